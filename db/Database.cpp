@@ -1,0 +1,474 @@
+#include "Database.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+#include <regex>
+#include <system_error>
+#include <unistd.h>
+
+#include "TextFold.h"
+
+namespace tdb {
+
+namespace {
+
+bool iequals(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        unsigned char x = static_cast<unsigned char>(a[i]);
+        unsigned char y = static_cast<unsigned char>(b[i]);
+        if (std::tolower(x) != std::tolower(y)) return false;
+    }
+    return true;
+}
+
+template <typename T>
+std::string shortest(T v) {
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, v);
+    if (res.ec != std::errc()) return "0";
+    std::string s(buf, res.ptr);
+    if (s == "-0") s = "0";
+    return s;
+}
+
+// Locale-independent reading of a number text with a point (strtod follows
+// the process locale, which the program sets from the user's settings).
+double parseDouble(std::string_view t, double fallback) {
+    size_t b = t.find_first_not_of(" \t");
+    if (b == std::string_view::npos) return fallback;
+    t.remove_prefix(b);
+    if (!t.empty() && t.front() == '+') t.remove_prefix(1);
+    double d = 0;
+    auto res = std::from_chars(t.data(), t.data() + t.size(), d);
+    if (res.ec != std::errc()) return fallback;
+    return d;
+}
+
+void setError(Error* err, int code, std::string text) {
+    if (err) {
+        err->code = code;
+        err->text = std::move(text);
+    }
+}
+
+int foldCollation(void*, int la, const void* a, int lb, const void* b) {
+    std::string fa = foldText(std::string_view(static_cast<const char*>(a), static_cast<size_t>(la)));
+    std::string fb = foldText(std::string_view(static_cast<const char*>(b), static_cast<size_t>(lb)));
+    int c = fa.compare(fb);
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+void foldFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    if (argc != 1 || sqlite3_value_type(argv[0]) == SQLITE_NULL) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const unsigned char* t = sqlite3_value_text(argv[0]);
+    int n = sqlite3_value_bytes(argv[0]);
+    std::string f = foldText(std::string_view(reinterpret_cast<const char*>(t), static_cast<size_t>(n)));
+    sqlite3_result_text(ctx, f.c_str(), static_cast<int>(f.size()), SQLITE_TRANSIENT);
+}
+
+// Splits `sql` into alternating runs outside and inside single quotes so that
+// rewrites never touch text literals.
+template <typename F>
+std::string mapUnquoted(const std::string& sql, F f) {
+    std::string out;
+    std::string run;
+    bool inQuote = false;
+    for (size_t i = 0; i < sql.size(); ++i) {
+        char c = sql[i];
+        if (!inQuote) {
+            if (c == '\'') {
+                out += f(run);
+                run.clear();
+                inQuote = true;
+                out += c;
+            } else {
+                run += c;
+            }
+        } else {
+            out += c;
+            if (c == '\'') {
+                if (i + 1 < sql.size() && sql[i + 1] == '\'') {
+                    out += '\'';
+                    ++i;
+                } else {
+                    inQuote = false;
+                }
+            }
+        }
+    }
+    out += inQuote ? run : f(run);
+    return out;
+}
+
+}  // namespace
+
+// --- Value -------------------------------------------------------------------
+
+double Value::toDouble(double fallback) const {
+    if (auto p = std::get_if<std::int64_t>(&v_)) return static_cast<double>(*p);
+    if (auto p = std::get_if<double>(&v_)) return *p;
+    if (auto p = std::get_if<std::string>(&v_)) {
+        return parseDouble(*p, fallback);
+    }
+    return fallback;
+}
+
+std::int64_t Value::toInt64(std::int64_t fallback) const {
+    if (auto p = std::get_if<std::int64_t>(&v_)) return *p;
+    if (auto p = std::get_if<double>(&v_)) return static_cast<std::int64_t>(*p);
+    if (auto p = std::get_if<std::string>(&v_)) {
+        double d = parseDouble(*p, static_cast<double>(fallback));
+        if (!(d >= -9.2e18 && d <= 9.2e18)) return fallback;
+        return static_cast<std::int64_t>(d);
+    }
+    return fallback;
+}
+
+std::string Value::toString() const {
+    if (auto p = std::get_if<std::int64_t>(&v_)) return std::to_string(*p);
+    if (auto p = std::get_if<double>(&v_)) return shortest(*p);
+    if (auto p = std::get_if<std::string>(&v_)) return *p;
+    return {};
+}
+
+// --- Recordset ---------------------------------------------------------------
+
+int Recordset::columnIndex(std::string_view name) const {
+    for (size_t i = 0; i < columns_.size(); ++i)
+        if (iequals(columns_[i], name)) return static_cast<int>(i);
+    return -1;
+}
+
+const Value* Recordset::field(std::string_view name) const {
+    return field(columnIndex(name));
+}
+
+const Value* Recordset::field(int column) const {
+    if (column < 0 || bof() || eof()) return nullptr;
+    const auto& row = rows_[static_cast<size_t>(pos_)];
+    if (static_cast<size_t>(column) >= row.size()) return nullptr;
+    return &row[static_cast<size_t>(column)];
+}
+
+Value Recordset::get(std::string_view name) const {
+    const Value* v = field(name);
+    return v ? *v : Value();
+}
+
+void Recordset::assign(std::vector<std::string> columns, std::vector<std::vector<Value>> rows) {
+    columns_ = std::move(columns);
+    rows_ = std::move(rows);
+    pos_ = 0;
+    open_ = true;
+}
+
+void Recordset::close() {
+    open_ = false;
+    columns_.clear();
+    rows_.clear();
+    pos_ = 0;
+}
+
+// --- Connection --------------------------------------------------------------
+
+struct Connection::Impl {
+    std::unique_ptr<SQLite::Database> db;
+    std::map<std::string, std::unique_ptr<SQLite::Statement>> cache;
+
+    SQLite::Statement& prepare(const std::string& sql) {
+        auto it = cache.find(sql);
+        if (it != cache.end()) {
+            it->second->reset();
+            it->second->clearBindings();
+            return *it->second;
+        }
+        auto stmt = std::make_unique<SQLite::Statement>(*db, sql);
+        auto& ref = *stmt;
+        cache.emplace(sql, std::move(stmt));
+        return ref;
+    }
+
+    void registerFunctions() {
+        sqlite3* h = db->getHandle();
+        sqlite3_create_collation(h, "FOLD", SQLITE_UTF8, nullptr, &foldCollation);
+        sqlite3_create_function(h, "fold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &foldFunction,
+                                nullptr, nullptr);
+    }
+};
+
+Connection::Connection() : impl_(std::make_unique<Impl>()) {}
+Connection::~Connection() = default;
+Connection::Connection(Connection&&) noexcept = default;
+Connection& Connection::operator=(Connection&&) noexcept = default;
+
+bool Connection::open(const std::filesystem::path& file, OpenMode mode, Error* err) {
+    close();
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) {
+        setError(err, SQLITE_CANTOPEN, "No se encuentra el archivo de base de datos '" + file.string() + "'.");
+        return false;
+    }
+    try {
+        int flags = mode == OpenMode::ReadOnly ? SQLite::OPEN_READONLY : SQLite::OPEN_READWRITE;
+        impl_->db = std::make_unique<SQLite::Database>(file.string(), flags, 5000);
+        impl_->registerFunctions();
+        // Touch the schema now so that a damaged file fails at open time.
+        impl_->db->exec("SELECT count(*) FROM sqlite_master");
+    } catch (const SQLite::Exception& e) {
+        impl_->db.reset();
+        setError(err, e.getErrorCode() ? e.getErrorCode() : -1, e.what());
+        return false;
+    }
+    path_ = file;
+    return true;
+}
+
+bool Connection::create(const std::filesystem::path& file, Error* err) {
+    close();
+    try {
+        impl_->db = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
+                                                       5000);
+        impl_->registerFunctions();
+        impl_->db->exec("SELECT count(*) FROM sqlite_master");
+    } catch (const SQLite::Exception& e) {
+        impl_->db.reset();
+        setError(err, e.getErrorCode() ? e.getErrorCode() : -1, e.what());
+        return false;
+    }
+    path_ = file;
+    return true;
+}
+
+bool Connection::isOpen() const { return impl_ && impl_->db != nullptr; }
+
+void Connection::close() {
+    if (!impl_) impl_ = std::make_unique<Impl>();
+    impl_->cache.clear();
+    impl_->db.reset();
+    path_.clear();
+}
+
+namespace {
+
+void bindAll(SQLite::Statement& st, const Params& params) {
+    int n = st.getBindParameterCount();
+    for (int i = 0; i < n && i < static_cast<int>(params.size()); ++i) {
+        const auto& s = params[static_cast<size_t>(i)].storage();
+        int idx = i + 1;
+        if (std::holds_alternative<std::monostate>(s))
+            st.bind(idx);
+        else if (auto p = std::get_if<std::int64_t>(&s))
+            st.bind(idx, static_cast<int64_t>(*p));
+        else if (auto p = std::get_if<double>(&s))
+            st.bind(idx, *p);
+        else
+            st.bind(idx, std::get<std::string>(s));
+    }
+}
+
+}  // namespace
+
+bool Connection::query(std::string_view sql, const Params& params, Recordset& out, Error* err) {
+    out.close();
+    if (!isOpen()) {
+        setError(err, SQLITE_MISUSE, "La conexión con la base de datos no está abierta.");
+        return false;
+    }
+    std::string text = rewriteJetSql(sql);
+    SQLite::Statement* st = nullptr;
+    try {
+        st = &impl_->prepare(text);
+        bindAll(*st, params);
+        int ncol = st->getColumnCount();
+        if (ncol == 0) {
+            st->exec();
+            st->reset();
+            return true;
+        }
+        std::vector<std::string> cols;
+        cols.reserve(static_cast<size_t>(ncol));
+        for (int c = 0; c < ncol; ++c) cols.emplace_back(st->getColumnName(c));
+        std::vector<std::vector<Value>> rows;
+        while (st->executeStep()) {
+            std::vector<Value> row;
+            row.reserve(static_cast<size_t>(ncol));
+            for (int c = 0; c < ncol; ++c) {
+                SQLite::Column col = st->getColumn(c);
+                switch (col.getType()) {
+                    case SQLITE_INTEGER: row.emplace_back(static_cast<std::int64_t>(col.getInt64())); break;
+                    case SQLITE_FLOAT: row.emplace_back(col.getDouble()); break;
+                    case SQLITE_NULL: row.emplace_back(); break;
+                    default: row.emplace_back(col.getString()); break;
+                }
+            }
+            rows.push_back(std::move(row));
+        }
+        st->reset();
+        out.assign(std::move(cols), std::move(rows));
+        return true;
+    } catch (const SQLite::Exception& e) {
+        if (st) {
+            try {
+                st->reset();
+            } catch (...) {
+            }
+        }
+        impl_->cache.erase(text);
+        setError(err, e.getErrorCode() ? e.getErrorCode() : -1, e.what());
+        return false;
+    } catch (const std::exception& e) {
+        impl_->cache.erase(text);
+        setError(err, -1, e.what());
+        return false;
+    }
+}
+
+bool Connection::execute(std::string_view sql, const Params& params, Error* err, int* changes) {
+    if (changes) *changes = 0;
+    if (!isOpen()) {
+        setError(err, SQLITE_MISUSE, "La conexión con la base de datos no está abierta.");
+        return false;
+    }
+    std::string text = rewriteJetSql(sql);
+    try {
+        SQLite::Statement& st = impl_->prepare(text);
+        bindAll(st, params);
+        int n = st.exec();
+        st.reset();
+        if (changes) *changes = n;
+        return true;
+    } catch (const SQLite::Exception& e) {
+        impl_->cache.erase(text);
+        setError(err, e.getErrorCode() ? e.getErrorCode() : -1, e.what());
+        return false;
+    }
+}
+
+bool Connection::executeScript(std::string_view sql, Error* err) {
+    if (!isOpen()) {
+        setError(err, SQLITE_MISUSE, "La conexión con la base de datos no está abierta.");
+        return false;
+    }
+    try {
+        impl_->db->exec(std::string(sql));
+        return true;
+    } catch (const SQLite::Exception& e) {
+        setError(err, e.getErrorCode() ? e.getErrorCode() : -1, e.what());
+        return false;
+    }
+}
+
+bool Connection::begin(Error* err) { return executeScript("BEGIN IMMEDIATE", err); }
+bool Connection::commit(Error* err) { return executeScript("COMMIT", err); }
+bool Connection::rollback(Error* err) {
+    if (!isOpen() || sqlite3_get_autocommit(impl_->db->getHandle())) return true;
+    return executeScript("ROLLBACK", err);
+}
+
+std::int64_t Connection::lastInsertRowId() const { return isOpen() ? impl_->db->getLastInsertRowid() : 0; }
+
+// --- program folder ----------------------------------------------------------
+
+namespace {
+std::filesystem::path& folderOverride() {
+    static std::filesystem::path p;
+    return p;
+}
+}  // namespace
+
+std::filesystem::path programFolder() {
+    if (!folderOverride().empty()) return folderOverride();
+    std::error_code ec;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return std::filesystem::current_path(ec);
+    return exe.parent_path();
+}
+
+void setProgramFolder(const std::filesystem::path& folder) { folderOverride() = folder; }
+
+std::string databaseFileName(std::string_view logicalName) {
+    std::string n(logicalName);
+    if (n.size() > 4 && iequals(std::string_view(n).substr(n.size() - 4), ".mdb")) {
+        std::string stem = n.substr(0, n.size() - 4);
+        if (iequals(stem, "cables")) return "Cables.db";
+        if (iequals(stem, "proyectos")) return "Proyectos.db";
+        return stem + ".db";
+    }
+    return n;
+}
+
+std::filesystem::path databasePath(std::string_view logicalName) {
+    return programFolder() / databaseFileName(logicalName);
+}
+
+// --- SQL text ----------------------------------------------------------------
+
+std::string rewriteJetSql(std::string_view sqlView) {
+    std::string sql(sqlView);
+    static const std::regex top(R"(\bSELECT(\s+DISTINCT)?\s+TOP\s+(\d+)\s+)", std::regex::icase);
+    static const std::regex iif(
+        R"(\bIIF\s*\(\s*ISNULL\s*\(\s*([\w.\[\]]+)\s*\)\s*,\s*0\s*,\s*([\w.\[\]]+)\s*\))", std::regex::icase);
+    static const std::regex right(R"(\bRIGHT\s*\(\s*([\w.\[\]]+)\s*,\s*(\d+)\s*\))", std::regex::icase);
+    static const std::regex delStar(R"(\bDELETE\s+\*\s+FROM\b)", std::regex::icase);
+    static const std::regex updAlias(R"(^\s*UPDATE\s+([\w\[\]]+)\s+(\w+)\s+SET\s+)", std::regex::icase);
+
+    std::string limit;
+    std::string alias;
+    {
+        std::smatch m;
+        if (std::regex_search(sql, m, updAlias) && !iequals(m[2].str(), "SET")) alias = m[2].str();
+    }
+    sql = mapUnquoted(sql, [&](const std::string& run) {
+        std::string r = run;
+        std::smatch m;
+        if (limit.empty() && std::regex_search(r, m, top)) {
+            limit = m[2].str();
+            r = m.prefix().str() + "SELECT" + m[1].str() + " " + m.suffix().str();
+        }
+        r = std::regex_replace(r, iif, "IFNULL($2,0)");
+        r = std::regex_replace(r, right, "substr($1,-$2)");
+        r = std::regex_replace(r, delStar, "DELETE FROM");
+        if (!alias.empty()) {
+            std::smatch um;
+            if (std::regex_search(r, um, updAlias))
+                r = um.prefix().str() + "UPDATE " + um[1].str() + " SET " + um.suffix().str();
+            const std::regex qual("\\b" + alias + "\\.", std::regex::icase);
+            r = std::regex_replace(r, qual, "");
+        }
+        return r;
+    });
+    if (!limit.empty()) {
+        size_t end = sql.find_last_not_of(" \t\r\n;");
+        std::string tail = end == std::string::npos ? "" : sql.substr(end + 1);
+        sql = sql.substr(0, end + 1) + " LIMIT " + limit + tail;
+    }
+    return sql;
+}
+
+std::string sqlNumber(float v) { return shortest(v); }
+std::string sqlNumber(double v) { return shortest(v); }
+std::string sqlNumber(long long v) { return std::to_string(v); }
+
+std::string sqlQuote(std::string_view text) {
+    std::string out = "'";
+    for (char c : text) {
+        out += c;
+        if (c == '\'') out += '\'';
+    }
+    out += '\'';
+    return out;
+}
+
+double floatAsDecimal(float v) {
+    return parseDouble(shortest(v), static_cast<double>(v));
+}
+
+}  // namespace tdb

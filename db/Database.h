@@ -1,0 +1,187 @@
+// Access to the two SQLite databases of the program folder (Cables.db and
+// Proyectos.db). Used by the engine library and by the program alike.
+//
+// Queries are written in the dialect the rest of the code uses (a few Jet
+// words: TOP n, IIF(ISNULL(x),0,x), RIGHT(x,1), DELETE * FROM, an alias on
+// UPDATE); they are rewritten here, in one place, so callers can keep the
+// statement text for their trace and error files. Values typed by a user are
+// bound parameters. Errors come back as a code and the database's text; this
+// layer never shows anything.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace tdb {
+
+// A database error: the SQLite result code (or -1 for our own errors) and the
+// database's text.
+struct Error {
+    int code = 0;
+    std::string text;
+    explicit operator bool() const { return code != 0 || !text.empty(); }
+};
+
+// One value of a row or a parameter. Null is distinguishable from 0.
+class Value {
+public:
+    using Storage = std::variant<std::monostate, std::int64_t, double, std::string>;
+
+    Value() = default;
+    Value(std::nullptr_t) {}
+    Value(int v) : v_(static_cast<std::int64_t>(v)) {}
+    Value(std::int64_t v) : v_(v) {}
+    Value(double v) : v_(v) {}
+    Value(std::string v) : v_(std::move(v)) {}
+    Value(const char* v) : v_(std::string(v)) {}
+
+    bool isNull() const { return std::holds_alternative<std::monostate>(v_); }
+    bool isInteger() const { return std::holds_alternative<std::int64_t>(v_); }
+    bool isReal() const { return std::holds_alternative<double>(v_); }
+    bool isText() const { return std::holds_alternative<std::string>(v_); }
+
+    // Numeric reading: a Null or a text that is not a number gives `fallback`.
+    double toDouble(double fallback = 0.0) const;
+    std::int64_t toInt64(std::int64_t fallback = 0) const;
+    // Text reading: numbers in their shortest form with a point ("2.5", "25").
+    // A Null gives the empty text.
+    std::string toString() const;
+
+    const Storage& storage() const { return v_; }
+    bool operator==(const Value& o) const { return v_ == o.v_; }
+
+private:
+    Storage v_;
+};
+
+using Params = std::vector<Value>;
+
+// The rows of one query, held in memory. Positioning follows the usual
+// recordset model: BOF before the first row, EOF after the last.
+class Recordset {
+public:
+    Recordset() = default;
+
+    bool isOpen() const { return open_; }
+    long recordCount() const { return static_cast<long>(rows_.size()); }
+    bool bof() const { return !open_ || rows_.empty() || pos_ < 0; }
+    bool eof() const { return !open_ || rows_.empty() || pos_ >= recordCount(); }
+
+    void moveFirst() { pos_ = 0; }
+    void moveLast() { pos_ = recordCount() - 1; }
+    void moveNext() { if (pos_ < recordCount()) ++pos_; }
+    void movePrevious() { if (pos_ >= 0) --pos_; }
+    long position() const { return pos_; }
+
+    // Field of the current row by name, without regard to ASCII case.
+    // A missing field or no current row gives nullptr.
+    const Value* field(std::string_view name) const;
+    // Field by name that must exist: missing fields and no current row give Null.
+    Value get(std::string_view name) const;
+    bool hasField(std::string_view name) const { return columnIndex(name) >= 0; }
+    const Value* field(int column) const;
+
+    const std::vector<std::string>& columns() const { return columns_; }
+    const std::vector<std::vector<Value>>& rows() const { return rows_; }
+    int columnIndex(std::string_view name) const;
+
+    // Filled by Connection.
+    void assign(std::vector<std::string> columns, std::vector<std::vector<Value>> rows);
+    void close();
+
+private:
+    bool open_ = false;
+    long pos_ = 0;
+    std::vector<std::string> columns_;
+    std::vector<std::vector<Value>> rows_;
+};
+
+enum class OpenMode { ReadOnly, ReadWrite };
+
+// A connection to one SQLite file. Opening a missing file is an error: a new,
+// empty database is never created by accident. A busy timeout lets a reader
+// wait for a writer (the program writes prices into the file the engine reads).
+// Prepared statements are kept between calls and reset after each, so no read
+// transaction stays open and every query sees the file's current contents.
+class Connection {
+public:
+    Connection();
+    ~Connection();
+    Connection(Connection&&) noexcept;
+    Connection& operator=(Connection&&) noexcept;
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    bool open(const std::filesystem::path& file, OpenMode mode, Error* err = nullptr);
+    // Creates the file when missing (used only where a database is built from
+    // its schema on purpose).
+    bool create(const std::filesystem::path& file, Error* err = nullptr);
+    bool isOpen() const;
+    void close();
+    const std::filesystem::path& path() const { return path_; }
+
+    // Runs a statement that returns rows (or not: INSERT/UPDATE/DELETE leave
+    // `out` closed). The text is rewritten from the Jet dialect first.
+    bool query(std::string_view sql, const Params& params, Recordset& out, Error* err = nullptr);
+    bool query(std::string_view sql, Recordset& out, Error* err = nullptr) { return query(sql, {}, out, err); }
+    // Runs a statement that returns no rows; `changes` receives the rows changed.
+    bool execute(std::string_view sql, const Params& params = {}, Error* err = nullptr, int* changes = nullptr);
+    // Runs several statements separated by ";" (schema scripts). No rewriting.
+    bool executeScript(std::string_view sql, Error* err = nullptr);
+
+    bool begin(Error* err = nullptr);
+    bool commit(Error* err = nullptr);
+    bool rollback(Error* err = nullptr);
+
+    std::int64_t lastInsertRowId() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    std::filesystem::path path_;
+};
+
+// --- the program folder and the two logical database names -------------------
+
+// The folder that holds the program, the engine library and the databases.
+// Defaults to the folder of the running executable; tests and the engine
+// library set it explicitly.
+std::filesystem::path programFolder();
+void setProgramFolder(const std::filesystem::path& folder);
+
+// "Cables.mdb" -> "Cables.db", "Proyectos.mdb" -> "Proyectos.db" (any case);
+// other names are returned unchanged.
+std::string databaseFileName(std::string_view logicalName);
+// programFolder() / databaseFileName(logicalName)
+std::filesystem::path databasePath(std::string_view logicalName);
+
+// --- SQL text helpers ---------------------------------------------------------
+
+// Rewrites the Jet words the program's statements use into SQLite:
+//   SELECT [DISTINCT] TOP n ...     -> SELECT [DISTINCT] ... LIMIT n
+//   IIF(ISNULL(x),0,x)              -> IFNULL(x,0)
+//   RIGHT(x,1)                      -> substr(x,-1)
+//   DELETE * FROM                   -> DELETE FROM
+//   UPDATE t a SET a.c = ...        -> UPDATE t SET c = ...
+// Text between single quotes is never touched.
+std::string rewriteJetSql(std::string_view sql);
+
+// A number as statement text: a point as decimal separator and the shortest
+// form that reads back as the same value (a single 0.7 is "0.7").
+std::string sqlNumber(float v);
+std::string sqlNumber(double v);
+std::string sqlNumber(long long v);
+// A text value between single quotes with every quote inside doubled.
+std::string sqlQuote(std::string_view text);
+// The double that a float's shortest text denotes: 0.7f -> 0.7 (not
+// 0.699999988...). Bind this when a stored REAL is compared with "=".
+double floatAsDecimal(float v);
+
+}  // namespace tdb

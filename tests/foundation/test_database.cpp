@@ -1,0 +1,266 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "Database.h"
+#include "TextFold.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class TempFolder {
+public:
+    TempFolder() {
+        path_ = fs::temp_directory_path() / ("tarvix_db_" + std::to_string(::getpid()) + "_" +
+                                             std::to_string(counter_++));
+        fs::create_directories(path_);
+    }
+    ~TempFolder() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    const fs::path& path() const { return path_; }
+
+private:
+    static inline int counter_ = 0;
+    fs::path path_;
+};
+
+fs::path makeDb(const fs::path& folder, const std::string& sql) {
+    auto file = folder / "fixture.db";
+    tdb::Connection c;
+    EXPECT_TRUE(c.create(file));
+    tdb::Error err;
+    EXPECT_TRUE(c.executeScript(sql, &err)) << err.text;
+    return file;
+}
+
+const char* kFixture = R"(
+CREATE TABLE CORRIENTES_ADMISIBLES_NEW (
+  IdCable TEXT COLLATE NOCASE, IdUtilizacion TEXT, IdSeccion REAL, CorrienteAdm REAL, Reactancia REAL, PrXM REAL);
+INSERT INTO CORRIENTES_ADMISIBLES_NEW VALUES ('CU1', 'B-A', 1.5, 15.5, NULL, 0);
+INSERT INTO CORRIENTES_ADMISIBLES_NEW VALUES ('CU1', 'B-A', 2.5, 21, 0.08, NULL);
+INSERT INTO CORRIENTES_ADMISIBLES_NEW VALUES ('CU1', 'M-A', 4, 28, 0.0, 12.5);
+INSERT INTO CORRIENTES_ADMISIBLES_NEW VALUES ('AL''X', 'B-C', 16, NULL, 0.1, 1);
+)";
+
+}  // namespace
+
+TEST(Recordset, NullIsNotZeroAndFieldsIgnoreCase) {
+    TempFolder tmp;
+    tdb::Connection c;
+    ASSERT_TRUE(c.open(makeDb(tmp.path(), kFixture), tdb::OpenMode::ReadOnly));
+    tdb::Recordset rs;
+    ASSERT_TRUE(c.query("SELECT IdSeccion, Reactancia, PrXM FROM CORRIENTES_ADMISIBLES_NEW ORDER BY IdSeccion", rs));
+    ASSERT_EQ(rs.recordCount(), 4);
+    ASSERT_FALSE(rs.eof());
+    EXPECT_TRUE(rs.field("reactancia")->isNull());
+    EXPECT_FALSE(rs.field("PRXM")->isNull());
+    EXPECT_EQ(rs.field("prxm")->toDouble(-1), 0.0);
+    EXPECT_EQ(rs.field("NoSuchColumn"), nullptr);
+    EXPECT_TRUE(rs.get("NoSuchColumn").isNull());
+    rs.moveNext();
+    EXPECT_TRUE(rs.field("PrXM")->isNull());
+    EXPECT_DOUBLE_EQ(rs.field("IDSECCION")->toDouble(), 2.5);
+    EXPECT_EQ(rs.field("IdSeccion")->toString(), "2.5");
+}
+
+TEST(Recordset, WalksBothWays) {
+    TempFolder tmp;
+    tdb::Connection c;
+    ASSERT_TRUE(c.open(makeDb(tmp.path(), kFixture), tdb::OpenMode::ReadOnly));
+    tdb::Recordset rs;
+    ASSERT_TRUE(c.query("SELECT IdSeccion FROM CORRIENTES_ADMISIBLES_NEW ORDER BY IdSeccion", rs));
+    std::vector<double> forward, backward;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) forward.push_back(rs.get("IdSeccion").toDouble());
+    EXPECT_TRUE(rs.eof());
+    for (rs.moveLast(); !rs.bof(); rs.movePrevious()) backward.push_back(rs.get("IdSeccion").toDouble());
+    EXPECT_TRUE(rs.bof());
+    EXPECT_EQ(forward, (std::vector<double>{1.5, 2.5, 4, 16}));
+    EXPECT_EQ(backward, (std::vector<double>{16, 4, 2.5, 1.5}));
+    // Moving past either end stays there.
+    rs.moveNext();
+    rs.movePrevious();
+    rs.movePrevious();
+    EXPECT_TRUE(rs.bof());
+}
+
+TEST(Recordset, EmptyResultIsBothBofAndEof) {
+    TempFolder tmp;
+    tdb::Connection c;
+    ASSERT_TRUE(c.open(makeDb(tmp.path(), kFixture), tdb::OpenMode::ReadOnly));
+    tdb::Recordset rs;
+    ASSERT_TRUE(c.query("SELECT * FROM CORRIENTES_ADMISIBLES_NEW WHERE IdSeccion > 1000", rs));
+    EXPECT_TRUE(rs.isOpen());
+    EXPECT_EQ(rs.recordCount(), 0);
+    EXPECT_TRUE(rs.bof());
+    EXPECT_TRUE(rs.eof());
+    EXPECT_EQ(rs.field("IdCable"), nullptr);
+}
+
+TEST(Rewrite, JetWordsBecomeSqlite) {
+    struct Case {
+        const char* jet;
+        const char* sqlite;
+    };
+    const Case cases[] = {
+        {"SELECT TOP 1 Corriente_CC AS Resultado FROM T WHERE A = 'x' ORDER BY CapacidadProteccion",
+         "SELECT Corriente_CC AS Resultado FROM T WHERE A = 'x' ORDER BY CapacidadProteccion LIMIT 1"},
+        {"SELECT DISTINCT TOP 5 A.IdSeccion FROM T A ORDER BY A.IdSeccion;",
+         "SELECT DISTINCT A.IdSeccion FROM T A ORDER BY A.IdSeccion LIMIT 5;"},
+        {"SELECT IIF(ISNULL(CorrienteAdm),0,CorrienteAdm) AS C FROM T",
+         "SELECT IFNULL(CorrienteAdm,0) AS C FROM T"},
+        {"SELECT IIF(ISNULL(A.PrXM),0,PrXM) AS P FROM T A", "SELECT IFNULL(PrXM,0) AS P FROM T A"},
+        {"SELECT x FROM T WHERE RIGHT(IdUtilizacion,1) = 'A'", "SELECT x FROM T WHERE substr(IdUtilizacion,-1) = 'A'"},
+        {"select x from t where right(a.IdUtilizacion,1) = 'A'", "select x from t where substr(a.IdUtilizacion,-1) = 'A'"},
+        {"DELETE * FROM DatosPorCalculo WHERE CalculoId = 3", "DELETE FROM DatosPorCalculo WHERE CalculoId = 3"},
+        {"UPDATE corrientes_admisibles_new ca SET ca.prxm = ? WHERE ca.idseccion = 2.5 AND ca.idcable = 'ca.X';",
+         "UPDATE corrientes_admisibles_new SET prxm = ? WHERE idseccion = 2.5 AND idcable = 'ca.X';"},
+        // Quoted text is never rewritten.
+        {"SELECT 'TOP 3 RIGHT(x,1)' FROM T", "SELECT 'TOP 3 RIGHT(x,1)' FROM T"},
+        {"UPDATE Proyectos SET pro_Nombre = ? WHERE ProyectoId = 1", "UPDATE Proyectos SET pro_Nombre = ? WHERE ProyectoId = 1"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(tdb::rewriteJetSql(c.jet), c.sqlite) << c.jet;
+}
+
+TEST(Rewrite, RewrittenQueriesRunOnSqlite) {
+    TempFolder tmp;
+    tdb::Connection c;
+    ASSERT_TRUE(c.open(makeDb(tmp.path(), kFixture), tdb::OpenMode::ReadWrite));
+    tdb::Recordset rs;
+    ASSERT_TRUE(c.query("SELECT TOP 2 IdSeccion AS Seccion_Id, IIF(ISNULL(Reactancia),0,Reactancia) AS Reactancia "
+                        "FROM CORRIENTES_ADMISIBLES_NEW WHERE RIGHT(IdUtilizacion,1) = 'A' ORDER BY IdSeccion",
+                        rs));
+    ASSERT_EQ(rs.recordCount(), 2);
+    EXPECT_FALSE(rs.get("Reactancia").isNull());
+    EXPECT_EQ(rs.get("Reactancia").toDouble(-1), 0.0);
+    int changes = 0;
+    ASSERT_TRUE(c.execute("UPDATE corrientes_admisibles_new ca SET ca.prxm = ? WHERE ca.idseccion = ? AND ca.idcable = ?",
+                          {tdb::Value(7.25), tdb::Value(tdb::floatAsDecimal(2.5f)), tdb::Value("cu1")}, nullptr,
+                          &changes));
+    EXPECT_EQ(changes, 1);
+    // A quote inside a bound value is just text.
+    ASSERT_TRUE(c.query("SELECT IdSeccion FROM CORRIENTES_ADMISIBLES_NEW WHERE IdCable = ?", {tdb::Value("AL'X")}, rs));
+    EXPECT_EQ(rs.recordCount(), 1);
+    ASSERT_TRUE(c.query("SELECT IdSeccion FROM CORRIENTES_ADMISIBLES_NEW WHERE IdCable = " + tdb::sqlQuote("AL'X"), rs));
+    EXPECT_EQ(rs.recordCount(), 1);
+}
+
+TEST(Connection, MissingFileIsAnErrorAndCreatesNothing) {
+    TempFolder tmp;
+    auto file = tmp.path() / "Proyectos.db";
+    for (auto mode : {tdb::OpenMode::ReadOnly, tdb::OpenMode::ReadWrite}) {
+        tdb::Connection c;
+        tdb::Error err;
+        EXPECT_FALSE(c.open(file, mode, &err));
+        EXPECT_TRUE(err);
+        EXPECT_FALSE(err.text.empty());
+        EXPECT_FALSE(c.isOpen());
+        EXPECT_FALSE(fs::exists(file));
+        tdb::Recordset rs;
+        EXPECT_FALSE(c.query("SELECT 1", rs, &err));
+    }
+}
+
+TEST(Connection, DamagedFileAndBadSqlReportTheDatabaseText) {
+    TempFolder tmp;
+    auto file = tmp.path() / "Cables.db";
+    {
+        std::ofstream out(file);
+        out << "this is not a database, just some text that fills the header page............................";
+    }
+    tdb::Connection c;
+    tdb::Error err;
+    EXPECT_FALSE(c.open(file, tdb::OpenMode::ReadOnly, &err));
+    EXPECT_NE(err.text.find("not a database"), std::string::npos) << err.text;
+
+    tdb::Connection ok;
+    ASSERT_TRUE(ok.open(makeDb(tmp.path(), kFixture), tdb::OpenMode::ReadOnly));
+    tdb::Recordset rs;
+    err = {};
+    EXPECT_FALSE(ok.query("SELECT Nada FROM NoSuchTable", rs, &err));
+    EXPECT_NE(err.text.find("NoSuchTable"), std::string::npos) << err.text;
+    EXPECT_FALSE(rs.isOpen());
+    // Writing through a read-only connection fails instead of changing the file.
+    EXPECT_FALSE(ok.execute("DELETE FROM CORRIENTES_ADMISIBLES_NEW", {}, &err));
+}
+
+TEST(Connection, ReaderSeesWritesOfAnotherConnection) {
+    TempFolder tmp;
+    auto file = makeDb(tmp.path(), kFixture);
+    tdb::Connection reader, writer;
+    ASSERT_TRUE(reader.open(file, tdb::OpenMode::ReadOnly));
+    ASSERT_TRUE(writer.open(file, tdb::OpenMode::ReadWrite));
+    const char* q = "SELECT PrXM FROM CORRIENTES_ADMISIBLES_NEW WHERE IdSeccion = 4";
+    tdb::Recordset rs;
+    ASSERT_TRUE(reader.query(q, rs));
+    EXPECT_DOUBLE_EQ(rs.get("PrXM").toDouble(), 12.5);
+    ASSERT_TRUE(writer.execute("UPDATE CORRIENTES_ADMISIBLES_NEW SET PrXM = 99 WHERE IdSeccion = 4"));
+    ASSERT_TRUE(reader.query(q, rs));  // same prepared statement, new contents
+    EXPECT_DOUBLE_EQ(rs.get("PrXM").toDouble(), 99);
+}
+
+TEST(Connection, TransactionRollsBack) {
+    TempFolder tmp;
+    tdb::Connection c;
+    ASSERT_TRUE(c.open(makeDb(tmp.path(), kFixture), tdb::OpenMode::ReadWrite));
+    ASSERT_TRUE(c.begin());
+    ASSERT_TRUE(c.execute("DELETE FROM CORRIENTES_ADMISIBLES_NEW"));
+    ASSERT_TRUE(c.rollback());
+    tdb::Recordset rs;
+    ASSERT_TRUE(c.query("SELECT count(*) AS n FROM CORRIENTES_ADMISIBLES_NEW", rs));
+    EXPECT_EQ(rs.get("n").toInt64(), 4);
+}
+
+TEST(SqlText, NumbersUseAPointAndTheShortestForm) {
+    EXPECT_EQ(tdb::sqlNumber(0.7f), "0.7");
+    EXPECT_EQ(tdb::sqlNumber(2.5f), "2.5");
+    EXPECT_EQ(tdb::sqlNumber(25.0f), "25");
+    EXPECT_EQ(tdb::sqlNumber(0.1f), "0.1");
+    EXPECT_EQ(tdb::sqlNumber(1.2), "1.2");
+    EXPECT_EQ(tdb::sqlNumber(-0.0), "0");
+    EXPECT_EQ(tdb::sqlNumber(6300LL), "6300");
+    EXPECT_EQ(tdb::floatAsDecimal(0.7f), 0.7);
+    EXPECT_EQ(tdb::floatAsDecimal(1.2f), 1.2);
+    EXPECT_EQ(tdb::sqlQuote("O'Brien"), "'O''Brien'");
+    EXPECT_EQ(tdb::sqlQuote(""), "''");
+}
+
+TEST(SqlText, SinglesMatchStoredDecimals) {
+    TempFolder tmp;
+    tdb::Connection c;
+    ASSERT_TRUE(c.open(makeDb(tmp.path(), "CREATE TABLE P (Profundidad REAL, F REAL);"
+                                          "INSERT INTO P VALUES (0.7, 1.0), (1.2, 0.97);"),
+                       tdb::OpenMode::ReadOnly));
+    tdb::Recordset rs;
+    // The widened single misses the stored 0.7; its decimal text hits it.
+    ASSERT_TRUE(c.query("SELECT F FROM P WHERE Profundidad = ?", {tdb::Value(static_cast<double>(0.7f))}, rs));
+    EXPECT_EQ(rs.recordCount(), 0);
+    ASSERT_TRUE(c.query("SELECT F FROM P WHERE Profundidad = ?", {tdb::Value(tdb::floatAsDecimal(0.7f))}, rs));
+    EXPECT_EQ(rs.recordCount(), 1);
+    ASSERT_TRUE(c.query("SELECT F FROM P WHERE Profundidad = " + tdb::sqlNumber(1.2f), rs));
+    EXPECT_EQ(rs.recordCount(), 1);
+}
+
+TEST(ProgramFolder, LogicalNamesMapToFiles) {
+    EXPECT_EQ(tdb::databaseFileName("Cables.mdb"), "Cables.db");
+    EXPECT_EQ(tdb::databaseFileName("CABLES.MDB"), "Cables.db");
+    EXPECT_EQ(tdb::databaseFileName("Proyectos.mdb"), "Proyectos.db");
+    tdb::setProgramFolder("/opt/prog");
+    EXPECT_EQ(tdb::databasePath("Proyectos.mdb"), fs::path("/opt/prog/Proyectos.db"));
+    tdb::setProgramFolder({});
+}
+
+TEST(Fold, CaseAndAccentsFoldAway) {
+    EXPECT_EQ(tdb::foldText("Cálculo ÑANDÚ Über"), "calculo nandu uber");
+    TempFolder tmp;
+    tdb::Connection c;
+    ASSERT_TRUE(c.open(makeDb(tmp.path(), "CREATE TABLE N (Nombre TEXT COLLATE NOCASE);"
+                                          "INSERT INTO N VALUES ('Edificio Central');"),
+                       tdb::OpenMode::ReadOnly));
+    tdb::Recordset rs;
+    ASSERT_TRUE(c.query("SELECT Nombre FROM N WHERE fold(Nombre) = fold(?)", {tdb::Value("EDIFÍCIO CENTRAL")}, rs));
+    EXPECT_EQ(rs.recordCount(), 1);
+}
