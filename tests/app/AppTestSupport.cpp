@@ -1,0 +1,32 @@
+#include "AppTestSupport.h"
+
+#include "Component.h"
+#include "Database.h"
+
+namespace testsupport {
+
+void UsarCarpetaPrograma(const std::filesystem::path& dir) {
+    tdb::setProgramFolder(dir);
+    tcom::setComponentFolder(TARVIX_PROGRAM_DIR);
+}
+
+CarpetaTemporal::CarpetaTemporal(std::initializer_list<const char*> copiar) : anterior_(tdb::programFolder()) {
+    for (const char* f : copiar) {
+        std::error_code ec;
+        std::filesystem::copy_file(std::filesystem::path(TARVIX_PROGRAM_DIR) / f, path() / f,
+                                   std::filesystem::copy_options::overwrite_existing, ec);
+    }
+    tdb::setProgramFolder(path());
+}
+
+CarpetaTemporal::~CarpetaTemporal() { tdb::setProgramFolder(anterior_); }
+
+std::filesystem::path CarpetaTemporal::path() const { return dir_.path().toStdString(); }
+
+bool CarpetaTemporal::CrearBase(const std::string& archivo, const std::string& sql) const {
+    tdb::Connection c;
+    if (!c.create(path() / archivo)) return false;
+    return c.executeScript(sql);
+}
+
+}  // namespace testsupport

@@ -1,0 +1,30 @@
+// Shared helpers of the program's tests.
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <string>
+
+namespace testsupport {
+
+// Points the program folder (databases, engine library, pictures) at `dir`.
+void UsarCarpetaPrograma(const std::filesystem::path& dir);
+
+// A temporary program folder holding a copy of the build's program folder
+// files that a test needs (e.g. "Cables.db"), so tests never change the
+// build's own files. Restores the previous program folder on destruction.
+class CarpetaTemporal {
+public:
+    explicit CarpetaTemporal(std::initializer_list<const char*> copiar = {});
+    ~CarpetaTemporal();
+    std::filesystem::path path() const;
+    // Creates a SQLite file in the folder from SQL text.
+    bool CrearBase(const std::string& archivo, const std::string& sql) const;
+
+private:
+    QTemporaryDir dir_;
+    std::filesystem::path anterior_;
+};
+
+}  // namespace testsupport
