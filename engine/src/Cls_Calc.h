@@ -1,24 +1,360 @@
+// The engine class behind `_Cls_Calc`.
+//
+// The implementation is split by subject:
+//   Cls_Calc.cpp            creation, inputs, stored results, host hooks
+//   Results.cpp             the three row sets and their getters
+//   CableAccess.cpp         AbrirRecordset and "ErrorDll.txt"
+//   ErrorsTrace.cpp         resets, error state, messages, trace file
+//   DerivedQuantities.cpp   the Calc_* getters
+//   Lookups.cpp             code and text lookups, failure messages
+//   CalcularSecciones.cpp   the section calculation: frame, validation,
+//                           input trace, common filter, working voltage
+//   NeutralSine.cpp         CalcularINAR, CalcularSEFI
+// and one file per later phase of the section calculation and per method.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "CableDatabase.h"
 #include "CalcInterface.h"
+#include "Database.h"
+#include "RuntimeError.h"
+#include "SqlQuery.h"
 
 class Cls_Calc final : public _Cls_Calc {
 public:
     Cls_Calc();
     ~Cls_Calc() override;
+    Cls_Calc(const Cls_Calc&) = delete;
+    Cls_Calc& operator=(const Cls_Calc&) = delete;
 
-    void put_TipoCalculo(std::int32_t value) override;
+    // --- Let ---
+    bool put_TipoCalculo(std::int32_t value) override;
+    bool put_CalculoSimplificado(std::int32_t value) override;
+    bool put_DebugFile(std::int32_t value) override;
+    bool put_NombreFileDebug(const std::string& value) override;
+    bool put_Cable(const std::string& value) override;
+    bool put_Alimentacion(std::int32_t value) override;
+    bool put_TipoInstalacion(std::int32_t value) override;
+    bool put_Utilizacion(const std::string& value) override;
+    bool put_Disposicion(std::int16_t value) override;
+    bool put_TipoAgrupamiento(std::int32_t value) override;
+    bool put_AgrCircuitos(std::int16_t value) override;
+    bool put_AgrSeparacion(float value) override;
+    bool put_AgrCañosCircuitos(std::int16_t value) override;
+    bool put_AgrBandejas(std::int16_t value) override;
+    bool put_AgrCables(std::int16_t value) override;
+    bool put_AgrModoAE_01(std::int32_t value) override;
+    bool put_AgrModoAE_02(std::int32_t value) override;
+    bool put_AgrModoAE_03(std::int32_t value) override;
+    bool put_AgrModoAE_04(std::int32_t value) override;
+    bool put_ProfundidadEnterradoAgrupamiento(float value) override;
+    bool put_CapacidadKVAgrupamiento(std::int32_t value) override;
+    bool put_SistemaNeutro(std::int32_t value) override;
+    bool put_TipoProteccionAguasArriba(std::int32_t value) override;
+    bool put_MotorElectrico(std::int32_t value) override;
+    bool put_AsignacionLinea(std::int32_t value) override;
+    bool put_UnidadMotorElectrico(std::int32_t value) override;
+    bool put_UA(std::int32_t value) override;
+    bool put_IEAR(float value) override;
+    bool put_I(float value) override;
+    bool put_I3AR(float value) override;
+    bool put_I9AR(float value) override;
+    bool put_NCSL(std::int16_t value) override;
+    bool put_NCSN(std::int16_t value) override;
+    bool put_ICC(float value) override;
+    bool put_ICCN(float value) override;
+    bool put_TPRO(std::int16_t value) override;
+    bool put_PRIN(std::int16_t value) override;
+    bool put_FP(double value) override;
+    bool put_RTER(std::int16_t value) override;
+    bool put_TAMB(std::int16_t value) override;
+    bool put_TTER(std::int16_t value) override;
+    bool put_LCON(float value) override;
+    bool put_DUL(float value) override;
+    bool put_VIAR(std::int16_t value) override;
+    bool put_DUAR(float value) override;
+    bool put_FCAR(double value) override;
+    bool put_TUTIM(std::int16_t value) override;
+    bool put_COKWH(float value) override;
+    bool put_P(float value) override;
+    bool put_S(float value) override;
+    bool put_Q(float value) override;
+    bool put_REND(float value) override;
+    bool put_SOL(std::int32_t value) override;
+    bool put_VEVI(float value) override;
+    bool put_H(float value) override;
+    bool put_VANO(std::int32_t value) override;
+    bool put_HSQP(std::int32_t value) override;
+    bool put_SEN_CM(float value) override;
+    bool put_ALUM(std::int16_t value) override;
+    bool put_ZONA(std::int32_t value) override;
+    bool put_TIRO(std::int32_t value) override;
+    bool put_ALFA(float value) override;
 
-    bool get_Resultado() const override { return Resultado_; }
-    std::int32_t get_CodError() const override { return CodError_; }
-    std::string get_DescripError() const override { return DescripError_; }
+    // --- Get ---
+    bool get_Resultado() const override { return Resultado; }
+    std::int32_t get_CodError() const override { return CodError; }
+    std::string get_DescripError() const override { return DescripError; }
+    std::string get_TextoFileDebug() const override { return strTextoDebug; }
+    std::string get_ObservacionesAdicionales() const override { return ObservacionesAdicionales; }
+    float get_Calc_CargaMotorElectrico() override;
+    float get_Calc_IEAR() override;
+    float get_Calc_S(std::int32_t DatoOrigen) override;
+    float get_Calc_P(std::int32_t DatoOrigen) override;
+    float get_Calc_Q(std::int32_t DatoOrigen) override;
+    float get_Calc_I(std::int32_t DatoOrigen, bool AsignaResultado) override;
+    std::int16_t get_Calc_ICC(bool AsignaResultado) override;
+    std::int16_t get_Calc_ICCN(bool AsignaResultado) override;
+    std::int16_t get_Calc_TPRO(bool AsignaResultado) override;
+    std::int16_t get_LengthCollection() const override;
+    float get_ItemCollectionSecciones(std::int16_t Indice, std::int32_t Valor) override;
+    bool get_SeccionNeutro() const override;
+    float get_ItemCollectionNeutro(std::int32_t Valor) const override;
+    std::int16_t get_LengthCollectionEfEnergetica() const override;
+    float get_ItemCollectionEfEnergetica(std::int16_t Indice, std::int32_t Valor) override;
+    std::int16_t get_LengthCollectionCalculoMecanico() const override;
+    float get_ItemCollectionCalculoMecanico(std::int16_t Indice, std::int32_t Valor) override;
+    bool get_ProteccionAguasArriba() const override { return ProteccionAguasArriba; }
+    bool get_NeutroMayor() const override { return NeutroMayor; }
+    float get_TSOP() const override { return TSOP; }
+    float get_RIEN() const override { return RIEN; }
+    float get_CortoCircuito() const override { return CortoCircuito; }
+    float get_CortoCircuitoNeutro() const override { return CortoCircuitoNeutro; }
+    std::string get_ResultadoSeccion() const override { return ResultadoSeccion; }
+    float get_CorreccionPorAgrupamiento() const override { return CorreccionPorAgrupamiento; }
+    float get_SeccionIdeal() const override { return SeccionIdeal; }
 
-    // Number of engine objects alive in this library.
+    // --- methods ---
+    void CalcularSecciones(bool SoloAgrupamiento = false) override;
+    void CalcularEficienciaEnergetica() override;
+    void CaculoMecanico() override;
+
+    // --- host hooks ---
+    void SetNotifier(EngineNotifier notifier) override;
+    void SetDecimalSeparator(const std::string& separator) override;
+
+    // Number of engine objects alive in this process.
     static long liveObjects();
 
+    // The eighteen calculation numbers of E_TipoCalculo.
+    static bool esTipoCalculo(std::int32_t tipo);
+
 private:
-    std::int16_t TipoCalculo_ = 0;
-    bool Resultado_ = true;
-    std::int32_t CodError_ = 0;
-    std::string DescripError_;
+    // Tests read the private state through this class (tests/engine).
+    friend class Cls_CalcInspector;
+
+    using Fila = std::vector<float>;
+    using Filas = std::vector<Fila>;
+
+    // ===================== inputs (Let members) =====================
+    std::int16_t TipoCalculo = 0;
+    bool CalculoSimplificado = false;
+    bool DebugFile = false;
+    std::string NombreFileDebug = "Paso a Paso.dbg";
+    std::string Cable;
+    std::int16_t Alimentacion = 0;
+    std::int16_t TipoInstalacion = 0;
+    std::string Utilizacion;
+    std::int16_t Disposicion = 0;
+    std::int16_t TipoAgrupamiento = 0;
+    std::int16_t AgrCircuitos = 0;
+    float AgrSeparacion = 0;
+    std::int16_t AgrCañosCircuitos = 0;
+    std::int16_t AgrBandejas = 0;
+    std::int16_t AgrCables = 0;
+    std::int16_t AgrModoAE_01 = 0;
+    std::int16_t AgrModoAE_02 = 0;
+    std::int16_t AgrModoAE_03 = 0;
+    std::int16_t AgrModoAE_04 = 0;
+    float ProfundidadEnterradoAgrupamiento = 0;
+    std::int16_t CapacidadKVAgrupamiento = 0;
+    std::int16_t SistemaNeutro = 0;
+    std::int16_t TipoProteccionAguasArriba = 0;
+    bool MotorElectrico = false;
+    std::int16_t AsignacionLinea = 0;
+    std::int16_t UnidadMotorElectrico = 0;
+    std::int32_t UA = 0;
+    float IEAR = 0;
+    float I = 0;
+    float I3AR = 0;
+    float I9AR = 0;
+    std::int16_t NCSL = 1;
+    std::int16_t NCSN = 1;
+    float ICC = 0;
+    float ICCN = 0;
+    std::int16_t TPRO = 0;
+    std::int16_t PRIN = 0;
+    double FP = 0;
+    std::int16_t RTER = 0;
+    std::int16_t TAMB = 0;
+    std::int16_t TTER = 0;
+    float LCON = 0;
+    float DUL = 0;
+    std::int16_t VIAR = 0;
+    float DUAR = 0;
+    double FCAR = 0;
+    std::int16_t TUTIM = 0;
+    float COKWH = 0;
+    float P = 0;
+    float S = 0;
+    float Q = 0;
+    float REND = 0;
+    bool SOL = false;
+    float VEVI = 0;
+    float H = 0;
+    std::int32_t VANO = 0;
+    std::int32_t HSQP = 0;
+    float SEN_CM = 0;
+    std::int16_t ALUM = 0;
+    std::int16_t ZONA = 0;
+    std::int32_t TIRO = 0;
+    float ALFA = 0;
+
+    // ===================== results =====================
+    bool Resultado = true;
+    std::int32_t CodError = 0;
+    std::string DescripError;
+    std::string ObservacionesAdicionales;
+    // Row sets: element k of the arrays is index k - 1; a reset leaves one
+    // empty element.
+    Filas objSecciones{Fila{}};
+    Filas objEficienciaEnergetica{Fila{}};
+    Filas objCalculoMecanico{Fila{}};
+    bool bolFilasIniciadas = false;
+    bool bolFilasEficiencia = false;
+    bool ProteccionAguasArriba = false;
+    bool NeutroMayor = false;
+    float TSOP = 0;
+    float RIEN = 0;
+    float CortoCircuito = 0;
+    float CortoCircuitoNeutro = 0;
+    std::string ResultadoSeccion;
+    float CorreccionPorAgrupamiento = 1.0f;
+    float SeccionIdeal = 0;
+    // The chosen phase section, read by the energy-efficiency calculation.
+    float sngSeccionElegida = 0;
+
+    // ===================== trace =====================
+    std::string strBloqueDebug;
+    std::string strTextoDebug;
+
+    // ===================== working values of one section calculation =====================
+    std::array<tdb::Recordset, 6> rsDatos;  // elements 1 to 5 are used
+    bool bolSoloAgrupamiento = false;
+    bool bolContinuar = false;
+    SqlQuery strCondicionComun;  // " WHERE IdCable = ... AND IdFormaAgr = n "
+    float IARR = 0;              // motor starting current, A
+    std::int16_t INAR = 0;       // neutral current with harmonics, A
+    float SEFI = 0;              // sine of the load angle
+    bool bolTetrapolar = false;  // four-core cable
+    std::string strTipoCable;    // "U" single-core, "T" otherwise; empty until read
+    float FCTA = 1.0f, FCTT = 1.0f, FCAG = 1.0f, FCRT = 1.0f, FCP = 1.0f, FCR = 1.0f;
+    std::string strFactoresAplicados;  // trace: names of the factors applied
+    float sngSeccionMinima = 2.5f;
+    float SEN = 0;                  // phase section reached so far, mm2
+    float sngSeccionResultado = 0;  // section that ResultadoSeccion refers to
+    float sngConstanteDU = 0;
+    float sngConstanteDUAC = 0;
+    std::int16_t Factor_K = 1;
+    float SECC = 0;
+    float SENN = 0;               // neutral section, mm2
+    std::int16_t IACCN = 0;       // corrected admissible current of one neutral conductor
+    bool bolNeutroDimensionado = false;
+
+    // ===================== host hooks =====================
+    EngineNotifier notifier_;
+    std::string decimal_;
+    CableDatabase db_;
+
+    // ===================== results (Results.cpp) =====================
+    // Adds a row to a row set: the first row of a fill re-creates the set,
+    // later ones extend it. Returns the new, empty row.
+    Fila& AgregarFila(Filas& filas);
+    float ItemColeccion(const Filas& filas, std::int16_t Indice, std::int32_t Valor, long ultimaFila);
+
+    // ===================== database (CableAccess.cpp) =====================
+    // Opens `sql` on `rs`. An empty statement opens nothing and succeeds. A
+    // failure writes the statement to "ErrorDll.txt", shows the database's
+    // text titled "Corvana - Acceso Base de Datos" and returns false.
+    bool AbrirRecordset(tdb::Recordset& rs, const SqlQuery& sql);
+
+    // ===================== errors and trace (ErrorsTrace.cpp) =====================
+    // Kinds: 0 all (creation), 1 section calculation, 2 energy efficiency,
+    // 3 mechanical calculation.
+    void ReiniciarResultados(bool resultado, std::uint8_t tipo);
+    void AsignarError(std::int32_t codigo, const std::string& texto);
+    void MostrarError(const std::string& texto) const;
+    static void SubrayarTitulo(std::string& texto, std::int16_t retornos);
+    void EscribirArchivoDebug(const std::string& texto);
+    // Shows one message through the host's notifier (or standard error).
+    void notify(const std::string& text, const std::string& title, EngineMessageIcon icon) const;
+    // A number as people read it (the trace, error texts): shortest form, the
+    // decimal separator of the host.
+    std::string numberText(float v) const;
+    std::string numberText(double v) const;
+    std::string numberText(std::int32_t v) const;
+    std::string numberText(std::int16_t v) const { return numberText(static_cast<std::int32_t>(v)); }
+    std::string numberText(long long v) const;
+    // Ends a method after an unexpected run-time error: the message, code
+    // 1002 with its description, the method's rows emptied, Resultado False.
+    void FallaInesperada(const RuntimeError& e, Filas& filasDelMetodo);
+
+    // ===================== derived quantities (DerivedQuantities.cpp) =====================
+    // kind 1 three-phase current, 2 single-phase current, 3 clearing time.
+    std::int16_t ConsultarCortoCircuito(int tipo, const std::string& tipoCorriente);
+
+    // ===================== lookups (Lookups.cpp) =====================
+    std::string MensajeSeccionInsuficiente(const std::string& criterio, std::int16_t conductores, bool tetrapolar,
+                                           bool neutro) const;
+    std::string MensajeDatoInexistente(std::int16_t tipo, const std::string& texto = {}) const;
+    std::string TextoTipoCalculo() const;
+    std::string CodigoInstalacion() const;
+    std::string DescripcionInstalacion() const;
+    std::string DescripcionAgrupamiento() const;
+    std::string TextoCapacidadKV() const;
+    std::string CodigoAlimentacion() const;
+    std::string LetraZona() const;
+    static std::string TextoVerdaderoFalso(bool valor);
+    std::string DescripcionDisposicion();
+
+    // ===================== section calculation frame (CalcularSecciones.cpp) =====================
+    void IniciarValoresTrabajo();  // phase 1 after the reset
+    bool ValidarParametros();      // phase 2
+    void CrearRecordsets();        // phase 3
+    void CerrarRecordsets();
+    void TrazarParametros();        // phase 4
+    void ArmarCondicionComun();     // phase 5
+    void CalcularCorrientes();      // phase 6
+    bool TensionTrabajo();          // phase 7
+    void FinCalculoSecciones();     // phase 16 (trace end and file)
+
+    // ===================== neutral current and load-angle sine (NeutralSine.cpp) =====================
+    // Both append their trace line to `bloque` when it is not empty and throw
+    // RuntimeError where the formula has no value.
+    std::int16_t CalcularINAR(std::string& bloque);
+    float CalcularSEFI(std::string& bloque);
+
+    // ===================== later phases of the section calculation =====================
+    // Each returns true when the calculation goes on with the next phase and
+    // false when it goes to its end (the error, if any, recorded).
+    bool CapacidadTermicaFase();         // phase 8: corrections and first section (full run)
+    bool CorreccionAgrupamiento();       // grouping factor (both runs); stores CorreccionPorAgrupamiento
+    bool CaidaTensionServicio();         // phase 9
+    float CalcularDU(float K, float senoFi, std::int16_t conductores);
+    float ReactanciaSubconductores(float seccion, std::int16_t conductores);
+    bool CortoCircuitoFase();            // phase 10 (not called in the simplified calculation)
+    bool CaidaTensionArranque();         // phase 11
+    float CalcularDUAC(float K, float senoFi, float corrienteArranque, std::int16_t conductores);
+    bool SeccionMinimaReglamentaria();   // phase 12
+    bool NeutroSeDimensiona() const;     // phase 13: is the neutral sized at all
+    bool SeccionInicialNeutro();         // phase 13: starting neutral section
+    bool CapacidadTermicaNeutro();       // phase 13: neutral thermal check
+    bool CortoCircuitoLineaNeutro();     // phase 13: neutral short circuit (not simplified)
+    bool RecalculoTetrapolar();          // phase 13: four-core recheck of SEN
+    bool SeccionesCercanas();            // phase 14: rows; Resultado True
+    void ComponerObservaciones();        // phase 15: remarks
 };

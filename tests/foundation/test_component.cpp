@@ -7,6 +7,7 @@
 
 #include "CalcInterface.h"
 #include "Component.h"
+#include "NullCalc.h"
 
 namespace fs = std::filesystem;
 
@@ -14,9 +15,8 @@ namespace {
 
 const fs::path kProgram = TARVIX_PROGRAM_DIR;
 
-class FakeCalc : public _Cls_Calc {
+class FakeCalc : public NullCalc {
 public:
-    void put_TipoCalculo(std::int32_t) override {}
     bool get_Resultado() const override { return false; }
     std::int32_t get_CodError() const override { return 4242; }
     std::string get_DescripError() const override { return "fake"; }

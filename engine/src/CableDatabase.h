@@ -1,0 +1,37 @@
+// Where the engine finds its files, and its connection to the cable database.
+//
+// The engine reads Cables.db (the logical "Cables.mdb") in the folder that
+// holds the engine library, and writes its trace and "ErrorDll.txt" there.
+// Tests point the folder elsewhere with setEngineFolder.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "Database.h"
+#include "SqlQuery.h"
+
+// The folder of the engine library (found from the library itself), or the
+// folder given to setEngineFolder.
+std::filesystem::path engineFolder();
+// An empty path goes back to the library's own folder.
+void setEngineFolder(const std::filesystem::path& folder);
+
+// A read-only connection to Cables.db of the engine folder, opened at the first
+// query and kept with its prepared statements. Before every query it checks
+// that the file is still the one it opened: a missing file fails like a
+// failed open, a replaced file is opened again. No read transaction stays open
+// between queries, so each query sees the file's current contents.
+class CableDatabase {
+public:
+    bool query(const SqlQuery& q, tdb::Recordset& rs, tdb::Error* err);
+    void close();
+
+private:
+    bool ensureOpen(tdb::Error* err);
+
+    tdb::Connection conn_;
+    std::filesystem::path file_;
+    unsigned long long device_ = 0;
+    unsigned long long inode_ = 0;
+};

@@ -1,0 +1,113 @@
+// Resets, the error state, the messages of the engine and the trace file.
+#include <clocale>
+#include <fstream>
+#include <iostream>
+
+#include "Cls_Calc.h"
+#include "TextUtil.h"
+
+namespace {
+
+constexpr char kCR = '\r';
+const char* const kTituloSistema = "Corvana - Tarvix 2.0";
+
+}  // namespace
+
+void Cls_Calc::ReiniciarResultados(bool resultado, std::uint8_t tipo) {
+    Resultado = resultado;
+    AsignarError(0, "");
+    bolFilasIniciadas = false;
+    ObservacionesAdicionales.clear();
+    if (tipo == 0 || tipo == 1) {
+        ProteccionAguasArriba = false;
+        NeutroMayor = false;
+        sngSeccionElegida = 0;
+        CortoCircuito = 0;
+        CortoCircuitoNeutro = 0;
+        ResultadoSeccion.clear();
+        SeccionIdeal = 0;
+        CorreccionPorAgrupamiento = 1.0f;
+        objSecciones.assign(1, Fila{});
+    }
+    if (tipo == 0 || tipo == 2) {
+        bolFilasEficiencia = false;
+        objEficienciaEnergetica.assign(1, Fila{});
+    }
+    if (tipo == 0 || tipo == 3) objCalculoMecanico.assign(1, Fila{});
+}
+
+void Cls_Calc::AsignarError(std::int32_t codigo, const std::string& texto) {
+    CodError = codigo;
+    DescripError = texto.empty() ? texto : texto + ".";
+}
+
+void Cls_Calc::notify(const std::string& text, const std::string& title, EngineMessageIcon icon) const {
+    if (notifier_) {
+        try {
+            notifier_(text, title, icon);
+        } catch (...) {
+            // A failure while showing a message is ignored.
+        }
+        return;
+    }
+    std::string shown = text;
+    for (char& c : shown)
+        if (c == kCR) c = '\n';
+    std::cerr << title << ": " << shown << std::endl;
+}
+
+void Cls_Calc::MostrarError(const std::string& texto) const {
+    notify(std::string("Ha ocurrido el siguiente Error:") + kCR + "\"" + texto + "\".", kTituloSistema,
+           EngineMessageIcon::Critical);
+}
+
+void Cls_Calc::SubrayarTitulo(std::string& texto, std::int16_t retornos) {
+    std::size_t n = txt::charCount(texto);
+    texto += kCR;
+    texto.append(n, '=');
+    if (retornos > 0) texto.append(static_cast<std::size_t>(retornos), kCR);
+}
+
+void Cls_Calc::EscribirArchivoDebug(const std::string& texto) {
+    std::filesystem::path file = engineFolder() / NombreFileDebug;
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    if (!out) {
+        MostrarError("Error de acceso a la ruta o el archivo");
+        return;
+    }
+    out << txt::toWindows1252(texto) << "\r\n";
+    out.close();
+    if (!out) MostrarError("Error de E/S en el dispositivo");
+}
+
+void Cls_Calc::FallaInesperada(const RuntimeError& e, Filas& filasDelMetodo) {
+    MostrarError(e.description());
+    AsignarError(1002, "Ha ocurrido un error inesperado durante el cálculo: " + e.description());
+    filasDelMetodo.assign(1, Fila{});
+    bolFilasIniciadas = false;
+    Resultado = false;
+}
+
+// --- numbers as people read them -------------------------------------------------------
+
+namespace {
+
+std::string processDecimalSeparator() {
+    const std::lconv* lc = std::localeconv();
+    if (lc == nullptr || lc->decimal_point == nullptr || *lc->decimal_point == '\0') return ".";
+    return lc->decimal_point;
+}
+
+}  // namespace
+
+std::string Cls_Calc::numberText(float v) const {
+    return txt::numberText(v, decimal_.empty() ? processDecimalSeparator() : decimal_);
+}
+
+std::string Cls_Calc::numberText(double v) const {
+    return txt::numberText(v, decimal_.empty() ? processDecimalSeparator() : decimal_);
+}
+
+std::string Cls_Calc::numberText(std::int32_t v) const { return txt::numberText(static_cast<long long>(v)); }
+
+std::string Cls_Calc::numberText(long long v) const { return txt::numberText(v); }
