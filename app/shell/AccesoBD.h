@@ -1,0 +1,65 @@
+// Module AccesoBD: the program's only road to its two databases, the cable
+// database "Cables.mdb" and the project database "Proyectos.mdb" (SQLite
+// files Cables.db and Proyectos.db in the program folder).
+//
+// Every reader and writer follows one pattern:
+//
+//   AccesoBD::Conexion cn;
+//   AccesoBD::Recordset rs;
+//   AccesoBD::Abrir_Conexion(cn, "Proyectos.mdb");
+//   AccesoBD::Abrir_Recordset(cn, rs, "SELECT DatoId, Valor FROM DatosPorCalculo WHERE CalculoId = ?",
+//                             {General::BT().intCalculoIdBT});
+//   while (rs && !rs->eof()) { ...; rs->moveNext(); }
+//   AccesoBD::Cerrar_Conexion(cn, rs);
+//
+// A connection is never kept between operations. Each procedure shows its own
+// failure (the database's text, an OK button, no icon, the program's title)
+// and returns normally; the caller is never told and simply finds no rows: a
+// recordset that did not open is closed (BOF and EOF true, no fields). A
+// database that cannot be opened therefore shows three messages: the opening
+// failure, then the statement's and the closing's ("connection not open").
+// Values typed by a user go in the parameter list, bound to "?" markers,
+// never into the statement text.
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "Database.h"
+
+namespace AccesoBD {
+
+using Conexion = std::unique_ptr<tdb::Connection>;
+using Recordset = std::unique_ptr<tdb::Recordset>;
+
+// Creates a new connection in `objConexion` at once and opens the named
+// database of the program folder ("Cables.mdb" or "Proyectos.mdb"; other
+// names as given) for reading and writing. A missing file is an error: it is
+// never created here.
+void Abrir_Conexion(Conexion& objConexion, const QString& strBaseDatos);
+
+// Creates a new recordset in `objRecordset` at once and runs `strSQL` on the
+// connection with `parametros` bound in order. A statement that returns rows
+// leaves them in the recordset on the first row; INSERT, UPDATE and DELETE
+// leave it closed.
+void Abrir_Recordset(Conexion& objConexion, Recordset& objRecordset, const QString& strSQL,
+                     const tdb::Params& parametros = {});
+
+// Closes the connection, then drops both objects. Closing a connection that
+// is not open is a failure: it is shown and both objects are left set.
+void Cerrar_Conexion(Conexion& objConexion, Recordset& objRecordset);
+
+// Message box with `strMensaje`, an OK button, no icon and the program's
+// title (through msg::Mostrar).
+void Mostrar_Error(const QString& strMensaje);
+
+// --- conversions between database values and program texts ---------------------
+
+// A text as a bound value (UTF-8).
+tdb::Value Valor(const QString& texto);
+// A value as text: Null gives "", numbers their shortest form with a point.
+QString Texto(const tdb::Value& valor);
+// The current row's field as text; a missing field or no current row gives "".
+QString Campo_Texto(const Recordset& objRecordset, const char* columna);
+
+}  // namespace AccesoBD

@@ -1,0 +1,155 @@
+// Number input and number text, part of module General (General.h includes
+// this header).
+//
+// Every numeric entry field (line edits and the text of editable combo
+// boxes, on the wizard screens, the dialogs and the price lists) accepts only
+// what can form a number within the field's limit, typed with the decimal
+// separator of the user's locale; "." and "," both type the separator; Enter
+// moves to the next field. Install the filter once when the screen is built:
+//
+//   General::Validar_Numero_Texto(ui->Text2, false, 4, 2);   // up to 9999.99
+//   General::Validar_Numero_Combo(ui->Combo1, false, 3, 2);  // up to 999.99
+//
+// Rules, in order, for a typed character (keys without text -- arrows, Home,
+// End, Delete, Tab, function keys -- pass untouched):
+//  1. Enter moves the focus to the next field (after the key has been handled)
+//     and types nothing; "." and "," become the locale's separator.
+//  2. A key is judged against the text with a whole selection removed. A field
+//     whose whole text is selected is emptied only when the key is then
+//     accepted; Enter and refused keys leave text and selection unchanged.
+//  3. Backspace is accepted.
+//  4. "-" only when negatives are allowed, the text has none and the caret is
+//     at the start.
+//  5. The separator: refused without decimals or when the text has one; on an
+//     empty text the field becomes "0" (on "-", "-0") and the separator
+//     follows; refused when more than the allowed decimals stand after the
+//     caret; then the limit test.
+//  6. A digit 0-9: refused before a "-", and after the separator when the
+//     decimals are complete; then the limit test.
+//  7. Anything else is refused (also the copy, cut and paste shortcuts).
+//  Limit test: the text with the key inserted at the caret (a partial
+//  selection is not taken into account), read with "." as separator, must not
+//  exceed the number made of sngEnteros nines, "." and sngDecimales nines
+//  (3 and 2: 999.99); leading zeros do not count. A text beginning with "-"
+//  must not be below minus that number.
+//
+// Number text: masks such as "###0.00" ("#" an optional digit, "0" a required
+// digit, "." the locale's decimal separator), never a thousands separator.
+#pragma once
+
+#include <QChar>
+#include <QLocale>
+#include <QObject>
+#include <QString>
+
+class QComboBox;
+class QLineEdit;
+
+namespace General {
+
+// The decimal separator of the user's locale ("," or "."), set once when the
+// main window loads (strSeparadorDecimal = Obtener_Separador_Decimal()).
+// While it is empty "." and "," keep their own codes.
+extern QString strSeparadorDecimal;
+
+// The second character of the locale's text for 0.5, trimmed; "" if none.
+QString Obtener_Separador_Decimal();
+
+// The locale used for every number text of the program: the default QLocale
+// with group separators omitted on output and rejected on input.
+QLocale Configuracion_Regional();
+
+// --- key filter ------------------------------------------------------------------
+
+// State of a field seen by the filter: its text, the caret (the selection's
+// start when there is a selection) and the selection's length.
+struct CampoNumero {
+    QString texto;
+    int inicio = 0;
+    int largo = 0;
+};
+
+enum class Tecla {
+    Rechazada,  // nothing happens
+    Aceptada,   // the field takes `campo` (maybe rewritten) and then the key at the caret
+    Siguiente,  // Enter: nothing typed, the focus moves to the next field
+};
+
+// Key code of Backspace as the filter receives it.
+inline constexpr char16_t kRetroceso = u'\b';
+// Key code of Enter as the filter receives it.
+inline constexpr char16_t kIntro = u'\r';
+
+// "." and "," become the first character of strSeparadorDecimal (when set);
+// other characters are returned unchanged. Enter is handled by the caller.
+QChar Procesar_Tecla(QChar tecla);
+
+// The filter on one typed character (Backspace kRetroceso, Enter kIntro).
+// On Aceptada, `campo` holds the field as it must be before the key is
+// inserted at its caret (replacing its selection, if any) or, for Backspace,
+// before the key deletes; `tecla` holds the character to insert (the
+// separator already turned into the locale's). On Rechazada and Siguiente
+// `campo` is unchanged.
+Tecla Validar_Numero(CampoNumero& campo, QChar& tecla, bool bolNegativo, float sngEnteros, float sngDecimales);
+
+// Installs the filter on a line edit, replacing one installed earlier.
+void Validar_Numero_Texto(QLineEdit* objTexto, bool bolNegativo, float sngEnteros, float sngDecimales);
+// Installs the filter on the text of an editable combo box.
+void Validar_Numero_Combo(QComboBox* objCombo, bool bolNegativo, float sngEnteros, float sngDecimales);
+
+// The event filter behind the two procedures above (one per field, owned by
+// the field).
+class FiltroNumerico : public QObject {
+    Q_OBJECT
+public:
+    FiltroNumerico(QObject* campo, bool bolNegativo, float sngEnteros, float sngDecimales);
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    bool negativo_;
+    float enteros_;
+    float decimales_;
+};
+
+// --- number texts ------------------------------------------------------------------
+
+// The number text the fields show when they get or lose the focus: trims
+// `strNumero` (the caller's text is changed) and makes an empty text "0";
+// returns it unchanged when it reads as a number above 0 in the locale, or
+// does not read as a number at all; otherwise (zero or negative) returns the
+// locale text of Valor_Numerico(text), so "0,00" gives "0".
+QString Normalizar_Numero(QString& strNumero);
+
+// Locale-independent reading: leading blanks, an optional sign, digits and
+// one ".", stopping at the first other character; nothing gives 0.
+double Valor_Numerico(const QString& texto);
+
+// Reads a number typed in the locale (its decimal separator, no grouping,
+// blanks around allowed). `ok` tells whether the text was a number.
+double Leer_Numero(const QString& texto, bool* ok = nullptr);
+// Reads a stored number text (a project Valor, a catalogue answer): ","
+// or "." as the decimal separator, no grouping, blanks around allowed.
+double Leer_Numero_Guardado(const QString& texto, bool* ok = nullptr);
+
+// A number with a mask: "#" optional digit, "0" required digit, one "."
+// standing for the locale's decimal separator. Rounded half away from zero on
+// the value's 15 significant digits; a negative value gets "-" unless it
+// rounds to zero. Without decimals in the mask no separator is shown.
+QString Formatear(double valor, const QString& mascara);
+// The same for a field's text: a text that reads as a number in the locale
+// is formatted, any other text (an empty one too) is returned unchanged.
+QString Formatear_Texto(const QString& texto, const QString& mascara);
+
+// The general number text of the locale: up to 15 significant digits, the
+// locale's separator, no grouping, no separator for a whole value
+// (2.5 -> "2,5" in a comma locale, 100 -> "100"); scientific form only for
+// values of 1E+15 and above or below 1E-05 ("1E+15", "1E-06").
+QString Texto_Numero(double valor);
+// A single-precision value in general form: the float's shortest text
+// (0.1f gives "0,1", not "0,100000001").
+QString Texto_Numero(float valor);
+
+// True when the file (or folder) exists.
+bool Existe_Archivo(const QString& strRuta);
+
+}  // namespace General
