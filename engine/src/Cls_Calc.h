@@ -146,6 +146,9 @@ public:
 private:
     // Tests read the private state through this class (tests/engine).
     friend class Cls_CalcInspector;
+    // Neutral, nearby sections and remarks: their tests drive the phases one
+    // by one through this class (tests/engine).
+    friend class NeutroFilasInspector;
 
     using Fila = std::vector<float>;
     using Filas = std::vector<Fila>;

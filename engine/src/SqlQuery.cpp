@@ -17,6 +17,13 @@ SqlQuery& SqlQuery::operator<<(const SqlText& value) {
     return *this;
 }
 
+SqlQuery& SqlQuery::operator<<(const SqlSingle& value) {
+    text_ += tdb::sqlNumber(value.value);
+    sql_ += '?';
+    params_.emplace_back(tdb::floatAsDecimal(value.value));
+    return *this;
+}
+
 SqlQuery& SqlQuery::operator<<(const SqlQuery& piece) {
     text_ += piece.text_;
     sql_ += piece.sql_;

@@ -16,6 +16,14 @@ struct SqlText {
 };
 inline SqlText sqlText(std::string value) { return SqlText{std::move(value)}; }
 
+// A single-precision number compared with a stored REAL: its shortest text in
+// the shown statement, and, when the statement runs, a bound parameter holding
+// the double that text denotes (so a stored 0.7 equals a single 0.7).
+struct SqlSingle {
+    float value;
+};
+inline SqlSingle sqlSingle(float value) { return SqlSingle{value}; }
+
 // A number as statement text: "0.25", "2.5", "50", never a comma.
 std::string sqlNum(float v);
 std::string sqlNum(double v);
@@ -34,6 +42,8 @@ public:
     SqlQuery& operator<<(const char* fragment) { return *this << std::string_view(fragment); }
     // A text value: 'value' in the shown text, a bound parameter when run.
     SqlQuery& operator<<(const SqlText& value);
+    // A number: its text in the shown statement, a bound parameter when run.
+    SqlQuery& operator<<(const SqlSingle& value);
     // Another statement piece with its parameters (the common row filter).
     SqlQuery& operator<<(const SqlQuery& piece);
 

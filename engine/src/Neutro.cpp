@@ -1,0 +1,322 @@
+// The neutral conductor of the section calculation: whether it is sized, its
+// starting section, its thermal check against the neutral current (which
+// carries the third- and ninth-harmonic currents of the three phases), its
+// short-circuit check, and the recheck of a four-core cable whose own neutral
+// core must reach the neutral section.
+#include <cctype>
+
+#include "Cls_Calc.h"
+
+namespace {
+
+constexpr char kCR = '\r';
+
+bool igualSinMayusculas(const std::string& a, const char* b) {
+    std::size_t i = 0;
+    for (; i < a.size() && b[i] != '\0'; ++i)
+        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
+            return false;
+    return i == a.size() && b[i] == '\0';
+}
+
+// The text of one failure as the trace repeats it: without the final point
+// that AsignarError adds.
+std::string sinPuntoFinal(const std::string& texto) {
+    if (!texto.empty() && texto.back() == '.') return texto.substr(0, texto.size() - 1);
+    return texto;
+}
+
+}  // namespace
+
+bool Cls_Calc::NeutroSeDimensiona() const {
+    if (Alimentacion != CA4C) return false;
+    switch (TipoCalculo) {
+        case SEC_41: case SEC_42: case SEC_44: case SEC_45: case SEC_46: case SEC_47: case SEC_49:
+        case SEC_410: case SEC_411: case SEC_412:
+            return true;
+        case SEC_43:
+            // Of the overhead cables only the four-core lines carry a neutral.
+            return igualSinMayusculas(Cable, "AMDA4A") || igualSinMayusculas(Cable, "AMDA4C");
+        default:
+            return false;
+    }
+}
+
+bool Cls_Calc::SeccionInicialNeutro() {
+    bolContinuar = false;
+    if (DebugFile) {
+        strBloqueDebug = "Calculando SECCION NEUTRO";
+        SubrayarTitulo(strBloqueDebug, 2);
+    }
+    if (TipoCalculo == SEC_41) {
+        // Self-supporting bundles have a 50 mm2 carrier neutral.
+        SENN = 50;
+        bolContinuar = true;
+        return true;
+    }
+    if (TipoCalculo == SEC_43) {
+        SENN = SEN;
+        bolContinuar = true;
+        return true;
+    }
+
+    SENN = 0;
+    // A four-core cable takes the neutral core of its own phase section; a
+    // separate neutral starts at the smallest section not below half the
+    // phase section.
+    SqlQuery sql;
+    sql << (bolTetrapolar ? "SELECT Neutro" : "SELECT IdSeccion") << " AS Seccion " << "FROM CORRIENTES_ADMISIBLES_NEW"
+        << strCondicionComun << "AND IdSeccion ";
+    if (bolTetrapolar)
+        sql << "= " << sqlSingle(SEN);
+    else
+        sql << ">= " << sqlSingle(rt::toSingle(static_cast<double>(SEN) / 2.0));
+    sql << " ORDER BY 1";
+    if (DebugFile) strBloqueDebug += "Query DB --> " + sql.text() + kCR;
+
+    tdb::Recordset& rs = rsDatos[1];
+    if (!AbrirRecordset(rs, sql)) {
+        AsignarError(1001, "Ha ocurrido un error al acceder a la Base de Datos");
+        return false;
+    }
+    if (rs.recordCount() >= 1) {
+        rs.moveFirst();
+        SENN = rt::readSingle(rs, "Seccion");
+        bolContinuar = true;
+    }
+    rs.close();
+    if (DebugFile) strBloqueDebug += "SENN --> " + numberText(SENN) + kCR;
+    if (!bolContinuar) {
+        // No neutral section: a stop is never silent. The block stays pending
+        // for the end of the method.
+        AsignarError(1000, MensajeDatoInexistente(5));
+        return false;
+    }
+    if (DebugFile) strTextoDebug += strBloqueDebug + kCR;
+    return true;
+}
+
+bool Cls_Calc::CapacidadTermicaNeutro() {
+    bolContinuar = false;
+    if (DebugFile) {
+        strBloqueDebug = "Calculando CAPACIDAD TERMICA NEUTRO";
+        SubrayarTitulo(strBloqueDebug, 2);
+    }
+    std::string signo = ">=";
+    if (TipoCalculo == SEC_41) {
+        // Only the 50 mm2 carrier is tried, and it is no core of the cable.
+        signo = "=";
+        bolTetrapolar = false;
+    }
+
+    SqlQuery sql;
+    if (bolTetrapolar) {
+        sql << "SELECT Neutro AS Seccion," << "IIF(ISNULL(CorrienteAdm),0,CorrienteAdm) AS Corriente_Admisible "
+            << "FROM CORRIENTES_ADMISIBLES_NEW" << strCondicionComun << "AND Neutro >= " << sqlSingle(SENN) << " "
+            << "ORDER BY Neutro," << "IdSeccion";
+    } else {
+        sql << "SELECT IIF(ISNULL(CorrienteAdm),0,CorrienteAdm) AS Corriente_Admisible," << "IdSeccion AS Seccion "
+            << "FROM CORRIENTES_ADMISIBLES_NEW" << strCondicionComun << "AND IdSeccion " << signo << " "
+            << sqlSingle(SENN) << " " << "ORDER BY IdSeccion";
+    }
+    if (DebugFile) strBloqueDebug += "Query DB --> " + sql.text() + kCR;
+
+    tdb::Recordset& rs = rsDatos[1];
+    if (!AbrirRecordset(rs, sql)) {
+        AsignarError(1001, "Ha ocurrido un error al acceder a la Base de Datos");
+        return false;
+    }
+    if (rs.recordCount() < 1) {
+        rs.close();
+        AsignarError(1000, MensajeDatoInexistente(2));
+        return false;
+    }
+
+    SENN = 0;
+    bool fallaBase = false;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        const float seccion = rt::readSingle(rs, "Seccion");
+        if (bolTetrapolar && TipoCalculo != SEC_46) {
+            // The neutral core carries what a phase conductor of its own
+            // section carries.
+            SqlQuery consulta;
+            consulta << "SELECT IIF(ISNULL(CorrienteAdm),0,CorrienteAdm) AS Corriente_Admisible "
+                     << "FROM CORRIENTES_ADMISIBLES_NEW" << strCondicionComun << "AND IdSeccion = "
+                     << sqlSingle(seccion);
+            if (DebugFile) strBloqueDebug += "Obtener IACCN - QueryDB --> " + consulta.text() + kCR;
+            tdb::Recordset& rsCorriente = rsDatos[3];
+            if (!AbrirRecordset(rsCorriente, consulta)) {
+                AsignarError(1001, "Ha ocurrido un error al acceder a la Base de Datos");
+                fallaBase = true;
+                break;
+            }
+            IACCN = 0;
+            if (rsCorriente.recordCount() >= 1) {
+                rsCorriente.moveFirst();
+                IACCN = rt::readInt16(rsCorriente, "Corriente_Admisible");
+            }
+            rsCorriente.close();
+        } else {
+            IACCN = rt::readInt16(rs, "Corriente_Admisible");
+        }
+        if (DebugFile) strBloqueDebug += "IACCN --> " + numberText(IACCN) + kCR;
+
+        IACCN = rt::toInt16(static_cast<double>(IACCN) * static_cast<double>(FCTA) * static_cast<double>(FCAG) *
+                            static_cast<double>(FCRT) * static_cast<double>(FCTT) * static_cast<double>(FCP) *
+                            static_cast<double>(FCR));
+        if (DebugFile) {
+            strBloqueDebug += "IACCN = IACCN * FCTA * FCAG * RTER * TTER * FCP * FCR --> ";
+            strBloqueDebug += "FCTA = " + numberText(FCTA) + " FCAG = " + numberText(FCAG) + " RTER = " +
+                              numberText(FCRT) + " TTER = " + numberText(FCTT) + " FCP = " + numberText(FCP) +
+                              " FCR = " + numberText(FCR) + " IACCN = " + numberText(IACCN) + kCR;
+        }
+
+        // Parallel neutral conductors share the neutral current.
+        const bool cumple = static_cast<double>(IACCN) >= rt::divide(INAR, NCSN);
+        if (cumple) {
+            SENN = seccion;
+            bolContinuar = true;
+        }
+        if (DebugFile) {
+            strBloqueDebug += "?? IACCN >= (INAR / NSCN) --> IACCN = " + numberText(IACCN) + " INAR = " +
+                              numberText(INAR) + " NSCN = " + numberText(NCSN) + " Resultado: ";
+            strBloqueDebug += cumple ? " OK Elige Sección --> " + numberText(SENN) + " (SENN)"
+                                     : " Sección " + numberText(seccion) + " No cumple la condición";
+            strBloqueDebug += kCR;
+        }
+        if (cumple) break;
+    }
+    rs.close();
+
+    // A database failure of the four-core lookup keeps its own code.
+    if (fallaBase) return false;
+    if (!bolContinuar) {
+        if (CodError != 1000) {
+            AsignarError(4, MensajeSeccionInsuficiente("capacidad térmica necesaria", NCSN, bolTetrapolar, true));
+            if (DebugFile) {
+                strBloqueDebug += kCR;
+                strBloqueDebug += "Finaliza el Cálculo al no haberse cumplido la condición \"IACCN >= (INAR / NSCN)\".";
+                strBloqueDebug += std::string(2, kCR) + sinPuntoFinal(DescripError) + kCR;
+            }
+        }
+        return false;
+    }
+    if (DebugFile) strTextoDebug += strBloqueDebug + kCR;
+    return true;
+}
+
+bool Cls_Calc::CortoCircuitoLineaNeutro() {
+    if (DebugFile) {
+        strBloqueDebug = "Calculando CORTOCIRCUITO PARA LINEA DE NEUTRO";
+        SubrayarTitulo(strBloqueDebug, 2);
+    }
+    bolContinuar = false;
+    const char* signo = TipoCalculo == SEC_41 ? "=" : ">=";
+    const char* columna = bolTetrapolar ? "Neutro" : "IdSeccion";
+
+    SqlQuery sql;
+    sql << "SELECT " << columna << " AS Seccion " << "FROM CORRIENTES_ADMISIBLES_NEW" << strCondicionComun << "AND "
+        << columna << " " << signo << " " << sqlSingle(SENN) << " " << "ORDER BY 1";
+    if (DebugFile) strBloqueDebug += " QueryDB --> " + sql.text() + kCR;
+
+    tdb::Recordset& rs = rsDatos[1];
+    if (!AbrirRecordset(rs, sql)) {
+        AsignarError(1001, "Ha ocurrido un error al acceder a la Base de Datos");
+        return false;
+    }
+    if (rs.recordCount() < 1) {
+        rs.close();
+        AsignarError(1000, MensajeDatoInexistente(5));
+        return false;
+    }
+
+    SENN = 0;
+    // Adiabatic withstand of the neutral for the single-phase fault current
+    // during the clearing time of the upstream protection.
+    const double raiz = rt::squareRoot(static_cast<double>(TPRO) / 1000.0);
+    SECC = rt::toSingle(rt::divide(rt::multiply(1000.0 * static_cast<double>(ICCN), raiz), Factor_K));
+    CortoCircuitoNeutro = SECC;
+    if (DebugFile) {
+        strBloqueDebug += "SECC = (1000 * ICCN * RaizCuadrada(TPRO / 1000)) / Factor K --> ";
+        strBloqueDebug += "ICCN = " + numberText(ICCN) + " TPRO = " + numberText(TPRO) + " Factor K  " +
+                          numberText(Factor_K) + " SECC = " + numberText(SECC) + kCR;
+    }
+
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        const float seccion = rt::readSingle(rs, "Seccion");
+        const float capacidad = rt::toSingle(static_cast<double>(seccion) * static_cast<double>(NCSN));
+        const bool cumple = SECC <= capacidad;
+        if (cumple) {
+            SENN = seccion;
+            bolContinuar = true;
+        }
+        if (DebugFile) {
+            strBloqueDebug += "Compara SECC para SENN " + numberText(seccion) + kCR;
+            strBloqueDebug += "?? SECC <= SENN * NSCN --> SECC = " + numberText(SECC) + " SENn = " +
+                              numberText(seccion) + " NSCN = " + numberText(NCSN) + " Resultado: ";
+            strBloqueDebug += cumple ? " OK Elige Sección --> " + numberText(SENN) + " (SENN)"
+                                     : " Sección " + numberText(seccion) + " No cumple la condición";
+            strBloqueDebug += kCR;
+        }
+        if (cumple) break;
+    }
+    rs.close();
+
+    if (!bolContinuar) {
+        AsignarError(5, MensajeSeccionInsuficiente("capacidad necesaria al corto circuito", NCSN, bolTetrapolar, true));
+        return false;
+    }
+    if (DebugFile) strTextoDebug += strBloqueDebug + kCR;
+    return true;
+}
+
+bool Cls_Calc::RecalculoTetrapolar() {
+    bolContinuar = false;
+    if (DebugFile) {
+        strBloqueDebug = "CABLE TETRAPOLAR - RECALCULO DE SEN";
+        SubrayarTitulo(strBloqueDebug, 2);
+    }
+    const float seccionAnterior = SEN;
+
+    SqlQuery sql;
+    sql << "SELECT IdSeccion AS Seccion_Id," << "Neutro AS Seccion_Neutro " << "FROM CORRIENTES_ADMISIBLES_NEW"
+        << strCondicionComun << "AND IdSeccion >= " << sqlSingle(SEN) << " " << "ORDER BY IdSeccion";
+    if (DebugFile) strBloqueDebug += "QuerDB --> " + sql.text() + kCR;
+
+    tdb::Recordset& rs = rsDatos[1];
+    if (!AbrirRecordset(rs, sql)) {
+        AsignarError(1001, "Ha ocurrido un error al acceder a la Base de Datos");
+    } else {
+        bolContinuar = true;
+        // The phase section rises to the first one whose neutral core reaches
+        // the neutral section; when none does, it stays.
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            const tdb::Value& neutro = rt::readField(rs, "Seccion_Neutro");
+            bool cumple = false;
+            float seccionNeutro = 0;
+            if (!neutro.isNull()) {
+                seccionNeutro = rt::readSingle(rs, "Seccion_Neutro");
+                cumple = seccionNeutro >= SENN;
+            }
+            const float seccion = rt::readSingle(rs, "Seccion_Id");
+            if (cumple) SEN = seccion;
+            if (DebugFile) {
+                strBloqueDebug += "?? Compara " + (neutro.isNull() ? std::string() : numberText(seccionNeutro)) +
+                                  " >= " + numberText(SENN) + " (SENN) Resultado: ";
+                strBloqueDebug += cumple ? " OK Elige Sección --> " + numberText(SEN) + " (SEN)"
+                                         : " Sección " + numberText(seccion) + " No cumple la condición";
+                strBloqueDebug += kCR;
+            }
+            if (cumple) break;
+        }
+        rs.close();
+    }
+
+    NeutroMayor = SEN != seccionAnterior;
+    if (DebugFile) {
+        strBloqueDebug += "Neutro Mayor --> SEN (" + numberText(SEN) + ") <> Seno Anterior (" +
+                          numberText(seccionAnterior) + ") --> Neutro Mayor = " + TextoVerdaderoFalso(NeutroMayor) + kCR;
+        if (bolContinuar) strTextoDebug += strBloqueDebug + kCR;
+    }
+    return bolContinuar;
+}
