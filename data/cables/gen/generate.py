@@ -286,7 +286,8 @@ KIND_LETTERS = {"power": "ABCEIH", "wire": "AB", "abc": "K", "drop": "M", "cord"
                 "mv_1": "ABCDEF", "mv_3": "ABCDEF"}
 # Letters listed in cable_utilizacion: E is reached only through the grouping
 # dialog and never listed (cable-data.md 5.2).
-LISTED = lambda kind: KIND_LETTERS[kind].replace("E", "") if not kind.startswith("mv") else KIND_LETTERS[kind]
+def listed_letters(kind):
+    return KIND_LETTERS[kind] if kind.startswith("mv") else KIND_LETTERS[kind].replace("E", "")
 
 
 def supplies(kind, cores, cond):
@@ -544,7 +545,7 @@ def build(ref):
         for sup in sups:
             alim.append((code, sup))
         for letter in letters_done:
-            if mv or letter in LISTED(kind):
+            if letter in listed_letters(kind):
                 util.append((code, pre + letter))
                 for sup in sups:
                     pairs.add((sup, pre + letter))
@@ -781,7 +782,7 @@ def factor_tables(out, ref):
             "CORRECCION_POR_AGRUPAMIENTO_NEW_2", cols, blocks)
 
     # grouping NEW_3
-    def air(applies, spacing, trays):
+    def air(applies, trays):
         res = {}
         for r in ref.cf_mv:
             if r["factor"] == "grouping_air" and r["applies_to"] == applies and r["factor_value"] != "":
@@ -799,7 +800,7 @@ def factor_tables(out, ref):
     ]
     blocks = []
     for agr, applies, trays, no_trays in spec:
-        fig = air(applies, None, trays)
+        fig = air(applies, trays)
         rows = [(agr, 0 if no_trays else t, n, f) for (t, n), f in sorted(fig.items())]
         blocks.append((f"{agr}: B.52.20/B.52.21 {applies}" + (" (one level; trays never sent: 0)" if no_trays else ""), rows))
     out.add("54_CORRECCION_POR_AGRUPAMIENTO_NEW_3.sql",
