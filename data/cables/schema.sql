@@ -1,11 +1,10 @@
 -- Schema of Cables.db, the cable catalogue and engineering database
--- (piece-01.md Part 1.109, "Cable database schema").
 --
 -- The build applies this file, then every data/cables/rows/*.sql in name
 -- order, in one transaction, into Cables.db of the program folder.
 --
--- Type rules (issue 2, shared/cable-data.md section 6):
---  * text keys and codes are TEXT COLLATE NOCASE (the Parts compare them as
+-- Type rules:
+--  * text keys and codes are TEXT COLLATE NOCASE (the queries compare them as
 --    exact strings; rows store every code in the upper case the program
 --    sends, NOCASE is extra safety);
 --  * sections, currents, impedances, factors, prices and numeric keys have
@@ -117,9 +116,9 @@ CREATE TABLE CORRIENTES_ADMISIBLES_NEW (
     PrXM           REAL                           -- price per metre
 );
 
--- The engine's circuit filter (Part 1.107 phase 5) after the access layer's
+-- The engine's circuit filter after the access layer's
 -- rewrite RIGHT(IdUtilizacion,1) -> substr(IdUtilizacion,-1), walked in
--- ascending IdSeccion. The index is also the key of cable-data.md 5.3: only
+-- ascending IdSeccion. The index is also the key of a circuit row: only
 -- the last letter of IdUtilizacion takes part, so "B-x" and "M-x" rows of the
 -- same circuit cannot collide. substr() carries no collation, so the fourth
 -- index column and the engine's "substr(IdUtilizacion,-1) = 'A'" both compare
@@ -133,7 +132,7 @@ CREATE UNIQUE INDEX CORRIENTES_ADMISIBLES_NEW_circuito
 CREATE INDEX CORRIENTES_ADMISIBLES_NEW_precio
     ON CORRIENTES_ADMISIBLES_NEW (IdCable, IdSeccion);
 
--- Read by nothing; kept because Part 1.109 lists it.
+-- Read by nothing; kept for the price per metre by cable and section.
 CREATE TABLE cable_secciones (
     cable_id         TEXT NOT NULL COLLATE NOCASE REFERENCES CABLES (Cable_Id),
     seccion_id       REAL NOT NULL,

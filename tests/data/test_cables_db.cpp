@@ -1,6 +1,5 @@
 // Checks the shipped Cables.db (built from data/cables/) against what the
-// screens send and what every reachable calculation number needs
-// (../shared/cable-data.md; issue 3, "Done when").
+// screens send and what every reachable calculation number needs.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -64,7 +63,7 @@ protected:
 };
 tdb::Connection* CablesDb::db_ = nullptr;
 
-// --- routes of both wizards (cable-data.md 1.2) -------------------------------
+// --- routes of both wizards -------------------------------
 
 struct Route {
     std::string letter;             // utilisation letter
@@ -93,7 +92,7 @@ bool regulatoryMinimum(int calc) {
     return calc == 41 || (calc >= 44 && calc <= 47) || calc == 49;
 }
 
-// Circuit rows as the engine's filter reads them (Part 1.107 phase 5).
+// Circuit rows as the engine's filter reads them (the common row filter).
 struct Row {
     double sec;
     Value cur, res, reac, drop, neutro, price;
@@ -106,7 +105,7 @@ protected:
     static std::vector<Row> circuit(const std::string& cable, const std::string& inst, const std::string& supply,
                                     const std::string& letter) {
         std::vector<Row> out;
-        // The statement text of Part 1.110 step 3 with Part 1.112's columns.
+        // The capacity statement with the columns the voltage-drop walk reads.
         Recordset rs =
             q("SELECT IdSeccion, CorrienteAdm, Resistencia, Reactancia, CaidaTension, Neutro, PrXM "
               "FROM CORRIENTES_ADMISIBLES_NEW WHERE IdCable = ? AND IdInstalacion = ? AND "
@@ -121,7 +120,7 @@ protected:
     static std::set<std::string> listed(const Route& r, const std::string& supply) {
         std::set<std::string> out;
         const std::string ut = (r.mv ? "M-" : "B-") + r.letter;
-        // Simplified LV and MV listing (Parts 4.105, 8.103).
+        // Simplified LV and MV listing.
         for (auto& c : column("SELECT cab.cable_id FROM cables cab, cable_alimentacion ca, cable_grupos cg, "
                               "cable_utilizacion cu, alimentaciones_por_utilizaciones axu "
                               "WHERE cab.cable_id = ca.cable_id AND cab.grupo_id = cg.grupo_id "
@@ -184,7 +183,7 @@ TEST_F(CablesDbRoutes, EveryOfferedCableHasTheRowsItsCalculationNeeds) {
                 EXPECT_LE(polos, 4);
                 EXPECT_GE(c.get("Cable_Tension").toDouble(), r.mv ? 2300 : 380);
                 EXPECT_FALSE(c.get("Aislacion_Id").isNull());
-                // k of the adiabatic withstand: a whole number, not 0 (Part 1.113).
+                // k of the adiabatic withstand: a whole number, not 0.
                 double k = scalar(
                     "SELECT C.Factor_K FROM (CABLES A INNER JOIN CABLE_GRUPOS B ON A.Grupo_Id = "
                     "B.Grupo_Id) INNER JOIN FACTOR_CORTO_CIRCUITO C ON (A.Conductor_Id = "
@@ -307,7 +306,7 @@ TEST_F(CablesDb, CatalogueIsConsistent) {
 }
 
 TEST_F(CablesDb, LiteralCodesOfTheParts) {
-    // cable-data.md 5.1
+    // Codes that the engine and the screens test literally.
     for (const char* c : {"AMDA4A", "AMDA4C"}) {
         EXPECT_EQ(scalar("SELECT Cable_Polos FROM CABLES WHERE Cable_Id = ?", {c}), 4) << c;
         EXPECT_GT(count("SELECT COUNT(*) FROM CORRIENTES_ADMISIBLES_NEW WHERE IdCable = ? AND IdInstalacion = 'IA' "
@@ -360,7 +359,7 @@ TEST_F(CablesDb, EveryKeyValueAScreenSendsHasItsFactorRow) {
                     "Unipolar_Tripolar = ?",
                     {rho, ut}))
                 << rho << ut;
-    // Depth and voltage class are written into the statement as text (Part 1.110).
+    // Depth and voltage class are written into the statement as text.
     for (const char* d : {"0.7", "1", "1.2", "1.5", "2"})
         for (const char* kv : {"3.3", "6.6"})
             EXPECT_EQ(count(std::string("SELECT COUNT(*) FROM CORRECCION_POR_PROFUNDIDAD WHERE Profundidad = ") + d +
@@ -405,7 +404,7 @@ TEST_F(CablesDb, EveryKeyValueAScreenSendsHasItsFactorRow) {
 }
 
 // The grouping catalogue: every answer the dialogs can send, under every mode,
-// finds its factor row (cable-data.md 4.3, 4.4).
+// finds its factor row.
 TEST_F(CablesDb, EveryGroupingAnswerHasItsFactorRow) {
     struct Q {
         long id;

@@ -276,7 +276,7 @@ for prefix, fam, cores, cond in [("ZF", "ZEF", 1, "Cu"), ("OM", "OMT", 1, "Al"),
         if cat2:
             CABLES.append((f"{prefix}{tag}{m}II", fam, cores, cond, volts, secs))
 
-# Installation codes that reach each utilisation letter (cable-data.md 5.2).
+# Installation codes that reach each utilisation letter.
 LV_ROUTES = {"K": ["IA"], "M": ["IA"], "I": ["IE", "II"], "H": ["IE", "II"],
              "A": ["II", "IO"], "C": ["II", "IO"], "E": ["II", "IO"],
              "B": ["II", "IO", "IP"], "J": ["IM"]}
@@ -285,7 +285,7 @@ MV_ROUTES = {"A": ["IA"], "B": ["IA"], "C": ["IA"], "D": ["IA"], "E": ["IE"], "F
 KIND_LETTERS = {"power": "ABCEIH", "wire": "AB", "abc": "K", "drop": "M", "cord": "J",
                 "mv_1": "ABCDEF", "mv_3": "ABCDEF"}
 # Letters listed in cable_utilizacion: E is reached only through the grouping
-# dialog and never listed (cable-data.md 5.2).
+# dialog and never listed.
 def listed_letters(kind):
     return KIND_LETTERS[kind] if kind.startswith("mv") else KIND_LETTERS[kind].replace("E", "")
 
@@ -496,7 +496,7 @@ def build(ref):
     out = Out()
 
     # --- families and cables
-    out.add("10_CABLE_GRUPOS.sql", ["Families: our catalogue (names after the catalogue captions of Part 2.109)."],
+    out.add("10_CABLE_GRUPOS.sql", ["Families: our catalogue (names after the captions of the Catálogos menu)."],
             "CABLE_GRUPOS", ["Grupo_Id", "grupo_descripcion", "grupo_descripcion_larga", "Aislacion_Id"],
             [(None, [(f["id"], f["name"], f["long"], f["ins"]) for f in FAMILIES])])
     out.add("11_CABLES.sql", ["Cables: our catalogue; Cable_Tension is the highest line voltage (V) the cable serves."],
@@ -569,7 +569,7 @@ def build(ref):
             "CORRIENTES_ADMISIBLES_NEW",
             ["IdCable", "IdInstalacion", "IdAlimentacion", "IdUtilizacion", "IdFormaAgr", "IdSeccion",
              "CorrienteAdm", "Resistencia", "Reactancia", "CaidaTension", "Neutro", "PrXM"], ca_blocks)
-    out.add("31_cable_secciones.sql", ["Read by nothing (Part 1.109); the same indicative prices."],
+    out.add("31_cable_secciones.sql", ["Read by nothing; the same indicative prices."],
             "cable_secciones", ["cable_id", "seccion_id", "precio_por_metro"], [(None, secciones)])
 
     external_influences(out)
@@ -687,7 +687,7 @@ def grouping_catalogue(out, ref):
     out.add("41_Agrupamientos_NEW.sql", ["Groupings (our texts); pictures under Img/ for the MV dialog."],
             "Agrupamientos_NEW", ["IDAgrupamiento", "agr_Descripcion", "agr_Imagen"],
             [(None, [(c, d, p) for c, d, p, _q in GROUPINGS])])
-    out.add("42_AgrupamientosXCalculo.sql", ["Groupings offered per calculation number (cable-data.md 4.2)."],
+    out.add("42_AgrupamientosXCalculo.sql", ["Groupings offered per calculation number."],
             "AgrupamientosXCalculo", ["IDCalculo", "IDAgrupamiento"],
             [(None, [(calc_id(n), c) for n in CALC_NUMBERS for c in CALC_GROUPINGS.get(n, [])])])
     preguntas, opciones = [], []
@@ -701,7 +701,7 @@ def grouping_catalogue(out, ref):
                 oid += 1
                 opciones.append((qid, oid, a))
     out.add("43_PreguntasXAgrupamiento.sql",
-            ["Questions in ascending IDPregunta = dialog rows 0..3; a radio row's index is the laying-mode code (cable-data.md 4.3)."],
+            ["Questions in ascending IDPregunta = dialog rows 0..3; a radio row's index is the laying-mode code."],
             "PreguntasXAgrupamiento", ["IDAgrupamiento", "IDPregunta", "preg_Descripcion", "preg_Radio", "preg_Combo"],
             [(None, preguntas)])
     out.add("44_OpcionesXPregunta.sql", ["Answers as plain decimal text (the dialog lists them in text order)."],
