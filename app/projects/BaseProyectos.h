@@ -1,0 +1,128 @@
+// The project store, Proyectos.db: projects, the calculations filed under
+// each project and the saved input values of every wizard screen.
+//
+// Every function opens its own connection to the store, runs its statements
+// and closes it again. A database failure is shown to the user through the
+// database error box and the function returns normally with a result that
+// tells the caller it failed; the callers decide what a failure counts as
+// (a presence test that cannot run counts as true). Names typed by the user
+// and every other text value reach SQL only as bound parameters.
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace proy {
+
+// Logical name of the store in the program folder (Proyectos.db on disk).
+inline constexpr const char* kBaseProyectos = "Proyectos.mdb";
+// The schema script that ships in the program folder.
+inline constexpr const char* kEsquemaProyectos = "Proyectos.sql";
+
+// Creates Proyectos.db in the program folder from Proyectos.sql when the
+// database file does not exist. An existing file is never touched. Returns
+// false and fills `error` (a text for the user) when the file is missing and
+// cannot be created; no half-built file is left behind.
+bool Asegurar_Base_Proyectos(QString* error = nullptr);
+// The same, showing the failure in a message box. Used by the program's start.
+bool Asegurar_Base_Proyectos_Con_Aviso();
+
+// Today's date as the store keeps it: "DD/MM/YYYY".
+QString Fecha_Hoy();
+
+struct ProyectoFila {
+    int id = 0;
+    QString nombre;
+};
+
+struct CalculoFila {
+    QString nombre;
+    QString tipo;
+    QString tension;
+    QString fecha;
+    long long grabado = 0;  // number of saved value rows (CalculoGrabado)
+};
+
+struct CalculoEncontrado {
+    int id = 0;
+    QString tipo;     // cal_Tipo as stored
+    QString tension;  // cal_Tension as stored
+};
+
+struct DatoGuardado {
+    QString dato;   // DatoId
+    QString valor;  // Valor
+};
+
+// One screen's block of rows to write.
+struct BloqueDatos {
+    QString formulario;  // FormularioId
+    std::vector<DatoGuardado> datos;
+    // When set, the block is not written from `datos` but copied from the
+    // rows stored for `copiarDe` (the calculation the wizard was reopened
+    // from), read inside the save's transaction before the old rows go.
+    int copiarDe = 0;
+    bool copiar = false;
+};
+
+// --- lists ------------------------------------------------------------------
+
+// Every project ordered by name. nullopt when the query failed.
+std::optional<std::vector<ProyectoFila>> Leer_Proyectos();
+// The calculations of a project ordered by name, with the count of saved
+// values. nullopt when the query failed.
+std::optional<std::vector<CalculoFila>> Leer_Calculos(int proyectoId);
+
+// --- presence tests and lookups (names are trimmed here) --------------------
+
+// True when a project of that name exists, or when the test cannot run.
+bool Existe_Proyecto(const QString& nombre);
+// True when the project has a calculation of that name, or the test fails.
+bool Existe_Calculo(int proyectoId, const QString& nombre);
+// True when the project has a calculation, or the test fails.
+bool Proyecto_Tiene_Calculos(int proyectoId);
+// CalculoId of the project's calculation of that name; 0 when none or failed.
+int Obtener_Calculo_Id(int proyectoId, const QString& nombre);
+// The calculation found by project name and calculation name. nullopt when
+// there is none or the query failed.
+std::optional<CalculoEncontrado> Buscar_Calculo(const QString& proyecto, const QString& calculo);
+// True when the calculation has saved values, or when the test fails.
+bool Calculo_Tiene_Datos(int calculoId);
+// The distinct FormularioId values saved for a calculation. nullopt on failure.
+std::optional<std::vector<QString>> Formularios_Con_Datos(int calculoId);
+// One screen's saved rows in the order they were written. Empty on failure
+// (the failure is shown).
+std::vector<DatoGuardado> Leer_Datos_Formulario(int calculoId, const QString& formulario);
+// The same for the two grouping dialogs, which apply their rows in the order
+// Option1, Combo4 .. Combo1, _Option2 (the store's descending key order with
+// the underscore sorting below the letters); other keys follow in that order.
+std::vector<DatoGuardado> Leer_Datos_Agrupamiento(int calculoId, const QString& formulario);
+
+// --- changes ----------------------------------------------------------------
+
+// Each returns true when the statement ran.
+bool Insertar_Proyecto(const QString& nombre);
+bool Cambiar_Nombre_Proyecto(int proyectoId, const QString& nombre);
+// Deletes the project, its calculations and their saved values at once.
+bool Borrar_Proyecto(int proyectoId);
+bool Insertar_Calculo(int proyectoId, const QString& nombre, const QString& tipo, const QString& tension);
+bool Cambiar_Nombre_Calculo(int proyectoId, const QString& nombreActual, const QString& nombreNuevo);
+// Deletes the project's calculation of that name with its saved values, at once.
+bool Borrar_Calculo(int proyectoId, const QString& nombre);
+
+enum class ResultadoGrabacion {
+    Grabado,             // header stamped, old rows replaced, committed
+    CalculoInexistente,  // no calculation has that identifier: nothing written
+    Fallido              // a statement failed (shown): rolled back, nothing changed
+};
+
+// Writes a calculation in one transaction: stamps its header (today's date,
+// `tipo`, `tension`), deletes its old rows and writes the blocks in order.
+// Either everything is written or nothing changes. Database failures are
+// shown with the database error box; the caller tells the user about a
+// calculation that no longer exists.
+ResultadoGrabacion Grabar_Calculo(int calculoId, const QString& tipo, const QString& tension,
+                                  const std::vector<BloqueDatos>& bloques);
+
+}  // namespace proy

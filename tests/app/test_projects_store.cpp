@@ -1,0 +1,332 @@
+// The project store itself: creating Proyectos.db, names compared without
+// regard to case and accents, identifiers, deletions with their saved values,
+// the all-or-nothing save and the order rows are read back in.
+#include <QFile>
+#include <filesystem>
+#include <fstream>
+
+#include "test_projects_comun.h"
+
+namespace fs = std::filesystem;
+using pt::Fila;
+
+namespace {
+
+std::string LeerArchivo(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class Store : public pt::Almacen {};
+
+}  // namespace
+
+// --- creation of the store ---------------------------------------------------------
+
+TEST(StoreCreation, BuildsEveryTableFromTheShippedSchema) {
+    testsupport::CarpetaTemporal tmp{"Proyectos.sql"};
+    ASSERT_FALSE(fs::exists(tmp.path() / "Proyectos.db"));
+    QString error;
+    ASSERT_TRUE(proy::Asegurar_Base_Proyectos(&error)) << error.toStdString();
+    EXPECT_TRUE(error.isEmpty());
+    tdb::Connection c;
+    ASSERT_TRUE(c.open(tmp.path() / "Proyectos.db", tdb::OpenMode::ReadOnly));
+    for (const char* sql : {"SELECT ProyectoId, pro_Nombre, pro_Fecha FROM Proyectos",
+                            "SELECT CalculoId, ProyectoId, cal_Nombre, cal_Tipo, cal_Tension, cal_Fecha "
+                            "FROM CalculosPorProyecto",
+                            "SELECT CalculoId, FormularioId, DatoId, Valor FROM DatosPorCalculo",
+                            "SELECT con_Nombre, con_DirectorioLogo, con_ArchivoLogo FROM Configuracion"}) {
+        tdb::Recordset rs;
+        tdb::Error e;
+        EXPECT_TRUE(c.query(sql, rs, &e)) << sql << ": " << e.text;
+        EXPECT_EQ(rs.recordCount(), 0) << sql;
+    }
+    EXPECT_FALSE(fs::exists(tmp.path() / "Proyectos.db.nuevo"));
+}
+
+TEST(StoreCreation, NeverTouchesAnExistingFile) {
+    testsupport::CarpetaTemporal tmp{"Proyectos.sql"};
+    // A store with data, and then a file that is no database at all: both stay
+    // exactly as they are.
+    ASSERT_TRUE(proy::Asegurar_Base_Proyectos());
+    {
+        tdb::Connection c;
+        ASSERT_TRUE(c.open(tmp.path() / "Proyectos.db", tdb::OpenMode::ReadWrite));
+        ASSERT_TRUE(c.execute("INSERT INTO Proyectos (pro_Nombre, pro_Fecha) VALUES ('Obra', '01/01/2024')"));
+    }
+    const std::string antes = LeerArchivo(tmp.path() / "Proyectos.db");
+    EXPECT_TRUE(proy::Asegurar_Base_Proyectos());
+    EXPECT_EQ(LeerArchivo(tmp.path() / "Proyectos.db"), antes);
+
+    {
+        std::ofstream(tmp.path() / "Proyectos.db", std::ios::trunc) << "no es una base de datos";
+    }
+    EXPECT_TRUE(proy::Asegurar_Base_Proyectos());
+    EXPECT_EQ(LeerArchivo(tmp.path() / "Proyectos.db"), "no es una base de datos");
+}
+
+TEST(StoreCreation, MissingSchemaIsReportedAndLeavesNothing) {
+    testsupport::CarpetaTemporal tmp;  // no Proyectos.sql
+    QString error;
+    EXPECT_FALSE(proy::Asegurar_Base_Proyectos(&error));
+    EXPECT_TRUE(error.contains(QStringLiteral("Proyectos.sql"))) << error.toStdString();
+    EXPECT_TRUE(error.startsWith(QStringLiteral("No se pudo crear la base de datos de proyectos")));
+    EXPECT_FALSE(fs::exists(tmp.path() / "Proyectos.db"));
+
+    msg::Grabador g;
+    EXPECT_FALSE(proy::Asegurar_Base_Proyectos_Con_Aviso());
+    ASSERT_EQ(g.mensajes.size(), 1u);
+    EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Critico);
+    EXPECT_EQ(g.mensajes[0].texto, error);
+}
+
+TEST(StoreCreation, AFolderThatCannotTakeTheFileIsReported) {
+    testsupport::CarpetaTemporal tmp{"Proyectos.sql"};
+    // The working file's name is taken by a folder that cannot be removed.
+    fs::create_directories(tmp.path() / "Proyectos.db.nuevo" / "ocupado");
+    QString error;
+    EXPECT_FALSE(proy::Asegurar_Base_Proyectos(&error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(fs::exists(tmp.path() / "Proyectos.db"));
+}
+
+TEST(StoreCreation, ADamagedSchemaLeavesNoHalfBuiltStore) {
+    testsupport::CarpetaTemporal tmp;
+    {
+        std::ofstream(tmp.path() / "Proyectos.sql") << "CREATE TABLE Proyectos (ProyectoId INTEGER);\nCREATE TABLE (;";
+    }
+    QString error;
+    EXPECT_FALSE(proy::Asegurar_Base_Proyectos(&error));
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(fs::exists(tmp.path() / "Proyectos.db"));
+    EXPECT_FALSE(fs::exists(tmp.path() / "Proyectos.db.nuevo"));
+}
+
+// --- names ------------------------------------------------------------------------------
+
+TEST_F(Store, ProjectNamesCompareWithoutCaseAccentsOrOuterBlanks) {
+    ASSERT_TRUE(proy::Insertar_Proyecto(QStringLiteral("  Planta Córdoba Ñandú ")));
+    struct Caso {
+        const char* nombre;
+        bool existe;
+    };
+    for (const Caso& c : {Caso{"Planta Córdoba Ñandú", true}, Caso{"PLANTA CORDOBA NANDU", true},
+                          Caso{"  planta córdoba ñandú  ", true}, Caso{"Planta Cordoba", false},
+                          Caso{"Planta Córdoba Ñandú 2", false}})
+        EXPECT_EQ(proy::Existe_Proyecto(QString::fromUtf8(c.nombre)), c.existe) << c.nombre;
+    // Stored trimmed, as typed otherwise.
+    const auto lista = proy::Leer_Proyectos();
+    ASSERT_TRUE(lista && lista->size() == 1u);
+    EXPECT_EQ(lista->front().nombre, QStringLiteral("Planta Córdoba Ñandú"));
+}
+
+TEST_F(Store, NamesWithQuotesAreStoredAndFoundAsTyped) {
+    const QString raro = QStringLiteral("O'Higgins \"Sur\"; DROP TABLE Proyectos;--");
+    ASSERT_TRUE(proy::Insertar_Proyecto(raro));
+    EXPECT_TRUE(proy::Existe_Proyecto(raro));
+    const auto lista = proy::Leer_Proyectos();
+    ASSERT_TRUE(lista && lista->size() == 1u);
+    EXPECT_EQ(lista->front().nombre, raro);
+    const int p = lista->front().id;
+    ASSERT_TRUE(proy::Insertar_Calculo(p, QStringLiteral("Cálculo 'A'"), QStringLiteral(" "), QStringLiteral("baja")));
+    EXPECT_TRUE(proy::Existe_Calculo(p, QStringLiteral("CALCULO 'a'")));
+    const int id = proy::Obtener_Calculo_Id(p, QStringLiteral("cálculo 'a'"));
+    EXPECT_GT(id, 0);
+    const auto c = proy::Buscar_Calculo(raro, QStringLiteral("Cálculo 'A'"));
+    ASSERT_TRUE(c.has_value());
+    EXPECT_EQ(c->id, id);
+    EXPECT_EQ(c->tension, QStringLiteral("baja"));
+    EXPECT_TRUE(g.mensajes.empty());
+}
+
+TEST_F(Store, ListsAreOrderedByNameAsTheUserReadsThem) {
+    for (const char* n : {"casa", "Árbol", "Bodega", "almacén"}) proy::Insertar_Proyecto(QString::fromUtf8(n));
+    const auto lista = proy::Leer_Proyectos();
+    ASSERT_TRUE(lista.has_value());
+    QStringList nombres;
+    for (const auto& p : *lista) nombres << p.nombre;
+    EXPECT_EQ(nombres, (QStringList{QStringLiteral("almacén"), QStringLiteral("Árbol"), QStringLiteral("Bodega"),
+                                    QStringLiteral("casa")}));
+}
+
+TEST_F(Store, CalculationNamesAreUniqueWithinTheirProjectOnly) {
+    const int a = NuevoProyecto("A");
+    const int b = NuevoProyecto("B");
+    ASSERT_TRUE(proy::Insertar_Calculo(a, QStringLiteral("Tablero"), QStringLiteral(" "), QStringLiteral("baja")));
+    EXPECT_TRUE(proy::Existe_Calculo(a, QStringLiteral("TABLERO")));
+    EXPECT_FALSE(proy::Existe_Calculo(b, QStringLiteral("Tablero")));
+    EXPECT_TRUE(proy::Insertar_Calculo(b, QStringLiteral("tablero"), QStringLiteral("completo"), QStringLiteral("media")));
+    EXPECT_TRUE(proy::Proyecto_Tiene_Calculos(b));
+    // The store itself refuses a second one in the same project.
+    EXPECT_FALSE(proy::Insertar_Calculo(a, QStringLiteral("TABLERO"), QStringLiteral(" "), QStringLiteral("baja")));
+    EXPECT_EQ(Textos().size(), 1);
+}
+
+// --- identifiers and deletions ---------------------------------------------------------
+
+TEST_F(Store, IdentifiersAreNeverGivenAgain) {
+    const int p = NuevoProyecto("P");
+    const int primero = NuevoCalculo(p, "uno");
+    Guardar_Filas(primero, {{"frmBTPantalla03", "Option1", "1"}});
+    ASSERT_TRUE(proy::Borrar_Calculo(p, QStringLiteral("UNO")));
+    const int segundo = NuevoCalculo(p, "dos");
+    EXPECT_GT(segundo, primero);
+    EXPECT_TRUE(Filas(segundo).empty());
+    ASSERT_TRUE(proy::Borrar_Proyecto(p));
+    EXPECT_GT(NuevoProyecto("Q"), p);
+}
+
+TEST_F(Store, DeletingACalculationRemovesItsSavedValuesOnly) {
+    const int p = NuevoProyecto("P");
+    const int uno = NuevoCalculo(p, "uno");
+    const int dos = NuevoCalculo(p, "dos");
+    Guardar_Filas(uno, {{"frmBTPantalla03", "Option1", "1"}, {"frmBTPantalla04", "Option1", "2"}});
+    Guardar_Filas(dos, {{"frmBTPantalla03", "Option1", "0"}});
+    ASSERT_TRUE(proy::Borrar_Calculo(p, QStringLiteral(" Uno ")));
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM DatosPorCalculo WHERE CalculoId = ?", {uno}), 0);
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM CalculosPorProyecto WHERE CalculoId = ?", {uno}), 0);
+    EXPECT_EQ(Filas(dos).size(), 1u);
+}
+
+TEST_F(Store, DeletingAProjectRemovesItsCalculationsAndTheirValues) {
+    const int p = NuevoProyecto("P");
+    const int otro = NuevoProyecto("Otro");
+    const int c1 = NuevoCalculo(p, "uno");
+    const int c2 = NuevoCalculo(p, "dos");
+    const int c3 = NuevoCalculo(otro, "uno");
+    for (int c : {c1, c2, c3}) Guardar_Filas(c, {{"frmBTPantalla03", "Option1", "1"}});
+    ASSERT_TRUE(proy::Borrar_Proyecto(p));
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM Proyectos"), 1);
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM CalculosPorProyecto"), 1);
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM DatosPorCalculo"), 1);
+    EXPECT_EQ(Filas(c3).size(), 1u);
+}
+
+TEST_F(Store, ADeletionThatFailsHalfWayDeletesNothing) {
+    const int p = NuevoProyecto("P");
+    const int c = NuevoCalculo(p, "uno");
+    Guardar_Filas(c, {{"frmBTPantalla03", "Option1", "1"}});
+    ASSERT_TRUE(Sql("CREATE TRIGGER no_borrar BEFORE DELETE ON Proyectos BEGIN SELECT RAISE(ABORT, 'bloqueado'); END"));
+    EXPECT_FALSE(proy::Borrar_Proyecto(p));
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM CalculosPorProyecto"), 1);
+    EXPECT_EQ(Filas(c).size(), 1u);
+    ASSERT_EQ(g.mensajes.size(), 1u);
+    EXPECT_TRUE(g.mensajes[0].texto.contains(QStringLiteral("bloqueado")));
+}
+
+// --- the save ------------------------------------------------------------------------------
+
+TEST_F(Store, ASaveReplacesTheRowsAndStampsTheHeader) {
+    const int p = NuevoProyecto("P");
+    const int c = NuevoCalculo(p, "uno");
+    Guardar_Filas(c, {{"frmBTPantalla03", "Option1", "1"}, {"frmBTPantalla24", "Combo1", "3"}});
+    proy::BloqueDatos b;
+    b.formulario = QStringLiteral("frmBTPantalla03");
+    b.datos = {{QStringLiteral("Option1"), QStringLiteral("0")}, {QStringLiteral("Option2"), QStringLiteral("3")}};
+    EXPECT_EQ(proy::Grabar_Calculo(c, QStringLiteral("Completo"), QStringLiteral("Baja"), {b}),
+              proy::ResultadoGrabacion::Grabado);
+    EXPECT_EQ(Filas(c), (std::vector<Fila>{{"frmBTPantalla03", "Option1", "0"}, {"frmBTPantalla03", "Option2", "3"}}));
+    tdb::Recordset rs = Consulta("SELECT cal_Tipo, cal_Tension, cal_Fecha FROM CalculosPorProyecto WHERE CalculoId = ?",
+                                 {c});
+    ASSERT_EQ(rs.recordCount(), 1);
+    rs.moveFirst();
+    EXPECT_EQ(rs.get("cal_Tipo").toString(), "Completo");
+    EXPECT_EQ(rs.get("cal_Tension").toString(), "Baja");
+    EXPECT_EQ(QString::fromStdString(rs.get("cal_Fecha").toString()), proy::Fecha_Hoy());
+    EXPECT_TRUE(g.mensajes.empty());
+}
+
+TEST_F(Store, ASaveThatFailsHalfWayLosesNothingAndIsReported) {
+    const int p = NuevoProyecto("P");
+    const int c = NuevoCalculo(p, "uno");
+    const std::vector<Fila> antes = {{"frmBTPantalla03", "Option1", "1"}, {"frmBTPantalla04", "Option1", "2"}};
+    Guardar_Filas(c, antes);
+    // The third new row cannot be written.
+    ASSERT_TRUE(Sql("CREATE TRIGGER sin_lugar BEFORE INSERT ON DatosPorCalculo WHEN NEW.DatoId = 'Option3' "
+                    "BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"));
+    proy::BloqueDatos b;
+    b.formulario = QStringLiteral("frmBTPantalla16");
+    for (const char* d : {"Option1", "Option2", "Option3", "Option4"})
+        b.datos.push_back({QString::fromLatin1(d), QStringLiteral("1")});
+    EXPECT_EQ(proy::Grabar_Calculo(c, QStringLiteral("Simplificado"), QStringLiteral("Baja"), {b}),
+              proy::ResultadoGrabacion::Fallido);
+    EXPECT_EQ(Filas(c), antes);
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM CalculosPorProyecto WHERE CalculoId = ? AND cal_Tipo = ' ' AND "
+                     "cal_Fecha = '01/02/2023'",
+                     {c}),
+              1);
+    ASSERT_EQ(g.mensajes.size(), 1u);
+    EXPECT_TRUE(g.mensajes[0].texto.contains(QStringLiteral("disco lleno")));
+    EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Ninguno);
+}
+
+TEST_F(Store, NoRowIsWrittenForACalculationThatIsGone) {
+    proy::BloqueDatos b;
+    b.formulario = QStringLiteral("frmBTPantalla03");
+    b.datos = {{QStringLiteral("Option1"), QStringLiteral("0")}};
+    EXPECT_EQ(proy::Grabar_Calculo(77, QStringLiteral("Completo"), QStringLiteral("Baja"), {b}),
+              proy::ResultadoGrabacion::CalculoInexistente);
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM DatosPorCalculo"), 0);
+}
+
+TEST_F(Store, ACopiedBlockIsReadBeforeTheOldRowsGo) {
+    const int p = NuevoProyecto("P");
+    const int c = NuevoCalculo(p, "uno");
+    Guardar_Filas(c, {{"frmBTPantalla19", "Check1", "1"}, {"frmBTPantalla19", "Text1", "35,5"},
+                      {"frmBTPantalla03", "Option1", "4"}});
+    proy::BloqueDatos nuevo;
+    nuevo.formulario = QStringLiteral("frmBTPantalla03");
+    nuevo.datos = {{QStringLiteral("Option1"), QStringLiteral("2")}};
+    proy::BloqueDatos copia;
+    copia.formulario = QStringLiteral("frmBTPantalla19");
+    copia.copiar = true;
+    copia.copiarDe = c;
+    ASSERT_EQ(proy::Grabar_Calculo(c, QStringLiteral("Completo"), QStringLiteral("Baja"), {nuevo, copia}),
+              proy::ResultadoGrabacion::Grabado);
+    EXPECT_EQ(Filas(c), (std::vector<Fila>{{"frmBTPantalla03", "Option1", "2"},
+                                           {"frmBTPantalla19", "Check1", "1"},
+                                           {"frmBTPantalla19", "Text1", "35,5"}}));
+}
+
+// --- reading back ---------------------------------------------------------------------------
+
+TEST_F(Store, AScreenReadsItsRowsInTheOrderTheyWereWritten) {
+    const int p = NuevoProyecto("P");
+    const int c = NuevoCalculo(p, "uno");
+    Guardar_Filas(c, {{"frmBTPantalla17", "Check1", "1"}, {"frmBTPantalla17", "Option1", "2"},
+                      {"frmBTPantalla16", "Option1", "0"}, {"frmBTPantalla17", "Text2", "10"},
+                      {"frmBTPantalla17", "Check2", "0"}});
+    QStringList claves;
+    for (const auto& d : proy::Leer_Datos_Formulario(c, QStringLiteral("frmBTPantalla17"))) claves << d.dato;
+    EXPECT_EQ(claves, (QStringList{"Check1", "Option1", "Text2", "Check2"}));
+}
+
+TEST_F(Store, GroupingDialogsReadOption1FirstAndTheSecondGroupLast) {
+    const int p = NuevoProyecto("P");
+    const int c = NuevoCalculo(p, "uno", "Completo", "Media");
+    std::vector<Fila> filas;
+    for (const char* d : {"Combo1", "Combo2", "Combo3", "Combo4", "Option1", "_Option2"})
+        filas.push_back({"frmMTPantallaAgrupamiento", d, "1"});
+    Guardar_Filas(c, filas);
+    QStringList claves;
+    for (const auto& d : proy::Leer_Datos_Agrupamiento(c, QStringLiteral("frmMTPantallaAgrupamiento")))
+        claves << d.dato;
+    EXPECT_EQ(claves, (QStringList{"Option1", "Combo4", "Combo3", "Combo2", "Combo1", "_Option2"}));
+}
+
+TEST_F(Store, PresenceTestsCountAsTrueWhenTheStoreIsGone) {
+    const int p = NuevoProyecto("P");
+    NuevoCalculo(p, "uno");
+    fs::remove(Base());
+    EXPECT_TRUE(proy::Existe_Proyecto(QStringLiteral("nada")));
+    EXPECT_TRUE(proy::Existe_Calculo(p, QStringLiteral("nada")));
+    EXPECT_TRUE(proy::Proyecto_Tiene_Calculos(p));
+    EXPECT_TRUE(proy::Calculo_Tiene_Datos(1));
+    EXPECT_EQ(proy::Obtener_Calculo_Id(p, QStringLiteral("uno")), 0);
+    EXPECT_FALSE(proy::Leer_Proyectos().has_value());
+    EXPECT_FALSE(proy::Buscar_Calculo(QStringLiteral("P"), QStringLiteral("uno")).has_value());
+    // Every failure was shown; nothing created the file again.
+    EXPECT_EQ(g.mensajes.size(), 7u);
+    for (const auto& m : g.mensajes) EXPECT_EQ(m.icono, msg::Icono::Ninguno);
+    EXPECT_FALSE(fs::exists(Base()));
+}
