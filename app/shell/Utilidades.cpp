@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <algorithm>
@@ -186,12 +187,51 @@ Tecla Validar_Numero(CampoNumero& campo, QChar& tecla, bool bolNegativo, float s
 FiltroNumerico::FiltroNumerico(QObject* campo, bool bolNegativo, float sngEnteros, float sngDecimales)
     : QObject(campo), negativo_(bolNegativo), enteros_(sngEnteros), decimales_(sngDecimales) {}
 
+namespace {
+
+QLineEdit* TextoDe(QObject* objeto) {
+    if (auto* le = qobject_cast<QLineEdit*>(objeto)) return le;
+    if (auto* cb = qobject_cast<QComboBox*>(objeto)) return cb->lineEdit();
+    return nullptr;
+}
+
+}  // namespace
+
+bool FiltroNumerico::Tratar(QObject* objeto, QLineEdit* le, QChar tecla) {
+    const int selInicio = le->hasSelectedText() ? static_cast<int>(le->selectionStart()) : le->cursorPosition();
+    const int selLargo = le->hasSelectedText() ? static_cast<int>(le->selectionLength()) : 0;
+    CampoNumero campo{le->text(), selInicio, selLargo};
+    const CampoNumero antes = campo;
+
+    switch (Validar_Numero(campo, tecla, negativo_, enteros_, decimales_)) {
+        case Tecla::Rechazada: return true;
+        case Tecla::Siguiente:
+            // Queued, so the focus moves after this key has been handled.
+            QCoreApplication::postEvent(objeto, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
+            return true;
+        case Tecla::Aceptada: break;
+    }
+    if (campo.texto != antes.texto || campo.inicio != antes.inicio || campo.largo != antes.largo) {
+        le->setText(campo.texto);
+        le->setCursorPosition(campo.inicio);
+    }
+    if (tecla == QChar(kRetroceso)) return false;  // the field deletes as usual
+    le->insert(QString(tecla));
+    return true;
+}
+
 bool FiltroNumerico::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::InputMethod) {
+        // Text composed by an input method is filtered character by character.
+        auto* im = static_cast<QInputMethodEvent*>(evento);
+        QLineEdit* le = TextoDe(objeto);
+        if (!le || (im->commitString().isEmpty() && im->preeditString().isEmpty())) return false;
+        for (QChar c : im->commitString()) Tratar(objeto, le, c);
+        return true;
+    }
     if (evento->type() != QEvent::KeyPress) return false;
     auto* ke = static_cast<QKeyEvent*>(evento);
-    QLineEdit* le = qobject_cast<QLineEdit*>(objeto);
-    if (!le)
-        if (auto* cb = qobject_cast<QComboBox*>(objeto)) le = cb->lineEdit();
+    QLineEdit* le = TextoDe(objeto);
     if (!le) return false;
 
     // The clipboard shortcuts are refused like the other control keys.
@@ -223,26 +263,7 @@ bool FiltroNumerico::eventFilter(QObject* objeto, QEvent* evento) {
             tecla = texto.at(0);
         }
     }
-
-    const int selInicio = le->hasSelectedText() ? static_cast<int>(le->selectionStart()) : le->cursorPosition();
-    const int selLargo = le->hasSelectedText() ? static_cast<int>(le->selectionLength()) : 0;
-    CampoNumero campo{le->text(), selInicio, selLargo};
-    const CampoNumero antes = campo;
-
-    switch (Validar_Numero(campo, tecla, negativo_, enteros_, decimales_)) {
-        case Tecla::Rechazada: return true;
-        case Tecla::Siguiente:
-            QCoreApplication::postEvent(objeto, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
-            return true;
-        case Tecla::Aceptada: break;
-    }
-    if (campo.texto != antes.texto || campo.inicio != antes.inicio || campo.largo != antes.largo) {
-        le->setText(campo.texto);
-        le->setCursorPosition(campo.inicio);
-    }
-    if (tecla == QChar(kRetroceso)) return false;  // the field deletes as usual
-    le->insert(QString(tecla));
-    return true;
+    return Tratar(objeto, le, tecla);
 }
 
 namespace {

@@ -106,6 +106,8 @@ public:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
+    // One typed character; returns whether the event is consumed.
+    bool Tratar(QObject* objeto, QLineEdit* le, QChar tecla);
     bool negativo_;
     float enteros_;
     float decimales_;

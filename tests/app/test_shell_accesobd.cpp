@@ -1,0 +1,174 @@
+// Database access: each failure is shown once, with the database's text, and
+// swallowed; the caller finds no rows. The arrangement-code lookup on a small
+// cable database.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "AccesoBD.h"
+#include "AppTestSupport.h"
+#include "Calculos.h"
+#include "General.h"
+#include "Mensajes.h"
+
+namespace {
+
+const char* kProyectos = R"sql(
+CREATE TABLE Proyectos (ProyectoId INTEGER PRIMARY KEY AUTOINCREMENT, pro_Nombre TEXT);
+INSERT INTO Proyectos (pro_Nombre) VALUES ('Planta norte'), ('O''Brien');
+)sql";
+
+const char* kCables = R"sql(
+CREATE TABLE CORRIENTES_ADMISIBLES_NEW (
+    IdCable TEXT COLLATE NOCASE, IdInstalacion TEXT, IdAlimentacion TEXT COLLATE NOCASE,
+    IdUtilizacion TEXT COLLATE NOCASE, IdFormaAgr INTEGER, IdSeccion REAL);
+INSERT INTO CORRIENTES_ADMISIBLES_NEW VALUES
+    ('VN2000', 'II', 'CA3C', 'B-B', 3, 2.5),
+    ('VN2000', 'II', 'CA3C', 'B-B', 3, 4),
+    ('VN2000', 'II', 'CA2C', 'B-B', 2, 2.5),
+    ('VN2000', 'II', 'CA3C', 'B-E', 5, 2.5),
+    ('X''1',   'II', 'CA3C', 'B-B', 7, 2.5),
+    ('NULO',   'II', 'CA3C', 'B-B', NULL, 2.5),
+    ('GRANDE', 'II', 'CA3C', 'B-B', 70000, 2.5),
+    ('REAL',   'II', 'CA3C', 'B-B', 4.5, 2.5);
+)sql";
+
+void EsMensajeDeError(const msg::Mensaje& m) {
+    EXPECT_EQ(m.icono, msg::Icono::Ninguno);
+    EXPECT_EQ(m.botones, msg::Botones::Aceptar);
+    EXPECT_EQ(m.titulo, msg::kTitulo);
+    EXPECT_FALSE(m.texto.isEmpty());
+}
+
+TEST(AccesoBD, MissingProjectDatabaseGivesThreeMessagesAndNoRows) {
+    testsupport::CarpetaTemporal tmp;
+    msg::Grabador g;
+    AccesoBD::Conexion cn;
+    AccesoBD::Recordset rs;
+
+    AccesoBD::Abrir_Conexion(cn, "Proyectos.mdb");
+    AccesoBD::Abrir_Recordset(cn, rs, "SELECT pro_Nombre FROM Proyectos");
+    ASSERT_TRUE(rs);
+    EXPECT_TRUE(rs->bof());
+    EXPECT_TRUE(rs->eof());
+    EXPECT_EQ(rs->field("pro_Nombre"), nullptr);
+    EXPECT_EQ(AccesoBD::Campo_Texto(rs, "pro_Nombre"), QString());
+    AccesoBD::Cerrar_Conexion(cn, rs);
+
+    ASSERT_EQ(g.mensajes.size(), 3u);
+    for (const auto& m : g.mensajes) EsMensajeDeError(m);
+    EXPECT_TRUE(g.mensajes[0].texto.contains("Proyectos.db"));
+    // A failed close leaves both objects set; they go with the caller's variables.
+    EXPECT_TRUE(cn);
+    EXPECT_TRUE(rs);
+    EXPECT_FALSE(std::filesystem::exists(tmp.path() / "Proyectos.db"));  // never created by accident
+}
+
+TEST(AccesoBD, FailedStatementShowsOneMessageAndTheRecordsetStaysClosed) {
+    testsupport::CarpetaTemporal tmp;
+    ASSERT_TRUE(tmp.CrearBase("Proyectos.db", kProyectos));
+    msg::Grabador g;
+    AccesoBD::Conexion cn;
+    AccesoBD::Recordset rs;
+
+    AccesoBD::Abrir_Conexion(cn, "Proyectos.mdb");
+    AccesoBD::Abrir_Recordset(cn, rs, "SELECT x FROM TablaQueNoExiste");
+    ASSERT_TRUE(rs);
+    EXPECT_FALSE(rs->isOpen());
+    EXPECT_TRUE(rs->eof());
+    AccesoBD::Cerrar_Conexion(cn, rs);
+
+    ASSERT_EQ(g.mensajes.size(), 1u);
+    EsMensajeDeError(g.mensajes[0]);
+    EXPECT_TRUE(g.mensajes[0].texto.contains("TablaQueNoExiste"));
+    EXPECT_FALSE(cn);
+    EXPECT_FALSE(rs);
+}
+
+TEST(AccesoBD, UpdateLeavesAClosedRecordsetThatClosesWithoutError) {
+    testsupport::CarpetaTemporal tmp;
+    ASSERT_TRUE(tmp.CrearBase("Proyectos.db", kProyectos));
+    msg::Grabador g;
+    AccesoBD::Conexion cn;
+    AccesoBD::Recordset rs;
+
+    AccesoBD::Abrir_Conexion(cn, "Proyectos.mdb");
+    AccesoBD::Abrir_Recordset(cn, rs, "UPDATE Proyectos SET pro_Nombre = ? WHERE ProyectoId = ?",
+                              {AccesoBD::Valor("Planta sur"), 1});
+    ASSERT_TRUE(rs);
+    EXPECT_FALSE(rs->isOpen());
+    AccesoBD::Cerrar_Conexion(cn, rs);
+    EXPECT_TRUE(g.mensajes.empty());
+
+    AccesoBD::Abrir_Conexion(cn, "Proyectos.mdb");
+    AccesoBD::Abrir_Recordset(cn, rs, "SELECT pro_Nombre FROM Proyectos WHERE ProyectoId = 1");
+    EXPECT_EQ(AccesoBD::Campo_Texto(rs, "pro_Nombre"), "Planta sur");
+    AccesoBD::Cerrar_Conexion(cn, rs);
+    EXPECT_TRUE(g.mensajes.empty());
+}
+
+TEST(AccesoBD, TypedTextGoesInAsABoundValue) {
+    testsupport::CarpetaTemporal tmp;
+    ASSERT_TRUE(tmp.CrearBase("Proyectos.db", kProyectos));
+    msg::Grabador g;
+    AccesoBD::Conexion cn;
+    AccesoBD::Recordset rs;
+    AccesoBD::Abrir_Conexion(cn, "Proyectos.mdb");
+    AccesoBD::Abrir_Recordset(cn, rs, "SELECT ProyectoId FROM Proyectos WHERE pro_Nombre = ?",
+                              {AccesoBD::Valor("O'Brien")});
+    ASSERT_TRUE(rs && !rs->eof());
+    EXPECT_EQ(AccesoBD::Campo_Texto(rs, "ProyectoId"), "2");
+    AccesoBD::Cerrar_Conexion(cn, rs);
+    EXPECT_TRUE(g.mensajes.empty());
+}
+
+TEST(AccesoBD, RecordsetWithoutConnectionIsShownNotCrashed) {
+    msg::Grabador g;
+    AccesoBD::Conexion cn;
+    AccesoBD::Recordset rs;
+    AccesoBD::Abrir_Recordset(cn, rs, "SELECT 1");
+    ASSERT_TRUE(rs);
+    EXPECT_TRUE(rs->eof());
+    AccesoBD::Cerrar_Conexion(cn, rs);
+    EXPECT_EQ(g.mensajes.size(), 2u);
+}
+
+TEST(FormaAgrupamiento, CodeForCableSupplyAndUtilisation) {
+    testsupport::CarpetaTemporal tmp;
+    ASSERT_TRUE(tmp.CrearBase("Cables.db", kCables));
+    msg::Grabador g;
+    struct Caso {
+        const char* cable;
+        const char* alimentacion;
+        const char* utilizacion;
+        int codigo;
+    };
+    const Caso casos[] = {
+        {"VN2000", "CA3C", "B-B", 3},
+        {"vn2000", "CA3C", "B-B", 3},  // codes compare without regard to case
+        {"VN2000", "CA2C", "B-B", 2},  // the supply comes from the calculation values
+        {"VN2000", "CA3C", "B-E", 5},
+        {"VN2000", "CC2C", "B-B", 0},  // no row
+        {"VN2000", "CA3C", "B-Z", 0},
+        {"X'1", "CA3C", "B-B", 7},     // a quote inside a code
+        {"NULO", "CA3C", "B-B", 0},    // Null code
+        {"GRANDE", "CA3C", "B-B", 0},  // outside 16 bits
+        {"REAL", "CA3C", "B-B", 4},    // halves to even
+    };
+    for (const auto& c : casos) {
+        Calculos::BT().strAlimentacionBT = c.alimentacion;
+        EXPECT_EQ(General::Obtener_Forma_Agrupamiento(c.cable, c.utilizacion), c.codigo)
+            << c.cable << " " << c.alimentacion << " " << c.utilizacion;
+    }
+    EXPECT_TRUE(g.mensajes.empty());
+}
+
+TEST(FormaAgrupamiento, MissingCableDatabaseGivesZeroAfterTheThreeMessages) {
+    testsupport::CarpetaTemporal tmp;
+    msg::Grabador g;
+    Calculos::BT().strAlimentacionBT = "CA3C";
+    EXPECT_EQ(General::Obtener_Forma_Agrupamiento("VN2000", "B-B"), 0);
+    EXPECT_EQ(g.mensajes.size(), 3u);
+}
+
+}  // namespace

@@ -1,0 +1,397 @@
+// Numeric entry fields and number texts, in a decimal-comma and a
+// decimal-point locale.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include "General.h"
+
+namespace {
+
+// Sets the locale (and the separator the main window would take from it)
+// for one test, restoring both afterwards.
+class ConLocale {
+public:
+    explicit ConLocale(const QLocale& l) : anterior_(QLocale()), separador_(General::strSeparadorDecimal) {
+        QLocale::setDefault(l);
+        General::strSeparadorDecimal = General::Obtener_Separador_Decimal();
+    }
+    ~ConLocale() {
+        QLocale::setDefault(anterior_);
+        General::strSeparadorDecimal = separador_;
+    }
+
+private:
+    QLocale anterior_;
+    QString separador_;
+};
+
+QLocale Coma() { return QLocale(QLocale::Spanish, QLocale::Argentina); }
+QLocale Punto() { return QLocale(QLocale::English, QLocale::UnitedStates); }
+
+void Enviar(QObject* destino, int tecla, const QString& texto = {}, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, tecla, mod, texto);
+    QCoreApplication::sendEvent(destino, &press);
+    QKeyEvent release(QEvent::KeyRelease, tecla, mod, texto);
+    QCoreApplication::sendEvent(destino, &release);
+}
+
+// Types a sequence of keys: characters as themselves, plus
+//   '\b' Backspace, '\r' Enter, '~' Delete, '<' Left, '>' Right, '^' Home,
+//   '$' End, '@' select the whole text (as the focus handlers leave it).
+void Teclear(QObject* destino, QLineEdit* le, const QString& teclas) {
+    for (QChar c : teclas) {
+        switch (c.unicode()) {
+            case '\b': Enviar(destino, Qt::Key_Backspace, QStringLiteral("\b")); break;
+            case '\r': Enviar(destino, Qt::Key_Return, QStringLiteral("\r")); break;
+            case '~': Enviar(destino, Qt::Key_Delete, QString(QChar(0x7f))); break;
+            case '<': Enviar(destino, Qt::Key_Left); break;
+            case '>': Enviar(destino, Qt::Key_Right); break;
+            case '^': Enviar(destino, Qt::Key_Home); break;
+            case '$': Enviar(destino, Qt::Key_End); break;
+            case '@': le->selectAll(); break;
+            default: {
+                int clave = c.unicode();
+                if (c.isLetter()) clave = c.toUpper().unicode();
+                Enviar(destino, clave, QString(c));
+            }
+        }
+    }
+}
+
+struct CasoTecla {
+    const char* inicial;  // text before typing ("," stands for the locale's separator), caret at its end
+    const char* teclas;
+    float enteros;
+    float decimales;
+    bool negativo;
+    const char* esperado;  // "," stands for the locale's separator
+};
+
+// Both "." and "," type the separator in both locales.
+const CasoTecla kCasos[] = {
+    {"", "1.5", 4, 2, false, "1,5"},
+    {"", "1,5", 4, 2, false, "1,5"},
+    {"", ".", 4, 2, false, "0,"},
+    {"", ",25", 4, 2, false, "0,25"},
+    {"", "1,2,3", 4, 2, false, "1,23"},     // a second separator is refused
+    {"", "1,234", 4, 2, false, "1,23"},     // a third decimal is refused
+    {"1,23", "4", 4, 2, false, "1,23"},     // caret after complete decimals
+    {"1,23", "<<<4", 4, 2, false, "14,23"}, // before the separator: the value limit only
+    {"", "1000", 3, 2, false, "100"},       // 1000 > 999.99
+    {"", "0999", 3, 2, false, "0999"},      // leading zeros do not count
+    {"", "999,99", 3, 2, false, "999,99"},
+    {"99,99", "^11", 3, 2, false, "199,99"},  // 1199.99 > 999.99
+    {"", "99999", 4, 2, false, "9999"},
+    {"", "9,99", 1, 2, false, "9,99"},
+    {"", "12", 1, 2, false, "1"},
+    {"123", "^,", 4, 2, false, "123"},      // three characters after the caret, two decimals allowed
+    {"123", "^>,", 4, 2, false, "1,23"},
+    {"", "5,", 4, 0, false, "5"},           // no decimals allowed
+    {"", "-5", 4, 2, false, "5"},           // no call allows negatives
+    {"", "a1b2 %", 4, 2, false, "12"},      // anything else is refused
+    {"123", "\b", 4, 2, false, "12"},
+    {"", "\b\b", 4, 2, false, ""},
+    {"123", "^~", 4, 2, false, "23"},       // Delete and arrows pass
+    {"45,00", "@7", 4, 2, false, "7"},      // a whole selection is replaced by an accepted key
+    {"45,00", "@,", 4, 2, false, "0,"},
+    {"45,00", "@x", 4, 2, false, "45,00"},  // a refused key keeps the text
+    {"45,00", "@\r", 4, 2, false, "45,00"}, // Enter keeps the text
+    {"45,00", "@\b", 4, 2, false, ""},
+    {"45,00", "@x1", 4, 2, false, "1"},     // the selection survives a refused key
+    {"", "-", 4, 2, true, "-"},
+    {"", "-,5", 4, 2, true, "-0,5"},
+    {"5", "-", 4, 2, true, "5"},            // the sign only at the start
+    {"5", "^-", 4, 2, true, "-5"},
+    {"-5", "^5", 4, 2, true, "-5"},         // no digit before the sign
+    {"", "--9", 1, 2, true, "-9"},
+    {"-9", "9", 1, 2, true, "-9"},          // -99 < -9.99
+};
+
+QString ConSeparador(const char* s) {
+    return QString::fromUtf8(s).replace(QLatin1Char(','), General::strSeparadorDecimal);
+}
+
+void ProbarCasos(const QLocale& locale) {
+    ConLocale l(locale);
+    for (const auto& c : kCasos) {
+        QLineEdit le;
+        General::Validar_Numero_Texto(&le, c.negativo, c.enteros, c.decimales);
+        le.setText(ConSeparador(c.inicial));
+        le.setCursorPosition(static_cast<int>(le.text().size()));
+        Teclear(&le, &le, QString::fromUtf8(c.teclas));
+        EXPECT_EQ(le.text(), ConSeparador(c.esperado))
+            << locale.name().toStdString() << ": \"" << c.inicial << "\" + \"" << c.teclas << "\"";
+    }
+}
+
+TEST(FiltroNumerico, TypedKeysInACommaLocale) { ProbarCasos(Coma()); }
+
+TEST(FiltroNumerico, TypedKeysInAPointLocale) { ProbarCasos(Punto()); }
+
+TEST(FiltroNumerico, RefusedKeyLeavesTheWholeSelection) {
+    ConLocale l(Coma());
+    QLineEdit le;
+    General::Validar_Numero_Texto(&le, false, 4, 2);
+    le.setText("12,50");
+    le.selectAll();
+    Teclear(&le, &le, "x\r");
+    EXPECT_EQ(le.text(), "12,50");
+    EXPECT_EQ(le.selectedText(), "12,50");
+}
+
+TEST(FiltroNumerico, ClipboardShortcutsAreRefused) {
+    ConLocale l(Coma());
+    QApplication::clipboard()->setText("abc");
+    QLineEdit le;
+    General::Validar_Numero_Texto(&le, false, 4, 2);
+    le.setText("12");
+    Enviar(&le, Qt::Key_V, QString(QChar(0x16)), Qt::ControlModifier);
+    Enviar(&le, Qt::Key_Insert, {}, Qt::ShiftModifier);
+    EXPECT_EQ(le.text(), "12");
+    le.selectAll();
+    Enviar(&le, Qt::Key_X, QString(QChar(0x18)), Qt::ControlModifier);
+    EXPECT_EQ(le.text(), "12");
+}
+
+TEST(FiltroNumerico, EnterMovesTheFocusToTheNextField) {
+    ConLocale l(Coma());
+    QWidget ventana;
+    auto* capa = new QVBoxLayout(&ventana);
+    auto* uno = new QLineEdit(&ventana);
+    auto* dos = new QLineEdit(&ventana);
+    capa->addWidget(uno);
+    capa->addWidget(dos);
+    General::Validar_Numero_Texto(uno, false, 4, 2);
+    ventana.show();
+    ventana.activateWindow();
+    uno->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(uno->hasFocus());
+    uno->setText("15");
+    Teclear(uno, uno, "\r");
+    EXPECT_TRUE(uno->hasFocus());  // the move is queued after the key
+    QApplication::processEvents();
+    EXPECT_TRUE(dos->hasFocus());
+    EXPECT_EQ(uno->text(), "15");
+}
+
+TEST(FiltroNumerico, EditableComboBoxFiltersItsText) {
+    ConLocale l(Coma());
+    QComboBox combo;
+    combo.setEditable(true);
+    combo.addItems({"6", "10", "12,5"});
+    combo.setCurrentIndex(-1);
+    combo.setEditText("");
+    General::Validar_Numero_Combo(&combo, false, 3, 2);
+    Teclear(&combo, combo.lineEdit(), "1a.5,2");
+    EXPECT_EQ(combo.currentText(), "1,52");
+    Teclear(&combo, combo.lineEdit(), "@9999");
+    EXPECT_EQ(combo.currentText(), "999");
+    // Keys that type nothing pass: Down moves to a list entry.
+    combo.setCurrentIndex(0);
+    Enviar(&combo, Qt::Key_Down);
+    EXPECT_EQ(combo.currentIndex(), 1);
+    // A key reaching the text itself is filtered too.
+    combo.lineEdit()->clear();
+    Teclear(combo.lineEdit(), combo.lineEdit(), "7x.2");
+    EXPECT_EQ(combo.currentText(), "7,2");
+}
+
+TEST(FiltroNumerico, TextFromAnInputMethodIsFilteredToo) {
+    ConLocale l(Coma());
+    QLineEdit le;
+    General::Validar_Numero_Texto(&le, false, 4, 2);
+    QInputMethodEvent ev;
+    ev.setCommitString("1a.5x9");
+    QCoreApplication::sendEvent(&le, &ev);
+    EXPECT_EQ(le.text(), "1,59");
+}
+
+TEST(FiltroNumerico, InstallingAgainReplacesTheLimits) {
+    ConLocale l(Coma());
+    QLineEdit le;
+    General::Validar_Numero_Texto(&le, false, 1, 2);
+    General::Validar_Numero_Texto(&le, false, 3, 2);
+    Teclear(&le, &le, "123");
+    EXPECT_EQ(le.text(), "123");
+    EXPECT_EQ(le.findChildren<General::FiltroNumerico*>().size(), 1);
+}
+
+TEST(FiltroNumerico, WithoutASeparatorPointAndCommaKeepTheirCodesAndAreRefused) {
+    ConLocale l(Coma());
+    General::strSeparadorDecimal.clear();
+    General::CampoNumero campo{"1", 1, 0};
+    QChar tecla = QLatin1Char('.');
+    EXPECT_EQ(General::Validar_Numero(campo, tecla, false, 4, 2), General::Tecla::Rechazada);
+    EXPECT_EQ(General::Procesar_Tecla(QLatin1Char(',')), QLatin1Char(','));
+}
+
+TEST(FiltroNumerico, FilterRewritesBeforeTheKeyIsInserted) {
+    ConLocale l(Coma());
+    General::CampoNumero campo{"-", 1, 0};
+    QChar tecla = QLatin1Char('.');
+    ASSERT_EQ(General::Validar_Numero(campo, tecla, true, 4, 2), General::Tecla::Aceptada);
+    EXPECT_EQ(campo.texto, "-0");
+    EXPECT_EQ(campo.inicio, 2);
+    EXPECT_EQ(tecla, QLatin1Char(','));
+    General::CampoNumero entero{"12", 2, 0};
+    QChar intro = QChar(General::kIntro);
+    EXPECT_EQ(General::Validar_Numero(entero, intro, false, 4, 2), General::Tecla::Siguiente);
+    EXPECT_EQ(entero.texto, "12");
+}
+
+// --- number texts ------------------------------------------------------------------
+
+TEST(Numeros, DecimalSeparatorOfTheLocale) {
+    {
+        ConLocale l(Coma());
+        EXPECT_EQ(General::Obtener_Separador_Decimal(), ",");
+    }
+    {
+        ConLocale l(Punto());
+        EXPECT_EQ(General::Obtener_Separador_Decimal(), ".");
+    }
+}
+
+TEST(Numeros, NormalizeInACommaLocale) {
+    ConLocale l(Coma());
+    struct Caso {
+        const char* entrada;
+        const char* recortado;
+        const char* resultado;
+    };
+    const Caso casos[] = {
+        {" 12,5 ", "12,5", "12,5"}, {"", "0", "0"},         {"   ", "0", "0"},     {"abc", "abc", "abc"},
+        {"0,00", "0,00", "0"},      {"0", "0", "0"},        {"-3", "-3", "-3"},    {"-1,5", "-1,5", "-1"},
+        {"1.000", "1.000", "1.000"}, {"0012", "0012", "0012"}, {"-0,0", "-0,0", "0"},
+    };
+    for (const auto& c : casos) {
+        QString texto = QString::fromUtf8(c.entrada);
+        EXPECT_EQ(General::Normalizar_Numero(texto), QString::fromUtf8(c.resultado)) << c.entrada;
+        EXPECT_EQ(texto, QString::fromUtf8(c.recortado)) << c.entrada;
+    }
+}
+
+TEST(Numeros, NormalizeInAPointLocale) {
+    ConLocale l(Punto());
+    const std::pair<const char*, const char*> casos[] = {
+        {"0.00", "0"}, {"12.5", "12.5"}, {"-1.5", "-1.5"}, {"1,000", "1,000"}, {"", "0"}};
+    for (const auto& [entrada, resultado] : casos) {
+        QString texto = QString::fromUtf8(entrada);
+        EXPECT_EQ(General::Normalizar_Numero(texto), QString::fromUtf8(resultado)) << entrada;
+    }
+}
+
+TEST(Numeros, LocaleIndependentValue) {
+    const std::pair<const char*, double> casos[] = {
+        {"  -12.5abc", -12.5}, {"", 0}, {"1.2.3", 1.2}, {"+3", 3}, {"abc", 0}, {"12,5", 12}, {".5", 0.5}, {"-", 0}};
+    for (const auto& [texto, valor] : casos) EXPECT_EQ(General::Valor_Numerico(texto), valor) << texto;
+}
+
+TEST(Numeros, StoredNumbersTakeEitherSeparator) {
+    ConLocale l(Coma());
+    struct Caso {
+        const char* texto;
+        bool ok;
+        double valor;
+    };
+    const Caso casos[] = {{"2,5", true, 2.5}, {"2.5", true, 2.5}, {" 100 ", true, 100}, {"-0,7", true, -0.7},
+                          {"1.000,5", false, 0}, {"", false, 0},   {" ", false, 0},      {"abc", false, 0}};
+    for (const auto& c : casos) {
+        bool ok = !c.ok;
+        EXPECT_EQ(General::Leer_Numero_Guardado(c.texto, &ok), c.valor) << c.texto;
+        EXPECT_EQ(ok, c.ok) << c.texto;
+    }
+    bool ok = true;
+    General::Leer_Numero("1.000", &ok);
+    EXPECT_FALSE(ok);  // no grouping
+    EXPECT_EQ(General::Leer_Numero(" 12,5 ", &ok), 12.5);
+    EXPECT_TRUE(ok);
+}
+
+TEST(Numeros, MasksInACommaLocale) {
+    ConLocale l(Coma());
+    struct Caso {
+        double valor;
+        const char* mascara;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {1234.5, "###0.00", "1234,50"},
+        {12345, "###0.00", "12345,00"},  // more digits than the mask shows
+        {1000000, "######0.00", "1000000,00"},
+        {0, "######0.00", "0,00"},
+        {0.125, "0.00", "0,13"},  // halves away from zero
+        {2.675, "0.00", "2,68"},  // on the 15-digit value, not the binary one
+        {9.995, "0.00", "10,00"},
+        {-1.005, "0.00", "-1,01"},
+        {-0.001, "0.00", "0,00"},  // no sign on a zero
+        {1234567.891, "######0.00000", "1234567,89100"},
+        {0.1, "#0.00", "0,10"},
+        {2.5, "0", "3"},
+        {5, "0", "5"},
+        {0, "#", ""},
+        {7, "#", "7"},
+        {0.5, "#.00", ",50"},
+        {1e20, "0.00", "100000000000000000000,00"},
+        {1.23456e-7, "0.00000", "0,00000"},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(General::Formatear(c.valor, c.mascara), QString::fromUtf8(c.texto)) << c.valor << " " << c.mascara;
+    EXPECT_EQ(General::Formatear_Texto("", "0.00"), "");
+    EXPECT_EQ(General::Formatear_Texto("abc", "0.00"), "abc");
+    EXPECT_EQ(General::Formatear_Texto(" 12,5", "###0.00"), "12,50");
+    EXPECT_EQ(General::Formatear_Texto("1.000", "###0.00"), "1.000");  // grouping is not a number
+}
+
+TEST(Numeros, MasksInAPointLocale) {
+    ConLocale l(Punto());
+    EXPECT_EQ(General::Formatear(1234.5, "###0.00"), "1234.50");
+    EXPECT_EQ(General::Formatear(1234567, "######0.00"), "1234567.00");
+    EXPECT_EQ(General::Formatear_Texto("12.5", "##0.00"), "12.50");
+    EXPECT_EQ(General::Formatear_Texto("12,5", "##0.00"), "12,5");
+}
+
+TEST(Numeros, GeneralNumberText) {
+    ConLocale l(Coma());
+    const std::pair<double, const char*> casos[] = {
+        {2.5, "2,5"},
+        {100, "100"},
+        {0, "0"},
+        {-0.0, "0"},
+        {-7.25, "-7,25"},
+        {1.0 / 3.0, "0,333333333333333"},
+        {123456789012345.0, "123456789012345"},
+        {1e15, "1E+15"},
+        {1.5e20, "1,5E+20"},
+        {0.00001, "0,00001"},
+        {0.000001, "1E-06"},
+        {1234567.5, "1234567,5"},
+    };
+    for (const auto& [valor, texto] : casos) EXPECT_EQ(General::Texto_Numero(valor), QString::fromUtf8(texto)) << valor;
+    EXPECT_EQ(General::Texto_Numero(0.1f), "0,1");
+    EXPECT_EQ(General::Texto_Numero(2.5f), "2,5");
+    EXPECT_EQ(General::Texto_Numero(0.7f), "0,7");
+}
+
+TEST(Numeros, FileExists) {
+    QTemporaryDir dir;
+    const QString archivo = dir.filePath("Img1.bmp");
+    EXPECT_FALSE(General::Existe_Archivo(archivo));
+    QFile f(archivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    EXPECT_TRUE(General::Existe_Archivo(archivo));
+    EXPECT_FALSE(General::Existe_Archivo(""));
+}
+
+}  // namespace
