@@ -13,10 +13,5 @@ bool Cls_Calc::CortoCircuitoFase() { return true; }
 bool Cls_Calc::CaidaTensionArranque() { return true; }
 float Cls_Calc::CalcularDUAC(float, float, float, std::int16_t) { return 0; }
 bool Cls_Calc::SeccionMinimaReglamentaria() { return true; }
-bool Cls_Calc::NeutroSeDimensiona() const { return false; }
-bool Cls_Calc::SeccionInicialNeutro() { return true; }
-bool Cls_Calc::CapacidadTermicaNeutro() { return true; }
-bool Cls_Calc::CortoCircuitoLineaNeutro() { return true; }
-bool Cls_Calc::RecalculoTetrapolar() { return true; }
 bool Cls_Calc::SeccionesCercanas() { return true; }
 void Cls_Calc::ComponerObservaciones() {}
