@@ -171,7 +171,10 @@ bool Cls_Calc::TensionTrabajo() {
         SubrayarTitulo(strBloqueDebug, 2);
     }
     // A number without a rule of its own is not checked.
-    if (!esTipoCalculo(TipoCalculo)) return true;
+    if (!esTipoCalculo(TipoCalculo)) {
+        bolContinuar = true;
+        return true;
+    }
 
     SqlQuery sql;
     sql << "SELECT Cable_Tension," << "Cable_Polos " << "FROM CABLES " << "WHERE Cable_Id = " << sqlText(Cable);

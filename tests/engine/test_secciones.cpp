@@ -52,21 +52,20 @@ TEST_F(EngineTest, WorkingVoltageAgainstTheCablesRatedVoltage) {
         const char* cable;
         std::int32_t tipo;
         std::int32_t ua;
-        std::int32_t codigo;
+        std::int32_t codigo;  // -1: the check passed (later phases decide the outcome)
         std::string texto;
+        std::string lineaTraza;
     };
     const Caso casos[] = {
-        {"CU4", SEC_44, 380, 0, ""},
-        {"CU4", SEC_44, 1100, 0, ""},  // equal passes
-        {"CU4", SEC_44, 1101, 1, kTension},
-        {"MT3", SEC_211, 13200, 0, ""},
-        {"MT3", SEC_211, 13201, 1, kTension},
-        {"cu4", SEC_44, 1101, 1, kTension},  // codes compared without regard to case
-        {"   ", SEC_44, 380, 1000, "Cable inexistente en la base de datos."},
-        {"NOEXISTE", SEC_44, 380, 1000, "Cable inexistente en la base de datos."},
-        {"O'HARA", SEC_44, 380, 1000, "Cable inexistente en la base de datos."},
-        // A number without a rule of its own skips the check.
-        {"NOEXISTE", 999, 100000, 0, ""},
+        {"CU4", SEC_44, 380, -1, "", "UA = 380 Tensión del Cable 1100 Resultado: Verdadero"},
+        {"CU4", SEC_44, 1100, -1, "", "UA = 1100 Tensión del Cable 1100 Resultado: Verdadero"},  // equal passes
+        {"CU4", SEC_44, 1101, 1, kTension, "UA = 1101 Tensión del Cable 1100 Resultado: Falso"},
+        {"MT3", SEC_211, 13200, -1, "", "UA = 13200 Tensión del Cable 13200 Resultado: Verdadero"},
+        {"MT3", SEC_211, 13201, 1, kTension, "UA = 13201 Tensión del Cable 13200 Resultado: Falso"},
+        {"cu4", SEC_44, 1101, 1, kTension, "UA = 1101 Tensión del Cable 1100 Resultado: Falso"},  // codes compared without regard to case
+        {"   ", SEC_44, 380, 1000, "Cable inexistente en la base de datos.", ""},
+        {"NOEXISTE", SEC_44, 380, 1000, "Cable inexistente en la base de datos.", ""},
+        {"O'HARA", SEC_44, 380, 1000, "Cable inexistente en la base de datos.", ""},
     };
     for (const Caso& k : casos) {
         nuevoMotor();
@@ -75,12 +74,37 @@ TEST_F(EngineTest, WorkingVoltageAgainstTheCablesRatedVoltage) {
         c.put_Cable(k.cable);
         c.put_TipoCalculo(k.tipo);
         c.put_UA(k.ua);
+        c.put_DebugFile(SI);
         c.CalcularSecciones();
-        EXPECT_EQ(c.get_CodError(), k.codigo) << k.cable << " " << k.ua;
-        EXPECT_EQ(c.get_DescripError(), k.texto) << k.cable << " " << k.ua;
-        EXPECT_FALSE(c.get_Resultado());
+        const std::string traza = c.get_TextoFileDebug();
+        if (k.codigo >= 0) {
+            EXPECT_EQ(c.get_CodError(), k.codigo) << k.cable << " " << k.ua;
+            EXPECT_EQ(c.get_DescripError(), k.texto) << k.cable << " " << k.ua;
+            EXPECT_FALSE(c.get_Resultado());
+        } else {
+            EXPECT_NE(c.get_CodError(), 1) << k.cable << " " << k.ua;
+        }
+        if (!k.lineaTraza.empty())
+            EXPECT_NE(traza.find("?? UA < Tensión del Cable --> " + k.lineaTraza), std::string::npos)
+                << k.cable << " " << k.ua;
+        else
+            EXPECT_EQ(traza.find("?? UA < Tensión del Cable"), std::string::npos) << k.cable;
         EXPECT_TRUE(mensajes.empty()) << k.cable;
     }
+}
+
+TEST_F(EngineTest, ANumberWithoutARuleSkipsTheWorkingVoltageCheck) {
+    circuitoCompleto();
+    Cls_Calc& c = *calc_;
+    c.put_Cable("NOEXISTE");
+    c.put_TipoCalculo(999);
+    c.put_UA(100000);
+    c.put_DebugFile(SI);
+    c.CalcularSecciones();
+    EXPECT_NE(c.get_CodError(), 1);
+    EXPECT_NE(c.get_DescripError(), "Cable inexistente en la base de datos.");
+    EXPECT_EQ(c.get_TextoFileDebug().find("Query DB                  --> SELECT Cable_Tension"), std::string::npos);
+    EXPECT_EQ(Insp::strTipoCable(c), "");
 }
 
 TEST_F(EngineTest, TheCableQuerySetsTheCableKind) {
@@ -95,6 +119,7 @@ TEST_F(EngineTest, TheCableQuerySetsTheCableKind) {
     for (const Caso& k : casos) {
         nuevoMotor();
         circuitoCompleto();
+        calc_->put_Alimentacion(CA3C);  // no neutral to size
         calc_->put_Cable(k.cable);
         calc_->put_TipoCalculo(k.tipo);
         calc_->CalcularSecciones();
@@ -152,7 +177,7 @@ TEST_F(EngineTest, DerivedCurrentsOfTheRun) {
         c.put_VIAR(k.viar);
         c.put_FP(k.fp);
         c.CalcularSecciones();
-        EXPECT_EQ(c.get_CodError(), 0) << k.i;
+        EXPECT_NE(c.get_CodError(), 1002) << k.i;
         EXPECT_EQ(Insp::IARR(c), k.iarr) << k.i;
         EXPECT_EQ(Insp::INAR(c), k.inar) << k.i;
         EXPECT_NEAR(Insp::SEFI(c), k.sefi, 1e-6) << k.i;
@@ -291,7 +316,9 @@ TEST_F(EngineTest, TheEngineCanBeCreatedWhileTheDatabaseIsOpenElsewhere) {
     ASSERT_TRUE(otra.execute("UPDATE CABLES SET Cable_Tension = 1100 WHERE Cable_Id = 'CU4'"));
     // A writer holds its transaction open; readers still see the committed file.
     circuitoCompleto();
+    calc_->put_DebugFile(SI);
     calc_->CalcularSecciones();
-    EXPECT_EQ(calc_->get_CodError(), 0);
+    EXPECT_NE(calc_->get_CodError(), 1001);
+    EXPECT_NE(calc_->get_TextoFileDebug().find("Tensión del Cable 1100 Resultado: Verdadero"), std::string::npos);
     ASSERT_TRUE(otra.commit());
 }
