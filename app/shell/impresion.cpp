@@ -1,0 +1,544 @@
+#include "impresion.h"
+
+#include <QFontMetricsF>
+#include <QFrame>
+#include <QLabel>
+#include <QPixmap>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPrinter>
+#include <cmath>
+
+#include "Calculos.h"
+#include "Database.h"
+#include "General.h"
+
+namespace {
+
+constexpr double kTwipsPorPunto = 20.0;
+constexpr double kTwipsPorPixel = 15.0;  // a screen pixel at 96 dpi
+
+// Where the owner's logo goes and how large it may be: the top left corner,
+// above the first heading and clear of the centred title.
+constexpr double kLogoX = 0;
+constexpr double kLogoY = 80;
+constexpr double kLogoAltoMaximo = 1080;
+
+// A number in the locale's general form (no fixed decimals).
+QString Gral(double v) { return General::Texto_Numero(v); }
+// A single in general form: the float's shortest text (2.5f reads 2,5).
+QString Gral(float v) { return General::Texto_Numero(v); }
+// A fixed-decimal mask without grouping ("######0.00").
+QString Mascara(double v, const char* mascara) { return General::Formatear(v, QString::fromLatin1(mascara)); }
+// A single through a mask: rounded from its own decimal digits (2.675f gives
+// 2,68, as its text reads), not from the wider binary value.
+QString Mascara(float v, const char* mascara) { return Mascara(tdb::floatAsDecimal(v), mascara); }
+
+// The single-precision product of an admissible current and a conductor count.
+float Producto(float corriente, int conductores) { return corriente * static_cast<float>(conductores); }
+
+void Encabezado(DestinoInforme& d, const QString& titulo, int lineasAntes, bool& ok) {
+    if (!ok) return;
+    d.FontBold = true;
+    d.FontSize = 10;
+    d.CurrentX = 0;
+    Imprimir_Lineas(d, lineasAntes);
+    ok = d.Print(Formatear_Titulo(titulo, 3, 80));
+    d.FontBold = false;
+    d.FontSize = 8;
+    d.CurrentX = 0;
+}
+
+void Linea(DestinoInforme& d, const QString& etiqueta, const QString& valor, bool& ok) {
+    if (!ok) return;
+    ok = d.Print(Formatear_Etiqueta(etiqueta, 5, 80) + valor);
+}
+
+}  // namespace
+
+// --- pictures -------------------------------------------------------------------
+
+Imagen Imagen::Desde_Archivo(const QString& ruta) {
+    Imagen r;
+    if (ruta.isEmpty()) return r;
+    QImage img(ruta);
+    if (img.isNull()) return r;
+    r.imagen = img;
+    r.tamano = QSizeF(img.width() * kTwipsPorPixel, img.height() * kTwipsPorPixel);
+    return r;
+}
+
+Imagen Imagen::Desde_Imagen(const QImage& imagen, const QSizeF& tamanoTwips) {
+    Imagen r;
+    r.imagen = imagen;
+    r.tamano = tamanoTwips;
+    return r;
+}
+
+Imagen Imagen::Reducida(const QSizeF& maximo) const {
+    if (Vacia() || maximo.width() <= 0 || maximo.height() <= 0) return *this;
+    if (tamano.width() <= maximo.width() && tamano.height() <= maximo.height()) return *this;
+    Imagen r = *this;
+    r.tamano = tamano.scaled(maximo, Qt::KeepAspectRatio);
+    return r;
+}
+
+Imagen Logo_Tarvix() {
+    // 2550 x 375 twips, drawn at 8 pixels per 15 twips so it stays sharp on paper.
+    const QSizeF tamano(2550, 375);
+    const double escala = 8.0 / kTwipsPorPixel;
+    QImage img(QSize(qRound(tamano.width() * escala), qRound(tamano.height() * escala)), QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const QRectF r(0, 0, img.width(), img.height());
+
+    QLinearGradient fondo(r.topLeft(), r.topRight());
+    fondo.setColorAt(0, QColor(0x0b, 0x3d, 0x6e));
+    fondo.setColorAt(1, QColor(0x1f, 0x6f, 0xb2));
+    p.setPen(Qt::NoPen);
+    p.setBrush(fondo);
+    p.drawRoundedRect(r.adjusted(1, 1, -1, -1), r.height() * 0.18, r.height() * 0.18);
+
+    // A stylised cable cross-section: three cores in a sheath.
+    const double d = r.height() * 0.74;
+    const QRectF vaina(r.height() * 0.16, (r.height() - d) / 2, d, d);
+    p.setBrush(QColor(0xf2, 0xa9, 0x00));
+    p.drawEllipse(vaina);
+    const double c = d * 0.36;
+    const QPointF centro = vaina.center();
+    const QColor nucleos[3] = {QColor(0x8c, 0x4a, 0x1f), QColor(0x20, 0x20, 0x20), QColor(0x9a, 0x9a, 0x9a)};
+    for (int i = 0; i < 3; ++i) {
+        const double a = (-90.0 + 120.0 * i) * 3.14159265358979 / 180.0;
+        const QPointF pc(centro.x() + std::cos(a) * d * 0.2, centro.y() + std::sin(a) * d * 0.2);
+        p.setBrush(nucleos[i]);
+        p.drawEllipse(QRectF(pc.x() - c / 2, pc.y() - c / 2, c, c));
+    }
+
+    QFont marca(QStringLiteral("DejaVu Sans"));
+    marca.setBold(true);
+    marca.setPixelSize(qRound(r.height() * 0.48));
+    marca.setLetterSpacing(QFont::PercentageSpacing, 108);
+    p.setPen(Qt::white);
+    p.setFont(marca);
+    const double x0 = vaina.right() + r.height() * 0.22;
+    p.drawText(QRectF(x0, 0, r.width() - x0, r.height() * 0.98), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("CORVANA"));
+    QFont producto(QStringLiteral("DejaVu Sans"));
+    producto.setPixelSize(qRound(r.height() * 0.30));
+    p.setFont(producto);
+    p.setPen(QColor(0xdd, 0xea, 0xf7));
+    p.drawText(QRectF(x0, 0, r.width() - x0 - r.height() * 0.2, r.height()), Qt::AlignRight | Qt::AlignVCenter,
+               QStringLiteral("Tarvix 2.0"));
+    p.end();
+    return Imagen::Desde_Imagen(img, tamano);
+}
+
+QWidget* Franja_Titulo(const QString& titulo, const QString& nombre, QWidget* padre) {
+    auto* franja = new QLabel(titulo, padre);
+    franja->setObjectName(nombre);
+    franja->setAutoFillBackground(true);
+    QPalette pal = franja->palette();
+    pal.setColor(QPalette::Window, QColor(0x0b, 0x3d, 0x6e));
+    pal.setColor(QPalette::WindowText, Qt::white);
+    franja->setPalette(pal);
+    QFont f = franja->font();
+    f.setBold(true);
+    franja->setFont(f);
+    franja->setContentsMargins(8, 4, 8, 4);
+    franja->setMinimumHeight(25);
+    return franja;
+}
+
+QWidget* Franja_Logo(const QString& nombre, QWidget* padre) {
+    auto* logo = new QLabel(padre);
+    logo->setObjectName(nombre);
+    const Imagen tira = Logo_Tarvix();
+    const QSize px(qRound(tira.tamano.width() / kTwipsPorPixel), qRound(tira.tamano.height() / kTwipsPorPixel));
+    QPixmap pm = QPixmap::fromImage(tira.imagen.scaled(px * 2, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    pm.setDevicePixelRatio(2.0);
+    logo->setPixmap(pm);
+    logo->setFixedSize(px);
+    logo->setAccessibleName(QStringLiteral("Corvana - Tarvix 2.0"));
+    return logo;
+}
+
+QWidget* Separador(QWidget* padre) {
+    auto* linea = new QFrame(padre);
+    linea->setFrameShape(QFrame::HLine);
+    linea->setFrameShadow(QFrame::Sunken);
+    linea->setLineWidth(1);
+    return linea;
+}
+
+// --- fonts and the painter target -----------------------------------------------------
+
+QFont Fuente_Informe(const QString& nombre, bool negrita, double puntos) {
+    QFont f;
+    f.setFamilies({nombre, QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono"),
+                   QStringLiteral("Noto Mono"), QStringLiteral("Nimbus Mono PS"), QStringLiteral("monospace")});
+    f.setStyleHint(QFont::TypeWriter);
+    f.setFixedPitch(true);
+    f.setBold(negrita);
+    f.setKerning(false);
+    // Unhinted outlines scale linearly, so the text measures the same on the
+    // screen and on paper.
+    f.setHintingPreference(QFont::PreferNoHinting);
+    f.setPixelSize(std::max(1, static_cast<int>(std::lround(puntos * kTwipsPorPunto))));
+    return f;
+}
+
+DestinoPainter::DestinoPainter(QPainter* painter, double anchoTwips, double altoPagina,
+                               std::function<bool()> nuevaPagina)
+    : painter_(painter), ancho_(anchoTwips), altoPagina_(altoPagina), nuevaPagina_(std::move(nuevaPagina)) {
+    if (painter_ && painter_->isActive()) {
+        painter_->save();
+        const QPaintDevice* dev = painter_->device();
+        const double sx = dev ? dev->logicalDpiX() / 1440.0 : kTwipsPorPixel / 1440.0;
+        const double sy = dev ? dev->logicalDpiY() / 1440.0 : kTwipsPorPixel / 1440.0;
+        painter_->scale(sx, sy);
+        painter_->setRenderHint(QPainter::TextAntialiasing);
+        painter_->setRenderHint(QPainter::SmoothPixmapTransform);
+        painter_->setPen(Qt::black);
+    }
+}
+
+DestinoPainter::~DestinoPainter() {
+    if (painter_ && painter_->isActive()) painter_->restore();
+}
+
+const QFont& DestinoPainter::Fuente() const {
+    const QString clave = FontName + QLatin1Char('|') + (FontBold ? QLatin1Char('b') : QLatin1Char('n')) +
+                          QLatin1Char('|') + QString::number(FontSize);
+    if (clave != claveFuente_) {
+        claveFuente_ = clave;
+        fuente_ = Fuente_Informe(FontName, FontBold, FontSize);
+    }
+    return fuente_;
+}
+
+double DestinoPainter::TextWidth(const QString& texto) const {
+    return QFontMetricsF(Fuente()).horizontalAdvance(texto);
+}
+
+double DestinoPainter::TextHeight() const { return QFontMetricsF(Fuente()).lineSpacing(); }
+
+bool DestinoPainter::NuevaPagina() {
+    if (!nuevaPagina_ || !nuevaPagina_()) return false;
+    ++paginas_;
+    CurrentY = 0;
+    return true;
+}
+
+double DestinoPainter::EspacioRestante() const {
+    if (!std::isfinite(altoPagina_)) return altoPagina_;
+    return altoPagina_ - CurrentY;
+}
+
+bool DestinoPainter::Reservar(double alto) {
+    if (!std::isfinite(altoPagina_) || CurrentY <= 0 || CurrentY + alto <= altoPagina_) return true;
+    return NuevaPagina();
+}
+
+bool DestinoPainter::Print(const QString& texto) {
+    const QFontMetricsF fm(Fuente());
+    const double alto = fm.lineSpacing();
+    if (!Reservar(alto)) return false;
+    if (painter_) {
+        if (!painter_->isActive()) return false;
+        painter_->setFont(Fuente());
+        painter_->drawText(QPointF(CurrentX, CurrentY + fm.ascent()), texto);
+    }
+    CurrentX = 0;
+    CurrentY += alto;
+    return true;
+}
+
+bool DestinoPainter::PaintPicture(const Imagen& imagen, double x, double y) {
+    if (imagen.Vacia()) return false;
+    if (painter_) {
+        if (!painter_->isActive()) return false;
+        painter_->drawImage(QRectF(QPointF(x, y), imagen.tamano), imagen.imagen);
+    }
+    return true;
+}
+
+// --- helpers -----------------------------------------------------------------------------
+
+void Imprimir_Lineas(DestinoInforme& objDestino, int intLineas) {
+    for (int i = 0; i < intLineas; ++i) objDestino.Print(QStringLiteral(" "));
+}
+
+QString Formatear_Etiqueta(const QString& strEtiqueta, int intSangria, int intAncho) {
+    if (intAncho < strEtiqueta.size()) return QString();
+    return QString(std::max(0, intSangria), QLatin1Char(' ')) + strEtiqueta +
+           QString(intAncho - strEtiqueta.size(), QLatin1Char('.'));
+}
+
+QString Formatear_Titulo(const QString& strTitulo, int intSangria, int intAncho) {
+    return QString(std::max(0, intSangria), QLatin1Char(' ')) + strTitulo +
+           QString(std::max<qsizetype>(0, intAncho - strTitulo.size()), QLatin1Char(' '));
+}
+
+void Pintar_Logo(const Imagen& picLogo, float sngX, float sngY, DestinoInforme& objDestino) {
+    if (picLogo.Vacia()) return;
+    objDestino.PaintPicture(picLogo, sngX, sngY);
+}
+
+QString Texto_Si_No(bool bolValor) { return bolValor ? QStringLiteral("Si") : QStringLiteral("No"); }
+
+QString Texto_Tipo_Instalacion(const QString& strCodigo) {
+    if (strCodigo == QLatin1String("IA")) return QStringLiteral("Aérea");
+    if (strCodigo == QLatin1String("II")) return QStringLiteral("Inmuebles");
+    if (strCodigo == QLatin1String("IE")) return QStringLiteral("Subterranea");
+    if (strCodigo == QLatin1String("IM")) return QStringLiteral("Móvil");
+    return QStringLiteral("Instalación desconocida");
+}
+
+// --- the report --------------------------------------------------------------------------
+
+bool Imprimir_Informe(DestinoInforme& objDestino, const Imagen& picLogo, const QString& strTitulo,
+                      const QString& strSubtitulo1, const QString& strSubtitulo2, const Imagen& picLogoPie,
+                      const DatosInforme& datos) {
+    DestinoInforme& d = objDestino;
+    // 1. The preview keeps the level it shows.
+    d.SetTag(datos.strTipo);
+
+    // 2-3. The owner's logo at the top left, below three blank lines' worth of
+    // margin; a logo too large for the heading area is made smaller.
+    d.FontName = QStringLiteral("Lucida Console");
+    d.FontBold = false;
+    d.FontSize = 8;
+    Imprimir_Lineas(d, 3);
+    Pintar_Logo(picLogo.Reducida(QSizeF(d.ScaleWidth() / 4, kLogoAltoMaximo)), kLogoX, kLogoY, d);
+
+    // 4-5. Back to the top; the title centred.
+    d.CurrentY = 0;
+    Imprimir_Lineas(d, 1);
+    d.FontName = QStringLiteral("Lucida Console");
+    d.FontBold = true;
+    d.FontSize = 14;
+    d.CurrentX = (d.ScaleWidth() - d.TextWidth(strTitulo)) / 2;
+    bool ok = d.Print(strTitulo);
+
+    // 6. The subtitle line, only with a first subtitle.
+    if (ok && !strSubtitulo1.trimmed().isEmpty()) {
+        Imprimir_Lineas(d, 1);
+        d.FontBold = true;
+        d.FontSize = 12;
+        const QString sub = strSubtitulo1.trimmed() + QLatin1Char(' ') + strSubtitulo2.trimmed();
+        d.CurrentX = (d.ScaleWidth() - d.TextWidth(sub)) / 2;
+        ok = d.Print(sub);
+    }
+
+    // 7. Datos de la fuente
+    Encabezado(d, QStringLiteral("Datos de la fuente"), 3, ok);
+    Linea(d, QStringLiteral("Tipo de red:"), datos.strAlimentacion, ok);
+    Linea(d, QStringLiteral("Tensión de red:"), Gral(datos.dblTensionRed) + QStringLiteral(" V"), ok);
+    Linea(d, QStringLiteral("Tipo de protección:"), datos.strTipoProteccion, ok);
+    Linea(d, QStringLiteral("Capacidad de la protección:"), Gral(datos.dblCorrienteProteccion) + QStringLiteral(" A"),
+          ok);
+    Linea(d, QStringLiteral("Capacidad de ruptura de la protección:"),
+          Gral(datos.dblCapacidadRuptura) + QStringLiteral(" kA"), ok);
+    Linea(d, QStringLiteral("Corriente de C°C° trifásico de la red:"),
+          Gral(datos.dblIccTrifasica) + QStringLiteral(" kA"), ok);
+    Linea(d, QStringLiteral("Corriente de C°C° monofásico de la red:"),
+          Gral(datos.dblIccMonofasica) + QStringLiteral(" kA"), ok);
+    Linea(d, QStringLiteral("Tiempo de actuación de la protección:"),
+          Gral(datos.dblTiempoProteccion) + QStringLiteral(" Ms"), ok);
+
+    // 8. Datos de la carga
+    Encabezado(d, QStringLiteral("Datos de la carga"), 2, ok);
+    Linea(d, QStringLiteral("Corriente corregida:"), Mascara(datos.dblCorrienteCorregida, "###0.00") + QStringLiteral(" A"),
+          ok);
+    Linea(d, QStringLiteral("Factor de potencia:"), Gral(datos.dblFactorPotencia) + QStringLiteral("%"), ok);
+    Linea(d, QStringLiteral("Motor eléctrico:"), Texto_Si_No(datos.bolMotorElectrico), ok);
+    Linea(d, QStringLiteral("La carga es generadora de armónicas:"), Texto_Si_No(datos.bolArmonicas), ok);
+
+    // 9. Características de diseño
+    Encabezado(d, QStringLiteral("Características de diseño"), 2, ok);
+    Linea(d, QStringLiteral("Tipo de conductor:"), datos.strCable, ok);
+    Linea(d, QStringLiteral("Tipo de instalación:"), Texto_Tipo_Instalacion(datos.strTipoInstalacion), ok);
+    Linea(d, QStringLiteral("Temperatura ambiente:"), QString::number(datos.intTemperaturaAmbiente) + QStringLiteral("°C"),
+          ok);
+    Linea(d, QStringLiteral("Conductor y canalización reciben radiación directa del sol:"), Texto_Si_No(datos.bolSol),
+          ok);
+    Linea(d, QStringLiteral("Velocidad del viento:"), Gral(datos.dblVelocidadViento), ok);
+    Linea(d, QStringLiteral("Caída de tensión admisible en régimen:"),
+          Gral(datos.dblCaidaTension) + QStringLiteral("%"), ok);
+    Linea(d, QStringLiteral("Caída de tensión admisible durante el transitorio de arranque:"),
+          Gral(datos.dblCaidaTensionArranque) + QStringLiteral("%"), ok);
+    Linea(d, QStringLiteral("Longitud del conductor:"), Gral(datos.dblLongitud) + QStringLiteral(" Metros"), ok);
+
+    // 10. Datos de la seccion: the chosen section's row.
+    const auto& s = datos.sngSeccion;
+    Encabezado(d, QStringLiteral("Datos de la seccion"), 2, ok);
+    Linea(d, QStringLiteral("Sección:"), Mascara(s[0], "######0.00"), ok);
+    Linea(d, QStringLiteral("CEI:"), Mascara(s[1], "######0.00"), ok);
+    Linea(d, QStringLiteral("CA:"), Mascara(Producto(s[2], datos.intConductoresFase), "######0.00"), ok);
+    Linea(d, QStringLiteral("CTR:"), Mascara(s[3], "######0.00000"), ok);
+    Linea(d, QStringLiteral("CTA:"), Mascara(s[4], "######0.00"), ok);
+
+    // 11. Datos del neutro, when the engine sized a neutral.
+    if (datos.bolSeccionNeutro) {
+        const auto& n = datos.sngNeutro;
+        Encabezado(d, QStringLiteral("Datos del neutro"), 2, ok);
+        if (ok) Imprimir_Lineas(d, 1);
+        Linea(d, QStringLiteral("Sección:"), Gral(n[0]), ok);
+        Linea(d, QStringLiteral("CEI:"), Mascara(n[1], "######0.00"), ok);
+        Linea(d, QStringLiteral("CA:"), Mascara(Producto(n[2], datos.intConductoresNeutro), "######0.00"), ok);
+        Linea(d, QStringLiteral("CTR:"), Mascara(n[3], "######0.00000"), ok);
+        Linea(d, QStringLiteral("CTA:"), Mascara(n[4], "######0.00"), ok);
+    }
+    if (!ok) return false;
+
+    // 12-13. The foot: 35 blank lines, "Informe realizado por" and the maker's
+    // strip. On paper the blank lines stop at the foot of the page, so the
+    // foot closes the page instead of spilling onto the next one.
+    int blancos = 35;
+    d.FontBold = false;
+    d.FontSize = 8;
+    const double alto = d.TextHeight();
+    d.FontBold = true;
+    const double pie = d.TextHeight() + (picLogoPie.Vacia() ? 0.0 : picLogoPie.tamano.height());
+    d.FontBold = false;
+    const double resto = d.EspacioRestante();
+    if (std::isfinite(resto) && alto > 0) {
+        const double caben = std::floor((resto - pie) / alto);
+        if (caben >= 0) blancos = static_cast<int>(std::min(35.0, caben));
+    }
+    Imprimir_Lineas(d, blancos);
+    if (!d.Reservar(pie)) return false;
+    d.FontBold = true;
+    if (!d.Print(QStringLiteral("Informe realizado por"))) return false;
+    Pintar_Logo(picLogoPie, 0, static_cast<float>(d.CurrentY), d);
+    if (!picLogoPie.Vacia()) d.CurrentY += picLogoPie.tamano.height();
+
+    // 14. The printer ends the document.
+    return d.EndDoc();
+}
+
+bool Imprimir_Informe(DestinoInforme& objDestino, const Imagen& picLogo, const QString& strTitulo,
+                      const QString& strSubtitulo1, const QString& strSubtitulo2, const Imagen& picLogoPie,
+                      const QString& strTipo) {
+    return Imprimir_Informe(objDestino, picLogo, strTitulo, strSubtitulo1, strSubtitulo2, picLogoPie,
+                            Tomar_Datos_Informe(strTipo));
+}
+
+DatosInforme Tomar_Datos_Informe(const QString& strTipo) {
+    DatosInforme d;
+    d.strTipo = strTipo;
+    std::shared_ptr<_Cls_Calc> motor;
+    if (strTipo == QLatin1String("BT")) {
+        const Calculos::ValoresBT& v = Calculos::BT();
+        const General::EstadoBT& e = General::BT();
+        d.strAlimentacion = v.strAlimentacionBT;
+        d.dblTensionRed = v.dblTensionRedBT;
+        d.strTipoProteccion = v.strTipoProteccionBT;
+        d.dblCorrienteProteccion = v.dblCorrienteProteccionBT;
+        d.dblCapacidadRuptura = v.dblCapacidadRupturaBT;
+        d.dblIccTrifasica = v.dblIccTrifasicaBT;
+        d.dblIccMonofasica = v.dblIccMonofasicaBT;
+        d.dblTiempoProteccion = v.dblTiempoProteccionBT;
+        d.dblCorrienteCorregida = v.dblCorrienteCorregidaBT;
+        d.dblFactorPotencia = v.dblFactorPotenciaBT;
+        d.bolMotorElectrico = e.bolMotorElectricoBT;
+        d.bolArmonicas = e.bolArmonicasBT;
+        d.strCable = v.strCableBT;
+        d.strTipoInstalacion = v.strTipoInstalacionBT;
+        d.intTemperaturaAmbiente = v.intTemperaturaAmbienteBT;
+        d.bolSol = v.bolSolBT;
+        d.dblVelocidadViento = v.dblVelocidadVientoBT;
+        d.dblCaidaTension = v.dblCaidaTensionBT;
+        d.dblCaidaTensionArranque = v.dblCaidaTensionArranqueBT;
+        d.dblLongitud = v.dblLongitudBT;
+        d.intConductoresFase = v.intConductoresFaseBT;
+        d.intConductoresNeutro = v.intConductoresNeutroBT;
+        motor = Calculos::objCalculoBT;
+    } else {
+        const Calculos::ValoresMT& v = Calculos::MT();
+        const General::EstadoMT& e = General::MT();
+        d.strAlimentacion = v.strAlimentacionMT;
+        d.dblTensionRed = v.dblTensionRedMT;
+        d.strTipoProteccion = v.strTipoProteccionMT;
+        d.dblCorrienteProteccion = v.dblCorrienteProteccionMT;
+        d.dblCapacidadRuptura = v.dblCapacidadRupturaMT;
+        d.dblIccTrifasica = v.dblIccTrifasicaMT;
+        d.dblIccMonofasica = v.dblIccMonofasicaMT;
+        d.dblTiempoProteccion = v.dblTiempoProteccionMT;
+        d.dblCorrienteCorregida = v.dblCorrienteCorregidaMT;
+        d.dblFactorPotencia = v.dblFactorPotenciaMT;
+        d.bolMotorElectrico = e.bolMotorElectricoMT;
+        d.bolArmonicas = e.bolArmonicasMT;
+        d.strCable = v.strCableMT;
+        d.strTipoInstalacion = v.strTipoInstalacionMT;
+        d.intTemperaturaAmbiente = v.intTemperaturaAmbienteMT;
+        d.bolSol = v.bolSolMT;
+        d.dblVelocidadViento = v.dblVelocidadVientoMT;
+        d.dblCaidaTension = v.dblCaidaTensionMT;
+        d.dblCaidaTensionArranque = v.dblCaidaTensionArranqueMT;
+        d.dblLongitud = v.dblLongitudMT;
+        d.intConductoresFase = v.intConductoresFaseMT;
+        d.intConductoresNeutro = v.intConductoresNeutroMT;
+        motor = Calculos::objCalculoMT;
+    }
+    if (!motor) return d;
+
+    // The row of the chosen section: the first whose section equals the
+    // engine's ideal section (the rows around it are smaller and larger ones).
+    const float ideal = motor->get_SeccionIdeal();
+    const int filas = motor->get_LengthCollection();
+    for (int i = 1; i <= filas; ++i) {
+        if (motor->get_ItemCollectionSecciones(static_cast<std::int16_t>(i), IT_SECCION_CE) != ideal) continue;
+        for (int item = IT_SECCION_CE; item <= IT_CAIDA_TENSION_ARRANQUE; ++item)
+            d.sngSeccion[item - 1] = motor->get_ItemCollectionSecciones(static_cast<std::int16_t>(i), item);
+        break;
+    }
+    d.bolSeccionNeutro = motor->get_SeccionNeutro();
+    if (d.bolSeccionNeutro)
+        for (int item = IT_SECCION_CE; item <= IT_CAIDA_TENSION_ARRANQUE; ++item)
+            d.sngNeutro[item - 1] = motor->get_ItemCollectionNeutro(item);
+    return d;
+}
+
+namespace {
+
+// The printer as a target: pages of the printable area, the document ended by
+// EndDoc.
+class DestinoImpresora : public DestinoPainter {
+public:
+    DestinoImpresora(QPainter* p, QPrinter& impresora, double ancho, double alto)
+        : DestinoPainter(p, ancho, alto, [&impresora] { return impresora.newPage(); }), painter_(p) {}
+    bool EndDoc() override {
+        terminado_ = true;
+        return true;
+    }
+    bool Terminado() const { return terminado_; }
+
+private:
+    QPainter* painter_;
+    bool terminado_ = false;
+};
+
+}  // namespace
+
+bool Imprimir_Informe_Impresora(QPrinter& impresora, const Imagen& picLogo, const QString& strTitulo,
+                                const QString& strSubtitulo1, const QString& strSubtitulo2,
+                                const Imagen& picLogoPie, const DatosInforme& datos) {
+    QPainter p;
+    if (!p.begin(&impresora)) return false;
+    const QRectF area = impresora.pageRect(QPrinter::Inch);
+    bool ok = false;
+    {
+        DestinoImpresora destino(&p, impresora, area.width() * 1440.0, area.height() * 1440.0);
+        ok = Imprimir_Informe(destino, picLogo, strTitulo, strSubtitulo1, strSubtitulo2, picLogoPie, datos) &&
+             destino.Terminado();
+    }
+    if (!ok) {
+        impresora.abort();
+        p.end();
+        return false;
+    }
+    return p.end();
+}

@@ -1,0 +1,233 @@
+// The calculation report: one text page with the supply, load and design data
+// of a low- or medium-voltage calculation and the figures of the chosen cable
+// section and of its neutral, headed by the report owner's name and logo and
+// closed by the maker's logo strip.
+//
+// One routine, Imprimir_Informe, draws it for both voltage levels on any
+// drawing target: the print preview's surface or the printer (which also
+// prints to a PDF file). Positions are in twips (1/1440 inch) from the top
+// left of the drawable area, mapped to the device by the painter's transform,
+// and font sizes are in points, so the screen and the paper agree.
+//
+// The report prints a snapshot of the calculation (DatosInforme), taken from
+// the calculation values and the engine object of the level at the moment the
+// report is asked for; the preview keeps it, so it repaints and prints the
+// calculation it shows whatever the wizard does afterwards.
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QSizeF>
+#include <QString>
+#include <array>
+#include <functional>
+#include <limits>
+
+class QPainter;
+class QPrinter;
+
+// --- pictures -------------------------------------------------------------------
+
+// The picture of a picture box: the image and the size it takes on the page,
+// in twips.
+struct Imagen {
+    QImage imagen;
+    QSizeF tamano;  // twips
+
+    bool Vacia() const { return imagen.isNull() || tamano.width() <= 0 || tamano.height() <= 0; }
+
+    // A picture file (".bmp", ".gif", ...) at its own size, one pixel being a
+    // screen pixel of 15 twips. An unreadable file gives an empty picture.
+    static Imagen Desde_Archivo(const QString& ruta);
+    // An image drawn for a given size on the page.
+    static Imagen Desde_Imagen(const QImage& imagen, const QSizeF& tamanoTwips);
+    // The same picture made smaller, keeping its proportions, when it does
+    // not fit in `maximo` (twips); a picture that fits is returned unchanged.
+    Imagen Reducida(const QSizeF& maximo) const;
+};
+
+// The maker's logo strip that closes every report (2550 x 375 twips), drawn
+// by the program itself.
+Imagen Logo_Tarvix();
+
+// Elements of the windows around the report (print preview, price list,
+// settings): the heading strip with its title, the maker's logo strip at the
+// bottom left, and the separator of two lines (shadow over highlight) above
+// the buttons. `nombre` is the control name.
+class QWidget;
+QWidget* Franja_Titulo(const QString& titulo, const QString& nombre, QWidget* padre);
+QWidget* Franja_Logo(const QString& nombre, QWidget* padre);
+QWidget* Separador(QWidget* padre);
+
+// --- what the report prints -------------------------------------------------------
+
+// The values of one calculation as the report prints them. The value rows
+// come from the calculation values of the level, the section rows from its
+// engine object.
+struct DatosInforme {
+    QString strTipo;  // "BT" for low voltage; the medium-voltage values otherwise
+
+    // Datos de la fuente
+    QString strAlimentacion;
+    double dblTensionRed = 0;
+    QString strTipoProteccion;
+    double dblCorrienteProteccion = 0;
+    double dblCapacidadRuptura = 0;
+    double dblIccTrifasica = 0;
+    double dblIccMonofasica = 0;
+    double dblTiempoProteccion = 0;
+    // Datos de la carga
+    double dblCorrienteCorregida = 0;
+    double dblFactorPotencia = 0;
+    bool bolMotorElectrico = false;
+    bool bolArmonicas = false;
+    // Características de diseño
+    QString strCable;
+    QString strTipoInstalacion;
+    int intTemperaturaAmbiente = 0;
+    bool bolSol = false;
+    double dblVelocidadViento = 0;
+    double dblCaidaTension = 0;
+    double dblCaidaTensionArranque = 0;
+    double dblLongitud = 0;
+
+    // The chosen section's row: items IT_SECCION_CE .. IT_CAIDA_TENSION_ARRANQUE
+    // (zeros when the engine holds no row of the chosen section).
+    std::array<float, 5> sngSeccion{};
+    // The neutral row, printed only when bolSeccionNeutro.
+    bool bolSeccionNeutro = false;
+    std::array<float, 5> sngNeutro{};
+    // Parallel conductors per phase and of the neutral.
+    int intConductoresFase = 0;
+    int intConductoresNeutro = 0;
+};
+
+// Takes the snapshot of the level `strTipo` ("BT" exactly selects low
+// voltage, any other text medium voltage) from the calculation values and the
+// engine object of that level. The section row is the engine's row of the
+// chosen (ideal) section; without an engine object, or without a row of that
+// section, the section and neutral figures are zeros and no neutral is shown.
+DatosInforme Tomar_Datos_Informe(const QString& strTipo);
+
+// --- the drawing target -----------------------------------------------------------
+
+// What the report needs of a target: a current position in twips, a font, the
+// width of the drawable area, text widths, printing one line (after which the
+// position is at the left edge of the next line) and painting a picture.
+class DestinoInforme {
+public:
+    virtual ~DestinoInforme() = default;
+
+    double CurrentX = 0;
+    double CurrentY = 0;
+    QString FontName = QStringLiteral("Lucida Console");
+    bool FontBold = false;
+    double FontSize = 8;  // points
+
+    virtual double ScaleWidth() const = 0;
+    virtual double TextWidth(const QString& texto) const = 0;
+    // Height of one line of the current font, in twips.
+    virtual double TextHeight() const = 0;
+    // Prints one line at the current position; false when the target refused.
+    virtual bool Print(const QString& texto) = 0;
+    // Paints a picture at its size with its top left corner at (x, y).
+    virtual bool PaintPicture(const Imagen& imagen, double x, double y) = 0;
+    // Ends the document (printer only).
+    virtual bool EndDoc() { return true; }
+    // The preview keeps the voltage level of the report it shows.
+    virtual void SetTag(const QString&) {}
+
+    // Paged targets (the printer): the height left on the current page below
+    // CurrentY, and starting a new page when less than `alto` is left, so a
+    // block is not split over two pages. Other targets have no page end.
+    virtual double EspacioRestante() const { return std::numeric_limits<double>::infinity(); }
+    virtual bool Reservar(double alto) {
+        (void)alto;
+        return true;
+    }
+};
+
+// The font of a target's font settings: the family asked for, then the
+// monospaced families of the system, sized in points expressed in twips
+// (1 pt = 20 twips) for a painter whose unit is the twip.
+QFont Fuente_Informe(const QString& nombre, bool negrita, double puntos);
+
+// A target drawing through a QPainter (the preview's surface, the printer).
+// The painter's transform is set to twips on construction and restored on
+// destruction. Without a painter the target only measures (the height of the
+// report before it is painted).
+class DestinoPainter : public DestinoInforme {
+public:
+    // `anchoTwips`: the drawable width. `altoPagina`: the page height for a
+    // paged target (infinite for a surface) and `nuevaPagina` the function
+    // that starts a new page (false when it failed).
+    DestinoPainter(QPainter* painter, double anchoTwips,
+                   double altoPagina = std::numeric_limits<double>::infinity(),
+                   std::function<bool()> nuevaPagina = {});
+    ~DestinoPainter() override;
+    DestinoPainter(const DestinoPainter&) = delete;
+    DestinoPainter& operator=(const DestinoPainter&) = delete;
+
+    double ScaleWidth() const override { return ancho_; }
+    double TextWidth(const QString& texto) const override;
+    double TextHeight() const override;
+    bool Print(const QString& texto) override;
+    bool PaintPicture(const Imagen& imagen, double x, double y) override;
+    double EspacioRestante() const override;
+    bool Reservar(double alto) override;
+
+    int Paginas() const { return paginas_; }
+
+private:
+    const QFont& Fuente() const;
+    bool NuevaPagina();
+
+    QPainter* painter_;
+    double ancho_;
+    double altoPagina_;
+    std::function<bool()> nuevaPagina_;
+    int paginas_ = 1;
+    mutable QString claveFuente_;
+    mutable QFont fuente_;
+};
+
+// --- the report -------------------------------------------------------------------
+
+// Draws the whole report of `datos` on the target (see the procedure's steps
+// in impresion.cpp). `picLogo` is the owner's logo (empty: none), `strTitulo`
+// the owner's name, `picLogoPie` the maker's strip. Returns false when the
+// target refused an operation; the drawing stops there.
+bool Imprimir_Informe(DestinoInforme& objDestino, const Imagen& picLogo, const QString& strTitulo,
+                      const QString& strSubtitulo1, const QString& strSubtitulo2, const Imagen& picLogoPie,
+                      const DatosInforme& datos);
+
+// The same for the level `strTipo`, from the live calculation values and
+// engine object (Tomar_Datos_Informe).
+bool Imprimir_Informe(DestinoInforme& objDestino, const Imagen& picLogo, const QString& strTitulo,
+                      const QString& strSubtitulo1, const QString& strSubtitulo2, const Imagen& picLogoPie,
+                      const QString& strTipo);
+
+// Prints the report on a printer (or its PDF file) as one document: begins
+// it, draws the report, continuing on a new page when the paper is too short,
+// and ends it. A failure aborts the print job and returns false.
+bool Imprimir_Informe_Impresora(QPrinter& impresora, const Imagen& picLogo, const QString& strTitulo,
+                                const QString& strSubtitulo1, const QString& strSubtitulo2,
+                                const Imagen& picLogoPie, const DatosInforme& datos);
+
+// --- helpers of the report ----------------------------------------------------------
+
+// Prints `intLineas` lines holding one blank each, in the current font.
+void Imprimir_Lineas(DestinoInforme& objDestino, int intLineas);
+// `intSangria` blanks, the label, then full stops up to `intAncho` characters
+// after the indent; empty when the label is longer than `intAncho`.
+QString Formatear_Etiqueta(const QString& strEtiqueta, int intSangria, int intAncho);
+// `intSangria` blanks, the title, then blanks up to `intAncho` characters.
+QString Formatear_Titulo(const QString& strTitulo, int intSangria, int intAncho);
+// Paints the picture with its top left corner at (sngX, sngY); an empty
+// picture or a refused paint is skipped.
+void Pintar_Logo(const Imagen& picLogo, float sngX, float sngY, DestinoInforme& objDestino);
+// "Si" or "No".
+QString Texto_Si_No(bool bolValor);
+// Installation code to its name ("IA" "Aérea", "II" "Inmuebles", "IE"
+// "Subterranea", "IM" "Móvil"), "Instalación desconocida" for other codes.
+QString Texto_Tipo_Instalacion(const QString& strCodigo);

@@ -1,0 +1,469 @@
+// The calculation report drawn on a recording target (every line with its
+// place and font) and through a painter on a recording device, for a
+// low-voltage and a medium-voltage calculation.
+#include <gtest/gtest.h>
+
+#include <QPaintDevice>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QTextItem>
+
+#include "impresion.h"
+#include "test_report_casos.h"
+
+namespace {
+
+// A target that records what the report prints: each line with its position
+// and font, and each picture with its place. A monospaced font whose glyph is
+// 0.6 of the size wide and whose line is 1.2 of the size high.
+class Grabadora : public DestinoInforme {
+public:
+    struct Linea {
+        double x, y;
+        QString texto;
+        bool negrita;
+        double puntos;
+        QString fuente;
+    };
+    struct Dibujo {
+        double x, y, ancho, alto;
+    };
+    std::vector<Linea> lineas;
+    std::vector<Dibujo> dibujos;
+    QString tag;
+    bool fin = false;
+    int fallarEnLinea = -1;  // the index of the line the target refuses
+
+    double ScaleWidth() const override { return 10000; }
+    double TextWidth(const QString& t) const override { return t.size() * FontSize * 20 * 0.6; }
+    double TextHeight() const override { return FontSize * 20 * 1.2; }
+    bool Print(const QString& t) override {
+        if (static_cast<int>(lineas.size()) == fallarEnLinea) return false;
+        lineas.push_back({CurrentX, CurrentY, t, FontBold, FontSize, FontName});
+        CurrentX = 0;
+        CurrentY += TextHeight();
+        return true;
+    }
+    bool PaintPicture(const Imagen& img, double x, double y) override {
+        if (img.Vacia()) return false;
+        dibujos.push_back({x, y, img.tamano.width(), img.tamano.height()});
+        return true;
+    }
+    bool EndDoc() override {
+        fin = true;
+        return true;
+    }
+    void SetTag(const QString& t) override { tag = t; }
+
+    // The lines with some text (blank lines left out), trimmed at the right.
+    QStringList Textos() const {
+        QStringList r;
+        for (const auto& l : lineas)
+            if (!l.texto.trimmed().isEmpty()) r << l.texto;
+        return r;
+    }
+    // The line that begins (after its indent) with `etiqueta`.
+    const Linea* Buscar(const QString& etiqueta, int desde = 0) const {
+        for (size_t i = static_cast<size_t>(desde); i < lineas.size(); ++i)
+            if (lineas[i].texto.trimmed().startsWith(etiqueta)) return &lineas[i];
+        return nullptr;
+    }
+    int Indice(const QString& etiqueta, int desde = 0) const {
+        for (size_t i = static_cast<size_t>(desde); i < lineas.size(); ++i)
+            if (lineas[i].texto.trimmed().startsWith(etiqueta)) return static_cast<int>(i);
+        return -1;
+    }
+};
+
+Imagen Imagen_Prueba(int ancho, int alto) {
+    QImage img(ancho, alto, QImage::Format_RGB32);
+    img.fill(Qt::darkGreen);
+    return Imagen::Desde_Imagen(img, QSizeF(ancho * 15.0, alto * 15.0));
+}
+
+// A label line as the report writes it: 5 blanks, the label, full stops to
+// column 85, then the value.
+QString Linea_Esperada(const QString& etiqueta, const QString& valor) {
+    return QString(5, ' ') + etiqueta + QString(80 - etiqueta.size(), '.') + valor;
+}
+
+class Informe : public ::testing::Test {
+protected:
+    void TearDown() override {
+        Calculos::objCalculoBT.reset();
+        Calculos::objCalculoMT.reset();
+    }
+    casos::LocaleComa coma;
+};
+
+}  // namespace
+
+TEST(InformeAyudas, LabelsAreIndentedAndFilledWithFullStopsToTheValueColumn) {
+    const QString l = Formatear_Etiqueta("Tensión de red:", 5, 80);
+    EXPECT_EQ(l, "     Tensión de red:" + QString(65, '.'));
+    EXPECT_EQ(l.size(), 85);
+    EXPECT_EQ(Formatear_Etiqueta("CA:", 5, 80).size(), 85);
+    EXPECT_EQ(Formatear_Etiqueta("Una etiqueta", 2, 5), "");
+    EXPECT_EQ(Formatear_Etiqueta("Justa", 0, 5), "Justa");
+    EXPECT_EQ(Formatear_Titulo("Datos de la carga", 3, 80), "   Datos de la carga" + QString(63, ' '));
+    EXPECT_EQ(Formatear_Titulo(QString(90, 'x'), 3, 80), "   " + QString(90, 'x'));
+}
+
+TEST(InformeAyudas, YesNoAndInstallationNames) {
+    EXPECT_EQ(Texto_Si_No(true), "Si");
+    EXPECT_EQ(Texto_Si_No(false), "No");
+    const std::pair<const char*, const char*> casos[] = {
+        {"IA", "Aérea"}, {"II", "Inmuebles"}, {"IE", "Subterranea"}, {"IM", "Móvil"},
+        {"IO", "Instalación desconocida"}, {"IP", "Instalación desconocida"}, {"ia", "Instalación desconocida"},
+        {"", "Instalación desconocida"}};
+    for (const auto& [codigo, texto] : casos) EXPECT_EQ(Texto_Tipo_Instalacion(codigo), texto) << codigo;
+}
+
+TEST(InformeAyudas, BlankLinesAndEmptyPictures) {
+    Grabadora g;
+    Imprimir_Lineas(g, 0);
+    EXPECT_TRUE(g.lineas.empty());
+    Imprimir_Lineas(g, 3);
+    ASSERT_EQ(g.lineas.size(), 3u);
+    EXPECT_EQ(g.lineas[2].texto, " ");
+    Pintar_Logo(Imagen(), 0, 80, g);
+    EXPECT_TRUE(g.dibujos.empty());
+    Pintar_Logo(Imagen::Desde_Archivo("/no/existe/logo.bmp"), 0, 80, g);
+    EXPECT_TRUE(g.dibujos.empty());
+}
+
+TEST_F(Informe, LowVoltageSnapshotReadsTheLowVoltageValuesAndTheChosenSectionRow) {
+    casos::Caso_BT();
+    casos::Caso_MT();
+    const DatosInforme d = Tomar_Datos_Informe("BT");
+    EXPECT_EQ(d.strTipo, "BT");
+    EXPECT_EQ(d.strAlimentacion, "CA4C");
+    EXPECT_EQ(d.dblTensionRed, 380);
+    EXPECT_EQ(d.strCable, "KLDQ4C");
+    EXPECT_TRUE(d.bolArmonicas);
+    EXPECT_FALSE(d.bolMotorElectrico);
+    EXPECT_EQ(d.intConductoresFase, 1);
+    // The chosen 2.5 mm² is row 2; row 3 holds the larger 4 mm².
+    EXPECT_EQ(d.sngSeccion[0], 2.5f);
+    EXPECT_EQ(d.sngSeccion[2], 21.f);
+    EXPECT_TRUE(d.bolSeccionNeutro);
+    EXPECT_EQ(d.sngNeutro[1], 11.3f);
+}
+
+TEST_F(Informe, AnyLevelOtherThanBtReadsTheMediumVoltageValues) {
+    casos::Caso_BT();
+    casos::Caso_MT();
+    for (const char* tipo : {"MT", "bt", "", "Bt"}) {
+        const DatosInforme d = Tomar_Datos_Informe(tipo);
+        EXPECT_EQ(d.strCable, "OM13AI") << tipo;
+        EXPECT_EQ(d.intConductoresFase, 2) << tipo;
+        EXPECT_EQ(d.sngSeccion[0], 70.f) << tipo;
+        EXPECT_FALSE(d.bolSeccionNeutro) << tipo;
+        EXPECT_EQ(d.strTipo, tipo);
+    }
+}
+
+TEST_F(Informe, WithoutTheChosenSectionOrWithoutEngineTheSectionFiguresAreZero) {
+    auto m = casos::Caso_BT();
+    m->ideal = 10.f;  // no row of that section
+    DatosInforme d = Tomar_Datos_Informe("BT");
+    EXPECT_EQ(d.sngSeccion, (std::array<float, 5>{}));
+    Calculos::objCalculoBT.reset();
+    d = Tomar_Datos_Informe("BT");
+    EXPECT_EQ(d.sngSeccion, (std::array<float, 5>{}));
+    EXPECT_FALSE(d.bolSeccionNeutro);
+    EXPECT_EQ(d.strCable, "KLDQ4C");  // the value rows are still there
+}
+
+TEST_F(Informe, LowVoltageReportPrintsEveryLabelValueAndMaskInOrder) {
+    casos::Caso_BT();
+    Grabadora g;
+    const Imagen logo = Imagen_Prueba(60, 40);
+    ASSERT_TRUE(Imprimir_Informe(g, logo, "Estudio Ferrando & Hijos", "", "", Logo_Tarvix(), "BT"));
+    EXPECT_EQ(g.tag, "BT");
+    EXPECT_TRUE(g.fin);
+
+    const QStringList esperadas = {
+        "Estudio Ferrando & Hijos",
+        Formatear_Titulo("Datos de la fuente", 3, 80),
+        Linea_Esperada("Tipo de red:", "CA4C"),
+        Linea_Esperada("Tensión de red:", "380 V"),
+        Linea_Esperada("Tipo de protección:", "PRIA"),
+        Linea_Esperada("Capacidad de la protección:", "20 A"),
+        Linea_Esperada("Capacidad de ruptura de la protección:", "6 kA"),
+        Linea_Esperada("Corriente de C°C° trifásico de la red:", "4,5 kA"),
+        Linea_Esperada("Corriente de C°C° monofásico de la red:", "3 kA"),
+        Linea_Esperada("Tiempo de actuación de la protección:", "10 Ms"),
+        Formatear_Titulo("Datos de la carga", 3, 80),
+        Linea_Esperada("Corriente corregida:", "19,60 A"),
+        Linea_Esperada("Factor de potencia:", "85%"),
+        Linea_Esperada("Motor eléctrico:", "No"),
+        Linea_Esperada("La carga es generadora de armónicas:", "Si"),
+        Formatear_Titulo("Características de diseño", 3, 80),
+        Linea_Esperada("Tipo de conductor:", "KLDQ4C"),
+        Linea_Esperada("Tipo de instalación:", "Inmuebles"),
+        Linea_Esperada("Temperatura ambiente:", "40°C"),
+        Linea_Esperada("Conductor y canalización reciben radiación directa del sol:", "No"),
+        Linea_Esperada("Velocidad del viento:", "0"),
+        Linea_Esperada("Caída de tensión admisible en régimen:", "3%"),
+        Linea_Esperada("Caída de tensión admisible durante el transitorio de arranque:", "0%"),
+        Linea_Esperada("Longitud del conductor:", "35 Metros"),
+        Formatear_Titulo("Datos de la seccion", 3, 80),
+        Linea_Esperada("Sección:", "2,50"),
+        Linea_Esperada("CEI:", "19,60"),
+        Linea_Esperada("CA:", "21,00"),
+        Linea_Esperada("CTR:", "2,58346"),
+        Linea_Esperada("CTA:", "0,00"),
+        Formatear_Titulo("Datos del neutro", 3, 80),
+        Linea_Esperada("Sección:", "2,5"),
+        Linea_Esperada("CEI:", "11,30"),
+        Linea_Esperada("CA:", "21,00"),
+        Linea_Esperada("CTR:", "0,00000"),
+        Linea_Esperada("CTA:", "0,00"),
+        "Informe realizado por",
+    };
+    EXPECT_EQ(g.Textos(), esperadas);
+
+    // Fonts: the title bold 14 points centred, headings bold 10, lines 8.
+    const auto* titulo = g.Buscar("Estudio");
+    ASSERT_NE(titulo, nullptr);
+    EXPECT_TRUE(titulo->negrita);
+    EXPECT_EQ(titulo->puntos, 14);
+    EXPECT_EQ(titulo->fuente, "Lucida Console");
+    EXPECT_DOUBLE_EQ(titulo->x, (10000 - 24 * 14 * 20 * 0.6) / 2);
+    const auto* encabezado = g.Buscar("Datos de la carga");
+    EXPECT_TRUE(encabezado->negrita);
+    EXPECT_EQ(encabezado->puntos, 10);
+    EXPECT_EQ(encabezado->x, 0);
+    const auto* linea = g.Buscar("Tensión de red:");
+    EXPECT_FALSE(linea->negrita);
+    EXPECT_EQ(linea->puntos, 8);
+    const auto* pie = g.Buscar("Informe realizado por");
+    EXPECT_TRUE(pie->negrita);
+    EXPECT_EQ(pie->puntos, 8);
+
+    // Blank lines: 3 before the first heading, 2 before the others, one more
+    // after the neutral heading, 35 before the foot on a target without pages.
+    const int fuente = g.Indice("Datos de la fuente");
+    for (int i = 1; i <= 3; ++i) EXPECT_EQ(g.lineas[fuente - i].texto, " ");
+    EXPECT_NE(g.lineas[fuente - 4].texto, " ");
+    const int neutro = g.Indice("Datos del neutro");
+    EXPECT_EQ(g.lineas[neutro + 1].texto, " ");
+    const int realizado = g.Indice("Informe realizado por");
+    const int ultimaCta = g.Indice("CTA:", neutro);
+    EXPECT_EQ(realizado - ultimaCta - 1, 35);
+
+    // The owner's logo at the top left, the maker's strip right under the foot.
+    ASSERT_EQ(g.dibujos.size(), 2u);
+    EXPECT_EQ(g.dibujos[0].x, 0);
+    EXPECT_EQ(g.dibujos[0].y, 80);
+    EXPECT_EQ(g.dibujos[0].ancho, 900);
+    EXPECT_EQ(g.dibujos[1].x, 0);
+    EXPECT_DOUBLE_EQ(g.dibujos[1].y, pie->y + 8 * 20 * 1.2);
+    EXPECT_EQ(g.dibujos[1].ancho, 2550);
+    EXPECT_EQ(g.dibujos[1].alto, 375);
+    // The title line is the first line after the top (one blank line above).
+    EXPECT_DOUBLE_EQ(titulo->y, 8 * 20 * 1.2);
+}
+
+TEST_F(Informe, MediumVoltageReportMultipliesByItsOwnCountsAndHasNoNeutralBlock) {
+    casos::Caso_BT();  // a low-voltage calculation in memory must not leak in
+    casos::Caso_MT();
+    Grabadora g;
+    ASSERT_TRUE(Imprimir_Informe(g, Imagen(), "Cooperativa Eléctrica", "", "", Logo_Tarvix(), "MT"));
+    EXPECT_EQ(g.tag, "MT");
+    const QStringList t = g.Textos();
+    EXPECT_TRUE(t.contains(Linea_Esperada("Tensión de red:", "13200 V")));
+    EXPECT_TRUE(t.contains(Linea_Esperada("Tiempo de actuación de la protección:", "150 Ms")));
+    EXPECT_TRUE(t.contains(Linea_Esperada("Corriente corregida:", "185,40 A")));
+    EXPECT_TRUE(t.contains(Linea_Esperada("Motor eléctrico:", "Si")));
+    EXPECT_TRUE(t.contains(Linea_Esperada("La carga es generadora de armónicas:", "No")));
+    EXPECT_TRUE(t.contains(Linea_Esperada("Tipo de instalación:", "Subterranea")));
+    EXPECT_TRUE(t.contains(Linea_Esperada("Velocidad del viento:", "0")));
+    EXPECT_TRUE(t.contains(Linea_Esperada("Caída de tensión admisible durante el transitorio de arranque:", "15%")));
+    EXPECT_TRUE(t.contains(Linea_Esperada("Longitud del conductor:", "1200 Metros")));
+    // The 70 mm² row, its admissible current for two conductors per phase.
+    EXPECT_TRUE(t.contains(Linea_Esperada("Sección:", "70,00")));
+    EXPECT_TRUE(t.contains(Linea_Esperada("CA:", "336,00")));
+    EXPECT_TRUE(t.contains(Linea_Esperada("CTR:", "0,06300")));
+    EXPECT_TRUE(t.contains(Linea_Esperada("CTA:", "0,44")));
+    EXPECT_FALSE(t.contains(Formatear_Titulo("Datos del neutro", 3, 80)));
+    // No owner logo: nothing at the top left, the title keeps its place.
+    ASSERT_EQ(g.dibujos.size(), 1u);
+    EXPECT_EQ(g.dibujos[0].ancho, 2550);
+    EXPECT_DOUBLE_EQ(g.Buscar("Cooperativa")->y, 8 * 20 * 1.2);
+    // Without a neutral the 35 blank lines follow the section lines directly.
+    EXPECT_EQ(g.Indice("Informe realizado por") - g.Indice("CTA:") - 1, 35);
+}
+
+TEST_F(Informe, PointLocaleWritesPointsAndNeutralSectionInGeneralForm) {
+    QLocale::setDefault(QLocale::c());
+    casos::Caso_BT();
+    auto m = std::static_pointer_cast<casos::MotorConFilas>(Calculos::objCalculoBT);
+    m->neutro = {16.f, 40.2f, 76.f, 0, 0};
+    Grabadora g;
+    Imprimir_Informe(g, Imagen(), "", "", "", Imagen(), "BT");
+    const int neutro = g.Indice("Datos del neutro");
+    ASSERT_GE(neutro, 0);
+    EXPECT_EQ(g.Buscar("Sección:", neutro)->texto, Linea_Esperada("Sección:", "16"));
+    EXPECT_EQ(g.Buscar("Sección:")->texto, Linea_Esperada("Sección:", "2.50"));
+    EXPECT_EQ(g.Buscar("Corriente de C°C° trifásico")->texto,
+              Linea_Esperada("Corriente de C°C° trifásico de la red:", "4.5 kA"));
+}
+
+TEST_F(Informe, SubtitleLineOnlyWithAFirstSubtitle) {
+    casos::Caso_BT();
+    Grabadora sin;
+    Imprimir_Informe(sin, Imagen(), "Titular", "   ", "Segundo", Imagen(), "BT");
+    EXPECT_EQ(sin.Indice("Segundo"), -1);
+    const int tituloSin = sin.Indice("Titular");
+    EXPECT_EQ(sin.Indice("Datos de la fuente") - tituloSin, 4);
+
+    Grabadora con;
+    Imprimir_Informe(con, Imagen(), "Titular", "  Obra  ", " Norte ", Imagen(), "BT");
+    const int sub = con.Indice("Obra Norte");
+    ASSERT_GE(sub, 0);
+    EXPECT_EQ(sub - con.Indice("Titular"), 2);
+    EXPECT_EQ(con.lineas[sub].texto, "Obra Norte");
+    EXPECT_EQ(con.lineas[sub].puntos, 12);
+    EXPECT_TRUE(con.lineas[sub].negrita);
+    EXPECT_DOUBLE_EQ(con.lineas[sub].x, (10000 - 10 * 12 * 20 * 0.6) / 2);
+}
+
+TEST_F(Informe, ARefusedLineStopsTheReportAndTheDocumentIsNotEnded) {
+    casos::Caso_BT();
+    Grabadora g;
+    g.fallarEnLinea = 12;
+    EXPECT_FALSE(Imprimir_Informe(g, Imagen(), "Titular", "", "", Logo_Tarvix(), "BT"));
+    EXPECT_EQ(g.lineas.size(), 12u);
+    EXPECT_FALSE(g.fin);
+    EXPECT_EQ(g.Indice("Informe realizado por"), -1);
+}
+
+TEST_F(Informe, LargeOwnerLogoIsMadeSmallerToStayInTheHeading) {
+    casos::Caso_BT();
+    Grabadora g;
+    Imprimir_Informe(g, Imagen_Prueba(600, 300), "Titular", "", "", Imagen(), "BT");
+    ASSERT_EQ(g.dibujos.size(), 1u);
+    EXPECT_LE(g.dibujos[0].ancho, 10000 / 4.0);
+    EXPECT_LE(g.dibujos[0].alto, 1080.0);
+    EXPECT_DOUBLE_EQ(g.dibujos[0].ancho / g.dibujos[0].alto, 2.0);
+}
+
+// --- through a painter --------------------------------------------------------------------
+
+namespace {
+
+// A paint device of 1440 dots per inch, so one device unit is one twip, whose
+// engine records the text it is asked to draw and the pictures.
+class MotorGrabador : public QPaintEngine {
+public:
+    struct Texto {
+        QPointF base;
+        QString texto;
+        QFont fuente;
+    };
+    std::vector<Texto> textos;
+    std::vector<QRectF> imagenes;
+
+    MotorGrabador() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState& s) override {
+        if (s.state() & QPaintEngine::DirtyTransform) transformacion_ = s.transform();
+    }
+    void drawPixmap(const QRectF& r, const QPixmap&, const QRectF&) override {
+        imagenes.push_back(transformacion_.mapRect(r));
+    }
+    void drawImage(const QRectF& r, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {
+        imagenes.push_back(transformacion_.mapRect(r));
+    }
+    void drawTextItem(const QPointF& p, const QTextItem& ti) override {
+        textos.push_back({transformacion_.map(p), ti.text(), ti.font()});
+    }
+    Type type() const override { return QPaintEngine::User; }
+
+private:
+    QTransform transformacion_;
+};
+
+class HojaGrabadora : public QPaintDevice {
+public:
+    MotorGrabador motor;
+    QPaintEngine* paintEngine() const override { return const_cast<MotorGrabador*>(&motor); }
+
+protected:
+    int metric(PaintDeviceMetric m) const override {
+        switch (m) {
+            case PdmWidth: return 11000;
+            case PdmHeight: return 30000;
+            case PdmWidthMM: return 194;
+            case PdmHeightMM: return 529;
+            case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 1440;
+            case PdmDepth: return 32;
+            case PdmNumColors: return 1 << 24;
+            case PdmDevicePixelRatio: return 1;
+            case PdmDevicePixelRatioScaled: return static_cast<int>(QPaintDevice::devicePixelRatioFScale());
+            default: return 0;
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(Informe, PainterTargetPlacesTextInTwipsWithPointSizedMonospacedFonts) {
+    casos::Caso_BT();
+    HojaGrabadora hoja;
+    {
+        QPainter p(&hoja);
+        DestinoPainter destino(&p, 11000);
+        ASSERT_TRUE(Imprimir_Informe(destino, Imagen_Prueba(80, 40), "Titular", "", "", Logo_Tarvix(), "BT"));
+    }
+    const auto& textos = hoja.motor.textos;
+    ASSERT_FALSE(textos.empty());
+    auto buscar = [&](const QString& inicio) -> const MotorGrabador::Texto* {
+        for (const auto& t : textos)
+            if (t.texto.trimmed().startsWith(inicio)) return &t;
+        return nullptr;
+    };
+    const auto* titulo = buscar("Titular");
+    ASSERT_NE(titulo, nullptr);
+    // 14 points = 280 twips; centred on the 11000-twip width.
+    EXPECT_EQ(titulo->fuente.pixelSize(), 280);
+    EXPECT_TRUE(titulo->fuente.bold());
+    EXPECT_TRUE(QFontInfo(titulo->fuente).fixedPitch());
+    const double anchoTitulo = QFontMetricsF(titulo->fuente).horizontalAdvance("Titular");
+    EXPECT_NEAR(titulo->base.x(), (11000 - anchoTitulo) / 2, 0.5);
+
+    const auto* linea = buscar("Tensión de red:");
+    ASSERT_NE(linea, nullptr);
+    EXPECT_EQ(linea->fuente.pixelSize(), 160);
+    EXPECT_FALSE(linea->fuente.bold());
+    EXPECT_EQ(linea->base.x(), 0);
+    EXPECT_TRUE(linea->texto.endsWith("380 V"));
+    // Consecutive label lines are one 8-point line apart.
+    const auto* siguiente = buscar("Tipo de protección:");
+    EXPECT_NEAR(siguiente->base.y() - linea->base.y(), QFontMetricsF(linea->fuente).lineSpacing(), 0.01);
+    // A value starts at column 86 of the monospaced line.
+    const double columna = QFontMetricsF(linea->fuente).horizontalAdvance(QString(85, ' '));
+    EXPECT_NEAR(QFontMetricsF(linea->fuente).horizontalAdvance(linea->texto.left(85)), columna, 0.01);
+
+    const auto* pie = buscar("Informe realizado por");
+    ASSERT_NE(pie, nullptr);
+    EXPECT_TRUE(pie->fuente.bold());
+    ASSERT_EQ(hoja.motor.imagenes.size(), 2u);
+    EXPECT_EQ(hoja.motor.imagenes[0], QRectF(0, 80, 1200, 600));
+    const QFontMetricsF fm(pie->fuente);
+    EXPECT_NEAR(hoja.motor.imagenes[1].top(), pie->base.y() - fm.ascent() + fm.lineSpacing(), 0.01);
+    EXPECT_EQ(hoja.motor.imagenes[1].size(), QSizeF(2550, 375));
+}
+
+TEST_F(Informe, MeasuringTargetGivesTheHeightOfTheReport) {
+    casos::Caso_BT();
+    DestinoPainter medida(nullptr, 10000);
+    ASSERT_TRUE(Imprimir_Informe(medida, Imagen(), "Titular", "", "", Logo_Tarvix(), "BT"));
+    const double linea8 = QFontMetricsF(Fuente_Informe("Lucida Console", false, 8)).lineSpacing();
+    // At least the 35 blank lines, the data lines and the maker's strip.
+    EXPECT_GT(medida.CurrentY, (35 + 30) * linea8 + 375);
+    EXPECT_EQ(medida.Paginas(), 1);
+}

@@ -1,0 +1,132 @@
+// Two finished calculations for the report tests: a low-voltage circuit with a
+// sized neutral and a medium-voltage line with two conductors per phase and no
+// neutral, set into the calculation values and an engine object that holds
+// their result rows.
+#pragma once
+
+#include <QLocale>
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "Calculos.h"
+#include "General.h"
+#include "NullCalc.h"
+
+namespace casos {
+
+// An engine object that holds result rows as a finished section calculation
+// leaves them.
+class MotorConFilas : public NullCalc {
+public:
+    std::vector<std::array<float, 5>> filas;
+    std::array<float, 5> neutro{};
+    float ideal = 0;
+
+    std::int16_t get_LengthCollection() const override { return static_cast<std::int16_t>(filas.size()); }
+    float get_ItemCollectionSecciones(std::int16_t Indice, std::int32_t Valor) override {
+        if (Indice < 1 || Indice > static_cast<int>(filas.size()) || Valor < 1 || Valor > 5) return 0;
+        return filas[Indice - 1][Valor - 1];
+    }
+    bool get_SeccionNeutro() const override { return !filas.empty() && neutro[0] != 0; }
+    float get_ItemCollectionNeutro(std::int32_t Valor) const override {
+        if (filas.empty() || Valor < 1 || Valor > 5) return 0;
+        return neutro[Valor - 1];
+    }
+    float get_SeccionIdeal() const override { return ideal; }
+};
+
+// Four-core copper PVC cable on a 3 x 380 V supply with neutral, a load that
+// generates harmonics; the engine chose 2.5 mm², the second smallest section
+// of the cable, so its row is row 2 (one smaller, two larger around it).
+inline std::shared_ptr<MotorConFilas> Caso_BT() {
+    auto& v = Calculos::BT();
+    v.strAlimentacionBT = "CA4C";
+    v.dblTensionRedBT = 380;
+    v.strTipoProteccionBT = "PRIA";
+    v.dblCorrienteProteccionBT = 20;
+    v.dblCapacidadRupturaBT = 6;
+    v.dblIccTrifasicaBT = 4.5;
+    v.dblIccMonofasicaBT = 3;
+    v.dblTiempoProteccionBT = 10;
+    v.dblCorrienteCorregidaBT = 19.6;
+    v.dblFactorPotenciaBT = 85;
+    v.strCableBT = "KLDQ4C";
+    v.strTipoInstalacionBT = "II";
+    v.intTemperaturaAmbienteBT = 40;
+    v.bolSolBT = false;
+    v.dblVelocidadVientoBT = 0;
+    v.dblCaidaTensionBT = 3;
+    v.dblCaidaTensionArranqueBT = 0;
+    v.dblLongitudBT = 35;
+    v.intConductoresFaseBT = 1;
+    v.intConductoresNeutroBT = 1;
+    General::BT().bolMotorElectricoBT = false;
+    General::BT().bolArmonicasBT = true;
+
+    auto m = std::make_shared<MotorConFilas>();
+    m->filas = {{1.5f, 19.6f, 15.5f, 4.213f, 0},
+                {2.5f, 19.6f, 21.f, 2.58346f, 0},
+                {4.f, 19.6f, 28.f, 1.6204f, 0},
+                {6.f, 19.6f, 36.f, 1.0885f, 0}};
+    m->neutro = {2.5f, 11.3f, 21.f, 0, 0};
+    m->ideal = 2.5f;
+    Calculos::objCalculoBT = m;
+    return m;
+}
+
+// Single-core aluminium XLPE cables, 13.2 kV three-phase, buried, two per
+// phase, feeding a motor; the short circuit (12.5 kA for 150 ms) fixed 70 mm².
+inline std::shared_ptr<MotorConFilas> Caso_MT() {
+    auto& v = Calculos::MT();
+    v.strAlimentacionMT = "CA3C";
+    v.dblTensionRedMT = 13200;
+    v.strTipoProteccionMT = "PRIA";
+    v.dblCorrienteProteccionMT = 200;
+    v.dblCapacidadRupturaMT = 20;
+    v.dblIccTrifasicaMT = 12.5;
+    v.dblIccMonofasicaMT = 8;
+    v.dblTiempoProteccionMT = 150;
+    v.dblCorrienteCorregidaMT = 185.4;
+    v.dblFactorPotenciaMT = 90;
+    v.strCableMT = "OM13AI";
+    v.strTipoInstalacionMT = "IE";
+    v.intTemperaturaAmbienteMT = 25;
+    v.bolSolMT = false;
+    v.dblVelocidadVientoMT = 0;
+    v.dblCaidaTensionMT = 5;
+    v.dblCaidaTensionArranqueMT = 15;
+    v.dblLongitudMT = 1200;
+    v.intConductoresFaseMT = 2;
+    v.intConductoresNeutroMT = 1;
+    General::MT().bolMotorElectricoMT = true;
+    General::MT().bolArmonicasMT = false;
+
+    auto m = std::make_shared<MotorConFilas>();
+    m->filas = {{50.f, 185.4f, 137.f, 0.087f, 0.61f},
+                {70.f, 185.4f, 168.f, 0.063f, 0.44f},
+                {95.f, 185.4f, 201.f, 0.047f, 0.33f},
+                {120.f, 185.4f, 229.f, 0.038f, 0.27f}};
+    m->ideal = 70.f;
+    Calculos::objCalculoMT = m;
+    return m;
+}
+
+// Numbers in the comma locale of the program's users, for the life of a test.
+class LocaleComa {
+public:
+    LocaleComa() : anterior_(QLocale()), separador_(General::strSeparadorDecimal) {
+        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Argentina));
+        General::strSeparadorDecimal = General::Obtener_Separador_Decimal();
+    }
+    ~LocaleComa() {
+        QLocale::setDefault(anterior_);
+        General::strSeparadorDecimal = separador_;
+    }
+
+private:
+    QLocale anterior_;
+    QString separador_;
+};
+
+}  // namespace casos
