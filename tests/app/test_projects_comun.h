@@ -20,6 +20,9 @@
 #include "General.h"
 #include "Mensajes.h"
 
+// Readable texts in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
 namespace pt {
 
 inline void LimpiarEstado() {
