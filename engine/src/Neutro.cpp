@@ -19,13 +19,6 @@ bool igualSinMayusculas(const std::string& a, const char* b) {
     return i == a.size() && b[i] == '\0';
 }
 
-// The text of one failure as the trace repeats it: without the final point
-// that AsignarError adds.
-std::string sinPuntoFinal(const std::string& texto) {
-    if (!texto.empty() && texto.back() == '.') return texto.substr(0, texto.size() - 1);
-    return texto;
-}
-
 }  // namespace
 
 bool Cls_Calc::NeutroSeDimensiona() const {
@@ -192,11 +185,13 @@ bool Cls_Calc::CapacidadTermicaNeutro() {
     if (fallaBase) return false;
     if (!bolContinuar) {
         if (CodError != 1000) {
-            AsignarError(4, MensajeSeccionInsuficiente("capacidad térmica necesaria", NCSN, bolTetrapolar, true));
+            const std::string mensaje =
+                MensajeSeccionInsuficiente("capacidad térmica necesaria", NCSN, bolTetrapolar, true);
+            AsignarError(4, mensaje);
             if (DebugFile) {
                 strBloqueDebug += kCR;
                 strBloqueDebug += "Finaliza el Cálculo al no haberse cumplido la condición \"IACCN >= (INAR / NSCN)\".";
-                strBloqueDebug += std::string(2, kCR) + sinPuntoFinal(DescripError) + kCR;
+                strBloqueDebug += std::string(2, kCR) + mensaje + kCR;
             }
         }
         return false;

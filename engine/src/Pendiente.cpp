@@ -13,5 +13,3 @@ bool Cls_Calc::CortoCircuitoFase() { return true; }
 bool Cls_Calc::CaidaTensionArranque() { return true; }
 float Cls_Calc::CalcularDUAC(float, float, float, std::int16_t) { return 0; }
 bool Cls_Calc::SeccionMinimaReglamentaria() { return true; }
-bool Cls_Calc::SeccionesCercanas() { return true; }
-void Cls_Calc::ComponerObservaciones() {}

@@ -1,0 +1,191 @@
+// The additional remarks of the section calculation: which criteria it took
+// into account, the reference conditions of the tables of some calculation
+// numbers, and advice on the cable.
+#include <cctype>
+#include <string_view>
+
+#include "Cls_Calc.h"
+
+namespace {
+
+constexpr std::string_view kCR = "\r";
+constexpr std::string_view kCRCR = "\r\r";
+
+constexpr std::string_view kIntro = "Para la determinación de las secciones admisibles el programa ha tenido en cuenta ";
+constexpr std::string_view kCorrientes = "las corrientes eficaces con su contenido armónico, ";
+constexpr std::string_view kCaidas = "las caídas de tensión en régimen y durante transitorios de arranque, ";
+constexpr std::string_view kUnaCaida = "la caída de tensión ";
+constexpr std::string_view kY = "y ";
+constexpr std::string_view kCortoCircuito = "la verificación al corto circuito según datos disponibles";
+constexpr std::string_view kSinCaida = ", pero no se calcula la caída de tensión";
+constexpr std::string_view kMinimas =
+    " y las secciones mínimas impuestas por reglamentos según categoría de la línea.";
+constexpr std::string_view kConsideradas = "Las condiciones consideradas son:";
+constexpr std::string_view kInstalacion = "Las condiciones de instalación son:";
+constexpr std::string_view kSol41 =
+    "Un solo cable expuesto al sol, radiación solar de 1000 W/m2, temperatura ambiente de 40ºC y de 90ºC en los "
+    "conductores, sin viento y considerando cargas equilibradas.";
+constexpr std::string_view kAlumbrado =
+    "Téngase en cuenta que Corvana ofrece alternativamente esta línea de cables con 1 ó 2 conductores adicionales "
+    "de 25 mm2, para alimentación de alumbrado publico.";
+constexpr std::string_view kViento = "- Viento a velocidad de 0.6 m/s";
+constexpr std::string_view kPlano =
+    "- Caída de tensión considerando 4 conductores en plano, distanciados 0.20m entre si.";
+constexpr std::string_view kSinParalelo =
+    "El programa no contempla en este caso la utilización de conductores en paralelo (tanto para las fases como "
+    "para el neutro) para la alimentación de cargas más importantes, dado que en tales casos la caída de tensión "
+    "depende de la geometría de disposición de conductores adoptada, lo que implicaría analizar una importante "
+    "cantidad de posibilidades.";
+constexpr std::string_view kSol43 =
+    "Cables expuestos al sol con una temperatura ambiente de 40ºC y de 90°C en los conductores.";
+constexpr std::string_view kNivelMar =
+    "Temperatura ambiente de 40ºC, temperatura del conductor de 80ºC, cables expuestos al sol y a nivel del mar.";
+constexpr std::string_view kDosConductores =
+    "El programa no contempla en este caso la verificación a la caída de tensión dado que los valores de la "
+    "reactancia X de la tabla corresponden a la geometría de un conjunto de tres conductores y en éste caso son 2 "
+    "conductores.";
+constexpr std::string_view kViento214 = "Radiación de 1000 W/m2, velocidad del viento de 2,2 km/h y carga equilibrada.";
+constexpr std::string_view kCategoriaII =
+    "Por tratarse de un sistema de alimentación con neutro aislado de tierra corresponde utilizar conductores "
+    "eléctricos con aislación Categoría II";
+constexpr std::string_view kCodigosII =
+    "Estos conductores son aquellos cuyo código en esta secuencia termina en CII (para los de cobre) o AlI (para "
+    "los de aluminio).";
+
+bool mismaLetra(char a, char b) {
+    return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
+}
+
+// The cable code begins (ends) with `parte`, letter case aside.
+bool empiezaCon(const std::string& codigo, std::string_view parte) {
+    if (codigo.size() < parte.size()) return false;
+    for (std::size_t i = 0; i < parte.size(); ++i)
+        if (!mismaLetra(codigo[i], parte[i])) return false;
+    return true;
+}
+
+bool terminaCon(const std::string& codigo, std::string_view parte) {
+    if (codigo.size() < parte.size()) return false;
+    const std::size_t inicio = codigo.size() - parte.size();
+    for (std::size_t i = 0; i < parte.size(); ++i)
+        if (!mismaLetra(codigo[inicio + i], parte[i])) return false;
+    return true;
+}
+
+bool tieneObservaciones(std::int16_t tipo) {
+    switch (tipo) {
+        case SEC_41: case SEC_42: case SEC_43: case SEC_44: case SEC_45: case SEC_46: case SEC_47: case SEC_49:
+        case SEC_410: case SEC_411: case SEC_412:
+        case SEC_211: case SEC_212: case SEC_213: case SEC_214: case SEC_215: case SEC_216:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+void Cls_Calc::ComponerObservaciones() {
+    std::string t(kIntro);
+    if (!tieneObservaciones(TipoCalculo)) {
+        ObservacionesAdicionales = t;
+        return;
+    }
+    const bool dosConductores = Alimentacion == CA2C || Alimentacion == CC2C;
+    const bool lineaAMD = empiezaCon(Cable, "AMD");
+
+    // The criteria the calculation took into account.
+    if (!CalculoSimplificado) {
+        t += kCorrientes;
+        if (TipoCalculo == SEC_43 && lineaAMD) {
+            t += kUnaCaida;
+            t += kY;
+        } else if (TipoCalculo == SEC_43 || TipoCalculo == SEC_214 || (TipoCalculo == SEC_213 && dosConductores)) {
+            t += kY;
+        } else {
+            t += kCaidas;
+        }
+        t += kCortoCircuito;
+    }
+    switch (TipoCalculo) {
+        case SEC_214:
+            t += kSinCaida;
+            t += ".";
+            break;
+        case SEC_41: case SEC_43: case SEC_213:
+            t += ".";
+            break;
+        default:
+            t += kMinimas;
+            t += kCRCR;
+            break;
+    }
+
+    // The reference conditions and the advice.
+    switch (TipoCalculo) {
+        case SEC_41:
+            t += kCRCR;
+            t += kConsideradas;
+            t += kCRCR;
+            t += kSol41;
+            t += kCRCR;
+            t += kAlumbrado;
+            break;
+        case SEC_42:
+            t += kCRCR;
+            t += kConsideradas;
+            t += kCRCR;
+            t += kViento;
+            t += kCR;
+            t += kPlano;
+            t += kCRCR;
+            t += kSinParalelo;
+            break;
+        case SEC_43:
+            if (CalculoSimplificado)
+                t.clear();
+            else
+                t += kCR;
+            if (lineaAMD) {
+                t += kConsideradas;
+                t += kCRCR;
+                t += kSol41;
+            } else {
+                t += kInstalacion;
+                t += kCRCR;
+                t += kSol43;
+            }
+            break;
+        case SEC_410:
+            if (empiezaCon(Cable, "KLD") && dosConductores) t.clear();
+            break;
+        case SEC_211: case SEC_212: case SEC_215: case SEC_216:
+            // An isolated neutral asks for category II insulation.
+            if ((terminaCon(Cable, "CI") || terminaCon(Cable, "AI")) && UA > 5000 && SistemaNeutro == NIT) {
+                t += kCRCR;
+                t += kCategoriaII;
+                t += kCR;
+                t += kCodigosII;
+            }
+            break;
+        case SEC_213:
+            t += kCRCR;
+            t += kConsideradas;
+            t += kCR;
+            t += kNivelMar;
+            if (dosConductores) {
+                t += kCRCR;
+                t += kDosConductores;
+            }
+            break;
+        case SEC_214:
+            t += kCRCR;
+            t += kConsideradas;
+            t += kCR;
+            t += kViento214;
+            break;
+        default:
+            break;
+    }
+    ObservacionesAdicionales = std::move(t);
+}

@@ -1,0 +1,115 @@
+// The result rows of the section calculation: the chosen phase section with up
+// to two smaller and up to two larger sections of the same circuit, each with
+// its design current, corrected admissible current and voltage drops, then the
+// neutral row.
+#include "Cls_Calc.h"
+
+namespace {
+
+constexpr char kCR = '\r';
+
+}  // namespace
+
+bool Cls_Calc::SeccionesCercanas() {
+    bolContinuar = false;
+    if (DebugFile) {
+        strBloqueDebug = "CALCULA LAS SECCIONES CERCANAS";
+        SubrayarTitulo(strBloqueDebug, 2);
+    }
+    SeccionIdeal = SEN;
+
+    struct Consulta {
+        const char* nombre;  // trace label
+        const char* signo;
+        const char* orden;
+        bool haciaAtras;  // walk the rows from the last one to the first
+    };
+    static constexpr Consulta kConsultas[3] = {
+        {"Secciones Anteriores", "<", "DESC", true},
+        {"Seccion Ideal", "=", "ASC", true},
+        {"Secciones Posteriores", ">", "ASC", false},
+    };
+
+    bool filaGuardada = false;
+    tdb::Recordset& rs = rsDatos[1];
+    for (int k = 0; k < 3; ++k) {
+        const Consulta& c = kConsultas[k];
+        const bool ideal = k == 1;
+        SqlQuery sql;
+        sql << "SELECT TOP 2 IdSeccion AS Seccion_Id," << "Resistencia,"
+            << "IIF(ISNULL(CaidaTension),0,CaidaTension) AS Caida_Tension,"
+            << "IIF(ISNULL(Reactancia),0,Reactancia) AS Reactancia,"
+            << "IIF(ISNULL(CorrienteAdm),0,CorrienteAdm) AS Corriente_Admisible " << "FROM CORRIENTES_ADMISIBLES_NEW"
+            << strCondicionComun << "AND IdSeccion " << c.signo << " " << sqlSingle(SEN) << " "
+            << "ORDER BY IdSeccion " << c.orden;
+        if (DebugFile) strBloqueDebug += std::string(c.nombre) + " - QueryDB --> " + sql.text() + kCR;
+
+        if (!AbrirRecordset(rs, sql)) {
+            // The rows already stored stay; no neutral row, no success.
+            AsignarError(1001, "Ha ocurrido un error al acceder a la Base de Datos");
+            return false;
+        }
+        const long n = rs.recordCount();
+        for (long i = 0; i < n; ++i) {
+            // The sections come out in ascending order.
+            if (c.haciaAtras) {
+                if (i == 0) rs.moveLast(); else rs.movePrevious();
+            } else {
+                if (i == 0) rs.moveFirst(); else rs.moveNext();
+            }
+            const float seccion = rt::readSingle(rs, "Seccion_Id");
+            const float corrienteInstalacion = IEAR != 0 ? IEAR : I;
+            const double corrienteTabla = rt::readDouble(rs, "Corriente_Admisible");
+            const float corrienteAdmisible =
+                rt::toSingle(corrienteTabla * static_cast<double>(FCTA) * static_cast<double>(FCAG) *
+                             static_cast<double>(FCRT) * static_cast<double>(FCTT) * static_cast<double>(FCP) *
+                             static_cast<double>(FCR));
+            if (DebugFile) {
+                strBloqueDebug += "Sección --> " + numberText(seccion) + kCR;
+                strBloqueDebug += "Corriente Eficaz Instalación --> " + numberText(corrienteInstalacion) + kCR;
+                strBloqueDebug += "Corriente Admisible --> " + numberText(corrienteAdmisible) + kCR;
+                strBloqueDebug += "IACC = (IACC * FCAT * FCAG * RTER * TTER * FCP * FCR) --> IACC = (" +
+                                  numberText(corrienteTabla) + " * " + numberText(FCTA) + " * " + numberText(FCAG) +
+                                  " * " + numberText(FCRT) + " * " + numberText(FCTT) + " * " + numberText(FCP) +
+                                  " * " + numberText(FCR) + ")" + kCR;
+            }
+            if (ideal) {
+                sngSeccionElegida = seccion;
+                // The upstream protection lets the conductor carry its
+                // admissible current.
+                ProteccionAguasArriba = static_cast<float>(PRIN) < corrienteAdmisible;
+                if (DebugFile)
+                    strBloqueDebug += "Protección Aguas Arriba --> " + TextoVerdaderoFalso(ProteccionAguasArriba) + kCR;
+            }
+            // Both drops are taken on the row where rsDatos(1) stands.
+            if (DebugFile) strBloqueDebug += "DU Para Sección " + numberText(seccion) + kCR;
+            const float du = CalcularDU(sngConstanteDU, SEFI, NCSL);
+            float duac = 0;
+            if (MotorElectrico) {
+                if (DebugFile) strBloqueDebug += "DUAC Para Sección " + numberText(seccion) + kCR;
+                duac = CalcularDUAC(sngConstanteDUAC, SEFI, IARR, NCSL);
+            }
+            AgregarFila(objSecciones) = Fila{seccion, corrienteInstalacion, corrienteAdmisible, du, duac};
+            filaGuardada = true;
+        }
+        rs.close();
+    }
+    bolContinuar = true;
+
+    if (!filaGuardada) {
+        // Not a single section of the circuit around SEN: no result.
+        AsignarError(1000, MensajeDatoInexistente(4));
+        return false;
+    }
+
+    // The neutral row follows the section rows.
+    Fila neutro(5, 0.0f);
+    if (bolNeutroDimensionado) {
+        neutro[0] = SENN;
+        neutro[1] = static_cast<float>(INAR);
+        neutro[2] = static_cast<float>(IACCN);
+    }
+    objSecciones.push_back(std::move(neutro));
+    Resultado = true;
+    return true;
+}
