@@ -360,4 +360,19 @@ private:
     bool RecalculoTetrapolar();          // phase 13: four-core recheck of SEN
     bool SeccionesCercanas();            // phase 14: rows; Resultado True
     void ComponerObservaciones();        // phase 15: remarks
+
+    // The tests of the sizing criteria drive the phases one by one through
+    // this class (tests/engine).
+    friend class CriteriosInspector;
+
+    // ===================== voltage drop helpers (CaidaTension.cpp) =====================
+    // The circuit's rows from SEN upwards with their impedances, drops and
+    // admissible currents (service and motor-start walks).
+    SqlQuery ConsultaCaidaTension() const;
+    // R and X of the current row of rsDatos[1] for a phase of `conductores`
+    // parallel conductors, with their trace lines.
+    void ImpedanciaFase(std::int16_t conductores, float& R, float& X);
+    // Calculation 4.1: R at the conductor temperature the design current
+    // gives on the current row, with its trace lines.
+    float ResistenciaEnTemperatura(float R);
 };

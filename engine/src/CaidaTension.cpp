@@ -1,0 +1,407 @@
+// Voltage drop of the phase conductors: in service (against DUL) and while a
+// motor starts (against DUAR), with the drop of one catalogue row and the
+// reactance of a phase made of parallel conductors.
+#include "Cls_Calc.h"
+
+namespace {
+
+constexpr char kCR = '\r';
+
+// Calculations whose drop follows the general impedance formula and the
+// general constants (2 for two conductors, 1.732 for three-phase supplies).
+bool esConstanteGeneral(std::int16_t tipo, bool arranque) {
+    switch (tipo) {
+        case SEC_42: case SEC_44: case SEC_45: case SEC_47: case SEC_49: case SEC_410: case SEC_411:
+        case SEC_412: case SEC_211: case SEC_212: case SEC_215: case SEC_216:
+            return true;
+        case SEC_43: return !arranque;
+        default: return false;
+    }
+}
+
+// The drop constant K of a calculation and supply. `omitida` is set when the
+// drop is not checked at all for that combination.
+float constanteCaida(std::int16_t tipo, std::int16_t alimentacion, bool arranque, bool& omitida) {
+    omitida = false;
+    if (tipo == SEC_41) return 1.732f;
+    if (tipo == SEC_46) {
+        switch (alimentacion) {
+            case CA2C: return 1.0f;
+            case CA3C: case CA4C: return 0.866f;
+            case CC2C: return 2.39f;
+            default: return 0.0f;
+        }
+    }
+    if (esConstanteGeneral(tipo, arranque)) {
+        switch (alimentacion) {
+            case CA2C: case CC2C: return 2.0f;
+            case CA3C: case CA4C: return 1.732f;
+            default: return 0.0f;
+        }
+    }
+    if (tipo == SEC_414 && !arranque && alimentacion == CC2C) return 2.0f;
+    if (tipo == SEC_213 && alimentacion == CA3C) return 1.732f;
+    omitida = true;
+    return 0.0f;
+}
+
+}  // namespace
+
+SqlQuery Cls_Calc::ConsultaCaidaTension() const {
+    SqlQuery sql;
+    sql << "SELECT IdSeccion AS Seccion_Id," << "Resistencia,"
+        << "IIF(ISNULL(CaidaTension),0,CaidaTension) AS Caida_Tension,"
+        << "IIF(ISNULL(Reactancia),0,Reactancia) AS Reactancia,"
+        << "IIF(ISNULL(CorrienteAdm),0,CorrienteAdm) AS Corriente_Admisible " << "FROM CORRIENTES_ADMISIBLES_NEW"
+        << strCondicionComun << "AND IdSeccion >= " << sqlSingle(SEN) << " " << "ORDER BY IdSeccion";
+    return sql;
+}
+
+bool Cls_Calc::CaidaTensionServicio() {
+    bolContinuar = false;
+    const bool traza = DebugFile;
+    if (traza) {
+        strBloqueDebug = "Calculando CAIDA DE TENSION";
+        SubrayarTitulo(strBloqueDebug, 2);
+    }
+    if (!esTipoCalculo(TipoCalculo)) {
+        bolContinuar = true;
+        return true;
+    }
+
+    bool omitida = false;
+    const float K = constanteCaida(TipoCalculo, Alimentacion, false, omitida);
+    // Overhead medium-voltage lines on insulators never check the drop: their
+    // screen asks for no admissible drop.
+    if (TipoCalculo == SEC_214) omitida = true;
+    sngConstanteDU = omitida ? 0.0f : K;
+    if (omitida) {
+        // The calculation goes on with the short circuit.
+        if (traza) {
+            if (TipoCalculo == SEC_414)
+                strBloqueDebug += "Tipo de Alimentacion distinto de CC2C - No calcula Caída de Tensión";
+            else if (TipoCalculo == SEC_214 && Alimentacion == CA3C)
+                strBloqueDebug += "Cálculo 21.4 - No calcula Caída de Tensión";
+            else
+                strBloqueDebug += "Tipo de Alimentacion distinto de CA3C - No calcula Caída de Tensión";
+            strBloqueDebug += std::string(2, kCR);
+            strTextoDebug += strBloqueDebug;
+        }
+        return true;
+    }
+
+    const SqlQuery sql = ConsultaCaidaTension();
+    tdb::Recordset& rs = rsDatos[1];
+    if (!AbrirRecordset(rs, sql)) {
+        if (traza) strBloqueDebug += std::string("No Calcula la Caída de Tensión") + kCR + kCR;
+        AsignarError(1001, "Ha ocurrido un error al acceder a la Base de Datos");
+        return false;
+    }
+    if (traza) {
+        strBloqueDebug += "Query DB     --> " + sql.text() + kCR;
+        strBloqueDebug += "Constante DU --> " + numberText(K) + kCR;
+        strBloqueDebug += "SEFI         --> " + numberText(SEFI) + kCR;
+        strBloqueDebug += "DUL          --> " + numberText(DUL) + kCR;
+    }
+    if (rs.recordCount() < 1) {
+        AsignarError(0, MensajeDatoInexistente(3));
+        rs.close();
+        return false;
+    }
+
+    SEN = 0;
+    bool elegida = false;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        const float seccion = rt::readSingle(rs, "Seccion_Id");
+        if (traza) strBloqueDebug += "Calcula DU para SEN " + numberText(seccion) + kCR;
+        const float DU = CalcularDU(K, SEFI, NCSL);
+        const bool cumple = DU <= DUL;
+        if (traza) {
+            strBloqueDebug += "?? DU <= DUL --> DU = " + numberText(DU) + " DUL = " + numberText(DUL) + " Resultado: ";
+            if (cumple)
+                strBloqueDebug += " OK Elige Sección --> " + numberText(seccion) + " (SEN)" + kCR;
+            else
+                strBloqueDebug += " Sección " + numberText(seccion) + " No cumple la condición" + kCR;
+        }
+        if (cumple) {
+            bolContinuar = true;
+            elegida = true;
+            SEN = seccion;
+            if (SEN != sngSeccionResultado) {
+                ResultadoSeccion = "Caída de Tensión";
+                sngSeccionResultado = SEN;
+            }
+            break;
+        }
+    }
+
+    if (!elegida)
+        AsignarError(6, MensajeSeccionInsuficiente("caída de tensión maxima esperada", NCSL, false, false));
+    else if (traza)
+        strTextoDebug += strBloqueDebug + kCR;
+    rs.close();
+    return bolContinuar;
+}
+
+bool Cls_Calc::CaidaTensionArranque() {
+    bolContinuar = !MotorElectrico;
+    if (!MotorElectrico) return true;
+    const bool traza = DebugFile;
+    if (traza) {
+        strBloqueDebug = "Calculando MOTOR ELECTRICO";
+        SubrayarTitulo(strBloqueDebug, 2);
+    }
+
+    bool omitida = false;
+    const float K = constanteCaida(TipoCalculo, Alimentacion, true, omitida);
+    if (omitida) {
+        bolContinuar = true;
+        return true;
+    }
+    sngConstanteDUAC = K;
+
+    const SqlQuery sql = ConsultaCaidaTension();
+    tdb::Recordset& rs = rsDatos[1];
+    if (!AbrirRecordset(rs, sql)) {
+        AsignarError(1001, "Ha ocurrido un error al acceder a la Base de Datos");
+        return false;
+    }
+    if (traza) {
+        strBloqueDebug += "Query DB       --> " + sql.text() + kCR;
+        strBloqueDebug += "Constante DUAC --> " + numberText(K) + kCR;
+    }
+    if (rs.recordCount() < 1) {
+        AsignarError(0, MensajeDatoInexistente(3));
+        rs.close();
+        return false;
+    }
+
+    SEN = 0;
+    bool elegida = false;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        const float seccion = rt::readSingle(rs, "Seccion_Id");
+        if (traza) strBloqueDebug += "Calcula DUAC para SEN " + numberText(seccion) + kCR;
+        const float DUAC = CalcularDUAC(K, SEFI, IARR, NCSL);
+        const bool cumple = DUAC <= DUAR;
+        if (traza) {
+            strBloqueDebug += "?? DUAC <= DUAR --> DUAC = " + numberText(DUAC) + " DUAR = " + numberText(DUAR) +
+                              " Resultado: ";
+            if (cumple)
+                strBloqueDebug += " OK Elige Sección --> " + numberText(seccion) + " (SEN)" + kCR;
+            else
+                strBloqueDebug += " Sección " + numberText(seccion) + " No cumple la condición" + kCR;
+        }
+        if (cumple) {
+            bolContinuar = true;
+            elegida = true;
+            SEN = seccion;
+            // A section raised by the start is not named in ResultadoSeccion.
+            if (SEN != sngSeccionResultado) sngSeccionResultado = SEN;
+            break;
+        }
+    }
+
+    if (!elegida)
+        AsignarError(7, MensajeSeccionInsuficiente("caída de tensión máxima esperada durante el transitorio de arranque",
+                                                   NCSL, false, false));
+    else if (traza)
+        strTextoDebug += strBloqueDebug + kCR;
+    rs.close();
+    return bolContinuar;
+}
+
+void Cls_Calc::ImpedanciaFase(std::int16_t conductores, float& R, float& X) {
+    const tdb::Recordset& rs = rsDatos[1];
+    const bool traza = DebugFile && !strBloqueDebug.empty();
+    const float resistencia = rt::readSingle(rs, "Resistencia");
+    if (conductores < 2) {
+        R = resistencia;
+        X = rt::readSingle(rs, "Reactancia");
+        return;
+    }
+    // n conductors in parallel: the resistance of one divided by n, and the
+    // reactance of the section that n conductors together make up.
+    R = rt::toSingle(rt::divide(1.0, static_cast<double>(conductores) * rt::divide(1.0, resistencia)));
+    if (traza)
+        strBloqueDebug += "Resistencia Modificada por " + numberText(conductores) +
+                          " Subconductores --> Resistencia = " + numberText(resistencia) + " 1/R = 1 / (" +
+                          numberText(conductores) + " * (1 / " + numberText(resistencia) + ")) = " + numberText(R) +
+                          kCR;
+    X = ReactanciaSubconductores(rt::readSingle(rs, "Seccion_Id"), conductores);
+}
+
+float Cls_Calc::ResistenciaEnTemperatura(float R) {
+    // The tabulated resistance is brought to the conductor temperature that
+    // the design current gives: 50 degrees without load, 90 at full load.
+    const tdb::Recordset& rs = rsDatos[1];
+    const double IACSN = rt::readDouble(rs, "Corriente_Admisible");
+    const double carga = rt::divide(static_cast<double>(IEAR), IACSN);
+    const float TY = rt::toSingle(90.0 - 40.0 * (1.0 - carga * carga));
+    const float RY = rt::toSingle(static_cast<double>(R) * (228.0 + static_cast<double>(TY)) / 288.0);
+    if (DebugFile && !strBloqueDebug.empty()) {
+        strBloqueDebug += std::string("TY = 90 - 40 * (1 - (IEAR / IACSN) ^ 2) --> ") + "IEAR = " + numberText(IEAR) +
+                          " IACSN = " + numberText(IACSN) + " TY = " + numberText(TY) + kCR;
+        strBloqueDebug += std::string("RY = R * (228 + TY) / 288 --> ") + "R = " + numberText(R) + " RY = " +
+                          numberText(RY) + kCR;
+    }
+    return RY;
+}
+
+float Cls_Calc::CalcularDU(float K, float senoFi, std::int16_t conductores) {
+    const tdb::Recordset& rs = rsDatos[1];
+    float R = 0, X = 0;
+    ImpedanciaFase(conductores, R, X);
+    const float RY = TipoCalculo == SEC_41 ? ResistenciaEnTemperatura(R) : 0.0f;
+
+    const double cosFi = FP / 100.0;
+    const double kil = static_cast<double>(K) * static_cast<double>(I) * static_cast<double>(LCON);
+    // 10 x UA is a 32-bit product.
+    auto base = [this]() { return static_cast<double>(rt::toInt32(10.0 * static_cast<double>(UA))); };
+    std::string formula;
+    std::string valores;
+    float DU = 0;
+    const bool alterna = Alimentacion == CA2C || Alimentacion == CA3C || Alimentacion == CA4C;
+    switch (TipoCalculo) {
+        case SEC_41:
+            DU = rt::toSingle(rt::divide((static_cast<double>(RY) * cosFi + static_cast<double>(X) * senoFi) * kil,
+                                         base()));
+            formula = "(RY * (FP / 100) + X * SEFI)";
+            valores = "FP = " + numberText(FP) + " X = " + numberText(X) + " SEFI = " + numberText(senoFi);
+            break;
+        case SEC_43: case SEC_44: case SEC_45: case SEC_47: case SEC_49: case SEC_410: case SEC_411: case SEC_412:
+        case SEC_211: case SEC_212: case SEC_213: case SEC_214: case SEC_215: case SEC_216:
+            DU = rt::toSingle(rt::divide((static_cast<double>(R) * cosFi + static_cast<double>(X) * senoFi) * kil,
+                                         base()));
+            formula = "(R * (FP / 100) + X * SEFI)";
+            valores = "R = " + numberText(R) + " FP = " + numberText(FP) + " X = " + numberText(X) +
+                      " SEFI = " + numberText(senoFi);
+            break;
+        case SEC_414:
+            DU = rt::toSingle(rt::divide(kil * static_cast<double>(R), base()));
+            formula = "R";
+            valores = "R = " + numberText(R);
+            break;
+        case SEC_42: case SEC_46:
+            if (Alimentacion == CC2C) {
+                DU = rt::toSingle(rt::divide(kil * static_cast<double>(R), base()));
+                formula = "R";
+                valores = "R = " + numberText(R);
+            } else {
+                // Alternating supplies: the catalogue's drop per ampere and km.
+                const float DUTSE = rt::readSingle(rs, "Caida_Tension");
+                if (alterna) DU = rt::toSingle(rt::divide(static_cast<double>(DUTSE) * kil, base()));
+                formula = "DUTSE";
+                valores = "DUTSE = " + numberText(DUTSE);
+            }
+            break;
+        default:
+            break;
+    }
+    if (DebugFile && !strBloqueDebug.empty())
+        strBloqueDebug += "DU = " + numberText(K) + " * I * LCON * " + formula + " / (10 * UA) --> " + "I = " +
+                          numberText(I) + " LCON = " + numberText(LCON) + " " + valores + " UA = " + numberText(UA) +
+                          " DU = " + numberText(DU) + kCR;
+    return DU;
+}
+
+float Cls_Calc::CalcularDUAC(float K, float senoFi, float corrienteArranque, std::int16_t conductores) {
+    const tdb::Recordset& rs = rsDatos[1];
+    float R = 0, X = 0;
+    ImpedanciaFase(conductores, R, X);
+    const float RY = TipoCalculo == SEC_41 ? ResistenciaEnTemperatura(R) : 0.0f;
+
+    const double kil = static_cast<double>(K) * static_cast<double>(corrienteArranque) * static_cast<double>(LCON);
+    auto base = [this]() { return static_cast<double>(rt::toInt32(10.0 * static_cast<double>(UA))); };
+    std::string formula;
+    std::string valores;
+    float DUAC = 0;
+    switch (TipoCalculo) {
+        case SEC_41:
+            // The start keeps the power factor of the load.
+            DUAC = rt::toSingle(
+                rt::divide((static_cast<double>(RY) * (FP / 100.0) + static_cast<double>(X) * senoFi) * kil, base()));
+            formula = " (RY * (FP / 100) + X * SEFI)";
+            valores = "FP = " + numberText(FP) + " X = " + numberText(X) + " SEFI = " + numberText(senoFi);
+            break;
+        case SEC_44: case SEC_45: case SEC_47: case SEC_49: case SEC_410: case SEC_411: case SEC_412:
+        case SEC_211: case SEC_212: case SEC_213: case SEC_215: case SEC_216:
+            // A starting motor draws its current at a power factor of about 0.3.
+            DUAC = rt::toSingle(rt::divide(
+                kil * (static_cast<double>(R) * 0.30 + static_cast<double>(X) * 0.95), base()));
+            formula = "(R * 0.30 + X * 0.95)";
+            valores = "R = " + numberText(R) + " X = " + numberText(X);
+            break;
+        case SEC_42: case SEC_46:
+            if (Alimentacion == CA2C || Alimentacion == CA3C || Alimentacion == CA4C) {
+                const float DUTSE = rt::readSingle(rs, "Caida_Tension");
+                DUAC = rt::toSingle(rt::divide(static_cast<double>(DUTSE) * kil, base()));
+                formula = "DU";
+                valores = "DU = " + numberText(DUTSE);
+            } else if (Alimentacion == CC2C) {
+                DUAC = rt::toSingle(rt::divide(kil * static_cast<double>(R), base()));
+                formula = "R";
+                valores = "R = " + numberText(R);
+            }
+            break;
+        default:
+            break;
+    }
+    if (!formula.empty() && DebugFile && !strBloqueDebug.empty())
+        strBloqueDebug += "DUAC = " + numberText(K) + " * IARR * LCON * " + formula + " / (10 * UA) --> " +
+                          "IARR = " + numberText(corrienteArranque) + " LCON = " + numberText(LCON) + " " + valores +
+                          " UA = " + numberText(UA) + " DUAC = " + numberText(DUAC) + kCR;
+    return DUAC;
+}
+
+float Cls_Calc::ReactanciaSubconductores(float seccion, std::int16_t conductores) {
+    SqlQuery sql;
+    sql << "SELECT IdSeccion," << "IIF(ISNULL(Reactancia),0,Reactancia) AS _Reactancia "
+        << "FROM CORRIENTES_ADMISIBLES_NEW" << strCondicionComun << "ORDER BY IdSeccion";
+    tdb::Recordset rs;
+    if (!AbrirRecordset(rs, sql) || rs.recordCount() < 1) return 0;
+
+    // The section that n conductors together make up, compared as the number
+    // its text denotes.
+    const float objetivo = rt::toSingle(static_cast<double>(conductores) * static_cast<double>(seccion));
+    const double clave = tdb::floatAsDecimal(objetivo);
+    float reactancia = 0;
+    double seccionTomada = 0;
+    bool hallada = false;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        if (rt::readDouble(rs, "IdSeccion") == clave) {
+            reactancia = rt::readSingle(rs, "_Reactancia");
+            seccionTomada = clave;
+            hallada = true;
+            break;
+        }
+    }
+    if (!hallada) {
+        // Between two catalogue sections the larger reactance stands; above
+        // the largest section, the largest section's.
+        float inferior = 0, superior = 0;
+        double seccionInferior = 0, seccionSuperior = 0;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            const double s = rt::readDouble(rs, "IdSeccion");
+            if (s <= clave) {
+                inferior = rt::readSingle(rs, "_Reactancia");
+                seccionInferior = s;
+            } else {
+                superior = rt::readSingle(rs, "_Reactancia");
+                seccionSuperior = s;
+                break;
+            }
+        }
+        if (superior > inferior) {
+            reactancia = superior;
+            seccionTomada = seccionSuperior;
+        } else {
+            reactancia = inferior;
+            seccionTomada = seccionInferior;
+        }
+    }
+    if (DebugFile && !strBloqueDebug.empty())
+        strBloqueDebug += "Reactancia Modificada por " + numberText(conductores) +
+                          " Subconductores --> Reactancia = " + numberText(reactancia) + " - Sección " +
+                          numberText(rt::toSingle(seccionTomada)) + kCR;
+    return reactancia;
+}

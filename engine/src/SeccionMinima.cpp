@@ -1,0 +1,99 @@
+// The smallest phase section the wiring regulation allows for a building line
+// of each category: 4 mm2 for a main line, 2.5 mm2 for sectional and circuit
+// lines.
+#include "Cls_Calc.h"
+
+namespace {
+
+constexpr char kCR = '\r';
+
+bool tieneSeccionMinima(std::int16_t tipo) {
+    switch (tipo) {
+        case SEC_41: case SEC_42: case SEC_44: case SEC_45: case SEC_46: case SEC_47: case SEC_49: case SEC_410:
+        case SEC_411: case SEC_412:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+bool Cls_Calc::SeccionMinimaReglamentaria() {
+    bolContinuar = false;
+    const bool traza = DebugFile;
+    if (traza) {
+        strBloqueDebug = "Calculando SECCION MINIMA REGLAMENTARIA";
+        SubrayarTitulo(strBloqueDebug, 2);
+    }
+    if (!tieneSeccionMinima(TipoCalculo)) {
+        bolContinuar = true;
+        return true;
+    }
+
+    SqlQuery sql;
+    sql << "SELECT IdSeccion AS Seccion_Id " << "FROM CORRIENTES_ADMISIBLES_NEW" << strCondicionComun
+        << "AND IdSeccion >= " << sqlSingle(SEN) << " " << "ORDER BY IdSeccion";
+    tdb::Recordset& rs = rsDatos[1];
+    if (!AbrirRecordset(rs, sql)) {
+        AsignarError(1001, "Ha ocurrido un error al acceder a la Base de Datos");
+        return false;
+    }
+    if (traza) strBloqueDebug += "Query DB --> " + sql.text() + kCR;
+    if (rs.recordCount() < 1) {
+        AsignarError(0, MensajeDatoInexistente(4));
+        rs.close();
+        return false;
+    }
+
+    std::string categoria;
+    switch (AsignacionLinea) {
+        case LLP:
+            sngSeccionMinima = 4.0f;
+            categoria = " Línea Principal";
+            break;
+        case LLS:
+            sngSeccionMinima = 2.5f;
+            categoria = " Línea Seccional";
+            break;
+        case LLC:
+            sngSeccionMinima = 2.5f;
+            categoria = " Línea Circuito";
+            break;
+        default:
+            sngSeccionMinima = 0.0f;
+            break;
+    }
+    if (traza) strBloqueDebug += "Sección Mínima" + categoria + " --> " + numberText(sngSeccionMinima) + kCR;
+
+    SEN = 0;
+    bool elegida = false;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        const float seccion = rt::readSingle(rs, "Seccion_Id");
+        const bool cumple = seccion >= sngSeccionMinima;
+        if (traza) {
+            strBloqueDebug += "?? SENN " + numberText(seccion) + " >= " + numberText(sngSeccionMinima) + " Resultado: ";
+            if (cumple)
+                strBloqueDebug += " OK Elige Sección --> " + numberText(seccion) + " (SEN)" + kCR;
+            else
+                strBloqueDebug += " Sección " + numberText(seccion) + " No cumple la condición" + kCR;
+        }
+        if (cumple) {
+            bolContinuar = true;
+            elegida = true;
+            SEN = seccion;
+            // The last criterion of the phase: the section it names is not
+            // carried further.
+            if (SEN != sngSeccionResultado) ResultadoSeccion = "Reglamento AEA";
+            break;
+        }
+    }
+
+    if (!elegida)
+        AsignarError(0, "No se ha encontrado una sección mínima reglamentaria para el tipo de cable elegido según los "
+                        "valores ingresados");
+    else if (traza)
+        strTextoDebug += strBloqueDebug + kCR;
+    rs.close();
+    return bolContinuar;
+}

@@ -1,0 +1,447 @@
+// Voltage drop in service and at motor start: the drop of one row by
+// calculation number and supply, the parallel-conductor reactance, the walks,
+// their traces and failures.
+#include <functional>
+
+#include "test_criterios_fixture.h"
+
+// Expected values: the formulas worked by hand with the fixture's rows
+// (section: R, X, tabulated drop) 4: 5.0, 0.095, 9; 6: 3.2, 0.090, 6;
+// 25: 0.8, 0.078; 50: 0.4, 0.077; 380 V, 20 A, 100 m, power factor 0.85, so
+// the sine is 0.5267827.
+
+TEST_F(CriteriosTest, DropOfOneRowByCalculationNumberAndSupply) {
+    struct Caso {
+        const char* nombre;
+        std::int32_t tipo;
+        std::int32_t instalacion;
+        std::int32_t alimentacion;
+        std::function<void(Cls_Calc&)> datos;
+        float seccion;
+        float K;
+        float du;
+    };
+    auto nada = [](Cls_Calc&) {};
+    const Caso casos[] = {
+        // (3.2 x 0.85 + 0.09 x 0.5268) x 1.732 x 20 x 100 / 3800
+        {"4.4 trifásica", SEC_44, IE, CA3C, nada, 6, 1.732f, 2.522713f},
+        // the same with 2 x 20 x 100 / 3800
+        {"4.4 bifilar", SEC_44, IE, CA2C, nada, 6, 2.0f, 2.913064f},
+        // direct current takes the impedance formula too for 4.4
+        {"4.4 continua", SEC_44, IE, CC2C, nada, 6, 2.0f, 2.913064f},
+        // tabulated drop: 6 x 0.866 x 20 x 100 / 3800
+        {"4.6 trifásica tabulada", SEC_46, II, CA3C, nada, 6, 0.866f, 2.734737f},
+        // 6 x 1 x 20 x 100 / 3800
+        {"4.6 bifilar tabulada", SEC_46, II, CA2C, nada, 6, 1.0f, 3.157895f},
+        // direct current: R only, 3.2 x 2.39 x 20 x 100 / 3800
+        {"4.6 continua", SEC_46, II, CC2C, nada, 6, 2.39f, 4.025263f},
+        // 3.2 x 2 x 20 x 100 / 3800
+        {"4.2 continua", SEC_42, IA, CC2C, nada, 6, 2.0f, 3.368421f},
+        {"4.2 alterna tabulada", SEC_42, IA, CA2C, nada, 6, 2.0f, 6.315790f},
+        {"4.14 continua", SEC_414, IM, CC2C, nada, 6, 2.0f, 3.368421f},
+        // full load (IEAR = IACSN = 50 A): TY 90, RY = 3.2 x 318 / 288 = 3.5333
+        {"4.1 a plena carga", SEC_41, IA, CA3C, [](Cls_Calc& c) { c.put_IEAR(50); }, 6, 1.732f, 2.780994f},
+        // half load: TY = 90 - 40 x 0.75 = 60, RY = R
+        {"4.1 a media carga", SEC_41, IA, CA3C, [](Cls_Calc& c) { c.put_IEAR(25); }, 6, 1.732f, 2.522713f},
+        // two conductors on 25 mm2: R / 2 = 0.4 and the reactance of 50 mm2
+        {"4.4 dos conductores", SEC_44, IE, CA3C, [](Cls_Calc& c) { c.put_NCSL(2); }, 25, 1.732f, 0.3469126f},
+        // a constant of 0 (a skipped check) gives no drop
+        {"21.4 sin constante", SEC_214, IA, CA3C, nada, 6, 0.0f, 0.0f},
+    };
+    for (const Caso& k : casos) {
+        circuito(k.tipo, "CU3", k.instalacion, k.alimentacion);
+        Cls_Calc& c = *calc_;
+        k.datos(c);
+        ASSERT_TRUE(Crit::preparar(c)) << k.nombre;
+        EXPECT_NEAR(Crit::du(c, k.seccion, k.K), k.du, 2e-6) << k.nombre;
+        EXPECT_TRUE(mensajes.empty()) << k.nombre;
+    }
+}
+
+TEST_F(CriteriosTest, StartDropOfOneRowByCalculationNumberAndSupply) {
+    struct Caso {
+        const char* nombre;
+        std::int32_t tipo;
+        std::int32_t instalacion;
+        std::int32_t alimentacion;
+        float seccion;
+        float K;
+        float duac;
+    };
+    // VIAR 6 x 10 A: IARR = 60 A.
+    const Caso casos[] = {
+        // 1.732 x 60 x 100 x (5 x 0.30 + 0.095 x 0.95) / 3800
+        {"4.4 trifásica", SEC_44, IE, CA3C, 4, 1.732f, 4.348915f},
+        {"21.3 trifásica", SEC_213, IA, CA3C, 4, 1.732f, 4.348915f},
+        // 6 x 0.866 x 60 x 100 / 3800
+        {"4.6 tabulada", SEC_46, II, CA3C, 6, 0.866f, 8.204210f},
+        // 3.2 x 2.39 x 60 x 100 / 3800
+        {"4.6 continua", SEC_46, II, CC2C, 6, 2.39f, 12.07579f},
+        // IEAR 20 A of 50 A: TY = 90 - 40 x 0.84 = 56.4, RY = 3.2 x 284.4 / 288 = 3.16;
+        // (3.16 x 0.85 + 0.09 x 0.5268) x 1.732 x 60 x 100 / 3800
+        {"4.1 con el factor de potencia de servicio", SEC_41, IA, CA3C, 6, 1.732f, 7.475158f},
+        {"4.3 sin fórmula", SEC_43, IA, CA3C, 6, 1.732f, 0.0f},
+    };
+    for (const Caso& k : casos) {
+        circuito(k.tipo, "CU3", k.instalacion, k.alimentacion);
+        Cls_Calc& c = *calc_;
+        c.put_VIAR(6);
+        c.put_I(10);
+        ASSERT_TRUE(Crit::preparar(c)) << k.nombre;
+        EXPECT_NEAR(Crit::du(c, k.seccion, k.K, true), k.duac, 4e-6) << k.nombre;
+    }
+}
+
+TEST_F(CriteriosTest, ReactanceOfParallelConductors) {
+    struct Caso {
+        float seccion;
+        std::int16_t n;
+        float reactancia;
+        std::string linea;
+    };
+    const Caso casos[] = {
+        {25, 2, 0.077f, "Reactancia Modificada por 2 Subconductores --> Reactancia = 0,077 - Sección 50\r"},
+        {4, 4, 0.080f, "Reactancia Modificada por 4 Subconductores --> Reactancia = 0,08 - Sección 16\r"},
+        // 30 mm2 between 25 (0.078) and 35 (0.080): the larger, above
+        {10, 3, 0.080f, "Reactancia Modificada por 3 Subconductores --> Reactancia = 0,08 - Sección 35\r"},
+        // 7.5 mm2 between 6 (0.090) and 10 (0.085): the larger, below
+        {2.5f, 3, 0.090f, "Reactancia Modificada por 3 Subconductores --> Reactancia = 0,09 - Sección 6\r"},
+        // 75 mm2 beyond the largest section: the largest section's
+        {25, 3, 0.077f, "Reactancia Modificada por 3 Subconductores --> Reactancia = 0,077 - Sección 50\r"},
+    };
+    for (const Caso& k : casos) {
+        circuito(SEC_44, "CU3", IE, CA3C);
+        Cls_Calc& c = *calc_;
+        c.put_DebugFile(SI);
+        ASSERT_TRUE(Crit::preparar(c));
+        EXPECT_FLOAT_EQ(Crit::reactancia(c, k.seccion, k.n), k.reactancia) << k.seccion << " x " << k.n;
+        const std::string& bloque = Crit::bloque(c);
+        ASSERT_GE(bloque.size(), k.linea.size());
+        EXPECT_EQ(bloque.substr(bloque.size() - k.linea.size()), k.linea);
+    }
+}
+
+TEST_F(CriteriosTest, TheDropInServiceRaisesTheSection) {
+    struct Caso {
+        const char* nombre;
+        std::int32_t tipo;
+        std::int32_t instalacion;
+        std::int32_t alimentacion;
+        std::function<void(Cls_Calc&)> datos;
+        float K;
+        float seccion;
+        std::string resultado;
+        std::int32_t codigo;
+    };
+    // Two conductors, 19 A, 100 m, 380 V, unity power factor: DU equals R.
+    auto igual = [](float dul) {
+        return [dul](Cls_Calc& c) { c.put_I(19), c.put_FP(100), c.put_DUL(dul); };
+    };
+    const Caso casos[] = {
+        {"DU igual a DUL pasa", SEC_44, IE, CA2C, igual(3.2f), 2.0f, 6, "Caída de Tensión", 0},
+        {"DU apenas mayor", SEC_44, IE, CA2C, igual(3.19f), 2.0f, 10, "Caída de Tensión", 0},
+        // 2.5: 6.25, 4: 3.92, 6: 2.52 percent
+        {"trifásica", SEC_44, IE, CA3C, [](Cls_Calc& c) { c.put_DUL(3); }, 1.732f, 6, "Caída de Tensión", 0},
+        {"la sección térmica ya cumple", SEC_44, IE, CA3C, [](Cls_Calc& c) { c.put_DUL(7); }, 1.732f, 2.5f,
+         "Intensidad", 0},
+        // tabulated: 4: 9 x 0.4558 = 4.10; 6: 2.73
+        {"4.6 tabulada", SEC_46, II, CA3C, [](Cls_Calc& c) { c.put_DUL(3); }, 0.866f, 6, "Caída de Tensión", 0},
+        {"4.14 alterna no se verifica", SEC_414, IM, CA3C, [](Cls_Calc& c) { c.put_DUL(0); }, 0.0f, 2.5f,
+         "Intensidad", 0},
+        {"4.14 continua", SEC_414, IM, CC2C, [](Cls_Calc& c) { c.put_DUL(3.4f); }, 2.0f, 6, "Caída de Tensión", 0},
+        {"21.3 bifilar no se verifica", SEC_213, IA, CA2C, [](Cls_Calc& c) { c.put_DUL(0); }, 0.0f, 2.5f,
+         "Intensidad", 0},
+        {"21.3 trifásica", SEC_213, IA, CA3C, [](Cls_Calc& c) { c.put_DUL(3); }, 1.732f, 6, "Caída de Tensión", 0},
+        // 21.4 never checks the drop
+        {"21.4 trifásica", SEC_214, IA, CA3C, [](Cls_Calc& c) { c.put_DUL(0); }, 0.0f, 2.5f, "Intensidad", 0},
+        {"21.4 bifilar", SEC_214, IA, CA2C, [](Cls_Calc& c) { c.put_DUL(0); }, 0.0f, 2.5f, "Intensidad", 0},
+        {"21.4 tetrafilar", SEC_214, IA, CA4C, [](Cls_Calc& c) { c.put_DUL(0); }, 0.0f, 2.5f, "Intensidad", 0},
+        {"21.4 continua", SEC_214, IA, CC2C, [](Cls_Calc& c) { c.put_DUL(0); }, 0.0f, 2.5f, "Intensidad", 0},
+        {"ninguna sección", SEC_44, IE, CA3C, [](Cls_Calc& c) { c.put_DUL(0.1f); }, 1.732f, 0, "Intensidad", 6},
+    };
+    for (const Caso& k : casos) {
+        circuito(k.tipo, k.tipo == SEC_213 || k.tipo == SEC_214 ? "MT3" : "CU3", k.instalacion, k.alimentacion);
+        Cls_Calc& c = *calc_;
+        k.datos(c);
+        ASSERT_TRUE(Crit::preparar(c)) << k.nombre;
+        ASSERT_TRUE(Crit::capacidad(c)) << k.nombre;
+        ASSERT_EQ(Crit::SEN(c), 2.5f) << k.nombre;
+        EXPECT_EQ(Crit::caida(c), k.codigo == 0) << k.nombre;
+        EXPECT_EQ(c.get_CodError(), k.codigo) << k.nombre << ": " << c.get_DescripError();
+        EXPECT_FLOAT_EQ(Crit::constanteDU(c), k.K) << k.nombre;
+        EXPECT_EQ(Crit::SEN(c), k.seccion) << k.nombre;
+        EXPECT_EQ(c.get_ResultadoSeccion(), k.resultado) << k.nombre;
+        if (k.codigo == 0) {
+            EXPECT_EQ(Crit::seccionResultado(c), k.seccion) << k.nombre;
+        }
+    }
+}
+
+TEST_F(CriteriosTest, SkippedDropChecksSayWhyInTheTrace) {
+    struct Caso {
+        std::int32_t tipo;
+        std::int32_t alimentacion;
+        std::string linea;
+    };
+    const Caso casos[] = {
+        {SEC_414, CA3C, "Tipo de Alimentacion distinto de CC2C - No calcula Caída de Tensión"},
+        {SEC_213, CA2C, "Tipo de Alimentacion distinto de CA3C - No calcula Caída de Tensión"},
+        {SEC_214, CA4C, "Tipo de Alimentacion distinto de CA3C - No calcula Caída de Tensión"},
+        {SEC_214, CA3C, "Cálculo 21.4 - No calcula Caída de Tensión"},
+    };
+    for (const Caso& k : casos) {
+        circuito(k.tipo, k.tipo == SEC_414 ? "CU3" : "MT3", k.tipo == SEC_414 ? IM : IA, k.alimentacion);
+        Cls_Calc& c = *calc_;
+        c.put_DebugFile(SI);
+        ASSERT_TRUE(Crit::preparar(c) && Crit::capacidad(c));
+        ASSERT_TRUE(Crit::caida(c));
+        const std::string bloque = subrayado("Calculando CAIDA DE TENSION", 2) + k.linea + "\r\r";
+        EXPECT_EQ(Crit::bloque(c), bloque) << k.tipo;
+        const std::string& texto = Crit::texto(c);
+        EXPECT_EQ(texto.substr(texto.size() - bloque.size()), bloque) << k.tipo;
+    }
+}
+
+TEST_F(CriteriosTest, TheDropTraceShowsEveryRowWithItsFormula) {
+    circuito(SEC_44, "CU3", IE, CA3C);
+    Cls_Calc& c = *calc_;
+    c.put_DebugFile(SI);
+    c.put_NCSL(2);
+    c.put_DUL(3.1f);
+    ASSERT_TRUE(Crit::preparar(c) && Crit::capacidad(c));
+    ASSERT_TRUE(Crit::caida(c));
+    // 2.5: R 4, X of 5 mm2 -> 4 mm2's 0.095; DU = (4 x 0.85 + 0.095 x 0.5268) x 0.9116 = 3.145
+    // 4: R 2.5, X of 8 mm2 -> between 6 (0.090) and 10 (0.085): 6 mm2's 0.09;
+    //    DU = (2.5 x 0.85 + 0.09 x 0.5268) x 0.9116 = 1.98
+    const std::string esperado =
+        subrayado("Calculando CAIDA DE TENSION", 2) +
+        "Query DB     --> SELECT IdSeccion AS Seccion_Id,Resistencia,IIF(ISNULL(CaidaTension),0,CaidaTension) AS "
+        "Caida_Tension,IIF(ISNULL(Reactancia),0,Reactancia) AS Reactancia,IIF(ISNULL(CorrienteAdm),0,CorrienteAdm) AS "
+        "Corriente_Admisible FROM CORRIENTES_ADMISIBLES_NEW WHERE IdCable = 'CU3' AND IdInstalacion = 'IE' AND "
+        "IdAlimentacion = 'CA3C' AND RIGHT(IdUtilizacion,1) = 'X' AND IdFormaAgr = 0 AND IdSeccion >= 2.5 ORDER BY "
+        "IdSeccion\r"
+        "Constante DU --> 1,732\r"
+        "SEFI         --> 0,5267827\r"
+        "DUL          --> 3,1\r"
+        "Calcula DU para SEN 2,5\r"
+        "Resistencia Modificada por 2 Subconductores --> Resistencia = 8 1/R = 1 / (2 * (1 / 8)) = 4\r"
+        "Reactancia Modificada por 2 Subconductores --> Reactancia = 0,095 - Sección 4\r"
+        "DU = 1,732 * I * LCON * (R * (FP / 100) + X * SEFI) / (10 * UA) --> I = 20 LCON = 100 R = 4 FP = 85 "
+        "X = 0,095 SEFI = 0,5267827 UA = 380 DU = 3,1449878\r"
+        "?? DU <= DUL --> DU = 3,1449878 DUL = 3,1 Resultado:  Sección 2,5 No cumple la condición\r"
+        "Calcula DU para SEN 4\r"
+        "Resistencia Modificada por 2 Subconductores --> Resistencia = 5 1/R = 1 / (2 * (1 / 5)) = 2,5\r"
+        "Reactancia Modificada por 2 Subconductores --> Reactancia = 0,09 - Sección 6\r";
+    const std::string& bloque = Crit::bloque(c);
+    EXPECT_EQ(bloque.substr(0, esperado.size()), esperado);
+    const std::string fin = " OK Elige Sección --> 4 (SEN)\r";
+    EXPECT_EQ(bloque.substr(bloque.size() - fin.size()), fin);
+    const std::string& texto = Crit::texto(c);
+    EXPECT_EQ(texto.substr(texto.size() - bloque.size() - 1), bloque + "\r");
+}
+
+TEST_F(CriteriosTest, TheConductorTemperatureLinesOfCalculation41) {
+    circuito(SEC_41, "CU3", IA, CA3C);
+    Cls_Calc& c = *calc_;
+    c.put_DebugFile(SI);
+    c.put_IEAR(50);
+    ASSERT_TRUE(Crit::preparar(c));
+    Crit::du(c, 6, 1.732f);
+    const std::string lineas =
+        "TY = 90 - 40 * (1 - (IEAR / IACSN) ^ 2) --> IEAR = 50 IACSN = 50 TY = 90\r"
+        "RY = R * (228 + TY) / 288 --> R = 3,2 RY = 3,5333333\r"
+        "DU = 1,732 * I * LCON * (RY * (FP / 100) + X * SEFI) / (10 * UA) --> I = 20 LCON = 100 FP = 85 X = 0,09 "
+        "SEFI = 0,5267827 UA = 380 DU = 2,7809937\r";
+    const std::string& bloque = Crit::bloque(c);
+    ASSERT_GE(bloque.size(), lineas.size());
+    EXPECT_EQ(bloque.substr(bloque.size() - lineas.size()), lineas);
+}
+
+TEST_F(CriteriosTest, DropFailures) {
+    struct Caso {
+        const char* nombre;
+        std::function<void(Cls_Calc&)> datos;
+        std::string sql;  // run on the database first
+        std::int32_t codigo;
+        std::string texto;
+    };
+    const Caso casos[] = {
+        {"ninguna sección", [](Cls_Calc& c) { c.put_DUL(0.1f); }, "", 6,
+         seccionInsuficiente("caída de tensión maxima esperada", "1 conductor")},
+        {"ninguna sección con dos conductores", [](Cls_Calc& c) { c.put_DUL(0.1f), c.put_NCSL(2); }, "", 6,
+         seccionInsuficiente("caída de tensión maxima esperada", "2 conductores")},
+        // A drop that cannot be computed never passes.
+        {"resistencia vacía", [](Cls_Calc&) {},
+         "UPDATE CORRIENTES_ADMISIBLES_NEW SET Resistencia = NULL WHERE IdCable = 'CU3' AND IdSeccion = 2.5", 1002,
+         "Ha ocurrido un error inesperado durante el cálculo: Uso no válido de Null."},
+        {"resistencia cero con dos conductores", [](Cls_Calc& c) { c.put_NCSL(2), c.put_Cable("AL3"); },
+         "UPDATE CORRIENTES_ADMISIBLES_NEW SET Resistencia = 0 WHERE IdCable = 'AL3' AND IdSeccion = 2.5", 1002,
+         "Ha ocurrido un error inesperado durante el cálculo: División por cero."},
+        {"tensión cero", [](Cls_Calc& c) { c.put_UA(0), c.put_Cable("MT3"); }, "", 1002,
+         "Ha ocurrido un error inesperado durante el cálculo: División por cero."},
+    };
+    // Each case that changes the catalogue does so on a cable of its own.
+    for (const Caso& k : casos) {
+        if (!k.sql.empty()) ejecutar(k.sql);
+        circuito(SEC_44, "CU3", IE, CA3C);
+        Cls_Calc& c = *calc_;
+        k.datos(c);
+        c.CalcularSecciones();
+        EXPECT_EQ(c.get_CodError(), k.codigo) << k.nombre;
+        EXPECT_EQ(c.get_DescripError(), k.texto) << k.nombre;
+        EXPECT_FALSE(c.get_Resultado()) << k.nombre;
+        EXPECT_EQ(c.get_LengthCollection(), 0) << k.nombre;
+        EXPECT_EQ(c.get_ResultadoSeccion(), "Intensidad") << k.nombre;
+        if (k.codigo == 1002) {
+            // The notification shows the description the error text ends with.
+            const std::string prefijo = "Ha ocurrido un error inesperado durante el cálculo: ";
+            const std::string descripcion = k.texto.substr(prefijo.size(), k.texto.size() - prefijo.size() - 1);
+            ASSERT_EQ(mensajes.size(), 1u) << k.nombre;
+            EXPECT_EQ(mensajes[0].text, "Ha ocurrido el siguiente Error:\r\"" + descripcion + "\".") << k.nombre;
+        } else {
+            EXPECT_TRUE(mensajes.empty()) << k.nombre;
+        }
+    }
+}
+
+TEST_F(CriteriosTest, ACalculation41RowWithoutCurrentFailsTheDrop) {
+    // With no design current the capacity takes the row without a current,
+    // and the conductor temperature has no value: 0 / 0.
+    ejecutar("UPDATE CORRIENTES_ADMISIBLES_NEW SET CorrienteAdm = NULL WHERE IdSeccion = 2.5");
+    circuito(SEC_41, "CU3", IA, CA3C);
+    Cls_Calc& c = *calc_;
+    c.put_IEAR(0);
+    c.CalcularSecciones();
+    EXPECT_EQ(c.get_CodError(), 1002);
+    EXPECT_EQ(c.get_DescripError(), "Ha ocurrido un error inesperado durante el cálculo: Desbordamiento.");
+    EXPECT_EQ(c.get_LengthCollection(), 0);
+}
+
+TEST_F(CriteriosTest, DropWithoutRowsOrDatabase) {
+    // No rows from the section reached upwards.
+    circuito(SEC_44, "CU3", IE, CA3C);
+    Cls_Calc& c = *calc_;
+    ASSERT_TRUE(Crit::preparar(c));
+    Crit::setSEN(c, 1000);
+    EXPECT_FALSE(Crit::caida(c));
+    EXPECT_EQ(c.get_CodError(), 0);
+    EXPECT_EQ(c.get_DescripError(),
+              "No existen valores de caída de tensión/resistencia/reactancia para el cable indicado en la base de "
+              "datos.");
+
+    // The motor start reports the same.
+    circuito(SEC_44, "CU3", IE, CA3C);
+    calc_->put_MotorElectrico(SI);
+    ASSERT_TRUE(Crit::preparar(*calc_));
+    Crit::setSEN(*calc_, 1000);
+    EXPECT_FALSE(Crit::arranque(*calc_));
+    EXPECT_EQ(calc_->get_CodError(), 0);
+    EXPECT_EQ(calc_->get_DescripError(),
+              "No existen valores de caída de tensión/resistencia/reactancia para el cable indicado en la base de "
+              "datos.");
+
+    // A query that fails: the capacity has run, then the column is gone.
+    circuito(SEC_44, "CU3", IE, CA3C);
+    calc_->put_DebugFile(SI);
+    ASSERT_TRUE(Crit::preparar(*calc_) && Crit::capacidad(*calc_));
+    ejecutar("ALTER TABLE CORRIENTES_ADMISIBLES_NEW RENAME COLUMN CaidaTension TO Caida");
+    EXPECT_FALSE(Crit::caida(*calc_));
+    EXPECT_EQ(calc_->get_CodError(), 1001);
+    EXPECT_EQ(calc_->get_DescripError(), "Ha ocurrido un error al acceder a la Base de Datos.");
+    EXPECT_EQ(Crit::bloque(*calc_), subrayado("Calculando CAIDA DE TENSION", 2) + "No Calcula la Caída de Tensión\r\r");
+    ASSERT_EQ(mensajes.size(), 1u);
+    EXPECT_EQ(mensajes[0].title, "Corvana - Acceso Base de Datos");
+    EXPECT_EQ(leerArchivo("ErrorDll.txt").find("SELECT IdSeccion AS Seccion_Id,Resistencia,"), 0u);
+}
+
+// --- motor start ---------------------------------------------------------------------------
+
+TEST_F(CriteriosTest, TheStartDropRaisesTheSectionWithoutNamingIt) {
+    struct Caso {
+        const char* nombre;
+        std::int32_t tipo;
+        std::int32_t instalacion;
+        std::int32_t alimentacion;
+        std::function<void(Cls_Calc&)> datos;
+        float K;
+        float seccion;
+        std::int32_t codigo;
+    };
+    // 6 x 10 A; start drops 2.5: 6.82, 4: 4.35, 6: 2.86, 10: 1.86 percent.
+    auto motor = [](float duar) {
+        return [duar](Cls_Calc& c) {
+            c.put_MotorElectrico(SI), c.put_VIAR(6), c.put_I(10), c.put_IEAR(10), c.put_DUAR(duar);
+        };
+    };
+    const Caso casos[] = {
+        {"4.4", SEC_44, IE, CA3C, motor(3), 1.732f, 6, 0},
+        {"4.4 ya cumple", SEC_44, IE, CA3C, motor(7), 1.732f, 2.5f, 0},
+        {"21.3 trifásica", SEC_213, IA, CA3C, motor(3), 1.732f, 6, 0},
+        {"21.3 bifilar no se verifica", SEC_213, IA, CA2C, motor(0), 0, 2.5f, 0},
+        {"4.3 no se verifica", SEC_43, IA, CA3C, motor(0), 0, 2.5f, 0},
+        {"4.14 no se verifica", SEC_414, IM, CC2C, motor(0), 0, 2.5f, 0},
+        {"21.4 no se verifica", SEC_214, IA, CA3C, motor(0), 0, 2.5f, 0},
+        {"sin motor", SEC_44, IE, CA3C, [](Cls_Calc& c) { c.put_VIAR(6), c.put_I(10), c.put_DUAR(0); }, 0, 2.5f, 0},
+        // 4.6 on two conductors, 2 x 19 A: the start drop equals the tabulated drop
+        {"igualdad", SEC_46, II, CA2C,
+         [](Cls_Calc& c) {
+             c.put_MotorElectrico(SI), c.put_VIAR(2), c.put_I(19), c.put_IEAR(19), c.put_DUAR(6);
+         },
+         1.0f, 6, 0},
+        {"ninguna sección", SEC_44, IE, CA3C, motor(0.01f), 1.732f, 0, 7},
+    };
+    for (const Caso& k : casos) {
+        circuito(k.tipo, k.tipo >= SEC_211 && k.tipo <= SEC_216 ? "MT3" : "CU3", k.instalacion, k.alimentacion);
+        Cls_Calc& c = *calc_;
+        k.datos(c);
+        ASSERT_TRUE(Crit::preparar(c) && Crit::capacidad(c) && Crit::caida(c)) << k.nombre;
+        ASSERT_EQ(Crit::SEN(c), 2.5f) << k.nombre;
+        EXPECT_EQ(Crit::arranque(c), k.codigo == 0) << k.nombre;
+        EXPECT_EQ(c.get_CodError(), k.codigo) << k.nombre;
+        EXPECT_FLOAT_EQ(Crit::constanteDUAC(c), k.K) << k.nombre;
+        EXPECT_EQ(Crit::SEN(c), k.seccion) << k.nombre;
+        EXPECT_EQ(c.get_ResultadoSeccion(), "Intensidad") << k.nombre;
+        if (k.codigo == 0) {
+            EXPECT_EQ(Crit::seccionResultado(c), k.seccion) << k.nombre;
+        } else {
+            EXPECT_EQ(c.get_DescripError(),
+                      seccionInsuficiente("caída de tensión máxima esperada durante el transitorio de arranque",
+                                          "1 conductor"));
+        }
+    }
+}
+
+TEST_F(CriteriosTest, TheStartTraceShowsEveryRowTested) {
+    circuito(SEC_44, "CU3", IE, CA3C);
+    Cls_Calc& c = *calc_;
+    c.put_DebugFile(SI);
+    c.put_MotorElectrico(SI), c.put_VIAR(6), c.put_I(10), c.put_IEAR(10), c.put_DUAR(5);
+    ASSERT_TRUE(Crit::preparar(c) && Crit::capacidad(c) && Crit::caida(c));
+    ASSERT_TRUE(Crit::arranque(c));
+    const std::string esperado =
+        subrayado("Calculando MOTOR ELECTRICO", 2) +
+        "Query DB       --> SELECT IdSeccion AS Seccion_Id,Resistencia,IIF(ISNULL(CaidaTension),0,CaidaTension) AS "
+        "Caida_Tension,IIF(ISNULL(Reactancia),0,Reactancia) AS Reactancia,IIF(ISNULL(CorrienteAdm),0,CorrienteAdm) AS "
+        "Corriente_Admisible FROM CORRIENTES_ADMISIBLES_NEW WHERE IdCable = 'CU3' AND IdInstalacion = 'IE' AND "
+        "IdAlimentacion = 'CA3C' AND RIGHT(IdUtilizacion,1) = 'X' AND IdFormaAgr = 0 AND IdSeccion >= 2.5 ORDER BY "
+        "IdSeccion\r"
+        "Constante DUAC --> 1,732\r"
+        "Calcula DUAC para SEN 2,5\r"
+        "DUAC = 1,732 * IARR * LCON * (R * 0.30 + X * 0.95) / (10 * UA) --> IARR = 60 LCON = 100 R = 8 X = 0,1 "
+        "UA = 380 DUAC = 6,8231683\r"
+        "?? DUAC <= DUAR --> DUAC = 6,8231683 DUAR = 5 Resultado:  Sección 2,5 No cumple la condición\r"
+        "Calcula DUAC para SEN 4\r"
+        "DUAC = 1,732 * IARR * LCON * (R * 0.30 + X * 0.95) / (10 * UA) --> IARR = 60 LCON = 100 R = 5 X = 0,095 "
+        "UA = 380 DUAC = 4,348915\r"
+        "?? DUAC <= DUAR --> DUAC = 4,348915 DUAR = 5 Resultado:  OK Elige Sección --> 4 (SEN)\r";
+    EXPECT_EQ(Crit::bloque(c), esperado);
+    const std::string& texto = Crit::texto(c);
+    EXPECT_EQ(texto.substr(texto.size() - esperado.size() - 1), esperado + "\r");
+
+    // A skipped start writes no block.
+    circuito(SEC_43, "CU3", IA, CA3C);
+    calc_->put_DebugFile(SI);
+    calc_->put_MotorElectrico(SI);
+    calc_->CalcularSecciones();
+    EXPECT_EQ(calc_->get_TextoFileDebug().find("MOTOR ELECTRICO"), std::string::npos);
+}
