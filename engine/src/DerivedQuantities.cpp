@@ -111,12 +111,13 @@ float Cls_Calc::get_Calc_Q(std::int32_t DatoOrigen) {
         if (Alimentacion == CA2C) {
             if (DatoOrigen == I_CORRIENTECONDUCTOR || DatoOrigen == P_POTENCIAACTIVA)
                 return rt::toSingle(static_cast<double>(I) * U * senoDe(FP));
-            if (DatoOrigen == S_POTENCIAAPARENTE) return rt::toSingle(U * rt::divide(S, U) * senoDe(FP));
+            // The reactive power follows from the apparent one directly: no
+            // division by the voltage, so it does not need UA.
+            if (DatoOrigen == S_POTENCIAAPARENTE) return rt::toSingle(static_cast<double>(S) * senoDe(FP));
         } else if (trifasica(Alimentacion)) {
             if (DatoOrigen == I_CORRIENTECONDUCTOR || DatoOrigen == P_POTENCIAACTIVA)
                 return rt::toSingle(U * kRaiz3 * I * senoDe(FP));
-            if (DatoOrigen == S_POTENCIAAPARENTE)
-                return rt::toSingle((U * kRaiz3) * rt::divide(S, U * kRaiz3) * senoDe(FP));
+            if (DatoOrigen == S_POTENCIAAPARENTE) return rt::toSingle(static_cast<double>(S) * senoDe(FP));
         }
         return 0;
     } catch (const RuntimeError& e) {

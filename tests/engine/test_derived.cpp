@@ -51,6 +51,9 @@ TEST_F(EngineTest, DerivedPowersAndCurrents) {
         // From the apparent and reactive powers.
         {"3F P de S", CA3C, 380, 85, 0, 0, 0, 6581.6f, Getter::P, S_POTENCIAAPARENTE, 5594.36, 0.005},
         {"3F Q de S", CA3C, 380, 85, 0, 0, 0, 6581.6f, Getter::Q, S_POTENCIAAPARENTE, 3467.07, 0.005},
+        // Q = S x sin needs no voltage.
+        {"3F Q de S sin U", CA3C, 0, 80, 0, 0, 0, 1000, Getter::Q, S_POTENCIAAPARENTE, 600, 1e-3},
+        {"1F Q de S sin U", CA2C, 0, 80, 0, 0, 0, 1000, Getter::Q, S_POTENCIAAPARENTE, 600, 1e-3},
         {"3F S de Q", CA3C, 380, 85, 0, 0, 3467.07f, 0, Getter::S, Q_POTENCIAREACTIVA, 6581.60, 0.01},
         {"3F P de Q", CA3C, 380, 85, 0, 0, 3467.07f, 0, Getter::P, Q_POTENCIAREACTIVA, 5594.36, 0.01},
         {"3F I de S", CA3C, 380, 85, 0, 0, 0, 6581.6f, Getter::I, S_POTENCIAAPARENTE, 10, 1e-5},
