@@ -1,0 +1,192 @@
+#include "frmsplash.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLockFile>
+#include <QMouseEvent>
+#include <QMovie>
+#include <QScreen>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <memory>
+#include <unistd.h>
+
+#include "Mensajes.h"
+#include "abrir.h"
+#include "frmcatalogos.h"
+#include "mdimoltrentarvix2.h"
+#include "rutas.h"
+
+namespace {
+
+// Design size of the animation area (7335 x 4575 twips).
+constexpr QSize kAnimacion(489, 305);
+const QColor kRojo(192, 0, 0);
+
+struct InstanciaUnica {
+    QString ruta = QDir(QDir::tempPath()).filePath(QStringLiteral("MoltrenTarvix2-%1.lock").arg(getuid()));
+    std::unique_ptr<QLockFile> bloqueo;
+};
+
+InstanciaUnica& instancia() {
+    static InstanciaUnica i;
+    return i;
+}
+
+// "https://www.example.com/" is shown as "www.example.com".
+QString textoDireccion(const QString& direccion) {
+    const QUrl url = QUrl::fromUserInput(direccion);
+    QString texto = url.isValid() ? url.toDisplayString(QUrl::RemoveScheme | QUrl::StripTrailingSlash) : direccion;
+    while (texto.startsWith(QLatin1Char('/'))) texto.remove(0, 1);
+    while (texto.endsWith(QLatin1Char('/'))) texto.chop(1);
+    return texto;
+}
+
+}  // namespace
+
+bool Tomar_Instancia_Unica() {
+    InstanciaUnica& i = instancia();
+    if (i.bloqueo && i.bloqueo->isLocked()) return true;
+    i.bloqueo = std::make_unique<QLockFile>(i.ruta);
+    i.bloqueo->setStaleLockTime(0);
+    if (i.bloqueo->tryLock(0)) return true;
+    // A lock left by a process that no longer runs is removed and taken.
+    if (i.bloqueo->error() == QLockFile::LockFailedError && i.bloqueo->removeStaleLockFile() &&
+        i.bloqueo->tryLock(0))
+        return true;
+    i.bloqueo.reset();
+    return false;
+}
+
+void Liberar_Instancia_Unica() { instancia().bloqueo.reset(); }
+
+QString Archivo_Instancia_Unica() { return instancia().ruta; }
+
+void Establecer_Archivo_Instancia_Unica(const QString& ruta) {
+    Liberar_Instancia_Unica();
+    instancia().ruta = ruta;
+}
+
+MdiMoltrenTarvix2* Mostrar_Principal() {
+    MdiMoltrenTarvix2* mdi = MdiPrincipal();
+    if (!mdi) mdi = new MdiMoltrenTarvix2();
+    // Without a window manager "maximised" means nothing: take the screen.
+    if (QScreen* pantalla = mdi->screen()) mdi->setGeometry(pantalla->availableGeometry());
+    mdi->showMaximized();
+    mdi->raise();
+    mdi->activateWindow();
+    return mdi;
+}
+
+FrmSplash::FrmSplash() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
+    setObjectName(QStringLiteral("frmSplash"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(msg::kTitulo);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    setPalette(pal);
+
+    auto* marco = new QFrame(this);
+    marco->setObjectName(QStringLiteral("fraBorde"));
+    marco->setFrameShape(QFrame::Box);
+    marco->setLineWidth(1);
+    auto* exterior = new QVBoxLayout(this);
+    exterior->setContentsMargins(0, 0, 0, 0);
+    exterior->setSizeConstraint(QLayout::SetFixedSize);
+    exterior->addWidget(marco);
+
+    auto* raiz = new QVBoxLayout(marco);
+    raiz->setContentsMargins(1, 1, 1, 4);
+    raiz->setSpacing(2);
+    Flash_ = new QLabel(marco);
+    Flash_->setObjectName(QStringLiteral("Flash"));
+    Flash_->setFixedSize(kAnimacion);
+    Flash_->setAlignment(Qt::AlignCenter);
+    raiz->addWidget(Flash_);
+
+    auto* fila = new QHBoxLayout();
+    fila->setContentsMargins(4, 0, 6, 0);
+    fila->setSpacing(14);
+    fila->addWidget(Etiqueta("Label1", textoDireccion(abrir::Direccion_Web_Fabricante()), true));
+    fila->addStretch(1);
+    QLabel* edicion = Etiqueta("LblEdicion", QStringLiteral("Edición 2008"), false);
+    edicion->setAlignment(Qt::AlignCenter);
+    fila->addWidget(edicion);
+    fila->addStretch(1);
+    fila->addWidget(Etiqueta("lblTarvix", QStringLiteral("Tarvix 2.0"), true));
+    fila->addWidget(Etiqueta("lblCatalogo", QStringLiteral("Catálogos"), true));
+    fila->addWidget(Etiqueta("lblSalir", QStringLiteral("Salir"), true));
+    raiz->addLayout(fila);
+}
+
+FrmSplash::~FrmSplash() = default;
+
+QLabel* FrmSplash::Etiqueta(const char* nombre, const QString& texto, bool clic) {
+    auto* l = new QLabel(texto, this);
+    l->setObjectName(QLatin1String(nombre));
+    l->setTextFormat(Qt::PlainText);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, kRojo);
+    l->setPalette(p);
+    if (clic) {
+        l->setCursor(Qt::PointingHandCursor);
+        l->installEventFilter(this);
+    }
+    return l;
+}
+
+bool FrmSplash::Form_Load() {
+    if (!Tomar_Instancia_Unica()) {
+        msg::Mostrar(QStringLiteral("Existe una instancia previa del sofware ejeutándose."), msg::Icono::Critico,
+                     QStringLiteral("Corvana Tarvix 2.0"), msg::Botones::Aceptar);
+        return false;
+    }
+    movie_ = new QMovie(Ruta_Imagen(QStringLiteral("intro_corvana.gif")), QByteArray(), this);
+    if (movie_->isValid()) {
+        movie_->setScaledSize(kAnimacion);
+        Flash_->setMovie(movie_);
+        // The animation plays once and stays on its last picture.
+        connect(movie_, &QMovie::frameChanged, this, [this](int cuadro) {
+            if (movie_->frameCount() > 0 && cuadro == movie_->frameCount() - 1) movie_->setPaused(true);
+        });
+        movie_->start();
+    }
+    adjustSize();
+    if (QScreen* pantalla = screen()) {
+        QRect rect(QPoint(0, 0), size());
+        rect.moveCenter(pantalla->availableGeometry().center());
+        move(rect.topLeft());
+    }
+    return true;
+}
+
+void FrmSplash::Label1_Click() { abrir::Abrir_Direccion_Web(abrir::Direccion_Web_Fabricante()); }
+
+void FrmSplash::lblTarvix_Click() {
+    Mostrar_Principal();
+    close();
+}
+
+void FrmSplash::lblCatalogo_Click() { FrmCatalogos::Mostrar(); }
+
+void FrmSplash::lblSalir_Click() { Terminar_Programa(); }
+
+bool FrmSplash::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
+        const QString nombre = objeto->objectName();
+        if (nombre == QLatin1String("Label1")) Label1_Click();
+        else if (nombre == QLatin1String("lblTarvix")) lblTarvix_Click();
+        else if (nombre == QLatin1String("lblCatalogo")) lblCatalogo_Click();
+        else if (nombre == QLatin1String("lblSalir")) lblSalir_Click();
+        else return QWidget::eventFilter(objeto, evento);
+        return true;
+    }
+    return QWidget::eventFilter(objeto, evento);
+}

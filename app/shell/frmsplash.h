@@ -1,0 +1,60 @@
+// The start-up window: refuses a second instance of the program, plays the
+// introductory animation and offers four labels: the maker's web page, the
+// program itself (the main window replaces the start-up window), the
+// catalogue window and Salir.
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+class QMovie;
+
+class FrmSplash : public QWidget {
+    Q_OBJECT
+
+public:
+    FrmSplash();
+    ~FrmSplash() override;
+
+    // The window's load. When another instance of the program runs, shows
+    // "Existe una instancia previa del sofware ejeutándose." (error icon,
+    // title "Corvana Tarvix 2.0") and returns false: the caller ends the
+    // program before any window is shown. Otherwise starts the animation
+    // Img/intro_corvana.gif (a missing or unreadable file is not reported),
+    // centres the window on the screen and returns true.
+    bool Form_Load();
+
+    void Label1_Click();
+    void lblTarvix_Click();
+    void lblCatalogo_Click();
+    void lblSalir_Click();
+
+    QMovie* Animacion() const { return movie_; }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    QLabel* Etiqueta(const char* nombre, const QString& texto, bool clic);
+
+    QLabel* Flash_ = nullptr;
+    QMovie* movie_ = nullptr;
+};
+
+// --- one instance of the program at a time ------------------------------------------
+
+// Takes the program's instance lock (a lock file in the user's temporary
+// folder, released when the program ends, judged stale only when its process
+// is gone). False when another running instance holds it.
+bool Tomar_Instancia_Unica();
+// Gives the lock back (the program's end does it too).
+void Liberar_Instancia_Unica();
+// The lock file; tests point it elsewhere. Changing it gives back a held lock.
+QString Archivo_Instancia_Unica();
+void Establecer_Archivo_Instancia_Unica(const QString& ruta);
+
+// Shows the main window maximised (creating it when needed) and returns it.
+class MdiMoltrenTarvix2;
+MdiMoltrenTarvix2* Mostrar_Principal();

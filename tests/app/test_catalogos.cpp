@@ -1,0 +1,277 @@
+// The catalogues: the table of 45 catalogues, Abrir_Catalogo and the
+// catalogue window, driven offscreen by object names. Opening goes through a
+// recorder instead of the desktop's PDF viewer.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include "AppTestSupport.h"
+#include "Database.h"
+#include "Mensajes.h"
+#include "abrir.h"
+#include "frmcatalogos.h"
+#include "mdimoltrentarvix2.h"
+#include "modcatalogos.h"
+
+namespace {
+
+const QString kSinSeleccion = QStringLiteral("Seleccione el catálogo que desea abrir.");
+
+QString archivoAbierto(const abrir::Grabador& g) {
+    return g.urls.empty() ? QString() : QFileInfo(g.urls.back().toLocalFile()).fileName();
+}
+
+void clic(QWidget* w) {
+    ASSERT_NE(w, nullptr);
+    const QPointF p(w->width() / 2.0, w->height() / 2.0);
+    QMouseEvent press(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &press);
+    QCoreApplication::sendEvent(w, &release);
+}
+
+// --- the table ------------------------------------------------------------------------------
+
+TEST(TablaCatalogos, FortyFiveCatalogesInSixCategoriesEachWithItsShippedFile) {
+    const auto& tabla = catalogos::Tabla();
+    EXPECT_EQ(tabla.size(), 45u);
+    EXPECT_EQ(catalogos::Categorias(),
+              QStringList({QStringLiteral("Baja tensión"), QStringLiteral("Media tensión"),
+                           QStringLiteral("Alta tensión"), QStringLiteral("Líneas aéreas"),
+                           QStringLiteral("Uso general"), QStringLiteral("Accesorios")}));
+    QSet<QString> claves;
+    QSet<QString> menus;
+    for (const catalogos::Catalogo& c : tabla) {
+        claves.insert(c.clave);
+        menus.insert(c.menu);
+        EXPECT_TRUE(catalogos::Categorias().contains(c.categoria)) << c.clave.toStdString();
+        EXPECT_TRUE(QFileInfo(QStringLiteral(TARVIX_PROGRAM_DIR "/PDF/cat_") + c.clave + ".pdf").isFile())
+            << c.clave.toStdString();
+    }
+    EXPECT_EQ(claves.size(), 45);
+    EXPECT_EQ(menus.size(), 45);
+    const int porCategoria[] = {9, 4, 1, 5, 5, 21};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(catalogos::Textos_Lista(catalogos::Categorias()[i]).size(), porCategoria[i]);
+}
+
+TEST(TablaCatalogos, KeyByCategoryAndPosition) {
+    struct Caso {
+        const char* categoria;
+        int posicion;
+        const char* clave;
+    };
+    const Caso casos[] = {
+        {"Baja tensión", 0, "KalderQuoral"},
+        {"Baja tensión", 2, "KalderProteccionCatodica"},
+        {"Baja tensión", 8, "OrvelAntihurto"},
+        {"Media tensión", 3, "OrvelUtilities"},
+        {"Alta tensión", 0, "OrvelAT"},
+        {"Alta tensión", 7, "OrvelAT"},  // the one entry, whatever the position
+        {"Líneas aéreas", 4, "TeluroCu"},
+        {"Uso general", 0, "VandriluxFlex"},
+        {"Accesorios", 12, "Fastemp"},
+        {"Accesorios", 20, "Uniones"},
+        {"  Accesorios ", 0, "AccAT"},  // blanks around the category are trimmed
+        {"Accesorios", 21, ""},
+        {"Baja tensión", -1, ""},
+        {"Otra", 0, ""},
+        {"", 0, ""},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(catalogos::Clave(QString::fromUtf8(c.categoria), c.posicion), QString::fromUtf8(c.clave))
+            << c.categoria << " " << c.posicion;
+}
+
+TEST(TablaCatalogos, ListAndMenuCaptionsDifferOnlyWhereTheyShould) {
+    for (const catalogos::Catalogo& c : catalogos::Tabla()) {
+        if (c.clave == QLatin1String("KalderProteccionCatodica")) {
+            EXPECT_EQ(c.textoMenu, QStringLiteral("Kalder Protección Catódica"));
+            EXPECT_EQ(c.textoLista, QStringLiteral("Kalder Protección Catódica "));
+        } else if (c.clave == QLatin1String("OrvelAT")) {
+            EXPECT_EQ(c.textoMenu, QStringLiteral("&Alta tensión"));
+            EXPECT_EQ(c.textoLista, QStringLiteral("Alta tensión"));
+        } else {
+            EXPECT_EQ(c.textoMenu, c.textoLista) << c.clave.toStdString();
+        }
+    }
+}
+
+// --- opening a catalogue ---------------------------------------------------------------------
+
+TEST(AbrirCatalogo, OpensTheFileOfThePdfFolderWithThePointerBackToNormal) {
+    abrir::Grabador urls;
+    Abrir_Catalogo(QStringLiteral("OrvelAT"));
+    ASSERT_EQ(urls.urls.size(), 1u);
+    EXPECT_TRUE(urls.urls[0].isLocalFile());
+    EXPECT_EQ(urls.urls[0].toLocalFile(), QDir(QStringLiteral(TARVIX_PROGRAM_DIR)).filePath("PDF/cat_OrvelAT.pdf"));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST(AbrirCatalogo, AMissingFileOpensNothingAndSaysNothing) {
+    testsupport::CarpetaTemporal vacia;
+    abrir::Grabador urls;
+    msg::Grabador mensajes;
+    Abrir_Catalogo(QStringLiteral("OrvelAT"));
+    Abrir_Catalogo(QStringLiteral("NoExiste"));
+    Abrir_Catalogo(QString());
+    EXPECT_TRUE(urls.urls.empty());
+    EXPECT_TRUE(mensajes.mensajes.empty());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST(AbrirCatalogo, AProgramFolderWithBlanksInItsPath) {
+    QTemporaryDir raiz;
+    ASSERT_TRUE(raiz.isValid());
+    const QString carpeta = raiz.filePath(QStringLiteral("Archivos de programa/Tarvix 2"));
+    ASSERT_TRUE(QDir().mkpath(carpeta + "/PDF"));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TARVIX_PROGRAM_DIR "/PDF/cat_Fastemp.pdf"), carpeta + "/PDF/cat_Fastemp.pdf"));
+    const auto anterior = tdb::programFolder();
+    tdb::setProgramFolder(carpeta.toStdString());
+    abrir::Grabador urls;
+    Abrir_Catalogo(QStringLiteral("Fastemp"));
+    tdb::setProgramFolder(anterior);
+    ASSERT_EQ(urls.urls.size(), 1u);
+    EXPECT_EQ(urls.urls[0].toLocalFile(), carpeta + "/PDF/cat_Fastemp.pdf");
+}
+
+TEST(AbrirCatalogo, AViewerThatFailsIsIgnored) {
+    auto anterior = abrir::Instalar_Abridor([](const QUrl&) { return false; });
+    Abrir_Catalogo(QStringLiteral("Guantes"));
+    abrir::Instalar_Abridor(std::move(anterior));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// --- the catalogue window ----------------------------------------------------------------------
+
+class VentanaCatalogos : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ventana_ = FrmCatalogos::Mostrar();
+        ASSERT_NE(ventana_, nullptr);
+        combo_ = ventana_->findChild<QComboBox*>(QStringLiteral("cmbCategorias"));
+        lista_ = ventana_->findChild<QListWidget*>(QStringLiteral("lstCatalogos"));
+        aceptar_ = ventana_->findChild<QAbstractButton*>(QStringLiteral("imgAceptar"));
+        cancelar_ = ventana_->findChild<QAbstractButton*>(QStringLiteral("imgCancelar"));
+        ASSERT_TRUE(combo_ && lista_ && aceptar_ && cancelar_);
+    }
+    void TearDown() override {
+        delete FrmCatalogos::Instancia();
+        delete MdiPrincipal();
+    }
+    void elegir(const QString& categoria, int fila) {
+        combo_->setCurrentIndex(combo_->findText(categoria));
+        if (fila >= 0) lista_->item(fila)->setSelected(true);
+    }
+    QStringList textosLista() const {
+        QStringList t;
+        for (int i = 0; i < lista_->count(); ++i) t << lista_->item(i)->text();
+        return t;
+    }
+
+    FrmCatalogos* ventana_ = nullptr;
+    QComboBox* combo_ = nullptr;
+    QListWidget* lista_ = nullptr;
+    QAbstractButton* aceptar_ = nullptr;
+    QAbstractButton* cancelar_ = nullptr;
+};
+
+TEST_F(VentanaCatalogos, LoadsTheSixCategoriesWithTheFirstSelected) {
+    EXPECT_EQ(ventana_->windowTitle(), QStringLiteral("Corvana - Tarvix 2.0"));
+    EXPECT_TRUE(ventana_->isWindow());
+    EXPECT_TRUE(ventana_->isVisible());
+    EXPECT_FALSE(ventana_->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(combo_->isEditable());
+    QStringList categorias;
+    for (int i = 0; i < combo_->count(); ++i) categorias << combo_->itemText(i);
+    EXPECT_EQ(categorias, catalogos::Categorias());
+    EXPECT_EQ(combo_->currentIndex(), 0);
+    EXPECT_EQ(textosLista(), catalogos::Textos_Lista(QStringLiteral("Baja tensión")));
+    EXPECT_EQ(lista_->item(2)->text(), QStringLiteral("Kalder Protección Catódica "));
+    EXPECT_TRUE(lista_->selectedItems().isEmpty());
+    EXPECT_EQ(aceptar_->focusPolicy(), Qt::NoFocus);
+    // A second show brings the same window.
+    EXPECT_EQ(FrmCatalogos::Mostrar(), ventana_);
+}
+
+TEST_F(VentanaCatalogos, AceptarWithoutSelectionAsksForOne) {
+    abrir::Grabador urls;
+    msg::Grabador g;
+    clic(aceptar_);
+    ASSERT_EQ(g.mensajes.size(), 1u);
+    EXPECT_EQ(g.mensajes[0].texto, kSinSeleccion);
+    EXPECT_EQ(g.mensajes[0].titulo, QStringLiteral("Corvana - Tarvix 2.0"));
+    EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Critico);
+    EXPECT_EQ(g.mensajes[0].botones, msg::Botones::Aceptar);
+    EXPECT_TRUE(urls.urls.empty());
+
+    // A category change takes the selection away again.
+    elegir(QStringLiteral("Media tensión"), 1);
+    elegir(QStringLiteral("Líneas aéreas"), -1);
+    EXPECT_EQ(textosLista(), catalogos::Textos_Lista(QStringLiteral("Líneas aéreas")));
+    EXPECT_TRUE(lista_->selectedItems().isEmpty());
+    clic(aceptar_);
+    EXPECT_EQ(g.mensajes.size(), 2u);
+    EXPECT_TRUE(urls.urls.empty());
+}
+
+TEST_F(VentanaCatalogos, HighVoltageOpensItsOneCatalogue) {
+    abrir::Grabador urls;
+    elegir(QStringLiteral("Alta tensión"), 0);
+    EXPECT_EQ(textosLista(), QStringList{QStringLiteral("Alta tensión")});
+    clic(aceptar_);
+    EXPECT_EQ(archivoAbierto(urls), QStringLiteral("cat_OrvelAT.pdf"));
+    EXPECT_EQ(QFileInfo(urls.urls.back().toLocalFile()).dir().dirName(), QStringLiteral("PDF"));
+    // The window stays open.
+    EXPECT_EQ(FrmCatalogos::Instancia(), ventana_);
+    EXPECT_TRUE(ventana_->isVisible());
+}
+
+TEST_F(VentanaCatalogos, SeveralCataloguesInTurn) {
+    abrir::Grabador urls;
+    const std::pair<const char*, int> elecciones[] = {{"Baja tensión", 6}, {"Uso general", 4}, {"Media tensión", 0}};
+    const char* archivos[] = {"cat_OrvelPreensamblado.pdf", "cat_Soldadura.pdf", "cat_Zefir.pdf"};
+    for (int i = 0; i < 3; ++i) {
+        elegir(QString::fromUtf8(elecciones[i].first), elecciones[i].second);
+        clic(aceptar_);
+        EXPECT_EQ(archivoAbierto(urls), QLatin1String(archivos[i]));
+    }
+    EXPECT_EQ(urls.urls.size(), 3u);
+}
+
+TEST_F(VentanaCatalogos, FastempFromTheListAndFromTheMenuOpenTheSameFile) {
+    abrir::Grabador urls;
+    elegir(QStringLiteral("Accesorios"), 12);
+    EXPECT_EQ(lista_->item(12)->text(), QStringLiteral("Empalmes Fastemp"));
+    clic(aceptar_);
+    ASSERT_EQ(urls.urls.size(), 1u);
+
+    auto* mdi = new MdiMoltrenTarvix2();
+    QAction* menu = mdi->Menu(QStringLiteral("mnuCatalogoAccesorios_13"));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->text(), QStringLiteral("Empalmes Fastemp"));
+    menu->trigger();
+    ASSERT_EQ(urls.urls.size(), 2u);
+    EXPECT_EQ(urls.urls[0], urls.urls[1]);
+    EXPECT_EQ(archivoAbierto(urls), QStringLiteral("cat_Fastemp.pdf"));
+}
+
+TEST_F(VentanaCatalogos, CancelarClosesTheWindow) {
+    QPointer<FrmCatalogos> p = ventana_;
+    clic(cancelar_);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(p.isNull());
+    EXPECT_EQ(FrmCatalogos::Instancia(), nullptr);
+}
+
+}  // namespace
