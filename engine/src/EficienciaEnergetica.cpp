@@ -1,0 +1,282 @@
+// Energy-efficiency comparison: for the phase section chosen by the last
+// section calculation and up to four larger sections of the same circuit, the
+// material cost of the line and the cost of its Joule losses over the hours of
+// use of a year.
+#include <cctype>
+
+#include "Cls_Calc.h"
+
+namespace {
+
+constexpr char kCR = '\r';
+
+bool igualSinMayusculas(const std::string& a, const char* b) {
+    std::size_t i = 0;
+    for (; i < a.size() && b[i] != '\0'; ++i)
+        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
+            return false;
+    return i == a.size() && b[i] == '\0';
+}
+
+// The resistance of one phase (or neutral) made of `conductores` conductors in
+// parallel: the table value itself for a single conductor.
+double resistenciaParalelo(double resistencia, std::int16_t conductores) {
+    if (conductores < 2) return resistencia;
+    return rt::divide(1.0, static_cast<double>(conductores) * rt::divide(1.0, resistencia));
+}
+
+}  // namespace
+
+void Cls_Calc::CalcularEficienciaEnergetica() {
+    ReiniciarResultados(false, 2);
+
+    strBloqueDebug.clear();
+    if (DebugFile) {
+        strBloqueDebug = "CALCULO EFICIENCIA ENERGETICA";
+        SubrayarTitulo(strBloqueDebug, 2);
+    } else {
+        strTextoDebug.clear();
+    }
+
+    if (sngSeccionElegida == 0) {
+        AsignarError(1000, std::string("No se ha realizado el cálculo eléctrico.") + kCR +
+                               "Por lo tanto no se puede realizar el cálculo de eficiencia energética");
+        return;
+    }
+
+    tdb::Recordset rsTemperatura;
+    tdb::Recordset rsFilas;
+    try {
+        do {
+            // Temperature factor of the conductors.
+            float FCAT = 1.0f;
+            SqlQuery sql;
+            const char* columna = "Factor_Ct";
+            if (TipoCalculo == SEC_215 || TipoCalculo == SEC_216) {
+                // Buried medium-voltage lines: the ground-temperature factor of
+                // the cable's insulation, looked up as the section calculation does.
+                columna = "FactorCt";
+                sql << "SELECT A.Factor_Ctt AS FactorCt " << "FROM (CORRECCION_POR_TEMPERATURA_TERRENO A INNER JOIN "
+                    << "CABLE_GRUPOS B ON A.Aislacion = B.Aislacion_Id) INNER JOIN "
+                    << "CABLES C ON B.Grupo_Id = C.Grupo_Id " << "WHERE C.Cable_Id = " << sqlText(Cable) << " AND "
+                    << "A.Temperatura = " << sqlNum(TTER);
+            } else {
+                // Calculation 21.1 takes the row 15 degrees above the given ambient.
+                const std::int16_t t =
+                    TipoCalculo == SEC_211 ? rt::toInt16(static_cast<double>(TAMB) + 15.0) : TAMB;
+                sql << "SELECT Factor_Ct " << "FROM CORRECCION_POR_TEMPERATURA " << "WHERE Instalacion_Id = "
+                    << sqlText(CodigoInstalacion()) << " AND " << "Temperatura = " << sqlNum(t);
+            }
+            if (DebugFile) strBloqueDebug += "Corrección por Temperatura - QueryDB --> " + sql.text() + kCR;
+            if (!AbrirRecordset(rsTemperatura, sql)) {
+                AsignarError(1001, "Ha ocurrido un error al acceder a la Base de Datos");
+                break;
+            }
+            if (rsTemperatura.recordCount() >= 1) {
+                rsTemperatura.moveFirst();
+                FCAT = rt::readSingle(rsTemperatura, columna);
+            }
+            rsTemperatura.close();
+            if (DebugFile) strBloqueDebug += "Factor Corrección Temperatura --> " + numberText(FCAT) + kCR;
+
+            // The chosen section and up to four larger ones.
+            std::string letra = Utilizacion;
+            for (char& c : letra) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            SqlQuery sqlFilas;
+            sqlFilas << "SELECT TOP 5 A.IdSeccion AS Seccion_Id," << "A.Neutro AS Seccion_Neutro," << "Resistencia,"
+                     << "IIF(ISNULL(A.PrXM),0,PrXM) AS Precio_Seccion," << "B.Grupo_Id," << "B.Cable_Polos "
+                     << "FROM CORRIENTES_ADMISIBLES_NEW A INNER JOIN " << "CABLES B ON A.IdCable = B.Cable_Id "
+                     << "WHERE A.IdCable = " << sqlText(Cable) << " AND "
+                     << "A.IdInstalacion = " << sqlText(CodigoInstalacion()) << " AND "
+                     << "A.IdAlimentacion = " << sqlText(CodigoAlimentacion()) << " AND "
+                     << "RIGHT(A.IdUtilizacion,1) = " << sqlText(letra) << " AND "
+                     << "A.IdFormaAgr = " << sqlNum(Disposicion) << " AND "
+                     << "A.IdSeccion >= " << sqlSingle(sngSeccionElegida) << " " << "ORDER BY A.IdSeccion";
+            if (DebugFile) strBloqueDebug += "Búsqueda Secciones - QueryDB --> " + sqlFilas.text() + kCR;
+            if (!AbrirRecordset(rsFilas, sqlFilas)) {
+                AsignarError(1001, "Ha ocurrido un error al acceder a la Base de Datos");
+                break;
+            }
+            const long filas = rsFilas.recordCount();
+            if (filas < 1) {
+                rsFilas.close();
+                break;
+            }
+
+            const bool cuatroHilos = Alimentacion == CA4C;
+            std::int16_t inar = 0;
+            if (cuatroHilos) {
+                if (DebugFile) strBloqueDebug += std::string("Alimentación CA4C - Calculo INAR") + kCR;
+                inar = CalcularINAR(strBloqueDebug);
+            }
+
+            bool completo = true;
+            for (long k = 0; k < filas; ++k) {
+                if (k == 0) rsFilas.moveFirst(); else rsFilas.moveNext();
+
+                Fila& fila = AgregarFila(objEficienciaEnergetica);
+                const float sen = rt::readSingle(rsFilas, "Seccion_Id");
+                fila.push_back(sen);
+                const float senn = rt::readSingle(rsFilas, "Seccion_Neutro");
+                fila.push_back(senn);
+                if (DebugFile) {
+                    strBloqueDebug += "Eficiencia Energética Sección " + numberText(sen) + kCR;
+                    strBloqueDebug += "Sección Neutro --> " + numberText(senn) + kCR;
+                }
+
+                // Phase resistance term.
+                const double resistencia = rt::readDouble(rsFilas, "Resistencia");
+                const float R = rt::toSingle(resistenciaParalelo(resistencia, NCSL));
+                if (DebugFile && NCSL >= 2)
+                    strBloqueDebug += "Resistencia Modificada por " + numberText(NCSL) +
+                                      " Subconductores --> Resistencia = " + numberText(resistencia) +
+                                      " 1/R = 1 / (" + numberText(NCSL) + " * (1 / " + numberText(resistencia) +
+                                      ")) = " + numberText(R) + kCR;
+                const float RCFC = rt::toSingle(
+                    rt::divide(static_cast<double>(FCAT) * static_cast<double>(R) * static_cast<double>(LCON),
+                               static_cast<double>(sen) * static_cast<double>(NCSL)));
+
+                // Neutral resistance term: the neutral is resisted with the phase row.
+                float RCNC = 0;
+                if (cuatroHilos) {
+                    if (senn == 0) {
+                        AsignarError(1010,
+                                     "La Sección " + numberText(sen) + " no tiene una Sección de Neutro mayor a cero");
+                        completo = false;
+                        break;
+                    }
+                    const float RN = rt::toSingle(resistenciaParalelo(resistencia, NCSN));
+                    if (DebugFile && NCSN >= 2)
+                        strBloqueDebug += "Resistencia Neutro Modificada por " + numberText(NCSN) +
+                                          " Subconductores Neutro --> Resistencia = " + numberText(resistencia) +
+                                          " 1/R = 1 / (" + numberText(NCSN) + " * (1 / " +
+                                          numberText(resistencia) + ")) = " + numberText(RN) + kCR;
+                    RCNC = rt::toSingle(
+                        rt::divide(static_cast<double>(FCAT) * static_cast<double>(RN) * static_cast<double>(LCON),
+                                   static_cast<double>(senn) * static_cast<double>(NCSN)));
+                }
+                if (DebugFile) {
+                    strBloqueDebug += "RCFC = R * FCAT * LCON / (SEN * NSCL) --> R = " + numberText(R) +
+                                      " FCAT = " + numberText(FCAT) + " LCON = " + numberText(LCON) +
+                                      " NSCL = " + numberText(NCSL) + " RCFC = " + numberText(RCFC) + kCR;
+                    if (cuatroHilos)
+                        strBloqueDebug += "RCNC = R * FCAT * LCON / (SENN * NSCN) --> NSCN = " + numberText(NCSN) +
+                                          " RCNC = " + numberText(RCNC) + kCR;
+                }
+
+                // Loss energy of a year: FCAR enters as it is given.
+                const double tutim = TUTIM;
+                float ENEFM = 0;
+                int factor = 0;
+                float corriente = IEAR;
+                switch (Alimentacion) {
+                    case CA2C: factor = 2; break;
+                    case CA3C:
+                    case CA4C: factor = 3; break;
+                    case CC2C:
+                        factor = 2;
+                        corriente = I;
+                        break;
+                    default: break;
+                }
+                if (factor != 0) {
+                    const double c = corriente;
+                    ENEFM = rt::toSingle(
+                        rt::multiply(c * c * factor * static_cast<double>(RCFC) * tutim, FCAR) / 1000.0);
+                    if (DebugFile) {
+                        const bool continua = Alimentacion == CC2C;
+                        strBloqueDebug += "ENEMF = " + std::to_string(factor) + " * RCFC * " +
+                                          (continua ? "I" : "IEAR") + " ^ 2 * TUTIM * FCAR / 1000 --> " +
+                                          (continua ? "i = " + numberText(I) : "IEAR = " + numberText(IEAR)) +
+                                          " TUTIM = " + numberText(TUTIM) + " FCAR = " + numberText(FCAR) +
+                                          " ENEMF = " + numberText(ENEFM) + kCR;
+                    }
+                }
+                if (cuatroHilos) {
+                    const double in = inar;
+                    const float ENENM =
+                        rt::toSingle(rt::multiply(in * in * static_cast<double>(RCNC) * tutim, FCAR) / 1000.0);
+                    ENEFM = rt::toSingle(static_cast<double>(ENEFM) + static_cast<double>(ENENM));
+                    if (DebugFile)
+                        strBloqueDebug += "ENENM = RCNC * INAR ^ 2 * TUTIM * FCAR / 1000 --> " + numberText(ENENM) +
+                                          " ** ENEFM = ENEFM + ENENM --> " + numberText(ENEFM) + kCR;
+                }
+
+                // Material cost of the whole line.
+                const float COSUF = rt::readSingle(rsFilas, "Precio_Seccion");
+                const double cosuf = COSUF;
+                const double lcon = LCON;
+                const double ncsl = NCSL;
+                const double ncsn = NCSN;
+                float COST = 0;
+                const bool unCable = rt::readDouble(rsFilas, "Cable_Polos") > 1 ||
+                                     igualSinMayusculas(rt::readText(rsFilas, "Grupo_Id"), "PRE");
+                if (unCable) {
+                    COST = rt::toSingle(cosuf * lcon);
+                    if (DebugFile)
+                        strBloqueDebug += "COST = COSUF * LCON --> COSUF = " + numberText(COSUF) +
+                                          " LCON = " + numberText(LCON) + kCR;
+                } else {
+                    std::string detalle = "COSUF = " + numberText(COSUF) + " NSCL = " + numberText(NCSL) +
+                                          " LCON = " + numberText(LCON) + " COST = ";
+                    switch (Alimentacion) {
+                        case CA2C:
+                        case CC2C:
+                            COST = rt::toSingle(rt::multiply(2.0 * cosuf * ncsl, lcon));
+                            if (DebugFile)
+                                strBloqueDebug += "COST = 2 * COSUF * NSCL * LCON --> " + detalle +
+                                                  numberText(COST) + kCR;
+                            break;
+                        case CA3C:
+                            COST = rt::toSingle(rt::multiply(3.0 * cosuf * ncsl, lcon));
+                            if (DebugFile)
+                                strBloqueDebug += "COST = 3 * COSUF * NSCL * LCON --> " + detalle +
+                                                  numberText(COST) + kCR;
+                            break;
+                        case CA4C: {
+                            // The neutral is priced with the phase row.
+                            const float COSUN = COSUF;
+                            COST = rt::toSingle(
+                                rt::multiply(3.0 * cosuf * ncsl + static_cast<double>(COSUN) * ncsn, lcon));
+                            if (DebugFile)
+                                strBloqueDebug += "COST = (3 * COSUF * NSCL + COSUN * NSCN) * LCON --> COSUN = " +
+                                                  numberText(COSUN) + " NSCN = " + numberText(NCSN) + " " +
+                                                  detalle + numberText(COST) + kCR;
+                            break;
+                        }
+                        default: break;
+                    }
+                }
+
+                // Cost of the losses.
+                const float COSEN = rt::toSingle(rt::multiply(ENEFM, COKWH));
+                fila.push_back(COST);
+                fila.push_back(COSEN);
+                if (DebugFile)
+                    strBloqueDebug += "COSEN = ENEFM * COKWH --> ENEFM = " + numberText(ENEFM) + " COKWH = " +
+                                      numberText(COKWH) + " COSEN = " + numberText(COSEN) + kCR;
+            }
+            if (completo) {
+                bolFilasEficiencia = true;
+                Resultado = true;
+            }
+            rsFilas.close();
+        } while (false);
+    } catch (const RuntimeError& e) {
+        FallaInesperada(e, objEficienciaEnergetica);
+        bolFilasEficiencia = false;
+    } catch (const std::exception& e) {
+        FallaInesperada(RuntimeError(0, e.what()), objEficienciaEnergetica);
+        bolFilasEficiencia = false;
+    }
+    rsTemperatura.close();
+    rsFilas.close();
+
+    if (DebugFile) {
+        strTextoDebug += strBloqueDebug + kCR;
+        strBloqueDebug = "FIN CALCULO EFICIENCIA ENERGETICA";
+        SubrayarTitulo(strBloqueDebug, 2);
+        strTextoDebug += strBloqueDebug + kCR;
+        EscribirArchivoDebug(strTextoDebug);
+    }
+}

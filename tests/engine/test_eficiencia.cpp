@@ -1,0 +1,486 @@
+// Energy-efficiency comparison: candidate rows, losses and costs, failures and
+// trace, on a small catalogue with hand-computed expectations.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "EngineFixture.h"
+
+namespace {
+
+constexpr char CR = '\r';
+
+// Catalogue of the efficiency tests. Resistances in ohm/km, prices per metre.
+//  CU1  single-core copper: sections 10 to 95 with reduced neutrals from 50 mm2
+//  CU4  four-core copper
+//  PRE1 a single-core cable of the pre-assembled family (code "Pre", any case)
+//  CUZ  single-core, its 35 mm2 row without a neutral
+const char* const kFilasEficiencia = R"SQL(
+INSERT INTO CABLE_GRUPOS (Grupo_Id, grupo_descripcion, Aislacion_Id) VALUES
+  ('Pre', 'Preensamblado de prueba', 'XLPE');
+INSERT INTO CABLES (Cable_Id, Cable_Polos, Cable_Tension, Conductor_Id, Grupo_Id) VALUES
+  ('PRE1', 1, 1000, 'Al', 'Pre'),
+  ('CUZ', 1, 1100, 'Cu', 'GPV');
+INSERT INTO CORRECCION_POR_TEMPERATURA (Instalacion_Id, Temperatura, Factor_Ct) VALUES
+  ('II', 40, 0.87), ('IA', 35, 0.96), ('IA', 45, 0.79), ('IA', 30, 1.0);
+INSERT INTO CORRECCION_POR_TEMPERATURA_TERRENO (Aislacion, Temperatura, Factor_Ctt) VALUES
+  ('PVC', 25, 0.95);
+INSERT INTO CORRIENTES_ADMISIBLES_NEW
+  (IdCable, IdInstalacion, IdAlimentacion, IdUtilizacion, IdFormaAgr, IdSeccion, CorrienteAdm,
+   Resistencia, Reactancia, CaidaTension, Neutro, PrXM) VALUES
+  ('CU1', 'II', 'CA4C', 'B-A', 0, 10, 50, 1.83, 0.08, NULL, 10, 1.7),
+  ('CU1', 'II', 'CA4C', 'B-A', 0, 16, 68, 1.38, 0.08, NULL, 16, 2.5),
+  ('CU1', 'II', 'CA4C', 'B-A', 0, 25, 89, 0.871, 0.08, NULL, 16, 3.8),
+  ('CU1', 'II', 'CA4C', 'B-A', 0, 35, 110, 0.627, 0.08, NULL, 16, 5.2),
+  ('CU1', 'II', 'CA4C', 'B-A', 0, 50, 134, 0.463, 0.08, NULL, 25, 7.3),
+  ('CU1', 'II', 'CA4C', 'B-A', 0, 70, 171, 0.321, 0.08, NULL, 35, 10.1),
+  ('CU1', 'II', 'CA4C', 'B-A', 0, 95, 207, 0.232, 0.08, NULL, 50, 13.6),
+  ('CU1', 'II', 'CA2C', 'B-A', 0, 16, 76, 1.38, 0.08, NULL, 16, 2.5),
+  ('CU1', 'II', 'CC2C', 'B-A', 0, 16, 76, 1.38, 0.08, NULL, 16, 2.5),
+  ('CU1', 'II', 'CA3C', 'B-A', 0, 16, 68, 1.38, 0.08, NULL, 16, NULL),
+  ('CU1', 'IE', 'CA3C', 'B-I', 0, 16, 68, 1.38, 0.08, NULL, 16, 2.5),
+  ('CU1', 'IE', 'CA3C', 'M-E', 0, 25, 89, 0.871, 0.08, NULL, 16, 3.8),
+  ('CU1', 'IA', 'CA3C', 'M-A', 0, 25, 89, 0.871, 0.08, NULL, 16, 3.8),
+  ('CU4', 'II', 'CA4C', 'B-A', 0, 16, 68, 1.38, 0.08, NULL, 16, 9.6),
+  ('CU4', 'II', 'CA4C', 'B-A', 0, 25, 89, 0.871, 0.08, NULL, 16, 13.9),
+  ('PRE1', 'IA', 'CA3C', 'B-K', 0, 25, 112, 1.2, 0.08, NULL, 54.6, 2.69),
+  ('PRE1', 'IA', 'CA3C', 'B-K', 0, 35, 138, 0.868, 0.08, NULL, 54.6, 2.95),
+  ('PRE1', 'IA', 'CA3C', 'B-K', 0, 50, 168, 0.641, 0.08, NULL, 54.6, 3.33),
+  ('CUZ', 'II', 'CA4C', 'B-A', 0, 16, 68, 1.38, 0.08, NULL, 16, 2.5),
+  ('CUZ', 'II', 'CA4C', 'B-A', 0, 25, 89, 0.871, 0.08, NULL, 16, 3.8),
+  ('CUZ', 'II', 'CA4C', 'B-A', 0, 35, 110, 0.627, 0.08, NULL, 0, 5.2),
+  ('CUZ', 'II', 'CA4C', 'B-A', 0, 50, 134, 0.463, 0.08, NULL, 25, 7.3);
+)SQL";
+
+const std::string kSinCalculo = std::string("No se ha realizado el cálculo eléctrico.") + CR +
+                                "Por lo tanto no se puede realizar el cálculo de eficiencia energética.";
+
+struct FilaEsperada {
+    float seccion, neutro, costo, costoPerdidas;
+};
+
+class EficienciaTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        ejecutar(kFilasEficiencia);
+    }
+
+    // A three-phase four-wire circuit of single-core cables, two per phase,
+    // inside a building, after a section calculation that chose 16 mm2.
+    void circuitoCuatroHilos(const std::string& cable = "CU1") {
+        Cls_Calc& c = *calc_;
+        c.put_TipoCalculo(SEC_46);
+        c.put_TipoInstalacion(II);
+        c.put_Alimentacion(CA4C);
+        c.put_Cable(cable);
+        c.put_Utilizacion("A");
+        c.put_TAMB(40);
+        c.put_IEAR(50);
+        c.put_I(48);
+        c.put_I3AR(40);
+        c.put_I9AR(20);
+        c.put_NCSL(2);
+        c.put_NCSN(1);
+        c.put_LCON(120);
+        c.put_TUTIM(4000);
+        c.put_FCAR(0.8);
+        c.put_COKWH(0.12f);
+        Insp::setSeccionIdeal(c, 16);
+    }
+
+    // Every row and item as the getters hand them out.
+    void esperarFilas(const std::vector<FilaEsperada>& filas) {
+        Cls_Calc& c = *calc_;
+        ASSERT_EQ(c.get_LengthCollectionEfEnergetica(), static_cast<std::int16_t>(filas.size()));
+        for (std::size_t r = 0; r < filas.size(); ++r) {
+            const auto i = static_cast<std::int16_t>(r + 1);
+            SCOPED_TRACE("fila " + std::to_string(i));
+            EXPECT_FLOAT_EQ(c.get_ItemCollectionEfEnergetica(i, IT_SECCION_EF), filas[r].seccion);
+            EXPECT_FLOAT_EQ(c.get_ItemCollectionEfEnergetica(i, IT_NEUTRO), filas[r].neutro);
+            EXPECT_NEAR(c.get_ItemCollectionEfEnergetica(i, IT_COSTO_TOTAL), filas[r].costo,
+                        2e-6 * std::fabs(filas[r].costo));
+            EXPECT_NEAR(c.get_ItemCollectionEfEnergetica(i, IT_COSTO_MENSUAL), filas[r].costoPerdidas,
+                        2e-6 * std::fabs(filas[r].costoPerdidas) + 1e-6);
+        }
+    }
+};
+
+// Three phases and neutral, single-core cables, two conductors per phase:
+//   FCAT = 0.87 (II at 40 degC), INAR = sqrt((0.25*48)^2 + 3*(0.4*48)^2 + 3*(0.2*48)^2) = 39.07 -> 39
+//   row 16: R = 1 / (2 * (1 / 1.38)) = 0.69, RCFC = 0.87 * 0.69 * 120 / (16 * 2) = 2.251125
+//           ENEFM = 50^2 * 3 * 2.251125 * 4000 * 0.8 / 1000 = 54027
+//           RN = 1.38, RCNC = 0.87 * 1.38 * 120 / (16 * 1) = 9.0045
+//           ENENM = 39^2 * 9.0045 * 4000 * 0.8 / 1000 = 43826.70, ENEFM = 97853.70
+//           COSEN = 97853.70 * 0.12 = 11742.44; COST = (3 * 2.5 * 2 + 2.5 * 1) * 120 = 2100
+//   row 25: RCFC = 0.87 * 0.4355 * 120 / 50 = 0.909324, RCNC = 0.87 * 0.871 * 120 / 16 = 5.683275
+//           ENEFM = 7500 * 0.909324 * 3.2 + 1521 * 5.683275 * 3.2 = 21823.78 + 27661.63 = 49485.41
+//           COSEN = 5938.25; COST = (3 * 3.8 * 2 + 3.8) * 120 = 3192
+// and so on; the sections 16 to 70 are the chosen one and the four above it.
+TEST_F(EficienciaTest, TresFasesYNeutroUnipolares) {
+    circuitoCuatroHilos();
+    calc_->CalcularEficienciaEnergetica();
+    EXPECT_EQ(calc_->get_DescripError(), "");
+    EXPECT_EQ(calc_->get_CodError(), 0);
+    EXPECT_TRUE(calc_->get_Resultado());
+    esperarFilas({{16, 16, 2100, 11742.444f},
+                  {25, 16, 3192, 5938.2490f},
+                  {35, 16, 4368, 3736.0889f},
+                  {50, 25, 6132, 1825.3364f},
+                  {70, 35, 8484, 903.93854f}});
+    EXPECT_TRUE(mensajes.empty());
+}
+
+// A four-core cable is costed as one cable: COST = price * LCON. The losses
+// are those of the single-core case, the neutral term included.
+TEST_F(EficienciaTest, CuatroHilosTetrapolarCuestaUnCable) {
+    circuitoCuatroHilos("CU4");
+    calc_->CalcularEficienciaEnergetica();
+    EXPECT_EQ(calc_->get_DescripError(), "");
+    esperarFilas({{16, 16, 9.6f * 120, 11742.444f}, {25, 16, 13.9f * 120, 5938.2490f}});
+}
+
+// Pre-assembled family, single-core in the catalogue, three-phase supply:
+//   FCAT = 0.96 (IA at 35 degC), NCSL 1
+//   row 35: RCFC = 0.96 * 0.868 * 300 / 35 = 7.1424, ENEFM = 100^2 * 3 * 7.1424 * 3000 * 0.6 / 1000
+//           = 385689.6, COSEN = 38568.96; COST = 2.95 * 300 = 885 (not 3 * 2.95 * 300)
+//   row 50: RCFC = 0.96 * 0.641 * 300 / 50 = 3.69216, ENEFM = 199376.64, COSEN = 19937.66;
+//           COST = 3.33 * 300 = 999
+TEST_F(EficienciaTest, PreensambladoCuestaUnCable) {
+    Cls_Calc& c = *calc_;
+    c.put_TipoCalculo(SEC_41);
+    c.put_TipoInstalacion(IA);
+    c.put_Alimentacion(CA3C);
+    c.put_Cable("PRE1");
+    c.put_Utilizacion("k");
+    c.put_TAMB(35);
+    c.put_IEAR(100);
+    c.put_LCON(300);
+    c.put_TUTIM(3000);
+    c.put_FCAR(0.6);
+    c.put_COKWH(0.1f);
+    Insp::setSeccionIdeal(c, 35);
+    c.CalcularEficienciaEnergetica();
+    EXPECT_EQ(c.get_DescripError(), "");
+    EXPECT_TRUE(c.get_Resultado());
+    esperarFilas({{35, 54.6f, 885, 38568.96f}, {50, 54.6f, 999, 19937.664f}});
+}
+
+// A four-wire row without a neutral ends the loop: the rows before it are
+// complete, the offending row keeps its section and neutral only, and the
+// length reads 0 while the item getter still serves the complete rows.
+TEST_F(EficienciaTest, FilaSinNeutroEnCuatroHilos) {
+    circuitoCuatroHilos("CUZ");
+    Cls_Calc& c = *calc_;
+    c.CalcularEficienciaEnergetica();
+    EXPECT_EQ(c.get_CodError(), 1010);
+    EXPECT_EQ(c.get_DescripError(), "La Sección 35 no tiene una Sección de Neutro mayor a cero.");
+    EXPECT_FALSE(c.get_Resultado());
+    EXPECT_EQ(c.get_LengthCollectionEfEnergetica(), 0);
+    const auto& filas = Insp::objEficienciaEnergetica(c);
+    ASSERT_EQ(filas.size(), 3u);
+    EXPECT_EQ(filas[2], (Insp::Fila{35, 0}));
+    EXPECT_NEAR(c.get_ItemCollectionEfEnergetica(1, IT_COSTO_TOTAL), 2100, 1e-3);
+    EXPECT_NEAR(c.get_ItemCollectionEfEnergetica(2, IT_COSTO_MENSUAL), 5938.249f, 0.02);
+    EXPECT_EQ(c.get_ItemCollectionEfEnergetica(3, IT_SECCION_EF), 0);
+    EXPECT_EQ(c.get_DescripError(), "El índice indicado es mayor al permitido.");
+}
+
+// The neutral rule decides nothing without a fourth wire: a zero neutral is
+// read and stored as it is.
+TEST_F(EficienciaTest, SinCuartoHiloElNeutroCeroNoFalla) {
+    ejecutar("UPDATE CORRIENTES_ADMISIBLES_NEW SET Neutro = 0 WHERE IdAlimentacion = 'CA2C'");
+    circuitoCuatroHilos();
+    calc_->put_Alimentacion(CA2C);
+    calc_->CalcularEficienciaEnergetica();
+    EXPECT_EQ(calc_->get_CodError(), 0);
+    ASSERT_EQ(calc_->get_LengthCollectionEfEnergetica(), 1);
+    EXPECT_EQ(calc_->get_ItemCollectionEfEnergetica(1, IT_NEUTRO), 0);
+}
+
+// The loss energy by supply: two or three loaded conductors, the load current
+// for direct current; single-core costs two or three conductors per phase
+// count. Circuit: row 16 of CU1, FCAT 0.87, NCSL 2, LCON 120, 4000 h, FCAR 0.8,
+// RCFC = 2.251125, 0.12 per kWh; IEAR 50, I 48.
+TEST_F(EficienciaTest, EnergiaYCostoPorAlimentacion) {
+    struct Caso {
+        std::int32_t alimentacion;
+        float costo;
+        float costoPerdidas;
+    } casos[] = {
+        // 50^2 * 2 * 2.251125 * 3.2 = 36018 kWh; 2 * 2.5 * 2 * 120 = 1200
+        {CA2C, 1200, 36018.0f * 0.12f},
+        // 48^2 * 2 * 2.251125 * 3.2 = 33194.19 kWh
+        {CC2C, 1200, 33194.19f * 0.12f},
+        // 50^2 * 3 * 2.251125 * 3.2 = 54027 kWh; price Null: no material cost
+        {CA3C, 0, 54027.0f * 0.12f},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.alimentacion);
+        circuitoCuatroHilos();
+        calc_->put_Alimentacion(caso.alimentacion);
+        calc_->CalcularEficienciaEnergetica();
+        EXPECT_EQ(calc_->get_DescripError(), "");
+        esperarFilas({{16, 16, caso.costo, caso.costoPerdidas}});
+    }
+}
+
+// The load factor enters as it is given, the hours and the price of energy
+// scale the cost of the losses only.
+TEST_F(EficienciaTest, FactorDeCargaHorasYPrecio) {
+    circuitoCuatroHilos();
+    calc_->CalcularEficienciaEnergetica();
+    const float base = calc_->get_ItemCollectionEfEnergetica(1, IT_COSTO_MENSUAL);
+    calc_->put_FCAR(80);
+    calc_->CalcularEficienciaEnergetica();
+    EXPECT_NEAR(calc_->get_ItemCollectionEfEnergetica(1, IT_COSTO_MENSUAL), 100 * base, 1e-5 * 100 * base);
+    calc_->put_TUTIM(0);
+    calc_->CalcularEficienciaEnergetica();
+    EXPECT_EQ(calc_->get_ItemCollectionEfEnergetica(1, IT_COSTO_MENSUAL), 0);
+    EXPECT_FLOAT_EQ(calc_->get_ItemCollectionEfEnergetica(1, IT_COSTO_TOTAL), 2100);
+    calc_->put_TUTIM(4000);
+    calc_->put_COKWH(0);
+    calc_->CalcularEficienciaEnergetica();
+    EXPECT_EQ(calc_->get_ItemCollectionEfEnergetica(5, IT_COSTO_MENSUAL), 0);
+    EXPECT_FLOAT_EQ(calc_->get_ItemCollectionEfEnergetica(5, IT_COSTO_TOTAL), 8484);
+}
+
+// The temperature factor: no row leaves 1.0; calculation 21.1 looks 15 degC
+// higher; the buried medium-voltage lines take the ground factor of the
+// cable's insulation.
+TEST_F(EficienciaTest, FactorDeTemperatura) {
+    struct Caso {
+        std::int32_t tipo;
+        std::int32_t instalacion;
+        const char* utilizacion;
+        std::int16_t tamb;
+        float fcat;
+        const char* consulta;
+    } casos[] = {
+        {SEC_44, IE, "I", 40, 1.0f,
+         "SELECT Factor_Ct FROM CORRECCION_POR_TEMPERATURA WHERE Instalacion_Id = 'IE' AND Temperatura = 40"},
+        {SEC_211, IA, "A", 30, 0.79f,
+         "SELECT Factor_Ct FROM CORRECCION_POR_TEMPERATURA WHERE Instalacion_Id = 'IA' AND Temperatura = 45"},
+        {SEC_215, IE, "E", 30, 0.95f,
+         "SELECT A.Factor_Ctt AS FactorCt FROM (CORRECCION_POR_TEMPERATURA_TERRENO A INNER JOIN CABLE_GRUPOS B "
+         "ON A.Aislacion = B.Aislacion_Id) INNER JOIN CABLES C ON B.Grupo_Id = C.Grupo_Id WHERE C.Cable_Id = "
+         "'CU1' AND A.Temperatura = 25"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.tipo);
+        nuevoMotor();
+        Cls_Calc& c = *calc_;
+        c.put_DebugFile(SI);
+        c.put_TipoCalculo(caso.tipo);
+        c.put_TipoInstalacion(caso.instalacion);
+        c.put_Alimentacion(CA3C);
+        c.put_Cable("CU1");
+        c.put_Utilizacion(caso.utilizacion);
+        c.put_TAMB(caso.tamb);
+        c.put_TTER(25);
+        c.put_IEAR(50);
+        c.put_NCSL(1);
+        c.put_LCON(100);
+        c.put_TUTIM(1000);
+        c.put_FCAR(1);
+        c.put_COKWH(1);
+        Insp::setSeccionIdeal(c, 16);
+        c.CalcularEficienciaEnergetica();
+        EXPECT_EQ(c.get_DescripError(), "");
+        const std::string traza = c.get_TextoFileDebug();
+        EXPECT_NE(traza.find(std::string("Corrección por Temperatura - QueryDB --> ") + caso.consulta + CR),
+                  std::string::npos)
+            << traza;
+        EXPECT_NE(traza.find("Factor Corrección Temperatura --> " + Insp::numberText(c, caso.fcat) + CR),
+                  std::string::npos);
+        // COSEN = IEAR^2 * 3 * FCAT * R * LCON / SEN * TUTIM * FCAR / 1000 * COKWH
+        const double r = caso.tipo == SEC_44 ? 1.38 : 0.871;
+        const double sen = caso.tipo == SEC_44 ? 16 : 25;
+        const double rcfc = static_cast<float>(caso.fcat * r * 100 / sen);
+        EXPECT_NEAR(c.get_ItemCollectionEfEnergetica(1, IT_COSTO_MENSUAL), 2500 * 3 * rcfc, 2e-6 * 7500 * rcfc);
+    }
+}
+
+// Without a full section calculation on the object nothing is computed, and
+// no trace file is written.
+TEST_F(EficienciaTest, SinCalculoElectrico) {
+    Cls_Calc& c = *calc_;
+    c.put_DebugFile(SI);
+    c.CalcularEficienciaEnergetica();
+    EXPECT_EQ(c.get_CodError(), 1000);
+    EXPECT_EQ(c.get_DescripError(), kSinCalculo);
+    EXPECT_FALSE(c.get_Resultado());
+    EXPECT_EQ(c.get_LengthCollectionEfEnergetica(), 0);
+    EXPECT_EQ(leerArchivo("Paso a Paso.dbg"), "");
+}
+
+// A grouping-only run clears the chosen section, so the next efficiency call
+// refuses; earlier rows are emptied by that call.
+TEST_F(EficienciaTest, AgrupamientoSoloBorraLaSeccionElegida) {
+    circuitoCuatroHilos();
+    calc_->CalcularEficienciaEnergetica();
+    ASSERT_EQ(calc_->get_LengthCollectionEfEnergetica(), 5);
+    calc_->CalcularSecciones(true);
+    calc_->CalcularEficienciaEnergetica();
+    EXPECT_EQ(calc_->get_CodError(), 1000);
+    EXPECT_EQ(calc_->get_LengthCollectionEfEnergetica(), 0);
+}
+
+// No row from the chosen section up: no rows, no error, no success.
+TEST_F(EficienciaTest, SinFilasCandidatas) {
+    circuitoCuatroHilos();
+    Insp::setSeccionIdeal(*calc_, 120);
+    calc_->CalcularEficienciaEnergetica();
+    EXPECT_EQ(calc_->get_CodError(), 0);
+    EXPECT_EQ(calc_->get_DescripError(), "");
+    EXPECT_FALSE(calc_->get_Resultado());
+    EXPECT_EQ(calc_->get_LengthCollectionEfEnergetica(), 0);
+}
+
+// A query that cannot run: code 1001, the statement in "ErrorDll.txt", the
+// trace closed and written.
+TEST_F(EficienciaTest, FallaDeBaseDeDatos) {
+    for (const char* tabla : {"CORRECCION_POR_TEMPERATURA", "CORRIENTES_ADMISIBLES_NEW"}) {
+        SCOPED_TRACE(tabla);
+        crearBase(kFilasFixture);
+        ejecutar(kFilasEficiencia);
+        ejecutar(std::string("DROP TABLE ") + tabla);
+        nuevoMotor();
+        circuitoCuatroHilos();
+        calc_->put_DebugFile(SI);
+        calc_->CalcularEficienciaEnergetica();
+        EXPECT_EQ(calc_->get_CodError(), 1001);
+        EXPECT_EQ(calc_->get_DescripError(), "Ha ocurrido un error al acceder a la Base de Datos.");
+        EXPECT_EQ(calc_->get_LengthCollectionEfEnergetica(), 0);
+        ASSERT_EQ(mensajes.size(), 1u);
+        EXPECT_EQ(mensajes[0].title, "Corvana - Acceso Base de Datos");
+        EXPECT_NE(leerArchivo("ErrorDll.txt").find(tabla), std::string::npos);
+        EXPECT_NE(leerArchivo("Paso a Paso.dbg").find("FIN CALCULO EFICIENCIA ENERGETICA"), std::string::npos);
+    }
+}
+
+// A value the formulas cannot use ends the method as a failure: the message,
+// code 1002, no rows, the trace written.
+TEST_F(EficienciaTest, ErrorDeCalculoTerminaElMetodo) {
+    struct Caso {
+        const char* sql;
+        std::int16_t ncsl;
+        const char* descripcion;
+    } casos[] = {
+        {"UPDATE CORRIENTES_ADMISIBLES_NEW SET Resistencia = NULL WHERE IdSeccion = 25", 2, "Uso no válido de Null"},
+        {"UPDATE CORRIENTES_ADMISIBLES_NEW SET Neutro = NULL WHERE IdSeccion = 35", 2, "Uso no válido de Null"},
+        {"UPDATE CORRIENTES_ADMISIBLES_NEW SET Resistencia = 0 WHERE IdSeccion = 16", 2, "División por cero"},
+        {"SELECT 1", 0, "División por cero"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.sql);
+        crearBase(kFilasFixture);
+        ejecutar(kFilasEficiencia);
+        ejecutar(caso.sql);
+        nuevoMotor();
+        circuitoCuatroHilos();
+        calc_->put_NCSL(caso.ncsl);
+        calc_->put_DebugFile(SI);
+        calc_->CalcularEficienciaEnergetica();
+        EXPECT_EQ(calc_->get_CodError(), 1002);
+        EXPECT_EQ(calc_->get_DescripError(),
+                  std::string("Ha ocurrido un error inesperado durante el cálculo: ") + caso.descripcion + ".");
+        EXPECT_FALSE(calc_->get_Resultado());
+        EXPECT_EQ(Insp::objEficienciaEnergetica(*calc_).size(), 1u);
+        EXPECT_EQ(calc_->get_LengthCollectionEfEnergetica(), 0);
+        ASSERT_EQ(mensajes.size(), 1u);
+        EXPECT_EQ(mensajes[0].text,
+                  std::string("Ha ocurrido el siguiente Error:") + CR + "\"" + caso.descripcion + "\".");
+        EXPECT_NE(leerArchivo("Paso a Paso.dbg").find("FIN CALCULO EFICIENCIA ENERGETICA"), std::string::npos);
+    }
+}
+
+// The trace of one row, line by line, and two calls appended to the trace the
+// object already holds.
+TEST_F(EficienciaTest, Traza) {
+    circuitoCuatroHilos();
+    Cls_Calc& c = *calc_;
+    c.put_DebugFile(SI);
+    c.put_NCSN(2);
+    c.put_I(100);
+    c.put_I3AR(0);
+    c.put_I9AR(0);
+    ejecutar("DELETE FROM CORRIENTES_ADMISIBLES_NEW WHERE IdCable = 'CU1' AND IdSeccion > 16");
+    c.CalcularEficienciaEnergetica();
+    ASSERT_EQ(c.get_DescripError(), "");
+    const std::string esperado = std::string("CALCULO EFICIENCIA ENERGETICA") + CR +
+        std::string(29, '=') + CR + CR +
+        "Corrección por Temperatura - QueryDB --> SELECT Factor_Ct FROM CORRECCION_POR_TEMPERATURA WHERE "
+        "Instalacion_Id = 'II' AND Temperatura = 40" + CR +
+        "Factor Corrección Temperatura --> 0,87" + CR +
+        "Búsqueda Secciones - QueryDB --> SELECT TOP 5 A.IdSeccion AS Seccion_Id,A.Neutro AS Seccion_Neutro,"
+        "Resistencia,IIF(ISNULL(A.PrXM),0,PrXM) AS Precio_Seccion,B.Grupo_Id,B.Cable_Polos FROM "
+        "CORRIENTES_ADMISIBLES_NEW A INNER JOIN CABLES B ON A.IdCable = B.Cable_Id WHERE A.IdCable = 'CU1' AND "
+        "A.IdInstalacion = 'II' AND A.IdAlimentacion = 'CA4C' AND RIGHT(A.IdUtilizacion,1) = 'A' AND "
+        "A.IdFormaAgr = 0 AND A.IdSeccion >= 16 ORDER BY A.IdSeccion" + CR +
+        "Alimentación CA4C - Calculo INAR" + CR +
+        "INAR = RaízCuadrada(((0.25 * I) ^ 2) + (3 * (I3AR * I / 100) ^ 2) + (3 * (I9AR * I / 100) ^ 2)) --> "
+        "I = 100 I3AR = 0 I9AR = 0 INAR = 25" + CR +
+        "Eficiencia Energética Sección 16" + CR +
+        "Sección Neutro --> 16" + CR +
+        "Resistencia Modificada por 2 Subconductores --> Resistencia = 1,38 1/R = 1 / (2 * (1 / 1,38)) = 0,69" + CR +
+        "Resistencia Neutro Modificada por 2 Subconductores Neutro --> Resistencia = 1,38 1/R = 1 / (2 * (1 / "
+        "1,38)) = 0,69" + CR +
+        "RCFC = R * FCAT * LCON / (SEN * NSCL) --> R = 0,69 FCAT = 0,87 LCON = 120 NSCL = 2 RCFC = 2,251125" + CR +
+        "RCNC = R * FCAT * LCON / (SENN * NSCN) --> NSCN = 2 RCNC = 2,251125" + CR +
+        // RCFC is held as the single 2.25112509..., so 7500 * RCFC * 3.2 reads 54027.004
+        "ENEMF = 3 * RCFC * IEAR ^ 2 * TUTIM * FCAR / 1000 --> IEAR = 50 TUTIM = 4000 FCAR = 0,8 ENEMF = 54027,004" +
+        CR +
+        // 25^2 * 2.251125 * 3.2 = 4502.25
+        "ENENM = RCNC * INAR ^ 2 * TUTIM * FCAR / 1000 --> 4502,25 ** ENEFM = ENEFM + ENENM --> 58529,254" + CR +
+        "COST = (3 * COSUF * NSCL + COSUN * NSCN) * LCON --> COSUN = 2,5 NSCN = 2 COSUF = 2,5 NSCL = 2 LCON = 120 "
+        "COST = 2400" + CR +
+        "COSEN = ENEFM * COKWH --> ENEFM = 58529,254 COKWH = 0,12 COSEN = 7023,5103" + CR + CR +
+        "FIN CALCULO EFICIENCIA ENERGETICA" + CR + std::string(33, '=') + CR + CR + CR;
+    EXPECT_EQ(c.get_TextoFileDebug(), esperado);
+    EXPECT_EQ(leerArchivo("Paso a Paso.dbg"), cp1252(esperado) + "\r\n");
+
+    // A second call appends its block to the first.
+    c.CalcularEficienciaEnergetica();
+    EXPECT_EQ(c.get_TextoFileDebug(), esperado + esperado);
+    EXPECT_EQ(leerArchivo("Paso a Paso.dbg"), cp1252(esperado + esperado) + "\r\n");
+
+    // With the trace off the text is emptied.
+    c.put_DebugFile(NO);
+    c.CalcularEficienciaEnergetica();
+    EXPECT_EQ(c.get_TextoFileDebug(), "");
+}
+
+// The trace lines of the other cost and loss forms.
+TEST_F(EficienciaTest, TrazaCostoUnCableYContinua) {
+    Cls_Calc& c = *calc_;
+    circuitoCuatroHilos("CU4");
+    c.put_DebugFile(SI);
+    c.CalcularEficienciaEnergetica();
+    EXPECT_NE(c.get_TextoFileDebug().find(std::string("COST = COSUF * LCON --> COSUF = 9,6 LCON = 120") + CR),
+              std::string::npos);
+    circuitoCuatroHilos();
+    c.put_Alimentacion(CC2C);
+    c.CalcularEficienciaEnergetica();
+    const std::string traza = c.get_TextoFileDebug();
+    EXPECT_NE(traza.find("ENEMF = 2 * RCFC * I ^ 2 * TUTIM * FCAR / 1000 --> i = 48 TUTIM = 4000 FCAR = 0,8 ENEMF = "),
+              std::string::npos)
+        << traza;
+    EXPECT_NE(traza.find("COST = 2 * COSUF * NSCL * LCON --> COSUF = 2,5 NSCL = 2 LCON = 120 COST = 1200"),
+              std::string::npos);
+}
+
+// The section rows and the section results survive the efficiency call, the
+// remarks do not.
+TEST_F(EficienciaTest, ConservaLasFilasDeSecciones) {
+    circuitoCuatroHilos();
+    Cls_Calc& c = *calc_;
+    Insp::objSecciones(c) = {{16, 50, 60, 1, 0}, {16, 39, 60, 0, 0}};
+    Insp::setObservaciones(c, "nota");
+    c.CalcularEficienciaEnergetica();
+    EXPECT_EQ(c.get_LengthCollection(), 1);
+    EXPECT_EQ(c.get_SeccionIdeal(), 16);
+    EXPECT_EQ(c.get_ObservacionesAdicionales(), "");
+}
+
+}  // namespace
