@@ -1,6 +1,10 @@
 // Energy-efficiency comparison: candidate rows, losses and costs, failures and
 // trace, on a small catalogue with hand-computed expectations.
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -481,6 +485,133 @@ TEST_F(EficienciaTest, ConservaLasFilasDeSecciones) {
     EXPECT_EQ(c.get_LengthCollection(), 1);
     EXPECT_EQ(c.get_SeccionIdeal(), 16);
     EXPECT_EQ(c.get_ObservacionesAdicionales(), "");
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped catalogue: the schema and every row file in name order, as the
+// build assembles Cables.db.
+std::string filasDelCatalogo() {
+    std::vector<std::filesystem::path> archivos;
+    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(TARVIX_SOURCE_DIR) / "data" /
+                                                             "cables" / "rows"))
+        if (e.path().extension() == ".sql") archivos.push_back(e.path());
+    std::sort(archivos.begin(), archivos.end());
+    // One transaction: one write of the file instead of one per statement.
+    std::string sql = "BEGIN;\n";
+    for (const auto& p : archivos) {
+        std::ifstream in(p, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        sql += s.str() + "\n";
+    }
+    return sql + "COMMIT;\n";
+}
+
+class CalculoCompletoTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        crearBase(filasDelCatalogo());
+    }
+};
+
+// The overhead low-voltage road from start to end on the shipped catalogue:
+// the section calculation of a pre-assembled bundle with neutral, then the
+// efficiency comparison from the chosen section, then the mechanics of a span
+// of that bundle. The efficiency rows are recomputed here from the
+// catalogue's own rows.
+TEST_F(CalculoCompletoTest, SeccionesEficienciaYMecanicaDeUnPreensamblado) {
+    Cls_Calc& c = *calc_;
+    c.put_TipoCalculo(SEC_41);
+    c.put_TipoInstalacion(IA);
+    c.put_Alimentacion(CA4C);
+    c.put_Cable("PEE3X");
+    c.put_Utilizacion("K");
+    c.put_CalculoSimplificado(SI);
+    c.put_UA(380);
+    c.put_I(90);
+    c.put_IEAR(90);
+    c.put_I3AR(20);
+    c.put_I9AR(5);
+    c.put_FP(85);
+    c.put_LCON(150);
+    c.put_DUL(5);
+    c.put_TAMB(35);
+    c.CalcularSecciones();
+    ASSERT_EQ(c.get_DescripError(), "");
+    ASSERT_TRUE(c.get_Resultado());
+    const float elegida = c.get_SeccionIdeal();
+    ASSERT_GT(elegida, 0);
+
+    c.put_FCAR(0.7);
+    c.put_TUTIM(3000);
+    c.put_COKWH(0.15f);
+    c.CalcularEficienciaEnergetica();
+    ASSERT_EQ(c.get_DescripError(), "");
+    EXPECT_TRUE(c.get_Resultado());
+    EXPECT_GE(c.get_LengthCollection(), 1);
+
+    // The catalogue rows from the chosen section up and the temperature factor.
+    tdb::Connection con;
+    tdb::Error err;
+    ASSERT_TRUE(con.open(dir_ / "Cables.db", tdb::OpenMode::ReadOnly, &err)) << err.text;
+    tdb::Recordset rs;
+    ASSERT_TRUE(con.query("SELECT Factor_Ct FROM CORRECCION_POR_TEMPERATURA WHERE Instalacion_Id = 'IA' AND "
+                          "Temperatura = 35",
+                          {}, rs, &err));
+    ASSERT_EQ(rs.recordCount(), 1);
+    const double fcat = static_cast<float>(rs.get("Factor_Ct").toDouble());
+    ASSERT_TRUE(con.query("SELECT IdSeccion, Neutro, Resistencia, PrXM FROM CORRIENTES_ADMISIBLES_NEW "
+                          "WHERE IdCable = 'PEE3X' AND IdInstalacion = 'IA' AND IdAlimentacion = 'CA4C' AND "
+                          "IdUtilizacion = 'B-K' AND IdSeccion >= ? ORDER BY IdSeccion",
+                          {tdb::Value(static_cast<double>(elegida))}, rs, &err));
+    const long n = std::min(rs.recordCount(), 5L);
+    ASSERT_EQ(c.get_LengthCollectionEfEnergetica(), n);
+    // INAR = sqrt((0.25 * 90)^2 + 3 * (0.20 * 90)^2 + 3 * (0.05 * 90)^2) = sqrt(1539) = 39.23 -> 39
+    const double inar = 39;
+    rs.moveFirst();
+    for (std::int16_t r = 1; r <= n; ++r, rs.moveNext()) {
+        SCOPED_TRACE(r);
+        const double sen = rs.get("IdSeccion").toDouble();
+        const double senn = rs.get("Neutro").toDouble();
+        const double res = static_cast<float>(rs.get("Resistencia").toDouble());
+        const double precio = static_cast<float>(rs.get("PrXM").toDouble());
+        if (r == 1) {
+            EXPECT_EQ(sen, elegida);
+        }
+        EXPECT_EQ(c.get_ItemCollectionEfEnergetica(r, IT_SECCION_EF), sen);
+        EXPECT_EQ(c.get_ItemCollectionEfEnergetica(r, IT_NEUTRO), senn);
+        // The bundle is one cable: its price per metre times the length.
+        EXPECT_NEAR(c.get_ItemCollectionEfEnergetica(r, IT_COSTO_TOTAL), precio * 150, 1e-5 * precio * 150);
+        const double rcfc = fcat * res * 150 / sen;
+        const double rcnc = fcat * res * 150 / senn;
+        const double kwh = (90.0 * 90 * 3 * rcfc + inar * inar * rcnc) * 3000 * 0.7 / 1000;
+        EXPECT_NEAR(c.get_ItemCollectionEfEnergetica(r, IT_COSTO_MENSUAL), kwh * 0.15, 1e-5 * kwh * 0.15);
+    }
+
+    // The mechanics of a 40 m span of the chosen bundle in zone A.
+    c.put_SEN_CM(elegida);
+    c.put_ALUM(0);
+    c.put_ZONA(a);
+    c.put_VANO(40);
+    c.put_HSQP(0);
+    c.put_TIRO(350);
+    c.put_ALFA(30);
+    c.CaculoMecanico();
+    EXPECT_EQ(c.get_DescripError(), "");
+    ASSERT_EQ(c.get_LengthCollectionCalculoMecanico(), 8);
+    for (std::int16_t r = 1; r <= 5; ++r) {
+        EXPECT_GT(c.get_ItemCollectionCalculoMecanico(r, IT_TIRO), 0);
+        EXPECT_GT(c.get_ItemCollectionCalculoMecanico(r, IT_FLECHA), 0);
+    }
+    EXPECT_GT(c.get_TSOP(), 0);
+    EXPECT_FLOAT_EQ(c.get_RIEN(), 2 * c.get_TSOP());
+    // The efficiency rows and the section rows survive the mechanics.
+    EXPECT_EQ(c.get_LengthCollectionEfEnergetica(), n);
+    EXPECT_EQ(c.get_SeccionIdeal(), elegida);
 }
 
 }  // namespace
