@@ -6,7 +6,10 @@
 
 #include "AccesoBD.h"
 #include "Calculos.h"
+#include "CalcInterface.h"
 #include "Component.h"
+#include "Mensajes.h"
+#include "Utilidades.h"
 
 namespace General {
 
@@ -91,8 +94,26 @@ void Limpiar_Cargar_MT() { limpiarCargar(Nivel::MT); }
 void Limpiar_Datos_Dados_BT() { static_cast<DatosDadosBT&>(BT()) = DatosDadosBT{}; }
 void Limpiar_Datos_Dados_MT() { static_cast<DatosDadosMT&>(MT()) = DatosDadosMT{}; }
 
+namespace {
+
+// A new engine object shows its messages in the program's message boxes and
+// writes the user's decimal separator in the numbers of its texts.
+std::shared_ptr<_Cls_Calc> crearMotor() {
+    auto motor = tcom::CreateObject(kClsCalcClassName);
+    if (!motor) return motor;
+    motor->SetNotifier([](const std::string& texto, const std::string& titulo, EngineMessageIcon icono) {
+        msg::Mostrar(QString::fromStdString(texto),
+                     icono == EngineMessageIcon::Critical ? msg::Icono::Critico : msg::Icono::Informacion,
+                     QString::fromStdString(titulo));
+    });
+    if (!strSeparadorDecimal.isEmpty()) motor->SetDecimalSeparator(strSeparadorDecimal.toStdString());
+    return motor;
+}
+
+}  // namespace
+
 bool Nuevo_Motor_BT() {
-    auto nuevo = tcom::CreateObject(kClsCalcClassName);
+    auto nuevo = crearMotor();
     if (!nuevo) return false;
     Calculos::objCalculoBT = std::move(nuevo);
     Limpiar_Datos_Dados_BT();
@@ -100,7 +121,7 @@ bool Nuevo_Motor_BT() {
 }
 
 bool Nuevo_Motor_MT() {
-    auto nuevo = tcom::CreateObject(kClsCalcClassName);
+    auto nuevo = crearMotor();
     if (!nuevo) return false;
     Calculos::objCalculoMT = std::move(nuevo);
     Limpiar_Datos_Dados_MT();
