@@ -18,8 +18,8 @@ namespace {
 
 constexpr char kCR = '\r';
 // Change-of-state constants of the carrier.
-constexpr double kElastica = 12535.0;   // E S / 24, kg
-constexpr double kDilatacion = 6.92;    // alpha E S, kg per degC
+constexpr double kElastica = 12535.0;  // E S / 24, kg
+constexpr double kDilatacion = 6.92;   // alpha E S, kg per degC
 // Wind and ice loads per metre, kg/m (wind speed in km/h, diameter and ice in mm).
 constexpr double kViento = 4.5E-6;
 constexpr double kHielo = 0.0029;
@@ -32,7 +32,9 @@ constexpr double kSeccionPortante = 50.0;
 // A solution that would need more unit steps than allowed.
 struct SinConvergencia {};
 
-double cuadrado(double v) { return v * v; }
+double cuadrado(double v) {
+    return v * v;
+}
 
 }  // namespace
 
@@ -63,8 +65,13 @@ void Cls_Calc::CaculoMecanico() {
             const int codigoZona = 64 + ZONA;
             if (codigoZona < 0 || codigoZona > 255) rt::raise(rt::kInvalidArgument);
             SqlQuery sqlZona;
-            sqlZona << "SELECT Estado," << "Temperatura," << "Velocidad_Viento," << "Espesor_Manguito "
-                    << "FROM ZONAS " << "WHERE Zona_Id = " << sqlText(LetraZona()) << " " << "ORDER BY Estado";
+            sqlZona << "SELECT Estado,"
+                    << "Temperatura,"
+                    << "Velocidad_Viento,"
+                    << "Espesor_Manguito "
+                    << "FROM ZONAS "
+                    << "WHERE Zona_Id = " << sqlText(LetraZona()) << " "
+                    << "ORDER BY Estado";
             if (traza) b += "Selección Variables Climáticas - QueryDB --> " + sqlZona.text() + kCR;
             if (!AbrirRecordset(rsZona, sqlZona)) {
                 AsignarError(1001, "Ha ocurrido un error al acceder a la Base de Datos");
@@ -78,8 +85,11 @@ void Cls_Calc::CaculoMecanico() {
 
             // Weight and diameter of the cable.
             SqlQuery sqlCable;
-            sqlCable << "SELECT Peso," << "Diametro " << "FROM [TABLAS 51_52_53_CM] " << "WHERE Seccion = "
-                     << sqlSingle(SEN_CM) << " AND " << "Cant_Cond_Alumbrado = " << sqlNum(ALUM);
+            sqlCable << "SELECT Peso,"
+                     << "Diametro "
+                     << "FROM [TABLAS 51_52_53_CM] "
+                     << "WHERE Seccion = " << sqlSingle(SEN_CM) << " AND "
+                     << "Cant_Cond_Alumbrado = " << sqlNum(ALUM);
             if (traza) b += "Cálculo del Vano Crítico - QueryDB --> " + sqlCable.text() + kCR;
             if (!AbrirRecordset(rsCable, sqlCable)) {
                 AsignarError(1001, "Ha ocurrido un error al acceder a la Base de Datos");
@@ -134,9 +144,9 @@ void Cls_Calc::CaculoMecanico() {
             // Critical span and base state.
             const float TEM2 = estado(2, "Temperatura");
             const float TEM3 = estado(3, "Temperatura");
-            const float VACR = rt::toSingle(
-                839.0 * rt::squareRoot(rt::divide(5.52E-4 * (static_cast<double>(TEM3) - TEM2),
-                                                  static_cast<double>(M3) - 1.0)));
+            const float VACR =
+                rt::toSingle(839.0 * rt::squareRoot(rt::divide(5.52E-4 * (static_cast<double>(TEM3) - TEM2),
+                                                               static_cast<double>(M3) - 1.0)));
             if (traza) {
                 b += std::string("Calcula el Vano Crítico") + kCR;
                 b += "VACR = 839 * RaízCuadrada(5.52E-4 * (TEM(3) - TEM(2)) / (M3 - 1)) --> TEM(2) = " + num(TEM2) +
@@ -147,8 +157,8 @@ void Cls_Calc::CaculoMecanico() {
             const std::string sb = std::to_string(base);
             if (traza) {
                 b += std::string("Temperatura de Cálculo para Estado Inicial") + kCR;
-                b += "VANO " + std::string(base == 2 ? "<" : ">=") + " VACR --> Adopta Valores Base del Estado " +
-                     sb + " TEM(0) = TEM(" + sb + ") TEM(0) = " + num(TEM0) + kCR;
+                b += "VANO " + std::string(base == 2 ? "<" : ">=") + " VACR --> Adopta Valores Base del Estado " + sb +
+                     " TEM(0) = TEM(" + sb + ") TEM(0) = " + num(TEM0) + kCR;
             }
             const float VIE0 = estado(base, "Velocidad_Viento");
             const float PVIE0 = rt::toSingle(kViento * cuadrado(VIE0) * DIAP);
@@ -161,22 +171,24 @@ void Cls_Calc::CaculoMecanico() {
             const float MAN0 = estado(base, "Espesor_Manguito");
             const float PMAN0 = rt::toSingle(kHielo * MAN0 * (static_cast<double>(DIAP) + MAN0));
             if (traza) {
-                b += "Carga por Unidad de Longitud por Manguito de Hielo para el Estado 0 según Estad adoptado (" +
-                     sb + ")" + kCR;
-                b += "PMAN(0) = 0.0029 * MAN(" + sb + ") * (DIAP + MAN(" + sb + ") --> MAN(" + sb + ") = " +
-                     num(MAN0) + " PMAN(0)  " + num(PMAN0) + kCR;
+                b += "Carga por Unidad de Longitud por Manguito de Hielo para el Estado 0 según Estad adoptado (" + sb +
+                     ")" + kCR;
+                b += "PMAN(0) = 0.0029 * MAN(" + sb + ") * (DIAP + MAN(" + sb + ") --> MAN(" + sb + ") = " + num(MAN0) +
+                     " PMAN(0)  " + num(PMAN0) + kCR;
             }
-            const float PCA0 = rt::toSingle(
-                rt::squareRoot(cuadrado(static_cast<double>(PUNIC) + PMAN0) + cuadrado(PVIE0)));
+            const float PCA0 =
+                rt::toSingle(rt::squareRoot(cuadrado(static_cast<double>(PUNIC) + PMAN0) + cuadrado(PVIE0)));
             if (traza) {
-                b += std::string("Carga total soportada por el Cable debido a su propio peso, el viento y el hielo "
-                                 "para el Estado 0") + kCR;
+                b += std::string(
+                         "Carga total soportada por el Cable debido a su propio peso, el viento y el hielo "
+                         "para el Estado 0") +
+                     kCR;
                 b += "PCA(0) = Raíz Cuadrada((PUNIC + PMAN(0)) ^ 2 + (PVIE(0) ^ 2)) --> PCA(0) = " + num(PCA0) + kCR;
             }
             const float VANOT = rt::toSingle(rt::squareRoot(vano2 + cuadrado(HSQP)));
             if (traza)
-                b += "VANOT = RaízCuadrada((VANO ^ 2) + (HSQP ^ 2)) --> VANO = " + num(VANO) + " HSQP = " +
-                     num(HSQP) + " VANOT = " + num(VANOT) + kCR;
+                b += "VANOT = RaízCuadrada((VANO ^ 2) + (HSQP ^ 2)) --> VANO = " + num(VANO) + " HSQP = " + num(HSQP) +
+                     " VANOT = " + num(VANOT) + kCR;
 
             // The pull of the base state is the desired pull.
             const float TIR0 = static_cast<float>(TIRO);
@@ -198,7 +210,8 @@ void Cls_Calc::CaculoMecanico() {
                 };
                 float T = TIR0;
                 float Y = valorY(T);
-                if (traza) b += "?? " + num(Y) + " = " + num(Z) + " --> Resultado: " + TextoVerdaderoFalso(Y == Z) + kCR;
+                if (traza)
+                    b += "?? " + num(Y) + " = " + num(Z) + " --> Resultado: " + TextoVerdaderoFalso(Y == Z) + kCR;
                 const bool sube = Y < Z;
                 const float paso = sube ? 1.0f : -1.0f;
                 for (long n = 1;; ++n) {
@@ -239,30 +252,35 @@ void Cls_Calc::CaculoMecanico() {
                     const float PVIE = rt::toSingle(kViento * cuadrado(VIE) * DIAP);
                     PCA = rt::toSingle(rt::squareRoot(cuadrado(PUNIC) + cuadrado(PVIE)));
                     if (traza) {
-                        b += "PVIE(" + sn + ") = 4.5E-6 * (VIE(" + sn + ") ^ 2) * DIAP --> VIE(" + sn + ") = " +
-                             num(VIE) + " PVIE(" + sn + ") = " + num(PVIE) + kCR;
+                        b += "PVIE(" + sn + ") = 4.5E-6 * (VIE(" + sn + ") ^ 2) * DIAP --> VIE(" + sn +
+                             ") = " + num(VIE) + " PVIE(" + sn + ") = " + num(PVIE) + kCR;
                         b += "PCA(" + sn + ") = RaízCuadrada((PUNIC ^ 2) + PVIE(" + sn + ") ^ 2)) --> PCA(" + sn +
                              ") = " + num(PCA) + kCR;
                     }
                 }
                 const float M = rt::toSingle(kElastica * vano2 * cuadrado(PCA));
                 if (traza)
-                    b += "M(" + sn + ") = 12535 * (VANO ^2) * (PCA(" + sn + ") ^ 2) --> M(" + sn + ") = " + num(M) + kCR;
+                    b +=
+                        "M(" + sn + ") = 12535 * (VANO ^2) * (PCA(" + sn + ") ^ 2) --> M(" + sn + ") = " + num(M) + kCR;
                 const float TEM = estado(n, "Temperatura");
                 const float N = terminoIzquierdo(TEM);
                 if (traza) {
-                    b += "N(" + sn + ") = TIR(0) - (12535 * (VANO ^ 2) * (PCA(0) ^ 2) / (TIR(0) ^ 2)) + (6.92 * (TEM(0) "
-                         "- TEM(" + sn + "))) --> TEM(" + sn + ") = " + num(TEM) + " N(" + sn + ") = " + num(N) + kCR;
+                    b += "N(" + sn +
+                         ") = TIR(0) - (12535 * (VANO ^ 2) * (PCA(0) ^ 2) / (TIR(0) ^ 2)) + (6.92 * (TEM(0) "
+                         "- TEM(" +
+                         sn + "))) --> TEM(" + sn + ") = " + num(TEM) + " N(" + sn + ") = " + num(N) + kCR;
                     b += "?? TIR(" + sn + ") * RaízCuadrada(TIR(" + sn + ") - N(" + sn + ")) = RaízCuadrada(M(" + sn +
                          "))" + kCR;
                 }
                 TIR[n] = resolver(N, M, "TIR(" + sn + ")");
                 if (n == 5 && rt::toSingle(static_cast<double>(TIR[5]) / kSeccionPortante) > kTensionMaxima)
                     ObservacionesAdicionales =
-                        std::string("La tensión debido al tiro soportada por el conductor portante es mayor que la "
-                                    "establecida por la normativa vigente para este tipo de conductor de aluminio "
-                                    "(4,6 kg/mm2) para el estado medio anual.") +
-                        kCR + "Deberá modificar el vano o el valor de tiro máximo esperado para el resto de los estados.";
+                        std::string(
+                            "La tensión debido al tiro soportada por el conductor portante es mayor que la "
+                            "establecida por la normativa vigente para este tipo de conductor de aluminio "
+                            "(4,6 kg/mm2) para el estado medio anual.") +
+                        kCR +
+                        "Deberá modificar el vano o el valor de tiro máximo esperado para el resto de los estados.";
                 FLE[n] = rt::toSingle(rt::divide(cuadrado(VANOT) * PCA, 8.0 * TIR[n]));
                 if (traza)
                     b += "FLE(" + sn + ") = (FCA(" + sn + ") * (VANOT ^ 2)) / (8 * TIR(" + sn + ") --> FLE(" + sn +
@@ -309,9 +327,8 @@ void Cls_Calc::CaculoMecanico() {
             }
             const std::string sk = std::to_string(k);
             if (traza) b += "TIRO Mayor " + sk + " --> " + num(mayor) + kCR;
-            TSOP = rt::toSingle(
-                static_cast<double>(TIR[k]) *
-                (1.0 + rt::divide(8.0 * FLE[k] * (HSQP / 2.0 + FLE[k]), cuadrado(VANOT))));
+            TSOP = rt::toSingle(static_cast<double>(TIR[k]) *
+                                (1.0 + rt::divide(8.0 * FLE[k] * (HSQP / 2.0 + FLE[k]), cuadrado(VANOT))));
             if (traza)
                 b += "TSOP = TIR(" + sk + ") * (1 + (8 * FLE(" + sk + ") * ((HSQP / 2) + FLE(" + sk +
                      ")) / (VANOT ^ 2))) --> TSOP = " + num(TSOP) + kCR;
@@ -320,8 +337,8 @@ void Cls_Calc::CaculoMecanico() {
             const double seno = std::sin(static_cast<double>(ALFA) * std::numbers::pi / 180.0);
             RIEN = rt::toSingle(rt::divide(TSOP, seno));
             if (traza)
-                b += "RIEN = TSOP / Seno(ALFA) --> ALFA = " + num(ALFA) + " Seno(ALFA) = " + num(seno) + " RIEN = " +
-                     num(RIEN) + kCR;
+                b += "RIEN = TSOP / Seno(ALFA) --> ALFA = " + num(ALFA) + " Seno(ALFA) = " + num(seno) +
+                     " RIEN = " + num(RIEN) + kCR;
 
             // The rows, last.
             objCalculoMecanico.assign(8, Fila{});
@@ -337,8 +354,9 @@ void Cls_Calc::CaculoMecanico() {
             rsZona.close();
         } while (false);
     } catch (const SinConvergencia&) {
-        AsignarError(1003, "El cálculo mecánico no converge para los valores de vano, diferencia de altura y tiro "
-                           "indicados");
+        AsignarError(1003,
+                     "El cálculo mecánico no converge para los valores de vano, diferencia de altura y tiro "
+                     "indicados");
         objCalculoMecanico.assign(1, Fila{});
         Resultado = false;
     } catch (const RuntimeError& e) {

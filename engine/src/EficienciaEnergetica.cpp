@@ -56,16 +56,19 @@ void Cls_Calc::CalcularEficienciaEnergetica() {
                 // Buried medium-voltage lines: the ground-temperature factor of
                 // the cable's insulation, looked up as the section calculation does.
                 columna = "FactorCt";
-                sql << "SELECT A.Factor_Ctt AS FactorCt " << "FROM (CORRECCION_POR_TEMPERATURA_TERRENO A INNER JOIN "
+                sql << "SELECT A.Factor_Ctt AS FactorCt "
+                    << "FROM (CORRECCION_POR_TEMPERATURA_TERRENO A INNER JOIN "
                     << "CABLE_GRUPOS B ON A.Aislacion = B.Aislacion_Id) INNER JOIN "
-                    << "CABLES C ON B.Grupo_Id = C.Grupo_Id " << "WHERE C.Cable_Id = " << sqlText(Cable) << " AND "
+                    << "CABLES C ON B.Grupo_Id = C.Grupo_Id "
+                    << "WHERE C.Cable_Id = " << sqlText(Cable) << " AND "
                     << "A.Temperatura = " << sqlNum(TTER);
             } else {
                 // Calculation 21.1 takes the row 15 degrees above the given ambient.
-                const std::int16_t t =
-                    TipoCalculo == SEC_211 ? rt::toInt16(static_cast<double>(TAMB) + 15.0) : TAMB;
-                sql << "SELECT Factor_Ct " << "FROM CORRECCION_POR_TEMPERATURA " << "WHERE Instalacion_Id = "
-                    << sqlText(CodigoInstalacion()) << " AND " << "Temperatura = " << sqlNum(t);
+                const std::int16_t t = TipoCalculo == SEC_211 ? rt::toInt16(static_cast<double>(TAMB) + 15.0) : TAMB;
+                sql << "SELECT Factor_Ct "
+                    << "FROM CORRECCION_POR_TEMPERATURA "
+                    << "WHERE Instalacion_Id = " << sqlText(CodigoInstalacion()) << " AND "
+                    << "Temperatura = " << sqlNum(t);
             }
             if (DebugFile) strBloqueDebug += "Corrección por Temperatura - QueryDB --> " + sql.text() + kCR;
             if (!AbrirRecordset(rsTemperatura, sql)) {
@@ -83,15 +86,21 @@ void Cls_Calc::CalcularEficienciaEnergetica() {
             std::string letra = Utilizacion;
             for (char& c : letra) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
             SqlQuery sqlFilas;
-            sqlFilas << "SELECT TOP 5 A.IdSeccion AS Seccion_Id," << "A.Neutro AS Seccion_Neutro," << "Resistencia,"
-                     << "IIF(ISNULL(A.PrXM),0,PrXM) AS Precio_Seccion," << "B.Grupo_Id," << "B.Cable_Polos "
-                     << "FROM CORRIENTES_ADMISIBLES_NEW A INNER JOIN " << "CABLES B ON A.IdCable = B.Cable_Id "
+            sqlFilas << "SELECT TOP 5 A.IdSeccion AS Seccion_Id,"
+                     << "A.Neutro AS Seccion_Neutro,"
+                     << "Resistencia,"
+                     << "IIF(ISNULL(A.PrXM),0,PrXM) AS Precio_Seccion,"
+                     << "B.Grupo_Id,"
+                     << "B.Cable_Polos "
+                     << "FROM CORRIENTES_ADMISIBLES_NEW A INNER JOIN "
+                     << "CABLES B ON A.IdCable = B.Cable_Id "
                      << "WHERE A.IdCable = " << sqlText(Cable) << " AND "
                      << "A.IdInstalacion = " << sqlText(CodigoInstalacion()) << " AND "
                      << "A.IdAlimentacion = " << sqlText(CodigoAlimentacion()) << " AND "
                      << "RIGHT(A.IdUtilizacion,1) = " << sqlText(letra) << " AND "
                      << "A.IdFormaAgr = " << sqlNum(Disposicion) << " AND "
-                     << "A.IdSeccion >= " << sqlSingle(sngSeccionElegida) << " " << "ORDER BY A.IdSeccion";
+                     << "A.IdSeccion >= " << sqlSingle(sngSeccionElegida) << " "
+                     << "ORDER BY A.IdSeccion";
             if (DebugFile) strBloqueDebug += "Búsqueda Secciones - QueryDB --> " + sqlFilas.text() + kCR;
             if (!AbrirRecordset(rsFilas, sqlFilas)) {
                 AsignarError(1001, "Ha ocurrido un error al acceder a la Base de Datos");
@@ -112,7 +121,10 @@ void Cls_Calc::CalcularEficienciaEnergetica() {
 
             bool completo = true;
             for (long k = 0; k < filas; ++k) {
-                if (k == 0) rsFilas.moveFirst(); else rsFilas.moveNext();
+                if (k == 0)
+                    rsFilas.moveFirst();
+                else
+                    rsFilas.moveNext();
 
                 Fila& fila = AgregarFila(objEficienciaEnergetica);
                 const float sen = rt::readSingle(rsFilas, "Seccion_Id");
@@ -129,8 +141,8 @@ void Cls_Calc::CalcularEficienciaEnergetica() {
                 const float R = rt::toSingle(resistenciaParalelo(resistencia, NCSL));
                 if (DebugFile && NCSL >= 2)
                     strBloqueDebug += "Resistencia Modificada por " + numberText(NCSL) +
-                                      " Subconductores --> Resistencia = " + numberText(resistencia) +
-                                      " 1/R = 1 / (" + numberText(NCSL) + " * (1 / " + numberText(resistencia) +
+                                      " Subconductores --> Resistencia = " + numberText(resistencia) + " 1/R = 1 / (" +
+                                      numberText(NCSL) + " * (1 / " + numberText(resistencia) +
                                       ")) = " + numberText(R) + kCR;
                 const float RCFC = rt::toSingle(
                     rt::divide(static_cast<double>(FCAT) * static_cast<double>(R) * static_cast<double>(LCON),
@@ -149,8 +161,8 @@ void Cls_Calc::CalcularEficienciaEnergetica() {
                     if (DebugFile && NCSN >= 2)
                         strBloqueDebug += "Resistencia Neutro Modificada por " + numberText(NCSN) +
                                           " Subconductores Neutro --> Resistencia = " + numberText(resistencia) +
-                                          " 1/R = 1 / (" + numberText(NCSN) + " * (1 / " +
-                                          numberText(resistencia) + ")) = " + numberText(RN) + kCR;
+                                          " 1/R = 1 / (" + numberText(NCSN) + " * (1 / " + numberText(resistencia) +
+                                          ")) = " + numberText(RN) + kCR;
                     RCNC = rt::toSingle(
                         rt::divide(static_cast<double>(FCAT) * static_cast<double>(RN) * static_cast<double>(LCON),
                                    static_cast<double>(senn) * static_cast<double>(NCSN)));
@@ -170,19 +182,24 @@ void Cls_Calc::CalcularEficienciaEnergetica() {
                 int factor = 0;
                 float corriente = IEAR;
                 switch (Alimentacion) {
-                    case CA2C: factor = 2; break;
+                    case CA2C:
+                        factor = 2;
+                        break;
                     case CA3C:
-                    case CA4C: factor = 3; break;
+                    case CA4C:
+                        factor = 3;
+                        break;
                     case CC2C:
                         factor = 2;
                         corriente = I;
                         break;
-                    default: break;
+                    default:
+                        break;
                 }
                 if (factor != 0) {
                     const double c = corriente;
-                    ENEFM = rt::toSingle(
-                        rt::multiply(c * c * factor * static_cast<double>(RCFC) * tutim, FCAR) / 1000.0);
+                    ENEFM =
+                        rt::toSingle(rt::multiply(c * c * factor * static_cast<double>(RCFC) * tutim, FCAR) / 1000.0);
                     if (DebugFile) {
                         const bool continua = Alimentacion == CC2C;
                         strBloqueDebug += "ENEMF = " + std::to_string(factor) + " * RCFC * " +
@@ -224,14 +241,14 @@ void Cls_Calc::CalcularEficienciaEnergetica() {
                         case CC2C:
                             COST = rt::toSingle(rt::multiply(2.0 * cosuf * ncsl, lcon));
                             if (DebugFile)
-                                strBloqueDebug += "COST = 2 * COSUF * NSCL * LCON --> " + detalle +
-                                                  numberText(COST) + kCR;
+                                strBloqueDebug +=
+                                    "COST = 2 * COSUF * NSCL * LCON --> " + detalle + numberText(COST) + kCR;
                             break;
                         case CA3C:
                             COST = rt::toSingle(rt::multiply(3.0 * cosuf * ncsl, lcon));
                             if (DebugFile)
-                                strBloqueDebug += "COST = 3 * COSUF * NSCL * LCON --> " + detalle +
-                                                  numberText(COST) + kCR;
+                                strBloqueDebug +=
+                                    "COST = 3 * COSUF * NSCL * LCON --> " + detalle + numberText(COST) + kCR;
                             break;
                         case CA4C: {
                             // The neutral is priced with the phase row.
@@ -239,12 +256,13 @@ void Cls_Calc::CalcularEficienciaEnergetica() {
                             COST = rt::toSingle(
                                 rt::multiply(3.0 * cosuf * ncsl + static_cast<double>(COSUN) * ncsn, lcon));
                             if (DebugFile)
-                                strBloqueDebug += "COST = (3 * COSUF * NSCL + COSUN * NSCN) * LCON --> COSUN = " +
-                                                  numberText(COSUN) + " NSCN = " + numberText(NCSN) + " " +
-                                                  detalle + numberText(COST) + kCR;
+                                strBloqueDebug +=
+                                    "COST = (3 * COSUF * NSCL + COSUN * NSCN) * LCON --> COSUN = " + numberText(COSUN) +
+                                    " NSCN = " + numberText(NCSN) + " " + detalle + numberText(COST) + kCR;
                             break;
                         }
-                        default: break;
+                        default:
+                            break;
                     }
                 }
 
@@ -253,8 +271,8 @@ void Cls_Calc::CalcularEficienciaEnergetica() {
                 fila.push_back(COST);
                 fila.push_back(COSEN);
                 if (DebugFile)
-                    strBloqueDebug += "COSEN = ENEFM * COKWH --> ENEFM = " + numberText(ENEFM) + " COKWH = " +
-                                      numberText(COKWH) + " COSEN = " + numberText(COSEN) + kCR;
+                    strBloqueDebug += "COSEN = ENEFM * COKWH --> ENEFM = " + numberText(ENEFM) +
+                                      " COKWH = " + numberText(COKWH) + " COSEN = " + numberText(COSEN) + kCR;
             }
             if (completo) {
                 bolFilasEficiencia = true;

@@ -412,25 +412,24 @@ TEST_F(EficienciaTest, Traza) {
     ejecutar("DELETE FROM CORRIENTES_ADMISIBLES_NEW WHERE IdCable = 'CU1' AND IdSeccion > 16");
     c.CalcularEficienciaEnergetica();
     ASSERT_EQ(c.get_DescripError(), "");
-    const std::string esperado = std::string("CALCULO EFICIENCIA ENERGETICA") + CR +
-        std::string(29, '=') + CR + CR +
+    const std::string esperado =
+        std::string("CALCULO EFICIENCIA ENERGETICA") + CR + std::string(29, '=') + CR + CR +
         "Corrección por Temperatura - QueryDB --> SELECT Factor_Ct FROM CORRECCION_POR_TEMPERATURA WHERE "
-        "Instalacion_Id = 'II' AND Temperatura = 40" + CR +
-        "Factor Corrección Temperatura --> 0,87" + CR +
+        "Instalacion_Id = 'II' AND Temperatura = 40" +
+        CR + "Factor Corrección Temperatura --> 0,87" + CR +
         "Búsqueda Secciones - QueryDB --> SELECT TOP 5 A.IdSeccion AS Seccion_Id,A.Neutro AS Seccion_Neutro,"
         "Resistencia,IIF(ISNULL(A.PrXM),0,PrXM) AS Precio_Seccion,B.Grupo_Id,B.Cable_Polos FROM "
         "CORRIENTES_ADMISIBLES_NEW A INNER JOIN CABLES B ON A.IdCable = B.Cable_Id WHERE A.IdCable = 'CU1' AND "
         "A.IdInstalacion = 'II' AND A.IdAlimentacion = 'CA4C' AND RIGHT(A.IdUtilizacion,1) = 'A' AND "
-        "A.IdFormaAgr = 0 AND A.IdSeccion >= 16 ORDER BY A.IdSeccion" + CR +
-        "Alimentación CA4C - Calculo INAR" + CR +
+        "A.IdFormaAgr = 0 AND A.IdSeccion >= 16 ORDER BY A.IdSeccion" +
+        CR + "Alimentación CA4C - Calculo INAR" + CR +
         "INAR = RaízCuadrada(((0.25 * I) ^ 2) + (3 * (I3AR * I / 100) ^ 2) + (3 * (I9AR * I / 100) ^ 2)) --> "
-        "I = 100 I3AR = 0 I9AR = 0 INAR = 25" + CR +
-        "Eficiencia Energética Sección 16" + CR +
-        "Sección Neutro --> 16" + CR +
+        "I = 100 I3AR = 0 I9AR = 0 INAR = 25" +
+        CR + "Eficiencia Energética Sección 16" + CR + "Sección Neutro --> 16" + CR +
         "Resistencia Modificada por 2 Subconductores --> Resistencia = 1,38 1/R = 1 / (2 * (1 / 1,38)) = 0,69" + CR +
         "Resistencia Neutro Modificada por 2 Subconductores Neutro --> Resistencia = 1,38 1/R = 1 / (2 * (1 / "
-        "1,38)) = 0,69" + CR +
-        "RCFC = R * FCAT * LCON / (SEN * NSCL) --> R = 0,69 FCAT = 0,87 LCON = 120 NSCL = 2 RCFC = 2,251125" + CR +
+        "1,38)) = 0,69" +
+        CR + "RCFC = R * FCAT * LCON / (SEN * NSCL) --> R = 0,69 FCAT = 0,87 LCON = 120 NSCL = 2 RCFC = 2,251125" + CR +
         "RCNC = R * FCAT * LCON / (SENN * NSCN) --> NSCN = 2 RCNC = 2,251125" + CR +
         // RCFC is held as the single 2.25112509..., so 7500 * RCFC * 3.2 reads 54027.004
         "ENEMF = 3 * RCFC * IEAR ^ 2 * TUTIM * FCAR / 1000 --> IEAR = 50 TUTIM = 4000 FCAR = 0,8 ENEMF = 54027,004" +
@@ -438,8 +437,8 @@ TEST_F(EficienciaTest, Traza) {
         // 25^2 * 2.251125 * 3.2 = 4502.25
         "ENENM = RCNC * INAR ^ 2 * TUTIM * FCAR / 1000 --> 4502,25 ** ENEFM = ENEFM + ENENM --> 58529,254" + CR +
         "COST = (3 * COSUF * NSCL + COSUN * NSCN) * LCON --> COSUN = 2,5 NSCN = 2 COSUF = 2,5 NSCL = 2 LCON = 120 "
-        "COST = 2400" + CR +
-        "COSEN = ENEFM * COKWH --> ENEFM = 58529,254 COKWH = 0,12 COSEN = 7023,5103" + CR + CR +
+        "COST = 2400" +
+        CR + "COSEN = ENEFM * COKWH --> ENEFM = 58529,254 COKWH = 0,12 COSEN = 7023,5103" + CR + CR +
         "FIN CALCULO EFICIENCIA ENERGETICA" + CR + std::string(33, '=') + CR + CR + CR;
     EXPECT_EQ(c.get_TextoFileDebug(), esperado);
     EXPECT_EQ(leerArchivo("Paso a Paso.dbg"), cp1252(esperado) + "\r\n");
@@ -495,8 +494,8 @@ namespace {
 // build assembles Cables.db.
 std::string filasDelCatalogo() {
     std::vector<std::filesystem::path> archivos;
-    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(TARVIX_SOURCE_DIR) / "data" /
-                                                             "cables" / "rows"))
+    for (const auto& e :
+         std::filesystem::directory_iterator(std::filesystem::path(TARVIX_SOURCE_DIR) / "data" / "cables" / "rows"))
         if (e.path().extension() == ".sql") archivos.push_back(e.path());
     std::sort(archivos.begin(), archivos.end());
     // One transaction: one write of the file instead of one per statement.
@@ -559,15 +558,17 @@ TEST_F(CalculoCompletoTest, SeccionesEficienciaYMecanicaDeUnPreensamblado) {
     tdb::Error err;
     ASSERT_TRUE(con.open(dir_ / "Cables.db", tdb::OpenMode::ReadOnly, &err)) << err.text;
     tdb::Recordset rs;
-    ASSERT_TRUE(con.query("SELECT Factor_Ct FROM CORRECCION_POR_TEMPERATURA WHERE Instalacion_Id = 'IA' AND "
-                          "Temperatura = 35",
-                          {}, rs, &err));
+    ASSERT_TRUE(
+        con.query("SELECT Factor_Ct FROM CORRECCION_POR_TEMPERATURA WHERE Instalacion_Id = 'IA' AND "
+                  "Temperatura = 35",
+                  {}, rs, &err));
     ASSERT_EQ(rs.recordCount(), 1);
     const double fcat = static_cast<float>(rs.get("Factor_Ct").toDouble());
-    ASSERT_TRUE(con.query("SELECT IdSeccion, Neutro, Resistencia, PrXM FROM CORRIENTES_ADMISIBLES_NEW "
-                          "WHERE IdCable = 'PEE3X' AND IdInstalacion = 'IA' AND IdAlimentacion = 'CA4C' AND "
-                          "IdUtilizacion = 'B-K' AND IdSeccion >= ? ORDER BY IdSeccion",
-                          {tdb::Value(static_cast<double>(elegida))}, rs, &err));
+    ASSERT_TRUE(
+        con.query("SELECT IdSeccion, Neutro, Resistencia, PrXM FROM CORRIENTES_ADMISIBLES_NEW "
+                  "WHERE IdCable = 'PEE3X' AND IdInstalacion = 'IA' AND IdAlimentacion = 'CA4C' AND "
+                  "IdUtilizacion = 'B-K' AND IdSeccion >= ? ORDER BY IdSeccion",
+                  {tdb::Value(static_cast<double>(elegida))}, rs, &err));
     const long n = std::min(rs.recordCount(), 5L);
     ASSERT_EQ(c.get_LengthCollectionEfEnergetica(), n);
     // INAR = sqrt((0.25 * 90)^2 + 3 * (0.20 * 90)^2 + 3 * (0.05 * 90)^2) = sqrt(1539) = 39.23 -> 39

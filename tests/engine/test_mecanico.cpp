@@ -45,8 +45,9 @@ INSERT INTO [TABLAS 51_52_53_CM] (Seccion, Cant_Cond_Alumbrado, Peso, Diametro) 
 )SQL";
 
 const std::string kRemarca =
-    std::string("La tensión debido al tiro soportada por el conductor portante es mayor que la establecida por la "
-                "normativa vigente para este tipo de conductor de aluminio (4,6 kg/mm2) para el estado medio anual.") +
+    std::string(
+        "La tensión debido al tiro soportada por el conductor portante es mayor que la establecida por la "
+        "normativa vigente para este tipo de conductor de aluminio (4,6 kg/mm2) para el estado medio anual.") +
     CR + "Deberá modificar el vano o el valor de tiro máximo esperado para el resto de los estados.";
 
 // --- the textbook change of state, solved independently -------------------------------
@@ -130,8 +131,8 @@ protected:
     // solution of the change of state from the base state.
     void verificarCambioDeEstado(const Zona& z, const Vano& v, int baseEsperada) {
         const Cargas k{0.735, 30.8};
-        const double vacr = 839 * std::sqrt(5.52E-4 * (z[2].tem - z[1].tem) /
-                                            std::pow(k.viento(z[2].vie) / k.propio, 2));
+        const double vacr =
+            839 * std::sqrt(5.52E-4 * (z[2].tem - z[1].tem) / std::pow(k.viento(z[2].vie) / k.propio, 2));
         const int base = vacr > v.vano ? 2 : 3;
         ASSERT_EQ(base, baseEsperada);
         const Estado& b = z[base - 1];
@@ -221,10 +222,12 @@ TEST_F(MecanicoTest, VanoCritico) {
         ASSERT_EQ(c.get_DescripError(), "");
         const std::string traza = c.get_TextoFileDebug();
         EXPECT_NE(traza.find(std::string("TEM(2) = -5 TEM(3) = 9,64228 VACR = 40") + CR), std::string::npos);
-        const std::string esperado = v == 40 ? std::string("VANO >= VACR --> Adopta Valores Base del Estado 3 "
-                                                           "TEM(0) = TEM(3) TEM(0) = 9,64228")
-                                             : std::string("VANO < VACR --> Adopta Valores Base del Estado 2 "
-                                                           "TEM(0) = TEM(2) TEM(0) = -5");
+        const std::string esperado = v == 40 ? std::string(
+                                                   "VANO >= VACR --> Adopta Valores Base del Estado 3 "
+                                                   "TEM(0) = TEM(3) TEM(0) = 9,64228")
+                                             : std::string(
+                                                   "VANO < VACR --> Adopta Valores Base del Estado 2 "
+                                                   "TEM(0) = TEM(2) TEM(0) = -5");
         EXPECT_NE(traza.find(esperado + CR), std::string::npos) << traza.substr(0, 2000);
     }
 }
@@ -269,13 +272,12 @@ TEST_F(MecanicoTest, SolucionExactaBajaUnPaso) {
     EXPECT_EQ(item(2, IT_TIRO), 349);
     const std::string bloque =
         std::string("Cálculo de la Tensión soportada por el conductor portante y la flecha para el Estado 2") + CR +
-        "PCA(2) = PUNIC --> PCA(2) = 0,735" + CR +
-        "M(2) = 12535 * (VANO ^2) * (PCA(2) ^ 2) --> M(2) = 1,0834753E+07" + CR +
+        "PCA(2) = PUNIC --> PCA(2) = 0,735" + CR + "M(2) = 12535 * (VANO ^2) * (PCA(2) ^ 2) --> M(2) = 1,0834753E+07" +
+        CR +
         "N(2) = TIR(0) - (12535 * (VANO ^ 2) * (PCA(0) ^ 2) / (TIR(0) ^ 2)) + (6.92 * (TEM(0) - TEM(2))) --> "
-        "TEM(2) = -5 N(2) = 261,55304" + CR +
-        "?? TIR(2) * RaízCuadrada(TIR(2) - N(2)) = RaízCuadrada(M(2))" + CR +
-        "?? 3291,6187 = 3291,6187 --> Resultado: Verdadero" + CR +
-        "TIR(2) = TIR(2) - 1 --> TIR(2) = 349" + CR +
+        "TEM(2) = -5 N(2) = 261,55304" +
+        CR + "?? TIR(2) * RaízCuadrada(TIR(2) - N(2)) = RaízCuadrada(M(2))" + CR +
+        "?? 3291,6187 = 3291,6187 --> Resultado: Verdadero" + CR + "TIR(2) = TIR(2) - 1 --> TIR(2) = 349" + CR +
         "?? 3263,6064 < 3291,6187 --> Resultado:Verdadero - Obtiene TIR(2) = 349" + CR +
         "FLE(2) = (FCA(2) * (VANOT ^ 2)) / (8 * TIR(2) --> FLE(2) = 0,4277847" + CR +
         "Cálculo de la Tensión soportada por el conductor portante y la flecha para el Estado 3" + CR;
@@ -364,7 +366,10 @@ TEST_F(MecanicoTest, DatosMecanicosInexistentes) {
         const std::string& texto;
         const char* letra;
     } casos[] = {
-        {0, 50, 0, zona, "@"}, {B, 50, 0, zona, "B"}, {a, 35, 0, cable, "A"}, {a, 50, 2, cable, "A"},
+        {0, 50, 0, zona, "@"},
+        {B, 50, 0, zona, "B"},
+        {a, 35, 0, cable, "A"},
+        {a, 50, 2, cable, "A"},
     };
     c.put_DebugFile(SI);
     for (const Caso& caso : casos) {
@@ -383,7 +388,8 @@ TEST_F(MecanicoTest, DatosMecanicosInexistentes) {
         const std::string archivo = leerArchivo("Paso a Paso.dbg");
         EXPECT_NE(archivo.find(cp1252(std::string("Selección Variables Climáticas - QueryDB --> SELECT Estado,"
                                                   "Temperatura,Velocidad_Viento,Espesor_Manguito FROM ZONAS WHERE "
-                                                  "Zona_Id = '") + caso.letra + "' ORDER BY Estado" + CR)),
+                                                  "Zona_Id = '") +
+                                      caso.letra + "' ORDER BY Estado" + CR)),
                   std::string::npos);
         EXPECT_EQ(archivo.find("PUNIC"), std::string::npos);
         EXPECT_NE(archivo.find("FIN CALCULO MECANICO"), std::string::npos);
@@ -416,25 +422,26 @@ TEST_F(MecanicoTest, FallaDeBaseDeDatos) {
 // without a value (a division by zero, a sine of 0) with code 1002; the rest
 // gives finite rows.
 TEST_F(MecanicoTest, ValoresExtremosTerminan) {
-    const std::string noConverge = "El cálculo mecánico no converge para los valores de vano, diferencia de altura "
-                                   "y tiro indicados.";
+    const std::string noConverge =
+        "El cálculo mecánico no converge para los valores de vano, diferencia de altura "
+        "y tiro indicados.";
     struct Caso {
         std::int32_t zona;
         std::int32_t vano, desnivel, tiro;
         float alfa;
         std::int32_t codigo;
     } casos[] = {
-        {a, 40, 5, 100000000, 30, 1003},   // T + 1 == T in single precision
+        {a, 40, 5, 100000000, 30, 1003},  // T + 1 == T in single precision
         {a, 40, 5, 2147483647, 30, 1003},
-        {a, 40, 5, 16777216, 30, 1003},    // 2^24: steps down work, steps up stand still
-        {a, 40, 5, -1000000, 30, 1003},    // a million kilograms from the root
+        {a, 40, 5, 16777216, 30, 1003},  // 2^24: steps down work, steps up stand still
+        {a, 40, 5, -1000000, 30, 1003},  // a million kilograms from the root
         {a, 40, 5, 200000, 30, 1003},
-        {a, 40, 5, 0, 30, 1002},           // N divides by TIRO^2
-        {a, 40, 5, 1, 30, 1002},           // a pull of 0 in a sag
-        {a, 40, 5, 350, 0, 1002},          // sine of 0
-        {a, 0, 0, 350, 30, 1002},          // VANOT 0
-        {8, 40, 5, 350, 30, 1002},         // no wind in state 3: M3 = 1
-        {200, 40, 5, 350, 30, 1002},       // no zone letter has that code
+        {a, 40, 5, 0, 30, 1002},      // N divides by TIRO^2
+        {a, 40, 5, 1, 30, 1002},      // a pull of 0 in a sag
+        {a, 40, 5, 350, 0, 1002},     // sine of 0
+        {a, 0, 0, 350, 30, 1002},     // VANOT 0
+        {8, 40, 5, 350, 30, 1002},    // no wind in state 3: M3 = 1
+        {200, 40, 5, 350, 30, 1002},  // no zone letter has that code
         {a, 2000000000, 5, 350, 30, 0},
         {a, 100000, 0, 350, 30, 0},
         {a, 40, 5, 16777215, 30, 0},
@@ -447,8 +454,8 @@ TEST_F(MecanicoTest, ValoresExtremosTerminan) {
         SCOPED_TRACE("vano " + std::to_string(caso.vano) + " tiro " + std::to_string(caso.tiro));
         mensajes.clear();
         const float tsop = c.get_TSOP(), rien = c.get_RIEN();
-        vano(caso.zona, {static_cast<double>(caso.vano), static_cast<double>(caso.desnivel),
-                         static_cast<double>(caso.tiro)},
+        vano(caso.zona,
+             {static_cast<double>(caso.vano), static_cast<double>(caso.desnivel), static_cast<double>(caso.tiro)},
              caso.alfa);
         c.CaculoMecanico();
         EXPECT_EQ(c.get_CodError(), caso.codigo) << c.get_DescripError();
@@ -499,22 +506,23 @@ TEST_F(MecanicoTest, Traza) {
     vano(a, {40, 5, 350});
     c.CaculoMecanico();
     ASSERT_EQ(c.get_DescripError(), "");
-    const std::string inicio = std::string("CALCULO MECANICO") + CR + std::string(16, '=') + CR + CR +
+    const std::string inicio =
+        std::string("CALCULO MECANICO") + CR + std::string(16, '=') + CR + CR +
         "Selección Variables Climáticas - QueryDB --> SELECT Estado,Temperatura,Velocidad_Viento,Espesor_Manguito "
-        "FROM ZONAS WHERE Zona_Id = 'A' ORDER BY Estado" + CR +
+        "FROM ZONAS WHERE Zona_Id = 'A' ORDER BY Estado" +
+        CR +
         "Cálculo del Vano Crítico - QueryDB --> SELECT Peso,Diametro FROM [TABLAS 51_52_53_CM] WHERE Seccion = 50 "
-        "AND Cant_Cond_Alumbrado = 0" + CR +
-        "PUNIC = PUNI / 1000 --> PUNI = 735 PUNIC = 0,735" + CR +
+        "AND Cant_Cond_Alumbrado = 0" +
+        CR + "PUNIC = PUNI / 1000 --> PUNI = 735 PUNIC = 0,735" + CR +
         "Carga por Unidad de Longitud por acción del Viento para el Estado 3" + CR +
         "PVIE(3) = 4.5E-6 * VIE(3) ^ 2 * DIAP --> VIE(3) = 100 DIAP =  30,8 PVIE(3) = 1,3859999" + CR +
         "Carga por Unidad de Longitud por Manguito de Hielo para el Estado 3" + CR +
         "PMAN(3) = 0.0029 * MAN(3) * (DIAP + MAN(3) --> MAN(3) = 0 PMAN(3)  0" + CR +
-        "Coeficiente de Carga para el Estado 3" + CR +
-        "M3 = 1 + (PVIE(3) / PUNIC) ^ 2 --> M3 = 4,5559177" + CR +
+        "Coeficiente de Carga para el Estado 3" + CR + "M3 = 1 + (PVIE(3) / PUNIC) ^ 2 --> M3 = 4,5559177" + CR +
         "Calcula el Vano Crítico" + CR +
         "VACR = 839 * RaízCuadrada(5.52E-4 * (TEM(3) - TEM(2)) / (M3 - 1)) --> TEM(2) = -5 TEM(3) = 10 "
-        "VACR = 40,485664" + CR +
-        "Temperatura de Cálculo para Estado Inicial" + CR +
+        "VACR = 40,485664" +
+        CR + "Temperatura de Cálculo para Estado Inicial" + CR +
         "VANO < VACR --> Adopta Valores Base del Estado 2 TEM(0) = TEM(2) TEM(0) = -5" + CR +
         "Carga por Unidad de Longitud por acción del Viento para el Estado 0 según Estado adoptado (2)" + CR +
         "PVIE(2) = 4.5E-6 * VIE(2) ^ 2 * DIAP --> VIE(0) = 0 DIAP =  30,8 PVIE(0) = 0" + CR +
@@ -546,9 +554,9 @@ TEST_F(MecanicoTest, Traza) {
          }) {
         EXPECT_NE(traza.find(linea), std::string::npos) << linea;
     }
-    const std::string fin = std::string("Calcula el Tiro Máximo en soporte de retención") + CR + "TIR(1) = 187" + CR +
-        "TIR(2) = 349" + CR + "TIR(3) = 428" + CR + "TIR(4) = 363" + CR + "TIR(5) = 255" + CR +
-        "TIRO Mayor 3 --> 428" + CR +
+    const std::string fin =
+        std::string("Calcula el Tiro Máximo en soporte de retención") + CR + "TIR(1) = 187" + CR + "TIR(2) = 349" + CR +
+        "TIR(3) = 428" + CR + "TIR(4) = 363" + CR + "TIR(5) = 255" + CR + "TIRO Mayor 3 --> 428" + CR +
         "TSOP = TIR(3) * (1 + (8 * FLE(3) * ((HSQP / 2) + FLE(3)) / (VANOT ^ 2))) --> TSOP = 433,09015" + CR +
         "RIEN = TSOP / Seno(ALFA) --> ALFA = 30 Seno(ALFA) = 0,49999999999999994 RIEN = 866,1803" + CR + CR +
         "FIN CALCULO MECANICO" + CR + std::string(20, '=') + CR + CR + CR;
