@@ -6,8 +6,10 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <mutex>
 #include <regex>
 #include <system_error>
+#include <unordered_map>
 #include <unistd.h>
 
 #include "TextFold.h"
@@ -183,6 +185,25 @@ struct Connection::Impl {
     std::unique_ptr<SQLite::Database> db;
     std::map<std::string, std::unique_ptr<SQLite::Statement>> cache;
 
+    // rewriteJetSql with the texts already rewritten kept for the whole
+    // process: the rewrite costs far more than running a prepared statement.
+    // Bounded, since texts with spliced numbers need not repeat.
+    static std::string rewrite(std::string_view sql) {
+        static std::mutex mutex;
+        static std::unordered_map<std::string, std::string> rewritten;
+        std::string key(sql);
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            auto it = rewritten.find(key);
+            if (it != rewritten.end()) return it->second;
+        }
+        std::string text = rewriteJetSql(sql);
+        std::lock_guard<std::mutex> lock(mutex);
+        if (rewritten.size() >= 1024) rewritten.clear();
+        rewritten.emplace(std::move(key), text);
+        return text;
+    }
+
     SQLite::Statement& prepare(const std::string& sql) {
         auto it = cache.find(sql);
         if (it != cache.end()) {
@@ -282,7 +303,7 @@ bool Connection::query(std::string_view sql, const Params& params, Recordset& ou
         setError(err, SQLITE_MISUSE, "La conexión con la base de datos no está abierta.");
         return false;
     }
-    std::string text = rewriteJetSql(sql);
+    std::string text = Impl::rewrite(sql);
     SQLite::Statement* st = nullptr;
     try {
         st = &impl_->prepare(text);
@@ -337,7 +358,7 @@ bool Connection::execute(std::string_view sql, const Params& params, Error* err,
         setError(err, SQLITE_MISUSE, "La conexión con la base de datos no está abierta.");
         return false;
     }
-    std::string text = rewriteJetSql(sql);
+    std::string text = Impl::rewrite(sql);
     try {
         SQLite::Statement& st = impl_->prepare(text);
         bindAll(st, params);

@@ -57,13 +57,76 @@ bool CableDatabase::ensureOpen(tdb::Error* err) {
     return true;
 }
 
+namespace {
+
+std::string claveConsulta(const SqlQuery& q) {
+    std::string k = q.sql();
+    for (const tdb::Value& v : q.params()) {
+        k += '\0';
+        const auto& s = v.storage();
+        if (auto p = std::get_if<std::int64_t>(&s)) {
+            k += 'i';
+            k.append(reinterpret_cast<const char*>(p), sizeof *p);
+        } else if (auto d = std::get_if<double>(&s)) {
+            k += 'd';
+            k.append(reinterpret_cast<const char*>(d), sizeof *d);
+        } else if (auto t = std::get_if<std::string>(&s)) {
+            k += 't';
+            k += *t;
+        } else {
+            k += 'n';
+        }
+    }
+    return k;
+}
+
+}  // namespace
+
 bool CableDatabase::query(const SqlQuery& q, tdb::Recordset& rs, tdb::Error* err) {
     rs.close();
-    if (!ensureOpen(err)) return false;
-    return conn_.query(q.sql(), q.params(), rs, err);
+    if (!inTransaction_) {
+        if (!ensureOpen(err)) return false;
+        if (batch_) {
+            // A read transaction keeps the file's shared lock for the whole
+            // batch; a change by another connection drops the kept rows.
+            inTransaction_ = conn_.executeScript("BEGIN", nullptr);
+            tdb::Recordset version;
+            long long dv = -1;
+            if (inTransaction_ && conn_.query("PRAGMA data_version", {}, version, nullptr) &&
+                version.recordCount() == 1 && version.rows()[0].size() == 1)
+                dv = version.rows()[0][0].toInt64(-1);
+            if (dv < 0 || dv != dataVersion_) filas_.clear();
+            dataVersion_ = dv;
+        }
+    }
+    if (!inTransaction_ || dataVersion_ < 0) return conn_.query(q.sql(), q.params(), rs, err);
+    std::string clave = claveConsulta(q);
+    auto it = filas_.find(clave);
+    if (it != filas_.end()) {
+        rs = it->second;
+        return true;
+    }
+    if (!conn_.query(q.sql(), q.params(), rs, err)) return false;
+    if (filas_.size() >= 512) filas_.clear();
+    filas_.emplace(std::move(clave), rs);
+    return true;
+}
+
+void CableDatabase::beginBatch() {
+    endBatch();
+    batch_ = true;
+}
+
+void CableDatabase::endBatch() {
+    if (inTransaction_ && !conn_.executeScript("COMMIT", nullptr)) conn_.rollback(nullptr);
+    inTransaction_ = false;
+    batch_ = false;
 }
 
 void CableDatabase::close() {
+    inTransaction_ = false;
+    filas_.clear();
+    dataVersion_ = -1;
     conn_.close();
     file_.clear();
     device_ = inode_ = 0;

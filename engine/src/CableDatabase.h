@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <unordered_map>
 
 #include "Database.h"
 #include "SqlQuery.h"
@@ -22,10 +23,19 @@ void setEngineFolder(const std::filesystem::path& folder);
 // that the file is still the one it opened: a missing file fails like a
 // failed open, a replaced file is opened again. No read transaction stays open
 // between queries, so each query sees the file's current contents.
+//
+// The queries of one calculation form a batch (beginBatch .. endBatch): the
+// file is checked at the batch's first query, and one read transaction serves
+// them all, so the calculation reads one state of the file. Inside a batch the
+// rows of each query are kept; a later batch reuses them as long as the file
+// is the same one and no other connection has changed it since.
 class CableDatabase {
 public:
     bool query(const SqlQuery& q, tdb::Recordset& rs, tdb::Error* err);
     void close();
+
+    void beginBatch();
+    void endBatch();
 
 private:
     bool ensureOpen(tdb::Error* err);
@@ -34,4 +44,10 @@ private:
     std::filesystem::path file_;
     unsigned long long device_ = 0;
     unsigned long long inode_ = 0;
+    bool batch_ = false;
+    bool inTransaction_ = false;
+    // Rows of the queries of earlier batches, by statement and parameters,
+    // kept while the file stays the same and no other connection changes it.
+    std::unordered_map<std::string, tdb::Recordset> filas_;
+    long long dataVersion_ = -1;
 };

@@ -13,6 +13,11 @@ constexpr char kCR = '\r';
 
 void Cls_Calc::CalcularSecciones(bool SoloAgrupamiento) {
     bolSoloAgrupamiento = SoloAgrupamiento;
+    struct Lote {
+        CableDatabase& db;
+        explicit Lote(CableDatabase& d) : db(d) { db.beginBatch(); }
+        ~Lote() { db.endBatch(); }
+    } lote(db_);
     try {
         // Phase 1: reset and working values.
         ReiniciarResultados(false, 1);
