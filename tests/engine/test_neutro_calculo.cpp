@@ -1,0 +1,197 @@
+// Whole section calculations on the fixture's catalogue: the phase criteria
+// choose the section, then the neutral, the result rows and the remarks.
+#include "test_neutro_fixture.h"
+#include "TextUtil.h"
+
+namespace {
+
+const std::string kCompleto44 =
+    "Para la determinación de las secciones admisibles el programa ha tenido en cuenta las corrientes eficaces con "
+    "su contenido armónico, las caídas de tensión en régimen y durante transitorios de arranque, la verificación al "
+    "corto circuito según datos disponibles y las secciones mínimas impuestas por reglamentos según categoría de la "
+    "línea.\r\r";
+
+}  // namespace
+
+class CalculoNeutroTest : public NeutroTest {
+protected:
+    // Four-core cable buried directly (KLDQ4C figures), 100 A with 40 % third
+    // and 20 % ninth harmonics (INAR 81), a design current of 80 A, faults of
+    // 5.75 kA cleared in 250 ms (25 mm2 with k = 115).
+    void tetrapolarConArmonicos() {
+        Cls_Calc& o = c();
+        o.put_TipoCalculo(SEC_44);
+        o.put_Cable("CU4");
+        o.put_Alimentacion(CA4C);
+        o.put_TipoInstalacion(IE);
+        o.put_Utilizacion("I");
+        o.put_UA(380);
+        o.put_FP(85);
+        o.put_I(100);
+        o.put_I3AR(40);
+        o.put_I9AR(20);
+        o.put_IEAR(80);
+        o.put_LCON(10);
+        o.put_DUL(5);
+        o.put_PRIN(100);
+        o.put_ICC(5.75f);
+        o.put_ICCN(5.75f);
+        o.put_TPRO(250);
+    }
+};
+
+TEST_F(CalculoNeutroTest, FourCoreCableRaisedByItsNeutral) {
+    tetrapolarConArmonicos();
+    c().CalcularSecciones();
+    ASSERT_EQ(c().get_DescripError(), "");
+    EXPECT_TRUE(c().get_Resultado());
+    // 80 A needs 25 mm2 (92 A); its 16 mm2 core carries 70 A < 81 A, so the
+    // neutral is 25 mm2 and the cable 4 x 50 mm2, whose core is 25 mm2.
+    EXPECT_EQ(c().get_SeccionIdeal(), 50);
+    EXPECT_TRUE(c().get_NeutroMayor());
+    EXPECT_EQ(c().get_ResultadoSeccion(), "Intensidad");
+    EXPECT_FLOAT_EQ(c().get_CortoCircuito(), 25);
+    EXPECT_FLOAT_EQ(c().get_CortoCircuitoNeutro(), 25);
+    EXPECT_TRUE(c().get_ProteccionAguasArriba());  // 100 A < 130 A
+    EXPECT_EQ(c().get_ObservacionesAdicionales(), kCompleto44);
+
+    // Neutral row: 25 mm2, 81 A, 92 A (the 4 x 25 row's current).
+    EXPECT_TRUE(c().get_SeccionNeutro());
+    EXPECT_EQ(c().get_ItemCollectionNeutro(1), 25);
+    EXPECT_EQ(c().get_ItemCollectionNeutro(2), 81);
+    EXPECT_EQ(c().get_ItemCollectionNeutro(3), 92);
+
+    struct Fila {
+        float seccion, corriente, du;
+    };
+    // DU = (R 0.85 + X 0.5268) x 1.732 x 100 A x 10 m / (10 x 380 V)
+    const Fila filas[] = {{25, 92, 0.35750f}, {35, 110, 0.26275f}, {50, 130, 0.19851f}, {70, 162, 0.14273f}};
+    ASSERT_EQ(c().get_LengthCollection(), 4);
+    for (std::int16_t r = 1; r <= 4; ++r) {
+        const Fila& f = filas[r - 1];
+        EXPECT_EQ(c().get_ItemCollectionSecciones(r, IT_SECCION_CE), f.seccion);
+        EXPECT_EQ(c().get_ItemCollectionSecciones(r, IT_CORRIENTE_EFICAZ_INSTALACION), 80);
+        EXPECT_EQ(c().get_ItemCollectionSecciones(r, IT_CORRIENTE_ADMISIBLE), f.corriente);
+        EXPECT_NEAR(c().get_ItemCollectionSecciones(r, IT_CAIDA_TENSION_REGIMEN), f.du, 1e-4);
+        EXPECT_EQ(c().get_ItemCollectionSecciones(r, IT_CAIDA_TENSION_ARRANQUE), 0);
+    }
+}
+
+TEST_F(CalculoNeutroTest, SimplifiedCalculationKeepsTheThermalNeutral) {
+    tetrapolarConArmonicos();
+    c().put_CalculoSimplificado(1);
+    c().CalcularSecciones();
+    ASSERT_EQ(c().get_DescripError(), "");
+    EXPECT_TRUE(c().get_Resultado());
+    EXPECT_EQ(c().get_SeccionIdeal(), 25);
+    EXPECT_FALSE(c().get_NeutroMayor());
+    EXPECT_EQ(c().get_CortoCircuito(), 0);
+    EXPECT_EQ(c().get_CortoCircuitoNeutro(), 0);
+    EXPECT_EQ(c().get_LengthCollection(), 5);  // 10, 16, 25, 35, 50
+    EXPECT_EQ(c().get_ItemCollectionNeutro(1), 25);
+    EXPECT_EQ(c().get_ItemCollectionNeutro(2), 81);
+    EXPECT_EQ(c().get_ItemCollectionNeutro(3), 92);
+    EXPECT_EQ(c().get_ObservacionesAdicionales(),
+              "Para la determinación de las secciones admisibles el programa ha tenido en cuenta  y las secciones "
+              "mínimas impuestas por reglamentos según categoría de la línea.\r\r");
+}
+
+TEST_F(CalculoNeutroTest, NeutralFailuresEndTheCalculation) {
+    struct Caso {
+        const char* nota;
+        float i, i3, i9;
+        float iccn;
+        std::int16_t ncsn;
+        std::int32_t codigo;
+        std::string texto;
+    };
+    const Caso casos[] = {
+        {"200 A in the neutral", 800, 0, 0, 5.75f, 1, 4,
+         textoSeccionInsuficienteNeutro("capacidad térmica necesaria", 1, true)},
+        {"217 mm2 for the fault", 100, 40, 20, 50, 1, 5,
+         textoSeccionInsuficienteNeutro("capacidad necesaria al corto circuito", 1, true)},
+        {"no neutral conductor", 100, 40, 20, 5.75f, 0, 1002,
+         "Ha ocurrido un error inesperado durante el cálculo: División por cero."},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nota);
+        nuevoMotor();
+        tetrapolarConArmonicos();
+        c().put_I(k.i);
+        c().put_I3AR(k.i3);
+        c().put_I9AR(k.i9);
+        c().put_ICCN(k.iccn);
+        c().put_NCSN(k.ncsn);
+        c().CalcularSecciones();
+        EXPECT_EQ(c().get_CodError(), k.codigo);
+        EXPECT_EQ(c().get_DescripError(), k.texto);
+        EXPECT_FALSE(c().get_Resultado());
+        EXPECT_EQ(c().get_LengthCollection(), 0);
+        EXPECT_FALSE(c().get_SeccionNeutro());
+        EXPECT_EQ(c().get_ObservacionesAdicionales(), "");
+    }
+}
+
+TEST_F(CalculoNeutroTest, CircuitWithoutNeutralHasAZeroNeutralRow) {
+    // 4.14 sizes no neutral; it checks no drop on an alternating supply.
+    Cls_Calc& o = c();
+    o.put_TipoCalculo(SEC_414);
+    o.put_Cable("CU1");
+    o.put_Alimentacion(CA4C);
+    o.put_TipoInstalacion(II);
+    o.put_Utilizacion("A");
+    o.put_UA(380);
+    o.put_FP(85);
+    o.put_I(40);
+    o.put_IEAR(60);
+    o.put_ICC(1);
+    o.put_TPRO(100);
+    o.CalcularSecciones();
+    ASSERT_EQ(o.get_DescripError(), "");
+    EXPECT_EQ(o.get_SeccionIdeal(), 16);  // 60 A: 50 A at 10, 68 A at 16
+    EXPECT_EQ(o.get_LengthCollection(), 4);  // 10, 16, 25, 35
+    EXPECT_FALSE(o.get_SeccionNeutro());
+    for (int v = 1; v <= 5; ++v) EXPECT_EQ(o.get_ItemCollectionNeutro(v), 0);
+    EXPECT_EQ(o.get_ObservacionesAdicionales(),
+              "Para la determinación de las secciones admisibles el programa ha tenido en cuenta ");
+}
+
+TEST_F(CalculoNeutroTest, TraceEndsWithTheNearbySectionsAndTheClosingHeading) {
+    tetrapolarConArmonicos();
+    c().put_DebugFile(1);
+    c().put_NombreFileDebug("traza.dbg");
+    c().CalcularSecciones();
+    ASSERT_TRUE(c().get_Resultado());
+    const std::string traza = c().get_TextoFileDebug();
+    for (const char* titulo : {"Calculando SECCION NEUTRO", "Calculando CAPACIDAD TERMICA NEUTRO",
+                               "Calculando CORTOCIRCUITO PARA LINEA DE NEUTRO", "CABLE TETRAPOLAR - RECALCULO DE SEN",
+                               "CALCULA LAS SECCIONES CERCANAS"}) {
+        std::string t = titulo;
+        Insp::SubrayarTitulo(t, 2);
+        EXPECT_NE(traza.find(t), std::string::npos) << titulo;
+    }
+    EXPECT_NE(traza.find("Neutro Mayor --> SEN (50) <> Seno Anterior (25) --> Neutro Mayor = Verdadero\r"),
+              std::string::npos);
+    const std::string fin = "\rFIN CALCULO SECCIONES\r=====================\r\r\r";
+    ASSERT_GE(traza.size(), fin.size());
+    EXPECT_EQ(traza.substr(traza.size() - fin.size()), fin);
+    EXPECT_EQ(leerArchivo("traza.dbg"), txt::toWindows1252(traza) + "\r\n");
+}
+
+TEST_F(CalculoNeutroTest, ACatalogueChangeBetweenTwoCalculationsIsSeen) {
+    tetrapolarConArmonicos();
+    c().CalcularSecciones();
+    ASSERT_EQ(c().get_SeccionIdeal(), 50);
+    // The same circuit again reads the same rows.
+    c().CalcularSecciones();
+    EXPECT_EQ(c().get_SeccionIdeal(), 50);
+    // Another connection gives 4 x 25 a 25 mm2 core: the neutral no longer
+    // raises the phase section.
+    ejecutar("UPDATE CORRIENTES_ADMISIBLES_NEW SET Neutro = 25 WHERE IdCable = 'CU4' AND IdInstalacion = 'IE' "
+             "AND IdSeccion = 25");
+    c().CalcularSecciones();
+    ASSERT_EQ(c().get_DescripError(), "");
+    EXPECT_EQ(c().get_SeccionIdeal(), 25);
+    EXPECT_FALSE(c().get_NeutroMayor());
+    EXPECT_EQ(c().get_ItemCollectionNeutro(1), 25);
+}
