@@ -57,6 +57,12 @@ void Cls_Calc::CaculoMecanico() {
 
     const bool traza = DebugFile;
     std::string& b = strBloqueDebug;
+    // The queries of the calculation read one state of the catalogue.
+    struct Lote {
+        CableDatabase& db;
+        explicit Lote(CableDatabase& d) : db(d) { db.beginBatch(); }
+        ~Lote() { db.endBatch(); }
+    } lote(db_);
     tdb::Recordset rsZona;
     tdb::Recordset rsCable;
     try {

@@ -44,6 +44,12 @@ void Cls_Calc::CalcularEficienciaEnergetica() {
         return;
     }
 
+    // The queries of the calculation read one state of the catalogue.
+    struct Lote {
+        CableDatabase& db;
+        explicit Lote(CableDatabase& d) : db(d) { db.beginBatch(); }
+        ~Lote() { db.endBatch(); }
+    } lote(db_);
     tdb::Recordset rsTemperatura;
     tdb::Recordset rsFilas;
     try {
