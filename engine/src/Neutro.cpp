@@ -24,8 +24,16 @@ bool igualSinMayusculas(const std::string& a, const char* b) {
 bool Cls_Calc::NeutroSeDimensiona() const {
     if (Alimentacion != CA4C) return false;
     switch (TipoCalculo) {
-        case SEC_41: case SEC_42: case SEC_44: case SEC_45: case SEC_46: case SEC_47: case SEC_49:
-        case SEC_410: case SEC_411: case SEC_412:
+        case SEC_41:
+        case SEC_42:
+        case SEC_44:
+        case SEC_45:
+        case SEC_46:
+        case SEC_47:
+        case SEC_49:
+        case SEC_410:
+        case SEC_411:
+        case SEC_412:
             return true;
         case SEC_43:
             // Of the overhead cables only the four-core lines carry a neutral.
@@ -58,8 +66,8 @@ bool Cls_Calc::SeccionInicialNeutro() {
     // separate neutral starts at the smallest section not below half the
     // phase section.
     SqlQuery sql;
-    sql << (bolTetrapolar ? "SELECT Neutro" : "SELECT IdSeccion") << " AS Seccion " << "FROM CORRIENTES_ADMISIBLES_NEW"
-        << strCondicionComun << "AND IdSeccion ";
+    sql << (bolTetrapolar ? "SELECT Neutro" : "SELECT IdSeccion") << " AS Seccion "
+        << "FROM CORRIENTES_ADMISIBLES_NEW" << strCondicionComun << "AND IdSeccion ";
     if (bolTetrapolar)
         sql << "= " << sqlSingle(SEN);
     else
@@ -104,13 +112,17 @@ bool Cls_Calc::CapacidadTermicaNeutro() {
 
     SqlQuery sql;
     if (bolTetrapolar) {
-        sql << "SELECT Neutro AS Seccion," << "IIF(ISNULL(CorrienteAdm),0,CorrienteAdm) AS Corriente_Admisible "
+        sql << "SELECT Neutro AS Seccion,"
+            << "IIF(ISNULL(CorrienteAdm),0,CorrienteAdm) AS Corriente_Admisible "
             << "FROM CORRIENTES_ADMISIBLES_NEW" << strCondicionComun << "AND Neutro >= " << sqlSingle(SENN) << " "
-            << "ORDER BY Neutro," << "IdSeccion";
+            << "ORDER BY Neutro,"
+            << "IdSeccion";
     } else {
-        sql << "SELECT IIF(ISNULL(CorrienteAdm),0,CorrienteAdm) AS Corriente_Admisible," << "IdSeccion AS Seccion "
+        sql << "SELECT IIF(ISNULL(CorrienteAdm),0,CorrienteAdm) AS Corriente_Admisible,"
+            << "IdSeccion AS Seccion "
             << "FROM CORRIENTES_ADMISIBLES_NEW" << strCondicionComun << "AND IdSeccion " << signo << " "
-            << sqlSingle(SENN) << " " << "ORDER BY IdSeccion";
+            << sqlSingle(SENN) << " "
+            << "ORDER BY IdSeccion";
     }
     if (DebugFile) strBloqueDebug += "Query DB --> " + sql.text() + kCR;
 
@@ -134,8 +146,8 @@ bool Cls_Calc::CapacidadTermicaNeutro() {
             // section carries.
             SqlQuery consulta;
             consulta << "SELECT IIF(ISNULL(CorrienteAdm),0,CorrienteAdm) AS Corriente_Admisible "
-                     << "FROM CORRIENTES_ADMISIBLES_NEW" << strCondicionComun << "AND IdSeccion = "
-                     << sqlSingle(seccion);
+                     << "FROM CORRIENTES_ADMISIBLES_NEW" << strCondicionComun
+                     << "AND IdSeccion = " << sqlSingle(seccion);
             if (DebugFile) strBloqueDebug += "Obtener IACCN - QueryDB --> " + consulta.text() + kCR;
             tdb::Recordset& rsCorriente = rsDatos[3];
             if (!AbrirRecordset(rsCorriente, consulta)) {
@@ -159,9 +171,10 @@ bool Cls_Calc::CapacidadTermicaNeutro() {
                             static_cast<double>(FCR));
         if (DebugFile) {
             strBloqueDebug += "IACCN = IACCN * FCTA * FCAG * RTER * TTER * FCP * FCR --> ";
-            strBloqueDebug += "FCTA = " + numberText(FCTA) + " FCAG = " + numberText(FCAG) + " RTER = " +
-                              numberText(FCRT) + " TTER = " + numberText(FCTT) + " FCP = " + numberText(FCP) +
-                              " FCR = " + numberText(FCR) + " IACCN = " + numberText(IACCN) + kCR;
+            strBloqueDebug += "FCTA = " + numberText(FCTA) + " FCAG = " + numberText(FCAG) +
+                              " RTER = " + numberText(FCRT) + " TTER = " + numberText(FCTT) +
+                              " FCP = " + numberText(FCP) + " FCR = " + numberText(FCR) +
+                              " IACCN = " + numberText(IACCN) + kCR;
         }
 
         // Parallel neutral conductors share the neutral current.
@@ -171,8 +184,8 @@ bool Cls_Calc::CapacidadTermicaNeutro() {
             bolContinuar = true;
         }
         if (DebugFile) {
-            strBloqueDebug += "?? IACCN >= (INAR / NSCN) --> IACCN = " + numberText(IACCN) + " INAR = " +
-                              numberText(INAR) + " NSCN = " + numberText(NCSN) + " Resultado: ";
+            strBloqueDebug += "?? IACCN >= (INAR / NSCN) --> IACCN = " + numberText(IACCN) +
+                              " INAR = " + numberText(INAR) + " NSCN = " + numberText(NCSN) + " Resultado: ";
             strBloqueDebug += cumple ? " OK Elige Sección --> " + numberText(SENN) + " (SENN)"
                                      : " Sección " + numberText(seccion) + " No cumple la condición";
             strBloqueDebug += kCR;
@@ -210,8 +223,10 @@ bool Cls_Calc::CortoCircuitoLineaNeutro() {
     const char* columna = bolTetrapolar ? "Neutro" : "IdSeccion";
 
     SqlQuery sql;
-    sql << "SELECT " << columna << " AS Seccion " << "FROM CORRIENTES_ADMISIBLES_NEW" << strCondicionComun << "AND "
-        << columna << " " << signo << " " << sqlSingle(SENN) << " " << "ORDER BY 1";
+    sql << "SELECT " << columna << " AS Seccion "
+        << "FROM CORRIENTES_ADMISIBLES_NEW" << strCondicionComun << "AND " << columna << " " << signo << " "
+        << sqlSingle(SENN) << " "
+        << "ORDER BY 1";
     if (DebugFile) strBloqueDebug += " QueryDB --> " + sql.text() + kCR;
 
     tdb::Recordset& rs = rsDatos[1];
@@ -247,8 +262,8 @@ bool Cls_Calc::CortoCircuitoLineaNeutro() {
         }
         if (DebugFile) {
             strBloqueDebug += "Compara SECC para SENN " + numberText(seccion) + kCR;
-            strBloqueDebug += "?? SECC <= SENN * NSCN --> SECC = " + numberText(SECC) + " SENn = " +
-                              numberText(seccion) + " NSCN = " + numberText(NCSN) + " Resultado: ";
+            strBloqueDebug += "?? SECC <= SENN * NSCN --> SECC = " + numberText(SECC) +
+                              " SENn = " + numberText(seccion) + " NSCN = " + numberText(NCSN) + " Resultado: ";
             strBloqueDebug += cumple ? " OK Elige Sección --> " + numberText(SENN) + " (SENN)"
                                      : " Sección " + numberText(seccion) + " No cumple la condición";
             strBloqueDebug += kCR;
@@ -274,8 +289,10 @@ bool Cls_Calc::RecalculoTetrapolar() {
     const float seccionAnterior = SEN;
 
     SqlQuery sql;
-    sql << "SELECT IdSeccion AS Seccion_Id," << "Neutro AS Seccion_Neutro " << "FROM CORRIENTES_ADMISIBLES_NEW"
-        << strCondicionComun << "AND IdSeccion >= " << sqlSingle(SEN) << " " << "ORDER BY IdSeccion";
+    sql << "SELECT IdSeccion AS Seccion_Id,"
+        << "Neutro AS Seccion_Neutro "
+        << "FROM CORRIENTES_ADMISIBLES_NEW" << strCondicionComun << "AND IdSeccion >= " << sqlSingle(SEN) << " "
+        << "ORDER BY IdSeccion";
     if (DebugFile) strBloqueDebug += "QuerDB --> " + sql.text() + kCR;
 
     tdb::Recordset& rs = rsDatos[1];
@@ -310,7 +327,8 @@ bool Cls_Calc::RecalculoTetrapolar() {
     NeutroMayor = SEN != seccionAnterior;
     if (DebugFile) {
         strBloqueDebug += "Neutro Mayor --> SEN (" + numberText(SEN) + ") <> Seno Anterior (" +
-                          numberText(seccionAnterior) + ") --> Neutro Mayor = " + TextoVerdaderoFalso(NeutroMayor) + kCR;
+                          numberText(seccionAnterior) + ") --> Neutro Mayor = " + TextoVerdaderoFalso(NeutroMayor) +
+                          kCR;
         if (bolContinuar) strTextoDebug += strBloqueDebug + kCR;
     }
     return bolContinuar;

@@ -11,15 +11,15 @@ namespace {
 constexpr std::string_view kCR = "\r";
 constexpr std::string_view kCRCR = "\r\r";
 
-constexpr std::string_view kIntro = "Para la determinación de las secciones admisibles el programa ha tenido en cuenta ";
+constexpr std::string_view kIntro =
+    "Para la determinación de las secciones admisibles el programa ha tenido en cuenta ";
 constexpr std::string_view kCorrientes = "las corrientes eficaces con su contenido armónico, ";
 constexpr std::string_view kCaidas = "las caídas de tensión en régimen y durante transitorios de arranque, ";
 constexpr std::string_view kUnaCaida = "la caída de tensión ";
 constexpr std::string_view kY = "y ";
 constexpr std::string_view kCortoCircuito = "la verificación al corto circuito según datos disponibles";
 constexpr std::string_view kSinCaida = ", pero no se calcula la caída de tensión";
-constexpr std::string_view kMinimas =
-    " y las secciones mínimas impuestas por reglamentos según categoría de la línea.";
+constexpr std::string_view kMinimas = " y las secciones mínimas impuestas por reglamentos según categoría de la línea.";
 constexpr std::string_view kConsideradas = "Las condiciones consideradas son:";
 constexpr std::string_view kInstalacion = "Las condiciones de instalación son:";
 constexpr std::string_view kSol41 =
@@ -74,9 +74,23 @@ bool terminaCon(const std::string& codigo, std::string_view parte) {
 
 bool tieneObservaciones(std::int16_t tipo) {
     switch (tipo) {
-        case SEC_41: case SEC_42: case SEC_43: case SEC_44: case SEC_45: case SEC_46: case SEC_47: case SEC_49:
-        case SEC_410: case SEC_411: case SEC_412:
-        case SEC_211: case SEC_212: case SEC_213: case SEC_214: case SEC_215: case SEC_216:
+        case SEC_41:
+        case SEC_42:
+        case SEC_43:
+        case SEC_44:
+        case SEC_45:
+        case SEC_46:
+        case SEC_47:
+        case SEC_49:
+        case SEC_410:
+        case SEC_411:
+        case SEC_412:
+        case SEC_211:
+        case SEC_212:
+        case SEC_213:
+        case SEC_214:
+        case SEC_215:
+        case SEC_216:
             return true;
         default:
             return false;
@@ -112,7 +126,9 @@ void Cls_Calc::ComponerObservaciones() {
             t += kSinCaida;
             t += ".";
             break;
-        case SEC_41: case SEC_43: case SEC_213:
+        case SEC_41:
+        case SEC_43:
+        case SEC_213:
             t += ".";
             break;
         default:
@@ -159,7 +175,10 @@ void Cls_Calc::ComponerObservaciones() {
         case SEC_410:
             if (empiezaCon(Cable, "KLD") && dosConductores) t.clear();
             break;
-        case SEC_211: case SEC_212: case SEC_215: case SEC_216:
+        case SEC_211:
+        case SEC_212:
+        case SEC_215:
+        case SEC_216:
             // An isolated neutral asks for category II insulation.
             if ((terminaCon(Cable, "CI") || terminaCon(Cable, "AI")) && UA > 5000 && SistemaNeutro == NIT) {
                 t += kCRCR;

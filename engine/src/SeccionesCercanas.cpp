@@ -36,11 +36,13 @@ bool Cls_Calc::SeccionesCercanas() {
         const Consulta& c = kConsultas[k];
         const bool ideal = k == 1;
         SqlQuery sql;
-        sql << "SELECT TOP 2 IdSeccion AS Seccion_Id," << "Resistencia,"
+        sql << "SELECT TOP 2 IdSeccion AS Seccion_Id,"
+            << "Resistencia,"
             << "IIF(ISNULL(CaidaTension),0,CaidaTension) AS Caida_Tension,"
             << "IIF(ISNULL(Reactancia),0,Reactancia) AS Reactancia,"
-            << "IIF(ISNULL(CorrienteAdm),0,CorrienteAdm) AS Corriente_Admisible " << "FROM CORRIENTES_ADMISIBLES_NEW"
-            << strCondicionComun << "AND IdSeccion " << c.signo << " " << sqlSingle(SEN) << " "
+            << "IIF(ISNULL(CorrienteAdm),0,CorrienteAdm) AS Corriente_Admisible "
+            << "FROM CORRIENTES_ADMISIBLES_NEW" << strCondicionComun << "AND IdSeccion " << c.signo << " "
+            << sqlSingle(SEN) << " "
             << "ORDER BY IdSeccion " << c.orden;
         if (DebugFile) strBloqueDebug += std::string(c.nombre) + " - QueryDB --> " + sql.text() + kCR;
 
@@ -53,17 +55,22 @@ bool Cls_Calc::SeccionesCercanas() {
         for (long i = 0; i < n; ++i) {
             // The sections come out in ascending order.
             if (c.haciaAtras) {
-                if (i == 0) rs.moveLast(); else rs.movePrevious();
+                if (i == 0)
+                    rs.moveLast();
+                else
+                    rs.movePrevious();
             } else {
-                if (i == 0) rs.moveFirst(); else rs.moveNext();
+                if (i == 0)
+                    rs.moveFirst();
+                else
+                    rs.moveNext();
             }
             const float seccion = rt::readSingle(rs, "Seccion_Id");
             const float corrienteInstalacion = IEAR != 0 ? IEAR : I;
             const double corrienteTabla = rt::readDouble(rs, "Corriente_Admisible");
-            const float corrienteAdmisible =
-                rt::toSingle(corrienteTabla * static_cast<double>(FCTA) * static_cast<double>(FCAG) *
-                             static_cast<double>(FCRT) * static_cast<double>(FCTT) * static_cast<double>(FCP) *
-                             static_cast<double>(FCR));
+            const float corrienteAdmisible = rt::toSingle(
+                corrienteTabla * static_cast<double>(FCTA) * static_cast<double>(FCAG) * static_cast<double>(FCRT) *
+                static_cast<double>(FCTT) * static_cast<double>(FCP) * static_cast<double>(FCR));
             if (DebugFile) {
                 strBloqueDebug += "Sección --> " + numberText(seccion) + kCR;
                 strBloqueDebug += "Corriente Eficaz Instalación --> " + numberText(corrienteInstalacion) + kCR;

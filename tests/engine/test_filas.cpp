@@ -92,10 +92,8 @@ TEST_F(NeutroTest, UpstreamProtectionAgainstTheChosenRow) {
         bool protege;
     };
     const Caso casos[] = {
-        {92, 1, false},  // equal: not below the admissible 92 A
-        {91, 1, true},
-        {0, 1, true},
-        {69, 0.75f, false},  // 92 x 0.75 = 69
+        {92, 1, false},                                       // equal: not below the admissible 92 A
+        {91, 1, true},     {0, 1, true}, {69, 0.75f, false},  // 92 x 0.75 = 69
         {68, 0.75f, true},
     };
     for (const Caso& k : casos) {
@@ -163,13 +161,15 @@ TEST_F(NeutroTest, NearbySectionsTrace) {
     };
     sigue("Secciones Anteriores - QueryDB --> " + consulta + "< 10 ORDER BY IdSeccion DESC\r");
     sigue("Seccion Ideal - QueryDB --> " + consulta + "= 10 ORDER BY IdSeccion ASC\r");
-    sigue("Sección --> 10\rCorriente Eficaz Instalación --> 40\rCorriente Admisible --> 40,5\r"
-          "IACC = (IACC * FCAT * FCAG * RTER * TTER * FCP * FCR) --> IACC = (54 * 0,75 * 1 * 1 * 1 * 1 * 1)\r"
-          "Protección Aguas Arriba --> Verdadero\rDU Para Sección 10\r");
+    sigue(
+        "Sección --> 10\rCorriente Eficaz Instalación --> 40\rCorriente Admisible --> 40,5\r"
+        "IACC = (IACC * FCAT * FCAG * RTER * TTER * FCP * FCR) --> IACC = (54 * 0,75 * 1 * 1 * 1 * 1 * 1)\r"
+        "Protección Aguas Arriba --> Verdadero\rDU Para Sección 10\r");
     sigue("Secciones Posteriores - QueryDB --> " + consulta + "> 10 ORDER BY IdSeccion ASC\r", false);
-    sigue("Sección --> 16\rCorriente Eficaz Instalación --> 40\rCorriente Admisible --> 52,5\r"
-          "IACC = (IACC * FCAT * FCAG * RTER * TTER * FCP * FCR) --> IACC = (70 * 0,75 * 1 * 1 * 1 * 1 * 1)\r"
-          "DU Para Sección 16\r");
+    sigue(
+        "Sección --> 16\rCorriente Eficaz Instalación --> 40\rCorriente Admisible --> 52,5\r"
+        "IACC = (IACC * FCAT * FCAG * RTER * TTER * FCP * FCR) --> IACC = (70 * 0,75 * 1 * 1 * 1 * 1 * 1)\r"
+        "DU Para Sección 16\r");
 }
 
 TEST_F(NeutroTest, NearbySectionsFailures) {
@@ -185,11 +185,12 @@ TEST_F(NeutroTest, NearbySectionsFailures) {
     // The query of the larger sections fails on the 50 mm2 row: the rows
     // already stored stay, no neutral row follows them, and the failure is
     // reported.
-    tablaConFalla(50, "('CU4', 'IE', 'CA4C', 'B-I', 0, 10, 54, 2.19, 0.0906, 4.384, 10),"
-                      "('CU4', 'IE', 'CA4C', 'B-I', 0, 16, 70, 1.376, 0.0861, 2.757, 16),"
-                      "('CU4', 'IE', 'CA4C', 'B-I', 0, 25, 92, 0.8699, 0.0853, 1.748, 16),"
-                      "('CU4', 'IE', 'CA4C', 'B-I', 0, 35, 110, 0.627, 0.0826, 1.265, 16),"
-                      "('CU4', 'IE', 'CA4C', 'B-I', 0, 50, 130, 0.463, 0.0797, 0.9396, 25)");
+    tablaConFalla(50,
+                  "('CU4', 'IE', 'CA4C', 'B-I', 0, 10, 54, 2.19, 0.0906, 4.384, 10),"
+                  "('CU4', 'IE', 'CA4C', 'B-I', 0, 16, 70, 1.376, 0.0861, 2.757, 16),"
+                  "('CU4', 'IE', 'CA4C', 'B-I', 0, 25, 92, 0.8699, 0.0853, 1.748, 16),"
+                  "('CU4', 'IE', 'CA4C', 'B-I', 0, 35, 110, 0.627, 0.0826, 1.265, 16),"
+                  "('CU4', 'IE', 'CA4C', 'B-I', 0, 50, 130, 0.463, 0.0797, 0.9396, 25)");
     tetrapolar();
     NF::SEN(c()) = 25;
     NF::bolNeutroDimensionado(c()) = true;

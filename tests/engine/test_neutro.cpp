@@ -31,13 +31,13 @@ TEST_F(NeutroTest, NeutralIsSizedOnlyForFourWireSuppliesOfTheLowVoltageNumbers) 
         bool dimensiona;
     };
     const Caso casos[] = {
-        {CA4C, SEC_41, "CU4", true},    {CA4C, SEC_42, "CU4", true},     {CA4C, SEC_44, "CU1", true},
-        {CA4C, SEC_45, "CU1", true},    {CA4C, SEC_46, "CU4", true},     {CA4C, SEC_47, "CU4", true},
-        {CA4C, SEC_49, "CU4", true},    {CA4C, SEC_410, "CU4", true},    {CA4C, SEC_411, "CU4", true},
-        {CA4C, SEC_412, "CU4", true},   {CA4C, SEC_43, "AMDA4A", true},  {CA4C, SEC_43, "amda4c", true},
+        {CA4C, SEC_41, "CU4", true},     {CA4C, SEC_42, "CU4", true},      {CA4C, SEC_44, "CU1", true},
+        {CA4C, SEC_45, "CU1", true},     {CA4C, SEC_46, "CU4", true},      {CA4C, SEC_47, "CU4", true},
+        {CA4C, SEC_49, "CU4", true},     {CA4C, SEC_410, "CU4", true},     {CA4C, SEC_411, "CU4", true},
+        {CA4C, SEC_412, "CU4", true},    {CA4C, SEC_43, "AMDA4A", true},   {CA4C, SEC_43, "amda4c", true},
         {CA4C, SEC_43, "AMDA2C", false}, {CA4C, SEC_43, "AMDA4CX", false}, {CA4C, SEC_414, "CU4", false},
-        {CA4C, SEC_211, "CU4", false},  {CA4C, SEC_216, "CU4", false},   {CA4C, 999, "CU4", false},
-        {CA3C, SEC_44, "CU4", false},   {CA2C, SEC_41, "CU4", false},    {CC2C, SEC_42, "CU4", false},
+        {CA4C, SEC_211, "CU4", false},   {CA4C, SEC_216, "CU4", false},    {CA4C, 999, "CU4", false},
+        {CA3C, SEC_44, "CU4", false},    {CA2C, SEC_41, "CU4", false},     {CC2C, SEC_42, "CU4", false},
     };
     for (const Caso& k : casos) {
         c().put_Alimentacion(k.alimentacion);
@@ -153,8 +153,8 @@ TEST_F(NeutroTest, ThermalCheckWithHarmonics) {
         std::int16_t ncsn;
         float fcta, fcag;
         float sennInicial;
-        std::int16_t inar;  // hand-computed neutral current
-        float senn;         // section chosen
+        std::int16_t inar;   // hand-computed neutral current
+        float senn;          // section chosen
         std::int16_t iaccn;  // corrected current of one neutral conductor
     };
     const Caso casos[] = {
@@ -251,8 +251,8 @@ TEST_F(NeutroTest, ThermalCheckTraceAndPendingFailureBlock) {
         "IACCN = IACCN * FCTA * FCAG * RTER * TTER * FCP * FCR --> FCTA = 0,9 FCAG = 1 RTER = 1 TTER = 1 FCP = 1 "
         "FCR = 1 IACCN = ";
     EXPECT_EQ(NF::strTextoDebug(c()),
-              antes + titulo("Calculando CAPACIDAD TERMICA NEUTRO") + "Query DB --> " + query + kCR +
-                  "IACCN --> 89\r" + factores + "80\r" +
+              antes + titulo("Calculando CAPACIDAD TERMICA NEUTRO") + "Query DB --> " + query + kCR + "IACCN --> 89\r" +
+                  factores + "80\r" +
                   "?? IACCN >= (INAR / NSCN) --> IACCN = 80 INAR = 81 NSCN = 1 Resultado:  Sección 25 No cumple la "
                   "condición\r" +
                   "IACCN --> 110\r" + factores + "99\r" +
@@ -270,10 +270,11 @@ TEST_F(NeutroTest, ThermalCheckTraceAndPendingFailureBlock) {
     EXPECT_EQ(NF::strTextoDebug(c()), antesFalla);
     const std::string texto = textoSeccionInsuficienteNeutro("capacidad térmica necesaria", 1, false);
     const std::string bloque = NF::strBloqueDebug(c());
-    const std::string cola = "?? IACCN >= (INAR / NSCN) --> IACCN = 171 INAR = 200 NSCN = 1 Resultado:  Sección 70 No "
-                             "cumple la condición\r\rFinaliza el Cálculo al no haberse cumplido la condición "
-                             "\"IACCN >= (INAR / NSCN)\".\r\r" +
-                             texto.substr(0, texto.size() - 1) + kCR;
+    const std::string cola =
+        "?? IACCN >= (INAR / NSCN) --> IACCN = 171 INAR = 200 NSCN = 1 Resultado:  Sección 70 No "
+        "cumple la condición\r\rFinaliza el Cálculo al no haberse cumplido la condición "
+        "\"IACCN >= (INAR / NSCN)\".\r\r" +
+        texto.substr(0, texto.size() - 1) + kCR;
     ASSERT_GE(bloque.size(), cola.size());
     EXPECT_EQ(bloque.substr(bloque.size() - cola.size()), cola);
 }
@@ -309,9 +310,10 @@ TEST_F(NeutroTest, ThermalCheckDatabaseFailures) {
     // The four-core current lookup fails on the 16 mm2 row: the failure keeps
     // its own code instead of becoming a thermal failure.
     restaurarBase();
-    tablaConFalla(16, "('CU4', 'IE', 'CA4C', 'B-I', 0, 10, 54, 2.19, 0.0906, 4.384, 10),"
-                      "('CU4', 'IE', 'CA4C', 'B-I', 0, 16, 70, 1.376, 0.0861, 2.757, 10),"
-                      "('CU4', 'IE', 'CA4C', 'B-I', 0, 25, 92, 0.8699, 0.0853, 1.748, 16)");
+    tablaConFalla(16,
+                  "('CU4', 'IE', 'CA4C', 'B-I', 0, 10, 54, 2.19, 0.0906, 4.384, 10),"
+                  "('CU4', 'IE', 'CA4C', 'B-I', 0, 16, 70, 1.376, 0.0861, 2.757, 10),"
+                  "('CU4', 'IE', 'CA4C', 'B-I', 0, 25, 92, 0.8699, 0.0853, 1.748, 16)");
     mensajes.clear();
     c().put_I(100);
     tetrapolar();
@@ -480,11 +482,9 @@ TEST_F(NeutroTest, FourCoreRecheckRaisesThePhaseSection) {
     const Caso casos[] = {
         {"I", IE, 25, 16, 25, false},  // its own core is enough
         {"I", IE, 25, 25, 50, true},   // cores of 35 and 25 are 16
-        {"I", IE, 25, 35, 70, true},
-        {"I", IE, 16, 25, 50, true},
-        {"I", IE, 10, 10, 10, false},
-        {"I", IE, 25, 50, 25, false},  // no core reaches 50: SEN stays, no error
-        {"N", IA, 35, 25, 50, true},   // a row without a neutral core never passes
+        {"I", IE, 25, 35, 70, true},  {"I", IE, 16, 25, 50, true},
+        {"I", IE, 10, 10, 10, false}, {"I", IE, 25, 50, 25, false},  // no core reaches 50: SEN stays, no error
+        {"N", IA, 35, 25, 50, true},                                 // a row without a neutral core never passes
         {"N", IA, 25, 16, 25, false},
     };
     for (const Caso& k : casos) {

@@ -1,7 +1,7 @@
 // Whole section calculations on the fixture's catalogue: the phase criteria
 // choose the section, then the neutral, the result rows and the remarks.
-#include "test_neutro_fixture.h"
 #include "TextUtil.h"
+#include "test_neutro_fixture.h"
 
 namespace {
 
@@ -148,7 +148,7 @@ TEST_F(CalculoNeutroTest, CircuitWithoutNeutralHasAZeroNeutralRow) {
     o.put_TPRO(100);
     o.CalcularSecciones();
     ASSERT_EQ(o.get_DescripError(), "");
-    EXPECT_EQ(o.get_SeccionIdeal(), 16);  // 60 A: 50 A at 10, 68 A at 16
+    EXPECT_EQ(o.get_SeccionIdeal(), 16);     // 60 A: 50 A at 10, 68 A at 16
     EXPECT_EQ(o.get_LengthCollection(), 4);  // 10, 16, 25, 35
     EXPECT_FALSE(o.get_SeccionNeutro());
     for (int v = 1; v <= 5; ++v) EXPECT_EQ(o.get_ItemCollectionNeutro(v), 0);
@@ -187,8 +187,9 @@ TEST_F(CalculoNeutroTest, ACatalogueChangeBetweenTwoCalculationsIsSeen) {
     EXPECT_EQ(c().get_SeccionIdeal(), 50);
     // Another connection gives 4 x 25 a 25 mm2 core: the neutral no longer
     // raises the phase section.
-    ejecutar("UPDATE CORRIENTES_ADMISIBLES_NEW SET Neutro = 25 WHERE IdCable = 'CU4' AND IdInstalacion = 'IE' "
-             "AND IdSeccion = 25");
+    ejecutar(
+        "UPDATE CORRIENTES_ADMISIBLES_NEW SET Neutro = 25 WHERE IdCable = 'CU4' AND IdInstalacion = 'IE' "
+        "AND IdSeccion = 25");
     c().CalcularSecciones();
     ASSERT_EQ(c().get_DescripError(), "");
     EXPECT_EQ(c().get_SeccionIdeal(), 25);

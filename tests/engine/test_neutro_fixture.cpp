@@ -111,16 +111,17 @@ void NeutroTest::tablaConFalla(float seccionFallida, const std::string& filas) {
     // A virtual column is evaluated only for the rows a query reads: json() of
     // a text that is no JSON fails the statement at that row. Added after the
     // rows, so that inserting them does not evaluate it.
-    ejecutar("DROP TABLE CORRIENTES_ADMISIBLES_NEW;"
-             "CREATE TABLE CORRIENTES_ADMISIBLES_NEW ("
-             " IdCable TEXT COLLATE NOCASE, IdInstalacion TEXT COLLATE NOCASE, IdAlimentacion TEXT COLLATE NOCASE,"
-             " IdUtilizacion TEXT COLLATE NOCASE, IdFormaAgr INTEGER, IdSeccion REAL, Corriente REAL,"
-             " Resistencia REAL, Reactancia REAL, CaidaTension REAL, Neutro REAL, PrXM REAL);"
-             "INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, IdUtilizacion,"
-             " IdFormaAgr, IdSeccion, Corriente, Resistencia, Reactancia, CaidaTension, Neutro) VALUES " +
-             filas +
-             ";"
-             "ALTER TABLE CORRIENTES_ADMISIBLES_NEW ADD COLUMN CorrienteAdm REAL GENERATED ALWAYS AS"
-             " (CASE WHEN IdSeccion = " +
-             tdb::sqlNumber(seccionFallida) + " THEN json('x') ELSE Corriente END) VIRTUAL;");
+    ejecutar(
+        "DROP TABLE CORRIENTES_ADMISIBLES_NEW;"
+        "CREATE TABLE CORRIENTES_ADMISIBLES_NEW ("
+        " IdCable TEXT COLLATE NOCASE, IdInstalacion TEXT COLLATE NOCASE, IdAlimentacion TEXT COLLATE NOCASE,"
+        " IdUtilizacion TEXT COLLATE NOCASE, IdFormaAgr INTEGER, IdSeccion REAL, Corriente REAL,"
+        " Resistencia REAL, Reactancia REAL, CaidaTension REAL, Neutro REAL, PrXM REAL);"
+        "INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, IdUtilizacion,"
+        " IdFormaAgr, IdSeccion, Corriente, Resistencia, Reactancia, CaidaTension, Neutro) VALUES " +
+        filas +
+        ";"
+        "ALTER TABLE CORRIENTES_ADMISIBLES_NEW ADD COLUMN CorrienteAdm REAL GENERATED ALWAYS AS"
+        " (CASE WHEN IdSeccion = " +
+        tdb::sqlNumber(seccionFallida) + " THEN json('x') ELSE Corriente END) VIRTUAL;");
 }

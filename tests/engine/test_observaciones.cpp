@@ -89,8 +89,7 @@ TEST_F(NeutroTest, RemarksByCalculation) {
         {SEC_410, false, CA3C, "KLDQ3C", 380, NTT, kCompleto + kMinimas + CRCR},
         {SEC_410, false, CA2C, "ORQ2C", 220, NTT, kCompleto + kMinimas + CRCR},
         // Category II advice: isolated neutral above 5 kV with a code ending in CI or AI.
-        {SEC_211, false, CA3C, "ZF6ci", 6600, NIT,
-         kCompleto + kMinimas + CRCR + CRCR + kCategoriaII + CR + kCodigosII},
+        {SEC_211, false, CA3C, "ZF6ci", 6600, NIT, kCompleto + kMinimas + CRCR + CRCR + kCategoriaII + CR + kCodigosII},
         {SEC_215, false, CA3C, "OM6AI", 13200, NIT,
          kCompleto + kMinimas + CRCR + CRCR + kCategoriaII + CR + kCodigosII},
         {SEC_211, false, CA3C, "ZF6CI", 6600, NTT, kCompleto + kMinimas + CRCR},
