@@ -1,0 +1,184 @@
+#include "asistente.h"
+
+#include <QHash>
+#include <QMdiSubWindow>
+#include <QPointer>
+
+#include "General.h"
+#include "Mensajes.h"
+#include "mdimoltrentarvix2.h"
+#include "pantallaasistente.h"
+
+namespace asistente {
+
+namespace {
+
+QHash<QString, Fabrica>& fabricas() {
+    static QHash<QString, Fabrica> f;
+    return f;
+}
+
+QHash<QString, Objeto>& objetos() {
+    static QHash<QString, Objeto> o;
+    return o;
+}
+
+// Loaded windows in loading order. A window closed by other means (the end
+// procedures close the level's dialogs) drops out by itself.
+QList<QPointer<PantallaAsistente>>& cargadas() {
+    static QList<QPointer<PantallaAsistente>> c;
+    c.removeAll(QPointer<PantallaAsistente>());
+    return c;
+}
+
+struct TituloPaso {
+    const char16_t* pantalla;
+    const char16_t* titulo;
+};
+
+// Breadcrumb titles of the step screens of both wizards.
+constexpr TituloPaso kTitulos[] = {
+    {u"frmBTPantalla03", u"Selección tipo de instalación y red"},
+    {u"frmBTPantallaCondicionesUtilizacion", u"Condiciones de utilización"},
+    {u"frmBTPantalla04", u"Instalación aérea"},
+    {u"frmBTPantalla05", u"Instalación inmuebles"},
+    {u"frmBTPantalla08", u"Cañerías embutidas / ..."},
+    {u"frmBTPantalla11", u"Instalaciones en aire"},
+    {u"frmBTPantalla12", u"Instalaciones en montantes"},
+    {u"frmBTPantalla13", u"Instalación subterránea"},
+    {u"frmBTPantalla14", u"Selección del tipo de cable..."},
+    {u"frmBTPantalla16", u"Tipo de alimentación"},
+    {u"frmBTPantalla17", u"Datos de la carga"},
+    {u"frmBTPantalla19", u"Elección de la configuración..."},
+    {u"frmBTPantalla20", u"Elección de la configuración..."},
+    {u"frmBTPantalla25", u"Cálculo sección"},
+    {u"frmBTPantalla24", u"Cálculo mecánico"},
+    {u"frmBTPantallaResultadoCalculoMecanico", u"Resultado cálculo mecánico"},
+    {u"frmBTPantalla23", u"Eficiencia energética"},
+    {u"frmBTPantallaPreciosCables", u"Precios de cables"},
+    {u"frmBTPantalla26", u"Informe de datos"},
+    {u"frmBTPantalla27", u"Resultado"},
+    {u"frmMTPantalla01", u"Selección tipo de instalación y red"},
+    {u"frmMTPantalla02", u"Instalación aérea"},
+    {u"frmMTPantalla03", u"Instalación subterránea"},
+    {u"frmMTPantalla04", u"Selección del tipo de cable..."},
+    {u"frmMTPantalla06", u"Tipo de alimentación"},
+    {u"frmMTPantalla07", u"Datos de la carga"},
+    {u"frmMTPantalla09", u"Elección de la configuración..."},
+    {u"frmMTPantallaCalculoSeccion", u"Cálculo sección"},
+    {u"frmMTPantalla12", u"Precios de cables"},
+    {u"frmMTPantalla13", u"Informe de datos"},
+    {u"frmMTPantallaResultado", u"Resultado"},
+};
+
+}  // namespace
+
+bool Registrar_Pantalla(const QString& nombre, Fabrica fabrica) {
+    if (fabrica)
+        fabricas().insert(nombre, std::move(fabrica));
+    else
+        fabricas().remove(nombre);
+    return true;
+}
+
+void Quitar_Pantalla(const QString& nombre) {
+    fabricas().remove(nombre);
+}
+
+Fabrica Fabrica_De(const QString& nombre) {
+    return fabricas().value(nombre);
+}
+
+Sustituto::Sustituto(const QString& nombre, Fabrica fabrica) : nombre_(nombre), anterior_(Fabrica_De(nombre)) {
+    Registrar_Pantalla(nombre_, std::move(fabrica));
+}
+
+Sustituto::~Sustituto() {
+    Registrar_Pantalla(nombre_, std::move(anterior_));
+}
+
+bool Existe_Pantalla(const QString& nombre) {
+    return !nombre.isEmpty() && fabricas().contains(nombre);
+}
+
+Objeto& Objeto_Pantalla(const QString& nombre) {
+    return objetos()[nombre];
+}
+
+PantallaAsistente* Cargada(const QString& nombre) {
+    for (const auto& p : cargadas())
+        if (p && p->Nombre() == nombre) return p.data();
+    return nullptr;
+}
+
+QList<PantallaAsistente*> Cargadas(Nivel nivel) {
+    QList<PantallaAsistente*> r;
+    for (const auto& p : cargadas())
+        if (p && p->NivelPantalla() == nivel) r << p.data();
+    return r;
+}
+
+bool Hay_Pantalla_Cargada(Nivel nivel) {
+    return !Cargadas(nivel).isEmpty();
+}
+
+void Descargar(PantallaAsistente* pantalla) {
+    if (!pantalla) return;
+    auto& lista = cargadas();
+    if (!lista.removeAll(QPointer<PantallaAsistente>(pantalla))) return;
+    QWidget* ventana = pantalla;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(pantalla->parentWidget())) ventana = sub;
+    ventana->hide();
+    ventana->deleteLater();
+}
+
+PantallaAsistente* Mostrar(const QString& nombre) {
+    if (PantallaAsistente* p = Cargada(nombre)) {
+        Mostrar_Hija(p);
+        return p;
+    }
+    const Fabrica fabrica = fabricas().value(nombre);
+    if (!fabrica) return nullptr;
+    PantallaAsistente* p = nullptr;
+    try {
+        p = fabrica();
+    } catch (...) {
+        p = nullptr;
+    }
+    if (!p) return nullptr;
+    if (!p->Es_Dialogo()) {
+        // One screen per wizard: a screen still loaded (the notice, when the
+        // complete calculation is started from the menu over it) goes.
+        for (PantallaAsistente* otra : Cargadas(p->NivelPantalla()))
+            if (!otra->Es_Dialogo()) Descargar(otra);
+    }
+    cargadas().append(QPointer<PantallaAsistente>(p));
+    if (p->Es_Dialogo()) General::Registrar_Dialogo(p->NivelPantalla(), p);
+    QPointer<PantallaAsistente> guardia(p);
+    p->Form_Load();
+    if (!guardia) return nullptr;
+    if (!Cargada(nombre)) {  // unloaded itself while loading
+        return nullptr;
+    }
+    Mostrar_Hija(p);
+    p->Centrar_Formulario();
+    return p;
+}
+
+void Error_Navegacion() {
+    msg::Mostrar(kErrorPantalla, msg::Icono::Ninguno, msg::kTitulo, msg::Botones::Aceptar);
+}
+
+QString Titulo_Paso(const QString& nombre) {
+    for (const auto& t : kTitulos)
+        if (nombre == QStringView(t.pantalla)) return QString::fromUtf16(t.titulo);
+    return QString();
+}
+
+QStringList Titulos_Pasos() {
+    QStringList r;
+    for (const auto& t : kTitulos) r << QString::fromUtf16(t.titulo);
+    return r;
+}
+
+}  // namespace asistente

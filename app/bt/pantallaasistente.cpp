@@ -1,0 +1,894 @@
+#include "pantallaasistente.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLinearGradient>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPainter>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <cmath>
+#include <limits>
+
+#include "AccesoBD.h"
+#include "CalcInterface.h"
+#include "Calculos.h"
+#include "General.h"
+#include "Mensajes.h"
+#include "botonimagen.h"
+#include "impresion.h"
+#include "mdimoltrentarvix2.h"
+
+namespace {
+
+using Nivel = Formularios::Nivel;
+
+// Sizes of the step window in pixels (15 twips each): the content area of
+// 7635 x 5265 twips; the breadcrumb strip is made as wide as its longest title.
+constexpr int kAnchoContenido = 509;
+constexpr int kAltoContenido = 400;
+constexpr int kAltoEncabezado = 25;
+const QColor kColorSecuencia(224, 237, 250);
+
+// What the frame needs of each voltage level.
+struct Perfil {
+    qint16& paso;
+    General::TitulosPaso& titulos;
+    QString& direccion;
+    std::shared_ptr<_Cls_Calc>& motor;
+    int& calculoId;
+    bool (*nuevoMotor)();
+    void (*inicializarSecuencia)();
+    void (*finalizar)();
+    QStringList menus;     // menu entries the first step disables and Cancelar enables
+    QString archivoDebug;  // trace file of the engine
+    bool* simplificado;    // low voltage: the simplified calculation (nullptr for medium voltage)
+};
+
+Perfil perfil(Nivel nivel) {
+    if (nivel == Nivel::BT) {
+        auto& g = General::BT();
+        return {g.intPasoBT,
+                g.strTitulosPasoBT,
+                g.strDireccionBT,
+                Calculos::objCalculoBT,
+                g.intCalculoIdBT,
+                &General::Nuevo_Motor_BT,
+                &General::Inicializar_Secuencia_BT,
+                &General::Finalizar_Calculo_BT,
+                {QStringLiteral("mnuBaja")},
+                QStringLiteral("Debug Baja Tensión.doc"),
+                &g.bolCalculoSimplificadoBT};
+    }
+    auto& g = General::MT();
+    return {g.intPasoMT,
+            g.strTitulosPasoMT,
+            g.strDireccionMT,
+            Calculos::objCalculoMT,
+            g.intCalculoIdMT,
+            &General::Nuevo_Motor_MT,
+            &General::Inicializar_Secuencia_MT,
+            &General::Finalizar_Calculo_MT,
+            {QStringLiteral("mnuMedia"), QStringLiteral("mnuProyectosCalculos")},
+            QStringLiteral("Debug Media Tensión.doc"),
+            nullptr};
+}
+
+// The banner picture of a screen: its title in italics on a blue band.
+class Encabezado : public QLabel {
+public:
+    Encabezado(const QString& titulo, QWidget* padre) : QLabel(titulo, padre) {
+        setObjectName(QStringLiteral("Image1"));
+        QFont f = font();
+        f.setItalic(true);
+        f.setBold(true);
+        f.setPointSizeF(f.pointSizeF() * 1.15);
+        setFont(f);
+        setFixedHeight(kAltoEncabezado);
+        setMinimumWidth(QFontMetrics(f).horizontalAdvance(titulo) + 40);
+        setAccessibleName(titulo);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        QLinearGradient g(0, 0, width(), 0);
+        g.setColorAt(0, QColor(11, 61, 110));
+        g.setColorAt(0.7, QColor(52, 112, 168));
+        g.setColorAt(1, QColor(190, 214, 238));
+        p.fillRect(rect(), g);
+        p.setPen(QColor(255, 255, 255, 70));
+        p.drawLine(0, height() - 1, width(), height() - 1);
+        p.setPen(Qt::white);
+        p.setFont(font());
+        p.drawText(rect().adjusted(12, 0, -8, 0), Qt::AlignLeft | Qt::AlignVCenter, text());
+    }
+};
+
+// The breadcrumb strip: its colour, edged on the right by two pairs of lines.
+class FranjaSecuencia : public QWidget {
+public:
+    explicit FranjaSecuencia(QWidget* padre) : QWidget(padre) { setObjectName(QStringLiteral("picSecuencia")); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), kColorSecuencia);
+        const int x = width() - 2;
+        p.setPen(palette().color(QPalette::Dark));
+        p.drawLine(x, 0, x, height());
+        p.setPen(palette().color(QPalette::Light));
+        p.drawLine(x + 1, 0, x + 1, height());
+    }
+};
+
+// Two lines, shadow over highlight, across the window above the buttons.
+class Linea : public QWidget {
+public:
+    explicit Linea(QWidget* padre) : QWidget(padre) { setFixedHeight(2); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.setPen(palette().color(QPalette::Dark));
+        p.drawLine(0, 0, width(), 0);
+        p.setPen(palette().color(QPalette::Light));
+        p.drawLine(0, 1, width(), 1);
+    }
+};
+
+// Focus handlers of a numeric entry field.
+class ManejadorNumerico : public QObject {
+public:
+    // `observado` receives the focus events: the line edit itself, or the
+    // combo box whose text part it is.
+    ManejadorNumerico(QObject* observado, QLineEdit* campo, QString mascara)
+        : QObject(observado), observado_(observado), campo_(campo), mascara_(std::move(mascara)) {}
+
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (objeto != observado_) return false;
+        if (evento->type() != QEvent::FocusIn && evento->type() != QEvent::FocusOut) return false;
+        const auto razon = static_cast<QFocusEvent*>(evento)->reason();
+        // Only a move between the fields of the screen counts, not another
+        // window taking or giving back the focus.
+        if (razon == Qt::ActiveWindowFocusReason || razon == Qt::PopupFocusReason) return false;
+        QString texto = campo_->text();
+        const QString normal = General::Normalizar_Numero(texto);
+        if (evento->type() == QEvent::FocusIn) {
+            campo_->setText(General::Formatear_Texto(normal, QStringLiteral("0.00")));
+            QPointer<QLineEdit> c(campo_);
+            campo_->selectAll();
+            // A click places the caret after the focus event: select again.
+            QTimer::singleShot(0, campo_, [c] {
+                if (c) c->selectAll();
+            });
+        } else {
+            campo_->setText(General::Formatear_Texto(normal, mascara_));
+        }
+        return false;
+    }
+
+private:
+    QObject* observado_;
+    QLineEdit* campo_;
+    QString mascara_;
+};
+
+void colorear(QWidget* w, bool habilitado) {
+    QPalette pal = w->palette();
+    const QColor c = QApplication::palette().color(habilitado ? QPalette::Base : QPalette::Button);
+    for (auto grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        pal.setColor(grupo, QPalette::Base, c);
+    w->setPalette(pal);
+}
+
+// "Integer value of Valor": a stored number rounded half to even; nothing
+// for a text that is no number or lies outside the 16-bit range.
+std::optional<int> entero(const QString& valor) {
+    bool ok = false;
+    const double d = General::Leer_Numero_Guardado(valor, &ok);
+    if (!ok || !std::isfinite(d)) return std::nullopt;
+    const double r = std::nearbyint(d);
+    if (r < std::numeric_limits<qint16>::min() || r > std::numeric_limits<qint16>::max()) return std::nullopt;
+    return static_cast<int>(r);
+}
+
+QString nombreElemento(const QString& control, int indice) {
+    return control + u'(' + QString::number(indice) + u')';
+}
+
+}  // namespace
+
+PantallaAsistente::PantallaAsistente(Ficha ficha, QWidget* parent) : QWidget(parent), ficha_(std::move(ficha)) {
+    setObjectName(ficha_.nombre);
+    setWindowTitle(msg::kTitulo);
+    Construir_Marco();
+}
+
+PantallaAsistente::~PantallaAsistente() = default;
+
+QString& PantallaAsistente::strfrmAnterior() {
+    return asistente::Objeto_Pantalla(ficha_.nombre).strfrmAnterior;
+}
+QString& PantallaAsistente::strfrmSiguiente() {
+    return asistente::Objeto_Pantalla(ficha_.nombre).strfrmSiguiente;
+}
+
+// --- building the window ---------------------------------------------------------
+
+void PantallaAsistente::Construir_Marco() {
+    const bool conSecuencia =
+        ficha_.tipo == Tipo::PrimerPaso || ficha_.tipo == Tipo::Paso || ficha_.tipo == Tipo::PasoFinal;
+
+    contenido_ = new QWidget(this);
+    contenido_->setObjectName(QStringLiteral("Contenido"));
+    disposicion_ = new QVBoxLayout(contenido_);
+    disposicion_->setContentsMargins(8, 6, 8, 6);
+    disposicion_->setSpacing(6);
+
+    auto* columna = new QVBoxLayout;
+    columna->setContentsMargins(0, 0, 0, 0);
+    columna->setSpacing(0);
+    if (!ficha_.tituloEncabezado.isEmpty()) columna->addWidget(new Encabezado(ficha_.tituloEncabezado, this));
+    columna->addWidget(contenido_, 1);
+    auto* separador = new Linea(this);
+    auto* margenSeparador = new QHBoxLayout;
+    margenSeparador->setContentsMargins(6, 0, 4, 0);
+    margenSeparador->addWidget(separador);
+    columna->addLayout(margenSeparador);
+    columna->addWidget(Construir_Pie());
+
+    if (conSecuencia) {
+        contenido_->setMinimumSize(kAnchoContenido, kAltoContenido);
+        auto* raiz = new QHBoxLayout(this);
+        raiz->setContentsMargins(0, 0, 0, 0);
+        raiz->setSpacing(0);
+        raiz->addWidget(Construir_Secuencia());
+        raiz->addLayout(columna, 1);
+    } else {
+        columna->setParent(nullptr);
+        auto* raiz = new QVBoxLayout(this);
+        raiz->setContentsMargins(0, 0, 0, 0);
+        raiz->setSpacing(0);
+        raiz->addLayout(columna, 1);
+    }
+}
+
+QWidget* PantallaAsistente::Construir_Secuencia() {
+    auto* franja = new FranjaSecuencia(this);
+    auto* v = new QVBoxLayout(franja);
+    v->setContentsMargins(8, 8, 10, 8);
+    v->setSpacing(4);
+    int ancho = 0;
+    for (const QString& t : asistente::Titulos_Pasos()) ancho = std::max(ancho, fontMetrics().horizontalAdvance(t));
+    for (int i = 0; i < General::kPasos; ++i) {
+        auto* l = new QLabel(franja);
+        l->setObjectName(nombreElemento(QStringLiteral("lblSecuencia"), i));
+        l->setAutoFillBackground(false);
+        l->setAttribute(Qt::WA_TranslucentBackground);
+        l->setIndent(4);
+        l->setMinimumWidth(ancho + 12);
+        l->setMinimumHeight(fontMetrics().height() + 6);
+        l->setFrameStyle(QFrame::NoFrame);
+        v->addWidget(l);
+        secuencia_ << l;
+    }
+    v->addStretch(1);
+    return franja;
+}
+
+QWidget* PantallaAsistente::Construir_Pie() {
+    auto* pie = new QWidget(this);
+    auto* h = new QHBoxLayout(pie);
+    h->setContentsMargins(6, 4, 6, 6);
+    h->setSpacing(6);
+    h->addWidget(Franja_Logo(QStringLiteral("Image6"), pie));
+    h->addStretch(1);
+    botones_ = h;
+    const auto boton = [this, pie](const char* nombre, const QString& texto, const char* imagen,
+                                   void (PantallaAsistente::*handler)()) {
+        auto* b = new BotonImagen(texto, QString::fromLatin1(imagen), pie);
+        b->setObjectName(QString::fromLatin1(nombre));
+        connect(b, &BotonImagen::clicked, this, handler);
+        botones_->addWidget(b);
+        return b;
+    };
+    switch (ficha_.tipo) {
+        case Tipo::PrimerPaso:
+        case Tipo::Paso:
+            imgAnterior_ = boton("imgAnterior", QStringLiteral("ANTERIOR"), "btnAnterior.png",
+                                 &PantallaAsistente::imgAnterior_Click);
+            imgSiguiente_ = boton("imgSiguiente", QStringLiteral("SIGUIENTE"), "btnSiguiente.png",
+                                  &PantallaAsistente::imgSiguiente_Click);
+            imgCancelar_ = boton("imgCancelar", QStringLiteral("CANCELAR"), "btnCancelar.png",
+                                 &PantallaAsistente::imgCancelar_Click);
+            break;
+        case Tipo::PasoFinal:
+            imgAnterior_ = boton("imgAnterior", QStringLiteral("ANTERIOR"), "btnAnterior.png",
+                                 &PantallaAsistente::imgAnterior_Click);
+            break;
+        case Tipo::Dialogo:
+            imgAceptar_ =
+                boton("imgAceptar", QStringLiteral("ACEPTAR"), "btnAceptar.png", &PantallaAsistente::imgAceptar_Click);
+            if (ficha_.cancelarEnDialogo)
+                imgCancelar_ = boton("imgCancelar", QStringLiteral("CANCELAR"), "btnCancelar.png",
+                                     &PantallaAsistente::imgCancelar_Click);
+            break;
+        case Tipo::Aviso:
+            imgAceptar_ =
+                boton("imgAceptar", QStringLiteral("ACEPTAR"), "btnAceptar.png", &PantallaAsistente::imgAceptar_Click);
+            imgCancelar_ = boton("imgCancelar", QStringLiteral("CANCELAR"), "btnCancelar.png",
+                                 &PantallaAsistente::imgCancelar_Click);
+            break;
+    }
+    return pie;
+}
+
+void PantallaAsistente::Agregar_Boton(BotonImagen* boton) {
+    if (boton && botones_) botones_->addWidget(boton);
+}
+
+QLabel* PantallaAsistente::lblSecuencia(int indice) const {
+    return secuencia_.value(indice, nullptr);
+}
+
+// --- load --------------------------------------------------------------------------
+
+void PantallaAsistente::Form_Load() {
+    switch (ficha_.tipo) {
+        case Tipo::PrimerPaso:
+            Cargar_Primer_Paso();
+            break;
+        case Tipo::Paso:
+        case Tipo::PasoFinal:
+            Cargar_Paso();
+            break;
+        case Tipo::Dialogo:
+            Preparar();
+            Recuperar_Datos();
+            break;
+        case Tipo::Aviso:
+            Preparar();
+            break;
+    }
+}
+
+void PantallaAsistente::Cargar_Paso() {
+    Limpiar_Secuencia();
+    Mover_Paso();
+    Cargar_Secuencia();
+    Resaltar_Secuencia();
+    Preparar();
+    Recuperar_Datos();
+}
+
+void PantallaAsistente::Cargar_Primer_Paso() {
+    Perfil p = perfil(ficha_.nivel);
+    p.nuevoMotor();
+    if (p.simplificado && *p.simplificado)
+        if (_Cls_Calc* m = Motor()) m->put_CalculoSimplificado(SI);
+    for (const QString& menu : p.menus) Habilitar_Menu(menu, false);
+    if (_Cls_Calc* m = Motor()) m->put_DebugFile(Menu_Debug_Marcado() ? SI : NO);
+    if (_Cls_Calc* m = Motor()) m->put_NombreFileDebug(p.archivoDebug.toStdString());
+    p.inicializarSecuencia();
+    Limpiar_Secuencia();
+    General::Guardar_Titulo_Paso(p.titulos, 0, asistente::Titulo_Paso(ficha_.nombre));
+    Resaltar_Secuencia();
+    Cargar_Secuencia();
+    // Anterior leads back to the notice, which only the simplified
+    // low-voltage calculation has.
+    if (imgAnterior_) imgAnterior_->setVisible(p.simplificado && *p.simplificado);
+    Preparar();
+    Recuperar_Datos();
+}
+
+void PantallaAsistente::Mover_Paso() {
+    Perfil p = perfil(ficha_.nivel);
+    if (p.direccion != General::kAvanzar) {
+        // Back from the next screen: its title goes.
+        General::Guardar_Titulo_Paso(p.titulos, p.paso, QString());
+        if (p.paso > std::numeric_limits<qint16>::min()) --p.paso;
+    } else {
+        if (p.paso < std::numeric_limits<qint16>::max()) ++p.paso;
+        General::Guardar_Titulo_Paso(p.titulos, p.paso, asistente::Titulo_Paso(ficha_.nombre));
+        Resaltar_Secuencia();
+    }
+}
+
+void PantallaAsistente::Limpiar_Secuencia() {
+    for (QLabel* l : secuencia_) l->clear();
+}
+
+void PantallaAsistente::Cargar_Secuencia() {
+    Perfil p = perfil(ficha_.nivel);
+    for (int i = 0; i < secuencia_.size(); ++i) secuencia_[i]->setText(General::Titulo_Paso(p.titulos, i));
+}
+
+void PantallaAsistente::Resaltar_Secuencia() {
+    const int actual = perfil(ficha_.nivel).paso;
+    for (int i = 0; i < secuencia_.size(); ++i) {
+        QLabel* l = secuencia_[i];
+        if (i == actual) {
+            l->setFrameStyle(QFrame::Box | QFrame::Plain);
+            l->setLineWidth(1);
+        } else {
+            l->setFrameStyle(QFrame::NoFrame);
+        }
+    }
+}
+
+void PantallaAsistente::Centrar_Formulario() {
+    if (ficha_.tipo == Tipo::Aviso)
+        Centrar_En_Pantalla();
+    else
+        ::Centrar_Formulario(this);
+}
+
+void PantallaAsistente::Centrar_En_Pantalla() {
+    // The notice is placed by the display, not by the main window: centred
+    // on the screen, kept inside the client area.
+    QWidget* marco = this;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) marco = sub;
+    QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!pantalla) return;
+    const QRect disp = pantalla->geometry();
+    const QPoint global(disp.x() + (disp.width() - marco->width()) / 2,
+                        disp.y() + (disp.height() - marco->height()) / 2);
+    MdiMoltrenTarvix2* mdi = MdiPrincipal();
+    if (!mdi || marco == this) {
+        if (isWindow()) move(global);
+        return;
+    }
+    QWidget* cliente = mdi->Area()->viewport();
+    QPoint local = cliente->mapFromGlobal(global);
+    local.setX(std::clamp(local.x(), 0, std::max(0, cliente->width() - marco->width())));
+    local.setY(std::clamp(local.y(), 0, std::max(0, cliente->height() - marco->height())));
+    marco->move(local);
+}
+
+// --- restore -------------------------------------------------------------------------
+
+Formularios::EstadoPantalla* PantallaAsistente::Estado() const {
+    return Formularios::Buscar_Pantalla(ficha_.nombre);
+}
+
+_Cls_Calc* PantallaAsistente::Motor() const {
+    return perfil(ficha_.nivel).motor.get();
+}
+
+QString& PantallaAsistente::Direccion() const {
+    return perfil(ficha_.nivel).direccion;
+}
+
+void PantallaAsistente::Recuperar_Datos() {
+    Formularios::EstadoPantalla* e = Estado();
+    if (!e) return;
+    if (!e->bolVisitado) {
+        e->Restablecer();
+        Mostrar_Guardados();
+        Recuperar_Propios(Caso::Defecto);
+    } else if (e->bolCargarBD) {
+        Cargar_Datos_Proyecto();
+        Recuperar_Propios(Caso::Proyecto);
+    } else {
+        Mostrar_Guardados();
+        Recuperar_Propios(Caso::Guardado);
+    }
+}
+
+void PantallaAsistente::Mostrar_Guardados() {
+    Formularios::EstadoPantalla* e = Estado();
+    if (!e) return;
+    const bool primeraVez = !e->bolVisitado;
+    for (const Formularios::DefinicionValor& v : e->Definicion().valores) {
+        // On a first visit a value without a fixed default is the screen's to set.
+        if (primeraVez && !v.defecto) continue;
+        const int valor = e->Valor(v.datoId);
+        const QString control = v.elemento >= 0 ? nombreElemento(v.control, v.elemento) : v.control;
+        switch (v.tipo) {
+            case Formularios::TipoValor::Opcion:
+                Elegir_Opcion(control, valor);
+                break;
+            case Formularios::TipoValor::Lista:
+                if (auto* c = findChild<QComboBox*>(control))
+                    if (valor >= -1 && valor < c->count()) c->setCurrentIndex(valor);
+                break;
+            case Formularios::TipoValor::Casilla:
+                if (auto* c = findChild<QCheckBox*>(control))
+                    if (valor == 0 || valor == 1) c->setChecked(valor == 1);
+                break;
+            case Formularios::TipoValor::Fila:
+                Elegir_Fila(valor);
+                break;
+            case Formularios::TipoValor::Columna:
+                break;  // always the first column
+        }
+    }
+}
+
+void PantallaAsistente::Cargar_Datos_Proyecto() {
+    Formularios::EstadoPantalla* e = Estado();
+    if (!e) return;
+    std::vector<std::pair<QString, QString>> filas;
+    AccesoBD::Conexion cn;
+    AccesoBD::Recordset rs;
+    AccesoBD::Abrir_Conexion(cn, QStringLiteral("Proyectos.mdb"));
+    // Rows in the order they were written.
+    AccesoBD::Abrir_Recordset(
+        cn, rs,
+        QStringLiteral("SELECT DatoId, Valor ") + QStringLiteral("FROM DatosPorCalculo ") +
+            QStringLiteral("WHERE CalculoId = ? ") + QStringLiteral("AND FormularioId = ? ") +
+            QStringLiteral("ORDER BY rowid;"),
+        {tdb::Value(static_cast<std::int64_t>(perfil(ficha_.nivel).calculoId)), AccesoBD::Valor(ficha_.nombre)});
+    if (rs) {
+        for (; !rs->eof(); rs->moveNext())
+            filas.emplace_back(AccesoBD::Campo_Texto(rs, "DatoId"), AccesoBD::Campo_Texto(rs, "Valor"));
+    }
+    AccesoBD::Cerrar_Conexion(cn, rs);
+    if (filas.empty()) return;
+    Ordenar_Datos(filas);
+    for (const auto& [dato, valor] : filas) Aplicar_Dato(dato, valor);
+}
+
+QString PantallaAsistente::Control_De(const QString& datoId) const {
+    if (Formularios::EstadoPantalla* e = Estado())
+        if (const Formularios::DefinicionValor* v = e->Definicion().Buscar(datoId))
+            return v->elemento >= 0 ? nombreElemento(v->control, v->elemento) : v->control;
+    return datoId;
+}
+
+bool PantallaAsistente::Aplicar_Dato(const QString& datoId, const QString& valor) {
+    const QString familia = datoId.left(4);
+    const QString control = Control_De(datoId);
+    if (familia == QLatin1String("Opti") || familia == QLatin1String("_Opt")) {
+        const auto n = entero(valor);
+        return n && Elegir_Opcion(control, *n);
+    }
+    if (familia == QLatin1String("Comb")) {
+        auto* c = findChild<QComboBox*>(control);
+        if (!c) return false;
+        if (c->isEditable()) {
+            c->setEditText(valor);
+            return true;
+        }
+        const auto n = entero(valor);
+        if (!n || *n < 0 || *n >= c->count()) return false;
+        c->setCurrentIndex(*n);
+        return true;
+    }
+    if (familia == QLatin1String("Text")) {
+        auto* t = findChild<QLineEdit*>(control);
+        if (!t) return false;
+        t->setText(valor);
+        return true;
+    }
+    if (familia == QLatin1String("Chec")) {
+        auto* c = findChild<QCheckBox*>(control);
+        const auto n = entero(valor);
+        if (!c || !n || (*n != 0 && *n != 1)) return false;
+        c->setChecked(*n == 1);
+        return true;
+    }
+    if (datoId.startsWith(QLatin1String("Col"))) return grilla_ != nullptr;  // the column is always the first
+    if (datoId.startsWith(QLatin1String("Row"))) {
+        const auto n = entero(valor);
+        return n && Elegir_Fila(*n);
+    }
+    return false;
+}
+
+void PantallaAsistente::Guardar_Datos() {
+    Formularios::EstadoPantalla* e = Estado();
+    if (!e) return;
+    for (const Formularios::DefinicionValor& v : e->Definicion().valores) {
+        const QString control = v.elemento >= 0 ? nombreElemento(v.control, v.elemento) : v.control;
+        switch (v.tipo) {
+            case Formularios::TipoValor::Opcion: {
+                const int i = Opcion_Elegida(control);
+                if (i >= 0) e->Asignar(v.datoId, i);
+                break;
+            }
+            case Formularios::TipoValor::Lista:
+                if (auto* c = findChild<QComboBox*>(control)) e->Asignar(v.datoId, c->currentIndex());
+                break;
+            case Formularios::TipoValor::Casilla:
+                if (auto* c = findChild<QCheckBox*>(control)) e->Asignar(v.datoId, c->isChecked() ? 1 : 0);
+                break;
+            case Formularios::TipoValor::Fila:
+                if (grilla_) e->Asignar(v.datoId, grilla_->currentRow() < 0 ? 0 : grilla_->currentRow() + 1);
+                break;
+            case Formularios::TipoValor::Columna:
+                e->Asignar(v.datoId, 0);
+                break;
+        }
+    }
+}
+
+// --- buttons ----------------------------------------------------------------------------
+
+void PantallaAsistente::Agregar_Mensaje(QString& mensajes, const QString& mensaje) {
+    mensajes += mensaje;
+    mensajes += QStringLiteral("\n\r");
+}
+
+void PantallaAsistente::imgSiguiente_Click() {
+    QString mensajes;
+    Comprobar(mensajes);
+    if (!mensajes.isEmpty()) {
+        msg::Mostrar(mensajes, msg::Icono::Critico, msg::kTitulo, msg::Botones::Aceptar);
+        return;
+    }
+    if (!Confirmar()) return;
+    if (ficha_.tomarAntesDeGuardar) {
+        Tomar_Datos();
+        if (ficha_.guardarAlSalir) Guardar_Datos();
+    } else {
+        if (ficha_.guardarAlSalir) Guardar_Datos();
+        Tomar_Datos();
+    }
+    Avanzar();
+}
+
+std::optional<PantallaAsistente::Ruta> PantallaAsistente::Ruta_Siguiente() {
+    const QString destino = strfrmSiguiente();
+    for (const Ruta& r : Rutas_Siguientes())
+        if (r.pantalla == destino) return r;
+    return Ruta{};
+}
+
+void PantallaAsistente::Fijar_Banderas_Salida() {
+    Formularios::EstadoPantalla* e = Estado();
+    if (!e) return;
+    // Option groups that keep their index on a click hold the shown choice.
+    for (QButtonGroup* g : grupos_) {
+        if (!g->property("guardarAlElegir").toBool()) continue;
+        const Formularios::DefinicionValor* v = Valor_De_Grupo(g->objectName());
+        const int i = g->checkedId();
+        if (v && i >= 0) e->Asignar(v->datoId, i);
+    }
+    e->bolVisitado = true;
+    e->bolCargarBD = false;
+}
+
+void PantallaAsistente::Avanzar() {
+    const std::optional<Ruta> ruta = Ruta_Siguiente();
+    if (!ruta) return;
+    // The next screen is tested before this one goes, so a wrong name never
+    // leaves the wizard without a screen.
+    if (!asistente::Existe_Pantalla(ruta->pantalla)) {
+        asistente::Error_Navegacion();
+        return;
+    }
+    Fijar_Banderas_Salida();
+    const QString yo = ficha_.nombre;
+    QString& direccion = Direccion();
+    asistente::Descargar(this);
+    direccion = General::kAvanzar;
+    asistente::Mostrar(ruta->pantalla);
+    asistente::Objeto& siguiente = asistente::Objeto_Pantalla(ruta->pantalla);
+    siguiente.strfrmAnterior = yo;
+    if (ruta->fijarSiguiente) siguiente.strfrmSiguiente = ruta->siguiente;
+}
+
+void PantallaAsistente::imgAnterior_Click() {
+    const QString destino = strfrmAnterior();
+    if (!Anteriores().contains(destino) || !asistente::Existe_Pantalla(destino)) {
+        asistente::Error_Navegacion();
+        return;
+    }
+    if (ficha_.guardarAlSalir) Guardar_Datos();
+    Fijar_Banderas_Salida();
+    QString& direccion = Direccion();
+    asistente::Descargar(this);
+    direccion = General::kRetroceder;
+    asistente::Mostrar(destino);
+}
+
+void PantallaAsistente::Finalizar_Nivel() {
+    const Perfil p = perfil(ficha_.nivel);
+    // Every window of the wizard goes with the calculation.
+    for (PantallaAsistente* otra : asistente::Cargadas(ficha_.nivel)) asistente::Descargar(otra);
+    p.finalizar();
+    for (const QString& menu : p.menus) Habilitar_Menu(menu, true);
+}
+
+void PantallaAsistente::imgCancelar_Click() {
+    asistente::Descargar(this);
+    if (ficha_.tipo == Tipo::Dialogo) return;
+    Finalizar_Nivel();
+}
+
+void PantallaAsistente::imgAceptar_Click() {
+    QString mensajes;
+    Comprobar(mensajes);
+    if (!mensajes.isEmpty()) {
+        msg::Mostrar(mensajes, msg::Icono::Critico, msg::kTitulo, msg::Botones::Aceptar);
+        return;
+    }
+    if (!Confirmar()) return;
+    if (ficha_.tomarAntesDeGuardar) {
+        Tomar_Datos();
+        if (ficha_.guardarAlSalir) Guardar_Datos();
+    } else {
+        if (ficha_.guardarAlSalir) Guardar_Datos();
+        Tomar_Datos();
+    }
+    Fijar_Banderas_Salida();
+    asistente::Descargar(this);
+}
+
+// --- option groups and grid ----------------------------------------------------------
+
+const Formularios::DefinicionValor* PantallaAsistente::Valor_De_Grupo(const QString& grupo) const {
+    Formularios::EstadoPantalla* e = Estado();
+    if (!e) return nullptr;
+    for (const Formularios::DefinicionValor& v : e->Definicion().valores)
+        if (v.tipo == Formularios::TipoValor::Opcion && v.control == grupo) return &v;
+    return nullptr;
+}
+
+QButtonGroup* PantallaAsistente::Crear_Opciones(const QString& nombre, const QStringList& textos, QWidget* padre,
+                                                QBoxLayout* layout, bool guardarAlElegir) {
+    auto* g = new QButtonGroup(this);
+    g->setObjectName(nombre);
+    g->setExclusive(true);
+    g->setProperty("guardarAlElegir", guardarAlElegir);
+    for (int i = 0; i < textos.size(); ++i) {
+        auto* b = new QRadioButton(Ajustar_Texto(textos[i], Ancho_Texto()), padre);
+        b->setObjectName(nombreElemento(nombre, i));
+        g->addButton(b, i);
+        if (layout) layout->addWidget(b);
+    }
+    // The design selects the first option.
+    if (QAbstractButton* primero = g->button(0)) primero->setChecked(true);
+    const QString grupo = nombre;
+    connect(g, &QButtonGroup::idToggled, this, [this, g, grupo](int id, bool marcado) {
+        if (!marcado) return;
+        if (g->property("guardarAlElegir").toBool())
+            if (const Formularios::DefinicionValor* v = Valor_De_Grupo(grupo)) Estado()->Asignar(v->datoId, id);
+        Opcion_Click(grupo, id);
+    });
+    grupos_.push_back(g);
+    return g;
+}
+
+QButtonGroup* PantallaAsistente::Opciones(const QString& nombre) const {
+    for (QButtonGroup* g : grupos_)
+        if (g->objectName() == nombre) return g;
+    return nullptr;
+}
+
+int PantallaAsistente::Opcion_Elegida(const QString& nombre) const {
+    QButtonGroup* g = Opciones(nombre);
+    return g ? g->checkedId() : -1;
+}
+
+bool PantallaAsistente::Elegir_Opcion(const QString& nombre, int indice) {
+    QButtonGroup* g = Opciones(nombre);
+    QAbstractButton* b = g ? g->button(indice) : nullptr;
+    if (!b) return false;
+    if (!b->isChecked()) {
+        b->setChecked(true);  // the group's handler runs
+        return true;
+    }
+    // Already selected: the click handling still runs once, as a click would.
+    if (g->property("guardarAlElegir").toBool())
+        if (const Formularios::DefinicionValor* v = Valor_De_Grupo(nombre)) Estado()->Asignar(v->datoId, indice);
+    Opcion_Click(nombre, indice);
+    return true;
+}
+
+void PantallaAsistente::Registrar_Grilla(QTableWidget* grilla, std::function<void()> click) {
+    grilla_ = grilla;
+    grillaClick_ = std::move(click);
+}
+
+bool PantallaAsistente::Elegir_Fila(int fila) {
+    if (!grilla_) return false;
+    const int r = fila - 1;
+    if (r < 0 || r >= grilla_->rowCount()) return false;
+    {
+        const QSignalBlocker bloqueo(grilla_);
+        grilla_->setCurrentCell(r, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+    if (grillaClick_) grillaClick_();
+    return true;
+}
+
+QString PantallaAsistente::Ajustar_Texto(const QString& texto, int ancho) const {
+    const QFontMetrics fm(font());
+    if (fm.horizontalAdvance(texto) <= ancho) return texto;
+    const QStringList palabras = texto.split(u' ');
+    QStringList lineas;
+    QString linea;
+    for (const QString& p : palabras) {
+        const QString prueba = linea.isEmpty() ? p : linea + u' ' + p;
+        if (!linea.isEmpty() && fm.horizontalAdvance(prueba) > ancho) {
+            lineas << linea;
+            linea = p;
+        } else {
+            linea = prueba;
+        }
+    }
+    if (!linea.isEmpty()) lineas << linea;
+    return lineas.join(u'\n');
+}
+
+int PantallaAsistente::Ancho_Texto() const {
+    return kAnchoContenido - 70;
+}
+
+// --- entry fields ----------------------------------------------------------------------
+
+void PantallaAsistente::Habilitar_Texto(QLineEdit* texto) {
+    if (!texto) return;
+    colorear(texto, true);
+    texto->setEnabled(true);
+}
+
+void PantallaAsistente::Deshabilitar_Texto(QLineEdit* texto, bool vaciar) {
+    if (!texto) return;
+    if (vaciar) texto->clear();
+    colorear(texto, false);
+    texto->setEnabled(false);
+}
+
+void PantallaAsistente::Habilitar_Combo(QComboBox* combo) {
+    if (!combo) return;
+    colorear(combo, true);
+    if (combo->lineEdit()) colorear(combo->lineEdit(), true);
+    combo->setEnabled(true);
+}
+
+void PantallaAsistente::Deshabilitar_Combo(QComboBox* combo, bool vaciar) {
+    if (!combo) return;
+    if (vaciar && combo->isEditable()) combo->setEditText(QString());
+    colorear(combo, false);
+    if (combo->lineEdit()) colorear(combo->lineEdit(), false);
+    combo->setEnabled(false);
+}
+
+void PantallaAsistente::Habilitar(const QString& control) {
+    if (auto* c = findChild<QComboBox*>(control))
+        Habilitar_Combo(c);
+    else if (auto* t = findChild<QLineEdit*>(control))
+        Habilitar_Texto(t);
+}
+
+void PantallaAsistente::Deshabilitar(const QString& control, bool vaciar) {
+    if (auto* c = findChild<QComboBox*>(control))
+        Deshabilitar_Combo(c, vaciar);
+    else if (auto* t = findChild<QLineEdit*>(control))
+        Deshabilitar_Texto(t, vaciar);
+}
+
+QString PantallaAsistente::Mascara_Digitos(int enteros) {
+    return QString(std::max(0, enteros - 1), u'#') + QStringLiteral("0.00");
+}
+
+void PantallaAsistente::Campo_Numerico(QLineEdit* campo, int enteros, const QString& mascara) {
+    if (!campo) return;
+    General::Validar_Numero_Texto(campo, false, static_cast<float>(enteros), 2);
+    campo->installEventFilter(
+        new ManejadorNumerico(campo, campo, mascara.isEmpty() ? Mascara_Digitos(enteros) : mascara));
+}
+
+void PantallaAsistente::Campo_Numerico(QComboBox* combo, int enteros, const QString& mascara) {
+    if (!combo || !combo->lineEdit()) return;
+    General::Validar_Numero_Combo(combo, false, static_cast<float>(enteros), 2);
+    combo->installEventFilter(
+        new ManejadorNumerico(combo, combo->lineEdit(), mascara.isEmpty() ? Mascara_Digitos(enteros) : mascara));
+}
