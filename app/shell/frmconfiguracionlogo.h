@@ -1,0 +1,60 @@
+// The report owner's logo: the picture printed at the top left of every
+// calculation report. Opened from Configuración > Logo (form name
+// "frmConfiguracionLogo"). The user picks a place (drive or mounted volume),
+// a folder and a ".gif" or ".bmp" file; Aceptar stores the folder and the
+// file name in the single row of Configuracion in Proyectos.db, creating the
+// row when there is none. Accepting without a file stores the folder and an
+// empty file name, which drops the logo from the reports. While the window is
+// open its menu entry is disabled.
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class QComboBox;
+class QFileSystemModel;
+class QListWidget;
+class QTreeView;
+class BotonImagen;
+
+class FrmConfiguracionLogo : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit FrmConfiguracionLogo(QWidget* parent = nullptr);
+    ~FrmConfiguracionLogo() override;
+
+    static FrmConfiguracionLogo* Mostrar();
+    static FrmConfiguracionLogo* Instancia();
+
+    // The folder whose pictures the file list shows, and the picture chosen
+    // in it (empty when none).
+    QString Directorio() const { return directorio_; }
+    QString Archivo() const;
+
+    // Moves the folder list (and with it the file list) to `carpeta`.
+    void Elegir_Directorio(const QString& carpeta);
+    // Selects a file of the list by name; false when the list has none such.
+    bool Elegir_Archivo(const QString& nombre);
+
+    void drvUnidad_Change();
+    void dirDirectorio_Change();
+    void imgAceptar_Click();
+    void imgCancelar_Click();
+
+private:
+    void Actualizar_Logo(const QString& carpeta, const QString& archivo);
+    void Insertar_Logo(const QString& carpeta, const QString& archivo);
+    void Descargar();
+
+    QComboBox* drvUnidad_ = nullptr;
+    QTreeView* dirDirectorio_ = nullptr;
+    QFileSystemModel* carpetas_ = nullptr;
+    QListWidget* filArchivo_ = nullptr;
+    BotonImagen* imgAceptar_ = nullptr;
+    BotonImagen* imgCancelar_ = nullptr;
+    QString directorio_;
+
+    static QPointer<FrmConfiguracionLogo> instancia_;
+};

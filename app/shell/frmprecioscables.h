@@ -1,0 +1,69 @@
+// The cable price list: every cable of the cable database with its family
+// and each of its sections with the price per metre, and the change of the
+// price of one cable section. The price is the PrXM column of
+// CORRIENTES_ADMISIBLES_NEW, which the energy-efficiency calculation and the
+// result screens read; one change sets it on every row of that cable and
+// section, whatever its installation, supply, utilisation and arrangement.
+//
+// Opened from Catálogos > Lista de Precios (form name "frmPreciosCables");
+// a single window, brought to the front when it is already open.
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+#include <QWidget>
+
+class QLineEdit;
+class QTableWidget;
+class BotonImagen;
+
+class FrmPreciosCables : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit FrmPreciosCables(QWidget* parent = nullptr);
+    ~FrmPreciosCables() override;
+
+    // Shows the single window as a child of the main window (loading it the
+    // first time) and returns it.
+    static FrmPreciosCables* Mostrar();
+    static FrmPreciosCables* Instancia();
+
+    // Grid columns.
+    enum Columna { ColVacia = 0, ColCable = 1, ColGrupo = 2, ColSeccion = 3, ColPrecio = 4 };
+    // Item data of a row, kept in its cells: the cable code (column 1), the
+    // section in mm² (column 3) and the price (column 4, invalid when Null).
+    static constexpr int kRolValor = Qt::UserRole;
+
+    // Handlers, public so the tests drive them as the user does.
+    void Cargar_Grilla_mfgPreciosCables();
+    void mfgPreciosCables_Click();
+    void imgActualizar_Click();
+    void imgCerrar_Click();
+
+    // The row chosen for editing.
+    QString strCableSeleccionado() const { return cable_; }
+    QString strSeccionSeleccionada() const { return seccionTexto_; }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void Formatear_Grilla_mfgPreciosCables();
+    void Text1_GotFocus();
+    void Text1_Validate();
+
+    QTableWidget* mfgPreciosCables_ = nullptr;
+    QLineEdit* Text1_ = nullptr;
+    BotonImagen* imgActualizar_ = nullptr;
+    BotonImagen* imgCerrar_ = nullptr;
+
+    // The row chosen for editing: its cable code and section as kept with the
+    // row, and the section as the grid shows it.
+    QString cable_;
+    QString seccionTexto_;
+    QVariant seccion_;
+
+    static QPointer<FrmPreciosCables> instancia_;
+};

@@ -1,0 +1,102 @@
+// The print preview: the calculation report on the screen before it is
+// printed, and its printing when the user presses the print button.
+//
+// The final result screen of each wizard opens it with
+//
+//     FrmPrintPreview::Abrir_Vista_Previa("BT");   // or "MT"
+//
+// which reads the report owner's name and logo, shows the window (one window:
+// a second print command redraws it) and draws the report of that level on
+// it. The window keeps what it shows -- the values, the chosen section, the
+// neutral and the level -- so it repaints and prints that calculation even
+// after the wizard has moved on, been restarted or ended. The owner's name and
+// logo are read again from the settings when printing.
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+#include "impresion.h"
+
+class QPrinter;
+class QScrollArea;
+class BotonImagen;
+
+class FrmPrintPreview : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit FrmPrintPreview(QWidget* parent = nullptr);
+    ~FrmPrintPreview() override;
+
+    // What an opener does: reads the owner's settings (name, and the logo
+    // into picLogoEmpresa when both logo columns are set), centres the window
+    // on the screen, shows it and draws the report of the level `strTipo` on it
+    // from the live calculation values and engine object. Returns the window.
+    static FrmPrintPreview* Abrir_Vista_Previa(const QString& strTipo);
+    // The open preview, or nullptr.
+    static FrmPrintPreview* Instancia();
+
+    // The report drawn on this window (Imprimir_Informe with the window as
+    // target): keeps everything it prints and repaints.
+    void Imprimir_Informe(const Imagen& picLogo, const QString& strTitulo, const QString& strSubtitulo1,
+                          const QString& strSubtitulo2, const Imagen& picLogoPie, const DatosInforme& datos);
+
+    // The level of the report shown ("BT" or "MT"); empty before one is drawn.
+    QString Tag() const { return tag_; }
+    // What the window shows.
+    const DatosInforme& Datos() const { return datos_; }
+    QString Titulo() const { return titulo_; }
+    bool Tiene_Informe() const { return hayInforme_; }
+
+    // The owner's logo and the maker's logo strip (the window's invisible
+    // picture boxes).
+    Imagen picLogoEmpresa;
+    Imagen picLogoTarvix;
+
+    // Print: re-reads the owner's name and logo and prints the report shown on
+    // the printer the user chooses (or its PDF file). Each press prints one
+    // document; the window stays open.
+    void Image3_Click();
+    // Close: unloads the window; nothing is printed or saved.
+    void Image1_Click();
+
+    // How the print button gets its printer: by default the system's print
+    // dialog (printers and "print to file"); false when the user cancelled.
+    // Tests install one that names a PDF file. Returns the previous one; an
+    // empty function restores the dialog.
+    using Preparador = std::function<bool(QPrinter& impresora, QWidget* ventana)>;
+    static Preparador Instalar_Preparador(Preparador preparador);
+
+    // Reads the owner's settings from the first row of Configuracion: the
+    // name (empty when none or Null) and the logo's path (empty unless both
+    // logo columns are set). Database failures are shown by the access
+    // procedures and leave both empty.
+    static void Leer_Configuracion(QString& strNombre, QString& strRutaLogo);
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    class Superficie;
+    void Ajustar_Superficie();
+    bool Dibujar(DestinoInforme& destino) const;
+
+    QScrollArea* area_ = nullptr;
+    Superficie* superficie_ = nullptr;
+    BotonImagen* imprimir_ = nullptr;
+    BotonImagen* cerrar_ = nullptr;
+
+    bool hayInforme_ = false;
+    DatosInforme datos_;
+    Imagen logo_;
+    Imagen logoPie_;
+    QString titulo_;
+    QString subtitulo1_;
+    QString subtitulo2_;
+    QString tag_;
+
+    static QPointer<FrmPrintPreview> instancia_;
+};

@@ -1,0 +1,303 @@
+// The cable price list: the list read from the cable database, the row chosen
+// for editing, and the price written to every row of a cable and section.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFocusEvent>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <memory>
+#include <QTableWidget>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "AppTestSupport.h"
+#include "Database.h"
+#include "General.h"
+#include "Mensajes.h"
+#include "frmprecioscables.h"
+#include "mdimoltrentarvix2.h"
+
+namespace {
+
+// Two families, three cables; KLDQ4C 2.5 mm² is listed under three
+// installations and supplies with one price, its 6 mm² has no price yet.
+const char* kCables = R"sql(
+CREATE TABLE CABLE_GRUPOS (Grupo_Id TEXT NOT NULL COLLATE NOCASE PRIMARY KEY, grupo_descripcion TEXT NOT NULL);
+CREATE TABLE CABLES (Cable_Id TEXT NOT NULL COLLATE NOCASE PRIMARY KEY, Grupo_Id TEXT NOT NULL COLLATE NOCASE);
+CREATE TABLE CORRIENTES_ADMISIBLES_NEW (
+    IdCable TEXT NOT NULL COLLATE NOCASE, IdInstalacion TEXT NOT NULL, IdAlimentacion TEXT NOT NULL,
+    IdUtilizacion TEXT NOT NULL, IdFormaAgr INTEGER NOT NULL DEFAULT 0, IdSeccion REAL NOT NULL,
+    CorrienteAdm REAL, PrXM REAL);
+INSERT INTO CABLE_GRUPOS VALUES ('KQU', 'Kalder Quoral'), ('OAH', 'Orvel Antihurto');
+INSERT INTO CABLES VALUES ('KLDQ4C', 'KQU'), ('AMDA2C', 'OAH'), ('O''RIEL', 'OAH');
+INSERT INTO CORRIENTES_ADMISIBLES_NEW VALUES
+  ('KLDQ4C', 'II', 'CA4C', 'B-A', 0, 2.5, 24, 0.95),
+  ('KLDQ4C', 'IO', 'CA4C', 'B-A', 0, 2.5, 24, 0.95),
+  ('KLDQ4C', 'IE', 'CA3C', 'B-D', 0, 2.5, 36, 0.95),
+  ('KLDQ4C', 'II', 'CA4C', 'B-A', 0, 4, 32, 1.1),
+  ('KLDQ4C', 'IE', 'CA3C', 'B-D', 0, 4, 47, 1.1),
+  ('KLDQ4C', 'II', 'CA4C', 'B-A', 0, 6, 41, NULL),
+  ('AMDA2C', 'IA', 'CA2C', 'B-F', 0, 4, 41, 1.3),
+  ('O''RIEL', 'IA', 'CA2C', 'B-F', 0, 10, 72, 2);
+)sql";
+
+// Keys and clicks as the window system delivers them.
+void Tecla(QWidget* w, int tecla, const QString& texto = {}) {
+    QKeyEvent pulsa(QEvent::KeyPress, tecla, Qt::NoModifier, texto);
+    QApplication::sendEvent(w, &pulsa);
+    QKeyEvent suelta(QEvent::KeyRelease, tecla, Qt::NoModifier, texto);
+    QApplication::sendEvent(w, &suelta);
+}
+
+void Escribir(QWidget* w, const QString& texto) {
+    for (QChar c : texto) {
+        int tecla = c.isDigit() ? Qt::Key_0 + c.digitValue() : c == '.' ? Qt::Key_Period : Qt::Key_Comma;
+        Tecla(w, tecla, QString(c));
+    }
+}
+
+void Clic(QWidget* w, const QPoint& p) {
+    const QPointF lugar(p);
+    const QPointF global(w->mapToGlobal(p));
+    QMouseEvent pulsa(QEvent::MouseButtonPress, lugar, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &pulsa);
+    QMouseEvent suelta(QEvent::MouseButtonRelease, lugar, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &suelta);
+}
+
+class LocaleComa {
+public:
+    LocaleComa() : separador_(General::strSeparadorDecimal) {
+        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Argentina));
+        General::strSeparadorDecimal = General::Obtener_Separador_Decimal();
+    }
+    ~LocaleComa() {
+        QLocale::setDefault(QLocale::c());
+        General::strSeparadorDecimal = separador_;
+    }
+
+private:
+    QString separador_;
+};
+
+class Precios : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(tmp.CrearBase("Cables.db", kCables)); }
+    void TearDown() override { delete ventana; }
+
+    FrmPreciosCables* Abrir() {
+        ventana = new FrmPreciosCables;
+        grilla = ventana->findChild<QTableWidget*>("mfgPreciosCables");
+        precio = ventana->findChild<QLineEdit*>("Text1");
+        return ventana;
+    }
+    // The prices stored for a cable and section, one per row.
+    std::vector<tdb::Value> Precios_En_Base(const char* cable, double seccion) {
+        tdb::Connection c;
+        tdb::Recordset rs;
+        std::vector<tdb::Value> r;
+        if (!c.open(tdb::databasePath("Cables.mdb"), tdb::OpenMode::ReadOnly)) return r;
+        c.query("SELECT PrXM FROM CORRIENTES_ADMISIBLES_NEW WHERE IdCable = ? AND IdSeccion = ?", {cable, seccion}, rs);
+        for (; !rs.eof(); rs.moveNext()) r.push_back(rs.get("PrXM"));
+        return r;
+    }
+    void Ejecutar(const char* sql) {
+        tdb::Connection c;
+        ASSERT_TRUE(c.open(tdb::databasePath("Cables.mdb"), tdb::OpenMode::ReadWrite));
+        ASSERT_TRUE(c.execute(sql));
+    }
+    QString Celda(int fila, int col) const { return grilla->item(fila, col)->text(); }
+    // The user's way of choosing a row: a click on it.
+    void Elegir(int fila) {
+        const QRect r = grilla->visualRect(grilla->model()->index(fila, FrmPreciosCables::ColCable));
+        Clic(grilla->viewport(), r.center());
+    }
+
+    LocaleComa coma;
+    testsupport::CarpetaTemporal tmp;
+    msg::Grabador mensajes;
+    FrmPreciosCables* ventana = nullptr;
+    QTableWidget* grilla = nullptr;
+    QLineEdit* precio = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Precios, ListsEveryCableSectionWithItsFamilyAndPriceInTheLocaleForm) {
+    Abrir();
+    EXPECT_EQ(ventana->windowTitle(), "Corvana - Lista de precios");
+    ASSERT_NE(grilla, nullptr);
+    ASSERT_NE(precio, nullptr);
+    EXPECT_TRUE(mensajes.mensajes.empty());
+    ASSERT_EQ(grilla->columnCount(), 5);
+    EXPECT_TRUE(grilla->isColumnHidden(0));
+    const QStringList titulos = {"", "Cable", "Grupo", "Seccion", "Precio por metro"};
+    for (int c = 0; c < 5; ++c) {
+        EXPECT_EQ(grilla->horizontalHeaderItem(c)->text(), titulos[c]);
+        EXPECT_TRUE(grilla->horizontalHeaderItem(c)->font().bold());
+    }
+    const QStringList esperadas[] = {{"AMDA2C", "Orvel Antihurto", "4", "1,3"},
+                                     {"KLDQ4C", "Kalder Quoral", "2,5", "0,95"},
+                                     {"KLDQ4C", "Kalder Quoral", "4", "1,1"},
+                                     {"KLDQ4C", "Kalder Quoral", "6", ""},
+                                     {"O'RIEL", "Orvel Antihurto", "10", "2"}};
+    ASSERT_EQ(grilla->rowCount(), 5);
+    for (int f = 0; f < 5; ++f)
+        for (int c = 1; c <= 4; ++c) EXPECT_EQ(Celda(f, c), esperadas[f][c - 1]) << f << "," << c;
+    EXPECT_EQ(grilla->item(1, 3)->textAlignment(), int(Qt::AlignRight | Qt::AlignTop));
+    EXPECT_EQ(grilla->item(1, 2)->textAlignment(), int(Qt::AlignLeft | Qt::AlignTop));
+    // The first line is chosen.
+    EXPECT_EQ(grilla->currentRow(), 0);
+    EXPECT_EQ(ventana->strCableSeleccionado(), "AMDA2C");
+    EXPECT_EQ(ventana->strSeccionSeleccionada(), "4");
+    EXPECT_EQ(precio->text(), "1,3");
+}
+
+TEST_F(Precios, OneUpdateChangesThePriceOfTheCableSectionUnderEveryInstallation) {
+    Abrir();
+    Elegir(1);
+    EXPECT_EQ(ventana->strCableSeleccionado(), "KLDQ4C");
+    EXPECT_EQ(ventana->strSeccionSeleccionada(), "2,5");
+    EXPECT_EQ(precio->text(), "0,95");
+    precio->setText("1,25");
+    ventana->imgActualizar_Click();
+    EXPECT_TRUE(mensajes.mensajes.empty());
+    const auto filas = Precios_En_Base("KLDQ4C", 2.5);
+    ASSERT_EQ(filas.size(), 3u);
+    for (const auto& v : filas) EXPECT_EQ(v.toDouble(), 1.25);
+    for (const auto& v : Precios_En_Base("KLDQ4C", 4)) EXPECT_EQ(v.toDouble(), 1.1);
+    EXPECT_EQ(Precios_En_Base("AMDA2C", 4)[0].toDouble(), 1.3);
+    EXPECT_EQ(Celda(1, 4), "1,25");
+    EXPECT_EQ(Celda(2, 4), "1,1");
+}
+
+TEST_F(Precios, KeyboardMovesChooseTheRowThatIsWritten) {
+    Abrir();
+    grilla->setFocus();
+    Tecla(grilla, Qt::Key_Down);
+    Tecla(grilla, Qt::Key_Down);
+    ASSERT_EQ(grilla->currentRow(), 2);
+    EXPECT_EQ(ventana->strSeccionSeleccionada(), "4");
+    EXPECT_EQ(precio->text(), "1,1");
+    precio->setText("1,4");
+    ventana->imgActualizar_Click();
+    for (const auto& v : Precios_En_Base("KLDQ4C", 4)) EXPECT_EQ(v.toDouble(), 1.4);
+    for (const auto& v : Precios_En_Base("KLDQ4C", 2.5)) EXPECT_EQ(v.toDouble(), 0.95);
+    EXPECT_EQ(Celda(2, 4), "1,4");
+}
+
+TEST_F(Precios, PriceShownUnchangedWritesNothing) {
+    Abrir();
+    Elegir(1);
+    Ejecutar("UPDATE CORRIENTES_ADMISIBLES_NEW SET PrXM = 3 WHERE IdCable = 'KLDQ4C' AND IdSeccion = 2.5");
+    ventana->imgActualizar_Click();  // the field still holds the row's price text
+    EXPECT_TRUE(mensajes.mensajes.empty());
+    for (const auto& v : Precios_En_Base("KLDQ4C", 2.5)) EXPECT_EQ(v.toDouble(), 3);
+}
+
+TEST_F(Precios, EmptyPriceAsksForOneAndANullPriceShowsEmpty) {
+    Abrir();
+    Elegir(3);
+    EXPECT_EQ(precio->text(), "");
+    ventana->imgActualizar_Click();
+    ASSERT_EQ(mensajes.mensajes.size(), 1u);
+    EXPECT_EQ(mensajes.mensajes[0].texto, "Ingrese el precio por metro del cable.");
+    EXPECT_EQ(mensajes.mensajes[0].icono, msg::Icono::Critico);
+    EXPECT_EQ(mensajes.mensajes[0].titulo, "Corvana - Tarvix 2.0");
+    EXPECT_TRUE(Precios_En_Base("KLDQ4C", 6)[0].isNull());
+
+    precio->setText("2,75");
+    ventana->imgActualizar_Click();
+    EXPECT_EQ(Precios_En_Base("KLDQ4C", 6)[0].toDouble(), 2.75);
+    EXPECT_EQ(Celda(3, 4), "2,75");
+}
+
+TEST_F(Precios, ZeroPriceIsWrittenAndShownAsZero) {
+    Abrir();
+    Elegir(0);
+    precio->setText("0,00");
+    ventana->imgActualizar_Click();
+    EXPECT_EQ(Precios_En_Base("AMDA2C", 4)[0].toDouble(), 0);
+    EXPECT_FALSE(Precios_En_Base("AMDA2C", 4)[0].isNull());
+    EXPECT_EQ(Celda(0, 4), "0");
+}
+
+TEST_F(Precios, CableCodeWithAQuoteIsBoundNotSpliced) {
+    Abrir();
+    Elegir(4);
+    EXPECT_EQ(ventana->strCableSeleccionado(), "O'RIEL");
+    precio->setText("2,1");
+    ventana->imgActualizar_Click();
+    EXPECT_TRUE(mensajes.mensajes.empty());
+    EXPECT_EQ(Precios_En_Base("O'RIEL", 10)[0].toDouble(), 2.1);
+    EXPECT_EQ(Celda(4, 4), "2,1");
+}
+
+TEST_F(Precios, FailedUpdateIsShownAndTheCellKeepsItsPrice) {
+    Abrir();
+    Elegir(1);
+    Ejecutar("ALTER TABLE CORRIENTES_ADMISIBLES_NEW RENAME TO CORRIENTES_VIEJAS");
+    precio->setText("1,5");
+    ventana->imgActualizar_Click();
+    ASSERT_EQ(mensajes.mensajes.size(), 1u);
+    EXPECT_TRUE(mensajes.mensajes[0].texto.contains("no such table")) << mensajes.mensajes[0].texto.toStdString();
+    EXPECT_EQ(Celda(1, 4), "0,95");
+}
+
+TEST_F(Precios, EmptyListSaysSo) {
+    Ejecutar("DELETE FROM CORRIENTES_ADMISIBLES_NEW");
+    Abrir();
+    ASSERT_EQ(mensajes.mensajes.size(), 1u);
+    EXPECT_EQ(mensajes.mensajes[0].texto, "No hay cables disponibles.");
+    EXPECT_EQ(mensajes.mensajes[0].icono, msg::Icono::Critico);
+    EXPECT_EQ(grilla->rowCount(), 0);
+    precio->setText("1");
+    ventana->imgActualizar_Click();  // no row: nothing to write, no failure
+    EXPECT_EQ(mensajes.mensajes.size(), 1u);
+}
+
+TEST_F(Precios, PriceFieldTakesFourIntegerDigitsAndTwoDecimals) {
+    Abrir();
+    precio->clear();
+    Escribir(precio, "10000");
+    EXPECT_EQ(precio->text(), "1000");
+    precio->clear();
+    Escribir(precio, "12.345");
+    EXPECT_EQ(precio->text(), "12,34");
+}
+
+TEST_F(Precios, PriceFieldIsFormattedOnEnteringAndLeaving) {
+    Abrir();
+    Elegir(0);
+    QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(precio, &entra);
+    EXPECT_EQ(precio->text(), "1,30");
+    precio->setText("");
+    QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(precio, &sale);
+    EXPECT_EQ(precio->text(), "0,00");
+    precio->setText("7,5");
+    QApplication::sendEvent(precio, &sale);
+    EXPECT_EQ(precio->text(), "7,50");
+}
+
+TEST_F(Precios, MenuEntryShowsTheSingleWindowInTheMainWindow) {
+    auto mdi = std::make_unique<MdiMoltrenTarvix2>();
+    mdi->Menu("mnuLista")->trigger();
+    FrmPreciosCables* w = FrmPreciosCables::Instancia();
+    ASSERT_NE(w, nullptr);
+    auto* marco = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    ASSERT_NE(marco, nullptr);
+    EXPECT_EQ(marco->mdiArea(), mdi->Area());
+    mdi->Menu("mnuLista")->trigger();  // open already: brought to the front
+    EXPECT_EQ(FrmPreciosCables::Instancia(), w);
+    EXPECT_EQ(mdi->Area()->subWindowList().size(), 1);
+    w->imgCerrar_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(FrmPreciosCables::Instancia(), nullptr);
+    EXPECT_TRUE(mdi->Area()->subWindowList().isEmpty());
+}
