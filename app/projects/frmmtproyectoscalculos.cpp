@@ -1,0 +1,23 @@
+#include "frmmtproyectoscalculos.h"
+
+#include "proyectoscomun.h"
+#include "ventanas.h"
+
+namespace {
+const QString kNombre = QStringLiteral("frmMTProyectosCalculos");
+const bool registrado = ventanas::Registrar_Abridor(kNombre, [] { FrmMTProyectosCalculos::Mostrar(); });
+}  // namespace
+
+FrmMTProyectosCalculos::FrmMTProyectosCalculos(QWidget* parent) : proy::VentanaGuardar(proy::Nivel::MT, parent) {
+    setObjectName(kNombre);
+}
+
+FrmMTProyectosCalculos* FrmMTProyectosCalculos::Mostrar() {
+    (void)registrado;
+    return qobject_cast<FrmMTProyectosCalculos*>(
+        proy::Mostrar_Ventana(kNombre, [] { return new FrmMTProyectosCalculos; }));
+}
+
+FrmMTProyectosCalculos* FrmMTProyectosCalculos::Abierta() {
+    return qobject_cast<FrmMTProyectosCalculos*>(proy::Ventana_Abierta(kNombre));
+}

@@ -1,0 +1,227 @@
+#include "frmproyectoscalculos.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "Mensajes.h"
+#include "botonimagen.h"
+#include "mdimoltrentarvix2.h"
+#include "proyectoscomun.h"
+#include "ventanas.h"
+
+namespace {
+
+const QString kNombre = QStringLiteral("frmProyectosCalculos");
+const bool registrado = ventanas::Registrar_Abridor(kNombre, [] { FrmProyectosCalculos::Mostrar(); });
+
+QString& nombreElegido() {
+    static QString s;
+    return s;
+}
+
+// The main window's public menu handlers.
+void arrancarPorMenu(FrmProyectosCalculos::Asistente a) {
+    MdiMoltrenTarvix2* mdi = MdiPrincipal();
+    if (!mdi) return;
+    switch (a) {
+        case FrmProyectosCalculos::Asistente::BajaSimplificado: mdi->mnuBajaSimplificado_Click(); break;
+        case FrmProyectosCalculos::Asistente::BajaCompleto: mdi->mnuBajaCompleto_Click(); break;
+        case FrmProyectosCalculos::Asistente::Media: mdi->mnuMedia_Click(); break;
+    }
+}
+
+// A wizard screen or dialog is loaded while its window is shown (or would be
+// shown with the main window).
+bool asistenteCargado(proy::Nivel nivel) {
+    const QString prefijo = nivel == proy::Nivel::BT ? QStringLiteral("frmBTPantalla") : QStringLiteral("frmMTPantalla");
+    for (QWidget* w : QApplication::allWidgets()) {
+        if (!w->objectName().startsWith(prefijo)) continue;
+        if (w->isVisibleTo(w->window())) return true;
+    }
+    return false;
+}
+
+FrmProyectosCalculos::Arrancador& arrancador() {
+    static FrmProyectosCalculos::Arrancador a;
+    return a;
+}
+
+FrmProyectosCalculos::Detector& detector() {
+    static FrmProyectosCalculos::Detector d;
+    return d;
+}
+
+void avisar(const QString& texto) { msg::Mostrar(texto, msg::Icono::Critico, msg::kTitulo, msg::Botones::Aceptar); }
+
+}  // namespace
+
+FrmProyectosCalculos::FrmProyectosCalculos(QWidget* parent) : QWidget(parent) {
+    setObjectName(kNombre);
+    setWindowTitle(msg::kTitulo);
+    auto* raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(4, 0, 4, 4);
+    raiz->setSpacing(4);
+    raiz->addWidget(proy::Crear_Franja_Titulo(QStringLiteral("Proyectos y Cálculos"), this));
+
+    auto* listas = new QHBoxLayout;
+    auto* frmProyectos = new QGroupBox(QStringLiteral("Proyectos"), this);
+    frmProyectos->setObjectName(QStringLiteral("frmProyectos"));
+    auto* lp = new QVBoxLayout(frmProyectos);
+    lstProyectos_ = new QListWidget(frmProyectos);
+    lstProyectos_->setObjectName(QStringLiteral("lstProyectos"));
+    lp->addWidget(lstProyectos_);
+    auto* frmCalculos = new QGroupBox(QStringLiteral("Cálculos"), this);
+    frmCalculos->setObjectName(QStringLiteral("frmCalculos"));
+    auto* lc = new QVBoxLayout(frmCalculos);
+    lvwCalculos_ = new QTreeWidget(frmCalculos);
+    lvwCalculos_->setObjectName(QStringLiteral("lvwCalculos"));
+    proy::Preparar_Lista_Calculos(lvwCalculos_);
+    lc->addWidget(lvwCalculos_);
+    listas->addWidget(frmProyectos, 2745);
+    listas->addWidget(frmCalculos, 4725);
+    raiz->addLayout(listas, 1);
+
+    auto* pie = new QHBoxLayout;
+    pie->addWidget(proy::Crear_Franja_Logo(this));
+    pie->addStretch(1);
+    imgAbrir_ = new BotonImagen(QStringLiteral("Abrir"), QStringLiteral("btnAbrir.png"), this);
+    imgAbrir_->setObjectName(QStringLiteral("imgAbrir"));
+    imgCerrar_ = new BotonImagen(QStringLiteral("Cerrar"), QStringLiteral("btnCerrar.png"), this);
+    imgCerrar_->setObjectName(QStringLiteral("imgCerrar"));
+    pie->addWidget(imgAbrir_);
+    pie->addWidget(imgCerrar_);
+    raiz->addLayout(pie);
+    resize(760, 440);
+
+    connect(lstProyectos_, &QListWidget::currentRowChanged, this, [this](int fila) {
+        if (fila >= 0) lstProyectos_Click();
+    });
+    // A row picked with the mouse or the keyboard is the row Abrir opens.
+    connect(lvwCalculos_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* actual, QTreeWidgetItem*) {
+        if (actual) lvwCalculos_ItemClick(actual);
+    });
+    connect(lvwCalculos_, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* fila, int) { lvwCalculos_ItemClick(fila); });
+    connect(imgAbrir_, &BotonImagen::clicked, this, &FrmProyectosCalculos::imgAbrir_Click);
+    connect(imgCerrar_, &BotonImagen::clicked, this, &FrmProyectosCalculos::imgCerrar_Click);
+
+    Cargar_Proyectos();
+    proy::Ajustar_Columna_Tension(lvwCalculos_);
+}
+
+FrmProyectosCalculos* FrmProyectosCalculos::Mostrar() {
+    (void)registrado;
+    return qobject_cast<FrmProyectosCalculos*>(proy::Mostrar_Ventana(kNombre, [] { return new FrmProyectosCalculos; }));
+}
+
+FrmProyectosCalculos* FrmProyectosCalculos::Abierta() {
+    return qobject_cast<FrmProyectosCalculos*>(proy::Ventana_Abierta(kNombre));
+}
+
+FrmProyectosCalculos::Arrancador FrmProyectosCalculos::Instalar_Arrancador(Arrancador a) {
+    Arrancador anterior = arrancador();
+    arrancador() = std::move(a);
+    return anterior;
+}
+
+FrmProyectosCalculos::Detector FrmProyectosCalculos::Instalar_Detector(Detector d) {
+    Detector anterior = detector();
+    detector() = std::move(d);
+    return anterior;
+}
+
+const QString& FrmProyectosCalculos::strCalculoNombre() { return nombreElegido(); }
+
+void FrmProyectosCalculos::Cargar_Proyectos() {
+    lstProyectos_->clear();
+    const auto filas = proy::Leer_Proyectos();
+    if (!filas) return;  // the failure has been shown
+    if (filas->empty()) {
+        avisar(QStringLiteral("No existen proyectos guardados previamente."));
+        return;
+    }
+    proy::Llenar_Lista_Proyectos(lstProyectos_, *filas);
+}
+
+void FrmProyectosCalculos::Cargar_Calculos() {
+    lvwCalculos_->clear();
+    proy::Ajustar_Columna_Tension(lvwCalculos_);
+    const int fila = lstProyectos_->currentRow();
+    if (fila < 0) return;
+    const auto filas = proy::Leer_Calculos(proy::Proyecto_De_Fila(lstProyectos_, fila));
+    if (!filas) return;
+    proy::Llenar_Lista_Calculos(lvwCalculos_, *filas);
+    if (lvwCalculos_->topLevelItemCount() > 0) {
+        QTreeWidgetItem* primera = lvwCalculos_->topLevelItem(0);
+        lvwCalculos_->setCurrentItem(primera);
+        primera->setSelected(true);
+        lvwCalculos_ItemClick(primera);
+    }
+}
+
+void FrmProyectosCalculos::lstProyectos_Click() { Cargar_Calculos(); }
+
+void FrmProyectosCalculos::lvwCalculos_ItemClick(QTreeWidgetItem* fila) {
+    if (fila) nombreElegido() = fila->text(0).trimmed().toLower();
+}
+
+FrmProyectosCalculos::Identificacion FrmProyectosCalculos::Identificar_Calculo(const QString& proyecto,
+                                                                               const QString& calculo) {
+    const auto encontrado = proy::Buscar_Calculo(proyecto, calculo);
+    if (!encontrado) return {};
+    const QString tension = proy::Palabra(encontrado->tension);
+    if (tension == QLatin1String("baja"))
+        return {proy::Palabra(encontrado->tipo) == QLatin1String("simplificado") ? QStringLiteral("bts")
+                                                                                 : QStringLiteral("bt"),
+                encontrado->id};
+    if (tension == QLatin1String("media")) return {QStringLiteral("mt"), encontrado->id};
+    return {};
+}
+
+void FrmProyectosCalculos::Marcar_Formularios(proy::Nivel nivel) {
+    const auto formularios = proy::Formularios_Con_Datos(proy::Calculo_Reabierto(nivel));
+    if (!formularios) return;
+    for (const QString& f : *formularios) proy::Marcar_Formulario(nivel, f);
+}
+
+void FrmProyectosCalculos::imgAbrir_Click() {
+    if (lstProyectos_->currentRow() < 0 || nombreElegido().isEmpty()) return;
+    if (msg::Mostrar(QStringLiteral("¿Está seguro que desea abrir el cálculo?"), msg::Icono::Pregunta, msg::kTitulo,
+                     msg::Botones::SiNo) != msg::Respuesta::Si)
+        return;
+    const QString proyecto = lstProyectos_->currentItem() ? lstProyectos_->currentItem()->text() : QString();
+    const Identificacion calculo = Identificar_Calculo(proyecto, nombreElegido());
+    const QString sinDatos = QStringLiteral("No hay datos para el cálculo seleccionado.");
+    if (calculo.clase.isEmpty() || calculo.id == 0) {
+        avisar(sinDatos);
+        return;
+    }
+    const proy::Nivel nivel = calculo.clase == QLatin1String("mt") ? proy::Nivel::MT : proy::Nivel::BT;
+    // Never over a running wizard of the same level: its screens share one state.
+    const bool enCurso = detector() ? detector()(nivel) : asistenteCargado(nivel);
+    if (enCurso) {
+        avisar(nivel == proy::Nivel::BT ? QStringLiteral("Existe un cálculo de Baja Tensión en curso. Cancélelo o "
+                                                         "finalícelo antes de abrir otro cálculo.")
+                                        : QStringLiteral("Existe un cálculo de Media Tensión en curso. Cancélelo o "
+                                                         "finalícelo antes de abrir otro cálculo."));
+        return;
+    }
+    if (!proy::Calculo_Tiene_Datos(calculo.id)) {
+        avisar(sinDatos);
+        return;
+    }
+    proy::Fijar_Calculo_Reabierto(nivel, calculo.id);
+    Marcar_Formularios(nivel);
+    const Asistente asistente = calculo.clase == QLatin1String("bts")  ? Asistente::BajaSimplificado
+                                : calculo.clase == QLatin1String("bt") ? Asistente::BajaCompleto
+                                                                       : Asistente::Media;
+    const Arrancador arrancar = arrancador() ? arrancador() : Arrancador(&arrancarPorMenu);
+    proy::Cerrar_Ventana(this);
+    arrancar(asistente);
+}
+
+void FrmProyectosCalculos::imgCerrar_Click() { proy::Cerrar_Ventana(this); }

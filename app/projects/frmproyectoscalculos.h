@@ -1,0 +1,73 @@
+// The project browser: lists the projects and the calculations of the chosen
+// project, and reopens a saved calculation into its wizard. It keeps the
+// calculation's identifier for the matching wizard, marks every screen that
+// has saved values as visited and to be loaded from the project, closes, and
+// starts the wizard through the main window's menu handler. The browser only
+// reads the store.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+#include "DatosPantallas.h"
+
+class QListWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+class BotonImagen;
+
+class FrmProyectosCalculos : public QWidget {
+    Q_OBJECT
+
+public:
+    // The wizards the browser starts.
+    enum class Asistente { BajaSimplificado, BajaCompleto, Media };
+    // Starts a wizard. By default the main window's public handlers
+    // mnuBajaSimplificado_Click, mnuBajaCompleto_Click and mnuMedia_Click.
+    using Arrancador = std::function<void(Asistente)>;
+    // Tells whether a screen or dialog of a level's wizard is loaded. By
+    // default: a window named frmBTPantalla... / frmMTPantalla... is shown.
+    using Detector = std::function<bool(proy::Nivel)>;
+
+    explicit FrmProyectosCalculos(QWidget* parent = nullptr);
+
+    // Shows the browser as a child of the main window, or brings the open one
+    // to the front.
+    static FrmProyectosCalculos* Mostrar();
+    static FrmProyectosCalculos* Abierta();
+
+    // Replace how wizards are started / detected; return the previous one.
+    // An empty function restores the default.
+    static Arrancador Instalar_Arrancador(Arrancador a);
+    static Detector Instalar_Detector(Detector d);
+
+    // The name of the calculation row last picked, trimmed and lower case.
+    // It outlives the window.
+    static const QString& strCalculoNombre();
+
+    void Cargar_Proyectos();
+    void Cargar_Calculos();
+
+    struct Identificacion {
+        QString clase;  // "bts", "bt", "mt" or "" when not found / not a known level
+        int id = 0;
+    };
+    // The kind and identifier of the calculation named so in the project.
+    static Identificacion Identificar_Calculo(const QString& proyecto, const QString& calculo);
+    // Sets both flags of every screen of the level that has saved rows of the
+    // calculation reopened into that level.
+    static void Marcar_Formularios(proy::Nivel nivel);
+
+public slots:
+    void lstProyectos_Click();
+    void lvwCalculos_ItemClick(QTreeWidgetItem* fila);
+    void imgAbrir_Click();
+    void imgCerrar_Click();
+
+private:
+    QListWidget* lstProyectos_ = nullptr;
+    QTreeWidget* lvwCalculos_ = nullptr;
+    BotonImagen* imgAbrir_ = nullptr;
+    BotonImagen* imgCerrar_ = nullptr;
+};

@@ -1,0 +1,60 @@
+// Pieces shared by the project windows: the calculation list with its saved
+// rows in bold navy, the heading strip, showing a window as a child of the
+// main window, and the levels of a calculation.
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "BaseProyectos.h"
+#include "Formularios.h"
+
+class QTreeWidget;
+class QTreeWidgetItem;
+class QListWidget;
+class QLabel;
+
+namespace proy {
+
+using Formularios::Nivel;
+
+// Title of the message boxes that pass no title of their own.
+QString Titulo_Aplicacion();
+
+// The text the store compares a level or mode word by: trimmed, lower case.
+QString Palabra(const QString& s);
+
+// Columns "Nombre", "Tipo", "Tensión", "Fecha" in report view. The width of
+// "Tensión" follows the list's width: 0.3375 of it, 0.2855 with more than 21
+// rows; it is kept right when the list is resized.
+void Preparar_Lista_Calculos(QTreeWidget* lista);
+void Ajustar_Columna_Tension(QTreeWidget* lista);
+// Replaces the rows; a calculation with saved values is drawn bold navy.
+void Llenar_Lista_Calculos(QTreeWidget* lista, const std::vector<CalculoFila>& filas);
+// Draws one row bold navy, as a calculation with saved values.
+void Resaltar_Fila_Calculo(QTreeWidgetItem* fila);
+// Whether a row is drawn as a calculation with saved values.
+bool Fila_Resaltada(const QTreeWidgetItem* fila);
+
+// Fills the project list: one row per project, its identifier as item data.
+void Llenar_Lista_Proyectos(QListWidget* lista, const std::vector<ProyectoFila>& filas);
+// Identifier held by a project row (0 when none).
+int Proyecto_De_Fila(const QListWidget* lista, int fila);
+
+// The heading strip and the logo strip of the project windows.
+QWidget* Crear_Franja_Titulo(const QString& titulo, QWidget* padre);
+QWidget* Crear_Franja_Logo(QWidget* padre);
+
+// Shows a project window as a child of the main window: the open one is
+// brought to the front without reloading, otherwise `crear` makes a new one.
+// Without a main window the window is shown on its own. Returns the window.
+QWidget* Mostrar_Ventana(const QString& nombre, const std::function<QWidget*()>& crear);
+// The window of that object name when it is open.
+QWidget* Ventana_Abierta(const QString& nombre);
+// Closes a project window (its child frame too when it has one).
+void Cerrar_Ventana(QWidget* ventana);
+
+}  // namespace proy

@@ -1,0 +1,445 @@
+#include "ventanaguardar.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "Mensajes.h"
+#include "botonimagen.h"
+#include "proyectoscomun.h"
+
+namespace proy {
+
+namespace {
+
+msg::Respuesta preguntar(const QString& texto, const QString& titulo = msg::kTitulo) {
+    return msg::Mostrar(texto, msg::Icono::Pregunta, titulo, msg::Botones::SiNo);
+}
+
+void avisar(const QString& texto, msg::Icono icono) { msg::Mostrar(texto, icono, msg::kTitulo, msg::Botones::Aceptar); }
+
+QFrame* linea(const char* nombre, QWidget* padre) {
+    auto* l = new QFrame(padre);
+    l->setObjectName(QLatin1String(nombre));
+    l->setFrameShape(QFrame::HLine);
+    l->setFrameShadow(QFrame::Sunken);
+    return l;
+}
+
+}  // namespace
+
+VentanaGuardar::VentanaGuardar(Nivel nivel, QWidget* parent) : QWidget(parent), nivel_(nivel) {
+    setWindowTitle(msg::kTitulo);
+    auto* raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(4, 0, 4, 4);
+    raiz->setSpacing(4);
+
+    raiz->addWidget(Crear_Franja_Titulo(nivel == Nivel::BT ? QStringLiteral("Proyectos y Cálculos - Baja Tensión")
+                                                           : QStringLiteral("Proyectos y Cálculos - Media Tensión"),
+                                        this));
+
+    // Toolbar: two drop-down buttons whose menu items carry the keys.
+    tlbMenu_ = new QToolBar(this);
+    tlbMenu_->setObjectName(QStringLiteral("tlbMenu"));
+    auto agregarBoton = [&](const QString& titulo, const QString& nombre, const QStringList& claves) {
+        auto* boton = new QToolButton(tlbMenu_);
+        boton->setObjectName(nombre);
+        boton->setText(titulo);
+        boton->setPopupMode(QToolButton::InstantPopup);
+        boton->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        auto* menu = new QMenu(boton);
+        const QStringList textos{QStringLiteral("Nuevo"), QStringLiteral("Renombrar"), QStringLiteral("Eliminar")};
+        for (int i = 0; i < claves.size(); ++i) {
+            QAction* a = menu->addAction(textos.value(i));
+            a->setObjectName(claves[i]);
+            const QString clave = claves[i];
+            connect(a, &QAction::triggered, this, [this, clave] { tlbMenu_ButtonMenuClick(clave); });
+        }
+        boton->setMenu(menu);
+        tlbMenu_->addWidget(boton);
+    };
+    agregarBoton(QStringLiteral("Proyectos"), QStringLiteral("tlbProyectos"),
+                 {QStringLiteral("ProyectoNuevo"), QStringLiteral("ProyectoRenombrar"),
+                  QStringLiteral("ProyectoEliminar")});
+    agregarBoton(QStringLiteral("Calculos"), QStringLiteral("tlbCalculos"),
+                 {QStringLiteral("CalculoNuevo"), QStringLiteral("CalculoRenombrar"), QStringLiteral("CalculoEliminar")});
+    raiz->addWidget(tlbMenu_);
+
+    auto* listas = new QHBoxLayout;
+    frmProyectos_ = new QGroupBox(QStringLiteral("Proyectos"), this);
+    frmProyectos_->setObjectName(QStringLiteral("frmProyectos"));
+    auto* lp = new QVBoxLayout(frmProyectos_);
+    lstProyectos_ = new QListWidget(frmProyectos_);
+    lstProyectos_->setObjectName(QStringLiteral("lstProyectos"));
+    lp->addWidget(lstProyectos_);
+    frmCalculos_ = new QGroupBox(QStringLiteral("Cálculos"), this);
+    frmCalculos_->setObjectName(QStringLiteral("frmCalculos"));
+    auto* lc = new QVBoxLayout(frmCalculos_);
+    lvwCalculos_ = new QTreeWidget(frmCalculos_);
+    lvwCalculos_->setObjectName(QStringLiteral("lvwCalculos"));
+    Preparar_Lista_Calculos(lvwCalculos_);
+    lc->addWidget(lvwCalculos_);
+    listas->addWidget(frmProyectos_, 2745);
+    listas->addWidget(frmCalculos_, 4725);
+    raiz->addLayout(listas, 1);
+
+    frmNombre_ = new QGroupBox(QStringLiteral("Nombre"), this);
+    frmNombre_->setObjectName(QStringLiteral("frmNombre"));
+    auto* ln = new QHBoxLayout(frmNombre_);
+    txtNombre_ = new QLineEdit(frmNombre_);
+    txtNombre_->setObjectName(QStringLiteral("txtNombre"));
+    cmdAceptar_ = new QPushButton(QStringLiteral("Aceptar"), frmNombre_);
+    cmdAceptar_->setObjectName(QStringLiteral("cmdAceptar"));
+    cmdCancelar_ = new QPushButton(QStringLiteral("Cancelar"), frmNombre_);
+    cmdCancelar_->setObjectName(QStringLiteral("cmdCancelar"));
+    ln->addWidget(txtNombre_, 1);
+    ln->addWidget(cmdAceptar_);
+    ln->addWidget(cmdCancelar_);
+    raiz->addWidget(frmNombre_);
+
+    raiz->addWidget(linea("Line1", this));
+    auto* pie = new QHBoxLayout;
+    pie->addWidget(Crear_Franja_Logo(this));
+    pie->addStretch(1);
+    imgGuardar_ = new BotonImagen(QStringLiteral("Guardar"), QStringLiteral("btnGuardar.png"), this);
+    imgGuardar_->setObjectName(QStringLiteral("imgGuardar"));
+    imgCerrar_ = new BotonImagen(QStringLiteral("Cerrar"), QStringLiteral("btnCerrar.png"), this);
+    imgCerrar_->setObjectName(QStringLiteral("imgCerrar"));
+    pie->addWidget(imgGuardar_);
+    pie->addWidget(imgCerrar_);
+    raiz->addLayout(pie);
+    resize(760, 440);
+
+    connect(lstProyectos_, &QListWidget::currentRowChanged, this, [this](int fila) {
+        if (fila >= 0) lstProyectos_Click();
+    });
+    // A row picked with the mouse or the keyboard is recorded alike.
+    connect(lvwCalculos_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* actual, QTreeWidgetItem*) {
+        if (actual) lvwCalculos_ItemClick(actual);
+    });
+    connect(lvwCalculos_, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* fila, int) { lvwCalculos_ItemClick(fila); });
+    connect(cmdAceptar_, &QPushButton::clicked, this, &VentanaGuardar::cmdAceptar_Click);
+    connect(cmdCancelar_, &QPushButton::clicked, this, &VentanaGuardar::cmdCancelar_Click);
+    connect(txtNombre_, &QLineEdit::returnPressed, this, &VentanaGuardar::cmdAceptar_Click);
+    connect(imgGuardar_, &BotonImagen::clicked, this, &VentanaGuardar::imgGuardar_Click);
+    connect(imgCerrar_, &BotonImagen::clicked, this, &VentanaGuardar::imgCerrar_Click);
+
+    // Opening: the name frame closed, the projects listed, the first one chosen.
+    Deshabilitar_Nombre();
+    Cargar_Proyectos();
+    Ajustar_Columna_Tension(lvwCalculos_);
+    if (lstProyectos_->count() > 0) lstProyectos_->setCurrentRow(0);
+}
+
+// --- lists ----------------------------------------------------------------------
+
+void VentanaGuardar::Cargar_Proyectos() {
+    lstProyectos_->clear();
+    const auto filas = Leer_Proyectos();
+    if (!filas) return;  // the failure has been shown
+    if (filas->empty()) {
+        avisar(QStringLiteral("No existen proyectos guardados previamente."), msg::Icono::Critico);
+        return;
+    }
+    Llenar_Lista_Proyectos(lstProyectos_, *filas);
+}
+
+void VentanaGuardar::Cargar_Calculos() {
+    // Selecting the first project lists its calculations through its click.
+    if (lstProyectos_->currentRow() < 0 && lstProyectos_->count() > 0) lstProyectos_->setCurrentRow(0);
+    lvwCalculos_->clear();
+    Ajustar_Columna_Tension(lvwCalculos_);
+    const int fila = lstProyectos_->currentRow();
+    if (fila < 0) return;
+    const auto filas = Leer_Calculos(Proyecto_De_Fila(lstProyectos_, fila));
+    if (!filas) return;
+    Llenar_Lista_Calculos(lvwCalculos_, *filas);
+}
+
+void VentanaGuardar::lstProyectos_Click() {
+    const int fila = lstProyectos_->currentRow();
+    if (fila < 0) return;
+    intProyectoId_ = Proyecto_De_Fila(lstProyectos_, fila);
+    Cargar_Calculos();
+}
+
+void VentanaGuardar::lvwCalculos_ItemClick(QTreeWidgetItem* fila) {
+    if (!fila) return;
+    const QString nombre = fila->text(0).trimmed();
+    intCalculoId_ = Obtener_Calculo_Id(Proyecto_De_Fila(lstProyectos_, lstProyectos_->currentRow()), nombre);
+    if (nivel_ == Nivel::BT) strCalculoNombre_ = nombre;
+}
+
+// --- name frame -------------------------------------------------------------------
+
+void VentanaGuardar::Habilitar_Nombre() {
+    tlbMenu_->setEnabled(false);
+    lstProyectos_->setEnabled(false);
+    frmProyectos_->setEnabled(false);
+    lvwCalculos_->setEnabled(false);
+    frmCalculos_->setEnabled(false);
+    frmNombre_->setEnabled(true);
+    txtNombre_->setEnabled(true);
+    cmdAceptar_->setEnabled(true);
+    cmdCancelar_->setEnabled(true);
+    imgGuardar_->setEnabled(false);
+    txtNombre_->setFocus();
+}
+
+void VentanaGuardar::Deshabilitar_Nombre() {
+    tlbMenu_->setEnabled(true);
+    lstProyectos_->setEnabled(true);
+    frmProyectos_->setEnabled(true);
+    lvwCalculos_->setEnabled(true);
+    frmCalculos_->setEnabled(true);
+    txtNombre_->clear();
+    txtNombre_->setEnabled(false);
+    cmdAceptar_->setEnabled(false);
+    cmdCancelar_->setEnabled(false);
+    frmNombre_->setEnabled(false);
+    imgGuardar_->setEnabled(true);
+}
+
+// --- toolbar and name confirmation -------------------------------------------------
+
+bool VentanaGuardar::hayProyectoSinSeleccion() const {
+    return lstProyectos_->count() > 0 && lstProyectos_->currentRow() < 0;
+}
+
+void VentanaGuardar::tlbMenu_ButtonMenuClick(const QString& clave) {
+    if (!tlbMenu_->isEnabled()) return;
+    const bool hayProyectos = lstProyectos_->count() > 0;
+    const bool hayCalculos = lvwCalculos_->topLevelItemCount() > 0;
+    if (clave == QLatin1String("ProyectoNuevo")) {
+        strOperacion_ = clave;
+        Habilitar_Nombre();
+    } else if (clave == QLatin1String("ProyectoRenombrar")) {
+        if (!hayProyectos) return;
+        strOperacion_ = clave;
+        Habilitar_Nombre();
+    } else if (clave == QLatin1String("ProyectoEliminar")) {
+        if (!hayProyectos || hayProyectoSinSeleccion()) return;
+        Eliminar_Proyecto();
+        Cargar_Proyectos();
+    } else if (clave == QLatin1String("CalculoNuevo")) {
+        if (!hayProyectos) return;
+        strOperacion_ = clave;
+        if (lstProyectos_->currentRow() < 0) lstProyectos_->setCurrentRow(0);
+        Habilitar_Nombre();
+    } else if (clave == QLatin1String("CalculoRenombrar")) {
+        if (!hayProyectos || !hayCalculos || hayProyectoSinSeleccion()) return;
+        strOperacion_ = clave;
+        Habilitar_Nombre();
+    } else if (clave == QLatin1String("CalculoEliminar")) {
+        if (!hayProyectos || !hayCalculos || hayProyectoSinSeleccion()) return;
+        Eliminar_Calculo();
+        Cargar_Calculos();
+    }
+}
+
+void VentanaGuardar::cmdAceptar_Click() {
+    if (!frmNombre_->isEnabled()) return;
+    if (strOperacion_ == QLatin1String("ProyectoNuevo")) {
+        Crear_Proyecto();
+        Deshabilitar_Nombre();
+        Cargar_Proyectos();
+    } else if (strOperacion_ == QLatin1String("ProyectoRenombrar")) {
+        Renombrar_Proyecto();
+        Deshabilitar_Nombre();
+        Cargar_Proyectos();
+        lvwCalculos_->clear();
+    } else if (strOperacion_ == QLatin1String("CalculoNuevo")) {
+        Crear_Calculo();
+        Deshabilitar_Nombre();
+        Cargar_Calculos();
+    } else if (strOperacion_ == QLatin1String("CalculoRenombrar")) {
+        Renombrar_Calculo();
+        Deshabilitar_Nombre();
+        Cargar_Calculos();
+    } else {
+        Deshabilitar_Nombre();
+    }
+}
+
+void VentanaGuardar::cmdCancelar_Click() { Deshabilitar_Nombre(); }
+
+void VentanaGuardar::imgCerrar_Click() { Cerrar_Ventana(this); }
+
+// --- operations -----------------------------------------------------------------------
+
+QString VentanaGuardar::nombreEscrito() const { return txtNombre_->text().trimmed(); }
+
+int VentanaGuardar::proyectoSeleccionado() const { return lstProyectos_->currentRow(); }
+
+QTreeWidgetItem* VentanaGuardar::calculoSeleccionado(bool elegirPrimero) {
+    const auto seleccion = lvwCalculos_->selectedItems();
+    if (!seleccion.isEmpty()) return seleccion.first();
+    if (!elegirPrimero || lvwCalculos_->topLevelItemCount() == 0) return nullptr;
+    QTreeWidgetItem* primera = lvwCalculos_->topLevelItem(0);
+    lvwCalculos_->setCurrentItem(primera);
+    primera->setSelected(true);
+    return primera;
+}
+
+void VentanaGuardar::Crear_Proyecto() {
+    const QString nombre = nombreEscrito();
+    if (nombre.isEmpty()) {
+        avisar(QStringLiteral("Ingrese el nombre del proyecto que desea crear."), msg::Icono::Critico);
+        return;
+    }
+    if (Existe_Proyecto(nombre)) {
+        avisar(QStringLiteral("El nombre de proyecto ya existe."), msg::Icono::Critico);
+        return;
+    }
+    Insertar_Proyecto(nombre);
+}
+
+void VentanaGuardar::Renombrar_Proyecto() {
+    const QString nombre = nombreEscrito();
+    if (nombre.isEmpty()) {
+        avisar(QStringLiteral("Ingrese el nuevo nombre del proyecto."), msg::Icono::Critico);
+        return;
+    }
+    if (Existe_Proyecto(nombre)) {
+        avisar(QStringLiteral("El nombre de proyecto ya existe."), msg::Icono::Critico);
+        return;
+    }
+    if (intProyectoId_ > 0) Cambiar_Nombre_Proyecto(intProyectoId_, nombre);
+}
+
+void VentanaGuardar::Eliminar_Proyecto() {
+    const int fila = proyectoSeleccionado();
+    if (fila < 0) return;
+    if (preguntar(QStringLiteral("¿Está seguro que desea eliminar el proyecto?")) != msg::Respuesta::Si) return;
+    const int proyecto = Proyecto_De_Fila(lstProyectos_, fila);
+    if (Proyecto_Tiene_Calculos(proyecto) &&
+        preguntar(QStringLiteral("El proyecto contiene cálculos guardados previamente. ¿Está seguro que desea "
+                                 "eliminarlo?")) != msg::Respuesta::Si)
+        return;
+    Borrar_Proyecto(proyecto);
+    lvwCalculos_->clear();
+}
+
+void VentanaGuardar::Crear_Calculo() {
+    const QString nombre = nombreEscrito();
+    if (nombre.isEmpty()) {
+        avisar(QStringLiteral("Ingrese el nombre del cálculo que desea crear."), msg::Icono::Critico);
+        return;
+    }
+    if (Existe_Calculo(intProyectoId_, nombre)) {
+        avisar(QStringLiteral("El nombre de cálculo para el proyecto ya existe."), msg::Icono::Critico);
+        return;
+    }
+    if (intProyectoId_ <= 0) return;
+    if (nivel_ == Nivel::BT)
+        Insertar_Calculo(intProyectoId_, nombre, QStringLiteral(" "), QStringLiteral("baja"));
+    else
+        Insertar_Calculo(intProyectoId_, nombre, QStringLiteral("completo"), QStringLiteral("media"));
+}
+
+void VentanaGuardar::Renombrar_Calculo() {
+    const int fila = proyectoSeleccionado();
+    QTreeWidgetItem* calculo = calculoSeleccionado(true);
+    if (fila < 0 || !calculo) return;
+    const QString nombre = nombreEscrito();
+    if (nombre.isEmpty()) {
+        avisar(QStringLiteral("Ingrese el nuevo nombre del cálculo."), msg::Icono::Critico);
+        return;
+    }
+    if (Existe_Calculo(intProyectoId_, nombre)) {
+        avisar(QStringLiteral("El nombre de cálculo ya existe."), msg::Icono::Critico);
+        return;
+    }
+    Cambiar_Nombre_Calculo(Proyecto_De_Fila(lstProyectos_, fila), calculo->text(0).trimmed(), nombre);
+}
+
+void VentanaGuardar::Eliminar_Calculo() {
+    const int fila = proyectoSeleccionado();
+    QTreeWidgetItem* calculo = calculoSeleccionado(true);
+    if (fila < 0 || !calculo) return;
+    if (preguntar(QStringLiteral("¿Está seguro que desea eliminar el cálculo?")) != msg::Respuesta::Si) return;
+    Borrar_Calculo(Proyecto_De_Fila(lstProyectos_, fila), calculo->text(0).trimmed());
+}
+
+// --- the save ------------------------------------------------------------------------
+
+void VentanaGuardar::imgGuardar_Click() {
+    if (!imgGuardar_->isEnabled()) return;
+    if (lstProyectos_->count() == 0) {
+        avisar(QStringLiteral("No existen Proyectos de Cálculos de Baja Tensión dados de alta."),
+               msg::Icono::Informacion);
+        return;
+    }
+    if (lstProyectos_->currentRow() < 0) lstProyectos_->setCurrentRow(0);
+    const int fila = lstProyectos_->currentRow();
+    const QString proyecto = lstProyectos_->item(fila)->text();
+    if (lvwCalculos_->topLevelItemCount() == 0) {
+        avisar(QStringLiteral("No existen Cálculos dados de alta para el Proyecto ") + proyecto + QLatin1Char('.'),
+               msg::Icono::Informacion);
+        return;
+    }
+    // The row shown as selected is the target, recorded as a click records it.
+    QTreeWidgetItem* calculo = calculoSeleccionado(true);
+    lvwCalculos_ItemClick(calculo);
+
+    if (!Hay_Calculo_En_Curso(nivel_)) {
+        avisar(QStringLiteral("No existe un cálculo en curso para guardar."), msg::Icono::Informacion);
+        return;
+    }
+    if (preguntar(QStringLiteral("¿Está seguro que desea guardar el cálculo?")) != msg::Respuesta::Si) return;
+
+    int id = 0;
+    if (nivel_ == Nivel::BT) {
+        const auto encontrado = Buscar_Calculo(proyecto.trimmed(), strCalculoNombre_);
+        const QString tension = encontrado ? Palabra(encontrado->tension) : QString();
+        if (tension == QLatin1String("baja") || tension == QLatin1String("media")) id = encontrado->id;
+    } else {
+        id = Obtener_Calculo_Id(Proyecto_De_Fila(lstProyectos_, fila), calculo->text(0).trimmed());
+        intCalculoId_ = id;
+    }
+    if (id <= 0) {
+        avisar(QStringLiteral("No se encuentra el cálculo seleccionado en la base de datos."), msg::Icono::Critico);
+        return;
+    }
+
+    bool escribir = true;
+    if (Calculo_Tiene_Datos(id))
+        escribir = preguntar(QStringLiteral("El cálculo seleccionado contiene datos guardados previamente. ¿Desea "
+                                            "sobreescribir dichos datos?"),
+                             Titulo_Aplicacion()) == msg::Respuesta::Si;
+    if (escribir) Grabar(id);
+
+    if (nivel_ == Nivel::BT) lstProyectos_Click();
+}
+
+void VentanaGuardar::Grabar(int calculoId) {
+    const bool bt = nivel_ == Nivel::BT;
+    const QString tipo = bt && Calculo_Simplificado_BT() ? QStringLiteral("Simplificado") : QStringLiteral("Completo");
+    const QString tension = bt ? QStringLiteral("Baja") : QStringLiteral("Media");
+    QPointer<VentanaGuardar> yo(this);
+    switch (Grabar_Calculo(calculoId, tipo, tension, Bloques_A_Grabar(nivel_))) {
+        case ResultadoGrabacion::Grabado:
+            avisar(QStringLiteral("El cálculo fue guardado correctamente."), msg::Icono::Informacion);
+            if (yo && !bt) {
+                const auto seleccion = lvwCalculos_->selectedItems();
+                if (!seleccion.isEmpty()) Resaltar_Fila_Calculo(seleccion.first());
+            }
+            break;
+        case ResultadoGrabacion::CalculoInexistente:
+            avisar(QStringLiteral("No se encuentra el cálculo seleccionado en la base de datos."),
+                   msg::Icono::Critico);
+            break;
+        case ResultadoGrabacion::Fallido: break;  // shown by the store; nothing was changed
+    }
+}
+
+}  // namespace proy

@@ -1,0 +1,91 @@
+// The save window of a calculation, one for each voltage level
+// (FrmBTProyectosCalculos, FrmMTProyectosCalculos): the user picks the
+// project and the calculation under which the calculation in progress is
+// saved, and keeps projects and calculations in order (create, rename,
+// delete). Both levels share this implementation; the few differences are
+// decided by the level.
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include "DatosPantallas.h"
+
+class QGroupBox;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QToolBar;
+class QTreeWidget;
+class QTreeWidgetItem;
+class BotonImagen;
+
+namespace proy {
+
+class VentanaGuardar : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit VentanaGuardar(Nivel nivel, QWidget* parent = nullptr);
+
+    Nivel NivelVentana() const { return nivel_; }
+
+    // Window state read by the save.
+    const QString& strOperacion() const { return strOperacion_; }
+    int intProyectoId() const { return intProyectoId_; }
+    int intCalculoId() const { return intCalculoId_; }
+    const QString& strCalculoNombre() const { return strCalculoNombre_; }
+
+    // Lists and name frame.
+    void Cargar_Proyectos();
+    void Cargar_Calculos();
+    void Habilitar_Nombre();
+    void Deshabilitar_Nombre();
+
+    // Operations, on the typed name and the selected rows.
+    void Crear_Proyecto();
+    void Renombrar_Proyecto();
+    void Eliminar_Proyecto();
+    void Crear_Calculo();
+    void Renombrar_Calculo();
+    void Eliminar_Calculo();
+
+public slots:
+    void lstProyectos_Click();
+    void lvwCalculos_ItemClick(QTreeWidgetItem* fila);
+    // A toolbar menu choice by its key ("ProyectoNuevo", "CalculoEliminar", ...).
+    void tlbMenu_ButtonMenuClick(const QString& clave);
+    void cmdAceptar_Click();
+    void cmdCancelar_Click();
+    // Saves the calculation in progress under the picked calculation row.
+    void imgGuardar_Click();
+    void imgCerrar_Click();
+
+private:
+    QString nombreEscrito() const;
+    int proyectoSeleccionado() const;  // row index, -1 when none
+    QTreeWidgetItem* calculoSeleccionado(bool elegirPrimero);
+    bool hayProyectoSinSeleccion() const;
+    void Grabar(int calculoId);
+
+    Nivel nivel_;
+    QString strOperacion_;
+    int intProyectoId_ = 0;
+    int intCalculoId_ = 0;
+    QString strCalculoNombre_;
+
+    QToolBar* tlbMenu_ = nullptr;
+    QGroupBox* frmProyectos_ = nullptr;
+    QListWidget* lstProyectos_ = nullptr;
+    QGroupBox* frmCalculos_ = nullptr;
+    QTreeWidget* lvwCalculos_ = nullptr;
+    QGroupBox* frmNombre_ = nullptr;
+    QLineEdit* txtNombre_ = nullptr;
+    QPushButton* cmdAceptar_ = nullptr;
+    QPushButton* cmdCancelar_ = nullptr;
+    BotonImagen* imgGuardar_ = nullptr;
+    BotonImagen* imgCerrar_ = nullptr;
+};
+
+}  // namespace proy

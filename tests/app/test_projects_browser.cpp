@@ -1,0 +1,349 @@
+// The project browser: listing, reopening a saved calculation into its
+// wizard, and the round trip save -> reopen -> every saved key back.
+#include <QAction>
+#include <QListWidget>
+#include <QPointer>
+#include <QTreeWidget>
+
+#include "DatosPantallas.h"
+#include "Utilidades.h"
+#include "botonimagen.h"
+#include "frmbtproyectoscalculos.h"
+#include "frmproyectoscalculos.h"
+#include "mdimoltrentarvix2.h"
+#include "proyectoscomun.h"
+#include "test_projects_comun.h"
+#include "ventanas.h"
+
+using pt::Fila;
+using msg::Respuesta;
+using Asistente = FrmProyectosCalculos::Asistente;
+using Formularios::Nivel;
+
+namespace {
+
+const QString kAbrir = QStringLiteral("¿Está seguro que desea abrir el cálculo?");
+const QString kSinDatos = QStringLiteral("No hay datos para el cálculo seleccionado.");
+
+QListWidget* Proyectos(QWidget* w) { return w->findChild<QListWidget*>(QStringLiteral("lstProyectos")); }
+QTreeWidget* Lista(QWidget* w) { return w->findChild<QTreeWidget*>(QStringLiteral("lvwCalculos")); }
+void Abrir(QWidget* w) { w->findChild<BotonImagen*>(QStringLiteral("imgAbrir"))->click(); }
+
+void Elegir(QTreeWidget* t, const QString& nombre) {
+    for (int i = 0; i < t->topLevelItemCount(); ++i)
+        if (t->topLevelItem(i)->text(0) == nombre) {
+            t->setCurrentItem(t->topLevelItem(i));
+            return;
+        }
+    ADD_FAILURE() << "no row " << nombre.toStdString();
+}
+
+QStringList Marcadas(Nivel nivel) {
+    QStringList s;
+    for (const auto* e : Formularios::Pantallas(nivel)) {
+        if (e->bolVisitado != e->bolCargarBD) s << QStringLiteral("(desparejo) ") + e->Nombre();
+        if (e->bolVisitado && e->bolCargarBD) s << e->Nombre();
+    }
+    return s;
+}
+
+class Navegador : public pt::Almacen {
+protected:
+    void SetUp() override {
+        pt::Almacen::SetUp();
+        anteriorArrancador_ = FrmProyectosCalculos::Instalar_Arrancador([this](Asistente a) { arrancados.push_back(a); });
+        anteriorDetector_ = FrmProyectosCalculos::Instalar_Detector([this](Nivel n) {
+            return n == Nivel::BT ? btEnCurso : mtEnCurso;
+        });
+    }
+
+    void TearDown() override {
+        FrmProyectosCalculos::Instalar_Arrancador(anteriorArrancador_);
+        FrmProyectosCalculos::Instalar_Detector(anteriorDetector_);
+        pt::Almacen::TearDown();
+    }
+
+    void CerrarVentanas() override {
+        delete FrmProyectosCalculos::Abierta();
+        delete FrmBTProyectosCalculos::Abierta();
+    }
+
+    // Opens the browser, picks the project row and the calculation row.
+    QPointer<FrmProyectosCalculos> Elegir_Calculo(int filaProyecto, const QString& calculo) {
+        QPointer<FrmProyectosCalculos> w = FrmProyectosCalculos::Mostrar();
+        Proyectos(w)->setCurrentRow(filaProyecto);
+        Elegir(Lista(w), calculo);
+        g.mensajes.clear();
+        return w;
+    }
+
+    static void Procesar_Borrados() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    std::vector<Asistente> arrancados;
+    bool btEnCurso = false;
+    bool mtEnCurso = false;
+
+private:
+    FrmProyectosCalculos::Arrancador anteriorArrancador_;
+    FrmProyectosCalculos::Detector anteriorDetector_;
+};
+
+}  // namespace
+
+TEST_F(Navegador, AnEmptyStoreSaysSoAndAbrirDoesNothing) {
+    QPointer<FrmProyectosCalculos> w = FrmProyectosCalculos::Mostrar();
+    EXPECT_EQ(Textos(), QStringList{QStringLiteral("No existen proyectos guardados previamente.")});
+    EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Critico);
+    EXPECT_EQ(Proyectos(w)->count(), 0);
+    EXPECT_EQ(Lista(w)->topLevelItemCount(), 0);
+    Abrir(w);
+    EXPECT_EQ(Textos().size(), 1);
+    EXPECT_TRUE(arrancados.empty());
+    // Cerrar closes it.
+    w->findChild<BotonImagen*>(QStringLiteral("imgCerrar"))->click();
+    Procesar_Borrados();
+    EXPECT_TRUE(w.isNull());
+}
+
+TEST_F(Navegador, PickingAProjectPicksItsFirstCalculation) {
+    const int p = NuevoProyecto("Obra");
+    NuevoCalculo(p, "Tablero B  ");
+    const int a = NuevoCalculo(p, "Acometida");
+    Guardar_Filas(a, {{"frmBTPantalla03", "Option1", "1"}});
+    QPointer<FrmProyectosCalculos> w = FrmProyectosCalculos::Mostrar();
+    EXPECT_TRUE(Textos().isEmpty());
+    EXPECT_EQ(Lista(w)->topLevelItemCount(), 0);  // no project picked at opening
+    Proyectos(w)->setCurrentRow(0);
+    ASSERT_EQ(Lista(w)->topLevelItemCount(), 2);
+    EXPECT_EQ(FrmProyectosCalculos::strCalculoNombre(), QStringLiteral("acometida"));
+    EXPECT_TRUE(proy::Fila_Resaltada(Lista(w)->topLevelItem(0)));
+    EXPECT_FALSE(proy::Fila_Resaltada(Lista(w)->topLevelItem(1)));
+    Elegir(Lista(w), QStringLiteral("Tablero B  "));
+    EXPECT_EQ(FrmProyectosCalculos::strCalculoNombre(), QStringLiteral("tablero b"));
+}
+
+TEST_F(Navegador, ACalculationNeverSavedHasNoData) {
+    const int p = NuevoProyecto("Obra");
+    NuevoCalculo(p, "nuevo");
+    const int otro = NuevoCalculo(p, "viejo", "Completo", "Baja");
+    Guardar_Filas(otro, {{"frmBTPantalla03", "Option1", "1"}});
+    auto w = Elegir_Calculo(0, QStringLiteral("nuevo"));
+    Abrir(w);
+    EXPECT_EQ(Textos(), (QStringList{kAbrir, kSinDatos}));
+    EXPECT_EQ(g.mensajes[1].icono, msg::Icono::Critico);
+    EXPECT_TRUE(arrancados.empty());
+    EXPECT_TRUE(Marcadas(Nivel::BT).isEmpty());
+    Procesar_Borrados();
+    EXPECT_FALSE(w.isNull());  // stays open
+}
+
+TEST_F(Navegador, NoToTheQuestionChangesNothing) {
+    const int p = NuevoProyecto("Obra");
+    const int c = NuevoCalculo(p, "uno", "Completo", "Baja");
+    Guardar_Filas(c, {{"frmBTPantalla03", "Option1", "1"}});
+    auto w = Elegir_Calculo(0, QStringLiteral("uno"));
+    g.respuestas = {Respuesta::No};
+    Abrir(w);
+    EXPECT_EQ(Textos(), QStringList{kAbrir});
+    EXPECT_EQ(General::BT().intCalculoIdBT, 0);
+    EXPECT_TRUE(Marcadas(Nivel::BT).isEmpty());
+    EXPECT_TRUE(arrancados.empty());
+}
+
+TEST_F(Navegador, TheKindDecidesTheWizardAndOnlyItsScreensAreMarked) {
+    struct Caso {
+        const char* tension;
+        const char* tipo;
+        bool abre;
+        Asistente asistente;
+        Nivel nivel;
+    };
+    const Caso casos[] = {
+        {"Baja", "Simplificado", true, Asistente::BajaSimplificado, Nivel::BT},
+        {" BAJA ", " simplificado ", true, Asistente::BajaSimplificado, Nivel::BT},
+        {"Baja", "Completo", true, Asistente::BajaCompleto, Nivel::BT},
+        {"baja", " ", true, Asistente::BajaCompleto, Nivel::BT},
+        {"Media", "Completo", true, Asistente::Media, Nivel::MT},
+        {"media", "Simplificado", true, Asistente::Media, Nivel::MT},
+        {"Alta", "Completo", false, Asistente::Media, Nivel::MT},
+    };
+    const int p = NuevoProyecto("Obra");
+    int n = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.tension) + "/" + c.tipo);
+        pt::LimpiarEstado();
+        arrancados.clear();
+        const std::string nombre = "calculo " + std::to_string(++n);
+        const int id = NuevoCalculo(p, nombre, c.tipo, c.tension);
+        Guardar_Filas(id, {{"frmBTPantalla16", "Option1", "3"},
+                           {"frmBTPantalla21", "Combo1", "0"},
+                           {"frmMTPantalla09", "Check1", "1"},
+                           {"frmBTPantalla99", "Option1", "1"},
+                           {"FRMBTPANTALLA03", "Option1", "1"},
+                           {"frmBTPantalla16", "Option2", "1"}});
+        auto w = Elegir_Calculo(0, QString::fromStdString(nombre));
+        Abrir(w);
+        Procesar_Borrados();
+        if (!c.abre) {
+            EXPECT_EQ(Textos(), (QStringList{kAbrir, kSinDatos}));
+            EXPECT_TRUE(arrancados.empty());
+            EXPECT_FALSE(w.isNull());
+            EXPECT_EQ(General::BT().intCalculoIdBT, 0);
+            EXPECT_EQ(General::MT().intCalculoIdMT, 0);
+            continue;
+        }
+        EXPECT_EQ(Textos(), QStringList{kAbrir});
+        EXPECT_TRUE(w.isNull());  // the browser closed
+        ASSERT_EQ(arrancados.size(), 1u);
+        EXPECT_EQ(arrancados[0], c.asistente);
+        if (c.nivel == Nivel::BT) {
+            EXPECT_EQ(General::BT().intCalculoIdBT, id);
+            EXPECT_EQ(General::MT().intCalculoIdMT, 0);
+            EXPECT_EQ(Marcadas(Nivel::BT), (QStringList{"frmBTPantalla16", "frmBTPantalla21"}));
+            EXPECT_TRUE(Marcadas(Nivel::MT).isEmpty());
+        } else {
+            EXPECT_EQ(General::MT().intCalculoIdMT, id);
+            EXPECT_EQ(General::BT().intCalculoIdBT, 0);
+            EXPECT_EQ(Marcadas(Nivel::MT), QStringList{"frmMTPantalla09"});
+            EXPECT_TRUE(Marcadas(Nivel::BT).isEmpty());
+        }
+    }
+}
+
+TEST_F(Navegador, ARunningWizardOfTheSameLevelIsNotReopenedOver) {
+    const int p = NuevoProyecto("Obra");
+    const int bt = NuevoCalculo(p, "bt", "Completo", "Baja");
+    const int mt = NuevoCalculo(p, "mt", "Completo", "Media");
+    Guardar_Filas(bt, {{"frmBTPantalla03", "Option1", "1"}});
+    Guardar_Filas(mt, {{"frmMTPantalla01", "Option1", "1"}});
+    General::BT().intCalculoIdBT = 5;  // the running wizard's
+    btEnCurso = true;
+    auto w = Elegir_Calculo(0, QStringLiteral("bt"));
+    Abrir(w);
+    EXPECT_EQ(Textos(), (QStringList{kAbrir, QStringLiteral("Existe un cálculo de Baja Tensión en curso. Cancélelo o "
+                                                            "finalícelo antes de abrir otro cálculo.")}));
+    EXPECT_EQ(g.mensajes[1].icono, msg::Icono::Critico);
+    EXPECT_EQ(General::BT().intCalculoIdBT, 5);
+    EXPECT_TRUE(Marcadas(Nivel::BT).isEmpty());
+    EXPECT_TRUE(arrancados.empty());
+    // The other level opens meanwhile.
+    Elegir(Lista(w), QStringLiteral("mt"));
+    g.mensajes.clear();
+    Abrir(w);
+    EXPECT_EQ(Textos(), QStringList{kAbrir});
+    EXPECT_EQ(arrancados, std::vector<Asistente>{Asistente::Media});
+
+    // The same for medium voltage.
+    mtEnCurso = true;
+    arrancados.clear();
+    auto w2 = Elegir_Calculo(0, QStringLiteral("mt"));
+    Abrir(w2);
+    EXPECT_EQ(Textos().value(1), QStringLiteral("Existe un cálculo de Media Tensión en curso. Cancélelo o finalícelo "
+                                                "antes de abrir otro cálculo."));
+    EXPECT_TRUE(arrancados.empty());
+}
+
+TEST_F(Navegador, AShownScreenOfTheWizardCountsAsRunning) {
+    FrmProyectosCalculos::Instalar_Detector({});  // the program's own test
+    const int p = NuevoProyecto("Obra");
+    const int bt = NuevoCalculo(p, "bt", "Completo", "Baja");
+    Guardar_Filas(bt, {{"frmBTPantalla03", "Option1", "1"}});
+    auto pantalla = std::make_unique<QWidget>();
+    pantalla->setObjectName(QStringLiteral("frmBTPantalla02"));
+    pantalla->show();
+    auto w = Elegir_Calculo(0, QStringLiteral("bt"));
+    Abrir(w);
+    EXPECT_EQ(Textos().size(), 2);
+    EXPECT_TRUE(arrancados.empty());
+    pantalla->hide();
+    g.mensajes.clear();
+    Abrir(w);
+    EXPECT_EQ(Textos(), QStringList{kAbrir});
+    EXPECT_EQ(arrancados, std::vector<Asistente>{Asistente::BajaCompleto});
+}
+
+TEST_F(Navegador, TheMainWindowStartsTheWizardThroughItsMenuHandler) {
+    FrmProyectosCalculos::Instalar_Arrancador({});  // the main window's handlers
+    MdiMoltrenTarvix2 mdi;
+    int abiertas03 = 0;
+    int abiertas02 = 0;
+    ventanas::Sustituto s03(QStringLiteral("frmBTPantalla03"), [&] { ++abiertas03; });
+    ventanas::Sustituto s02(QStringLiteral("frmBTPantalla02"), [&] { ++abiertas02; });
+    const int p = NuevoProyecto("Obra");
+    const int c = NuevoCalculo(p, "uno", "Completo", "Baja");
+    Guardar_Filas(c, {{"frmBTPantalla03", "Option1", "1"}});
+    General::BT().bolCalculoSimplificadoBT = true;
+    // The menu entry shows the browser inside the main window.
+    mdi.Menu(QStringLiteral("mnuProyectosCalculos"))->trigger();
+    QPointer<FrmProyectosCalculos> w = FrmProyectosCalculos::Abierta();
+    ASSERT_FALSE(w.isNull());
+    Proyectos(w)->setCurrentRow(0);
+    g.mensajes.clear();
+    Abrir(w);
+    Procesar_Borrados();
+    EXPECT_TRUE(w.isNull());
+    EXPECT_EQ(abiertas03, 1);
+    EXPECT_EQ(abiertas02, 0);
+    EXPECT_FALSE(General::BT().bolCalculoSimplificadoBT);
+    EXPECT_EQ(Marcadas(Nivel::BT), QStringList{"frmBTPantalla03"});
+}
+
+TEST_F(Navegador, EverySavedKeyComesBackAfterReopening) {
+    // Saved under a comma locale, read back the way the screens read it.
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Argentina));
+    const int p = NuevoProyecto("Obra");
+    const int c = NuevoCalculo(p, "uno");
+    pt::Llenar_Estado_BT();
+    const Calculos::ValoresBT valores = Calculos::BT();
+    ASSERT_EQ(valores.dblCaidaTensionBT, 2.5);
+    std::vector<std::pair<QString, std::vector<qint16>>> indices;
+    for (const auto* e : Formularios::Pantallas(Nivel::BT)) indices.emplace_back(e->Nombre(), e->Valores());
+    {
+        auto* guardar = FrmBTProyectosCalculos::Mostrar();
+        guardar->findChild<BotonImagen*>(QStringLiteral("imgGuardar"))->click();
+        ASSERT_TRUE(Textos().contains(QStringLiteral("El cálculo fue guardado correctamente.")));
+    }
+    ASSERT_EQ(Filas(c).size(), 82u);
+    EXPECT_EQ(Filas(c)[70], (Fila{"frmBTPantallaCaidaTensionAdmisible", "Text1", "2,5"}));
+
+    // The calculation ends; memory is cleared; the calculation is reopened.
+    pt::LimpiarEstado();
+    auto w = Elegir_Calculo(0, QStringLiteral("uno"));
+    Abrir(w);
+    ASSERT_EQ(arrancados, std::vector<Asistente>{Asistente::BajaCompleto});
+    ASSERT_EQ(General::BT().intCalculoIdBT, c);
+    EXPECT_EQ(Marcadas(Nivel::BT), Formularios::Nombres_Pantallas(Nivel::BT));
+
+    // Each screen reads its own rows: kept indices and numbers come back
+    // (numbers compared with the values of the calculation that was saved).
+    Calculos::BT() = valores;
+    for (const proy::FormularioDatos* f : proy::Formularios_Del_Nivel(Nivel::BT)) {
+        SCOPED_TRACE(f->formulario.toStdString());
+        const bool agrupamiento = f->formulario == QLatin1String("frmBTPantalla21");
+        const auto filas = agrupamiento ? proy::Leer_Datos_Agrupamiento(c, f->formulario)
+                                        : proy::Leer_Datos_Formulario(c, f->formulario);
+        ASSERT_EQ(filas.size(), f->claves.size());
+        Formularios::EstadoPantalla& e = Formularios::Pantalla(f->formulario);
+        for (const auto& d : filas) {
+            const proy::ClaveDatos* clave = nullptr;
+            for (const auto& k : f->claves)
+                if (k.dato == d.dato) clave = &k;
+            ASSERT_NE(clave, nullptr) << d.dato.toStdString();
+            if (clave->fuente == proy::Fuente::Guardado) {
+                EXPECT_TRUE(e.Asignar_Texto(d.dato, d.valor)) << d.dato.toStdString();
+            } else {
+                bool ok = false;
+                const double leido = General::Leer_Numero_Guardado(d.valor, &ok);
+                EXPECT_TRUE(ok) << d.dato.toStdString() << " '" << d.valor.toStdString() << "'";
+                EXPECT_EQ(leido, clave->numero()) << d.dato.toStdString();
+            }
+        }
+        if (agrupamiento) {
+            QStringList orden;
+            for (const auto& d : filas) orden << d.dato;
+            EXPECT_EQ(orden, (QStringList{"Option1", "Combo4", "Combo3", "Combo2", "Combo1", "_Option2"}));
+        }
+    }
+    for (const auto& [nombre, antes] : indices)
+        EXPECT_EQ(Formularios::Pantalla(nombre).Valores(), antes) << nombre.toStdString();
+}

@@ -1,0 +1,534 @@
+// The two save windows: creating, renaming and deleting projects and
+// calculations, and saving the calculation in progress.
+#include <QAction>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <filesystem>
+
+#include "botonimagen.h"
+#include "frmbtproyectoscalculos.h"
+#include "frmmtproyectoscalculos.h"
+#include "proyectoscomun.h"
+#include "test_projects_comun.h"
+
+using pt::Fila;
+using msg::Respuesta;
+
+namespace {
+
+const QString kGuardar = QStringLiteral("¿Está seguro que desea guardar el cálculo?");
+const QString kGuardado = QStringLiteral("El cálculo fue guardado correctamente.");
+const QString kSobreescribir =
+    QStringLiteral("El cálculo seleccionado contiene datos guardados previamente. ¿Desea sobreescribir dichos datos?");
+
+QListWidget* Proyectos(QWidget* w) { return w->findChild<QListWidget*>(QStringLiteral("lstProyectos")); }
+QTreeWidget* Calculos_(QWidget* w) { return w->findChild<QTreeWidget*>(QStringLiteral("lvwCalculos")); }
+QLineEdit* Nombre(QWidget* w) { return w->findChild<QLineEdit*>(QStringLiteral("txtNombre")); }
+
+void Menu(QWidget* w, const char* clave) {
+    QAction* a = w->findChild<QAction*>(QLatin1String(clave));
+    ASSERT_NE(a, nullptr) << clave;
+    a->trigger();
+}
+
+// Opens the name frame with a toolbar choice, types and confirms.
+void Nombrar(QWidget* w, const char* clave, const QString& nombre) {
+    Menu(w, clave);
+    ASSERT_TRUE(Nombre(w)->isEnabled()) << clave;
+    Nombre(w)->setText(nombre);
+    w->findChild<QPushButton*>(QStringLiteral("cmdAceptar"))->click();
+}
+
+void Guardar(QWidget* w) { w->findChild<BotonImagen*>(QStringLiteral("imgGuardar"))->click(); }
+
+QStringList Nombres(QListWidget* l) {
+    QStringList s;
+    for (int i = 0; i < l->count(); ++i) s << l->item(i)->text();
+    return s;
+}
+
+QStringList Nombres(QTreeWidget* t) {
+    QStringList s;
+    for (int i = 0; i < t->topLevelItemCount(); ++i) s << t->topLevelItem(i)->text(0);
+    return s;
+}
+
+QTreeWidgetItem* Fila_De(QTreeWidget* t, const QString& nombre) {
+    for (int i = 0; i < t->topLevelItemCount(); ++i)
+        if (t->topLevelItem(i)->text(0) == nombre) return t->topLevelItem(i);
+    return nullptr;
+}
+
+void Elegir(QTreeWidget* t, const QString& nombre) {
+    QTreeWidgetItem* f = Fila_De(t, nombre);
+    ASSERT_NE(f, nullptr) << nombre.toStdString();
+    t->setCurrentItem(f);
+}
+
+class Guardado : public pt::Almacen {
+protected:
+    void CerrarVentanas() override {
+        delete FrmBTProyectosCalculos::Abierta();
+        delete FrmMTProyectosCalculos::Abierta();
+    }
+
+    QStringList Proyectos_En_Base() const {
+        QStringList s;
+        tdb::Recordset rs = Consulta("SELECT pro_Nombre FROM Proyectos ORDER BY ProyectoId");
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) s << QString::fromStdString(rs.get("pro_Nombre").toString());
+        return s;
+    }
+
+    struct Cabecera {
+        std::string tipo, tension, fecha;
+    };
+    Cabecera Cabecera_De(int calculo) const {
+        tdb::Recordset rs =
+            Consulta("SELECT cal_Tipo, cal_Tension, cal_Fecha FROM CalculosPorProyecto WHERE CalculoId = ?", {calculo});
+        if (rs.recordCount() == 0) return {};
+        rs.moveFirst();
+        return {rs.get("cal_Tipo").toString(), rs.get("cal_Tension").toString(), rs.get("cal_Fecha").toString()};
+    }
+};
+
+}  // namespace
+
+// --- opening and the toolbar ---------------------------------------------------------------
+
+TEST_F(Guardado, OpeningAnEmptyStoreSaysSoAndOnlyNewProjectActs) {
+    auto* w = FrmBTProyectosCalculos::Mostrar();
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(Textos(), QStringList{QStringLiteral("No existen proyectos guardados previamente.")});
+    EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Critico);
+    EXPECT_EQ(g.mensajes[0].titulo, msg::kTitulo);
+    for (const char* clave : {"ProyectoRenombrar", "ProyectoEliminar", "CalculoNuevo", "CalculoRenombrar",
+                              "CalculoEliminar"}) {
+        Menu(w, clave);
+        EXPECT_FALSE(Nombre(w)->isEnabled()) << clave;
+        EXPECT_TRUE(w->strOperacion().isEmpty()) << clave;
+    }
+    EXPECT_EQ(Textos().size(), 1);
+    Menu(w, "ProyectoNuevo");
+    EXPECT_TRUE(Nombre(w)->isEnabled());
+    EXPECT_FALSE(Proyectos(w)->isEnabled());
+    EXPECT_FALSE(w->findChild<BotonImagen*>(QStringLiteral("imgGuardar"))->isEnabled());
+    w->findChild<QPushButton*>(QStringLiteral("cmdCancelar"))->click();
+    EXPECT_FALSE(Nombre(w)->isEnabled());
+    EXPECT_TRUE(w->findChild<BotonImagen*>(QStringLiteral("imgGuardar"))->isEnabled());
+    // Shown again while open: the same window, lists not reloaded.
+    EXPECT_EQ(FrmBTProyectosCalculos::Mostrar(), w);
+    EXPECT_EQ(Textos().size(), 1);
+}
+
+TEST_F(Guardado, NewProjectNamesAreCheckedAndAlwaysCloseTheFrame) {
+    auto* w = FrmBTProyectosCalculos::Mostrar();
+    g.mensajes.clear();
+    struct Caso {
+        QString nombre;
+        QString mensaje;  // empty: created
+    };
+    const QString vacio = QStringLiteral("Ingrese el nombre del proyecto que desea crear.");
+    const QString existe = QStringLiteral("El nombre de proyecto ya existe.");
+    const Caso casos[] = {
+        {QString(), vacio},
+        {QStringLiteral("   "), vacio},
+        {QStringLiteral("Obra Norte"), QString()},
+        {QStringLiteral("  obra norte "), existe},
+        {QStringLiteral("OBRA NÓRTE"), existe},
+        {QStringLiteral("D'Alessandro \"B\""), QString()},
+        {QStringLiteral("d'alessandro \"b\""), existe},
+    };
+    for (const Caso& c : casos) {
+        g.mensajes.clear();
+        const bool vacia = Contar("SELECT COUNT(*) FROM Proyectos") == 0;
+        Nombrar(w, "ProyectoNuevo", c.nombre);
+        QStringList esperados;
+        if (!c.mensaje.isEmpty()) esperados << c.mensaje;
+        // The list is filled again after every confirmation.
+        if (vacia && !c.mensaje.isEmpty()) esperados << QStringLiteral("No existen proyectos guardados previamente.");
+        EXPECT_EQ(Textos(), esperados) << c.nombre.toStdString();
+        if (!c.mensaje.isEmpty()) {
+            EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Critico);
+        }
+        EXPECT_FALSE(Nombre(w)->isEnabled());
+        EXPECT_TRUE(Nombre(w)->text().isEmpty());
+        EXPECT_EQ(Proyectos(w)->currentRow(), -1);
+    }
+    EXPECT_EQ(Proyectos_En_Base(), (QStringList{"Obra Norte", "D'Alessandro \"B\""}));
+    EXPECT_EQ(Nombres(Proyectos(w)), (QStringList{"D'Alessandro \"B\"", "Obra Norte"}));
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM Proyectos WHERE pro_Fecha = ?", {proy::Fecha_Hoy().toStdString()}), 2);
+}
+
+TEST_F(Guardado, RenamingAProjectRefusesTakenAndEmptyNames) {
+    NuevoProyecto("Alfa");
+    const int beta = NuevoProyecto("Beta");
+    NuevoCalculo(beta, "uno");
+    auto* w = FrmBTProyectosCalculos::Mostrar();
+    Proyectos(w)->setCurrentRow(1);
+    ASSERT_EQ(w->intProyectoId(), beta);
+    struct Caso {
+        QString nombre;
+        QString mensaje;
+    };
+    const QString existe = QStringLiteral("El nombre de proyecto ya existe.");
+    for (const Caso& c : {Caso{QStringLiteral("ALFA"), existe}, Caso{QStringLiteral("Beta"), existe},
+                          Caso{QStringLiteral("  "), QStringLiteral("Ingrese el nuevo nombre del proyecto.")},
+                          Caso{QStringLiteral(" Gamma 'G' "), QString()}}) {
+        g.mensajes.clear();
+        Nombrar(w, "ProyectoRenombrar", c.nombre);
+        EXPECT_EQ(Textos(), c.mensaje.isEmpty() ? QStringList{} : QStringList{c.mensaje}) << c.nombre.toStdString();
+        EXPECT_EQ(Calculos_(w)->topLevelItemCount(), 0);
+    }
+    EXPECT_EQ(Proyectos_En_Base(), (QStringList{"Alfa", "Gamma 'G'"}));
+    // Its identifier and calculations stay.
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM CalculosPorProyecto WHERE ProyectoId = ?", {beta}), 1);
+}
+
+TEST_F(Guardado, DeletingAProjectAsksAndTakesItsCalculationsAlong) {
+    const int alfa = NuevoProyecto("Alfa");
+    NuevoProyecto("Beta");
+    const int c = NuevoCalculo(alfa, "uno");
+    Guardar_Filas(c, {{"frmBTPantalla03", "Option1", "1"}});
+    auto* w = FrmBTProyectosCalculos::Mostrar();
+    const QString primera = QStringLiteral("¿Está seguro que desea eliminar el proyecto?");
+    const QString segunda =
+        QStringLiteral("El proyecto contiene cálculos guardados previamente. ¿Está seguro que desea eliminarlo?");
+
+    struct Caso {
+        std::vector<Respuesta> respuestas;
+        QStringList preguntas;
+        long long proyectos;
+    };
+    for (const Caso& k : {Caso{{Respuesta::No}, {primera}, 2}, Caso{{Respuesta::Si, Respuesta::No}, {primera, segunda}, 2},
+                          Caso{{Respuesta::Si, Respuesta::Si}, {primera, segunda}, 1}}) {
+        Proyectos(w)->setCurrentRow(0);  // Alfa
+        g.mensajes.clear();
+        g.respuestas = k.respuestas;
+        Menu(w, "ProyectoEliminar");
+        EXPECT_EQ(Textos(), k.preguntas);
+        for (const auto& m : g.mensajes) EXPECT_EQ(m.icono, msg::Icono::Pregunta);
+        EXPECT_EQ(Contar("SELECT COUNT(*) FROM Proyectos"), k.proyectos);
+        EXPECT_EQ(Proyectos(w)->currentRow(), -1);  // refilled whatever the answers
+    }
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM CalculosPorProyecto"), 0);
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM DatosPorCalculo"), 0);
+    EXPECT_EQ(Calculos_(w)->topLevelItemCount(), 0);
+
+    // With rows but none selected nothing happens; a project without
+    // calculations is asked about once.
+    g.mensajes.clear();
+    Menu(w, "ProyectoEliminar");
+    EXPECT_TRUE(Textos().isEmpty());
+    Proyectos(w)->setCurrentRow(0);
+    Menu(w, "ProyectoEliminar");
+    EXPECT_EQ(Textos(), (QStringList{primera, QStringLiteral("No existen proyectos guardados previamente.")}));
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM Proyectos"), 0);
+}
+
+TEST_F(Guardado, NewCalculationsGoToTheChosenProjectWithTheLevelsWords) {
+    NuevoProyecto("Beta");
+    auto* bt = FrmBTProyectosCalculos::Mostrar();
+    Nombrar(bt, "ProyectoNuevo", QStringLiteral("Alfa"));
+    ASSERT_EQ(Proyectos(bt)->currentRow(), -1);
+    g.mensajes.clear();
+    // No project chosen: the first one by name takes it.
+    Nombrar(bt, "CalculoNuevo", QStringLiteral(" Tablero 1 "));
+    EXPECT_TRUE(Textos().isEmpty());
+    EXPECT_EQ(Proyectos(bt)->currentItem()->text(), QStringLiteral("Alfa"));
+    ASSERT_EQ(Calculos_(bt)->topLevelItemCount(), 1);
+    QTreeWidgetItem* fila = Calculos_(bt)->topLevelItem(0);
+    EXPECT_EQ(fila->text(0), QStringLiteral("Tablero 1"));
+    EXPECT_EQ(fila->text(1), QStringLiteral(" "));
+    EXPECT_EQ(fila->text(2), QStringLiteral("baja"));
+    EXPECT_EQ(fila->text(3), proy::Fecha_Hoy());
+    EXPECT_FALSE(proy::Fila_Resaltada(fila));
+
+    Nombrar(bt, "CalculoNuevo", QStringLiteral("TABLERO 1"));
+    EXPECT_EQ(Textos(), QStringList{QStringLiteral("El nombre de cálculo para el proyecto ya existe.")});
+    g.mensajes.clear();
+    Nombrar(bt, "CalculoNuevo", QString());
+    EXPECT_EQ(Textos(), QStringList{QStringLiteral("Ingrese el nombre del cálculo que desea crear.")});
+
+    g.mensajes.clear();
+    auto* mt = FrmMTProyectosCalculos::Mostrar();
+    Proyectos(mt)->setCurrentRow(1);  // Beta
+    Nombrar(mt, "CalculoNuevo", QStringLiteral("Tablero 1"));
+    EXPECT_TRUE(Textos().isEmpty());
+    ASSERT_EQ(Calculos_(mt)->topLevelItemCount(), 1);
+    EXPECT_EQ(Calculos_(mt)->topLevelItem(0)->text(1), QStringLiteral("completo"));
+    EXPECT_EQ(Calculos_(mt)->topLevelItem(0)->text(2), QStringLiteral("media"));
+}
+
+TEST_F(Guardado, RenamingACalculationActsOnTheSelectedRowAndKeepsItsValues) {
+    const int p = NuevoProyecto("P");
+    NuevoCalculo(p, "a");
+    const int b = NuevoCalculo(p, "b");
+    NuevoCalculo(p, "c");
+    Guardar_Filas(b, {{"frmBTPantalla03", "Option1", "1"}});
+    auto* w = FrmBTProyectosCalculos::Mostrar();
+    Elegir(Calculos_(w), QStringLiteral("b"));
+    EXPECT_EQ(w->intCalculoId(), b);
+    EXPECT_EQ(w->strCalculoNombre(), QStringLiteral("b"));
+    struct Caso {
+        QString nombre;
+        QString mensaje;
+    };
+    for (const Caso& c : {Caso{QStringLiteral("C"), QStringLiteral("El nombre de cálculo ya existe.")},
+                          Caso{QStringLiteral("b"), QStringLiteral("El nombre de cálculo ya existe.")},
+                          Caso{QString(), QStringLiteral("Ingrese el nuevo nombre del cálculo.")},
+                          Caso{QStringLiteral("b 'dos'"), QString()}}) {
+        g.mensajes.clear();
+        Elegir(Calculos_(w), QStringLiteral("b"));
+        Nombrar(w, "CalculoRenombrar", c.nombre);
+        EXPECT_EQ(Textos(), c.mensaje.isEmpty() ? QStringList{} : QStringList{c.mensaje}) << c.nombre.toStdString();
+    }
+    EXPECT_EQ(Nombres(Calculos_(w)), (QStringList{"a", "b 'dos'", "c"}));
+    EXPECT_EQ(proy::Obtener_Calculo_Id(p, QStringLiteral("b 'dos'")), b);
+    EXPECT_EQ(Filas(b).size(), 1u);
+    EXPECT_TRUE(proy::Fila_Resaltada(Fila_De(Calculos_(w), QStringLiteral("b 'dos'"))));
+}
+
+TEST_F(Guardado, DeletingACalculationRemovesItAndItsValues) {
+    const int p = NuevoProyecto("P");
+    const int a = NuevoCalculo(p, "a");
+    const int b = NuevoCalculo(p, "b");
+    Guardar_Filas(a, {{"frmBTPantalla03", "Option1", "1"}});
+    Guardar_Filas(b, {{"frmBTPantalla03", "Option1", "2"}, {"frmBTPantalla04", "Option1", "0"}});
+    auto* w = FrmBTProyectosCalculos::Mostrar();
+    Elegir(Calculos_(w), QStringLiteral("b"));
+    g.respuestas = {Respuesta::No};
+    Menu(w, "CalculoEliminar");
+    EXPECT_EQ(Textos(), QStringList{QStringLiteral("¿Está seguro que desea eliminar el cálculo?")});
+    EXPECT_EQ(Nombres(Calculos_(w)), (QStringList{"a", "b"}));
+    Elegir(Calculos_(w), QStringLiteral("b"));
+    Menu(w, "CalculoEliminar");
+    EXPECT_EQ(Nombres(Calculos_(w)), QStringList{"a"});
+    EXPECT_TRUE(Filas(b).empty());
+    EXPECT_EQ(Filas(a).size(), 1u);
+}
+
+TEST_F(Guardado, TheLevelColumnNarrowsWhenTheListNeedsAScrollBar) {
+    const int p = NuevoProyecto("P");
+    for (int i = 0; i < 21; ++i) NuevoCalculo(p, "c" + std::to_string(100 + i));
+    auto* w = FrmBTProyectosCalculos::Mostrar();
+    QTreeWidget* t = Calculos_(w);
+    t->resize(400, 300);
+    EXPECT_EQ(t->columnWidth(2), static_cast<int>(0.3375 * t->width()));
+    NuevoCalculo(p, "c999");
+    w->Cargar_Calculos();
+    EXPECT_EQ(t->topLevelItemCount(), 22);
+    EXPECT_EQ(t->columnWidth(2), static_cast<int>(0.2855 * t->width()));
+}
+
+// --- the save ------------------------------------------------------------------------------
+
+TEST_F(Guardado, RefusalsBeforeTheQuestionWriteNothing) {
+    pt::Llenar_Estado_BT();
+    for (bool bt : {true, false}) {
+        g.mensajes.clear();
+        QWidget* w = bt ? static_cast<QWidget*>(FrmBTProyectosCalculos::Mostrar()) : FrmMTProyectosCalculos::Mostrar();
+        g.mensajes.clear();
+        Guardar(w);
+        EXPECT_EQ(Textos(), QStringList{QStringLiteral("No existen Proyectos de Cálculos de Baja Tensión dados de alta.")});
+        EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Informacion);
+        CerrarVentanas();
+    }
+    NuevoProyecto("Obra 'Sur'");
+    auto* w = FrmBTProyectosCalculos::Mostrar();
+    g.mensajes.clear();
+    Guardar(w);
+    EXPECT_EQ(Textos(), QStringList{QStringLiteral("No existen Cálculos dados de alta para el Proyecto Obra 'Sur'.")});
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM DatosPorCalculo"), 0);
+}
+
+TEST_F(Guardado, NothingIsSavedWithoutACalculationInProgress) {
+    const int p = NuevoProyecto("P");
+    const int c = NuevoCalculo(p, "uno");
+    Guardar_Filas(c, pt::FilasBT());
+    pt::Llenar_Estado_MT();  // the other level's calculation does not count
+    auto* w = FrmBTProyectosCalculos::Mostrar();
+    Guardar(w);
+    EXPECT_EQ(Textos(), QStringList{QStringLiteral("No existe un cálculo en curso para guardar.")});
+    EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Informacion);
+    EXPECT_EQ(Filas(c), pt::FilasBT());
+}
+
+TEST_F(Guardado, NoToTheQuestionWritesNothing) {
+    const int p = NuevoProyecto("P");
+    const int c = NuevoCalculo(p, "uno");
+    pt::Llenar_Estado_BT();
+    auto* w = FrmBTProyectosCalculos::Mostrar();
+    g.respuestas = {Respuesta::No};
+    Guardar(w);
+    EXPECT_EQ(Textos(), QStringList{kGuardar});
+    EXPECT_TRUE(Filas(c).empty());
+    EXPECT_EQ(Cabecera_De(c).tipo, " ");
+}
+
+TEST_F(Guardado, AFirstLowVoltageSaveWritesEveryVisitedScreen) {
+    const int p = NuevoProyecto("P");
+    NuevoCalculo(p, "a");
+    const int b = NuevoCalculo(p, "b");
+    pt::Llenar_Estado_BT();
+    auto* w = FrmBTProyectosCalculos::Mostrar();
+    Elegir(Calculos_(w), QStringLiteral("b"));
+    Guardar(w);
+    EXPECT_EQ(Textos(), (QStringList{kGuardar, kGuardado}));
+    EXPECT_EQ(g.mensajes[1].icono, msg::Icono::Informacion);
+    EXPECT_EQ(Filas(b), pt::FilasBT());
+    EXPECT_EQ(Cabecera_De(b).tipo, "Completo");
+    EXPECT_EQ(Cabecera_De(b).tension, "Baja");
+    EXPECT_EQ(QString::fromStdString(Cabecera_De(b).fecha), proy::Fecha_Hoy());
+    // The list is loaded again: the saved row shows its new words in bold navy.
+    QTreeWidgetItem* fila = Fila_De(Calculos_(w), QStringLiteral("b"));
+    ASSERT_NE(fila, nullptr);
+    EXPECT_TRUE(proy::Fila_Resaltada(fila));
+    EXPECT_EQ(fila->text(1), QStringLiteral("Completo"));
+    EXPECT_FALSE(proy::Fila_Resaltada(Fila_De(Calculos_(w), QStringLiteral("a"))));
+    // The save changes no state of the wizard.
+    EXPECT_TRUE(Formularios::Pantalla(QStringLiteral("frmBTPantalla24")).bolVisitado);
+    EXPECT_EQ(General::BT().intCalculoIdBT, 0);
+}
+
+TEST_F(Guardado, ASimplifiedCalculationIsStampedSo) {
+    const int p = NuevoProyecto("P");
+    const int c = NuevoCalculo(p, "uno");
+    pt::Llenar_Estado_BT();
+    General::BT().bolCalculoSimplificadoBT = true;
+    Guardar(FrmBTProyectosCalculos::Mostrar());  // no row picked: the first row is the target
+    EXPECT_EQ(Cabecera_De(c).tipo, "Simplificado");
+    EXPECT_EQ(Filas(c).size(), 82u);
+}
+
+TEST_F(Guardado, OverwritingWithYesLeavesExactlyTheCurrentRows) {
+    const int p = NuevoProyecto("P");
+    const int c = NuevoCalculo(p, "uno");
+    Guardar_Filas(c, pt::FilasBT());
+    pt::Llenar_Estado_BT();
+    for (Formularios::EstadoPantalla* e : Formularios::Pantallas(Formularios::Nivel::BT))
+        e->bolVisitado = e->Nombre() == QLatin1String("frmBTPantalla03");
+    Formularios::Pantalla(QStringLiteral("frmBTPantalla03")).Asignar(QStringLiteral("Option1"), 0);
+    auto* w = FrmBTProyectosCalculos::Mostrar();
+    g.respuestas = {Respuesta::Si, Respuesta::Si};
+    Guardar(w);
+    EXPECT_EQ(Textos(), (QStringList{kGuardar, kSobreescribir, kGuardado}));
+    EXPECT_EQ(g.mensajes[1].titulo, proy::Titulo_Aplicacion());
+    EXPECT_EQ(g.mensajes[1].icono, msg::Icono::Pregunta);
+    EXPECT_EQ(Filas(c), (std::vector<Fila>{{"frmBTPantalla03", "Option1", "0"}, {"frmBTPantalla03", "Option2", "3"}}));
+}
+
+TEST_F(Guardado, OverwritingWithNoChangesNeitherRowsNorHeader) {
+    const int p = NuevoProyecto("P");
+    const int bt = NuevoCalculo(p, "bt", "Completo", "Baja");
+    const int mt = NuevoCalculo(p, "mt", "Completo", "Media");
+    Guardar_Filas(bt, {{"frmBTPantalla03", "Option1", "1"}});
+    Guardar_Filas(mt, {{"frmMTPantalla01", "Option1", "1"}});
+    pt::Llenar_Estado_BT();
+    pt::Llenar_Estado_MT();
+    for (bool esBT : {true, false}) {
+        QWidget* w = esBT ? static_cast<QWidget*>(FrmBTProyectosCalculos::Mostrar()) : FrmMTProyectosCalculos::Mostrar();
+        Elegir(Calculos_(w), esBT ? QStringLiteral("bt") : QStringLiteral("mt"));
+        g.mensajes.clear();
+        g.respuestas = {Respuesta::Si, Respuesta::No};
+        Guardar(w);
+        EXPECT_EQ(Textos(), (QStringList{kGuardar, kSobreescribir}));
+    }
+    EXPECT_EQ(Filas(bt), (std::vector<Fila>{{"frmBTPantalla03", "Option1", "1"}}));
+    EXPECT_EQ(Filas(mt), (std::vector<Fila>{{"frmMTPantalla01", "Option1", "1"}}));
+    EXPECT_EQ(Cabecera_De(bt).fecha, "01/02/2023");
+    EXPECT_EQ(Cabecera_De(mt).fecha, "01/02/2023");
+}
+
+TEST_F(Guardado, ASaveThatFailsHalfWayLosesNothingAndAnnouncesNoSuccess) {
+    const int p = NuevoProyecto("P");
+    const int c = NuevoCalculo(p, "uno", "Completo", "Baja");
+    Guardar_Filas(c, {{"frmBTPantalla03", "Option1", "1"}});
+    ASSERT_TRUE(Sql("CREATE TRIGGER sin_lugar BEFORE INSERT ON DatosPorCalculo WHEN NEW.FormularioId = "
+                    "'frmBTPantalla17' BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"));
+    pt::Llenar_Estado_BT();
+    auto* w = FrmBTProyectosCalculos::Mostrar();
+    g.respuestas = {Respuesta::Si, Respuesta::Si};
+    Guardar(w);
+    ASSERT_EQ(g.mensajes.size(), 3u);
+    EXPECT_EQ(g.mensajes[1].texto, kSobreescribir);
+    EXPECT_TRUE(g.mensajes[2].texto.contains(QStringLiteral("disco lleno")));
+    EXPECT_FALSE(Textos().contains(kGuardado));
+    EXPECT_EQ(Filas(c), (std::vector<Fila>{{"frmBTPantalla03", "Option1", "1"}}));
+    EXPECT_EQ(Cabecera_De(c).fecha, "01/02/2023");
+}
+
+TEST_F(Guardado, ASaveWhenTheStoreHasGoneReportsAndCreatesNothing) {
+    const int p = NuevoProyecto("P");
+    NuevoCalculo(p, "uno");
+    pt::Llenar_Estado_BT();
+    auto* w = FrmBTProyectosCalculos::Mostrar();
+    std::filesystem::remove(Base());
+    g.mensajes.clear();
+    Guardar(w);
+    EXPECT_FALSE(Textos().contains(kGuardado));
+    EXPECT_GE(g.mensajes.size(), 2u);
+    EXPECT_FALSE(std::filesystem::exists(Base()));
+}
+
+TEST_F(Guardado, AMediumVoltageSaveWritesItsScreensAndMarksTheRow) {
+    const int p = NuevoProyecto("P");
+    const int c = NuevoCalculo(p, "uno", "completo", "media");
+    pt::Llenar_Estado_MT();
+    pt::Llenar_Estado_BT();  // the low-voltage calculation is not written here
+    auto* w = FrmMTProyectosCalculos::Mostrar();
+    Elegir(Calculos_(w), QStringLiteral("uno"));
+    Guardar(w);
+    EXPECT_EQ(Textos(), (QStringList{kGuardar, kGuardado}));
+    EXPECT_EQ(Filas(c), pt::FilasMT());
+    EXPECT_EQ(Cabecera_De(c).tipo, "Completo");
+    EXPECT_EQ(Cabecera_De(c).tension, "Media");
+    // Marked without reloading: the row still shows the words it was listed with.
+    QTreeWidgetItem* fila = Fila_De(Calculos_(w), QStringLiteral("uno"));
+    EXPECT_TRUE(proy::Fila_Resaltada(fila));
+    EXPECT_EQ(fila->text(2), QStringLiteral("media"));
+}
+
+TEST_F(Guardado, TheMediumVoltageSaveTargetsTheCalculationOfTheChosenProject) {
+    const int a = NuevoProyecto("A");
+    const int b = NuevoProyecto("B");
+    const int enA = NuevoCalculo(a, "Tablero", "completo", "media");
+    const int enB = NuevoCalculo(b, "Tablero", "completo", "media");
+    pt::Llenar_Estado_MT();
+    auto* w = FrmMTProyectosCalculos::Mostrar();
+    Elegir(Calculos_(w), QStringLiteral("Tablero"));  // in A
+    Proyectos(w)->setCurrentRow(1);                   // B, no row picked since
+    Guardar(w);
+    EXPECT_TRUE(Filas(enA).empty());
+    EXPECT_EQ(Filas(enB).size(), 54u);
+    EXPECT_EQ(w->intCalculoId(), enB);
+}
+
+TEST_F(Guardado, AReopenedCalculationKeepsTheRowsOfScreensNotOpenedAgain) {
+    const int p = NuevoProyecto("P");
+    const int c = NuevoCalculo(p, "uno", "Completo", "Baja");
+    Guardar_Filas(c, pt::FilasBT());
+    // Reopened: every screen with rows marked; only the first screen was
+    // walked again and changed; the kept values of the others belong to some
+    // other calculation.
+    General::BT().intCalculoIdBT = c;
+    for (Formularios::EstadoPantalla* e : Formularios::Pantallas(Formularios::Nivel::BT)) {
+        e->bolVisitado = true;
+        e->bolCargarBD = true;
+        for (const auto& v : e->Definicion().valores) e->Asignar(v.datoId, 9);
+    }
+    Calculos::BT().dblLongitudBT = 999;
+    auto& p03 = Formularios::Pantalla(QStringLiteral("frmBTPantalla03"));
+    p03.bolCargarBD = false;
+    p03.Asignar(QStringLiteral("Option1"), 0);
+    p03.Asignar(QStringLiteral("Option2"), 2);
+    auto* w = FrmBTProyectosCalculos::Mostrar();
+    g.respuestas = {Respuesta::Si, Respuesta::Si};
+    Guardar(w);
+    EXPECT_TRUE(Textos().contains(kGuardado));
+    std::vector<Fila> esperadas = pt::FilasBT();
+    esperadas[0].valor = QStringLiteral("0");
+    esperadas[1].valor = QStringLiteral("2");
+    EXPECT_EQ(Filas(c), esperadas);
+}
