@@ -77,6 +77,9 @@ bool Existe_Pantalla(const QString& nombre);
 struct Objeto {
     QString strfrmAnterior;   // the screen Anterior shows
     QString strfrmSiguiente;  // the screen Siguiente shows, where it is given from outside
+    // A dialog's opener ("Tipo1" the conditions screen for cables in air,
+    // "Tipo2" the buried one), set before the dialog is shown; its load reads it.
+    QString strDesde;
 };
 // The object of a window name (created empty on first use).
 Objeto& Objeto_Pantalla(const QString& nombre);

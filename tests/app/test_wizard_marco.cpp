@@ -1,0 +1,323 @@
+// The screen frame itself, on small screens of the test's own: the collected
+// field checks, the navigation guard, dialogs over a step, the numeric field
+// handlers, enabling and disabling fields, the breadcrumb's bounds, and the
+// real screens' texts fitting their controls.
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "test_wizard_comun.h"
+
+using namespace wt;
+using Formularios::Pantalla;
+
+namespace {
+
+const QString kPaso = QStringLiteral("frmPruebaPaso");
+const QString kDialogo = QStringLiteral("frmPruebaDialogo");
+
+// A step with three numeric fields whose checks fail while they are empty.
+class PasoPrueba : public PantallaAsistente {
+public:
+    PasoPrueba() : PantallaAsistente({kPaso, Nivel::BT, Tipo::Paso, QStringLiteral("Prueba")}) {
+        for (int i = 1; i <= 3; ++i) {
+            auto* t = new QLineEdit(Contenido());
+            t->setObjectName(QStringLiteral("Text%1").arg(i));
+            Disposicion()->addWidget(t);
+            Campo_Numerico(t, i == 3 ? 1 : 4);
+        }
+        auto* c = new QComboBox(Contenido());
+        c->setObjectName(QStringLiteral("Combo1"));
+        c->setEditable(true);
+        Disposicion()->addWidget(c);
+        Campo_Numerico(c, 3);
+    }
+    static int& Tomas() {
+        static int n = 0;
+        return n;
+    }
+    void Tomar_Datos() override { ++Tomas(); }
+    using PantallaAsistente::Deshabilitar;
+    using PantallaAsistente::Habilitar;
+    using PantallaAsistente::Mascara_Digitos;
+
+protected:
+    void Comprobar(QString& m) override {
+        for (int i = 1; i <= 3; ++i)
+            if (findChild<QLineEdit*>(QStringLiteral("Text%1").arg(i))->text().isEmpty())
+                Agregar_Mensaje(m, QStringLiteral("Falta el valor %1.").arg(i));
+    }
+    std::vector<Ruta> Rutas_Siguientes() const override {
+        return {Hacia(QStringLiteral("frmBTPantalla14"), QStringLiteral("frmBTPantalla16")),
+                Hacia(QStringLiteral("frmPruebaNoExiste"))};
+    }
+    QStringList Anteriores() const override { return {QStringLiteral("frmBTPantalla03")}; }
+};
+
+// A dialog of the low-voltage level with one check.
+class DialogoPrueba : public PantallaAsistente {
+public:
+    DialogoPrueba()
+        : PantallaAsistente({kDialogo, Nivel::BT, Tipo::Dialogo, QStringLiteral("Diálogo"), false, false, true}) {
+        auto* c = new QCheckBox(QStringLiteral("Aceptable"), Contenido());
+        c->setObjectName(QStringLiteral("Check1"));
+        Disposicion()->addWidget(c);
+    }
+    static int& Tomas() {
+        static int n = 0;
+        return n;
+    }
+    void Tomar_Datos() override { ++Tomas(); }
+
+protected:
+    void Comprobar(QString& m) override {
+        if (!findChild<QCheckBox*>(QStringLiteral("Check1"))->isChecked()) Agregar_Mensaje(m, QStringLiteral("No."));
+    }
+};
+
+class Marco : public Asistente {
+protected:
+    void SetUp() override {
+        Asistente::SetUp();
+        PasoPrueba::Tomas() = 0;
+        DialogoPrueba::Tomas() = 0;
+        // From the cable choice to the test step.
+        Iniciar_Simplificado();
+        Clic("imgAceptar");
+        Opcion("Option1", 5);
+        Clic("imgSiguiente");
+        ASSERT_EQ(Nombre_Actual(), QStringLiteral("frmBTPantalla14"));
+        asistente::Objeto_Pantalla(QStringLiteral("frmBTPantalla14")).strfrmSiguiente = kPaso;
+        paso_ = asistente::Mostrar(kPaso);
+        asistente::Objeto_Pantalla(kPaso).strfrmAnterior = QStringLiteral("frmBTPantalla03");
+        Procesar_Borrados();
+        g.mensajes.clear();
+    }
+
+    QLineEdit* Texto(int i) { return Control<QLineEdit>(QStringLiteral("Text%1").arg(i)); }
+    static void Foco(QWidget* w, QEvent::Type tipo) {
+        QFocusEvent e(tipo, Qt::TabFocusReason);
+        QApplication::sendEvent(w, &e);
+    }
+
+    asistente::Sustituto paso{kPaso, [] { return new PasoPrueba; }};
+    asistente::Sustituto dialogo{kDialogo, [] { return new DialogoPrueba; }};
+    PantallaAsistente* paso_ = nullptr;
+};
+
+TEST_F(Marco, ShowingAStepUnloadsTheOtherScreenOfItsWizard) {
+    EXPECT_EQ(Nombre_Actual(), kPaso);
+    EXPECT_EQ(asistente::Cargada(QStringLiteral("frmBTPantalla14")), nullptr);
+    // The step pushed its place after the cable choice (it has no title).
+    EXPECT_EQ(General::BT().intPasoBT, 2);
+    EXPECT_EQ(Resaltada(), 2);
+    EXPECT_EQ(Migas().size(), 2);
+}
+
+TEST_F(Marco, FailedChecksShowOneBoxWithEveryMessageAndChangeNothing) {
+    Texto(2)->setText(QStringLiteral("5"));
+    const QStringList migas = Migas();
+    Clic("imgSiguiente");
+    ASSERT_EQ(g.mensajes.size(), 1u);
+    EXPECT_EQ(g.mensajes[0].texto, QStringLiteral("Falta el valor 1.\n\rFalta el valor 3.\n\r"));
+    EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Critico);
+    EXPECT_EQ(g.mensajes[0].titulo, QStringLiteral("Corvana - Tarvix 2.0"));
+    EXPECT_EQ(PasoPrueba::Tomas(), 0);
+    EXPECT_EQ(Nombre_Actual(), kPaso);
+    EXPECT_EQ(Migas(), migas);
+}
+
+TEST_F(Marco, AnUnknownRouteOrPredecessorKeepsTheScreen) {
+    for (int i = 1; i <= 3; ++i) Texto(i)->setText(QStringLiteral("1"));
+    for (const QString& destino : {QStringLiteral("frmPruebaNoExiste"), QStringLiteral("frmNoListada")}) {
+        g.mensajes.clear();
+        asistente::Objeto_Pantalla(kPaso).strfrmSiguiente = destino;
+        Clic("imgSiguiente");
+        ASSERT_EQ(g.mensajes.size(), 1u);
+        EXPECT_EQ(g.mensajes[0].texto, asistente::kErrorPantalla);
+        EXPECT_EQ(Nombre_Actual(), kPaso);
+    }
+    g.mensajes.clear();
+    asistente::Objeto_Pantalla(kPaso).strfrmAnterior = QStringLiteral("frmBTPantalla13");
+    Clic("imgAnterior");
+    ASSERT_EQ(g.mensajes.size(), 1u);
+    EXPECT_EQ(Nombre_Actual(), kPaso);
+    // A listed and existing route goes on, with the successor it gives.
+    asistente::Objeto_Pantalla(kPaso).strfrmSiguiente = QStringLiteral("frmBTPantalla14");
+    Clic("imgSiguiente");
+    EXPECT_EQ(Nombre_Actual(), QStringLiteral("frmBTPantalla14"));
+    EXPECT_EQ(asistente::Objeto_Pantalla(QStringLiteral("frmBTPantalla14")).strfrmAnterior, kPaso);
+    EXPECT_EQ(asistente::Objeto_Pantalla(QStringLiteral("frmBTPantalla14")).strfrmSiguiente,
+              QStringLiteral("frmBTPantalla16"));
+}
+
+TEST_F(Marco, DialogsStayOpenOnAFailedCheckAndCloseWithTheirCalculation) {
+    PantallaAsistente* d = asistente::Mostrar(kDialogo);
+    ASSERT_NE(d, nullptr);
+    EXPECT_NE(asistente::Cargada(kPaso), nullptr);  // the step under it stays
+    EXPECT_EQ(d->imgCancelar()->objectName(), QStringLiteral("imgCancelar"));
+    d->imgAceptar()->click();
+    ASSERT_EQ(g.mensajes.size(), 1u);
+    EXPECT_EQ(g.mensajes[0].texto, QStringLiteral("No.\n\r"));
+    EXPECT_EQ(DialogoPrueba::Tomas(), 0);
+    EXPECT_EQ(asistente::Cargada(kDialogo), d);
+    d->findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(true);
+    d->imgAceptar()->click();
+    EXPECT_EQ(DialogoPrueba::Tomas(), 1);
+    EXPECT_EQ(asistente::Cargada(kDialogo), nullptr);
+    EXPECT_NE(asistente::Cargada(kPaso), nullptr);
+
+    // Cancelar of the step ends the calculation and takes the dialog with it.
+    asistente::Mostrar(kDialogo);
+    Procesar_Borrados();
+    Clic("imgCancelar");
+    EXPECT_TRUE(asistente::Cargadas(Formularios::Nivel::BT).isEmpty());
+    EXPECT_TRUE(General::Dialogos_Abiertos(Formularios::Nivel::BT).isEmpty());
+}
+
+TEST_F(Marco, NumericFieldsFormatOnFocusAndOnLeaving) {
+    QLineEdit* t1 = Texto(1);
+    Foco(t1, QEvent::FocusIn);
+    EXPECT_EQ(t1->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(t1->selectedText(), QStringLiteral("0,00"));
+    t1->setText(QStringLiteral("12,5"));
+    Foco(t1, QEvent::FocusOut);
+    EXPECT_EQ(t1->text(), QStringLiteral("12,50"));
+    // The key filter: "." types the locale's separator, the limit is 9999.99.
+    t1->clear();
+    for (QChar ch : QStringLiteral("12345.678")) {
+        QKeyEvent k(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(t1, &k);
+    }
+    EXPECT_EQ(t1->text(), QStringLiteral("1234,67"));
+    // A field with one integer digit uses the mask "0.00"; text that is no
+    // number stays as it is.
+    QLineEdit* t3 = Texto(3);
+    t3->setText(QStringLiteral("7"));
+    Foco(t3, QEvent::FocusOut);
+    EXPECT_EQ(t3->text(), QStringLiteral("7,00"));
+    // The text part of an editable list.
+    auto* combo = Control<QComboBox>(QStringLiteral("Combo1"));
+    Foco(combo, QEvent::FocusIn);
+    EXPECT_EQ(combo->currentText(), QStringLiteral("0,00"));
+    combo->setEditText(QStringLiteral("3,1"));
+    Foco(combo, QEvent::FocusOut);
+    EXPECT_EQ(combo->currentText(), QStringLiteral("3,10"));
+    // A focus change caused by another window does not count.
+    t1->setText(QStringLiteral("5"));
+    QFocusEvent e(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(t1, &e);
+    EXPECT_EQ(t1->text(), QStringLiteral("5"));
+}
+
+TEST_F(Marco, MasksHaveOneHashLessThanTheIntegerDigits) {
+    const std::pair<int, const char*> casos[] = {{1, "0.00"},     {2, "#0.00"},      {3, "##0.00"},     {4, "###0.00"},
+                                                 {5, "####0.00"}, {7, "######0.00"}, {8, "#######0.00"}};
+    for (const auto& [n, mascara] : casos) EXPECT_EQ(PasoPrueba::Mascara_Digitos(n), QString::fromLatin1(mascara)) << n;
+}
+
+TEST_F(Marco, FieldsAreEnabledAndDisabledByName) {
+    auto* p = static_cast<PasoPrueba*>(asistente::Cargada(kPaso));
+    QLineEdit* t2 = Texto(2);
+    t2->setText(QStringLiteral("8"));
+    p->Deshabilitar(QStringLiteral("Text2"));
+    EXPECT_FALSE(t2->isEnabled());
+    EXPECT_EQ(t2->text(), QStringLiteral("8"));
+    EXPECT_EQ(t2->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Button));
+    p->Habilitar(QStringLiteral("Text2"));
+    EXPECT_TRUE(t2->isEnabled());
+    EXPECT_EQ(t2->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
+    p->Deshabilitar(QStringLiteral("Text2"), true);
+    EXPECT_EQ(t2->text(), QString());
+    p->Deshabilitar(QStringLiteral("Combo1"));
+    EXPECT_FALSE(Control<QComboBox>(QStringLiteral("Combo1"))->isEnabled());
+    p->Deshabilitar(QStringLiteral("NoExiste"));  // nothing happens
+}
+
+TEST_F(Marco, TheBreadcrumbIndexMayLeaveItsRangeWithoutHarm) {
+    for (int i = 1; i <= 3; ++i) Texto(i)->setText(QStringLiteral("1"));
+    General::BT().intPasoBT = 14;
+    asistente::Objeto_Pantalla(kPaso).strfrmSiguiente = QStringLiteral("frmBTPantalla14");
+    Clic("imgSiguiente");
+    ASSERT_EQ(Nombre_Actual(), QStringLiteral("frmBTPantalla14"));
+    EXPECT_EQ(General::BT().intPasoBT, 15);
+    EXPECT_EQ(Resaltada(), -1);
+    // Back from there: the step beyond the list goes, the last label is marked.
+    asistente::Objeto_Pantalla(QStringLiteral("frmBTPantalla14")).strfrmAnterior = QStringLiteral("frmBTPantalla04");
+    Clic("imgAnterior");
+    ASSERT_EQ(Nombre_Actual(), QStringLiteral("frmBTPantalla04"));
+    EXPECT_EQ(General::BT().intPasoBT, 14);
+    EXPECT_EQ(Resaltada(), 14);
+}
+
+TEST_F(Marco, ImageButtonsTakeNoFocus) {
+    for (const char* b : {"imgAnterior", "imgSiguiente", "imgCancelar"})
+        EXPECT_EQ(Control<BotonImagen>(QString::fromLatin1(b))->focusPolicy(), Qt::NoFocus) << b;
+}
+
+// Every text of the real screens fits its control: nothing is cut.
+class Textos : public Asistente {
+protected:
+    void Revisar(const QString& pantalla) {
+        PantallaAsistente* p = Actual();
+        ASSERT_NE(p, nullptr);
+        ASSERT_EQ(p->Nombre(), pantalla);
+        int revisados = 0;
+        for (QWidget* w : p->findChildren<QWidget*>()) {
+            if (!w->isVisible()) continue;
+            const bool texto = qobject_cast<QLabel*>(w) || qobject_cast<QAbstractButton*>(w) ||
+                               qobject_cast<QComboBox*>(w) || qobject_cast<QGroupBox*>(w);
+            if (!texto) continue;
+            ++revisados;
+            if (auto* l = qobject_cast<QLabel*>(w); l && l->wordWrap()) {
+                EXPECT_GE(l->height(), l->heightForWidth(l->width()))
+                    << pantalla.toStdString() << " " << w->objectName().toStdString();
+                continue;
+            }
+            EXPECT_GE(w->width(), w->minimumSizeHint().width())
+                << pantalla.toStdString() << " " << w->objectName().toStdString();
+            EXPECT_GE(w->height(), w->minimumSizeHint().height())
+                << pantalla.toStdString() << " " << w->objectName().toStdString();
+        }
+        // The banner, the breadcrumb labels of a step, the buttons and the screen's own.
+        EXPECT_GT(revisados, p->TipoPantalla() == PantallaAsistente::Tipo::Aviso ? 4 : 19) << pantalla.toStdString();
+    }
+};
+
+TEST_F(Textos, EveryScreenOfTheFirstStepsShowsItsTextsWhole) {
+    Iniciar_Simplificado();
+    Revisar(QStringLiteral("frmBTPantalla02"));
+    General::BT().bolCalculoSimplificadoBT = false;
+    Clic("imgAceptar");
+    Revisar(QStringLiteral("frmBTPantalla03"));
+    // Through every screen of a building installation and back.
+    const std::vector<std::pair<const char*, int>> ruta = {{"frmBTPantalla03", 2},
+                                                           {"frmBTPantallaCondicionesUtilizacion", -1},
+                                                           {"frmBTPantalla05", 0},
+                                                           {"frmBTPantalla08", 0}};
+    for (const auto& [pantalla, opcion] : ruta) {
+        Revisar(QString::fromLatin1(pantalla));
+        if (opcion >= 0) Opcion("Option1", opcion);
+        Clic("imgSiguiente");
+    }
+    Revisar(QStringLiteral("frmBTPantalla14"));
+    Clic("imgAnterior");
+    Clic("imgAnterior");
+    for (int o = 1; o <= 3; ++o) {
+        Opcion("Option1", o);
+        Clic("imgSiguiente");
+        Revisar(Nombre_Actual());
+        Clic("imgAnterior");
+    }
+    Clic("imgAnterior");
+    Clic("imgAnterior");
+    Opcion("Option1", 0);
+    Clic("imgSiguiente");
+    Clic("imgSiguiente");
+    Revisar(QStringLiteral("frmBTPantalla04"));
+}
+
+}  // namespace
