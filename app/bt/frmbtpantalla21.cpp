@@ -1,0 +1,767 @@
+#include "frmbtpantalla21.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <optional>
+
+#include "AccesoBD.h"
+#include "CalcInterface.h"
+#include "Calculos.h"
+#include "General.h"
+#include "rutas.h"
+
+// A method picture of the grouping dialog: the picture scaled into the slot,
+// the window colour behind it while the slot is available, the button face
+// otherwise. A click on an enabled slot runs `alPulsar`.
+class MarcoImagen : public QFrame {
+public:
+    explicit MarcoImagen(QWidget* padre) : QFrame(padre) {
+        setFrameStyle(QFrame::Box | QFrame::Plain);
+        setFixedSize(112, 87);
+        setFocusPolicy(Qt::NoFocus);
+        setAutoFillBackground(true);
+        Colorear(false);
+    }
+
+    // Loads a picture of the folder Img; a file that cannot be loaded leaves
+    // the slot empty. The name loaded is kept in the property "imagen".
+    void Cargar(const QString& archivo) {
+        imagen_ = Imagen_Programa(archivo);
+        setProperty("imagen", imagen_.isNull() ? QString() : archivo);
+        update();
+    }
+    bool Tiene_Imagen() const { return !imagen_.isNull(); }
+
+    void Colorear(bool disponible) {
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, palette().color(disponible ? QPalette::Base : QPalette::Button));
+        setPalette(pal);
+        setCursor(disponible ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    }
+
+    std::function<void()> alPulsar;
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        QFrame::paintEvent(e);
+        if (imagen_.isNull()) return;
+        QPainter p(this);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QRect area = contentsRect().adjusted(1, 1, -1, -1);
+        QSize tam = imagen_.deviceIndependentSize().toSize().scaled(area.size(), Qt::KeepAspectRatio);
+        QRect destino(QPoint(0, 0), tam);
+        destino.moveCenter(area.center());
+        p.drawPixmap(destino, imagen_);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override {
+        if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && isEnabled() && alPulsar)
+            alPulsar();
+        QFrame::mouseReleaseEvent(e);
+    }
+
+private:
+    QPixmap imagen_;
+};
+
+namespace {
+
+const QString kNombre = QStringLiteral("frmBTPantalla21");
+const QString kAire = QStringLiteral("frmBTPantalla19");
+const QString kEnterrado = QStringLiteral("frmBTPantalla20");
+
+const bool registrada = asistente::Registrar_Pantalla(kNombre, [] { return new FrmBTPantalla21; });
+
+QString Elemento(const char* control, int indice) {
+    return QString::fromLatin1(control) + u'(' + QString::number(indice) + u')';
+}
+
+// A number of the catalogue's answer texts or of a saved value: "," or "."
+// as the decimal separator.
+std::optional<double> Numero(const QString& texto) {
+    bool ok = false;
+    const double v = General::Leer_Numero_Guardado(texto, &ok);
+    if (!ok || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+// A whole number (rounded half to even) within the 16-bit range.
+std::optional<qint16> Entero16(const QString& texto) {
+    const auto v = Numero(texto);
+    if (!v) return std::nullopt;
+    const double r = std::nearbyint(*v);
+    if (r < std::numeric_limits<qint16>::min() || r > std::numeric_limits<qint16>::max()) return std::nullopt;
+    return static_cast<qint16>(r);
+}
+
+bool Es_Radio(const AccesoBD::Recordset& rs) {
+    const tdb::Value* v = rs->field("preg_Radio");
+    return v && !v->isNull() && v->toInt64() != 0;
+}
+
+// The join of a calculation number with its groupings, as every query of the
+// dialog starts.
+const QString kCalculosAgrupamientos = QStringLiteral(
+    "FROM (Calculos_NEW cal INNER JOIN AgrupamientosXCalculo axc ON cal.IDCalculo = axc.IDCalculo) ");
+
+}  // namespace
+
+QString& FrmBTPantalla21::strDesde() { return asistente::Objeto_Pantalla(kNombre).strDesde; }
+
+std::array<QString, FrmBTPantalla21::kLugares>& FrmBTPantalla21::strNumeroCalculoImagen() {
+    static std::array<QString, kLugares> numeros;
+    return numeros;
+}
+
+// --- building the window --------------------------------------------------------------------------
+
+FrmBTPantalla21::FrmBTPantalla21()
+    : PantallaAsistente({kNombre, Nivel::BT, Tipo::Dialogo, QStringLiteral("Agrupamiento"),
+                         /*guardarAlSalir=*/true, /*tomarAntesDeGuardar=*/true}) {
+    (void)registrada;
+    QWidget* c = Contenido();
+
+    // The six method pictures, three down each column, each with its
+    // description to its right.
+    Frame1_ = new QGroupBox(c);
+    Frame1_->setObjectName(QStringLiteral("Frame1"));
+    auto* g = new QGridLayout(Frame1_);
+    g->setContentsMargins(10, 10, 10, 10);
+    g->setHorizontalSpacing(8);
+    g->setVerticalSpacing(10);
+    Option1_ = new QButtonGroup(this);
+    Option1_->setObjectName(QStringLiteral("Option1"));
+    for (int i = 0; i < kLugares; ++i) {
+        auto* pic = new MarcoImagen(Frame1_);
+        pic->setObjectName(Elemento("Picture1", i));
+        pic->setEnabled(false);
+        pic->alPulsar = [this, i] { Picture1_Click(i); };
+        pic->installEventFilter(this);
+        Picture1_[static_cast<size_t>(i)] = pic;
+
+        auto* texto = new QLabel(Frame1_);
+        texto->setObjectName(Elemento("Text1", i));
+        texto->setWordWrap(true);
+        texto->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        texto->setMinimumWidth(170);
+        texto->setMinimumHeight(87);
+        texto->setEnabled(false);
+        Text1_[static_cast<size_t>(i)] = texto;
+
+        const int fila = i % 3;
+        const int columna = (i / 3) * 2;
+        g->addWidget(pic, fila, columna, Qt::AlignTop);
+        g->addWidget(texto, fila, columna + 1);
+
+        // The grouping code of each slot, on a hidden option.
+        auto* opcion = new QRadioButton(Frame1_);
+        opcion->setObjectName(Elemento("Option1", i));
+        opcion->setEnabled(false);
+        opcion->hide();
+        Option1_->addButton(opcion, i);
+        Opciones1_[static_cast<size_t>(i)] = opcion;
+    }
+    Opciones1_[0]->setChecked(true);
+    g->setColumnStretch(1, 1);
+    g->setColumnStretch(3, 1);
+
+    shpResaltado_ = new QFrame(Frame1_);
+    shpResaltado_->setObjectName(QStringLiteral("shpResaltado"));
+    shpResaltado_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    shpResaltado_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    shpResaltado_->setLineWidth(3);
+    QPalette pal = shpResaltado_->palette();
+    pal.setColor(QPalette::WindowText, palette().color(QPalette::Highlight));
+    shpResaltado_->setPalette(pal);
+
+    // The four question rows: radio, question, answers.
+    auto* preguntas = new QGridLayout;
+    preguntas->setContentsMargins(10, 4, 10, 4);
+    preguntas->setHorizontalSpacing(8);
+    preguntas->setVerticalSpacing(4);
+    Option2_ = new QButtonGroup(this);
+    Option2_->setObjectName(QStringLiteral("Option2"));
+    for (int i = 0; i < kPreguntas; ++i) {
+        auto* radio = new QRadioButton(c);
+        radio->setObjectName(Elemento("Option2", i));
+        radio->hide();
+        Option2_->addButton(radio, i);
+        Opciones2_[static_cast<size_t>(i)] = radio;
+
+        auto* label = new QLabel(c);
+        label->setObjectName(Elemento("Label1", i));
+        label->setWordWrap(true);
+        Label1_[static_cast<size_t>(i)] = label;
+
+        auto* combo = new QComboBox(c);
+        combo->setObjectName(Elemento("Combo1", i));
+        combo->setEditable(false);
+        combo->setMinimumWidth(combo->fontMetrics().horizontalAdvance(QStringLiteral("0,125")) + 50);
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+        combo->hide();
+        Combo1_[static_cast<size_t>(i)] = combo;
+
+        preguntas->addWidget(radio, i, 0);
+        preguntas->addWidget(label, i, 1);
+        preguntas->addWidget(combo, i, 2);
+        preguntas->setRowMinimumHeight(i, combo->sizeHint().height());
+    }
+    preguntas->setColumnMinimumWidth(0, Opciones2_[0]->sizeHint().width());
+    preguntas->setColumnStretch(1, 1);
+    connect(Option2_, &QButtonGroup::idToggled, this, [this](int id, bool marcado) {
+        if (marcado) Option2_Click(id);
+    });
+
+    Disposicion()->addWidget(Frame1_);
+    Disposicion()->addLayout(preguntas);
+    Disposicion()->addStretch(1);
+}
+
+bool FrmBTPantalla21::Lugar_Disponible(int Index) const {
+    return Index >= 0 && Index < kLugares && disponible_[static_cast<size_t>(Index)];
+}
+
+void FrmBTPantalla21::Habilitar_Lugar(int Index) {
+    if (Index < 0 || Index >= kLugares) return;
+    const auto i = static_cast<size_t>(Index);
+    disponible_[i] = true;
+    Picture1_[i]->Colorear(true);
+    Picture1_[i]->setEnabled(true);
+    Text1_[i]->setEnabled(true);
+}
+
+// --- opening ----------------------------------------------------------------------------------------
+
+void FrmBTPantalla21::Preparar() {
+    lugarElegido_ = false;
+    auto& g = General::BT();
+    if (g.intAgrupamientoMultiple != 0)
+        Cargar_Agrupamientos_Multiple();
+    else
+        Cargar_Agrupamientos();
+
+    // The opener's grouping data count as given from now on.
+    if (strDesde() == QLatin1String("Tipo1"))
+        g.bolAgrupamientoTipo1BT = true;
+    else
+        g.bolAgrupamientoTipo2BT = true;
+
+    Cargar_Imagenes();
+
+    Habilitar_Lugar(0);
+    // The second slot (method E of a cable tray) only where the dialog
+    // settles the method.
+    if (Calculos::BT().strNumeroCalculoBT == QLatin1String("4.9") && g.intAgrupamientoMultiple != 0)
+        Habilitar_Lugar(1);
+}
+
+void FrmBTPantalla21::Cargar_Agrupamientos() {
+    AccesoBD::Conexion cn;
+    AccesoBD::Recordset rs;
+    AccesoBD::Abrir_Conexion(cn, QStringLiteral("Cables.mdb"));
+    AccesoBD::Abrir_Recordset(
+        cn, rs,
+        QStringLiteral("SELECT cal.cal_Numero, axc.IDAgrupamiento, agr.agr_Descripcion, agr.agr_Imagen ") +
+            kCalculosAgrupamientos +
+            QStringLiteral("INNER JOIN Agrupamientos_NEW agr ON axc.IDAgrupamiento = agr.IDAgrupamiento ") +
+            QStringLiteral("WHERE cal.cal_Numero = ? ") +
+            QStringLiteral("ORDER BY cal.cal_Numero, axc.IDAgrupamiento;"),
+        {AccesoBD::Valor(Calculos::BT().strNumeroCalculoBT)});
+    if (rs && rs->isOpen()) {
+        for (int n = 0; !rs->eof() && n < kLugares; rs->moveNext(), ++n) {
+            QRadioButton* opcion = Opciones1_[static_cast<size_t>(n)];
+            opcion->setText(AccesoBD::Campo_Texto(rs, "IDAgrupamiento"));
+            opcion->setEnabled(true);
+        }
+    }
+    AccesoBD::Cerrar_Conexion(cn, rs);
+}
+
+void FrmBTPantalla21::Cargar_Agrupamientos_Multiple() {
+    // The slots' calculation numbers are those of this opening only.
+    auto& numeros = strNumeroCalculoImagen();
+    numeros.fill(QString());
+    AccesoBD::Conexion cn;
+    AccesoBD::Recordset rs;
+    AccesoBD::Abrir_Conexion(cn, QStringLiteral("Cables.mdb"));
+    AccesoBD::Abrir_Recordset(
+        cn, rs,
+        QStringLiteral("SELECT cal.cal_Numero, axc.IDAgrupamiento, agr.agr_Descripcion, agr.agr_Imagen ") +
+            kCalculosAgrupamientos +
+            QStringLiteral("INNER JOIN Agrupamientos_NEW agr ON axc.IDAgrupamiento = agr.IDAgrupamiento ") +
+            QStringLiteral("WHERE cal.cal_Numero = ? ") +
+            QStringLiteral("ORDER BY cal.cal_Numero, axc.IDAgrupamiento;"),
+        {AccesoBD::Valor(Calculos::BT().strNumeroCalculoBT)});
+    if (rs && rs->isOpen()) {
+        for (int n = 0; !rs->eof() && n < kLugares; rs->moveNext(), ++n) {
+            const QString codigo = AccesoBD::Campo_Texto(rs, "IDAgrupamiento");
+            const QString numero = AccesoBD::Campo_Texto(rs, "cal_Numero");
+            const bool bandeja = numero == QLatin1String("4.9");
+            const auto i = static_cast<size_t>(n);
+            Opciones1_[i]->setText(codigo);
+            Opciones1_[i]->setEnabled(true);
+            Habilitar_Lugar(n);
+            numeros[i] = numero;
+            // A cable tray shows its grouping twice: method C and method E.
+            if (bandeja && n + 1 < kLugares) {
+                Opciones1_[i + 1]->setText(codigo);
+                Opciones1_[i + 1]->setEnabled(true);
+                numeros[i + 1] = numero;
+            }
+        }
+    }
+    AccesoBD::Cerrar_Conexion(cn, rs);
+}
+
+void FrmBTPantalla21::Cargar_Imagenes() {
+    struct Imagen {
+        int lugar;
+        const char* archivo;
+        QString descripcion;
+    };
+    const auto& v = Calculos::BT();
+    const QString& numero = v.strNumeroCalculoBT;
+    const int nucleos = v.intFasesCableBT;
+    const bool multiple = General::BT().intAgrupamientoMultiple != 0;
+    const QString caño = QStringLiteral("Método B1 y B2 - Caño embutido en pared o caño a la vista - Un Cable ");
+    const QString bandejaC = QStringLiteral("Método C - Bandeja no Perforada o de fondo sólido - ");
+    const QString bandejaE = QStringLiteral(
+        "Método E - Bandeja perforada sin tapa con 30% de agujeros o bandeja perforada tipo escalera con 90% de "
+        "superficie descubierta - ");
+    std::vector<Imagen> imagenes;
+    if (numero == QLatin1String("4.4")) {
+        if (nucleos == 1)
+            imagenes.push_back({0, "MetodoDUnipolar.jpg",
+                                QStringLiteral("Método D - Directamente Enterrados - Un Cable Unipolar")});
+        else if (nucleos == 2)
+            imagenes.push_back({0, "MetodoDBipolar.jpg",
+                                QStringLiteral("Método D - Directamente Enterrados - Un Cable Bipolar")});
+        else
+            imagenes.push_back({0, "MetodoDTripolar.jpg",
+                                QStringLiteral("Método D - Directamente Enterrados - Un Cable Tripolar o Tetrapolar")});
+    } else if (numero == QLatin1String("4.5")) {
+        if (nucleos == 1 || nucleos == 2)
+            imagenes.push_back(
+                {0, "MetodoD_Bipolar.jpg", QStringLiteral("Método D - Caño Enterrado - Un Cable Bipolar")});
+        else if (nucleos >= 3)
+            imagenes.push_back({0, "MetodoD_Tripolar.jpg",
+                                QStringLiteral("Método D - Caño Enterrado - Un Cable Tripolar o Tetrapolar")});
+    } else if (numero == QLatin1String("4.6")) {
+        const QString& a = v.strAlimentacionBT;
+        const bool monofasico = a == QLatin1String("CA2C") || a == QLatin1String("CC2C");
+        const QString tipo = nucleos == 1   ? QStringLiteral("Unipolar")
+                             : nucleos == 2 ? QStringLiteral("Bipolar")
+                                            : QStringLiteral("Tripolar o Tetrapolar");
+        imagenes.push_back({0, monofasico ? "Monofasico.jpg" : "Trifasico.jpg", caño + tipo});
+    } else if (numero == QLatin1String("4.7")) {
+        if (nucleos == 2)
+            imagenes.push_back({0, "MetodoBBipolar.jpg", caño + QStringLiteral("Bipolar")});
+        else if (nucleos >= 3)
+            imagenes.push_back({0, "MetodoBTripolar.jpg", caño + QStringLiteral("Tripolar o Tetrapolar")});
+    } else if (numero == QLatin1String("4.9")) {
+        if (nucleos == 1 || nucleos == 2) {
+            imagenes.push_back({0, "MetodoCBipolar.jpg",
+                                bandejaC + QStringLiteral("Un cable multipolar o cables unipolares en contacto")});
+            imagenes.push_back({1, "MetodoEBipolar.jpg", bandejaE + QStringLiteral("Un Cable Bipolar")});
+        } else {
+            imagenes.push_back({0, "MetodoCTripolar.jpg",
+                                bandejaC + QStringLiteral("Un Cable Tripolar o Tetrapolar o Tres Cables Unipolares")});
+            imagenes.push_back({1, "MetodoETripolar.jpg", bandejaE + QStringLiteral("Un Cable Tripolar o Tetrapolar")});
+        }
+        // Cables laid on the floor have one method only: no method E picture.
+        if (!multiple) imagenes.pop_back();
+    }
+    for (const Imagen& im : imagenes) {
+        const auto i = static_cast<size_t>(im.lugar);
+        Picture1_[i]->Cargar(QString::fromLatin1(im.archivo));
+        Text1_[i]->setText(im.descripcion);
+    }
+}
+
+// --- slots and questions ---------------------------------------------------------------------------
+
+void FrmBTPantalla21::Colocar_Resaltado() {
+    MarcoImagen* pic = Picture1_[static_cast<size_t>(std::clamp(resaltado_, 0, kLugares - 1))];
+    shpResaltado_->setGeometry(pic->geometry().adjusted(-4, -4, 4, 4));
+    shpResaltado_->raise();
+    shpResaltado_->show();
+}
+
+void FrmBTPantalla21::showEvent(QShowEvent* evento) {
+    PantallaAsistente::showEvent(evento);
+    Colocar_Resaltado();
+}
+
+bool FrmBTPantalla21::eventFilter(QObject* objeto, QEvent* evento) {
+    if ((evento->type() == QEvent::Move || evento->type() == QEvent::Resize) &&
+        objeto == Picture1_[static_cast<size_t>(std::clamp(resaltado_, 0, kLugares - 1))])
+        Colocar_Resaltado();
+    return PantallaAsistente::eventFilter(objeto, evento);
+}
+
+void FrmBTPantalla21::Picture1_Click(int Index) {
+    if (!Lugar_Disponible(Index)) return;
+    if (Opciones1_[static_cast<size_t>(Index)]->isChecked()) {
+        // The slot already chosen keeps its answers.
+        resaltado_ = Index;
+        Colocar_Resaltado();
+        if (Formularios::EstadoPantalla* e = Estado()) e->Asignar(QStringLiteral("Option1"), Index);
+        return;
+    }
+    Elegir_Lugar(Index);
+}
+
+void FrmBTPantalla21::Elegir_Lugar(int Index) {
+    if (Index < 0 || Index >= kLugares) return;
+    resaltado_ = Index;
+    Colocar_Resaltado();
+    if (Formularios::EstadoPantalla* e = Estado()) e->Asignar(QStringLiteral("Option1"), Index);
+    Opciones1_[static_cast<size_t>(Index)]->setChecked(true);
+    Option1_Click(Index);
+}
+
+void FrmBTPantalla21::Option1_Click(int Index) {
+    if (Index < 0 || Index >= kLugares) return;
+    if (Formularios::EstadoPantalla* e = Estado()) e->Asignar(QStringLiteral("Option1"), Index);
+    // Every question row is emptied and hidden.
+    Option2_->setExclusive(false);
+    for (QRadioButton* r : Opciones2_) {
+        r->setChecked(false);
+        r->hide();
+    }
+    Option2_->setExclusive(true);
+    for (QLabel* l : Label1_) {
+        l->clear();
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::WindowText, palette().color(QPalette::Dark));
+        l->setPalette(pal);
+    }
+    for (QComboBox* c : Combo1_) {
+        c->clear();
+        Deshabilitar_Combo(c);
+        c->hide();
+    }
+    Cargar_Preguntas();
+}
+
+QString FrmBTPantalla21::Numero_Preguntas() const {
+    if (General::BT().intAgrupamientoMultiple == 0) return Calculos::BT().strNumeroCalculoBT;
+    const int lugar = Option1_->checkedId();
+    return lugar >= 0 && lugar < kLugares ? strNumeroCalculoImagen()[static_cast<size_t>(lugar)] : QString();
+}
+
+void FrmBTPantalla21::Cargar_Preguntas() {
+    const int lugar = Option1_->checkedId();
+    const QString codigo = lugar >= 0 ? Opciones1_[static_cast<size_t>(lugar)]->text() : QString();
+    struct Pregunta {
+        qint64 id;
+        QString descripcion;
+        bool radio;
+    };
+    std::vector<Pregunta> filas;
+    AccesoBD::Conexion cn;
+    AccesoBD::Recordset rs;
+    AccesoBD::Abrir_Conexion(cn, QStringLiteral("Cables.mdb"));
+    AccesoBD::Abrir_Recordset(
+        cn, rs,
+        QStringLiteral("SELECT cal.cal_Numero, axc.IDAgrupamiento, pxa.IDPregunta, pxa.preg_Descripcion, "
+                       "pxa.preg_Radio, pxa.preg_Combo ") +
+            kCalculosAgrupamientos +
+            QStringLiteral("INNER JOIN PreguntasXAgrupamiento pxa ON axc.IDAgrupamiento = pxa.IDAgrupamiento ") +
+            QStringLiteral("WHERE cal.cal_Numero = ? AND axc.IDAgrupamiento = ? ") +
+            QStringLiteral("ORDER BY cal.cal_Numero, axc.IDAgrupamiento, pxa.IDPregunta;"),
+        {AccesoBD::Valor(Numero_Preguntas()), AccesoBD::Valor(codigo)});
+    if (rs && rs->isOpen()) {
+        for (; !rs->eof() && filas.size() < static_cast<size_t>(kPreguntas); rs->moveNext()) {
+            const tdb::Value* id = rs->field("IDPregunta");
+            filas.push_back({id && !id->isNull() ? id->toInt64() : 0, AccesoBD::Campo_Texto(rs, "preg_Descripcion"),
+                             Es_Radio(rs)});
+        }
+    }
+    AccesoBD::Cerrar_Conexion(cn, rs);
+
+    bool primerRadio = true;
+    for (size_t i = 0; i < filas.size(); ++i) {
+        QLabel* l = Label1_[i];
+        l->clear();
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::WindowText, palette().color(QPalette::ButtonText));
+        l->setPalette(pal);
+        if (filas[i].radio) {
+            Opciones2_[i]->show();
+            if (primerRadio) {
+                // The first radio is the default laying mode (recorded by its
+                // toggle handler).
+                Opciones2_[i]->setChecked(true);
+                primerRadio = false;
+            }
+        }
+        l->setText(filas[i].descripcion);
+        Cargar_Opciones(static_cast<int>(i), filas[i].id);
+    }
+}
+
+void FrmBTPantalla21::Cargar_Opciones(int fila, qint64 pregunta) {
+    if (fila < 0 || fila >= kPreguntas) return;
+    const int lugar = Option1_->checkedId();
+    const QString codigo = lugar >= 0 ? Opciones1_[static_cast<size_t>(lugar)]->text() : QString();
+    QStringList respuestas;
+    AccesoBD::Conexion cn;
+    AccesoBD::Recordset rs;
+    AccesoBD::Abrir_Conexion(cn, QStringLiteral("Cables.mdb"));
+    AccesoBD::Abrir_Recordset(
+        cn, rs,
+        QStringLiteral("SELECT cal.cal_Numero, axc.IDAgrupamiento, pxa.IDPregunta, oxp.IDOpcion, oxp.opc_Descripcion ") +
+            QStringLiteral("FROM ((Calculos_NEW cal INNER JOIN AgrupamientosXCalculo axc ON cal.IDCalculo = "
+                           "axc.IDCalculo) ") +
+            QStringLiteral("INNER JOIN PreguntasXAgrupamiento pxa ON axc.IDAgrupamiento = pxa.IDAgrupamiento) ") +
+            QStringLiteral("INNER JOIN OpcionesXPregunta oxp ON pxa.IDPregunta = oxp.IDPregunta ") +
+            QStringLiteral("WHERE cal.cal_Numero = ? AND axc.IDAgrupamiento = ? AND oxp.IDPregunta = ? ") +
+            QStringLiteral("ORDER BY oxp.opc_Descripcion, cal.cal_Numero, axc.IDAgrupamiento, pxa.IDPregunta, "
+                           "oxp.IDOpcion;"),
+        {AccesoBD::Valor(Numero_Preguntas()), AccesoBD::Valor(codigo), tdb::Value(static_cast<std::int64_t>(pregunta))});
+    if (rs && rs->isOpen())
+        for (; !rs->eof(); rs->moveNext()) respuestas << AccesoBD::Campo_Texto(rs, "opc_Descripcion");
+    AccesoBD::Cerrar_Conexion(cn, rs);
+    if (respuestas.isEmpty()) return;  // the list stays empty and hidden
+
+    QComboBox* c = Combo1_[static_cast<size_t>(fila)];
+    c->clear();
+    Habilitar_Combo(c);
+    c->show();
+    c->addItems(respuestas);
+    c->setCurrentIndex(0);
+}
+
+void FrmBTPantalla21::Option2_Click(int Index) {
+    if (Formularios::EstadoPantalla* e = Estado()) e->Asignar(QStringLiteral("_Option2"), Index);
+}
+
+bool FrmBTPantalla21::Elegir_Radio(int Index) {
+    if (Index < 0 || Index >= kPreguntas) return false;
+    QRadioButton* r = Opciones2_[static_cast<size_t>(Index)];
+    // Only a radio of the shown questions can be the laying mode.
+    if (r->isHidden()) return false;
+    r->setChecked(true);
+    Option2_Click(Index);
+    return true;
+}
+
+// --- restore ------------------------------------------------------------------------------------------
+
+void FrmBTPantalla21::Recuperar_Propios(Caso caso) {
+    Formularios::EstadoPantalla* e = Estado();
+    if (!e) return;
+    switch (caso) {
+        case Caso::Defecto:
+            // A calling screen that restored itself from the project asks for
+            // the saved rows although the dialog was not visited yet.
+            if (e->bolCargarBD) {
+                Cargar_Datos_Proyecto();
+                if (!lugarElegido_) Option1_Click(0);
+            } else {
+                Option1_Click(0);
+            }
+            break;
+        case Caso::Proyecto:
+            if (!lugarElegido_) Option1_Click(0);
+            break;
+        case Caso::Guardado: {
+            // The kept radio is read first: rebuilding the questions records
+            // the default radio.
+            const int radio = e->Valor(QStringLiteral("_Option2"));
+            int lugar = e->Valor(QStringLiteral("Option1"));
+            if (!Lugar_Disponible(lugar)) lugar = 0;
+            Elegir_Lugar(lugar);
+            for (int i = 0; i < kPreguntas; ++i) {
+                QComboBox* c = Combo1_[static_cast<size_t>(i)];
+                const int indice = e->Valor(QStringLiteral("Combo%1").arg(i + 1));
+                if (indice >= 0 && indice < c->count()) c->setCurrentIndex(indice);
+            }
+            Elegir_Radio(radio);
+            break;
+        }
+    }
+}
+
+void FrmBTPantalla21::Ordenar_Datos(std::vector<std::pair<QString, QString>>& filas) {
+    // The slot first (it rebuilds the lists), then the answers, the radio last.
+    const auto orden = [](const QString& dato) {
+        if (dato == QLatin1String("Option1")) return 0;
+        if (dato == QLatin1String("Combo4")) return 1;
+        if (dato == QLatin1String("Combo3")) return 2;
+        if (dato == QLatin1String("Combo2")) return 3;
+        if (dato == QLatin1String("Combo1")) return 4;
+        if (dato == QLatin1String("_Option2")) return 5;
+        return 6;
+    };
+    std::stable_sort(filas.begin(), filas.end(),
+                     [&](const auto& a, const auto& b) { return orden(a.first) < orden(b.first); });
+}
+
+bool FrmBTPantalla21::Aplicar_Dato(const QString& datoId, const QString& valor) {
+    const QString familia = datoId.left(4);
+    const std::optional<qint16> n = Entero16(valor);
+    if (!n) return false;
+    if (familia == QLatin1String("Comb")) {
+        static const QStringList claves = {QStringLiteral("Combo1"), QStringLiteral("Combo2"), QStringLiteral("Combo3"),
+                                           QStringLiteral("Combo4")};
+        const int fila = static_cast<int>(claves.indexOf(datoId));
+        if (fila < 0) return false;
+        QComboBox* c = Combo1_[static_cast<size_t>(fila)];
+        if (*n < 0 || *n >= c->count()) return false;
+        c->setCurrentIndex(*n);
+        return true;
+    }
+    if (familia == QLatin1String("Opti") || familia == QLatin1String("_Opt")) {
+        if (datoId == QLatin1String("Option1")) {
+            if (!Lugar_Disponible(*n)) return false;
+            Elegir_Lugar(*n);
+            lugarElegido_ = true;
+            return true;
+        }
+        if (datoId == QLatin1String("_Option2")) return Elegir_Radio(*n);
+    }
+    return false;
+}
+
+// --- Aceptar ---------------------------------------------------------------------------------------------
+
+void FrmBTPantalla21::imgAceptar_Click() {
+    Tomar_Datos();
+    Guardar_Datos();  // the four answer indexes
+    if (Formularios::EstadoPantalla* e = Estado()) {
+        e->bolVisitado = true;
+        e->bolCargarBD = false;
+    }
+    Mostrar_Factor();
+    asistente::Descargar(this);
+}
+
+void FrmBTPantalla21::Mostrar_Factor() {
+    // Only while the conditions screen that opened the dialog is loaded: the
+    // calculation empties the section results the later screens read.
+    PantallaAsistente* llamador =
+        asistente::Cargada(strDesde() == QLatin1String("Tipo1") ? kAire : kEnterrado);
+    _Cls_Calc* m = Motor();
+    if (!llamador || !m) return;
+    m->CalcularSecciones(true);
+    if (auto* etiqueta = llamador->findChild<QLabel*>(QStringLiteral("LblAgrupamiento")))
+        etiqueta->setText(General::Formatear(m->get_CorreccionPorAgrupamiento(), QStringLiteral("0.00")));
+}
+
+void FrmBTPantalla21::Tomar_Datos() {
+    Formularios::EstadoPantalla* e = Estado();
+    if (!e) return;
+    auto& v = Calculos::BT();
+    auto& g = General::BT();
+    _Cls_Calc* m = Motor();
+    const int lugar = e->Valor(QStringLiteral("Option1"));
+    const int radio = e->Valor(QStringLiteral("_Option2"));
+
+    // The first answer, a whole number; a text that is no number repeats the
+    // value sent last to the same input.
+    const std::optional<qint16> primera = Entero16(Combo1_[0]->currentText());
+    const auto circuitos = [&] {
+        if (primera) v.intAgrCircuitosBT = *primera;
+        if (m) m->put_AgrCircuitos(v.intAgrCircuitosBT);
+    };
+    const auto caños = [&] {
+        if (primera) v.intAgrCanosCircuitosBT = *primera;
+        if (m) m->put_AgrCañosCircuitos(v.intAgrCanosCircuitosBT);
+    };
+    // The separation on the selected radio's row, in metres; 0 for the modes
+    // without one, so that the factor rows of those modes are found.
+    const auto separacion = [&](bool conSeparacion) {
+        if (!conSeparacion) {
+            v.dblAgrSeparacionBT = 0;
+        } else if (radio >= 0 && radio < kPreguntas) {
+            if (const auto s = Numero(Combo1_[static_cast<size_t>(radio)]->currentText()))
+                v.dblAgrSeparacionBT = static_cast<float>(*s);
+        }
+        if (m) m->put_AgrSeparacion(static_cast<float>(v.dblAgrSeparacionBT));
+    };
+    const auto tipo = [&](std::int32_t codigo, const char* nombre) {
+        v.strTipoAgrupamientoBT = QString::fromLatin1(nombre);
+        if (m) m->put_TipoAgrupamiento(codigo);
+    };
+
+    if (g.intAgrupamientoMultiple == 0) {
+        const QString& numero = v.strNumeroCalculoBT;
+        const QString codigo = lugar >= 0 && lugar < kLugares ? Opciones1_[static_cast<size_t>(lugar)]->text() : QString();
+        if (numero == QLatin1String("4.4") && codigo == QLatin1String("AE_01")) {
+            tipo(AE_01, "AE_01");
+            circuitos();
+            // Radios 1, 2, 3: in contact, one diameter apart, a separation.
+            const std::int32_t modo = radio >= 1 && radio <= 3 ? radio : 0;
+            if (m) m->put_AgrModoAE_01(modo);
+            separacion(radio == AE01_SEPARACION_BORDES_INTERNOS);
+        } else if ((numero == QLatin1String("4.5") &&
+                    (codigo == QLatin1String("AE_02_1") || codigo == QLatin1String("AE_02_2"))) ||
+                   (numero == QLatin1String("4.7") &&
+                    (codigo == QLatin1String("AI_02_1") || codigo == QLatin1String("AI_02_2")))) {
+            const bool enterrado = numero == QLatin1String("4.5");
+            const bool segundo = codigo.endsWith(QLatin1String("_2"));
+            if (enterrado)
+                tipo(segundo ? AE_02_2 : AE_02_1, segundo ? "AE_02_2" : "AE_02_1");
+            else
+                tipo(segundo ? AI_02_2 : AI_02_1, segundo ? "AI_02_2" : "AI_02_1");
+            caños();
+            // Radios 1, 2: in contact, a separation.
+            const std::int32_t modo = radio >= 1 && radio <= 2 ? radio : 0;
+            if (m) m->put_AgrModoAE_02(modo);
+            separacion(radio == AE02_SEPARACION_BORDES_INTERNOS);
+        } else if (numero == QLatin1String("4.6")) {
+            tipo(AI_01, "AI_01");
+            circuitos();
+        } else if (numero == QLatin1String("4.9")) {
+            // Cables laid on the floor: a single layer on a solid surface.
+            tipo(AI_03, "AI_03");
+            circuitos();
+        }
+    } else {
+        const QString numero =
+            lugar >= 0 && lugar < kLugares ? strNumeroCalculoImagen()[static_cast<size_t>(lugar)] : QString();
+        QString letra;
+        std::int32_t calculo = 0;
+        std::int32_t agrupamiento = 0;
+        const char* nombre = "";
+        if (numero == QLatin1String("4.6")) {
+            letra = QStringLiteral("A");
+            calculo = SEC_46;
+            agrupamiento = AI_01;
+            nombre = "AI_01";
+        } else if (numero == QLatin1String("4.9")) {
+            letra = lugar == 0 ? QStringLiteral("C") : QStringLiteral("E");
+            calculo = SEC_49;
+            agrupamiento = lugar == 0 ? AI_03 : AI_04;
+            nombre = lugar == 0 ? "AI_03" : "AI_04";
+        }
+        if (!letra.isEmpty()) {
+            v.strUtilizacionBT = letra;
+            v.strNumeroCalculoBT = numero;
+            if (m) {
+                m->put_Utilizacion(letra.toStdString());
+                m->put_TipoCalculo(calculo);
+            }
+            tipo(agrupamiento, nombre);
+            circuitos();
+        }
+    }
+
+    // The laying arrangement of the cable's rows for the method.
+    v.intFormaAgrupamientoBT =
+        General::Obtener_Forma_Agrupamiento(v.strCableBT, QStringLiteral("B-") + v.strUtilizacionBT);
+    if (m) m->put_Disposicion(v.intFormaAgrupamientoBT);
+}

@@ -1,0 +1,142 @@
+// Laying conditions of a low-voltage circuit, step "Elección de la
+// configuración...": one screen for cables laid in air (frmBTPantalla19) and
+// its twin for buried cables (frmBTPantalla20).
+//
+// Both collect the conductor length, the parallel sub-conductors per phase
+// and in the neutral, the line's assignment under the AEA rules for
+// installations in buildings, the Factor H of the solar-radiation correction
+// (calculations 4.1 and 4.3 only) and whether the energy-efficiency step
+// follows. The screen for cables in air adds the ambient temperature, direct
+// sun and, for pre-assembled cables, the wind speed; the buried one the
+// ground temperature and the ground's thermal resistivity. Two buttons open
+// the grouping dialog (frmBTPantalla21) and the admissible voltage-drop
+// dialog (frmBTPantallaCaidaTensionAdmisible); Siguiente refuses to go on to
+// the section result (frmBTPantalla25) until grouping data (where grouping
+// applies), a length above zero and the admissible drops are given.
+//
+// Cable codes are compared by their first three letters, exactly: "PEE"
+// (the pre-assembled bundle) is exempt from grouping; "VNL", "NMB", "GMX" and
+// "HDK" (wires and cords) allow no parallel conductors, so both sub-conductor
+// lists are disabled and count as the single conductor they show.
+#pragma once
+
+#include "pantallaasistente.h"
+
+class BotonImagen;
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+
+class FrmBTPantallaCondiciones : public PantallaAsistente {
+    Q_OBJECT
+
+public:
+    enum class Tendido { Aire, Enterrado };
+
+    explicit FrmBTPantallaCondiciones(Tendido tendido);
+
+    Tendido Tipo_Tendido() const { return tendido_; }
+
+    // The last non-empty length typed on the screen (metres), kept by
+    // Guardar_Datos. It belongs to the screen object: each screen has its own,
+    // it outlives the window and a new calculation does not clear it.
+    static double& dblText1(Tendido tendido);
+
+    // Opens the grouping dialog (or says that grouping does not apply).
+    void imgAgrupamiento_Click();
+    // Opens the admissible voltage-drop dialog.
+    void imgCaida_Click();
+    // Siguiente: the first press of a visit on which grouping is offered opens
+    // the grouping dialog instead of going on.
+    void imgSiguiente_Click() override;
+    void Avanzar() override;
+
+    void Guardar_Datos() override;
+    void Tomar_Datos() override;
+
+    // Set once the grouping dialog has been opened from this screen during
+    // the visit, or once Siguiente found that it is not due.
+    bool bolAgrupamientoAbierto() const { return bolAgrupamientoAbierto_; }
+
+protected:
+    void Preparar() override;
+    void Recuperar_Propios(Caso caso) override;
+    void Comprobar(QString& mensajes) override;
+    std::vector<Ruta> Rutas_Siguientes() const override;
+    QStringList Anteriores() const override;
+
+private:
+    // The rows of the screen.
+    void Construir_Aire(QGridLayout* g, int& fila);
+    void Construir_Enterrado(QGridLayout* g, int& fila);
+    void Construir_Comunes_Inicio(QGridLayout* g, int& fila);
+    void Construir_Comunes_Fin(QGridLayout* g, int& fila);
+
+    // List fillers; each leaves its first entry selected (the resistivity
+    // list none).
+    void Cargar_Combo1();
+    void Cargar_Combo_Resistividad();
+    void Cargar_Combo_Viento();
+    void Cargar_Combo_FactorH();
+    void Cargar_Conductores(QComboBox* lista);
+
+    // Whether the cable database offers groupings for the calculation number.
+    void Consultar_Agrupamientos();
+    // Whether the reopened calculation has saved rows of the grouping dialog,
+    // respectively of the admissible voltage-drop dialog; a query that fails
+    // counts as rows found.
+    bool Verificar_Datos_Agrupamiento() const;
+    bool Verificar_Datos_CaidaTension() const;
+    bool Hay_Datos_Guardados(const QString& formulario) const;
+    // The admissible drops of the reopened calculation, to the engine.
+    void Cargar_Datos_CaidaTension();
+
+    // The grouping does not apply to the cable (code beginning "PEE").
+    bool Cable_Exento() const;
+    // The cable allows no parallel conductors (codes "VNL", "NMB", "GMX", "HDK").
+    bool Cable_Sin_Paralelos() const;
+
+    // This screen's grouping and admissible-drop "data given" flags.
+    bool& Agrupamiento_Dado() const;
+    bool& Caida_Tension_Dada() const;
+    // "Tipo1" or "Tipo2".
+    QString Desde() const;
+
+    Tendido tendido_;
+    bool bolAgrupamientoAbierto_ = false;
+    bool filaViento_ = false;   // the wind row is shown
+    bool filaFactorH_ = false;  // the Factor H row is shown
+
+    QGroupBox* Frame1_ = nullptr;
+    QLabel* lblFormaInstalacion_ = nullptr;
+    QLabel* lblCable_ = nullptr;
+    BotonImagen* imgAgrupamiento_ = nullptr;
+    QLabel* LblAgrupamiento_ = nullptr;
+    BotonImagen* imgAyudaAgrupamiento_ = nullptr;  // ImgHelp(11)
+    BotonImagen* imgCaida_ = nullptr;
+    QComboBox* cmbTemperatura_ = nullptr;    // Combo1
+    QComboBox* cmbResistividad_ = nullptr;   // Combo2 (buried)
+    QCheckBox* chkSol_ = nullptr;            // Check1 (in air)
+    QLineEdit* Text1_ = nullptr;
+    QComboBox* cmbFase_ = nullptr;           // Combo2 (in air) / Combo3 (buried)
+    QComboBox* cmbNeutro_ = nullptr;         // Combo3 (in air) / Combo4 (buried)
+    QLabel* Label14_ = nullptr;              // wind row (in air)
+    QComboBox* cmbViento_ = nullptr;         // Combo4 (in air)
+    QLabel* Label15_ = nullptr;              // wind unit (in air) / Factor H caption (buried)
+    QLabel* lblFactorH_ = nullptr;           // Label16 (in air) / Label15 (buried)
+    QComboBox* cmbFactorH_ = nullptr;        // Combo5
+    QCheckBox* chkEficiencia_ = nullptr;     // Check2 (in air) / Check1 (buried)
+};
+
+class FrmBTPantalla19 : public FrmBTPantallaCondiciones {
+public:
+    FrmBTPantalla19() : FrmBTPantallaCondiciones(Tendido::Aire) {}
+};
+
+class FrmBTPantalla20 : public FrmBTPantallaCondiciones {
+public:
+    FrmBTPantalla20() : FrmBTPantallaCondiciones(Tendido::Enterrado) {}
+};
