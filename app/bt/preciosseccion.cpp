@@ -1,0 +1,129 @@
+#include "preciosseccion.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+#include "AccesoBD.h"
+#include "General.h"
+
+namespace precios {
+
+namespace {
+
+tdb::Value Ligar_Seccion(const QVariant& seccion) {
+    if (!seccion.isValid() || seccion.isNull()) return tdb::Value();
+    if (seccion.typeId() == QMetaType::QString) return AccesoBD::Valor(seccion.toString());
+    return tdb::Value(seccion.toDouble());
+}
+
+class FocoPrecio : public QObject {
+public:
+    explicit FocoPrecio(QLineEdit* campo) : QObject(campo), campo_(campo) {}
+
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (objeto != campo_) return false;
+        if (evento->type() != QEvent::FocusIn && evento->type() != QEvent::FocusOut) return false;
+        const auto razon = static_cast<QFocusEvent*>(evento)->reason();
+        // Switching windows or opening a menu is no move between fields.
+        if (razon == Qt::ActiveWindowFocusReason || razon == Qt::PopupFocusReason) return false;
+        if (evento->type() == QEvent::FocusIn) {
+            campo_->setText(General::Formatear_Texto(campo_->text(), QStringLiteral("0.00")));
+            campo_->selectAll();
+            QTimer::singleShot(0, campo_, [c = QPointer<QLineEdit>(campo_)] {
+                if (c) c->selectAll();
+            });
+        } else {
+            QString texto = campo_->text();
+            campo_->setText(General::Formatear_Texto(General::Normalizar_Numero(texto), QStringLiteral("###0.00")));
+        }
+        return false;
+    }
+
+private:
+    QLineEdit* campo_;
+};
+
+}  // namespace
+
+double Obtener_Precio_Seccion(const QString& strCable, const QVariant& seccion) {
+    double precio = 0;
+    AccesoBD::Conexion cn;
+    AccesoBD::Recordset rs;
+    AccesoBD::Abrir_Conexion(cn, QStringLiteral("Cables.mdb"));
+    AccesoBD::Abrir_Recordset(cn, rs,
+                              QStringLiteral("SELECT DISTINCT prxm ") +
+                                  QStringLiteral("FROM corrientes_admisibles_new ") +
+                                  QStringLiteral("WHERE IDSeccion = ? ") + QStringLiteral("AND IDCable = ?;"),
+                              {Ligar_Seccion(seccion), AccesoBD::Valor(strCable)});
+    if (rs && !rs->eof()) {
+        const tdb::Value* v = rs->field("prxm");
+        if (v && !v->isNull()) {
+            const double d = v->toDouble();
+            // "######0.00" and read back: rounded to two decimals.
+            if (std::isfinite(d)) precio = General::Leer_Numero(General::Formatear(d, QStringLiteral("######0.00")));
+        }
+    }
+    AccesoBD::Cerrar_Conexion(cn, rs);
+    return precio;
+}
+
+bool Escribir_Precio(const QString& strCable, const QVariant& seccion, double precio) {
+    const QString sql = QStringLiteral("UPDATE corrientes_admisibles_new ca ") + QStringLiteral("SET ca.prxm = ? ") +
+                        QStringLiteral("WHERE ca.idcable = ? ") + QStringLiteral("AND ca.idseccion = ?;");
+    AccesoBD::Conexion cn;
+    AccesoBD::Recordset rs;
+    AccesoBD::Abrir_Conexion(cn, QStringLiteral("Cables.mdb"));
+    bool escrito = false;
+    if (cn && cn->isOpen()) {
+        tdb::Error err;
+        int cambios = 0;
+        escrito = cn->execute(sql.toStdString(), {tdb::Value(precio), AccesoBD::Valor(strCable), Ligar_Seccion(seccion)},
+                              &err, &cambios);
+        if (!escrito)
+            AccesoBD::Mostrar_Error(err.text.empty()
+                                        ? QStringLiteral("No se pudo ejecutar la consulta en la base de datos.")
+                                        : QString::fromStdString(err.text));
+        escrito = escrito && cambios > 0;
+    }
+    AccesoBD::Cerrar_Conexion(cn, rs);
+    return escrito;
+}
+
+QVariant Seccion_Motor(float seccion) {
+    if (!std::isfinite(seccion)) return QVariant();
+    return QVariant(tdb::floatAsDecimal(seccion));
+}
+
+QString Texto_Valor(const tdb::Value* v) {
+    if (!v || v->isNull()) return QString();
+    if (v->isText()) return QString::fromStdString(v->toString());
+    return General::Texto_Numero(v->toDouble());
+}
+
+QVariant Dato_Valor(const tdb::Value* v) {
+    if (!v || v->isNull()) return QVariant();
+    if (v->isText()) return QVariant(QString::fromStdString(v->toString()));
+    return QVariant(v->toDouble());
+}
+
+bool Leer_Precio(const QString& texto, double& precio) {
+    bool ok = false;
+    const double d = General::Leer_Numero(texto, &ok);
+    if (!ok || !std::isfinite(d)) return false;
+    precio = d;
+    return true;
+}
+
+void Campo_Precio(QLineEdit* campo) {
+    if (!campo) return;
+    General::Validar_Numero_Texto(campo, false, 4, 2);
+    campo->installEventFilter(new FocoPrecio(campo));
+}
+
+}  // namespace precios

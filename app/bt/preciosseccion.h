@@ -1,0 +1,54 @@
+// Prices per metre of the cable sections, as the result and price steps of
+// both wizards read and write them: the PrXM column of
+// CORRIENTES_ADMISIBLES_NEW, one value on every row of a cable and section
+// (rows differ by installation, supply, utilisation and arrangement). A
+// change writes all those rows at once; the energy-efficiency calculation
+// reads the price back.
+//
+// Cable codes, sections and prices are always bound values; a section is
+// bound as kept with its row (the float of the engine's row as its shortest
+// decimal, the number read from the catalogue as it is), never re-read from
+// a cell's text.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+#include "Database.h"
+
+class QLineEdit;
+
+namespace precios {
+
+// The price of a cable section rounded to two decimals ("######0.00" read
+// back); no row, a Null price or a database failure (shown by the access
+// procedures) gives 0.
+double Obtener_Precio_Seccion(const QString& strCable, const QVariant& seccion);
+
+// Sets the price of every row of the cable and section. Returns true when
+// the statement ran and changed at least one row; a failure is shown with
+// the database's text and gives false.
+bool Escribir_Precio(const QString& strCable, const QVariant& seccion, double precio);
+
+// A section as kept with a row: the float of an engine row (its shortest
+// decimal text, so 2.5f and 1.5f match the stored sections exactly).
+QVariant Seccion_Motor(float seccion);
+
+// A catalogue value as a cell shows it: Null gives "", numbers their
+// general locale text, texts unchanged.
+QString Texto_Valor(const tdb::Value* v);
+// The same value kept with the row (invalid for Null).
+QVariant Dato_Valor(const tdb::Value* v);
+
+// The price typed in a box (locale separator; a text that does not read as
+// a number gives nothing).
+bool Leer_Precio(const QString& texto, double& precio);
+
+// The focus handling of a price box: on entering, the text formatted "0.00"
+// (an empty box stays empty) and wholly selected; on leaving,
+// Normalizar_Numero of it formatted "###0.00". Also installs the key filter
+// (no sign, 4 integer digits, 2 decimals). Owned by the box.
+void Campo_Precio(QLineEdit* campo);
+
+}  // namespace precios

@@ -1,0 +1,336 @@
+#include "resultadoseccion.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "CalcInterface.h"
+#include "Calculos.h"
+#include "General.h"
+#include "Mensajes.h"
+#include "botonimagen.h"
+#include "preciosseccion.h"
+
+namespace {
+
+const QString kNombreBT = QStringLiteral("frmBTPantalla25");
+
+const bool registrada = asistente::Registrar_Pantalla(kNombreBT, [] { return new FrmBTPantalla25; });
+
+constexpr double kTwipsPorPixel = 15.0;
+// Column widths in twips (column 0 hidden; CTA 1210 x 1.02).
+constexpr int kAnchos[] = {0, 1210, 1210, 1210, 1210, 1234, 1210};
+
+const QString kDosDecimales = QStringLiteral("######0.00");
+const QString kCincoDecimales = QStringLiteral("######0.00000");
+
+QString Mascara(float valor, const QString& mascara) {
+    return General::Formatear(static_cast<double>(valor), mascara);
+}
+
+// Every override cursor set by the screen that opened this one goes.
+void Cursor_Normal() {
+    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+}
+
+}  // namespace
+
+PantallaResultadoSeccion::PantallaResultadoSeccion(Ficha ficha, const QStringList& leyendas)
+    : PantallaAsistente(std::move(ficha)) {
+    (void)registrada;
+    QWidget* c = Contenido();
+
+    mfgSecciones_ = new QTableWidget(c);
+    mfgSecciones_->setObjectName(QStringLiteral("mfgSecciones"));
+    mfgSecciones_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    mfgSecciones_->setSelectionMode(QAbstractItemView::SingleSelection);
+    mfgSecciones_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    mfgSecciones_->setWordWrap(false);
+    mfgSecciones_->setTextElideMode(Qt::ElideNone);
+    mfgSecciones_->verticalHeader()->setVisible(false);
+    const int alto = fontMetrics().height() + 6;
+    mfgSecciones_->verticalHeader()->setDefaultSectionSize(alto);
+    // Room for five sections, the blank line and the neutral under the header.
+    mfgSecciones_->setMinimumHeight(alto * 8 + 6);
+    connect(mfgSecciones_, &QTableWidget::currentCellChanged, this, [this](int fila, int, int filaAnterior, int) {
+        if (fila >= 0 && fila != filaAnterior) mfgSecciones_Click();
+    });
+    connect(mfgSecciones_, &QTableWidget::cellClicked, this, [this](int, int) { mfgSecciones_Click(); });
+    Disposicion()->addWidget(mfgSecciones_, 1);
+
+    FramSeccion_ = new QGroupBox(c);
+    FramSeccion_->setObjectName(QStringLiteral("FramSeccion"));
+    FramSeccion_->setStyleSheet(QStringLiteral("QGroupBox#FramSeccion { color: #000080; font-weight: bold; }"));
+    auto* h = new QHBoxLayout(FramSeccion_);
+    auto* Label20 = new QLabel(QStringLiteral("Sección seleccionada"), FramSeccion_);
+    Label20->setObjectName(QStringLiteral("Label20"));
+    Label1_ = new QLabel(FramSeccion_);
+    Label1_->setObjectName(QStringLiteral("Label1"));
+    Label1_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    Label1_->setAutoFillBackground(true);
+    Label1_->setBackgroundRole(QPalette::Base);
+    Label1_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Label1_->setMinimumWidth(qRound(855 / kTwipsPorPixel));
+    Label3_ = new QLabel(QStringLiteral("Precio sección"), FramSeccion_);
+    Label3_->setObjectName(QStringLiteral("Label3"));
+    Text1_ = new QLineEdit(FramSeccion_);
+    Text1_->setObjectName(QStringLiteral("Text1"));
+    Text1_->setAlignment(Qt::AlignRight);
+    Text1_->setMaxLength(7);
+    Text1_->setMinimumWidth(qRound(855 / kTwipsPorPixel));
+    Text1_->setMaximumWidth(qRound(1200 / kTwipsPorPixel));
+    precios::Campo_Precio(Text1_);
+    Label3_->setBuddy(Text1_);
+    imgActualizar_ = new BotonImagen(QStringLiteral("ACTUALIZAR"), QStringLiteral("btnActualizar.png"), FramSeccion_);
+    imgActualizar_->setObjectName(QStringLiteral("imgActualizar"));
+    connect(imgActualizar_, &BotonImagen::clicked, this, &PantallaResultadoSeccion::imgActualizar_Click);
+    h->addWidget(Label20);
+    h->addWidget(Label1_);
+    h->addSpacing(6);
+    h->addWidget(Label3_);
+    h->addWidget(Text1_);
+    h->addSpacing(6);
+    h->addWidget(imgActualizar_);
+    h->addStretch(1);
+    // The frame's own font stays normal for its controls.
+    for (QWidget* w : {static_cast<QWidget*>(Label20), static_cast<QWidget*>(Label1_), static_cast<QWidget*>(Label3_),
+                       static_cast<QWidget*>(Text1_)})
+        w->setStyleSheet(QStringLiteral("font-weight: normal; color: palette(window-text);"));
+    Disposicion()->addWidget(FramSeccion_);
+
+    const char* nombres[] = {"Label5", "Label6", "Label7", "Label8", "Label2"};
+    for (int i = 0; i < 5; ++i) {
+        auto* l = new QLabel(Ajustar_Texto(leyendas.value(i), Ancho_Texto() + 40), c);
+        l->setObjectName(QString::fromLatin1(nombres[i]));
+        l->setAccessibleName(leyendas.value(i));
+        Disposicion()->addWidget(l);
+    }
+
+    auto* Frame2 = new QGroupBox(QStringLiteral("Observaciones"), c);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    auto* v = new QVBoxLayout(Frame2);
+    LblObservaciones_ = new QPlainTextEdit(Frame2);
+    LblObservaciones_->setObjectName(QStringLiteral("LblObservaciones"));
+    LblObservaciones_->setReadOnly(true);
+    LblObservaciones_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    LblObservaciones_->setFixedHeight(qRound(690 / kTwipsPorPixel) + 12);
+    QPalette pal = LblObservaciones_->palette();
+    pal.setColor(QPalette::Text, QColor(0xC0, 0, 0));
+    LblObservaciones_->setPalette(pal);
+    v->addWidget(LblObservaciones_);
+    Disposicion()->addWidget(Frame2);
+}
+
+void PantallaResultadoSeccion::Preparar() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    Cargar_Grilla_mfgSecciones();
+    Cursor_Normal();
+}
+
+void PantallaResultadoSeccion::Formatear_Grilla_mfgSecciones() {
+    QTableWidget* g = mfgSecciones_;
+    g->clear();
+    g->setRowCount(0);
+    g->setColumnCount(7);
+    const QString titulos[] = {QString(),           QStringLiteral("Sección"), QStringLiteral("CEI"),
+                               QStringLiteral("CA"), QStringLiteral("CTR"),     QStringLiteral("CTA"),
+                               QStringLiteral("CºCº")};
+    QFont negrita = g->horizontalHeader()->font();
+    negrita.setBold(true);
+    for (int c = 0; c < 7; ++c) {
+        auto* it = new QTableWidgetItem(titulos[c]);
+        it->setFont(negrita);
+        it->setTextAlignment(Qt::AlignCenter);
+        g->setHorizontalHeaderItem(c, it);
+        g->setColumnWidth(c, qRound(kAnchos[c] / kTwipsPorPixel));
+    }
+    g->setColumnHidden(ColVacia, true);
+}
+
+void PantallaResultadoSeccion::Agregar_Fila(const QStringList& celdas, const QVariant& seccion) {
+    QTableWidget* g = mfgSecciones_;
+    const int fila = g->rowCount();
+    g->insertRow(fila);
+    for (int c = 0; c < 7; ++c) {
+        auto* it = new QTableWidgetItem(celdas.value(c));
+        if (c == ColVacia)
+            it->setTextAlignment(Qt::AlignCenter);
+        else if (c == ColSeccion)
+            it->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        else
+            it->setTextAlignment(Qt::AlignRight | Qt::AlignTop);
+        if (c == ColSeccion) it->setData(kRolSeccion, seccion);
+        g->setItem(fila, c, it);
+    }
+}
+
+void PantallaResultadoSeccion::Deshabilitar_Precio() {
+    Label3_->setEnabled(false);
+    Deshabilitar_Texto(Text1_);
+    imgActualizar_->setEnabled(false);
+    if (imgSiguiente()) imgSiguiente()->setEnabled(false);
+}
+
+void PantallaResultadoSeccion::Cargar_Grilla_mfgSecciones() {
+    _Cls_Calc* m = Motor();
+    // Without an engine object nothing can be computed: as a failed
+    // calculation without a text of the engine's.
+    if (!m) {
+        FramSeccion_->setTitle(QString());
+        Deshabilitar_Precio();
+        return;
+    }
+    m->put_MotorElectrico(Motor_Electrico() ? SI : NO);
+    m->CalcularSecciones(false);
+    const QString error = QString::fromStdString(m->get_DescripError());
+    if (!error.isEmpty()) {
+        FramSeccion_->setTitle(QString());
+        Cursor_Normal();
+        msg::Mostrar(error, msg::Icono::Critico, msg::kTitulo, msg::Botones::Aceptar);
+        Deshabilitar_Precio();
+        return;
+    }
+
+    QTableWidget* g = mfgSecciones_;
+    g->setUpdatesEnabled(false);
+    const QSignalBlocker bloqueo(g);
+    Formatear_Grilla_mfgSecciones();
+    FramSeccion_->setTitle(QStringLiteral("Sección Obtenida por ") +
+                           QString::fromStdString(m->get_ResultadoSeccion()));
+
+    const float fase = static_cast<float>(Conductores_Fase());
+    const float neutro = static_cast<float>(Conductores_Neutro());
+    int ideal = -1;
+    const int filas = m->get_LengthCollection();
+    for (int i = 1; i <= filas; ++i) {
+        const auto r = static_cast<std::int16_t>(i);
+        const float seccion = m->get_ItemCollectionSecciones(r, IT_SECCION_CE);
+        const float cei = m->get_ItemCollectionSecciones(r, IT_CORRIENTE_EFICAZ_INSTALACION);
+        const float ca = m->get_ItemCollectionSecciones(r, IT_CORRIENTE_ADMISIBLE) * fase;
+        const float ctr = m->get_ItemCollectionSecciones(r, IT_CAIDA_TENSION_REGIMEN);
+        const float cta = m->get_ItemCollectionSecciones(r, IT_CAIDA_TENSION_ARRANQUE);
+        const float cc = m->get_CortoCircuito();
+        Agregar_Fila({QString(), General::Texto_Numero(seccion), Mascara(cei, kDosDecimales),
+                      Mascara(ca, kDosDecimales), Mascara(ctr, kCincoDecimales), Mascara(cta, kDosDecimales),
+                      Mascara(cc, kDosDecimales)},
+                     precios::Seccion_Motor(seccion));
+        if (m->get_ItemCollectionSecciones(r, IT_SECCION_CE) == m->get_SeccionIdeal()) ideal = g->rowCount() - 1;
+    }
+    if (m->get_SeccionNeutro()) {
+        Agregar_Fila({}, QVariant());
+        const float seccion = m->get_ItemCollectionNeutro(IT_SECCION_CE);
+        Agregar_Fila({QString(), General::Texto_Numero(seccion),
+                      Mascara(m->get_ItemCollectionNeutro(IT_CORRIENTE_EFICAZ_INSTALACION), kDosDecimales),
+                      Mascara(m->get_ItemCollectionNeutro(IT_CORRIENTE_ADMISIBLE) * neutro, kDosDecimales),
+                      Mascara(m->get_ItemCollectionNeutro(IT_CAIDA_TENSION_REGIMEN), kCincoDecimales),
+                      Mascara(m->get_ItemCollectionNeutro(IT_CAIDA_TENSION_ARRANQUE), kDosDecimales),
+                      Mascara(m->get_CortoCircuitoNeutro(), kDosDecimales)},
+                     precios::Seccion_Motor(seccion));
+    }
+    // Columns grow to their widest text: nothing is cut.
+    for (int c = ColSeccion; c <= ColCC; ++c) {
+        const int ancho = g->columnWidth(c);
+        g->resizeColumnToContents(c);
+        if (g->columnWidth(c) < ancho) g->setColumnWidth(c, ancho);
+    }
+    if (ideal >= 0) g->setCurrentCell(ideal, ColVacia, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    g->setUpdatesEnabled(true);
+    mfgSecciones_Click();
+
+    QString observaciones = QString::fromStdString(m->get_ObservacionesAdicionales());
+    observaciones.remove(QChar(u'\r'));
+    LblObservaciones_->setPlainText(observaciones);
+}
+
+void PantallaResultadoSeccion::mfgSecciones_Click() {
+    QTableWidget* g = mfgSecciones_;
+    const int fila = g->currentRow();
+    if (g->rowCount() == 0 || fila < 0 || fila >= g->rowCount()) return;
+    const QTableWidgetItem* it = g->item(fila, ColSeccion);
+    if (!it || it->text().isEmpty()) {
+        // The blank line above the neutral.
+        Label1_->clear();
+        Text1_->clear();
+        seccion_ = QVariant();
+        return;
+    }
+    Label1_->setText(it->text());
+    seccion_ = it->data(kRolSeccion);
+    Text1_->setText(General::Texto_Numero(Obtener_Precio_Seccion()));
+}
+
+double PantallaResultadoSeccion::Obtener_Precio_Seccion() const {
+    if (Label1_->text().isEmpty()) return 0;
+    return precios::Obtener_Precio_Seccion(Cable(), seccion_);
+}
+
+void PantallaResultadoSeccion::imgActualizar_Click() {
+    if (!imgActualizar_->isEnabled()) return;
+    // No section chosen (the blank line): nothing to write.
+    if (Label1_->text().isEmpty()) return;
+    const QString texto = Text1_->text();
+    if (texto.isEmpty()) {
+        msg::Mostrar(QStringLiteral("Ingrese un precio para la sección seleccionada en el campo Precio sección."),
+                     msg::Icono::Critico);
+        return;
+    }
+    double precio = 0;
+    if (!precios::Leer_Precio(texto, precio)) return;  // never written
+    if (precio == Obtener_Precio_Seccion()) {
+        msg::Mostrar(QStringLiteral("El precio ingresado para la sección en el campo Precio sección es") +
+                         QStringLiteral("\n\r") +
+                         QStringLiteral("el mismo que el de la base de datos. No se realizarán cambios."),
+                     msg::Icono::Critico);
+        return;
+    }
+    precios::Escribir_Precio(Cable(), seccion_, precio);
+}
+
+bool PantallaResultadoSeccion::Confirmar() {
+    if (!Text1_->isEnabled()) return false;
+    if (!Text1_->text().isEmpty()) return true;
+    return msg::Mostrar(QStringLiteral("¿Desea ingresar un precio por metro para alguna de las secciones calculadas?"),
+                        msg::Icono::Pregunta, msg::kTitulo, msg::Botones::SiNo) == msg::Respuesta::No;
+}
+
+// --- low voltage ---------------------------------------------------------------------
+
+FrmBTPantalla25::FrmBTPantalla25()
+    : PantallaResultadoSeccion(
+          {kNombreBT, Nivel::BT, Tipo::Paso, QStringLiteral("Cálculo sección")},
+          {QStringLiteral("CEI: corriente de circulación en el conductor, valor eficaz (incluyendo el contenido "
+                          "armónico)."),
+           QStringLiteral("CA: corriente admisible por el conductor, considerando temperatura, condiciones de "
+                          "instalación y cables en paralelo (de corresponder), expresada en A."),
+           QStringLiteral("CTR: caída de tensión en régimen permanente, considerando la longitud del conductor, "
+                          "expresado en % de la tensión de alimentación / línea."),
+           QStringLiteral("CTA: caída de tensión durante transitorio de arranque, considerando la longitud del "
+                          "conductor, expresada en % de la tensión de alimentación / línea."),
+           QStringLiteral("CºCº: Sección mínima de conductor requerida para satisfacer las solicitaciones a que se ve "
+                          "sometido durante un corto circuito, considerando las corriente de falla de la red y el "
+                          "tiempo de despeje de las protecciones,expresada en mm².")}) {}
+
+QString FrmBTPantalla25::Cable() const { return Calculos::BT().strCableBT; }
+
+// The start-drop check follows the load screen's motor tick.
+bool FrmBTPantalla25::Motor_Electrico() const { return General::BT().bolCargaMotorBT; }
+
+int FrmBTPantalla25::Conductores_Fase() const { return Calculos::BT().intConductoresFaseBT; }
+
+int FrmBTPantalla25::Conductores_Neutro() const { return Calculos::BT().intConductoresNeutroBT; }
+
+std::vector<PantallaAsistente::Ruta> FrmBTPantalla25::Rutas_Siguientes() const {
+    return {Hacia(QStringLiteral("frmBTPantalla23"), QStringLiteral("frmBTPantallaPreciosCables")),
+            Hacia(QStringLiteral("frmBTPantalla24"), QStringLiteral("frmBTPantallaResultadoCalculoMecanico")),
+            Hacia(QStringLiteral("frmBTPantallaPreciosCables"), QStringLiteral("frmBTPantalla26"))};
+}
+
+QStringList FrmBTPantalla25::Anteriores() const {
+    return {QStringLiteral("frmBTPantalla19"), QStringLiteral("frmBTPantalla20")};
+}

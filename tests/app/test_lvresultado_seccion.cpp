@@ -1,0 +1,395 @@
+// The low-voltage section result step (frmBTPantalla25) and the admissible
+// voltage-drop dialog, driven offscreen by their control names.
+
+#include <QGroupBox>
+#include <QPlainTextEdit>
+
+#include "frmbtpantallacaidatensionadmisible.h"
+#include "test_lvresultado_comun.h"
+
+namespace {
+
+using lvr::MotorFalso;
+
+const QString k25 = QStringLiteral("frmBTPantalla25");
+const QString kCaida = QStringLiteral("frmBTPantallaCaidaTensionAdmisible");
+
+class Resultado : public lvr::Pasos {
+protected:
+    void SetUp() override {
+        Pasos::SetUp();
+        auto& v = Calculos::BT();
+        v.strCableBT = QStringLiteral("PEE3X");
+        v.intConductoresFaseBT = 1;
+        v.intConductoresNeutroBT = 1;
+    }
+    PantallaAsistente* Mostrar25(const QString& siguiente = QStringLiteral("frmBTPantallaPreciosCables")) {
+        return Mostrar(k25, QStringLiteral("frmBTPantalla19"), siguiente);
+    }
+    QTableWidget* Grilla() { return Control<QTableWidget>(QStringLiteral("mfgSecciones")); }
+
+    // Three sections around the ideal one, with a neutral.
+    MotorFalso* Tres_Secciones() {
+        MotorFalso* m = Falso();
+        m->filas = {MotorFalso::Fila{16, 60.5f, 68, 3.123456f, 0},
+                    MotorFalso::Fila{25, 60.5f, 89, 2.1f, 0},
+                    MotorFalso::Fila{35, 60.5f, 110, 1.5f, 0}};
+        m->ideal = 25;
+        m->neutro = MotorFalso::Fila{16, 30.25f, 68, 0, 0};
+        m->cc = 9.87f;
+        m->ccn = 4.5f;
+        return m;
+    }
+};
+
+// The whole road on the shipped catalogue: a four-wire pre-assembled bundle
+// in air; the grid shows the engine's own rows and selects the chosen one.
+TEST_F(Resultado, CalculoRealSobreElCatalogo) {
+    Calculos::objCalculoBT = tcom::CreateObject(kClsCalcClassName);
+    ASSERT_TRUE(Calculos::objCalculoBT);
+    _Cls_Calc& c = *Calculos::objCalculoBT;
+    c.put_TipoCalculo(SEC_41);
+    c.put_TipoInstalacion(IA);
+    c.put_Alimentacion(CA4C);
+    c.put_Cable("PEE3X");
+    c.put_Utilizacion("K");
+    c.put_CalculoSimplificado(SI);
+    c.put_UA(380);
+    c.put_I(90);
+    c.put_IEAR(90);
+    c.put_I3AR(20);
+    c.put_I9AR(5);
+    c.put_FP(85);
+    c.put_LCON(150);
+    c.put_DUL(5);
+    c.put_TAMB(35);
+    c.put_NCSL(2);
+    Calculos::BT().intConductoresFaseBT = 2;
+
+    Mostrar25();
+    EXPECT_TRUE(grabador.mensajes.empty()) << grabador.textos().join(u'|').toStdString();
+    QTableWidget* g = Grilla();
+    ASSERT_TRUE(g);
+    const int n = c.get_LengthCollection();
+    ASSERT_GE(n, 1);
+    ASSERT_EQ(g->columnCount(), 7);
+    EXPECT_EQ(g->rowCount(), n + (c.get_SeccionNeutro() ? 2 : 0));
+    for (int i = 1; i <= n; ++i) {
+        SCOPED_TRACE(i);
+        const auto r = static_cast<std::int16_t>(i);
+        EXPECT_EQ(Celda(g, i - 1, 1), General::Texto_Numero(c.get_ItemCollectionSecciones(r, 1)));
+        EXPECT_EQ(Celda(g, i - 1, 2),
+                  General::Formatear(c.get_ItemCollectionSecciones(r, 2), QStringLiteral("######0.00")));
+        // Two conductors per phase: twice the admissible current of one.
+        EXPECT_EQ(Celda(g, i - 1, 3),
+                  General::Formatear(c.get_ItemCollectionSecciones(r, 3) * 2.0f, QStringLiteral("######0.00")));
+        EXPECT_EQ(Celda(g, i - 1, 4),
+                  General::Formatear(c.get_ItemCollectionSecciones(r, 4), QStringLiteral("######0.00000")));
+        EXPECT_EQ(Celda(g, i - 1, 6), General::Formatear(c.get_CortoCircuito(), QStringLiteral("######0.00")));
+    }
+    const QString ideal = General::Texto_Numero(c.get_SeccionIdeal());
+    ASSERT_GE(g->currentRow(), 0);
+    EXPECT_EQ(Celda(g, g->currentRow(), 1), ideal);
+    EXPECT_EQ(Control<QLabel>(QStringLiteral("Label1"))->text(), ideal);
+    EXPECT_EQ(Control<QGroupBox>(QStringLiteral("FramSeccion"))->title(),
+              QStringLiteral("Sección Obtenida por ") + QString::fromStdString(c.get_ResultadoSeccion()));
+    // The price of the chosen section as the catalogue holds it.
+    const auto precios = lvr::Precios(QStringLiteral("PEE3X"), c.get_SeccionIdeal());
+    ASSERT_EQ(precios.size(), 1u);
+    EXPECT_EQ(Control<QLineEdit>(QStringLiteral("Text1"))->text(), General::Texto_Numero(precios[0]));
+    // Remarks without carriage returns.
+    QString obs = QString::fromStdString(c.get_ObservacionesAdicionales());
+    obs.remove(u'\r');
+    EXPECT_EQ(Control<QPlainTextEdit>(QStringLiteral("LblObservaciones"))->toPlainText(), obs);
+    EXPECT_FALSE(Control<QPlainTextEdit>(QStringLiteral("LblObservaciones"))->toPlainText().contains(u'\r'));
+    EXPECT_TRUE(Control<BotonImagen>(QStringLiteral("imgSiguiente"))->isEnabled());
+}
+
+TEST_F(Resultado, FilasVecinoNeutroYMascaras) {
+    MotorFalso* m = Tres_Secciones();
+    Calculos::BT().intConductoresNeutroBT = 2;
+    m->observaciones = "Primera.\rSegunda.\rTercera.";
+    Mostrar25();
+    QTableWidget* g = Grilla();
+    ASSERT_EQ(g->rowCount(), 5);
+    EXPECT_EQ(Celda(g, 0, 1), QStringLiteral("16"));
+    EXPECT_EQ(Celda(g, 0, 4), QStringLiteral("3,12346"));
+    EXPECT_EQ(Celda(g, 1, 3), QStringLiteral("89,00"));
+    EXPECT_EQ(Celda(g, 1, 6), QStringLiteral("9,87"));
+    EXPECT_EQ(g->currentRow(), 1);
+    // The blank line, then the neutral with its own count and short circuit.
+    EXPECT_EQ(Celda(g, 3, 1), QString());
+    EXPECT_EQ(Celda(g, 4, 1), QStringLiteral("16"));
+    EXPECT_EQ(Celda(g, 4, 2), QStringLiteral("30,25"));
+    EXPECT_EQ(Celda(g, 4, 3), QStringLiteral("136,00"));
+    EXPECT_EQ(Celda(g, 4, 6), QStringLiteral("4,50"));
+    EXPECT_EQ(Control<QPlainTextEdit>(QStringLiteral("LblObservaciones"))->toPlainText(),
+              QStringLiteral("Primera.Segunda.Tercera."));
+    // The start-drop check follows the load screen's motor tick.
+    ASSERT_EQ(m->motorElectrico.size(), 1u);
+    EXPECT_EQ(m->motorElectrico[0], NO);
+}
+
+TEST_F(Resultado, IdealEnLosExtremosYSinNeutro) {
+    struct Caso {
+        float ideal;
+        int fila;
+    };
+    for (const Caso caso : {Caso{16, 0}, Caso{35, 2}}) {
+        SCOPED_TRACE(caso.ideal);
+        MotorFalso* m = Tres_Secciones();
+        m->neutro.reset();
+        m->ideal = caso.ideal;
+        General::BT().bolCargaMotorBT = true;
+        Mostrar25();
+        QTableWidget* g = Grilla();
+        EXPECT_EQ(g->rowCount(), 3);
+        EXPECT_EQ(g->currentRow(), caso.fila);
+        EXPECT_EQ(m->motorElectrico, std::vector<std::int32_t>{SI});
+        asistente::Descargar(Actual());
+        lvr::Procesar_Borrados();
+    }
+}
+
+TEST_F(Resultado, ErrorDelMotorDejaSoloAnteriorYCancelar) {
+    MotorFalso* m = Tres_Secciones();
+    m->error = "No existe una sección que cumpla las condiciones.\rRevise los datos.";
+    Mostrar25();
+    ASSERT_EQ(grabador.mensajes.size(), 1u);
+    EXPECT_EQ(grabador.mensajes[0].texto, QString::fromStdString(m->error));
+    EXPECT_EQ(grabador.mensajes[0].icono, msg::Icono::Critico);
+    EXPECT_EQ(grabador.mensajes[0].titulo, msg::kTitulo);
+    EXPECT_EQ(Grilla()->columnCount(), 0);
+    EXPECT_EQ(Control<QGroupBox>(QStringLiteral("FramSeccion"))->title(), QString());
+    EXPECT_TRUE(Control<QPlainTextEdit>(QStringLiteral("LblObservaciones"))->toPlainText().isEmpty());
+    for (const char* n : {"imgSiguiente", "imgActualizar"})
+        EXPECT_FALSE(Control<QWidget>(QString::fromLatin1(n))->isEnabled()) << n;
+    EXPECT_FALSE(Control<QWidget>(QStringLiteral("Text1"))->isEnabled());
+    EXPECT_FALSE(Control<QWidget>(QStringLiteral("Label3"))->isEnabled());
+    Clic("imgSiguiente");
+    EXPECT_EQ(Nombre_Actual(), k25);
+    Clic("imgCancelar");
+    EXPECT_EQ(Actual(), nullptr);
+    EXPECT_FALSE(Calculos::objCalculoBT);
+}
+
+TEST_F(Resultado, PrecioDeLaSeccionSeLeeYSeEscribeEnTodasSusFilas) {
+    testsupport::CarpetaTemporal tmp({"Cables.db"});
+    Tres_Secciones();
+    const auto antes = lvr::Precios(QStringLiteral("PEE3X"), 25);
+    ASSERT_EQ(antes.size(), 1u);
+    const auto otra = lvr::Precios(QStringLiteral("PEE3X"), 35);
+    Mostrar25();
+    auto* texto = Control<QLineEdit>(QStringLiteral("Text1"));
+    EXPECT_EQ(texto->text(), General::Texto_Numero(antes[0]));
+
+    // The same price: told so, nothing written.
+    texto->setText(General::Formatear(antes[0], QStringLiteral("###0.00")));
+    Clic("imgActualizar");
+    ASSERT_EQ(grabador.mensajes.size(), 1u);
+    EXPECT_EQ(grabador.mensajes[0].texto,
+              QStringLiteral("El precio ingresado para la sección en el campo Precio sección es\n\rel mismo que el de "
+                             "la base de datos. No se realizarán cambios."));
+    // Another price goes to every row of the cable and section.
+    texto->setText(QStringLiteral("12,5"));
+    Clic("imgActualizar");
+    EXPECT_EQ(grabador.mensajes.size(), 1u);
+    EXPECT_EQ(lvr::Precios(QStringLiteral("PEE3X"), 25), std::vector<double>{12.5});
+    // Another section keeps its price.
+    EXPECT_EQ(lvr::Precios(QStringLiteral("PEE3X"), 35), otra);
+    // An empty box asks for a price.
+    texto->clear();
+    Clic("imgActualizar");
+    ASSERT_EQ(grabador.mensajes.size(), 2u);
+    EXPECT_EQ(grabador.mensajes[1].texto,
+              QStringLiteral("Ingrese un precio para la sección seleccionada en el campo Precio sección."));
+    // Moving with the keyboard chooses the row: its section and price.
+    Grilla()->setCurrentCell(2, 1);
+    EXPECT_EQ(Control<QLabel>(QStringLiteral("Label1"))->text(), QStringLiteral("35"));
+    const auto p35 = lvr::Precios(QStringLiteral("PEE3X"), 35);
+    ASSERT_EQ(p35.size(), 1u);
+    EXPECT_EQ(texto->text(), General::Texto_Numero(p35[0]));
+}
+
+TEST_F(Resultado, LineaEnBlancoYPreguntaDeSiguiente) {
+    testsupport::CarpetaTemporal tmp({"Cables.db"});
+    Tres_Secciones();
+    Mostrar25();
+    // The blank line empties the section and the price; Actualizar writes nothing.
+    Grilla()->setCurrentCell(3, 1);
+    EXPECT_TRUE(Control<QLabel>(QStringLiteral("Label1"))->text().isEmpty());
+    auto* texto = Control<QLineEdit>(QStringLiteral("Text1"));
+    EXPECT_TRUE(texto->text().isEmpty());
+    texto->setText(QStringLiteral("7"));
+    Clic("imgActualizar");
+    EXPECT_TRUE(grabador.mensajes.empty());
+    texto->clear();
+    // Siguiente asks: Yes stays, No goes on.
+    grabador.respuestas = {msg::Respuesta::Si};
+    Clic("imgSiguiente");
+    ASSERT_EQ(grabador.mensajes.size(), 1u);
+    EXPECT_EQ(grabador.mensajes[0].texto,
+              QStringLiteral("¿Desea ingresar un precio por metro para alguna de las secciones calculadas?"));
+    EXPECT_EQ(grabador.mensajes[0].botones, msg::Botones::SiNo);
+    EXPECT_EQ(Nombre_Actual(), k25);
+    grabador.respuestas = {msg::Respuesta::No};
+    Clic("imgSiguiente");
+    EXPECT_EQ(Nombre_Actual(), QStringLiteral("frmBTPantallaPreciosCables"));
+    EXPECT_EQ(asistente::Objeto_Pantalla(QStringLiteral("frmBTPantallaPreciosCables")).strfrmAnterior, k25);
+    EXPECT_EQ(asistente::Objeto_Pantalla(QStringLiteral("frmBTPantallaPreciosCables")).strfrmSiguiente,
+              QStringLiteral("frmBTPantalla26"));
+}
+
+TEST_F(Resultado, RutasDeSiguiente) {
+    testsupport::CarpetaTemporal tmp({"Cables.db"});
+    struct Caso {
+        const char* siguiente;
+        const char* suSiguiente;
+    };
+    for (const Caso caso : {Caso{"frmBTPantalla23", "frmBTPantallaPreciosCables"},
+                            Caso{"frmBTPantallaPreciosCables", "frmBTPantalla26"}}) {
+        SCOPED_TRACE(caso.siguiente);
+        Tres_Secciones();
+        const QString destino = QString::fromLatin1(caso.siguiente);
+        if (!asistente::Existe_Pantalla(destino)) continue;  // built by another step
+        Mostrar25(destino);
+        Clic("imgSiguiente");
+        EXPECT_EQ(Nombre_Actual(), destino);
+        EXPECT_EQ(asistente::Objeto_Pantalla(destino).strfrmSiguiente, QString::fromLatin1(caso.suSiguiente));
+        for (PantallaAsistente* p : asistente::Cargadas(Formularios::Nivel::BT)) asistente::Descargar(p);
+        lvr::Procesar_Borrados();
+    }
+    // An unknown name: the message, and the step stays.
+    Tres_Secciones();
+    Mostrar25(QStringLiteral("frmNada"));
+    Clic("imgSiguiente");
+    EXPECT_EQ(Nombre_Actual(), k25);
+    EXPECT_EQ(grabador.textos().last(), asistente::kErrorPantalla);
+}
+
+// --- admissible voltage-drop dialog ----------------------------------------------------------
+
+class Caida : public lvr::Pasos {
+protected:
+    PantallaAsistente* Abrir(const char* desde = "Tipo1") {
+        FrmBTPantallaCaidaTensionAdmisible::strDesde() = QString::fromLatin1(desde);
+        dialogo = asistente::Mostrar(kCaida);
+        return dialogo;
+    }
+    QLineEdit* Texto(const char* n) { return Control<QLineEdit>(QString::fromLatin1(n), dialogo); }
+    void Aceptar() { Clic("imgAceptar", dialogo); }
+    bool Abierto() const { return asistente::Cargada(kCaida) != nullptr; }
+    PantallaAsistente* dialogo = nullptr;
+};
+
+TEST_F(Caida, AbrirMarcaLaPantallaQueLoAbre) {
+    Falso();
+    Abrir("Tipo2");
+    EXPECT_TRUE(General::BT().bolCaidaTensionTipo2BT);
+    EXPECT_FALSE(General::BT().bolCaidaTensionTipo1BT);
+    auto* g = Control<QTableWidget>(QStringLiteral("mfgCaidas"), dialogo);
+    ASSERT_EQ(g->rowCount(), 5);
+    EXPECT_EQ(Celda(g, 4, 1), QStringLiteral("En la línea de circuito durante el transitorio de arranque"));
+    EXPECT_EQ(Celda(g, 4, 3), QStringLiteral("13,00%"));
+    // Not a motor: the start box is off and blank.
+    EXPECT_FALSE(Texto("Text2")->isEnabled());
+    EXPECT_TRUE(Texto("Text1")->text().isEmpty());
+}
+
+TEST_F(Caida, ComprobacionesDeLosLimites) {
+    General::BT().bolCargaMotorBT = true;
+    struct Caso {
+        const char* permanente;
+        const char* arranque;
+        QStringList mensajes;
+    };
+    const QString vacio1 = QStringLiteral("Ingrese el tramo de estudio para funcionamiento permanente.");
+    const QString rango1 =
+        QStringLiteral("El tramo de estudio para funcionamiento permanente debe ser un valor entre 0,1 y 5.");
+    const QString vacio2 = QStringLiteral("Ingrese el tramo durante el transitorio de arranque del motor.");
+    const QString rango2 =
+        QStringLiteral("El tramo durante el transitorio de arranque del motor debe ser un valor entre 0,1 y 15.");
+    const Caso casos[] = {
+        {"0,1", "0,1", {}},         {"5", "15", {}},          {"0,09", "3", {rango1}},
+        {"5,01", "3", {rango1}},    {"3", "15,01", {rango2}}, {"", "", {vacio1, vacio2}},
+        {"6", "16", {rango1, rango2}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(std::string(caso.permanente) + " / " + caso.arranque);
+        MotorFalso* m = Falso();
+        grabador.mensajes.clear();
+        Abrir();
+        Texto("Text1")->setText(QString::fromLatin1(caso.permanente));
+        Texto("Text2")->setText(QString::fromLatin1(caso.arranque));
+        Aceptar();
+        if (caso.mensajes.isEmpty()) {
+            EXPECT_TRUE(grabador.mensajes.empty());
+            EXPECT_FALSE(Abierto());
+            EXPECT_EQ(m->dul, static_cast<float>(General::Leer_Numero(QString::fromLatin1(caso.permanente))));
+            EXPECT_EQ(m->duar, static_cast<float>(General::Leer_Numero(QString::fromLatin1(caso.arranque))));
+            EXPECT_TRUE(Formularios::Pantalla(kCaida).bolVisitado);
+        } else {
+            ASSERT_EQ(grabador.mensajes.size(), 1u);
+            QString esperado;
+            for (const QString& t : caso.mensajes) esperado += t + QStringLiteral("\n\r");
+            EXPECT_EQ(grabador.mensajes[0].texto, esperado);
+            EXPECT_TRUE(Abierto());
+            EXPECT_FALSE(m->dul.has_value());
+            asistente::Descargar(dialogo);
+            lvr::Procesar_Borrados();
+        }
+        Formularios::Pantalla(kCaida).bolVisitado = false;
+    }
+}
+
+TEST_F(Caida, SinMotorNoSeEnviaElArranqueYSeReabreConLoAceptado) {
+    MotorFalso* m = Falso();
+    Calculos::BT().dblCaidaTensionArranqueBT = 7;
+    Abrir();
+    Texto("Text1")->setText(QStringLiteral("3"));
+    Aceptar();
+    EXPECT_FALSE(Abierto());
+    EXPECT_EQ(m->dul, 3.0f);
+    EXPECT_FALSE(m->duar.has_value());
+    EXPECT_EQ(Calculos::BT().dblCaidaTensionBT, 3.0);
+    EXPECT_EQ(Calculos::BT().dblCaidaTensionArranqueBT, 7.0);
+    // Opened again: the accepted value as a plain number.
+    General::BT().bolCargaMotorBT = true;
+    Abrir();
+    EXPECT_EQ(Texto("Text1")->text(), QStringLiteral("3"));
+    EXPECT_TRUE(Texto("Text2")->isEnabled());
+}
+
+TEST_F(Caida, ReabiertoDesdeUnProyecto) {
+    testsupport::CarpetaTemporal tmp;
+    ASSERT_TRUE(tmp.CrearBase("Proyectos.db",
+                              "CREATE TABLE DatosPorCalculo (CalculoId INTEGER, FormularioId TEXT, DatoId TEXT, Valor "
+                              "TEXT);"
+                              "INSERT INTO DatosPorCalculo VALUES (4, 'frmBTPantallaCaidaTensionAdmisible', 'Text1', "
+                              "'2,5');"
+                              "INSERT INTO DatosPorCalculo VALUES (4, 'frmBTPantallaCaidaTensionAdmisible', 'Text2', "
+                              "'12');"));
+    Falso();
+    General::BT().intCalculoIdBT = 4;
+    auto& e = Formularios::Pantalla(kCaida);
+    e.bolVisitado = true;
+    e.bolCargarBD = true;
+    // The load is no longer a motor: the saved start drop is not shown.
+    Abrir();
+    EXPECT_EQ(Texto("Text1")->text(), QStringLiteral("2,5"));
+    EXPECT_TRUE(Texto("Text2")->text().isEmpty());
+    Aceptar();
+    EXPECT_FALSE(e.bolCargarBD);
+    EXPECT_EQ(Calculos::BT().dblCaidaTensionBT, 2.5);
+}
+
+TEST_F(Caida, FinDelCalculoCierraElDialogo) {
+    Falso();
+    Abrir();
+    ASSERT_TRUE(Abierto());
+    General::Finalizar_Calculo_BT();
+    lvr::Procesar_Borrados();
+    EXPECT_FALSE(Abierto());
+}
+
+}  // namespace
