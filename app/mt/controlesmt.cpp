@@ -1,0 +1,57 @@
+#include "controlesmt.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "General.h"
+
+namespace mt {
+
+QGroupBox* Marco(const QString& nombre, const QString& titulo, QWidget* padre) {
+    auto* f = new QGroupBox(titulo, padre);
+    f->setObjectName(nombre);
+    return f;
+}
+
+QLabel* Rotulo(const QString& nombre, const QString& texto, QWidget* padre, bool ajustar) {
+    auto* l = new QLabel(texto, padre);
+    l->setObjectName(nombre);
+    l->setWordWrap(ajustar);
+    return l;
+}
+
+QLineEdit* Caja(const QString& nombre, QWidget* padre, const QString& muestra) {
+    auto* t = new QLineEdit(padre);
+    t->setObjectName(nombre);
+    t->setAlignment(Qt::AlignRight);
+    t->setFixedWidth(t->fontMetrics().horizontalAdvance(muestra) + 16);
+    return t;
+}
+
+QComboBox* Lista_Editable(const QString& nombre, QWidget* padre, const QString& muestra) {
+    auto* c = new QComboBox(padre);
+    c->setObjectName(nombre);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->lineEdit()->setAlignment(Qt::AlignRight);
+    c->setFixedWidth(c->fontMetrics().horizontalAdvance(muestra) + 44);
+    return c;
+}
+
+std::optional<double> Numero(const QString& texto) {
+    bool ok = false;
+    const double v = General::Leer_Numero(texto, &ok);
+    if (!ok || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+QString Texto_Lista(double valor) {
+    const long long centesimos = std::llround(valor * 100.0);
+    QString separador = General::strSeparadorDecimal;
+    if (separador.isEmpty()) separador = General::Configuracion_Regional().decimalPoint();
+    return QString::number(centesimos / 100) + separador + QStringLiteral("%1").arg(centesimos % 100, 2, 10, QLatin1Char('0'));
+}
+
+}  // namespace mt
