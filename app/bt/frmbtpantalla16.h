@@ -1,0 +1,83 @@
+// Supply and upstream protection of a low-voltage circuit: line voltage,
+// neutral earthing system, kind of protection with its rated current and
+// breaking capacity, the network's three-phase and single-phase
+// short-circuit currents and the protection's operating time. A current or
+// time marked "Desconocido" is taken from the engine's table for the rated
+// current and the supply; the user is told that the calculation then rests
+// on assumed values. The breaking capacity must cover both short-circuit
+// currents.
+//
+// Shown by the cable choice; Siguiente leads to the load screen, which then
+// goes on to the laying conditions for cables in air or buried cables.
+#pragma once
+
+#include "pantallaasistente.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+
+class FrmBTPantalla16 : public PantallaAsistente {
+    Q_OBJECT
+
+public:
+    FrmBTPantalla16();
+
+    // The numbers last kept from the six boxes. They belong to the screen
+    // object, not to its window: they survive the window and a new
+    // calculation, and a first visit sets them to 0.
+    struct Numeros {
+        double dblCombo1 = 0;
+        double dblCombo2 = 0;
+        double dblCombo3 = 0;
+        double dblText1 = 0;
+        double dblText2 = 0;
+        double dblText3 = 0;
+        bool operator==(const Numeros&) const = default;
+    };
+    static Numeros& Guardados();
+
+    void imgSiguiente_Click() override;
+    void Guardar_Datos() override;
+    void Tomar_Datos() override;
+
+protected:
+    void Preparar() override;
+    void Recuperar_Propios(Caso caso) override;
+    void Comprobar(QString& mensajes) override;
+    void Opcion_Click(const QString& grupo, int indice) override;
+    std::optional<Ruta> Ruta_Siguiente() override;
+    QStringList Anteriores() const override;
+
+private:
+    // The three short-circuit values the calculation adopts, as Tomar_Datos
+    // would take them.
+    struct Adoptados {
+        double trifasica = 0;
+        double monofasica = 0;
+        double tiempo = 0;
+        bool ceroDeTabla = false;  // a value marked "Desconocido" has no table row
+    };
+    // The adopted-values question (or, without table values, the refusal);
+    // true lets Siguiente go on.
+    bool Comprobar_Valores_Adoptados();
+    // Breaking capacity against the three-phase (`trifasica`) or the
+    // single-phase current; false after showing its message.
+    bool Comprobar_Capacidad(bool trifasica);
+    void Cargar_Combo(QComboBox* combo, const double* valores, int cantidad);
+
+    QLineEdit* Text1_ = nullptr;
+    QLineEdit* Text2_ = nullptr;
+    QLineEdit* Text3_ = nullptr;
+    QComboBox* Combo1_ = nullptr;
+    QComboBox* Combo2_ = nullptr;
+    QComboBox* Combo3_ = nullptr;
+    QGroupBox* Frame2_ = nullptr;
+    QGroupBox* Frame5_ = nullptr;
+    QGroupBox* Frame6_ = nullptr;
+    QLabel* Label4_ = nullptr;
+    QLabel* Label6_ = nullptr;
+    QLabel* Label7_ = nullptr;
+    QLabel* Label8_ = nullptr;
+};

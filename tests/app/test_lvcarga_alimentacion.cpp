@@ -1,0 +1,567 @@
+// The low-voltage supply and protection screen: first entry, field checks,
+// the adopted short-circuit values, the breaking-capacity comparisons, the
+// hand-over to the engine and to the calculation values, the routes and the
+// restore from kept values and from a project's saved rows.
+#include <algorithm>
+
+#include "test_lvcarga_comun.h"
+
+namespace {
+
+using lv::Llamada;
+
+const QString kPantalla = QStringLiteral("frmBTPantalla16");
+
+class AlimentacionBT : public lv::Fixture {
+protected:
+    PantallaAsistente* w = nullptr;
+
+    void Abrir() { w = Mostrar_Alimentacion(); }
+
+    // A complete screen that passes every check: 380 V, TT, circuit breaker,
+    // 63 A, breaking capacity 10 kA, 6 kA and 3 kA given, 100 ms.
+    void Llenar_Valido() {
+        Elegir(w, QStringLiteral("Option1"), 4);
+        Elegir(w, QStringLiteral("Option2"), 0);
+        Elegir(w, QStringLiteral("Option3"), 2);
+        Texto(w, "Text2")->setText(QStringLiteral("63"));
+        Lista(w, "Combo1")->setEditText(QStringLiteral("10,00"));
+        Lista(w, "Combo2")->setEditText(QStringLiteral("6,00"));
+        Lista(w, "Combo3")->setEditText(QStringLiteral("3,00"));
+        Elegir(w, QStringLiteral("Option6"), 2);
+    }
+
+    bool Cargada(const char* nombre) const { return asistente::Cargada(QString::fromLatin1(nombre)) != nullptr; }
+};
+
+TEST_F(AlimentacionBT, PrimeraEntradaMuestraLosValoresIniciales) {
+    Abrir();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(Elegida(w, QStringLiteral("Option1")), 3);  // 220
+    EXPECT_EQ(Elegida(w, QStringLiteral("Option2")), 1);  // IT
+    EXPECT_EQ(Elegida(w, QStringLiteral("Option3")), 1);  // NH fuse
+    EXPECT_EQ(Elegida(w, QStringLiteral("Option4")), 1);
+    EXPECT_EQ(Elegida(w, QStringLiteral("Option5")), 1);
+    EXPECT_EQ(Elegida(w, QStringLiteral("Option6")), 6);  // "Otro"
+    EXPECT_FALSE(Texto(w, "Text1")->isEnabled());
+    EXPECT_TRUE(Texto(w, "Text1")->text().isEmpty());
+    EXPECT_TRUE(Texto(w, "Text2")->isEnabled());
+    EXPECT_TRUE(Texto(w, "Text2")->text().isEmpty());
+    EXPECT_TRUE(Texto(w, "Text3")->isEnabled());
+    EXPECT_TRUE(Texto(w, "Text3")->text().isEmpty());
+    for (const char* c : {"Combo1", "Combo2", "Combo3"}) {
+        EXPECT_TRUE(Lista(w, c)->isEnabled()) << c;
+        EXPECT_TRUE(Lista(w, c)->currentText().isEmpty()) << c;
+    }
+    // The fixed lists, written with the locale's separator.
+    EXPECT_EQ(Lista(w, "Combo1")->count(), 11);
+    EXPECT_EQ(Lista(w, "Combo2")->count(), 13);
+    EXPECT_EQ(Lista(w, "Combo3")->count(), 15);
+    EXPECT_EQ(Lista(w, "Combo1")->itemText(0), QStringLiteral("1,50"));
+    EXPECT_EQ(Lista(w, "Combo2")->itemText(12), QStringLiteral("150,00"));
+    EXPECT_EQ(Lista(w, "Combo3")->itemText(0), QStringLiteral("0,10"));
+    // The breadcrumb shows the step.
+    EXPECT_EQ(General::BT().strTitulosPasoBT[static_cast<size_t>(General::BT().intPasoBT)],
+              QStringLiteral("Tipo de alimentación"));
+}
+
+TEST_F(AlimentacionBT, LosTextosSeVenEnteros) {
+    Con_Ventana_Principal();
+    Abrir();
+    Elegir(w, QStringLiteral("Option1"), 5);
+    Texto(w, "Text1")->setText(QStringLiteral("99999,99"));
+    Lista(w, "Combo1")->setEditText(QStringLiteral("150,00"));
+    // Breadcrumb, banner, buttons, 7 frames, 27 options, 6 boxes, 8 help icons.
+    EXPECT_GT(Revisar_Textos(w), 60);
+}
+
+TEST_F(AlimentacionBT, SiguienteEnSeguidaListaLoQueFaltaEnUnSoloMensaje) {
+    Abrir();
+    w->imgSiguiente_Click();
+    ASSERT_EQ(grabador.mensajes.size(), 1u);
+    EXPECT_EQ(grabador.mensajes[0].texto,
+              QStringLiteral("Debe ingresar una corriente nominal de la protección.\n\r"
+                             "Debe ingresar una capacidad de ruptura o poder de corte de la protección.\n\r"
+                             "Debe ingresar una corriente de corto circuito trifásico de la red.\n\r"
+                             "Debe ingresar una corriente de corto circuito monofásico de la red.\n\r"
+                             "Debe ingresar un tiempo de actuación de la protección en el campo Otro.\n\r"));
+    EXPECT_EQ(grabador.mensajes[0].titulo, msg::kTitulo);
+    EXPECT_EQ(grabador.mensajes[0].icono, msg::Icono::Critico);
+    EXPECT_TRUE(motor->llamadas.empty());
+    EXPECT_FALSE(Formularios::Pantalla(kPantalla).bolVisitado);
+    EXPECT_EQ(asistente::Cargada(kPantalla), w);
+}
+
+// One field set to a value; the check lines that come out (empty: none).
+struct CasoCampo {
+    const char* nombre;
+    int opcion1;        // voltage choice (5 "Otra")
+    const char* text1;  // "Otra" voltage
+    const char* text2;  // rated current
+    const char* text3;  // "Otro" time
+    const char* linea;  // expected message, "" when it passes
+};
+
+class ChequeosAlimentacionBT : public AlimentacionBT, public ::testing::WithParamInterface<CasoCampo> {};
+
+TEST_P(ChequeosAlimentacionBT, LimitesInclusivos) {
+    const CasoCampo& c = GetParam();
+    Abrir();
+    Llenar_Valido();
+    Elegir(w, QStringLiteral("Option1"), c.opcion1);
+    Texto(w, "Text1")->setText(QString::fromUtf8(c.text1));
+    Texto(w, "Text2")->setText(QString::fromUtf8(c.text2));
+    Elegir(w, QStringLiteral("Option6"), 6);
+    Texto(w, "Text3")->setText(QString::fromUtf8(c.text3));
+    w->imgSiguiente_Click();
+    const QString linea = QString::fromUtf8(c.linea);
+    if (linea.isEmpty()) {
+        EXPECT_TRUE(grabador.mensajes.empty()) << grabador.mensajes[0].texto.toStdString();
+        EXPECT_TRUE(Cargada("frmBTPantalla17"));
+    } else {
+        ASSERT_EQ(grabador.mensajes.size(), 1u);
+        EXPECT_EQ(grabador.mensajes[0].texto, linea + QStringLiteral("\n\r"));
+        EXPECT_TRUE(Cargada("frmBTPantalla16"));
+        EXPECT_TRUE(motor->llamadas.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Campos, ChequeosAlimentacionBT,
+    ::testing::Values(CasoCampo{"OtraVacia", 5, "", "63", "100",
+                                "Debe ingresar una tensión de red - tensión de línea en el campo Otros."},
+                      CasoCampo{"Otra12", 5, "12", "63", "100", ""}, CasoCampo{"Otra1000", 5, "1000", "63", "100", ""},
+                      CasoCampo{"Otra11_99", 5, "11,99", "63", "100",
+                                "La tensión de red - tensión de línea debe ser una valor entre 12 y 1000 volt."},
+                      CasoCampo{"Otra1000_01", 5, "1000,01", "63", "100",
+                                "La tensión de red - tensión de línea debe ser una valor entre 12 y 1000 volt."},
+                      CasoCampo{"ListadaNoMiraText1", 4, "", "63", "100", ""},
+                      CasoCampo{"Nominal1_5", 4, "", "1,5", "100", ""},
+                      CasoCampo{"Nominal6300", 4, "", "6300", "100", ""},
+                      CasoCampo{"Nominal6300_01", 4, "", "6300,01", "100",
+                                "La corriente nominal de la protección debe ser un valor entre 1,5 y 6300."},
+                      CasoCampo{"NominalNoNumero", 4, "", "1,5,", "100",
+                                "La corriente nominal de la protección debe ser un valor entre 1,5 y 6300."},
+                      CasoCampo{"Tiempo1_6", 4, "", "63", "1,6", ""},
+                      CasoCampo{"Tiempo5000_5", 4, "", "63", "5000,5", ""},
+                      CasoCampo{"Tiempo5001", 4, "", "63", "5001",
+                                "El tiempo de actuación de la protección debe ser un valor entre 2 y 5000"},
+                      CasoCampo{"Tiempo1_4", 4, "", "63", "1,4",
+                                "El tiempo de actuación de la protección debe ser un valor entre 2 y 5000"}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST_F(AlimentacionBT, RangosDeLasTresCorrientes) {
+    struct Caso {
+        const char* combo;
+        const char* valor;
+        const char* linea;
+    } casos[] = {
+        {"Combo1", "1,49", "La capacidad de ruptura ó poder de corte de la protección debe un valor entre 1,5 y 150."},
+        {"Combo1", "150,01",
+         "La capacidad de ruptura ó poder de corte de la protección debe un valor entre 1,5 y 150."},
+        {"Combo2", "0,49", "La corriente de corto circuito trifásico de la red debe un valor entre 0,5 y 150."},
+        {"Combo3", "0,09", "La corriente de corto circuito monofásico de la red debe un valor entre 0,1 y 150."},
+        {"Combo3", "150,01", "La corriente de corto circuito monofásico de la red debe un valor entre 0,1 y 150."},
+    };
+    for (const Caso& c : casos) {
+        Abrir();
+        Llenar_Valido();
+        Lista(w, "Combo1")->setEditText(QStringLiteral("150,00"));
+        Lista(w, c.combo)->setEditText(QString::fromUtf8(c.valor));
+        w->imgSiguiente_Click();
+        ASSERT_FALSE(grabador.mensajes.empty()) << c.combo << " " << c.valor;
+        EXPECT_EQ(grabador.mensajes.back().texto, QString::fromUtf8(c.linea) + QStringLiteral("\n\r"))
+            << c.combo << " " << c.valor;
+        grabador.mensajes.clear();
+        lv::Cerrar_Pantallas();
+    }
+}
+
+TEST_F(AlimentacionBT, SiguienteEntregaAlMotorYALosValoresDelCalculo) {
+    Abrir();
+    Llenar_Valido();
+    Elegir(w, QStringLiteral("Option1"), 5);
+    Texto(w, "Text1")->setText(QStringLiteral("12,5"));  // halves to even: 12
+    Texto(w, "Text2")->setText(QStringLiteral("1,5"));   // 2
+    w->imgSiguiente_Click();
+    EXPECT_TRUE(grabador.mensajes.empty());
+
+    EXPECT_EQ(motor->Nombres(), (std::vector<std::string>{"UA", "SistemaNeutro", "TipoProteccionAguasArriba", "PRIN",
+                                                          "ICC", "ICCN", "TPRO"}));
+    EXPECT_EQ(motor->Valores("UA"), std::vector<double>{12});
+    EXPECT_EQ(motor->Valores("SistemaNeutro"), std::vector<double>{NTT});
+    EXPECT_EQ(motor->Valores("TipoProteccionAguasArriba"), std::vector<double>{PRIA});
+    EXPECT_EQ(motor->Valores("PRIN"), std::vector<double>{2});
+    EXPECT_EQ(motor->Valores("ICC"), std::vector<double>{6});
+    EXPECT_EQ(motor->Valores("ICCN"), std::vector<double>{3});
+    EXPECT_EQ(motor->Valores("TPRO"), std::vector<double>{100});
+
+    const auto& v = Calculos::BT();
+    EXPECT_DOUBLE_EQ(v.dblTensionRedBT, 12.5);
+    EXPECT_EQ(v.strTipoProteccionBT, QStringLiteral("PRIA"));
+    EXPECT_DOUBLE_EQ(v.dblCorrienteProteccionBT, 1.5);
+    EXPECT_DOUBLE_EQ(v.dblCapacidadRupturaBT, 10);
+    EXPECT_DOUBLE_EQ(v.dblIccTrifasicaBT, 6);
+    EXPECT_DOUBLE_EQ(v.dblIccMonofasicaBT, 3);
+    EXPECT_DOUBLE_EQ(v.dblTiempoProteccionBT, 100);
+
+    // On to the load screen, which goes on to the laying conditions in air.
+    Procesar();
+    EXPECT_FALSE(Cargada("frmBTPantalla16"));
+    EXPECT_TRUE(Cargada("frmBTPantalla17"));
+    EXPECT_EQ(asistente::Objeto_Pantalla(QStringLiteral("frmBTPantalla17")).strfrmAnterior, kPantalla);
+    EXPECT_EQ(asistente::Objeto_Pantalla(QStringLiteral("frmBTPantalla17")).strfrmSiguiente,
+              QStringLiteral("frmBTPantalla19"));
+    EXPECT_TRUE(Formularios::Pantalla(kPantalla).bolVisitado);
+    EXPECT_EQ(General::BT().strDireccionBT, General::kAvanzar);
+}
+
+TEST_F(AlimentacionBT, CablesEnterradosLlevanALaPantallaDeEnterrados) {
+    General::BT().strTipoTendidoBT = QStringLiteral("Tipo2");
+    Abrir();
+    Llenar_Valido();
+    w->imgSiguiente_Click();
+    EXPECT_EQ(asistente::Objeto_Pantalla(QStringLiteral("frmBTPantalla17")).strfrmSiguiente,
+              QStringLiteral("frmBTPantalla20"));
+}
+
+TEST_F(AlimentacionBT, LaTrifasicaSeElevaALaMonofasica) {
+    Abrir();
+    Llenar_Valido();
+    Lista(w, "Combo2")->setEditText(QStringLiteral("3"));
+    Lista(w, "Combo3")->setEditText(QStringLiteral("6"));
+    w->imgSiguiente_Click();
+    EXPECT_EQ(motor->Valores("ICC"), (std::vector<double>{3, 6}));
+    EXPECT_DOUBLE_EQ(Calculos::BT().dblIccTrifasicaBT, 6);
+    EXPECT_DOUBLE_EQ(Calculos::BT().dblIccMonofasicaBT, 6);
+}
+
+TEST_F(AlimentacionBT, DesconocidoPreguntaPorLosValoresAdoptados) {
+    motor->tablaIcc = 10;
+    motor->tablaIccn = 12;  // larger: the three-phase value is raised to it
+    Abrir();
+    Llenar_Valido();
+    Elegir(w, QStringLiteral("Option4"), 0);
+    Elegir(w, QStringLiteral("Option5"), 0);
+    EXPECT_FALSE(Lista(w, "Combo2")->isEnabled());
+    w->imgSiguiente_Click();
+    ASSERT_EQ(grabador.mensajes.size(), 1u);
+    const msg::Mensaje& m = grabador.mensajes[0];
+    EXPECT_EQ(m.texto, QStringLiteral(
+                           "El programa ha adoptado como corriente de corto circuito trifásica simétrica del\n\r"
+                           "sistema el valor de 12 kA, como corriente de corto circuito monofásica del sistema el "
+                           "valor\n\r12 kA y como tiempo total de despeje de la falla 100 milisegundos, al solo efecto "
+                           "de\n\rconcluir un cálculo orientativo. Estos valores pueden no corresponderse con la "
+                           "realidad. Por lo\n\rtanto es responsabilidad del usuario obtener de la instalación los "
+                           "valores reales y reconfeccionar\n\rsobre la base de ellos el presente cálculo."));
+    EXPECT_EQ(m.botones, msg::Botones::SiNo);
+    EXPECT_EQ(m.icono, msg::Icono::Critico);
+    EXPECT_EQ(m.titulo, QStringLiteral("MoltrenTarvix2"));
+    // Sí: the table values are taken and stored in the engine.
+    EXPECT_TRUE(Cargada("frmBTPantalla17"));
+    EXPECT_DOUBLE_EQ(Calculos::BT().dblIccTrifasicaBT, 12);
+    EXPECT_DOUBLE_EQ(Calculos::BT().dblIccMonofasicaBT, 12);
+    const auto& ll = motor->llamadas;
+    const auto desde = std::find(ll.begin(), ll.end(), Llamada{"UA", 380});
+    ASSERT_NE(desde, ll.end());
+    EXPECT_EQ(std::vector<Llamada>(desde, ll.end()), (std::vector<Llamada>{{"UA", 380},
+                                                                           {"SistemaNeutro", NTT},
+                                                                           {"TipoProteccionAguasArriba", PRIA},
+                                                                           {"PRIN", 63},
+                                                                           {"Calc_ICC", 1},
+                                                                           {"ICC", 10},
+                                                                           {"Calc_ICCN", 1},
+                                                                           {"ICCN", 12},
+                                                                           {"ICC", 12},
+                                                                           {"TPRO", 100}}));
+}
+
+TEST_F(AlimentacionBT, NoALaPreguntaDejaLaPantallaYLuegoLosErrores) {
+    Abrir();
+    Llenar_Valido();
+    Elegir(w, QStringLiteral("Option4"), 0);
+    Elegir(w, QStringLiteral("Option6"), 6);  // "Otro" left empty
+    grabador.respuestas = {msg::Respuesta::No};
+    w->imgSiguiente_Click();
+    ASSERT_EQ(grabador.mensajes.size(), 2u);
+    EXPECT_TRUE(grabador.mensajes[0].texto.startsWith(QStringLiteral("El programa ha adoptado")));
+    EXPECT_EQ(grabador.mensajes[1].texto,
+              QStringLiteral("Debe ingresar un tiempo de actuación de la protección en el campo Otro.\n\r"));
+    EXPECT_TRUE(Cargada("frmBTPantalla16"));
+
+    // No alone also keeps the screen, without a further message.
+    grabador.mensajes.clear();
+    grabador.respuestas = {msg::Respuesta::No};
+    Texto(w, "Text3")->setText(QStringLiteral("100"));
+    const auto antes = motor->Valores("UA").size();
+    w->imgSiguiente_Click();
+    EXPECT_EQ(grabador.mensajes.size(), 1u);
+    EXPECT_TRUE(Cargada("frmBTPantalla16"));
+    EXPECT_EQ(motor->Valores("UA").size(), antes);
+    EXPECT_FALSE(Formularios::Pantalla(kPantalla).bolVisitado);
+}
+
+TEST_F(AlimentacionBT, SinValorEnLaTablaPideLosValoresDesconocidos) {
+    const QString rechazo = QStringLiteral(
+        "No existen valores tabulados para la corriente nominal de la protección indicada. Ingrese los valores "
+        "marcados como Desconocido.");
+    // Three-phase current from a table without a row.
+    motor->tablaIcc = 0;
+    Abrir();
+    Llenar_Valido();
+    Elegir(w, QStringLiteral("Option4"), 0);
+    w->imgSiguiente_Click();
+    ASSERT_EQ(grabador.mensajes.size(), 1u);
+    EXPECT_EQ(grabador.mensajes[0].texto, rechazo);
+    EXPECT_EQ(grabador.mensajes[0].titulo, msg::kTitulo);
+    EXPECT_TRUE(Cargada("frmBTPantalla16"));
+    EXPECT_EQ(motor->Valores("UA").size(), 0u);
+
+    // Only the time unknown: the same refusal when the table has no time ...
+    grabador.mensajes.clear();
+    Elegir(w, QStringLiteral("Option4"), 1);
+    Elegir(w, QStringLiteral("Option6"), 0);
+    motor->tablaTpro = 0;
+    w->imgSiguiente_Click();
+    ASSERT_EQ(grabador.mensajes.size(), 1u);
+    EXPECT_EQ(grabador.mensajes[0].texto, rechazo);
+    EXPECT_TRUE(Cargada("frmBTPantalla16"));
+
+    // ... and no question at all when it has one: its value is sent.
+    grabador.mensajes.clear();
+    motor->tablaTpro = 250;
+    w->imgSiguiente_Click();
+    EXPECT_TRUE(grabador.mensajes.empty());
+    EXPECT_TRUE(Cargada("frmBTPantalla17"));
+    EXPECT_DOUBLE_EQ(Calculos::BT().dblTiempoProteccionBT, 250);
+    EXPECT_EQ(motor->Valores("TPRO"), std::vector<double>{250});
+    EXPECT_EQ(motor->Valores("Calc_TPRO").back(), 0);  // looked up without storing
+}
+
+TEST_F(AlimentacionBT, CapacidadDeRupturaFrenteALasCorrientes) {
+    const QString trifasico = QStringLiteral(
+        "La capacidad de ruptura de la protección debe ser mayor que la corriente de cortocircuito\n\r"
+        "(trifásico) máxima de la red en el lugar de instalación de la protección.");
+    const QString monofasico = QStringLiteral(
+        "La capacidad de ruptura de la protección debe ser mayor que la corriente de cortocircuito\n\r"
+        "(monofásico) máxima de la red en el lugar de instalación de la protección.");
+    Abrir();
+    Llenar_Valido();
+    Lista(w, "Combo1")->setEditText(QStringLiteral("4,5"));
+    Lista(w, "Combo2")->setEditText(QStringLiteral("6"));
+    Lista(w, "Combo3")->setEditText(QStringLiteral("6"));
+    w->imgSiguiente_Click();
+    ASSERT_EQ(grabador.textos(), (QStringList{trifasico, monofasico}));
+    EXPECT_TRUE(Cargada("frmBTPantalla16"));
+    EXPECT_TRUE(motor->llamadas.empty());
+
+    // With the three-phase current unknown it is not compared; Sí goes on.
+    grabador.mensajes.clear();
+    Lista(w, "Combo3")->setEditText(QStringLiteral("4,5"));  // equal passes
+    Elegir(w, QStringLiteral("Option4"), 0);
+    motor->tablaIcc = 50;
+    w->imgSiguiente_Click();
+    ASSERT_EQ(grabador.mensajes.size(), 1u);
+    EXPECT_TRUE(grabador.mensajes[0].texto.startsWith(QStringLiteral("El programa ha adoptado")));
+    EXPECT_TRUE(Cargada("frmBTPantalla17"));
+}
+
+TEST_F(AlimentacionBT, CalculoSimplificadoSoloPideTensionNominalYTiempo) {
+    General::BT().bolCalculoSimplificadoBT = true;
+    // What an earlier calculation left must not reach this one.
+    Calculos::BT().dblCapacidadRupturaBT = 25;
+    Calculos::BT().dblIccTrifasicaBT = 9;
+    Calculos::BT().dblIccMonofasicaBT = 7;
+    Abrir();
+    for (const char* c : {"Combo1", "Combo2", "Combo3"}) EXPECT_FALSE(Lista(w, c)->isEnabled()) << c;
+    EXPECT_FALSE(Marco(w, "Frame5")->isEnabled());
+    EXPECT_FALSE(Marco(w, "Frame6")->isEnabled());
+    EXPECT_FALSE(Boton(w, QStringLiteral("Option4(0)"))->isEnabled());
+    EXPECT_TRUE(Texto(w, "Text2")->isEnabled());
+    EXPECT_TRUE(Texto(w, "Text3")->isEnabled());
+
+    w->imgSiguiente_Click();
+    ASSERT_EQ(grabador.mensajes.size(), 1u);
+    EXPECT_EQ(grabador.mensajes[0].texto,
+              QStringLiteral("Debe ingresar una corriente nominal de la protección.\n\r"
+                             "Debe ingresar un tiempo de actuación de la protección en el campo Otro.\n\r"));
+
+    grabador.mensajes.clear();
+    Texto(w, "Text2")->setText(QStringLiteral("40"));
+    Elegir(w, QStringLiteral("Option6"), 0);  // unknown time: no question in the simplified calculation
+    w->imgSiguiente_Click();
+    EXPECT_TRUE(grabador.mensajes.empty());
+    EXPECT_TRUE(Cargada("frmBTPantalla17"));
+    EXPECT_TRUE(motor->Valores("ICC").empty());
+    EXPECT_TRUE(motor->Valores("ICCN").empty());
+    EXPECT_DOUBLE_EQ(Calculos::BT().dblCapacidadRupturaBT, 0);
+    EXPECT_DOUBLE_EQ(Calculos::BT().dblIccTrifasicaBT, 0);
+    EXPECT_DOUBLE_EQ(Calculos::BT().dblIccMonofasicaBT, 0);
+    EXPECT_EQ(motor->Valores("TPRO"), std::vector<double>{200});
+}
+
+TEST_F(AlimentacionBT, CorrienteContinuaApagaElNeutroYLoEnviaIgual) {
+    Calculos::BT().strAlimentacionBT = QStringLiteral("CC2C");
+    Abrir();
+    EXPECT_FALSE(Marco(w, "Frame2")->isEnabled());
+    EXPECT_FALSE(Boton(w, QStringLiteral("Option2(0)"))->isEnabled());
+    EXPECT_FALSE(Boton(w, QStringLiteral("Option2(1)"))->isEnabled());
+    Llenar_Valido();  // its click on TT is refused by the disabled button
+    w->imgSiguiente_Click();
+    EXPECT_EQ(motor->Valores("SistemaNeutro"), std::vector<double>{NIT});
+}
+
+TEST_F(AlimentacionBT, AnteriorGuardaYAlVolverMuestraLoGuardado) {
+    Abrir();
+    Llenar_Valido();
+    Lista(w, "Combo2")->setEditText(QStringLiteral("7,25"));
+    Elegir(w, QStringLiteral("Option6"), 6);
+    Texto(w, "Text3")->setText(QStringLiteral("120"));
+    w->imgAnterior_Click();
+    Procesar();
+    EXPECT_TRUE(Cargada("frmBTPantalla14"));
+    EXPECT_EQ(General::BT().strDireccionBT, General::kRetroceder);
+    EXPECT_TRUE(motor->llamadas.empty());  // nothing handed over
+    const FrmBTPantalla16::Numeros esperados{10, 7.25, 3, 0, 63, 120};
+    EXPECT_EQ(FrmBTPantalla16::Guardados(), esperados);
+    EXPECT_TRUE(Formularios::Pantalla(kPantalla).bolVisitado);
+
+    General::BT().strDireccionBT = General::kAvanzar;
+    Abrir();
+    EXPECT_EQ(Elegida(w, QStringLiteral("Option1")), 4);
+    EXPECT_EQ(Elegida(w, QStringLiteral("Option3")), 2);
+    EXPECT_EQ(Lista(w, "Combo2")->currentText(), QStringLiteral("7,25"));
+    EXPECT_EQ(Texto(w, "Text2")->text(), QStringLiteral("63"));
+    EXPECT_EQ(Texto(w, "Text3")->text(), QStringLiteral("120"));
+    // The "Otra" box never used shows 0, greyed.
+    EXPECT_EQ(Texto(w, "Text1")->text(), QStringLiteral("0"));
+    EXPECT_FALSE(Texto(w, "Text1")->isEnabled());
+}
+
+TEST_F(AlimentacionBT, CamposNumericosAlEntrarYAlSalir) {
+    Abrir();
+    QLineEdit* t2 = Texto(w, "Text2");
+    Entrar(t2);
+    EXPECT_EQ(t2->text(), QStringLiteral("0,00"));
+    t2->setText(QStringLiteral("63,5"));
+    Salir(t2);
+    EXPECT_EQ(t2->text(), QStringLiteral("63,50"));
+    // An empty "Otra" box stays empty when it gets the focus.
+    Elegir(w, QStringLiteral("Option1"), 5);
+    QLineEdit* t1 = Texto(w, "Text1");
+    Entrar(t1);
+    EXPECT_EQ(t1->text(), QString());
+    t1->setText(QStringLiteral("400"));
+    Salir(t1);
+    EXPECT_EQ(t1->text(), QStringLiteral("400,00"));
+    QComboBox* c1 = Lista(w, "Combo1");
+    Entrar(c1);
+    EXPECT_EQ(c1->currentText(), QStringLiteral("0,00"));
+    c1->setEditText(QStringLiteral("4,5"));
+    Salir(c1);
+    EXPECT_EQ(c1->currentText(), QStringLiteral("4,50"));
+    // A zero left in the rated current is a range error, not a missing value.
+    Salir(t2);
+    t2->setText(QString());
+    Entrar(t2);
+    Salir(t2);
+    w->imgSiguiente_Click();
+    ASSERT_FALSE(grabador.mensajes.empty());
+    EXPECT_TRUE(grabador.mensajes[0].texto.startsWith(
+        QStringLiteral("La corriente nominal de la protección debe ser un valor entre 1,5 y 6300.\n\r")));
+}
+
+TEST_F(AlimentacionBT, SiguienteConDestinoDesconocidoNoDejaElAsistenteSinPantalla) {
+    Abrir();
+    Llenar_Valido();
+    asistente::Objeto_Pantalla(kPantalla).strfrmSiguiente = QStringLiteral("frmBTPantalla99");
+    w->imgSiguiente_Click();
+    ASSERT_EQ(grabador.mensajes.size(), 1u);
+    EXPECT_EQ(grabador.mensajes[0].texto, asistente::kErrorPantalla);
+    EXPECT_TRUE(Cargada("frmBTPantalla16"));
+    EXPECT_FALSE(Formularios::Pantalla(kPantalla).bolVisitado);
+}
+
+TEST_F(AlimentacionBT, CancelarTerminaElCalculo) {
+    Abrir();
+    Formularios::Pantalla(QStringLiteral("frmBTPantalla14")).bolVisitado = true;
+    w->imgCancelar_Click();
+    Procesar();
+    EXPECT_FALSE(Cargada("frmBTPantalla16"));
+    EXPECT_EQ(Calculos::objCalculoBT, nullptr);
+    EXPECT_FALSE(Formularios::Pantalla(QStringLiteral("frmBTPantalla14")).bolVisitado);
+    EXPECT_TRUE(grabador.mensajes.empty());
+}
+
+TEST_F(AlimentacionBT, SinMotorSeRecorreIgual) {
+    Calculos::objCalculoBT.reset();
+    Calculos::BT().dblIccTrifasicaBT = 4;
+    Abrir();
+    Llenar_Valido();
+    Elegir(w, QStringLiteral("Option4"), 0);
+    w->imgSiguiente_Click();  // the question shows the values kept so far
+    ASSERT_EQ(grabador.mensajes.size(), 1u);
+    EXPECT_TRUE(grabador.mensajes[0].texto.contains(QStringLiteral("sistema el valor de 4 kA")));
+    EXPECT_TRUE(Cargada("frmBTPantalla17"));
+    EXPECT_DOUBLE_EQ(Calculos::BT().dblIccTrifasicaBT, 4);
+    EXPECT_DOUBLE_EQ(Calculos::BT().dblTensionRedBT, 380);
+}
+
+class AlimentacionBTProyecto : public AlimentacionBT {
+protected:
+    testsupport::CarpetaTemporal tmp;
+
+    void Base(const std::string& filas) {
+        ASSERT_TRUE(tmp.CrearBase("Proyectos.db",
+                                  "CREATE TABLE DatosPorCalculo (CalculoId INTEGER, FormularioId TEXT, DatoId TEXT, "
+                                  "Valor TEXT);" +
+                                      filas));
+        General::BT().intCalculoIdBT = 7;
+        auto& e = Formularios::Pantalla(kPantalla);
+        e.bolVisitado = true;
+        e.bolCargarBD = true;
+    }
+};
+
+TEST_F(AlimentacionBTProyecto, RestauraLasFilasGuardadas) {
+    Base(
+        "INSERT INTO DatosPorCalculo VALUES "
+        "(7,'frmBTPantalla16','Combo1','25'),(7,'frmBTPantalla16','Combo2',' '),(7,'frmBTPantalla16','Combo3','4,5'),"
+        "(7,'frmBTPantalla16','Option1','5'),(7,'frmBTPantalla16','Option2','0'),(7,'frmBTPantalla16','Option3','2'),"
+        "(7,'frmBTPantalla16','Option4','0'),(7,'frmBTPantalla16','Option5','1'),(7,'frmBTPantalla16','Option6','3'),"
+        "(7,'frmBTPantalla16','Text1','400'),(7,'frmBTPantalla16','Text2','125'),(7,'frmBTPantalla16','Text3',' '),"
+        "(8,'frmBTPantalla16','Text2','999'),(7,'frmBTPantalla17','Text2','5');");
+    Abrir();
+    EXPECT_TRUE(grabador.mensajes.empty());
+    EXPECT_EQ(Elegida(w, QStringLiteral("Option1")), 5);
+    EXPECT_EQ(Elegida(w, QStringLiteral("Option2")), 0);
+    EXPECT_EQ(Elegida(w, QStringLiteral("Option3")), 2);
+    EXPECT_EQ(Elegida(w, QStringLiteral("Option4")), 0);
+    EXPECT_EQ(Elegida(w, QStringLiteral("Option6")), 3);
+    EXPECT_EQ(Texto(w, "Text1")->text(), QStringLiteral("400"));
+    EXPECT_TRUE(Texto(w, "Text1")->isEnabled());
+    EXPECT_EQ(Texto(w, "Text2")->text(), QStringLiteral("125"));
+    EXPECT_EQ(Lista(w, "Combo1")->currentText(), QStringLiteral("25"));
+    // "Desconocido": the saved blank, greyed.
+    EXPECT_EQ(Lista(w, "Combo2")->currentText(), QStringLiteral(" "));
+    EXPECT_FALSE(Lista(w, "Combo2")->isEnabled());
+    EXPECT_EQ(Lista(w, "Combo3")->currentText(), QStringLiteral("4,5"));
+    EXPECT_FALSE(Texto(w, "Text3")->isEnabled());
+    // The kept choices follow the rows; the kept numbers wait for the user to leave.
+    EXPECT_EQ(Formularios::Pantalla(kPantalla).Valor(QStringLiteral("Option4")), 0);
+    EXPECT_EQ(FrmBTPantalla16::Guardados(), FrmBTPantalla16::Numeros{});
+}
+
+TEST_F(AlimentacionBTProyecto, UnaFilaQueNoCabeSeIgnora) {
+    Base(
+        "INSERT INTO DatosPorCalculo VALUES (7,'frmBTPantalla16','Option3','9'),(7,'frmBTPantalla16','Option1','2'),"
+        "(7,'frmBTPantalla16','Nada','1');");
+    const qint16 antes = Formularios::Pantalla(kPantalla).Valor(QStringLiteral("Option3"));
+    Abrir();
+    EXPECT_TRUE(grabador.mensajes.empty());
+    EXPECT_EQ(Elegida(w, QStringLiteral("Option3")), 0);  // the design's first option: nothing applied
+    EXPECT_EQ(Elegida(w, QStringLiteral("Option1")), 2);
+    EXPECT_EQ(Formularios::Pantalla(kPantalla).Valor(QStringLiteral("Option3")), antes);
+}
+
+}  // namespace
