@@ -1,0 +1,255 @@
+#include "informedatos.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "CalcInterface.h"
+#include "Calculos.h"
+#include "General.h"
+
+namespace {
+
+const QString kNombreBT = QStringLiteral("frmBTPantalla26");
+
+const bool registrada = asistente::Registrar_Pantalla(kNombreBT, [] { return new FrmBTPantalla26; });
+
+constexpr double kTwipsPorPixel = 15.0;
+const QString kDosDecimales = QStringLiteral("######0.00");
+const QString kCincoDecimales = QStringLiteral("######0.00000");
+const QString kGuiones = QStringLiteral("--");
+
+}  // namespace
+
+QString PantallaInformeDatos::Mascara(double valor, const QString& mascara) {
+    return General::Formatear(valor, mascara);
+}
+
+QString PantallaInformeDatos::Redondeado(double valor) {
+    if (!std::isfinite(valor)) return General::Texto_Numero(0.0);
+    const double r = std::nearbyint(valor * 100.0) / 100.0;
+    return General::Texto_Numero(r == 0 ? 0.0 : r);
+}
+
+QString PantallaInformeDatos::Si_No(bool valor) { return valor ? QStringLiteral("Si") : QStringLiteral("No"); }
+
+PantallaInformeDatos::PantallaInformeDatos(Ficha ficha) : PantallaAsistente(std::move(ficha)) {
+    (void)registrada;
+    mfgDatosFuente_ = Crear_Grilla("mfgDatosFuente", 5, true);
+    mfgDatosCarga_ = Crear_Grilla("mfgDatosCarga", 4, true);
+    mfgDatosConductor_ = Crear_Grilla("mfgDatosConductor", 5, true);
+    mfgDatosSeccion_ = Crear_Grilla("mfgDatosSeccion", 3, false);
+}
+
+QTableWidget* PantallaInformeDatos::Crear_Grilla(const char* nombre, int filasVisibles, bool unaFila) {
+    auto* g = new QTableWidget(Contenido());
+    g->setObjectName(QString::fromLatin1(nombre));
+    g->setSelectionBehavior(unaFila ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+    // The data grids keep their selection to one row; the section grid's
+    // selection may span rows.
+    g->setSelectionMode(unaFila ? QAbstractItemView::SingleSelection : QAbstractItemView::ExtendedSelection);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setWordWrap(false);
+    g->setTextElideMode(Qt::ElideNone);
+    g->verticalHeader()->setVisible(false);
+    const int alto = fontMetrics().height() + 6;
+    g->verticalHeader()->setDefaultSectionSize(alto);
+    g->setMinimumHeight(alto * (filasVisibles + 1) + 6);
+    Disposicion()->addWidget(g, filasVisibles);
+    return g;
+}
+
+void PantallaInformeDatos::Preparar() {
+    Formatear_Grilla(mfgDatosFuente_, QStringLiteral("Datos de la fuente"));
+    Cargar_Grilla(mfgDatosFuente_, Filas_Fuente());
+    Formatear_Grilla(mfgDatosCarga_, QStringLiteral("Datos de la carga"));
+    Cargar_Grilla(mfgDatosCarga_, Filas_Carga());
+    Formatear_Grilla(mfgDatosConductor_, QStringLiteral("Características de diseño"));
+    Cargar_Grilla(mfgDatosConductor_, Filas_Conductor());
+    Formatear_Grilla_mfgDatosSeccion();
+    Cargar_Grilla_mfgDatosSeccion();
+}
+
+void PantallaInformeDatos::Formatear_Grilla(QTableWidget* g, const QString& titulo) {
+    g->clear();
+    g->setRowCount(0);
+    g->setColumnCount(4);
+    const QString titulos[] = {QString(), titulo, QStringLiteral("Unidad"), QStringLiteral("Valor")};
+    const int anchos[] = {0, 5270, 1000, 1000};
+    QFont negrita = g->horizontalHeader()->font();
+    negrita.setBold(true);
+    for (int c = 0; c < 4; ++c) {
+        auto* it = new QTableWidgetItem(titulos[c]);
+        it->setFont(negrita);
+        it->setTextAlignment(c == 1 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+        g->setHorizontalHeaderItem(c, it);
+        g->setColumnWidth(c, qRound(anchos[c] / kTwipsPorPixel));
+    }
+    g->setColumnHidden(0, true);
+}
+
+void PantallaInformeDatos::Formatear_Grilla_mfgDatosSeccion() {
+    QTableWidget* g = mfgDatosSeccion_;
+    g->clear();
+    g->setRowCount(0);
+    g->setColumnCount(6);
+    const QString titulos[] = {QString(),           QStringLiteral("Sección"), QStringLiteral("CEI"),
+                               QStringLiteral("CA"), QStringLiteral("CTR"),     QStringLiteral("CTA")};
+    QFont negrita = g->horizontalHeader()->font();
+    negrita.setBold(true);
+    for (int c = 0; c < 6; ++c) {
+        auto* it = new QTableWidgetItem(titulos[c]);
+        it->setFont(negrita);
+        it->setTextAlignment(Qt::AlignCenter);
+        g->setHorizontalHeaderItem(c, it);
+        g->setColumnWidth(c, c == 0 ? 0 : qRound(1450 / kTwipsPorPixel));
+    }
+    g->setColumnHidden(0, true);
+}
+
+void PantallaInformeDatos::Seleccionar_Primera(QTableWidget* g) {
+    if (g->rowCount() == 0) return;
+    g->setCurrentCell(0, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void PantallaInformeDatos::Cargar_Grilla(QTableWidget* g, const std::vector<FilaDato>& filas) {
+    g->setUpdatesEnabled(false);
+    for (const FilaDato& f : filas) {
+        const int r = g->rowCount();
+        g->insertRow(r);
+        const QString celdas[] = {QString(), f.etiqueta, f.unidad, f.valor};
+        for (int c = 0; c < 4; ++c) {
+            auto* it = new QTableWidgetItem(celdas[c]);
+            it->setTextAlignment(c == 1 ? Qt::AlignLeft | Qt::AlignTop
+                                        : (c == 0 ? Qt::AlignCenter : Qt::AlignHCenter | Qt::AlignTop));
+            g->setItem(r, c, it);
+        }
+    }
+    // Columns grow to their widest text: nothing is cut.
+    for (int c = 1; c < 4; ++c) {
+        const int ancho = g->columnWidth(c);
+        g->resizeColumnToContents(c);
+        if (g->columnWidth(c) < ancho) g->setColumnWidth(c, ancho);
+    }
+    g->setUpdatesEnabled(true);
+    Seleccionar_Primera(g);
+}
+
+void PantallaInformeDatos::Cargar_Grilla_mfgDatosSeccion() {
+    QTableWidget* g = mfgDatosSeccion_;
+    _Cls_Calc* m = Motor();
+    const float fase = static_cast<float>(Conductores_Fase());
+    const float neutro = static_cast<float>(Conductores_Neutro());
+    // The row of the chosen section: the first whose section is the ideal
+    // one (zeros when none is).
+    float item[6] = {0, 0, 0, 0, 0, 0};
+    float itemNeutro[6] = {0, 0, 0, 0, 0, 0};
+    if (m) {
+        const float ideal = m->get_SeccionIdeal();
+        const int filas = m->get_LengthCollection();
+        for (int i = 1; i <= filas; ++i) {
+            const auto r = static_cast<std::int16_t>(i);
+            if (m->get_ItemCollectionSecciones(r, IT_SECCION_CE) != ideal) continue;
+            for (int k = IT_SECCION_CE; k <= IT_CAIDA_TENSION_ARRANQUE; ++k)
+                item[k] = m->get_ItemCollectionSecciones(r, k);
+            break;
+        }
+        for (int k = IT_SECCION_CE; k <= IT_CAIDA_TENSION_ARRANQUE; ++k) itemNeutro[k] = m->get_ItemCollectionNeutro(k);
+    }
+    const auto a = [](float v, const QString& mascara) { return General::Formatear(static_cast<double>(v), mascara); };
+    const QStringList fila[] = {
+        {QString(), a(item[1], kDosDecimales), a(item[2], kDosDecimales), a(item[3] * fase, kDosDecimales),
+         a(item[4], kCincoDecimales), a(item[5], kDosDecimales)},
+        {},
+        {QString(), General::Texto_Numero(itemNeutro[1]), a(itemNeutro[2], kDosDecimales),
+         a(itemNeutro[3] * neutro, kDosDecimales), a(itemNeutro[4], kCincoDecimales), a(itemNeutro[5], kDosDecimales)},
+    };
+    g->setUpdatesEnabled(false);
+    for (const QStringList& f : fila) {
+        const int r = g->rowCount();
+        g->insertRow(r);
+        for (int c = 0; c < 6; ++c) {
+            auto* it = new QTableWidgetItem(f.value(c));
+            it->setTextAlignment(c == 0 ? Qt::AlignCenter : Qt::AlignRight | Qt::AlignTop);
+            g->setItem(r, c, it);
+        }
+    }
+    g->setUpdatesEnabled(true);
+    Seleccionar_Primera(g);
+}
+
+// --- low voltage ---------------------------------------------------------------------
+
+FrmBTPantalla26::FrmBTPantalla26()
+    : PantallaInformeDatos({kNombreBT, Nivel::BT, Tipo::Paso, QStringLiteral("Informe de datos")}) {}
+
+std::vector<PantallaInformeDatos::FilaDato> FrmBTPantalla26::Filas_Fuente() const {
+    const auto& v = Calculos::BT();
+    return {
+        {QStringLiteral("Tipo de red"), kGuiones, v.strAlimentacionBT},
+        {QStringLiteral("Tensión de red"), QStringLiteral("V"), Mascara(v.dblTensionRedBT, kDosDecimales)},
+        {QStringLiteral("Tipo de protección"), kGuiones, v.strTipoProteccionBT},
+        {QStringLiteral("Capacidad de la protección"), QStringLiteral("A"),
+         Mascara(v.dblCorrienteProteccionBT, kDosDecimales)},
+        {QStringLiteral("Capacidad de ruptura de la protección"), QStringLiteral("kA"),
+         Mascara(v.dblCapacidadRupturaBT, kDosDecimales)},
+        {QStringLiteral("Corriente de C°C° trifásico de la red"), QStringLiteral("kA"),
+         Mascara(v.dblIccTrifasicaBT, kDosDecimales)},
+        {QStringLiteral("Corriente de C°C° monofásico de la red"), QStringLiteral("kA"),
+         Mascara(v.dblIccMonofasicaBT, kDosDecimales)},
+        {QStringLiteral("Tiempo de actuación de la protección"), QStringLiteral("ms"),
+         Mascara(v.dblTiempoProteccionBT, kDosDecimales)},
+    };
+}
+
+std::vector<PantallaInformeDatos::FilaDato> FrmBTPantalla26::Filas_Carga() const {
+    const auto& v = Calculos::BT();
+    const auto& g = General::BT();
+    return {
+        {QStringLiteral("Corriente corregida"), QStringLiteral("A"), Mascara(v.dblCorrienteCorregidaBT, kDosDecimales)},
+        {QStringLiteral("Factor de potencia"), kGuiones, Mascara(v.dblFactorPotenciaBT, kDosDecimales)},
+        // The motor line follows the load screen's motor tick, as the
+        // calculation does.
+        {QStringLiteral("Motor eléctrico"), kGuiones, Si_No(g.bolCargaMotorBT)},
+        {QStringLiteral("La carga es generadora de armónicas"), kGuiones, Si_No(g.bolArmonicasBT)},
+    };
+}
+
+std::vector<PantallaInformeDatos::FilaDato> FrmBTPantalla26::Filas_Conductor() const {
+    const auto& v = Calculos::BT();
+    const auto& g = General::BT();
+    std::vector<FilaDato> f;
+    f.push_back({QStringLiteral("Tipo de conductor"), kGuiones, v.strCableBT});
+    f.push_back({QStringLiteral("Tipo de instalación"), kGuiones, v.strTipoInstalacionBT});
+    if (g.strTipoTendidoBT == QLatin1String("Tipo1")) {
+        f.push_back({QStringLiteral("Temperatura ambiente"), QStringLiteral("°C"),
+                     Mascara(v.intTemperaturaAmbienteBT, kDosDecimales)});
+        f.push_back(
+            {QStringLiteral("Conductor y canalización reciben radiación directa del sol"), kGuiones, Si_No(v.bolSolBT)});
+        f.push_back({QStringLiteral("Velocidad del viento"), QStringLiteral("m/s"),
+                     Mascara(v.dblVelocidadVientoBT, kDosDecimales)});
+    } else if (g.strTipoTendidoBT == QLatin1String("Tipo2")) {
+        f.push_back({QStringLiteral("Temperatura del terreno"), QStringLiteral("°C"),
+                     Mascara(v.dblTemperaturaTerrenoBT, kDosDecimales)});
+        f.push_back({QStringLiteral("Resistividad térmica del terreno"), QStringLiteral("°K m/W"),
+                     Mascara(v.intResistividadTerrenoBT / 100.0, kDosDecimales)});
+    }
+    f.push_back({QStringLiteral("Caída de tensión admisible en régimen"), QStringLiteral("%"),
+                 Redondeado(v.dblCaidaTensionBT)});
+    if (g.bolCargaMotorBT)
+        f.push_back({QStringLiteral("Caída de tensión admisible durante el transitorio de arranque"),
+                     QStringLiteral("%"), Mascara(v.dblCaidaTensionArranqueBT, kDosDecimales)});
+    f.push_back({QStringLiteral("Longitud del conductor"), QStringLiteral("m"), Mascara(v.dblLongitudBT, kDosDecimales)});
+    return f;
+}
+
+int FrmBTPantalla26::Conductores_Fase() const { return Calculos::BT().intConductoresFaseBT; }
+
+int FrmBTPantalla26::Conductores_Neutro() const { return Calculos::BT().intConductoresNeutroBT; }
+
+std::vector<PantallaAsistente::Ruta> FrmBTPantalla26::Rutas_Siguientes() const {
+    return {Hacia(QStringLiteral("frmBTPantalla27"))};
+}
+
+QStringList FrmBTPantalla26::Anteriores() const { return {QStringLiteral("frmBTPantallaPreciosCables")}; }

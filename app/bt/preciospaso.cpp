@@ -1,0 +1,230 @@
+#include "preciospaso.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "AccesoBD.h"
+#include "Calculos.h"
+#include "General.h"
+#include "Mensajes.h"
+#include "botonimagen.h"
+#include "preciosseccion.h"
+
+namespace {
+
+const QString kNombreBT = QStringLiteral("frmBTPantallaPreciosCables");
+
+const bool registrada = asistente::Registrar_Pantalla(kNombreBT, [] { return new FrmBTPantallaPreciosCables; });
+
+constexpr double kTwipsPorPixel = 15.0;
+
+}  // namespace
+
+PantallaPreciosPaso::PantallaPreciosPaso(Ficha ficha, Perfil perfil)
+    : PantallaAsistente(std::move(ficha)), perfil_(std::move(perfil)) {
+    (void)registrada;
+    QWidget* c = Contenido();
+
+    mfgPreciosCables_ = new QTableWidget(c);
+    mfgPreciosCables_->setObjectName(QStringLiteral("mfgPreciosCables"));
+    mfgPreciosCables_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    mfgPreciosCables_->setSelectionMode(QAbstractItemView::SingleSelection);
+    mfgPreciosCables_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    mfgPreciosCables_->setWordWrap(false);
+    mfgPreciosCables_->setTextElideMode(Qt::ElideNone);
+    mfgPreciosCables_->verticalHeader()->setVisible(false);
+    mfgPreciosCables_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    mfgPreciosCables_->setMinimumHeight(qRound(4395 / kTwipsPorPixel));
+    connect(mfgPreciosCables_, &QTableWidget::currentCellChanged, this, [this](int fila, int, int filaAnterior, int) {
+        if (fila >= 0 && fila != filaAnterior) mfgPreciosCables_Click();
+    });
+    connect(mfgPreciosCables_, &QTableWidget::cellClicked, this, [this](int, int) { mfgPreciosCables_Click(); });
+    Disposicion()->addWidget(mfgPreciosCables_, 1);
+
+    Frame1_ = new QGroupBox(c);
+    Frame1_->setObjectName(QStringLiteral("Frame1"));
+    auto* h = new QHBoxLayout(Frame1_);
+    etiqueta_ = new QLabel(QStringLiteral("Precio por metro del cable"), Frame1_);
+    etiqueta_->setObjectName(perfil_.etiquetaPrecio);
+    Text1_ = new QLineEdit(Frame1_);
+    Text1_->setObjectName(QStringLiteral("Text1"));
+    Text1_->setAlignment(Qt::AlignRight);
+    Text1_->setMinimumWidth(qRound(855 / kTwipsPorPixel));
+    Text1_->setMaximumWidth(qRound(1200 / kTwipsPorPixel));
+    precios::Campo_Precio(Text1_);
+    etiqueta_->setBuddy(Text1_);
+    imgActualizar_ = new BotonImagen(QStringLiteral("ACTUALIZAR"), QStringLiteral("btnActualizar.png"), Frame1_);
+    imgActualizar_->setObjectName(QStringLiteral("imgActualizar"));
+    connect(imgActualizar_, &BotonImagen::clicked, this, &PantallaPreciosPaso::imgActualizar_Click);
+    lblMensaje_ = new QLabel(QStringLiteral("Procesando... Aguarde por favor..."), Frame1_);
+    lblMensaje_->setObjectName(QStringLiteral("lblMensaje"));
+    lblMensaje_->setAlignment(Qt::AlignCenter);
+    QFont negrita = lblMensaje_->font();
+    negrita.setBold(true);
+    lblMensaje_->setFont(negrita);
+    lblMensaje_->setVisible(false);
+    h->addWidget(etiqueta_);
+    h->addWidget(Text1_);
+    h->addSpacing(6);
+    h->addWidget(imgActualizar_);
+    h->addWidget(lblMensaje_, 1);
+    h->addStretch(1);
+    Disposicion()->addWidget(Frame1_);
+}
+
+void PantallaPreciosPaso::Preparar() { Cargar_Grilla_mfgPreciosCables(); }
+
+void PantallaPreciosPaso::Formatear_Grilla_mfgPreciosCables() {
+    QTableWidget* g = mfgPreciosCables_;
+    g->clear();
+    g->setRowCount(0);
+    g->setColumnCount(5);
+    const QString titulos[] = {QString(), QStringLiteral("Cable"), QStringLiteral("Grupo"), QStringLiteral("Seccion"),
+                               QStringLiteral("Precio por metro")};
+    const int anchos[] = {0, 1822, perfil_.anchoGrupo, 1822, 1822};
+    QFont negrita = g->horizontalHeader()->font();
+    negrita.setBold(true);
+    for (int c = 0; c < 5; ++c) {
+        auto* it = new QTableWidgetItem(titulos[c]);
+        it->setFont(negrita);
+        it->setTextAlignment(Qt::AlignCenter);
+        g->setHorizontalHeaderItem(c, it);
+        g->setColumnWidth(c, qRound(anchos[c] / kTwipsPorPixel));
+    }
+    g->setColumnHidden(ColVacia, true);
+}
+
+void PantallaPreciosPaso::Cargar_Grilla_mfgPreciosCables() {
+    QTableWidget* g = mfgPreciosCables_;
+    AccesoBD::Conexion cn;
+    AccesoBD::Recordset rs;
+    AccesoBD::Abrir_Conexion(cn, QStringLiteral("Cables.mdb"));
+    AccesoBD::Abrir_Recordset(
+        cn, rs,
+        QStringLiteral("SELECT DISTINCT cab.Cable_Id, cg.grupo_descripcion, ca.IdSeccion, ca.PrXM ") +
+            QStringLiteral("FROM CABLES cab, CABLE_GRUPOS cg, CORRIENTES_ADMISIBLES_NEW ca ") +
+            QStringLiteral("WHERE cab.Cable_Id = ca.IdCable ") + QStringLiteral("AND cab.Grupo_Id = cg.Grupo_Id ") +
+            QStringLiteral("AND cab.Cable_Id = ? ") +
+            QStringLiteral("ORDER BY cab.Cable_Id, cg.grupo_descripcion, ca.IdSeccion, ca.PrXM;"),
+        {AccesoBD::Valor(Cable())});
+    g->setUpdatesEnabled(false);
+    cable_.clear();
+    seccion_ = QVariant();
+    // A query that could not run (its error already shown) counts as an
+    // empty list.
+    if (!rs || rs->eof()) {
+        msg::Mostrar(QStringLiteral("No hay cables disponibles para la combinacion seleccionada."),
+                     msg::Icono::Critico);
+        etiqueta_->setEnabled(false);
+        Deshabilitar_Texto(Text1_);
+        imgActualizar_->setEnabled(false);
+        Frame1_->setEnabled(false);
+    } else {
+        const QSignalBlocker bloqueo(g);
+        Formatear_Grilla_mfgPreciosCables();
+        const auto celda = [](const tdb::Value* v, Qt::Alignment a, bool conDato) {
+            auto* it = new QTableWidgetItem(precios::Texto_Valor(v));
+            it->setTextAlignment(a | Qt::AlignTop);
+            if (conDato) it->setData(kRolValor, precios::Dato_Valor(v));
+            return it;
+        };
+        for (; !rs->eof(); rs->moveNext()) {
+            const int fila = g->rowCount();
+            g->insertRow(fila);
+            auto* vacia = new QTableWidgetItem;
+            vacia->setTextAlignment(Qt::AlignCenter);
+            g->setItem(fila, ColVacia, vacia);
+            g->setItem(fila, ColCable, celda(rs->field("Cable_Id"), Qt::AlignLeft, true));
+            g->setItem(fila, ColGrupo, celda(rs->field("grupo_descripcion"), Qt::AlignLeft, false));
+            g->setItem(fila, ColSeccion, celda(rs->field("IdSeccion"), Qt::AlignRight, true));
+            g->setItem(fila, ColPrecio, celda(rs->field("PrXM"), Qt::AlignRight, true));
+        }
+        // Columns grow to their widest text: nothing is cut.
+        for (int c = ColCable; c <= ColPrecio; ++c) {
+            const int ancho = g->columnWidth(c);
+            g->resizeColumnToContents(c);
+            if (g->columnWidth(c) < ancho) g->setColumnWidth(c, ancho);
+        }
+        g->setCurrentCell(0, ColVacia, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+    g->setUpdatesEnabled(true);
+    if (g->rowCount() > 0) mfgPreciosCables_Click();
+    AccesoBD::Cerrar_Conexion(cn, rs);
+}
+
+void PantallaPreciosPaso::mfgPreciosCables_Click() {
+    QTableWidget* g = mfgPreciosCables_;
+    const int fila = g->currentRow();
+    if (g->columnCount() < 5 || fila < 0 || fila >= g->rowCount()) return;
+    const QTableWidgetItem* cable = g->item(fila, ColCable);
+    const QTableWidgetItem* seccion = g->item(fila, ColSeccion);
+    const QTableWidgetItem* precio = g->item(fila, ColPrecio);
+    cable_ = cable ? cable->data(kRolValor).toString() : QString();
+    seccion_ = seccion ? seccion->data(kRolValor) : QVariant();
+    Text1_->setText(precio ? precio->text() : QString());
+}
+
+void PantallaPreciosPaso::imgActualizar_Click() {
+    if (!imgActualizar_->isEnabled()) return;
+    QTableWidget* g = mfgPreciosCables_;
+    const QString texto = Text1_->text();
+    if (texto.isEmpty()) {
+        msg::Mostrar(QStringLiteral("Ingrese el precio por metro del cable."), msg::Icono::Critico);
+        return;
+    }
+    const int fila = g->currentRow();
+    if (g->columnCount() < 5 || fila < 0 || fila >= g->rowCount() || cable_.isEmpty()) return;
+    QTableWidgetItem* celda = g->item(fila, ColPrecio);
+    if (celda && texto == celda->text()) return;
+    double precio = 0;
+    if (!precios::Leer_Precio(texto, precio)) return;  // never written
+    // The cell shows the new price only once it is in the database.
+    if (!precios::Escribir_Precio(cable_, seccion_, precio)) return;
+    if (celda) {
+        celda->setText(precio == 0 ? QStringLiteral("0") : texto);
+        celda->setData(kRolValor, precio);
+    }
+    if (perfil_.vaciarTrasActualizar) Text1_->clear();
+}
+
+void PantallaPreciosPaso::imgAnterior_Click() {
+    const QString destino = strfrmAnterior();
+    if (Anteriores().contains(destino) && asistente::Existe_Pantalla(destino)) {
+        if (perfil_.avisoAlVolver) {
+            etiqueta_->setVisible(false);
+            Text1_->setVisible(false);
+            imgActualizar_->setVisible(false);
+            lblMensaje_->setVisible(true);
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        }
+        if (perfil_.anterioresQueCalculan.contains(destino)) QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    PantallaAsistente::imgAnterior_Click();
+}
+
+// --- low voltage ---------------------------------------------------------------------
+
+FrmBTPantallaPreciosCables::FrmBTPantallaPreciosCables()
+    : PantallaPreciosPaso({kNombreBT, Nivel::BT, Tipo::Paso, QStringLiteral("Precios de cables")},
+                          {QStringLiteral("Label1"),
+                           1822,
+                           false,
+                           true,
+                           {QStringLiteral("frmBTPantalla25"), QStringLiteral("frmBTPantallaResultadoCalculoMecanico")}}) {}
+
+QString FrmBTPantallaPreciosCables::Cable() const { return Calculos::BT().strCableBT; }
+
+std::vector<PantallaAsistente::Ruta> FrmBTPantallaPreciosCables::Rutas_Siguientes() const {
+    return {Hacia(QStringLiteral("frmBTPantalla26"), QStringLiteral("frmBTPantalla27"))};
+}
+
+QStringList FrmBTPantallaPreciosCables::Anteriores() const {
+    return {QStringLiteral("frmBTPantalla23"), QStringLiteral("frmBTPantalla25"),
+            QStringLiteral("frmBTPantallaResultadoCalculoMecanico")};
+}

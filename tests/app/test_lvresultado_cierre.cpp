@@ -1,0 +1,380 @@
+// The closing steps of the low-voltage wizard: the cable prices step
+// (frmBTPantallaPreciosCables), the data report (frmBTPantalla26) and the
+// final screen (frmBTPantalla27), driven offscreen by their control names.
+
+#include <QGroupBox>
+
+#include "frmprintpreview.h"
+#include "test_lvresultado_comun.h"
+#include "ventanas.h"
+
+namespace {
+
+using lvr::MotorFalso;
+
+const QString kPrecios = QStringLiteral("frmBTPantallaPreciosCables");
+const QString k26 = QStringLiteral("frmBTPantalla26");
+const QString k27 = QStringLiteral("frmBTPantalla27");
+
+// --- cable prices step -------------------------------------------------------------------
+
+class Precios : public lvr::Pasos {
+protected:
+    void SetUp() override {
+        Pasos::SetUp();
+        Falso();
+        Calculos::BT().strCableBT = QStringLiteral("PEE3X");
+    }
+    PantallaAsistente* Abrir() {
+        return Mostrar(kPrecios, QStringLiteral("frmBTPantalla25"), QStringLiteral("frmBTPantalla26"));
+    }
+    QTableWidget* Grilla() { return Control<QTableWidget>(QStringLiteral("mfgPreciosCables")); }
+    QLineEdit* Texto() { return Control<QLineEdit>(QStringLiteral("Text1")); }
+    testsupport::CarpetaTemporal tmp{{"Cables.db"}};
+};
+
+TEST_F(Precios, ListaDelCableElegidoConLaPrimeraFilaElegida) {
+    Abrir();
+    EXPECT_TRUE(grabador.mensajes.empty());
+    QTableWidget* g = Grilla();
+    ASSERT_EQ(g->columnCount(), 5);
+    ASSERT_EQ(g->rowCount(), 5);
+    for (int r = 0; r < g->rowCount(); ++r) EXPECT_EQ(Celda(g, r, 1), QStringLiteral("PEE3X"));
+    EXPECT_EQ(Celda(g, 0, 3), QStringLiteral("25"));
+    EXPECT_EQ(g->currentRow(), 0);
+    EXPECT_EQ(Texto()->text(), Celda(g, 0, 4));
+    EXPECT_EQ(Control<QLabel>(QStringLiteral("Label1"))->text(), QStringLiteral("Precio por metro del cable"));
+}
+
+TEST_F(Precios, ActualizarEscribeLaFilaActual) {
+    Abrir();
+    QTableWidget* g = Grilla();
+    // A keyboard move chooses the row: its price and, on Actualizar, its section.
+    g->setCurrentCell(1, 1);
+    EXPECT_EQ(Texto()->text(), Celda(g, 1, 4));
+    const auto otra = lvr::Precios(QStringLiteral("PEE3X"), 25);
+    // The text shown in the cell: nothing written, nothing said.
+    Clic("imgActualizar");
+    EXPECT_TRUE(grabador.mensajes.empty());
+    // A text that differs only in form counts as a change.
+    const QString forma = Celda(g, 1, 4) + QStringLiteral("0");
+    Texto()->setText(forma);
+    Clic("imgActualizar");
+    EXPECT_EQ(Celda(g, 1, 4), forma);
+    Texto()->setText(QStringLiteral("12,5"));
+    Clic("imgActualizar");
+    EXPECT_EQ(lvr::Precios(QStringLiteral("PEE3X"), 35), std::vector<double>{12.5});
+    EXPECT_EQ(Celda(g, 1, 4), QStringLiteral("12,5"));
+    EXPECT_EQ(lvr::Precios(QStringLiteral("PEE3X"), 25), otra);
+    // Zero shows "0".
+    Texto()->setText(QStringLiteral("0,00"));
+    Clic("imgActualizar");
+    EXPECT_EQ(lvr::Precios(QStringLiteral("PEE3X"), 35), std::vector<double>{0});
+    EXPECT_EQ(Celda(g, 1, 4), QStringLiteral("0"));
+    // An empty box asks for a price.
+    Texto()->clear();
+    Clic("imgActualizar");
+    ASSERT_EQ(grabador.mensajes.size(), 1u);
+    EXPECT_EQ(grabador.mensajes[0].texto, QStringLiteral("Ingrese el precio por metro del cable."));
+    EXPECT_EQ(grabador.mensajes[0].icono, msg::Icono::Critico);
+}
+
+TEST_F(Precios, SeccionesFraccionariasSeEscribenConSuValor) {
+    Calculos::BT().strCableBT = QStringLiteral("GMX2");
+    Abrir();
+    QTableWidget* g = Grilla();
+    int fila = -1;
+    for (int r = 0; r < g->rowCount(); ++r)
+        if (Celda(g, r, 3) == QStringLiteral("2,5")) fila = r;
+    ASSERT_GE(fila, 0);
+    const auto p15 = lvr::Precios(QStringLiteral("GMX2"), 1.5);
+    g->setCurrentCell(fila, 1);
+    Texto()->setText(QStringLiteral("3,25"));
+    Clic("imgActualizar");
+    EXPECT_EQ(lvr::Precios(QStringLiteral("GMX2"), 2.5), std::vector<double>{3.25});
+    EXPECT_EQ(lvr::Precios(QStringLiteral("GMX2"), 1.5), p15);
+}
+
+TEST_F(Precios, CableSinFilasDeshabilitaElPrecioPeroSeSigue) {
+    Calculos::BT().strCableBT = QStringLiteral("NOEXISTE'X");
+    Abrir();
+    ASSERT_EQ(grabador.mensajes.size(), 1u);
+    EXPECT_EQ(grabador.mensajes[0].texto, QStringLiteral("No hay cables disponibles para la combinacion seleccionada."));
+    EXPECT_EQ(Grilla()->columnCount(), 0);
+    EXPECT_FALSE(Texto()->isEnabled());
+    EXPECT_FALSE(Control<QWidget>(QStringLiteral("imgActualizar"))->isEnabled());
+    Clic("imgSiguiente");
+    EXPECT_EQ(Nombre_Actual(), k26);
+    EXPECT_EQ(asistente::Objeto_Pantalla(k26).strfrmAnterior, kPrecios);
+    EXPECT_EQ(asistente::Objeto_Pantalla(k26).strfrmSiguiente, k27);
+}
+
+TEST_F(Precios, AnteriorVuelveAlResultadoQueCalculaDeNuevo) {
+    auto* m = dynamic_cast<MotorFalso*>(Calculos::objCalculoBT.get());
+    m->filas = {MotorFalso::Fila{25, 60, 89, 2, 0}};
+    m->ideal = 25;
+    General::BT().intPasoBT = 8;
+    General::Guardar_Titulo_Paso(General::BT().strTitulosPasoBT, 8, QStringLiteral("Cálculo sección"));
+    Abrir();
+    EXPECT_EQ(General::BT().intPasoBT, 9);
+    EXPECT_EQ(General::BT().strTitulosPasoBT[9], QStringLiteral("Precios de cables"));
+    Clic("imgAnterior");
+    EXPECT_EQ(Nombre_Actual(), QStringLiteral("frmBTPantalla25"));
+    EXPECT_EQ(General::BT().intPasoBT, 8);
+    EXPECT_TRUE(General::BT().strTitulosPasoBT[9].isEmpty());
+    EXPECT_EQ(m->calculos, 1);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// --- data report ---------------------------------------------------------------------------
+
+class Informe : public lvr::Pasos {
+protected:
+    void SetUp() override {
+        Pasos::SetUp();
+        auto& v = Calculos::BT();
+        v.strAlimentacionBT = QStringLiteral("CA3C");
+        v.dblTensionRedBT = 380;
+        v.strTipoProteccionBT = QStringLiteral("PRIA");
+        v.dblCorrienteProteccionBT = 63;
+        v.dblIccTrifasicaBT = 6;
+        v.dblTiempoProteccionBT = 10;
+        v.dblCorrienteCorregidaBT = 55.456;
+        v.dblFactorPotenciaBT = 85;
+        v.strCableBT = QStringLiteral("PEE3X");
+        v.strTipoInstalacionBT = QStringLiteral("IE");
+        v.intTemperaturaAmbienteBT = 40;
+        v.intResistividadTerrenoBT = 120;
+        v.dblTemperaturaTerrenoBT = 25;
+        v.dblCaidaTensionBT = 3;
+        v.dblCaidaTensionArranqueBT = 3;
+        v.dblLongitudBT = 150;
+        v.intConductoresFaseBT = 2;
+        v.intConductoresNeutroBT = 1;
+        motor = Falso();
+        motor->filas = {MotorFalso::Fila{16, 50, 100, 1.234567f, 0.5f}, MotorFalso::Fila{25, 50, 130, 0.8f, 0.3f},
+                        MotorFalso::Fila{35, 50, 160, 0.6f, 0.2f}};
+        motor->ideal = 16;
+        motor->neutro = MotorFalso::Fila{16, 20, 100, 0, 0};
+    }
+    PantallaAsistente* Abrir() { return Mostrar(k26, kPrecios, k27); }
+    QTableWidget* Grilla(const char* n) { return Control<QTableWidget>(QString::fromLatin1(n)); }
+    QStringList Columna(const char* n, int c) {
+        QStringList r;
+        QTableWidget* g = Grilla(n);
+        for (int f = 0; g && f < g->rowCount(); ++f) r << Celda(g, f, c);
+        return r;
+    }
+    MotorFalso* motor = nullptr;
+};
+
+TEST_F(Informe, FuenteYCargaConSusMascaras) {
+    General::BT().bolMotorElectricoBT = true;  // motor data once given, the tick removed afterwards
+    General::BT().bolArmonicasBT = true;
+    Abrir();
+    EXPECT_EQ(Columna("mfgDatosFuente", 3),
+              (QStringList{"CA3C", "380,00", "PRIA", "63,00", "0,00", "6,00", "0,00", "10,00"}));
+    EXPECT_EQ(Columna("mfgDatosFuente", 2), (QStringList{"--", "V", "--", "A", "kA", "kA", "kA", "ms"}));
+    EXPECT_EQ(Columna("mfgDatosCarga", 3), (QStringList{"55,46", "85,00", "No", "Si"}));
+    EXPECT_EQ(Grilla("mfgDatosFuente")->horizontalHeaderItem(1)->text(), QStringLiteral("Datos de la fuente"));
+    EXPECT_EQ(Grilla("mfgDatosConductor")->horizontalHeaderItem(1)->text(),
+              QStringLiteral("Características de diseño"));
+    for (const char* n : {"mfgDatosFuente", "mfgDatosCarga", "mfgDatosConductor", "mfgDatosSeccion"})
+        EXPECT_EQ(Grilla(n)->currentRow(), 0) << n;
+}
+
+TEST_F(Informe, FilasDeDisenoSegunTendidoYMotor) {
+    struct Caso {
+        const char* tendido;
+        bool motorCarga;
+        QStringList valores;
+    };
+    const Caso casos[] = {
+        {"Tipo1", false, {"PEE3X", "IE", "40,00", "No", "0,00", "3", "150,00"}},
+        {"Tipo2", false, {"PEE3X", "IE", "25,00", "1,20", "3", "150,00"}},
+        {"Tipo2", true, {"PEE3X", "IE", "25,00", "1,20", "3", "3,00", "150,00"}},
+        {"", true, {"PEE3X", "IE", "3", "3,00", "150,00"}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(std::string(caso.tendido) + (caso.motorCarga ? " motor" : ""));
+        General::BT().strTipoTendidoBT = QString::fromLatin1(caso.tendido);
+        General::BT().bolCargaMotorBT = caso.motorCarga;
+        Abrir();
+        EXPECT_EQ(Columna("mfgDatosConductor", 3), caso.valores);
+        asistente::Descargar(Actual());
+        lvr::Procesar_Borrados();
+    }
+    Calculos::BT().dblCaidaTensionBT = 2.5;
+    Abrir();
+    EXPECT_TRUE(Columna("mfgDatosConductor", 3).contains(QStringLiteral("2,5")));
+}
+
+TEST_F(Informe, SeccionElegidaYNeutro) {
+    Abrir();
+    // The chosen section is the smallest: its own row, not row 3.
+    EXPECT_EQ(Columna("mfgDatosSeccion", 1), (QStringList{"16,00", "", "16"}));
+    EXPECT_EQ(Celda(Grilla("mfgDatosSeccion"), 0, 3), QStringLiteral("200,00"));
+    EXPECT_EQ(Celda(Grilla("mfgDatosSeccion"), 0, 4), QStringLiteral("1,23457"));
+    EXPECT_EQ(Celda(Grilla("mfgDatosSeccion"), 2, 3), QStringLiteral("100,00"));
+    asistente::Descargar(Actual());
+    lvr::Procesar_Borrados();
+    // No neutral: zeros with their masks.
+    motor->neutro.reset();
+    Abrir();
+    QTableWidget* g = Grilla("mfgDatosSeccion");
+    EXPECT_EQ((QStringList{Celda(g, 2, 1), Celda(g, 2, 2), Celda(g, 2, 4)}),
+              (QStringList{"0", "0,00", "0,00000"}));
+    EXPECT_EQ(motor->calculos, 0);
+}
+
+TEST_F(Informe, SiguienteYVueltaDelFinal) {
+    General::BT().intPasoBT = 10;
+    Abrir();
+    Clic("imgSiguiente");
+    EXPECT_EQ(Nombre_Actual(), k27);
+    EXPECT_EQ(asistente::Objeto_Pantalla(k27).strfrmAnterior, k26);
+    EXPECT_EQ(General::BT().strTitulosPasoBT[12], QStringLiteral("Resultado"));
+    Clic("imgAnterior");
+    EXPECT_EQ(Nombre_Actual(), k26);
+    EXPECT_TRUE(General::BT().strTitulosPasoBT[12].isEmpty());
+    EXPECT_EQ(General::BT().intPasoBT, 11);
+    // The names of the first visit still lead on.
+    Clic("imgSiguiente");
+    EXPECT_EQ(Nombre_Actual(), k27);
+}
+
+// --- final screen ---------------------------------------------------------------------------
+
+class Final : public lvr::Pasos {
+protected:
+    void SetUp() override {
+        Pasos::SetUp();
+        tcom::registerFactory(kClsCalcClassName, [] { return new MotorFalso; });
+        motor = Falso();
+        ASSERT_TRUE(tmp.CrearBase("Proyectos.db",
+                                  "CREATE TABLE Configuracion (con_Nombre TEXT, con_DirectorioLogo TEXT, "
+                                  "con_ArchivoLogo TEXT);"
+                                  "CREATE TABLE DatosPorCalculo (CalculoId INTEGER, FormularioId TEXT, DatoId TEXT, "
+                                  "Valor TEXT);"));
+    }
+    void TearDown() override {
+        if (FrmPrintPreview* w = FrmPrintPreview::Instancia()) delete w;
+        Pasos::TearDown();
+        tcom::unregisterFactory(kClsCalcClassName);
+    }
+    PantallaAsistente* Abrir() { return Mostrar(k27, k26); }
+    QTableWidget* Grilla() { return Control<QTableWidget>(QStringLiteral("mfgEficiencia")); }
+    // Efficiency rows: the chosen section, then larger ones.
+    void Filas_Eficiencia(int n) {
+        motor->eficiencia.clear();
+        for (int i = 0; i < n; ++i)
+            motor->eficiencia.push_back({static_cast<float>(25 + 10 * i), 16, 1000.0f + 500.0f * i, 400.0f - 120.0f * i});
+    }
+    testsupport::CarpetaTemporal tmp{{"Cables.db"}};
+    MotorFalso* motor = nullptr;
+};
+
+TEST_F(Final, SinEficienciaNoHayTablaNiCalculo) {
+    Abrir();
+    EXPECT_FALSE(Grilla()->isVisibleTo(Actual()));
+    EXPECT_EQ(motor->calculosEficiencia, 0);
+    for (const char* n : {"imgAnterior", "imgGuardar", "imgImprimir", "imgReiniciar", "imgSalir"})
+        EXPECT_NE(Actual()->findChild<BotonImagen*>(QString::fromLatin1(n)), nullptr) << n;
+    EXPECT_EQ(Actual()->findChild<BotonImagen*>(QStringLiteral("imgSiguiente")), nullptr);
+    EXPECT_EQ(Actual()->findChild<BotonImagen*>(QStringLiteral("imgCancelar")), nullptr);
+}
+
+TEST_F(Final, TablaDeEficiencia) {
+    General::BT().bolEficienciaEnergeticaBT = true;
+    Filas_Eficiencia(5);
+    Abrir();
+    QTableWidget* g = Grilla();
+    EXPECT_TRUE(g->isVisibleTo(Actual()));
+    EXPECT_EQ(motor->calculosEficiencia, 1);
+    ASSERT_EQ(g->rowCount(), 4);
+    EXPECT_EQ(Celda(g, 0, 1), QStringLiteral("35 + 16"));
+    EXPECT_EQ(Celda(g, 0, 2), QStringLiteral("500,00"));
+    EXPECT_EQ(Celda(g, 0, 3), QStringLiteral("120,00"));
+    EXPECT_EQ(Celda(g, 3, 1), QStringLiteral("65 + 16"));
+    EXPECT_EQ(Celda(g, 3, 2), QStringLiteral("2000,00"));
+    EXPECT_EQ(g->currentRow(), 2);
+    EXPECT_TRUE(grabador.mensajes.empty());
+}
+
+TEST_F(Final, TablaConPocasFilasYErrorDelMotor) {
+    General::BT().bolEficienciaEnergeticaBT = true;
+    Filas_Eficiencia(3);
+    motor->errorEficiencia = "No hay secciones para comparar.";
+    Abrir();
+    ASSERT_EQ(grabador.mensajes.size(), 1u);
+    EXPECT_EQ(grabador.mensajes[0].texto, QStringLiteral("No hay secciones para comparar."));
+    EXPECT_EQ(grabador.mensajes[0].icono, msg::Icono::Critico);
+    QTableWidget* g = Grilla();
+    ASSERT_EQ(g->rowCount(), 2);
+    EXPECT_EQ(g->currentRow(), 1);
+    asistente::Descargar(Actual());
+    lvr::Procesar_Borrados();
+    Filas_Eficiencia(1);
+    motor->errorEficiencia.clear();
+    Abrir();
+    EXPECT_EQ(Grilla()->rowCount(), 0);
+}
+
+TEST_F(Final, ImprimirAbreLaVistaPreviaDeBajaTension) {
+    Abrir();
+    Clic("imgImprimir");
+    FrmPrintPreview* w = FrmPrintPreview::Instancia();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Tag(), QStringLiteral("BT"));
+    EXPECT_TRUE(w->Tiene_Informe());
+    EXPECT_TRUE(w->Titulo().isEmpty());
+    // A second print reuses the one window.
+    Clic("imgImprimir");
+    EXPECT_EQ(FrmPrintPreview::Instancia(), w);
+    EXPECT_EQ(Nombre_Actual(), k27);
+}
+
+TEST_F(Final, GuardarAbreLaVentanaDelNivel) {
+    int abiertas = 0;
+    ventanas::Sustituto s(QStringLiteral("frmBTProyectosCalculos"), [&] { ++abiertas; });
+    Abrir();
+    Clic("imgGuardar");
+    EXPECT_EQ(abiertas, 1);
+    EXPECT_EQ(Nombre_Actual(), k27);
+}
+
+TEST_F(Final, SalirTerminaElCalculo) {
+    Habilitar_Menu(QStringLiteral("mnuBaja"), false);
+    Formularios::Pantalla(QStringLiteral("frmBTPantalla19")).bolVisitado = true;
+    Abrir();
+    Clic("imgSalir");
+    EXPECT_TRUE(asistente::Cargadas(Formularios::Nivel::BT).isEmpty());
+    EXPECT_TRUE(Menu_Habilitado(QStringLiteral("mnuBaja")));
+    EXPECT_FALSE(Calculos::objCalculoBT);
+    EXPECT_FALSE(Formularios::Pantalla(QStringLiteral("frmBTPantalla19")).bolVisitado);
+}
+
+TEST_F(Final, ReiniciarVuelveAlPrimerPasoDelMismoModo) {
+    struct Caso {
+        bool simplificado;
+        const char* primera;
+        bool menu;
+    };
+    for (const Caso caso : {Caso{false, "frmBTPantalla03", false}, Caso{true, "frmBTPantalla02", true}}) {
+        SCOPED_TRACE(caso.primera);
+        Falso();
+        General::BT().bolCalculoSimplificadoBT = caso.simplificado;
+        Habilitar_Menu(QStringLiteral("mnuBaja"), false);
+        Formularios::Pantalla(QStringLiteral("frmBTPantalla19")).bolVisitado = true;
+        Abrir();
+        Clic("imgReiniciar");
+        EXPECT_EQ(Nombre_Actual(), QString::fromLatin1(caso.primera));
+        EXPECT_EQ(Menu_Habilitado(QStringLiteral("mnuBaja")), caso.menu);
+        EXPECT_FALSE(Formularios::Pantalla(QStringLiteral("frmBTPantalla19")).bolVisitado);
+        EXPECT_EQ(General::BT().bolCalculoSimplificadoBT, caso.simplificado);
+        for (PantallaAsistente* p : asistente::Cargadas(Formularios::Nivel::BT)) asistente::Descargar(p);
+        lvr::Procesar_Borrados();
+    }
+}
+
+}  // namespace
