@@ -4,12 +4,14 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
 #include <QVBoxLayout>
 
 #include "CalcInterface.h"
 #include "Calculos.h"
 #include "General.h"
 #include "Mensajes.h"
+#include "rutas.h"
 
 namespace {
 
@@ -190,6 +192,39 @@ const bool registradas = [] {
 
 }  // namespace
 
+// A picture drawn as large as its space allows, keeping its proportions.
+class ImagenMetodo : public QWidget {
+public:
+    explicit ImagenMetodo(QWidget* padre) : QWidget(padre) {
+        setObjectName(QStringLiteral("picMetodo"));
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        setMinimumHeight(60);
+    }
+    void Cargar(const QString& archivo) {
+        imagen_ = Imagen_Programa(archivo);
+        setProperty("archivo", imagen_.isNull() ? QString() : archivo);
+        update();
+    }
+    bool Vacia() const { return imagen_.isNull(); }
+    QSize sizeHint() const override { return {400, 140}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (imagen_.isNull()) return;
+        QPainter p(this);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        QSize tam = imagen_.size();
+        tam.scale(size().boundedTo(imagen_.size()), Qt::KeepAspectRatio);
+        QRect destino(QPoint(0, 0), tam);
+        destino.moveCenter(rect().center());
+        destino.moveTop(0);
+        p.drawPixmap(destino, imagen_);
+    }
+
+private:
+    QPixmap imagen_;
+};
+
 FrmBTPantallaMetodo::FrmBTPantallaMetodo(const Tabla& tabla)
     : PantallaAsistente({tabla.nombre, Nivel::BT, Tipo::Paso, tabla.encabezado}), tabla_(tabla) {
     (void)registradas;
@@ -215,7 +250,14 @@ FrmBTPantallaMetodo::FrmBTPantallaMetodo(const Tabla& tabla)
         v->addWidget(grupo->button(i));
     }
     Disposicion()->addWidget(marco);
-    Disposicion()->addStretch(1);
+    picMetodo_ = new ImagenMetodo(Contenido());
+    Disposicion()->addWidget(picMetodo_, 1);
+    Opcion_Click(QStringLiteral("Option1"), Opcion_Elegida(QStringLiteral("Option1")));
+}
+
+void FrmBTPantallaMetodo::Opcion_Click(const QString& grupo, int indice) {
+    if (grupo != QLatin1String("Option1") || !picMetodo_) return;
+    picMetodo_->Cargar(tabla_.nombre + u'_' + QString::number(indice) + QStringLiteral(".png"));
 }
 
 bool FrmBTPantallaMetodo::Confirmar() {

@@ -7,7 +7,9 @@
 // method screens.
 //
 // The six screens differ only by their tables: one class does the work and
-// each window name has its own small class with its table.
+// each window name has its own small class with its table. Below the options
+// a drawing shows how the chosen method lays the cables
+// (Img/<window name>_<option>.png); without the file the space stays empty.
 #pragma once
 
 #include <vector>
@@ -52,12 +54,15 @@ public:
     void Tomar_Datos() override;
 
 protected:
+    // The picture of the chosen method follows the selection.
+    void Opcion_Click(const QString& grupo, int indice) override;
     bool Confirmar() override;
     std::optional<Ruta> Ruta_Siguiente() override;
     QStringList Anteriores() const override { return tabla_.anteriores; }
 
 private:
     const Tabla& tabla_;
+    class ImagenMetodo* picMetodo_ = nullptr;
 };
 
 class FrmBTPantalla04 : public FrmBTPantallaMetodo {

@@ -127,11 +127,13 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.fillRect(rect(), kColorSecuencia);
-        const int x = width() - 2;
-        p.setPen(palette().color(QPalette::Dark));
-        p.drawLine(x, 0, x, height());
-        p.setPen(palette().color(QPalette::Light));
-        p.drawLine(x + 1, 0, x + 1, height());
+        // Two pairs of lines, shadow then highlight, one pixel apart.
+        for (const int x : {width() - 4, width() - 2}) {
+            p.setPen(palette().color(QPalette::Dark));
+            p.drawLine(x, 0, x, height());
+            p.setPen(palette().color(QPalette::Light));
+            p.drawLine(x + 1, 0, x + 1, height());
+        }
     }
 };
 

@@ -3,6 +3,7 @@
 // engine, the breadcrumb forward and back, Cancelar, and the conditions of use.
 #include <QAction>
 #include <QGroupBox>
+#include <QMdiArea>
 
 #include "test_wizard_comun.h"
 
@@ -74,6 +75,22 @@ TEST_F(WizardBT, CompleteStartHidesAnteriorAndKeepsTheEngineComplete) {
               QStringLiteral("Corriente alterna trifásica con neutro"));
     EXPECT_EQ(Control<QGroupBox>(QStringLiteral("Frame1"))->title(), QStringLiteral("Tipo de instalación"));
     EXPECT_EQ(Control<QGroupBox>(QStringLiteral("Frame2"))->title(), QStringLiteral("Tipo de red"));
+}
+
+TEST_F(WizardBT, TheMainWindowMenuStartsBothCalculations) {
+    mdi->Menu(QStringLiteral("mnuBajaSimplificado"))->trigger();
+    EXPECT_EQ(Nombre_Actual(), k02);
+    EXPECT_TRUE(General::BT().bolCalculoSimplificadoBT);
+    Clic("imgCancelar");
+    mdi->Menu(QStringLiteral("mnuBajaCompleto"))->trigger();
+    EXPECT_EQ(Nombre_Actual(), k03);
+    EXPECT_FALSE(General::BT().bolCalculoSimplificadoBT);
+    EXPECT_FALSE(mdi->Menu(QStringLiteral("mnuBaja"))->isEnabled());
+    // The screen is a child window of the main window, in front.
+    auto* sub = qobject_cast<QMdiSubWindow*>(Actual()->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(sub->mdiArea(), mdi->Area());
+    EXPECT_EQ(sub->windowTitle(), QStringLiteral("Corvana - Tarvix 2.0"));
 }
 
 TEST_F(WizardBT, StartingTheCompleteCalculationOverTheNoticeLeavesOneScreen) {
@@ -566,6 +583,18 @@ TEST_F(WizardBT, InsulatorLayingIsRefusedAndRemembered) {
     EXPECT_EQ(Nombre_Actual(), k03);
     Clic("imgSiguiente");
     EXPECT_EQ(Opcion_Elegida("Option1"), 1);
+}
+
+TEST_F(WizardBT, MethodScreensShowThePictureOfTheChosenMethod) {
+    Iniciar_Simplificado();
+    Clic("imgAceptar");
+    Clic("imgSiguiente");
+    ASSERT_EQ(Nombre_Actual(), QStringLiteral("frmBTPantalla04"));
+    QWidget* foto = Control<QWidget>(QStringLiteral("picMetodo"));
+    ASSERT_NE(foto, nullptr);
+    EXPECT_EQ(foto->property("archivo").toString(), QStringLiteral("frmBTPantalla04_0.png"));
+    Opcion("Option1", 2);
+    EXPECT_EQ(foto->property("archivo").toString(), QStringLiteral("frmBTPantalla04_2.png"));
 }
 
 TEST_F(WizardBT, TheMechanicalFlagFollowsTheLastMethod) {
