@@ -1,0 +1,566 @@
+#include "frmmtpantalla09.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "AccesoBD.h"
+#include "CalcInterface.h"
+#include "Calculos.h"
+#include "General.h"
+#include "Mensajes.h"
+#include "botonimagen.h"
+#include "modcontexthelp.h"
+
+namespace {
+
+const QString kPantalla = QStringLiteral("frmMTPantalla09");
+const QString kCarga = QStringLiteral("frmMTPantalla07");
+const QString kSeccion = QStringLiteral("frmMTPantallaCalculoSeccion");
+const QString kPrecios = QStringLiteral("frmMTPantalla12");
+const QString kAgrupamiento = QStringLiteral("frmMTPantallaAgrupamiento");
+const QString kCaida = QStringLiteral("frmMTPantallaCaidaTensionAdmisible");
+
+const bool registrada = asistente::Registrar_Pantalla(kPantalla, [] { return new FrmMTPantalla09; });
+
+// Help groups of the icons: ambient conditions, line make-up, ground, grouping.
+constexpr int kAyudaAmbiente = 3;
+constexpr int kAyudaLinea = 4;
+constexpr int kAyudaTerreno = 5;
+constexpr int kAyudaAgrupamiento = 8;
+
+std::optional<double> Numero(const QString& texto) {
+    bool ok = false;
+    const double v = General::Leer_Numero_Guardado(texto, &ok);
+    if (!ok || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+std::optional<qint16> Entero16(double v) {
+    const double r = std::nearbyint(v);
+    if (!std::isfinite(r) || r < std::numeric_limits<qint16>::min() || r > std::numeric_limits<qint16>::max())
+        return std::nullopt;
+    return static_cast<qint16>(r);
+}
+
+std::optional<qint16> Entero16(const QString& texto) {
+    const auto v = Numero(texto);
+    return v ? Entero16(*v) : std::nullopt;
+}
+
+QString Separador() {
+    const QString& s = General::strSeparadorDecimal;
+    return s.isEmpty() ? General::Configuracion_Regional().decimalPoint() : s;
+}
+
+QComboBox* Lista(const QString& nombre, QWidget* padre) {
+    auto* c = new QComboBox(padre);
+    c->setObjectName(nombre);
+    c->setEditable(false);
+    c->setMinimumWidth(c->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 40);
+    return c;
+}
+
+// A bordered white label with a text of the wizard.
+QLabel* Recuadro(const QString& nombre, QWidget* padre) {
+    auto* l = new QLabel(padre);
+    l->setObjectName(nombre);
+    l->setFrameStyle(QFrame::Box | QFrame::Plain);
+    l->setAutoFillBackground(true);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    l->setPalette(pal);
+    l->setWordWrap(true);
+    l->setMargin(2);
+    return l;
+}
+
+BotonImagen* Ayuda(int grupo, int item, QWidget* padre) {
+    auto* b = new BotonImagen(QStringLiteral("?"), QStringLiteral("Ayuda.png"), padre);
+    b->setObjectName(QStringLiteral("ImgHelp(%1)").arg(item));
+    QObject::connect(b, &BotonImagen::clicked, b, [grupo, item] {
+        Mostrar_Ayuda_Contextual(static_cast<std::int16_t>(grupo), static_cast<std::int16_t>(item));
+    });
+    return b;
+}
+
+}  // namespace
+
+// --- building the screen ---------------------------------------------------------------------
+
+void FrmMTPantalla09::Fila::Mostrar(bool visible) const {
+    for (QWidget* w : controles)
+        if (w) w->setVisible(visible);
+}
+
+FrmMTPantalla09::Fila FrmMTPantalla09::Agregar_Fila(QGridLayout* g, int& fila, const QString& leyenda,
+                                                    QWidget* entrada, const QString& unidad, int grupoAyuda,
+                                                    int itemAyuda) {
+    Fila f;
+    auto* l = new QLabel(leyenda, Frame1_);
+    l->setWordWrap(true);
+    l->setMinimumWidth(260);
+    g->addWidget(l, fila, 0);
+    f.controles << l;
+    if (entrada) {
+        g->addWidget(entrada, fila, 1, Qt::AlignLeft);
+        f.controles << entrada;
+    }
+    if (!unidad.isEmpty()) {
+        auto* u = new QLabel(unidad, Frame1_);
+        g->addWidget(u, fila, 2);
+        f.controles << u;
+    }
+    if (itemAyuda > 0) {
+        BotonImagen* a = Ayuda(grupoAyuda, itemAyuda, Frame1_);
+        g->addWidget(a, fila, 3);
+        f.controles << a;
+    }
+    ++fila;
+    return f;
+}
+
+FrmMTPantalla09::FrmMTPantalla09()
+    : PantallaAsistente({kPantalla, Nivel::MT, Tipo::Paso, QStringLiteral("Elección de la configuración"),
+                         /*guardarAlSalir=*/true}) {
+    (void)registrada;
+    QWidget* c = Contenido();
+    Frame1_ = new QGroupBox(c);
+    Frame1_->setObjectName(QStringLiteral("Frame1"));
+    auto* v = new QVBoxLayout(Frame1_);
+    v->setContentsMargins(8, 6, 8, 6);
+    v->setSpacing(4);
+
+    QFont negrita = font();
+    negrita.setBold(true);
+    auto* cabecera = new QGridLayout;
+    cabecera->setHorizontalSpacing(8);
+    cabecera->setVerticalSpacing(4);
+    auto* forma = new QLabel(QStringLiteral("Forma de instalación"), Frame1_);
+    forma->setFont(negrita);
+    auto* cable = new QLabel(QStringLiteral("Cable"), Frame1_);
+    cable->setFont(negrita);
+    lblFormaInstalacion_ = Recuadro(QStringLiteral("lblFormaInstalacion"), Frame1_);
+    lblCable_ = Recuadro(QStringLiteral("lblCable"), Frame1_);
+    cabecera->addWidget(forma, 0, 0);
+    cabecera->addWidget(lblFormaInstalacion_, 0, 1);
+    cabecera->addWidget(cable, 1, 0);
+    cabecera->addWidget(lblCable_, 1, 1);
+    cabecera->setColumnStretch(1, 1);
+    v->addLayout(cabecera);
+
+    auto* g = new QGridLayout;
+    g->setHorizontalSpacing(8);
+    g->setVerticalSpacing(3);
+    int fila = 0;
+
+    // Grouping: button and the factor the dialog computes.
+    g->addWidget(new QLabel(QStringLiteral("Agrupamiento..."), Frame1_), fila, 0);
+    auto* agr = new QWidget(Frame1_);
+    auto* h = new QHBoxLayout(agr);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(8);
+    imgAgrupamiento_ = new BotonImagen(QStringLiteral("INGRESAR"), QStringLiteral("btnIngresar.png"), agr);
+    imgAgrupamiento_->setObjectName(QStringLiteral("imgAgrupamiento"));
+    imgAgrupamiento_->setEnabled(false);
+    connect(imgAgrupamiento_, &BotonImagen::clicked, this, &FrmMTPantalla09::imgAgrupamiento_Click);
+    h->addWidget(imgAgrupamiento_);
+    LblAgrupamiento_ = new QLabel(agr);
+    LblAgrupamiento_->setObjectName(QStringLiteral("LblAgrupamiento"));
+    LblAgrupamiento_->setFont(negrita);
+    QPalette pal = LblAgrupamiento_->palette();
+    pal.setColor(QPalette::WindowText, QColor(0xC0, 0, 0));
+    LblAgrupamiento_->setPalette(pal);
+    LblAgrupamiento_->setMinimumWidth(LblAgrupamiento_->fontMetrics().horizontalAdvance(QStringLiteral("00,00")) + 8);
+    h->addWidget(LblAgrupamiento_);
+    g->addWidget(agr, fila, 1, Qt::AlignLeft);
+    imgAyudaAgrupamiento_ = Ayuda(kAyudaAgrupamiento, 11, Frame1_);
+    g->addWidget(imgAyudaAgrupamiento_, fila, 3);
+    ++fila;
+
+    Combo1_ = Lista(QStringLiteral("Combo1"), Frame1_);
+    filaAmbiente_ = Agregar_Fila(g, fila, QStringLiteral("Temperatura ambiente"), Combo1_, QStringLiteral("ºC"),
+                                 kAyudaAmbiente, 1);
+    Check1_ = new QCheckBox(Frame1_);
+    Check1_->setObjectName(QStringLiteral("Check1"));
+    filaSol_ = Agregar_Fila(g, fila,
+                            QStringLiteral("El conductor y la canalización reciben radiación directa del sol"),
+                            Check1_, QString(), 0, 0);
+    Combo2_ = Lista(QStringLiteral("Combo2"), Frame1_);
+    filaTerreno_ = Agregar_Fila(g, fila, QStringLiteral("Temperatura del terreno"), Combo2_, QStringLiteral("ºC"),
+                                kAyudaTerreno, 10);
+    Combo3_ = Lista(QStringLiteral("Combo3"), Frame1_);
+    filaResistividad_ = Agregar_Fila(g, fila, QStringLiteral("Resistividad térmica del terreno"), Combo3_,
+                                     QStringLiteral("ºK m/W"), kAyudaTerreno, 5);
+    Text1_ = new QLineEdit(Frame1_);
+    Text1_->setObjectName(QStringLiteral("Text1"));
+    Text1_->setAlignment(Qt::AlignRight);
+    Text1_->setMaxLength(8);
+    Text1_->setFixedWidth(Text1_->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 16);
+    Agregar_Fila(g, fila, QStringLiteral("Longitud del conductor"), Text1_, QStringLiteral("metros"), 0, 0);
+    Combo4_ = Lista(QStringLiteral("Combo4"), Frame1_);
+    Agregar_Fila(g, fila, QStringLiteral("Cantidad de subconductores en paralelo por cada línea de fase"), Combo4_,
+                 QStringLiteral("subconductores"), kAyudaLinea, 2);
+    Combo5_ = Lista(QStringLiteral("Combo5"), Frame1_);
+    Agregar_Fila(g, fila, QStringLiteral("Cantidad de subconductores en paralelo que conforman el neutro"), Combo5_,
+                 QStringLiteral("subconductores"), kAyudaLinea, 3);
+
+    // Burial depth and voltage class side by side.
+    auto* prof = new QWidget(Frame1_);
+    auto* hp = new QHBoxLayout(prof);
+    hp->setContentsMargins(0, 0, 0, 0);
+    hp->setSpacing(6);
+    CmbProfundidadEnterrado_ = Lista(QStringLiteral("CmbProfundidadEnterrado"), prof);
+    CmbKv_ = Lista(QStringLiteral("CmbKv"), prof);
+    hp->addWidget(CmbProfundidadEnterrado_);
+    hp->addWidget(CmbKv_);
+    hp->addWidget(new QLabel(QStringLiteral("Cap/KV"), prof));
+    Agregar_Fila(g, fila, QStringLiteral("Profundidad Enterrado"), prof, QString(), 0, 0);
+
+    imgCaida_ = new BotonImagen(QStringLiteral("INGRESAR"), QStringLiteral("btnIngresar.png"), Frame1_);
+    imgCaida_->setObjectName(QStringLiteral("imgCaida"));
+    connect(imgCaida_, &BotonImagen::clicked, this, &FrmMTPantalla09::imgCaida_Click);
+    Agregar_Fila(g, fila, QStringLiteral("Caída de tensión admisible"), imgCaida_, QString(), 0, 0);
+
+    g->setColumnStretch(0, 1);
+    v->addLayout(g);
+    v->addStretch(1);
+    Disposicion()->addWidget(Frame1_, 1);
+
+    Campo_Numerico(Text1_, 5, QStringLiteral("####0.00"));
+}
+
+double& FrmMTPantalla09::dblLongitudConductor() { return Formularios::Numeros().dblLongitudConductor; }
+
+// --- load -------------------------------------------------------------------------------------
+
+void FrmMTPantalla09::Cargar_Combo1() {
+    Combo1_->clear();
+    for (int t = 10; t <= 80; t += 5) Combo1_->addItem(QString::number(t));
+    Combo1_->setCurrentIndex(0);
+}
+
+void FrmMTPantalla09::Cargar_Combo2() {
+    // Ground temperatures: 10, then 20 to 80 (no 15).
+    Combo2_->clear();
+    Combo2_->addItem(QStringLiteral("10"));
+    for (int t = 20; t <= 80; t += 5) Combo2_->addItem(QString::number(t));
+    Combo2_->setCurrentIndex(0);
+}
+
+void FrmMTPantalla09::Cargar_Combo3() {
+    Combo3_->clear();
+    const QString s = Separador();
+    for (const char* r : {"08", "10", "12", "15", "20", "25", "30"})
+        Combo3_->addItem(QChar::fromLatin1(r[0]) + s + QChar::fromLatin1(r[1]));
+    Combo3_->setCurrentIndex(-1);
+}
+
+void FrmMTPantalla09::Cargar_Conductores(QComboBox* lista) {
+    lista->clear();
+    lista->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
+    lista->setCurrentIndex(0);
+}
+
+void FrmMTPantalla09::Cargar_CmbProfundidadEnterrado() {
+    CmbProfundidadEnterrado_->clear();
+    const QString s = Separador();
+    for (const char* p : {"07", "10", "12", "15", "20"})
+        CmbProfundidadEnterrado_->addItem(QChar::fromLatin1(p[0]) + s + QChar::fromLatin1(p[1]));
+    CmbProfundidadEnterrado_->setCurrentIndex(-1);
+    // The voltage classes are written with a point whatever the locale.
+    CmbKv_->clear();
+    CmbKv_->addItems({QStringLiteral("3.3"), QStringLiteral("6.6")});
+    CmbKv_->setCurrentIndex(-1);
+}
+
+void FrmMTPantalla09::Preparar() {
+    bolAgrupamientoVisto_ = false;
+    const auto& g = General::MT();
+    const auto& v = Calculos::MT();
+    lblFormaInstalacion_->setText(g.strFormaInstalacionMT);
+    lblCable_->setText(g.strDescripcionCableMT);
+    LblAgrupamiento_->clear();
+
+    Cargar_Combo1();
+    Cargar_Combo2();
+    Cargar_Combo3();
+    Cargar_Conductores(Combo4_);
+    Cargar_Conductores(Combo5_);
+    Cargar_CmbProfundidadEnterrado();
+
+    // Depth and voltage class apply to cables directly buried only.
+    const bool enterrado = v.strNumeroCalculoMT == QLatin1String("21.5");
+    CmbProfundidadEnterrado_->setEnabled(enterrado);
+    CmbKv_->setEnabled(enterrado);
+
+    if (v.strTipoInstalacionMT == QLatin1String("IA")) {
+        filaTerreno_.Mostrar(false);
+        filaResistividad_.Mostrar(false);
+    } else if (v.strTipoInstalacionMT == QLatin1String("IE")) {
+        filaAmbiente_.Mostrar(false);
+        filaSol_.Mostrar(false);
+    }
+    Consultar_Agrupamientos();
+}
+
+void FrmMTPantalla09::Consultar_Agrupamientos() {
+    AccesoBD::Conexion cn;
+    AccesoBD::Recordset rs;
+    AccesoBD::Abrir_Conexion(cn, QStringLiteral("Cables.mdb"));
+    AccesoBD::Abrir_Recordset(cn, rs,
+                              QStringLiteral("SELECT axc.IDAgrupamiento ") +
+                                  QStringLiteral("FROM AgrupamientosXCalculo axc INNER JOIN Calculos_NEW cal ") +
+                                  QStringLiteral("ON axc.IDCalculo = cal.IDCalculo ") +
+                                  QStringLiteral("WHERE cal.cal_Numero = ?;"),
+                              {AccesoBD::Valor(Calculos::MT().strNumeroCalculoMT)});
+    // A query that could not run counts as groupings present.
+    const bool fallo = !rs || !rs->isOpen();
+    if (fallo || (!rs->bof() && !rs->eof())) {
+        imgAgrupamiento_->setEnabled(true);
+    } else {
+        General::MT().bolAgrupamientoMT = true;
+        LblAgrupamiento_->setVisible(false);
+        imgAyudaAgrupamiento_->setVisible(false);
+    }
+    AccesoBD::Cerrar_Conexion(cn, rs);
+}
+
+// --- restore ----------------------------------------------------------------------------------
+
+void FrmMTPantalla09::Recuperar_Propios(Caso caso) {
+    Formularios::EstadoPantalla* e = Estado();
+    const bool profundidad = CmbProfundidadEnterrado_->isEnabled();
+    const bool kv = CmbKv_->isEnabled();
+    switch (caso) {
+        case Caso::Defecto:
+            if (e) {
+                e->Asignar(QStringLiteral("ComboPE"), profundidad ? 0 : -1);
+                e->Asignar(QStringLiteral("ComboKV"), kv ? 0 : -1);
+            }
+            CmbProfundidadEnterrado_->setCurrentIndex(profundidad ? 0 : -1);
+            CmbKv_->setCurrentIndex(kv ? 0 : -1);
+            Text1_->clear();
+            break;
+        case Caso::Guardado:
+            Text1_->setText(General::Texto_Numero(dblLongitudConductor()));
+            break;
+        case Caso::Proyecto: {
+            auto& g = General::MT();
+            if (!Verificar_Datos_Agrupamiento()) {
+                Formularios::EstadoPantalla& dialogo = Formularios::Pantalla(kAgrupamiento);
+                dialogo.bolVisitado = false;
+                dialogo.bolCargarBD = false;
+                g.bolAgrupamientoMT = true;
+            }
+            if (Verificar_Datos_CaidaTension()) {
+                Cargar_Datos_CaidaTension();
+                g.bolCaidaTensionMT = true;
+            } else {
+                g.bolCaidaTensionMT = false;
+                Formularios::EstadoPantalla& caida = Formularios::Pantalla(kCaida);
+                caida.bolVisitado = false;
+                caida.bolCargarBD = false;
+            }
+            break;
+        }
+    }
+    // Switched-off lists show no selection; an enabled list never stays
+    // without one (it takes its first-visit entry).
+    if (!profundidad) CmbProfundidadEnterrado_->setCurrentIndex(-1);
+    if (!kv) CmbKv_->setCurrentIndex(-1);
+    for (QComboBox* l : {Combo1_, Combo2_, Combo3_, Combo4_, Combo5_, CmbProfundidadEnterrado_, CmbKv_}) {
+        if (!l->isEnabled() || l->currentIndex() >= 0 || l->count() == 0) continue;
+        int defecto = 0;
+        if (l == Combo1_) defecto = 6;
+        if (l == Combo2_) defecto = 2;
+        l->setCurrentIndex(defecto);
+    }
+
+    // Calculation 21.4 takes no admissible drop and no ambient temperature.
+    const bool c214 = Calculos::MT().strNumeroCalculoMT == QLatin1String("21.4");
+    if (!c214) {
+        imgCaida_->setEnabled(true);
+    } else {
+        msg::Mostrar(QStringLiteral("Para los Cables BRINDEL no se aplica el factor de corrección por temperatura "
+                                    "ambiente.") +
+                         QStringLiteral("\r\r") +
+                         QStringLiteral("Tampoco está disponible la Opción de Caída de Tensión para este tipo de "
+                                        "Cables."),
+                     msg::Icono::Informacion, msg::kTitulo, msg::Botones::Aceptar);
+        imgCaida_->setEnabled(false);
+    }
+    Combo1_->setEnabled(!c214);
+}
+
+bool FrmMTPantalla09::Hay_Datos_Guardados(const QString& formulario) const {
+    AccesoBD::Conexion cn;
+    AccesoBD::Recordset rs;
+    AccesoBD::Abrir_Conexion(cn, QStringLiteral("Proyectos.mdb"));
+    AccesoBD::Abrir_Recordset(cn, rs,
+                              QStringLiteral("SELECT DISTINCT FormularioId ") + QStringLiteral("FROM DatosPorCalculo ") +
+                                  QStringLiteral("WHERE CalculoId = ? ") + QStringLiteral("AND FormularioId = ?;"),
+                              {tdb::Value(static_cast<std::int64_t>(General::MT().intCalculoIdMT)),
+                               AccesoBD::Valor(formulario)});
+    // A query that failed counts as rows found.
+    const bool hay = !rs || !rs->isOpen() || (!rs->bof() && !rs->eof());
+    AccesoBD::Cerrar_Conexion(cn, rs);
+    return hay;
+}
+
+bool FrmMTPantalla09::Verificar_Datos_Agrupamiento() const { return Hay_Datos_Guardados(kAgrupamiento); }
+
+bool FrmMTPantalla09::Verificar_Datos_CaidaTension() const { return Hay_Datos_Guardados(kCaida); }
+
+void FrmMTPantalla09::Cargar_Datos_CaidaTension() {
+    std::vector<std::pair<QString, QString>> filas;
+    AccesoBD::Conexion cn;
+    AccesoBD::Recordset rs;
+    AccesoBD::Abrir_Conexion(cn, QStringLiteral("Proyectos.mdb"));
+    AccesoBD::Abrir_Recordset(cn, rs,
+                              QStringLiteral("SELECT DatoId, Valor ") + QStringLiteral("FROM DatosPorCalculo ") +
+                                  QStringLiteral("WHERE CalculoId = ? ") + QStringLiteral("AND FormularioId = ? ") +
+                                  QStringLiteral("ORDER BY rowid;"),
+                              {tdb::Value(static_cast<std::int64_t>(General::MT().intCalculoIdMT)),
+                               AccesoBD::Valor(kCaida)});
+    if (rs && rs->isOpen())
+        for (; !rs->eof(); rs->moveNext())
+            filas.emplace_back(AccesoBD::Campo_Texto(rs, "DatoId"), AccesoBD::Campo_Texto(rs, "Valor"));
+    AccesoBD::Cerrar_Conexion(cn, rs);
+
+    auto& v = Calculos::MT();
+    _Cls_Calc* m = Motor();
+    for (const auto& [dato, valor] : filas) {
+        // A value that is no number leaves the global as it was, and the
+        // engine receives that earlier value.
+        const auto n = Numero(valor);
+        if (dato == QLatin1String("Text1")) {
+            if (n) v.dblCaidaTensionMT = *n;
+            if (m) m->put_DUL(static_cast<float>(v.dblCaidaTensionMT));
+        } else if (dato == QLatin1String("Text2")) {
+            if (n) v.dblCaidaTensionArranqueMT = *n;
+            if (m) m->put_DUAR(static_cast<float>(v.dblCaidaTensionArranqueMT));
+        }
+    }
+}
+
+// --- buttons ----------------------------------------------------------------------------------
+
+bool FrmMTPantalla09::Caida_Requerida() const {
+    const auto& v = Calculos::MT();
+    const QString& n = v.strNumeroCalculoMT;
+    if (n == QLatin1String("21.4")) return false;
+    return n != QLatin1String("21.3") || v.strAlimentacionMT == QLatin1String("CA3C");
+}
+
+void FrmMTPantalla09::imgAgrupamiento_Click() {
+    if (!imgAgrupamiento_->isEnabled()) return;
+    asistente::Mostrar(kAgrupamiento);
+    bolAgrupamientoVisto_ = true;
+}
+
+void FrmMTPantalla09::imgCaida_Click() {
+    if (!imgCaida_->isEnabled()) return;
+    const auto& v = Calculos::MT();
+    const QString& n = v.strNumeroCalculoMT;
+    if ((n != QLatin1String("21.4") && n != QLatin1String("21.3")) || v.strAlimentacionMT == QLatin1String("CA3C")) {
+        asistente::Mostrar(kCaida);
+        return;
+    }
+    const QString familia = n == QLatin1String("21.4") ? QStringLiteral("BRINDEL") : QStringLiteral("ZEFIR");
+    msg::Mostrar(QStringLiteral("Para los cables %1 no se calcula la caída de tensión si la alimentación es diferente "
+                                "a Corriente Alterna Trifásica.")
+                     .arg(familia),
+                 msg::Icono::Informacion, msg::kTitulo, msg::Botones::Aceptar);
+}
+
+void FrmMTPantalla09::imgSiguiente_Click() {
+    if (!bolAgrupamientoVisto_) {
+        bolAgrupamientoVisto_ = !imgAgrupamiento_->isEnabled();
+        if (!bolAgrupamientoVisto_) {
+            imgAgrupamiento_Click();
+            return;
+        }
+    }
+    PantallaAsistente::imgSiguiente_Click();
+}
+
+void FrmMTPantalla09::Comprobar(QString& mensajes) {
+    if (!General::MT().bolAgrupamientoMT) Agregar_Mensaje(mensajes, QStringLiteral("Ingrese los datos de agrupamiento."));
+    const QString texto = Text1_->text();
+    if (texto.isEmpty()) {
+        Agregar_Mensaje(mensajes, QStringLiteral("Ingrese la longitud del conductor"));
+    } else {
+        const auto longitud = Numero(texto);
+        if (!longitud || *longitud <= 0)
+            Agregar_Mensaje(mensajes, QStringLiteral("La longitud del conductor debe ser un valor mayor a 0."));
+    }
+    if (!General::MT().bolCaidaTensionMT && Caida_Requerida())
+        Agregar_Mensaje(mensajes, QStringLiteral("Ingrese los datos para la caida de tension."));
+}
+
+void FrmMTPantalla09::Guardar_Datos() {
+    PantallaAsistente::Guardar_Datos();  // tick and list indices (-1 for no selection)
+    if (!Text1_->text().isEmpty())
+        if (const auto v = Numero(Text1_->text())) dblLongitudConductor() = *v;
+}
+
+void FrmMTPantalla09::Tomar_Datos() {
+    auto& v = Calculos::MT();
+    _Cls_Calc* m = Motor();
+
+    if (Combo1_->isEnabled())
+        if (const auto t = Entero16(Combo1_->currentText())) v.intTemperaturaAmbienteMT = *t;
+    if (Combo1_->isEnabled() && m) m->put_TAMB(v.intTemperaturaAmbienteMT);
+
+    v.bolSolMT = Check1_->isChecked();
+    if (m) m->put_SOL(v.bolSolMT ? SI : NO);
+
+    if (const auto t = Entero16(Combo2_->currentText())) v.intTemperaturaTerrenoMT = *t;
+    if (m) m->put_TTER(v.intTemperaturaTerrenoMT);
+
+    if (const auto r = Numero(Combo3_->currentText())) v.dblResistividadTerrenoMT = *r * 100;
+    if (m)
+        if (const auto rter = Entero16(v.dblResistividadTerrenoMT)) m->put_RTER(*rter);
+
+    if (!Text1_->text().isEmpty())
+        if (const auto l = Numero(Text1_->text())) {
+            v.dblLongitudMT = *l;
+            if (m) m->put_LCON(static_cast<float>(*l));
+        }
+
+    if (const auto n = Entero16(Combo4_->currentText())) v.intConductoresFaseMT = *n;
+    if (m) m->put_NCSL(v.intConductoresFaseMT);
+    if (const auto n = Entero16(Combo5_->currentText())) v.intConductoresNeutroMT = *n;
+    if (m) m->put_NCSN(v.intConductoresNeutroMT);
+
+    if (v.strNumeroCalculoMT == QLatin1String("21.6")) {
+        // Cables in buried ducts: no depth and no voltage class, so an
+        // earlier 21.5 on the same engine leaves nothing behind.
+        if (m) {
+            m->put_ProfundidadEnterradoAgrupamiento(0.0f);
+            m->put_CapacidadKVAgrupamiento(0);
+        }
+        return;
+    }
+    if (CmbProfundidadEnterrado_->isEnabled())
+        if (const auto p = Numero(CmbProfundidadEnterrado_->currentText()); p && m)
+            m->put_ProfundidadEnterradoAgrupamiento(static_cast<float>(*p));
+    if (CmbKv_->isEnabled() && CmbKv_->currentIndex() >= 0 && m)
+        m->put_CapacidadKVAgrupamiento(CmbKv_->currentIndex() + 1);
+}
+
+// --- routes -----------------------------------------------------------------------------------
+
+std::vector<PantallaAsistente::Ruta> FrmMTPantalla09::Rutas_Siguientes() const {
+    return {Hacia(kSeccion, kPrecios)};
+}
+
+QStringList FrmMTPantalla09::Anteriores() const { return {kCarga}; }

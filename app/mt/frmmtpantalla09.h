@@ -1,0 +1,111 @@
+// Laying conditions of a medium-voltage circuit, step "Elección de la
+// configuración..." (frmMTPantalla09).
+//
+// Shows the installation mode and the cable chosen earlier and collects the
+// ambient temperature and direct sun (aerial installations), the ground
+// temperature and the soil's thermal resistivity (underground ones), the
+// conductor length, the parallel sub-conductors per phase and of the neutral
+// and, for cables directly buried (calculation 21.5), the burial depth and
+// the cable's voltage class. Two buttons open the grouping dialog
+// (frmMTPantallaAgrupamiento), which writes the grouping correction factor
+// into LblAgrupamiento, and the admissible voltage-drop dialog
+// (frmMTPantallaCaidaTensionAdmisible). Siguiente refuses to go on to the
+// section result until grouping data (where the calculation number has
+// groupings), a length above zero and the admissible drops (where the drop is
+// calculated) are given; the first press of a showing with groupings opens
+// the grouping dialog instead.
+//
+// Calculation 21.4 (bare overhead lines on insulators) takes no ambient
+// temperature and no admissible drop: its list and button are disabled.
+#pragma once
+
+#include "pantallaasistente.h"
+
+class BotonImagen;
+class QCheckBox;
+class QComboBox;
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+
+class FrmMTPantalla09 : public PantallaAsistente {
+    Q_OBJECT
+
+public:
+    FrmMTPantalla09();
+
+    // Opens the grouping dialog.
+    void imgAgrupamiento_Click();
+    // Opens the admissible voltage-drop dialog, or says why the drop is not
+    // calculated for the chosen cable family and supply.
+    void imgCaida_Click();
+    // Siguiente: the first press of a showing on which groupings exist opens
+    // the grouping dialog instead of going on.
+    void imgSiguiente_Click() override;
+
+    void Guardar_Datos() override;
+    void Tomar_Datos() override;
+
+    // The grouping dialog has been offered during this showing.
+    bool bolAgrupamientoVisto() const { return bolAgrupamientoVisto_; }
+
+    // The last non-empty length (m) the screen was left with; it belongs to
+    // the screen object and outlives the window and the calculation.
+    static double& dblLongitudConductor();
+
+protected:
+    void Preparar() override;
+    void Recuperar_Propios(Caso caso) override;
+    void Comprobar(QString& mensajes) override;
+    std::vector<Ruta> Rutas_Siguientes() const override;
+    QStringList Anteriores() const override;
+
+private:
+    // One row of the form: caption, input, unit and help icon, hidden together.
+    struct Fila {
+        QList<QWidget*> controles;
+        void Mostrar(bool visible) const;
+    };
+    Fila Agregar_Fila(QGridLayout* g, int& fila, const QString& leyenda, QWidget* entrada, const QString& unidad,
+                      int grupoAyuda, int itemAyuda);
+
+    void Cargar_Combo1();
+    void Cargar_Combo2();
+    void Cargar_Combo3();
+    void Cargar_Conductores(QComboBox* lista);
+    void Cargar_CmbProfundidadEnterrado();
+    void Consultar_Agrupamientos();
+
+    bool Hay_Datos_Guardados(const QString& formulario) const;
+    bool Verificar_Datos_Agrupamiento() const;
+    bool Verificar_Datos_CaidaTension() const;
+    void Cargar_Datos_CaidaTension();
+
+    // Drops are asked for: every number but 21.4, and 21.3 only on a
+    // three-phase supply.
+    bool Caida_Requerida() const;
+
+    bool bolAgrupamientoVisto_ = false;
+
+    QGroupBox* Frame1_ = nullptr;
+    QLabel* lblFormaInstalacion_ = nullptr;
+    QLabel* lblCable_ = nullptr;
+    BotonImagen* imgAgrupamiento_ = nullptr;
+    QLabel* LblAgrupamiento_ = nullptr;
+    BotonImagen* imgAyudaAgrupamiento_ = nullptr;  // ImgHelp(11)
+    QComboBox* Combo1_ = nullptr;                  // ambient temperature
+    QCheckBox* Check1_ = nullptr;                  // direct sun
+    QComboBox* Combo2_ = nullptr;                  // ground temperature
+    QComboBox* Combo3_ = nullptr;                  // soil thermal resistivity
+    QLineEdit* Text1_ = nullptr;                   // length
+    QComboBox* Combo4_ = nullptr;                  // sub-conductors per phase
+    QComboBox* Combo5_ = nullptr;                  // sub-conductors of the neutral
+    QComboBox* CmbProfundidadEnterrado_ = nullptr;
+    QComboBox* CmbKv_ = nullptr;
+    BotonImagen* imgCaida_ = nullptr;
+    Fila filaAmbiente_;
+    Fila filaSol_;
+    Fila filaTerreno_;
+    Fila filaResistividad_;
+};

@@ -1,0 +1,449 @@
+#include "frmmtpantallaagrupamiento.h"
+
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "AccesoBD.h"
+#include "CalcInterface.h"
+#include "Calculos.h"
+#include "General.h"
+#include "rutas.h"
+
+namespace {
+
+const QString kDialogo = QStringLiteral("frmMTPantallaAgrupamiento");
+const QString kCondiciones = QStringLiteral("frmMTPantalla09");
+
+const bool registrada = asistente::Registrar_Pantalla(kDialogo, [] { return new FrmMTPantallaAgrupamiento; });
+
+constexpr int kSlots = 6;
+constexpr int kPreguntas = 4;
+const QSize kTamanoImagen(112, 86);
+
+QString Elemento(const char* nombre, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(nombre)).arg(i); }
+
+// Rule selected by each arrangement code of the aerial methods 21.1 and 21.2.
+struct ReglaAerea {
+    const char* codigo;
+    std::int32_t tipo;
+    bool bandejas;  // the first list holds the trays, the second the cables
+};
+constexpr ReglaAerea kReglasAereas[] = {
+    {"AA_04_1", AA_04_1, true},  {"AA_04_2", AA_04_2, true},  {"AA_04_3", AA_04_3, false},
+    {"AA_04_4", AA_04_4, true},  {"AA_04_5", AA_04_5, false}, {"AA_04_6", AA_04_6, true},
+};
+
+}  // namespace
+
+FrmMTPantallaAgrupamiento::FrmMTPantallaAgrupamiento()
+    : PantallaAsistente({kDialogo, Nivel::MT, Tipo::Dialogo, QStringLiteral("Agrupamiento de cables"),
+                         /*guardarAlSalir=*/true, /*tomarAntesDeGuardar=*/true}) {
+    (void)registrada;
+    QWidget* c = Contenido();
+    QVBoxLayout* v = Disposicion();
+
+    // Six picture slots in two columns of three, each with its description.
+    auto* ranuras = new QWidget(c);
+    ranuras->setObjectName(QStringLiteral("Ranuras"));
+    auto* g = new QGridLayout(ranuras);
+    g->setContentsMargins(6, 6, 6, 6);
+    g->setHorizontalSpacing(10);
+    g->setVerticalSpacing(8);
+    for (int n = 0; n < kSlots; ++n) {
+        auto* b = new QToolButton(ranuras);
+        b->setObjectName(Elemento("Picture1", n));
+        b->setIconSize(kTamanoImagen);
+        b->setFixedSize(kTamanoImagen + QSize(6, 6));
+        b->setAutoRaise(true);
+        b->setCursor(Qt::PointingHandCursor);
+        b->setEnabled(false);
+        connect(b, &QToolButton::clicked, this, [this, n] { Picture1_Click(n); });
+        Picture1_[n] = b;
+        auto* t = new QLabel(ranuras);
+        t->setObjectName(Elemento("Text1", n));
+        t->setWordWrap(true);
+        t->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        t->setMinimumWidth(150);
+        t->setEnabled(false);
+        Text1_[n] = t;
+        const int col = (n / 3) * 2;
+        const int fila = n % 3;
+        g->addWidget(b, fila, col, Qt::AlignTop);
+        g->addWidget(t, fila, col + 1);
+    }
+    g->setColumnStretch(1, 1);
+    g->setColumnStretch(3, 1);
+    shpResaltado_ = new QFrame(ranuras);
+    shpResaltado_->setObjectName(QStringLiteral("shpResaltado"));
+    shpResaltado_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    shpResaltado_->setLineWidth(3);
+    QPalette pal = shpResaltado_->palette();
+    pal.setColor(QPalette::WindowText, palette().color(QPalette::Highlight));
+    shpResaltado_->setPalette(pal);
+    shpResaltado_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    v->addWidget(ranuras);
+
+    // The arrangement codes: radios that are never shown.
+    Crear_Opciones(QStringLiteral("Option1"), QStringList(kSlots, QString()), ranuras, nullptr);
+    for (int n = 0; n < kSlots; ++n)
+        if (QAbstractButton* b = Opciones(QStringLiteral("Option1"))->button(n)) {
+            b->setVisible(false);
+            b->setEnabled(false);
+        }
+
+    // Up to four questions: radio, text and answer list.
+    auto* preguntas = new QWidget(c);
+    auto* q = new QGridLayout(preguntas);
+    q->setContentsMargins(6, 0, 6, 0);
+    q->setHorizontalSpacing(8);
+    q->setVerticalSpacing(4);
+    QButtonGroup* radios = Crear_Opciones(QStringLiteral("Option2"), QStringList(kPreguntas, QString()), preguntas,
+                                          nullptr);
+    radios->setExclusive(false);
+    for (QAbstractButton* b : radios->buttons()) b->setChecked(false);
+    radios->setExclusive(true);
+    for (int n = 0; n < kPreguntas; ++n) {
+        Option2_[n] = qobject_cast<QRadioButton*>(radios->button(n));
+        Option2_[n]->setVisible(false);
+        Label1_[n] = new QLabel(preguntas);
+        Label1_[n]->setObjectName(Elemento("Label1", n));
+        Label1_[n]->setWordWrap(true);
+        Label1_[n]->setMinimumWidth(220);
+        Combo1_[n] = new QComboBox(preguntas);
+        Combo1_[n]->setObjectName(Elemento("Combo1", n));
+        Combo1_[n]->setEditable(false);
+        Combo1_[n]->setMinimumWidth(Combo1_[n]->fontMetrics().horizontalAdvance(QStringLiteral("Mayor a 3")) + 40);
+        Combo1_[n]->setVisible(false);
+        q->addWidget(Option2_[n], n, 0);
+        q->addWidget(Label1_[n], n, 1);
+        q->addWidget(Combo1_[n], n, 2, Qt::AlignLeft);
+    }
+    q->setColumnMinimumWidth(0, Option2_[0]->sizeHint().width());
+    q->setColumnStretch(1, 1);
+    v->addWidget(preguntas);
+    v->addStretch(1);
+    setMinimumWidth(560);
+}
+
+QString FrmMTPantallaAgrupamiento::Codigo(int indice) const {
+    QButtonGroup* g = Opciones(QStringLiteral("Option1"));
+    QAbstractButton* b = g ? g->button(indice) : nullptr;
+    return b ? b->text() : QString();
+}
+
+// --- load -------------------------------------------------------------------------------------
+
+void FrmMTPantallaAgrupamiento::Preparar() {
+    // The kept choices, before the restore rebuilds the questions.
+    if (Formularios::EstadoPantalla* e = Estado()) {
+        guardado_.opcion1 = e->Valor(QStringLiteral("Option1"));
+        guardado_.opcion2 = e->Valor(QStringLiteral("_Option2"));
+        for (int i = 0; i < kPreguntas; ++i) guardado_.listas[i] = e->Valor(QStringLiteral("Combo%1").arg(i + 1));
+    }
+    Cargar_Agrupamientos();
+    General::MT().bolAgrupamientoMT = true;
+}
+
+void FrmMTPantallaAgrupamiento::Cargar_Agrupamientos() {
+    AccesoBD::Conexion cn;
+    AccesoBD::Recordset rs;
+    AccesoBD::Abrir_Conexion(cn, QStringLiteral("Cables.mdb"));
+    AccesoBD::Abrir_Recordset(
+        cn, rs,
+        QStringLiteral("SELECT cal.cal_Numero, axc.IDAgrupamiento, agr.agr_Descripcion, agr.agr_Imagen ") +
+            QStringLiteral("FROM (Calculos_NEW cal INNER JOIN AgrupamientosXCalculo axc ON cal.IDCalculo = "
+                           "axc.IDCalculo) ") +
+            QStringLiteral("INNER JOIN Agrupamientos_NEW agr ON axc.IDAgrupamiento = agr.IDAgrupamiento ") +
+            QStringLiteral("WHERE cal.cal_Numero = ? ") +
+            QStringLiteral("ORDER BY cal.cal_Numero, axc.IDAgrupamiento;"),
+        {AccesoBD::Valor(Calculos::MT().strNumeroCalculoMT)});
+    QButtonGroup* opciones = Opciones(QStringLiteral("Option1"));
+    for (int n = 0; rs && !rs->eof() && n < kSlots; rs->moveNext(), ++n) {
+        const QString codigo = AccesoBD::Campo_Texto(rs, "IDAgrupamiento");
+        if (QAbstractButton* o = opciones->button(n)) {
+            o->setText(codigo);
+            o->setEnabled(true);
+        }
+        const tdb::Value imagen = rs->get("agr_Imagen");
+        QString archivo = imagen.isNull() ? QStringLiteral("agr_Error.jpg") : AccesoBD::Texto(imagen);
+        QPixmap p = Imagen_Programa(archivo);
+        // A named picture that is not there shows the missing-picture one.
+        if (p.isNull()) p = Imagen_Programa(QStringLiteral("agr_Error.jpg"));
+        Picture1_[n]->setIcon(QIcon(p));
+        Picture1_[n]->setText(p.isNull() ? codigo : QString());
+        Picture1_[n]->setToolButtonStyle(p.isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
+        Picture1_[n]->setEnabled(true);
+        Text1_[n]->setText(AccesoBD::Campo_Texto(rs, "agr_Descripcion"));
+        Text1_[n]->setEnabled(true);
+    }
+    AccesoBD::Cerrar_Conexion(cn, rs);
+}
+
+void FrmMTPantallaAgrupamiento::Vaciar_Preguntas() {
+    QButtonGroup* radios = Opciones(QStringLiteral("Option2"));
+    radios->setExclusive(false);
+    for (int n = 0; n < kPreguntas; ++n) {
+        Option2_[n]->setChecked(false);
+        Option2_[n]->setVisible(false);
+        Label1_[n]->clear();
+        Combo1_[n]->clear();
+        Combo1_[n]->setVisible(false);
+    }
+    radios->setExclusive(true);
+}
+
+void FrmMTPantallaAgrupamiento::Cargar_Preguntas() {
+    const int elegido = Opcion_Elegida(QStringLiteral("Option1"));
+    const QString codigo = Codigo(elegido);
+    struct Pregunta {
+        qint64 id;
+        QString texto;
+        bool radio;
+    };
+    std::vector<Pregunta> lista;
+    AccesoBD::Conexion cn;
+    AccesoBD::Recordset rs;
+    AccesoBD::Abrir_Conexion(cn, QStringLiteral("Cables.mdb"));
+    AccesoBD::Abrir_Recordset(
+        cn, rs,
+        QStringLiteral("SELECT cal.cal_Numero, axc.IDAgrupamiento, pxa.IDPregunta, pxa.preg_Descripcion, "
+                       "pxa.preg_Radio, pxa.preg_Combo ") +
+            QStringLiteral("FROM (Calculos_NEW cal INNER JOIN AgrupamientosXCalculo axc ON cal.IDCalculo = "
+                           "axc.IDCalculo) ") +
+            QStringLiteral("INNER JOIN PreguntasXAgrupamiento pxa ON axc.IDAgrupamiento = pxa.IDAgrupamiento ") +
+            QStringLiteral("WHERE cal.cal_Numero = ? AND axc.IDAgrupamiento = ? ") +
+            QStringLiteral("ORDER BY cal.cal_Numero, axc.IDAgrupamiento, pxa.IDPregunta;"),
+        {AccesoBD::Valor(Calculos::MT().strNumeroCalculoMT), AccesoBD::Valor(codigo)});
+    for (; rs && !rs->eof() && static_cast<int>(lista.size()) < kPreguntas; rs->moveNext()) {
+        const tdb::Value radio = rs->get("preg_Radio");
+        lista.push_back({rs->get("IDPregunta").toInt64(), AccesoBD::Campo_Texto(rs, "preg_Descripcion"),
+                         !radio.isNull() && radio.toInt64() != 0});
+    }
+    AccesoBD::Cerrar_Conexion(cn, rs);
+
+    bool primerRadio = true;
+    for (int n = 0; n < static_cast<int>(lista.size()); ++n) {
+        const Pregunta& p = lista[n];
+        if (p.radio) {
+            Option2_[n]->setVisible(true);
+            if (primerRadio) {
+                Option2_[n]->setChecked(true);  // the group keeps the answer at once
+                primerRadio = false;
+            }
+        } else {
+            Option2_[n]->setVisible(false);
+        }
+        Label1_[n]->setText(p.texto);
+        Cargar_Opciones(n, p.id);
+    }
+}
+
+void FrmMTPantallaAgrupamiento::Cargar_Opciones(int fila, qint64 idPregunta) {
+    const QString codigo = Codigo(Opcion_Elegida(QStringLiteral("Option1")));
+    QStringList respuestas;
+    AccesoBD::Conexion cn;
+    AccesoBD::Recordset rs;
+    AccesoBD::Abrir_Conexion(cn, QStringLiteral("Cables.mdb"));
+    AccesoBD::Abrir_Recordset(
+        cn, rs,
+        QStringLiteral("SELECT cal.cal_Numero, axc.IDAgrupamiento, pxa.IDPregunta, oxp.IDOpcion, "
+                       "oxp.opc_Descripcion ") +
+            QStringLiteral("FROM ((Calculos_NEW cal INNER JOIN AgrupamientosXCalculo axc ON cal.IDCalculo = "
+                           "axc.IDCalculo) ") +
+            QStringLiteral("INNER JOIN PreguntasXAgrupamiento pxa ON axc.IDAgrupamiento = pxa.IDAgrupamiento) ") +
+            QStringLiteral("INNER JOIN OpcionesXPregunta oxp ON pxa.IDPregunta = oxp.IDPregunta ") +
+            QStringLiteral("WHERE cal.cal_Numero = ? AND axc.IDAgrupamiento = ? AND oxp.IDPregunta = ? ") +
+            QStringLiteral("ORDER BY oxp.opc_Descripcion, cal.cal_Numero, axc.IDAgrupamiento, pxa.IDPregunta, "
+                           "oxp.IDOpcion;"),
+        {AccesoBD::Valor(Calculos::MT().strNumeroCalculoMT), AccesoBD::Valor(codigo), tdb::Value(static_cast<std::int64_t>(idPregunta))});
+    for (; rs && !rs->eof(); rs->moveNext()) respuestas << AccesoBD::Campo_Texto(rs, "opc_Descripcion");
+    AccesoBD::Cerrar_Conexion(cn, rs);
+    if (respuestas.isEmpty()) return;
+    QComboBox* lista = Combo1_[fila];
+    lista->clear();
+    lista->addItems(respuestas);
+    lista->setVisible(true);
+    lista->setCurrentIndex(0);
+}
+
+// --- choosing ---------------------------------------------------------------------------------
+
+void FrmMTPantallaAgrupamiento::Picture1_Click(int indice) {
+    if (indice < 0 || indice >= kSlots) return;
+    elegido_ = indice;
+    Mover_Resaltado();
+    Elegir_Opcion(QStringLiteral("Option1"), indice);
+}
+
+void FrmMTPantallaAgrupamiento::Opcion_Click(const QString& grupo, int indice) {
+    (void)indice;
+    if (grupo != QLatin1String("Option1")) return;  // an answer radio is only kept
+    Vaciar_Preguntas();
+    Cargar_Preguntas();
+}
+
+void FrmMTPantallaAgrupamiento::Mover_Resaltado() {
+    QToolButton* p = Picture1_[elegido_];
+    if (!p || !shpResaltado_) return;
+    shpResaltado_->setGeometry(p->geometry().adjusted(-3, -3, 3, 3));
+    shpResaltado_->raise();
+    shpResaltado_->show();
+}
+
+void FrmMTPantallaAgrupamiento::resizeEvent(QResizeEvent* e) {
+    PantallaAsistente::resizeEvent(e);
+    Mover_Resaltado();
+}
+
+void FrmMTPantallaAgrupamiento::showEvent(QShowEvent* e) {
+    PantallaAsistente::showEvent(e);
+    Mover_Resaltado();
+}
+
+// --- restore ----------------------------------------------------------------------------------
+
+void FrmMTPantallaAgrupamiento::Ordenar_Datos(std::vector<std::pair<QString, QString>>& filas) {
+    // The arrangement first (it rebuilds the questions and lists), then the
+    // lists from the fourth to the first, then the answer radio.
+    const auto rango = [](const QString& dato) {
+        if (dato == QLatin1String("Option1")) return 0;
+        if (dato.startsWith(QLatin1String("Combo"))) return 1;
+        if (dato == QLatin1String("_Option2")) return 2;
+        return 3;
+    };
+    std::stable_sort(filas.begin(), filas.end(), [&](const auto& a, const auto& b) {
+        const int ra = rango(a.first);
+        const int rb = rango(b.first);
+        if (ra != rb) return ra < rb;
+        return ra == 1 && a.first > b.first;
+    });
+}
+
+bool FrmMTPantallaAgrupamiento::Aplicar_Dato(const QString& datoId, const QString& valor) {
+    if (datoId == QLatin1String("Option1")) {
+        bool ok = false;
+        const int v = static_cast<int>(std::nearbyint(General::Leer_Numero_Guardado(valor, &ok)));
+        if (!ok || v < 0 || v >= kSlots) return false;
+        Picture1_Click(v);
+        return true;
+    }
+    return PantallaAsistente::Aplicar_Dato(datoId, valor);
+}
+
+void FrmMTPantallaAgrupamiento::Recuperar_Propios(Caso caso) {
+    Formularios::EstadoPantalla* e = Estado();
+    switch (caso) {
+        case Caso::Defecto:
+            if (e && e->bolCargarBD) {
+                // A reopened calculation whose dialog was not accepted again.
+                Cargar_Datos_Proyecto();
+                break;
+            }
+            elegido_ = 0;
+            Mover_Resaltado();
+            Elegir_Opcion(QStringLiteral("Option1"), 0);
+            break;
+        case Caso::Guardado: {
+            Picture1_Click(guardado_.opcion1);
+            for (int i = 0; i < kPreguntas; ++i) {
+                const int l = guardado_.listas[i];
+                if (l >= 0 && l < Combo1_[i]->count()) Combo1_[i]->setCurrentIndex(l);
+            }
+            if (guardado_.opcion2 >= 0 && guardado_.opcion2 < kPreguntas)
+                Elegir_Opcion(QStringLiteral("Option2"), guardado_.opcion2);
+            break;
+        }
+        case Caso::Proyecto:
+            break;
+    }
+}
+
+// --- engine -----------------------------------------------------------------------------------
+
+std::optional<qint16> FrmMTPantallaAgrupamiento::Cantidad(int fila) const {
+    const QComboBox* lista = Combo1_[fila];
+    if (lista->count() == 0 || lista->currentIndex() < 0) return std::nullopt;
+    bool ok = false;
+    const double v = General::Leer_Numero_Guardado(lista->currentText(), &ok);
+    if (!ok || !std::isfinite(v)) return std::nullopt;
+    const double r = std::nearbyint(v);
+    if (r < std::numeric_limits<qint16>::min() || r > std::numeric_limits<qint16>::max()) return std::nullopt;
+    return static_cast<qint16>(r);
+}
+
+void FrmMTPantallaAgrupamiento::Tomar_Datos() {
+    _Cls_Calc* m = Motor();
+    auto& v = Calculos::MT();
+    const QString numero = v.strNumeroCalculoMT;
+    const QString codigo = Codigo(Opcion_Elegida(QStringLiteral("Option1")));
+    const auto bandejas = [&](std::optional<qint16> n) {
+        if (n) v.intAgrBandejasMT = *n;
+        if (m) m->put_AgrBandejas(v.intAgrBandejasMT);
+    };
+    const auto cables = [&](std::optional<qint16> n) {
+        if (n) v.intAgrCablesMT = *n;
+        if (m) m->put_AgrCables(v.intAgrCablesMT);
+    };
+    // Contact or 7 cm by the answer radio; a radio that names no mode sends 0.
+    const auto modoAE03 = [&]() -> std::int32_t {
+        const int r = Opcion_Elegida(QStringLiteral("Option2"));
+        return r == 1 ? AE03_EN_CONTACTO : r == 2 ? AE03_SEPARACION_7_CM : 0;
+    };
+
+    if (numero == QLatin1String("21.1") || numero == QLatin1String("21.2")) {
+        for (const ReglaAerea& r : kReglasAereas) {
+            if (codigo != QLatin1String(r.codigo)) continue;
+            if (m) m->put_TipoAgrupamiento(r.tipo);
+            if (r.bandejas) {
+                bandejas(Cantidad(0));
+                std::optional<qint16> n = Cantidad(1);
+                if (r.tipo == AA_04_6 && Combo1_[1]->currentText() == QLatin1String("Mayor a 3")) n = 4;
+                cables(n);
+            } else {
+                // Cables on ladders: the rows of these rules hold no tray count.
+                bandejas(qint16{0});
+                cables(Cantidad(0));
+            }
+        }
+    } else if (numero == QLatin1String("21.5") && codigo == QLatin1String("AE_03")) {
+        if (m) m->put_TipoAgrupamiento(AE_03);
+        cables(Cantidad(0));
+        if (m) m->put_AgrModoAE_03(modoAE03());
+    } else if (numero == QLatin1String("21.6") && codigo == QLatin1String("AE_04")) {
+        // Ducts use the buried rule AE_03, then the engine's duct factor.
+        if (m) m->put_TipoAgrupamiento(AE_03);
+        cables(Combo1_[0]->isVisibleTo(this) ? Cantidad(0) : std::optional<qint16>(qint16{0}));
+        if (m) m->put_AgrModoAE_03(modoAE03());
+        if (m) m->put_AgrModoAE_04(Option2_[0]->isChecked() ? AE04_UN_TUBO : AE04_TRES_TUBOS);
+    }
+}
+
+void FrmMTPantallaAgrupamiento::imgAceptar_Click() {
+    Tomar_Datos();
+    Guardar_Datos();
+    if (Formularios::EstadoPantalla* e = Estado()) {
+        e->bolVisitado = true;
+        e->bolCargarBD = false;
+    }
+    // The factor is computed and shown only while the conditions screen is
+    // there to show it.
+    if (PantallaAsistente* condiciones = asistente::Cargada(kCondiciones)) {
+        if (_Cls_Calc* m = Motor()) {
+            m->CalcularSecciones(true);
+            if (auto* l = condiciones->findChild<QLabel*>(QStringLiteral("LblAgrupamiento")))
+                l->setText(General::Formatear(m->get_CorreccionPorAgrupamiento(), QStringLiteral("0.00")));
+        }
+    }
+    asistente::Descargar(this);
+}
