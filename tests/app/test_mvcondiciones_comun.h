@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QToolButton>
+#include <map>
 #include <charconv>
 #include <memory>
 #include <string>
