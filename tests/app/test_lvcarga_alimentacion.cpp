@@ -4,6 +4,8 @@
 // restore from kept values and from a project's saved rows.
 #include <algorithm>
 
+#include "Component.h"
+
 #include "test_lvcarga_comun.h"
 
 namespace {
@@ -32,6 +34,13 @@ protected:
     }
 
     bool Cargada(const char* nombre) const { return asistente::Cargada(QString::fromLatin1(nombre)) != nullptr; }
+
+    // A new calculation in the same test.
+    void Limpiar() {
+        lv::Limpiar_Estado();
+        General::BT().strTipoTendidoBT = QStringLiteral("Tipo1");
+        General::BT().strDireccionBT = General::kAvanzar;
+    }
 };
 
 TEST_F(AlimentacionBT, PrimeraEntradaMuestraLosValoresIniciales) {
@@ -73,6 +82,24 @@ TEST_F(AlimentacionBT, LosTextosSeVenEnteros) {
     Lista(w, "Combo1")->setEditText(QStringLiteral("150,00"));
     // Breadcrumb, banner, buttons, 7 frames, 27 options, 6 boxes, 8 help icons.
     EXPECT_GT(Revisar_Textos(w), 60);
+}
+
+TEST_F(AlimentacionBT, CadaIconoDeAyudaLlevaSuTema) {
+    Abrir();
+    const char* temas[] = {"Corriente Nominal de la Protección",
+                           "Corriente de CortoCircuito Trifásico de la Red",
+                           "Corriente de CortoCircuito Monofásico de la Red",
+                           "Tiempo de Actuación de la Protección",
+                           "Tensión de Red - Tensión de Línea",
+                           "Sistema de Neutro",
+                           "Tipo de Protección",
+                           "Capacidad de Ruptura o Poder de Corte de la Protección"};
+    for (int i = 1; i <= 8; ++i) {
+        QAbstractButton* b = Boton(w, QStringLiteral("ImgHelp(%1)").arg(i));
+        ASSERT_NE(b, nullptr) << i;
+        EXPECT_EQ(b->toolTip(), QString::fromUtf8(temas[i - 1])) << i;
+        EXPECT_EQ(b->focusPolicy(), Qt::NoFocus);
+    }
 }
 
 TEST_F(AlimentacionBT, SiguienteEnSeguidaListaLoQueFaltaEnUnSoloMensaje) {
@@ -505,6 +532,42 @@ TEST_F(AlimentacionBT, SinMotorSeRecorreIgual) {
     EXPECT_TRUE(Cargada("frmBTPantalla17"));
     EXPECT_DOUBLE_EQ(Calculos::BT().dblIccTrifasicaBT, 4);
     EXPECT_DOUBLE_EQ(Calculos::BT().dblTensionRedBT, 380);
+}
+
+TEST_F(AlimentacionBT, ConElMotorDelProgramaLaTablaCubreTodaLaCorrienteNominal) {
+    // The engine library of the program and its shipped cable database.
+    struct Suministro {
+        const char* codigo;
+        std::int32_t motor;
+    } suministros[] = {{"CC2C", CC2C}, {"CA2C", CA2C}, {"CA3C", CA3C}, {"CA4C", CA4C}};
+    for (const Suministro& s : suministros) {
+        for (const char* nominal : {"1,5", "63", "6300"}) {
+            std::shared_ptr<_Cls_Calc> real = tcom::CreateObject(kClsCalcClassName);
+            ASSERT_NE(real, nullptr);
+            real->put_Alimentacion(s.motor);
+            Calculos::objCalculoBT = real;
+            Calculos::BT().strAlimentacionBT = QString::fromLatin1(s.codigo);
+            Abrir();
+            Llenar_Valido();
+            Texto(w, "Text2")->setText(QString::fromLatin1(nominal));
+            Lista(w, "Combo1")->setEditText(QStringLiteral("150"));
+            Elegir(w, QStringLiteral("Option4"), 0);
+            Elegir(w, QStringLiteral("Option5"), 0);
+            Elegir(w, QStringLiteral("Option6"), 0);
+            w->imgSiguiente_Click();
+            ASSERT_EQ(grabador.mensajes.size(), 1u) << s.codigo << " " << nominal;
+            EXPECT_TRUE(grabador.mensajes[0].texto.startsWith(QStringLiteral("El programa ha adoptado")))
+                << s.codigo << " " << nominal << ": " << grabador.mensajes[0].texto.toStdString();
+            const auto& v = Calculos::BT();
+            EXPECT_GT(v.dblIccTrifasicaBT, 0) << s.codigo << " " << nominal;
+            EXPECT_GT(v.dblIccMonofasicaBT, 0) << s.codigo << " " << nominal;
+            EXPECT_GT(v.dblTiempoProteccionBT, 0) << s.codigo << " " << nominal;
+            EXPECT_GE(v.dblIccTrifasicaBT, v.dblIccMonofasicaBT);
+            grabador.mensajes.clear();
+            lv::Cerrar_Pantallas();
+            Limpiar();
+        }
+    }
 }
 
 class AlimentacionBTProyecto : public AlimentacionBT {

@@ -52,6 +52,17 @@ TEST_F(CargaBT, LosTextosSeVenEnteros) {
     EXPECT_GT(Revisar_Textos(w), 40);
 }
 
+TEST_F(CargaBT, CadaIconoDeAyudaLlevaSuTema) {
+    Abrir();
+    const char* temas[] = {"Factor de Potencia", "Corriente por Conductor", "Potencia Activa",
+                           "Potencia Reactiva",  "Potencia Aparente",       "Motor Eléctrico"};
+    for (int i = 1; i <= 6; ++i) {
+        QAbstractButton* b = Boton(w, QStringLiteral("ImgHelp(%1)").arg(i));
+        ASSERT_NE(b, nullptr) << i;
+        EXPECT_EQ(b->toolTip(), QString::fromUtf8(temas[i - 1])) << i;
+    }
+}
+
 TEST_F(CargaBT, LaCorrienteTecleadaDaLasTresPotencias) {
     Abrir();
     motor->llamadas.clear();
