@@ -67,7 +67,7 @@ FrmMTPantallaCaidaTensionAdmisible::FrmMTPantallaCaidaTensionAdmisible()
     mfgCaidas_->setWordWrap(true);
     mfgCaidas_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     mfgCaidas_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    v->addWidget(mfgCaidas_);
+    v->addWidget(mfgCaidas_, 0, Qt::AlignHCenter);
 
     auto* marco = new QGroupBox(QStringLiteral("Caídas de tensión admisibles"), c);
     auto* g = new QGridLayout(marco);
@@ -123,11 +123,19 @@ void FrmMTPantallaCaidaTensionAdmisible::Formatear_Grilla_mfgCaidas() {
         item->setTextAlignment(Qt::AlignCenter);
         mfgCaidas_->setHorizontalHeaderItem(col, item);
     }
+    // Each column as wide as its heading, so no text is cut; long row
+    // texts break into lines.
     QHeaderView* h = mfgCaidas_->horizontalHeader();
+    h->setSectionResizeMode(QHeaderView::Fixed);
     mfgCaidas_->setColumnHidden(0, true);
-    h->setSectionResizeMode(1, QHeaderView::Stretch);
-    h->setSectionResizeMode(2, QHeaderView::ResizeToContents);
-    h->setSectionResizeMode(3, QHeaderView::ResizeToContents);
+    const QFontMetrics fm(negrita);
+    int ancho = 2 * mfgCaidas_->frameWidth();
+    for (int col = 1; col < 4; ++col) {
+        const int w = fm.horizontalAdvance(cabeceras[col]) + 24;
+        mfgCaidas_->setColumnWidth(col, w);
+        ancho += w;
+    }
+    mfgCaidas_->setFixedWidth(ancho);
 }
 
 void FrmMTPantallaCaidaTensionAdmisible::Cargar_Grilla_mfgCaidas() {
