@@ -1,0 +1,287 @@
+// The medium-voltage closing steps: the section result computed by the
+// engine on the shipped catalogue, the cable prices, the data report and the
+// final screen.
+#include "test_mvcondiciones_comun.h"
+
+#include <QGroupBox>
+#include <QPlainTextEdit>
+
+#include "frmprintpreview.h"
+
+namespace {
+
+using mvc::PantallasMT;
+
+const QString kSeccion = QStringLiteral("frmMTPantallaCalculoSeccion");
+const QString kPrecios = QStringLiteral("frmMTPantalla12");
+const QString kInforme = QStringLiteral("frmMTPantalla13");
+const QString kFinal = QStringLiteral("frmMTPantallaResultado");
+const std::string kCable = "BR13CI";
+
+class ResultadoMT : public PantallasMT {
+protected:
+    void TearDown() override {
+        if (FrmPrintPreview* w = FrmPrintPreview::Instancia()) delete w;
+        PantallasMT::TearDown();
+    }
+
+    // Aerial three-phase 13.2 kV circuit, calculation 21.1, as the earlier
+    // screens hand it to the engine and keep it.
+    mvc::Grabador* Circuito(double corriente = 120, double longitud = 800, int fase = 1, const std::string& cable = kCable) {
+        mvc::Grabador* m = Nuevo_Motor();
+        m->put_TipoInstalacion(IA);
+        m->put_Alimentacion(CA3C);
+        m->put_Utilizacion("A");
+        m->put_TipoCalculo(SEC_211);
+        m->put_Cable(cable);
+        m->put_UA(13200);
+        m->put_SistemaNeutro(NIT);
+        m->put_TipoProteccionAguasArriba(PRIA);
+        m->put_PRIN(200);
+        m->put_ICC(10);
+        m->put_ICCN(5);
+        m->put_TPRO(100);
+        m->put_FP(85);
+        m->put_I(static_cast<float>(corriente));
+        m->put_IEAR(static_cast<float>(corriente));
+        m->put_TAMB(40);
+        m->put_SOL(NO);
+        m->put_LCON(static_cast<float>(longitud));
+        m->put_NCSL(static_cast<std::int16_t>(fase));
+        m->put_NCSN(1);
+        m->put_DUL(5);
+        Metodo("21.1");
+        auto& v = Calculos::MT();
+        v.strCableMT = QString::fromStdString(cable);
+        v.intConductoresFaseMT = static_cast<qint16>(fase);
+        v.intConductoresNeutroMT = 1;
+        v.dblTensionRedMT = 13200;
+        v.strTipoProteccionMT = QStringLiteral("PRIA");
+        v.dblCorrienteProteccionMT = 200;
+        v.dblCapacidadRupturaMT = 25;
+        v.dblIccTrifasicaMT = 10;
+        v.dblIccMonofasicaMT = 5;
+        v.dblTiempoProteccionMT = 100;
+        v.dblCorrienteCorregidaMT = corriente;
+        v.dblFactorPotenciaMT = 85;
+        v.intTemperaturaAmbienteMT = 40;
+        v.dblCaidaTensionMT = 5;
+        v.dblLongitudMT = longitud;
+        return m;
+    }
+    PantallaAsistente* Seccion() {
+        return Mostrar(kSeccion, QStringLiteral("frmMTPantalla09"), kPrecios);
+    }
+    static QString Celda(QTableWidget* t, int fila, int col) {
+        const QTableWidgetItem* it = t ? t->item(fila, col) : nullptr;
+        return it ? it->text() : QStringLiteral("<none>");
+    }
+    double Precio_Catalogo(const std::string& cable, double seccion) {
+        tdb::Connection c;
+        EXPECT_TRUE(c.open(tmp.path() / "Cables.db", tdb::OpenMode::ReadOnly));
+        tdb::Recordset rs;
+        EXPECT_TRUE(c.query("SELECT DISTINCT PrXM FROM CORRIENTES_ADMISIBLES_NEW WHERE IdCable = ? AND IdSeccion = ?",
+                            {tdb::Value(cable), tdb::Value(seccion)}, rs));
+        return rs.eof() ? -1 : rs.get("PrXM").toDouble();
+    }
+    static QString M(double v, const char* mascara) { return General::Formatear(v, QString::fromLatin1(mascara)); }
+};
+
+TEST_F(ResultadoMT, SectionResultListsTheEngineRowsWithTheIdealSelected) {
+    for (int fase : {1, 2}) {
+        SCOPED_TRACE(fase);
+        mvc::Grabador* m = Circuito(120, 800, fase);
+        PantallaAsistente* p = Seccion();
+        ASSERT_NE(p, nullptr);
+        ASSERT_TRUE(g.mensajes.empty()) << g.mensajes[0].texto.toStdString();
+        EXPECT_EQ(m->Ultimo("MotorElectrico"), "0");
+        EXPECT_EQ(m->Ultimo("CalcularSecciones"), "0");
+        auto* grilla = Control<QTableWidget>(p, QStringLiteral("mfgSecciones"));
+        const int filas = m->get_LengthCollection();
+        ASSERT_GE(filas, 1);
+        EXPECT_FALSE(m->get_SeccionNeutro()) << "medium voltage computes no neutral";
+        ASSERT_EQ(grilla->rowCount(), filas);
+        EXPECT_EQ(Control<QGroupBox>(p, QStringLiteral("FramSeccion"))->title(),
+                  QStringLiteral("Sección Obtenida por ") + QString::fromStdString(m->get_ResultadoSeccion()));
+        int ideal = -1;
+        for (int i = 1; i <= filas; ++i) {
+            const auto r = static_cast<std::int16_t>(i);
+            const float s = m->get_ItemCollectionSecciones(r, IT_SECCION_CE);
+            if (s == m->get_SeccionIdeal()) ideal = i - 1;
+            EXPECT_EQ(Celda(grilla, i - 1, 1), General::Texto_Numero(s));
+            EXPECT_EQ(Celda(grilla, i - 1, 3),
+                      M(m->get_ItemCollectionSecciones(r, IT_CORRIENTE_ADMISIBLE) * static_cast<float>(fase),
+                        "######0.00"));
+            EXPECT_EQ(Celda(grilla, i - 1, 4), M(m->get_ItemCollectionSecciones(r, IT_CAIDA_TENSION_REGIMEN),
+                                                 "######0.00000"));
+            EXPECT_EQ(Celda(grilla, i - 1, 6), M(m->get_CortoCircuito(), "######0.00"));
+        }
+        ASSERT_GE(ideal, 0);
+        EXPECT_EQ(grilla->currentRow(), ideal);
+        const QString seccion = Celda(grilla, ideal, 1);
+        EXPECT_EQ(Control<QLabel>(p, QStringLiteral("Label1"))->text(), seccion);
+        const double precio = Precio_Catalogo(kCable, m->get_SeccionIdeal());
+        EXPECT_EQ(Caja(p, "Text1")->text(), General::Texto_Numero(std::round(precio * 100) / 100));
+        asistente::Descargar(p);
+        mvc::Procesar_Borrados();
+    }
+}
+
+TEST_F(ResultadoMT, FailedCalculationShowsTheEngineTextAndKeepsTheUser) {
+    Circuito(120, 800, 1, "");  // no cable
+    PantallaAsistente* p = Seccion();
+    ASSERT_EQ(g.mensajes.size(), 1u);
+    EXPECT_EQ(g.mensajes[0].texto, QStringLiteral("No ha indicado el tipo de cable."));
+    EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Critico);
+    EXPECT_FALSE(p->imgSiguiente()->isEnabled());
+    EXPECT_FALSE(Caja(p, "Text1")->isEnabled());
+    EXPECT_EQ(Control<QTableWidget>(p, QStringLiteral("mfgSecciones"))->rowCount(), 0);
+}
+
+TEST_F(ResultadoMT, SiguienteGoesToThePricesAndAnteriorBackComputesAgain) {
+    mvc::Grabador* m = Circuito();
+    PantallaAsistente* p = Seccion();
+    Clic(p, "imgSiguiente");
+    PantallaAsistente* precios = Cargada("frmMTPantalla12");
+    ASSERT_NE(precios, nullptr);
+    EXPECT_EQ(asistente::Objeto_Pantalla(kPrecios).strfrmAnterior, kSeccion);
+    EXPECT_EQ(asistente::Objeto_Pantalla(kPrecios).strfrmSiguiente, kInforme);
+    EXPECT_EQ(General::MT().intPasoMT, 2);
+    m->Olvidar();
+    Clic(precios, "imgAnterior");
+    EXPECT_NE(Cargada("frmMTPantallaCalculoSeccion"), nullptr);
+    EXPECT_EQ(m->Veces("CalcularSecciones"), 1);
+    EXPECT_EQ(General::MT().intPasoMT, 1);
+}
+
+TEST_F(ResultadoMT, PricesListTheCableAndWriteTheCurrentRow) {
+    Circuito();
+    PantallaAsistente* p = Mostrar(kPrecios, kSeccion, kInforme);
+    ASSERT_NE(p, nullptr);
+    auto* grilla = Control<QTableWidget>(p, QStringLiteral("mfgPreciosCables"));
+    ASSERT_GT(grilla->rowCount(), 1);
+    EXPECT_EQ(Celda(grilla, 0, 1), QString::fromStdString(kCable));
+    EXPECT_NE(p->findChild<QLabel*>(QStringLiteral("Label2")), nullptr);
+    // The second row by keyboard, then a new price.
+    grilla->setCurrentCell(1, 1);
+    const double seccion = General::Leer_Numero(Celda(grilla, 1, 3));
+    Caja(p, "Text1")->setText(QStringLiteral("77,5"));
+    Clic(p, "imgActualizar");
+    EXPECT_DOUBLE_EQ(Precio_Catalogo(kCable, seccion), 77.5);
+    EXPECT_EQ(Celda(grilla, 1, 4), QStringLiteral("77,5"));
+    EXPECT_TRUE(Caja(p, "Text1")->text().isEmpty()) << "the box is emptied after a written price";
+    g.mensajes.clear();
+    Clic(p, "imgActualizar");
+    ASSERT_EQ(g.mensajes.size(), 1u);
+    EXPECT_EQ(g.mensajes[0].texto, QStringLiteral("Ingrese el precio por metro del cable."));
+    Clic(p, "imgSiguiente");
+    EXPECT_NE(Cargada("frmMTPantalla13"), nullptr);
+    EXPECT_EQ(asistente::Objeto_Pantalla(kInforme).strfrmSiguiente, kFinal);
+}
+
+TEST_F(ResultadoMT, DataReportShowsTheInputsAndTheChosenSection) {
+    struct Caso {
+        const char* numero;
+        bool motor;
+        QStringList etiquetas;
+    };
+    const QString cable = QStringLiteral("Tipo de conductor");
+    const QString inst = QStringLiteral("Tipo de instalación");
+    const QString caida = QStringLiteral("Caída de tensión admisible en régimen");
+    const QString arranque = QStringLiteral("Caída de tensión admisible durante el transitorio de arranque");
+    const QString largo = QStringLiteral("Longitud del condcutor");
+    const Caso casos[] = {
+        {"21.1",
+         false,
+         {cable, inst, QStringLiteral("Temperatura ambiente"),
+          QStringLiteral("Conductor y canalización reciben radiación directa del sol"),
+          QStringLiteral("Velocidad del viento"), caida, largo}},
+        {"21.5",
+         true,
+         {cable, inst, QStringLiteral("Temperatura del terreno"), QStringLiteral("Resistividad térmica del terreno"),
+          caida, arranque, largo}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.numero);
+        // A small current: the ideal section is the cable's smallest, so it is
+        // not the third row of the engine.
+        mvc::Grabador* m = Circuito(5, 10);
+        m->CalcularSecciones(false);
+        ASSERT_TRUE(m->get_DescripError().empty()) << m->get_DescripError();
+        ASSERT_NE(m->get_ItemCollectionSecciones(3, IT_SECCION_CE), m->get_SeccionIdeal());
+        Metodo(c.numero);
+        General::MT().bolCargaMotorMT = c.motor;
+        Calculos::MT().dblResistividadTerrenoMT = 120;
+        Calculos::MT().dblCaidaTensionArranqueMT = 12.5;
+        PantallaAsistente* p = Mostrar(kInforme, kPrecios, kFinal);
+        ASSERT_NE(p, nullptr);
+        auto* fuente = Control<QTableWidget>(p, QStringLiteral("mfgDatosFuente"));
+        ASSERT_EQ(fuente->rowCount(), 8);
+        EXPECT_EQ(Celda(fuente, 0, 3), QStringLiteral("CA3C"));
+        EXPECT_EQ(Celda(fuente, 1, 3), QStringLiteral("13200"));
+        auto* carga = Control<QTableWidget>(p, QStringLiteral("mfgDatosCarga"));
+        EXPECT_EQ(Celda(carga, 1, 3), QStringLiteral("85,00"));
+        EXPECT_EQ(Celda(carga, 2, 3), c.motor ? QStringLiteral("Si") : QStringLiteral("No"));
+        auto* cond = Control<QTableWidget>(p, QStringLiteral("mfgDatosConductor"));
+        QStringList etiquetas;
+        for (int r = 0; r < cond->rowCount(); ++r) etiquetas << Celda(cond, r, 1);
+        EXPECT_EQ(etiquetas, c.etiquetas);
+        if (QString::fromLatin1(c.numero) == QLatin1String("21.5")) {
+            EXPECT_EQ(Celda(cond, 3, 3), QStringLiteral("1,2"));
+        }
+        auto* sec = Control<QTableWidget>(p, QStringLiteral("mfgDatosSeccion"));
+        ASSERT_EQ(sec->rowCount(), 3);
+        EXPECT_EQ(Celda(sec, 0, 1), M(m->get_SeccionIdeal(), "######0.00")) << "the chosen section's own row";
+        EXPECT_EQ(Celda(sec, 2, 1), QStringLiteral("0"));
+        EXPECT_EQ(Celda(sec, 2, 4), QStringLiteral("0,00000"));
+        asistente::Descargar(p);
+        mvc::Procesar_Borrados();
+    }
+}
+
+TEST_F(ResultadoMT, FinalScreenPrintsTheMediumVoltageReportAndEndsTheCalculation) {
+    Circuito();
+    Formularios::Pantalla(QStringLiteral("frmMTPantalla09")).bolVisitado = true;
+    PantallaAsistente* p = Mostrar(kFinal, kInforme);
+    ASSERT_NE(p, nullptr);
+    Clic(p, "imgImprimir");
+    FrmPrintPreview* w = FrmPrintPreview::Instancia();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Tag(), QStringLiteral("MT"));
+    Clic(p, "imgSalir");
+    EXPECT_EQ(Cargada("frmMTPantallaResultado"), nullptr);
+    EXPECT_EQ(Calculos::objCalculoMT, nullptr);
+    EXPECT_FALSE(Formularios::Pantalla(QStringLiteral("frmMTPantalla09")).bolVisitado);
+    EXPECT_TRUE(mdi->Menu(QStringLiteral("mnuMedia"))->isEnabled());
+    EXPECT_TRUE(mdi->Menu(QStringLiteral("mnuProyectosCalculos"))->isEnabled());
+    EXPECT_NE(FrmPrintPreview::Instancia(), nullptr) << "the preview stays open";
+}
+
+TEST_F(ResultadoMT, FinalScreenRestartsTheWizardAtItsFirstScreen) {
+    Circuito();
+    mdi->mnuMedia_Click();
+    mvc::Procesar_Borrados();
+    for (PantallaAsistente* q : asistente::Cargadas(Formularios::Nivel::MT)) asistente::Descargar(q);
+    mvc::Procesar_Borrados();
+    const _Cls_Calc* anterior = Calculos::objCalculoMT.get();
+    PantallaAsistente* p = Mostrar(kFinal, kInforme);
+    Clic(p, "imgReiniciar");
+    EXPECT_EQ(Cargada("frmMTPantallaResultado"), nullptr);
+    EXPECT_NE(Cargada("frmMTPantalla01"), nullptr);
+    EXPECT_NE(Calculos::objCalculoMT, nullptr);
+    EXPECT_NE(Calculos::objCalculoMT.get(), anterior) << "a new engine object";
+    EXPECT_FALSE(mdi->Menu(QStringLiteral("mnuMedia"))->isEnabled());
+    EXPECT_EQ(General::MT().intPasoMT, 0);
+}
+
+TEST_F(ResultadoMT, FinalScreenAnteriorShowsTheDataReportAgain) {
+    Circuito()->CalcularSecciones(false);
+    General::MT().intPasoMT = 8;
+    PantallaAsistente* p = Mostrar(kFinal, kInforme);
+    EXPECT_EQ(General::MT().intPasoMT, 9);
+    Clic(p, "imgAnterior");
+    EXPECT_NE(Cargada("frmMTPantalla13"), nullptr);
+    EXPECT_EQ(General::MT().intPasoMT, 8);
+}
+
+}  // namespace
