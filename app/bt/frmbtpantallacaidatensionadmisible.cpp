@@ -85,10 +85,7 @@ FrmBTPantallaCaidaTensionAdmisible::FrmBTPantallaCaidaTensionAdmisible()
     mfgCaidas_->setWordWrap(false);
     mfgCaidas_->setTextElideMode(Qt::ElideNone);
     mfgCaidas_->verticalHeader()->setVisible(false);
-    const int alto = fontMetrics().height() + 6;
-    mfgCaidas_->verticalHeader()->setDefaultSectionSize(alto);
-    mfgCaidas_->setMinimumHeight(alto * 6 + 8);
-    mfgCaidas_->setMinimumWidth(ancho);
+    mfgCaidas_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     Disposicion()->addWidget(mfgCaidas_);
 
     auto* Frame1 = new QGroupBox(QStringLiteral("Caídas de tensión admisibles"), c);
@@ -179,6 +176,14 @@ void FrmBTPantallaCaidaTensionAdmisible::Cargar_Grilla_mfgCaidas() {
         g->resizeColumnToContents(c);
         if (g->columnWidth(c) < ancho) g->setColumnWidth(c, ancho);
     }
+    // The grid shows its five rows and every column whole, without scrolling.
+    int total = 2 * g->frameWidth();
+    for (int c = 1; c < 4; ++c) total += g->columnWidth(c);
+    g->setMinimumWidth(total);
+    g->setFixedHeight(g->horizontalHeader()->sizeHint().height() + 5 * g->verticalHeader()->defaultSectionSize() +
+                      2 * g->frameWidth());
+    g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     g->setUpdatesEnabled(true);
 }
 

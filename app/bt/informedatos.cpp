@@ -8,6 +8,7 @@
 #include "CalcInterface.h"
 #include "Calculos.h"
 #include "General.h"
+#include "grillaresultado.h"
 
 namespace {
 
@@ -36,9 +37,10 @@ QString PantallaInformeDatos::Si_No(bool valor) { return valor ? QStringLiteral(
 
 PantallaInformeDatos::PantallaInformeDatos(Ficha ficha) : PantallaAsistente(std::move(ficha)) {
     (void)registrada;
-    mfgDatosFuente_ = Crear_Grilla("mfgDatosFuente", 5, true);
+    // Each grid is as high as its longest list of rows.
+    mfgDatosFuente_ = Crear_Grilla("mfgDatosFuente", 8, true);
     mfgDatosCarga_ = Crear_Grilla("mfgDatosCarga", 4, true);
-    mfgDatosConductor_ = Crear_Grilla("mfgDatosConductor", 5, true);
+    mfgDatosConductor_ = Crear_Grilla("mfgDatosConductor", 8, true);
     mfgDatosSeccion_ = Crear_Grilla("mfgDatosSeccion", 3, false);
 }
 
@@ -53,10 +55,12 @@ QTableWidget* PantallaInformeDatos::Crear_Grilla(const char* nombre, int filasVi
     g->setWordWrap(false);
     g->setTextElideMode(Qt::ElideNone);
     g->verticalHeader()->setVisible(false);
-    const int alto = fontMetrics().height() + 6;
+    const int alto = fontMetrics().height() + 3;
     g->verticalHeader()->setDefaultSectionSize(alto);
-    g->setMinimumHeight(alto * (filasVisibles + 1) + 6);
-    Disposicion()->addWidget(g, filasVisibles);
+    g->horizontalHeader()->setFixedHeight(alto + 2);
+    g->setFixedHeight(alto * filasVisibles + alto + 2 + 2 * g->frameWidth() + 6);
+    g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Disposicion()->addWidget(g);
     return g;
 }
 
@@ -126,12 +130,7 @@ void PantallaInformeDatos::Cargar_Grilla(QTableWidget* g, const std::vector<Fila
             g->setItem(r, c, it);
         }
     }
-    // Columns grow to their widest text: nothing is cut.
-    for (int c = 1; c < 4; ++c) {
-        const int ancho = g->columnWidth(c);
-        g->resizeColumnToContents(c);
-        if (g->columnWidth(c) < ancho) g->setColumnWidth(c, ancho);
-    }
+    Ajustar_Columnas(g);
     g->setUpdatesEnabled(true);
     Seleccionar_Primera(g);
 }

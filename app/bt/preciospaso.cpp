@@ -14,6 +14,7 @@
 #include "General.h"
 #include "Mensajes.h"
 #include "botonimagen.h"
+#include "grillaresultado.h"
 #include "preciosseccion.h"
 
 namespace {
@@ -145,12 +146,7 @@ void PantallaPreciosPaso::Cargar_Grilla_mfgPreciosCables() {
             g->setItem(fila, ColSeccion, celda(rs->field("IdSeccion"), Qt::AlignRight, true));
             g->setItem(fila, ColPrecio, celda(rs->field("PrXM"), Qt::AlignRight, true));
         }
-        // Columns grow to their widest text: nothing is cut.
-        for (int c = ColCable; c <= ColPrecio; ++c) {
-            const int ancho = g->columnWidth(c);
-            g->resizeColumnToContents(c);
-            if (g->columnWidth(c) < ancho) g->setColumnWidth(c, ancho);
-        }
+        Ajustar_Columnas(g);
         g->setCurrentCell(0, ColVacia, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     }
     g->setUpdatesEnabled(true);

@@ -11,6 +11,7 @@
 #include "Mensajes.h"
 #include "botonimagen.h"
 #include "frmprintpreview.h"
+#include "grillaresultado.h"
 #include "mdimoltrentarvix2.h"
 #include "ventanas.h"
 
@@ -128,6 +129,7 @@ void PantallaResultadoFinal::Cargar_Grilla_mfgEficiencia() {
             }
         }
     }
+    Ajustar_Columnas(g);
     g->setUpdatesEnabled(true);
     // The third data row highlighted, or the last one when there are fewer.
     if (g->rowCount() > 0)

@@ -15,6 +15,7 @@
 #include "General.h"
 #include "Mensajes.h"
 #include "botonimagen.h"
+#include "grillaresultado.h"
 #include "preciosseccion.h"
 
 namespace {
@@ -105,12 +106,33 @@ PantallaResultadoSeccion::PantallaResultadoSeccion(Ficha ficha, const QStringLis
     Disposicion()->addWidget(FramSeccion_);
 
     const char* nombres[] = {"Label5", "Label6", "Label7", "Label8", "Label2"};
+    QFont chica = font();
+    chica.setPointSizeF(chica.pointSizeF() * 0.9);
+    const QFontMetrics fm(chica);
+    const int anchoLeyenda = qRound(7635 / kTwipsPorPixel) - 12;
+    auto* leyenda = new QVBoxLayout;
+    leyenda->setSpacing(1);
     for (int i = 0; i < 5; ++i) {
-        auto* l = new QLabel(Ajustar_Texto(leyendas.value(i), Ancho_Texto() + 40), c);
+        // Broken into lines at blanks so that each fits the content width.
+        QStringList lineas;
+        QString linea;
+        for (const QString& p : leyendas.value(i).split(u' ')) {
+            const QString prueba = linea.isEmpty() ? p : linea + u' ' + p;
+            if (!linea.isEmpty() && fm.horizontalAdvance(prueba) > anchoLeyenda) {
+                lineas << linea;
+                linea = p;
+            } else {
+                linea = prueba;
+            }
+        }
+        if (!linea.isEmpty()) lineas << linea;
+        auto* l = new QLabel(lineas.join(u'\n'), c);
+        l->setFont(chica);
         l->setObjectName(QString::fromLatin1(nombres[i]));
         l->setAccessibleName(leyendas.value(i));
-        Disposicion()->addWidget(l);
+        leyenda->addWidget(l);
     }
+    Disposicion()->addLayout(leyenda);
 
     auto* Frame2 = new QGroupBox(QStringLiteral("Observaciones"), c);
     Frame2->setObjectName(QStringLiteral("Frame2"));
@@ -233,12 +255,7 @@ void PantallaResultadoSeccion::Cargar_Grilla_mfgSecciones() {
                       Mascara(m->get_CortoCircuitoNeutro(), kDosDecimales)},
                      precios::Seccion_Motor(seccion));
     }
-    // Columns grow to their widest text: nothing is cut.
-    for (int c = ColSeccion; c <= ColCC; ++c) {
-        const int ancho = g->columnWidth(c);
-        g->resizeColumnToContents(c);
-        if (g->columnWidth(c) < ancho) g->setColumnWidth(c, ancho);
-    }
+    Ajustar_Columnas(g);
     if (ideal >= 0) g->setCurrentCell(ideal, ColVacia, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     g->setUpdatesEnabled(true);
     mfgSecciones_Click();
