@@ -17,8 +17,7 @@ namespace {
 
 const QString kNombre = QStringLiteral("frmBTPantallaCaidaTensionAdmisible");
 
-const bool registrada =
-    asistente::Registrar_Pantalla(kNombre, [] { return new FrmBTPantallaCaidaTensionAdmisible; });
+const bool registrada = asistente::Registrar_Pantalla(kNombre, [] { return new FrmBTPantallaCaidaTensionAdmisible; });
 
 constexpr double kTwipsPorPixel = 15.0;
 constexpr int kAnchos[] = {0, 4750, 1750, 1750};
@@ -30,15 +29,16 @@ BotonImagen* Ayuda(int item, QWidget* padre) {
     auto* b = new BotonImagen(QStringLiteral("?"), QStringLiteral("Ayuda.png"), padre);
     b->setObjectName(QStringLiteral("ImgHelp(%1)").arg(item));
     b->setToolTip(QStringLiteral("Ayuda"));
-    QObject::connect(b, &BotonImagen::clicked, b, [item] {
-        Mostrar_Ayuda_Contextual(kGrupoAyuda, static_cast<std::int16_t>(item));
-    });
+    QObject::connect(b, &BotonImagen::clicked, b,
+                     [item] { Mostrar_Ayuda_Contextual(kGrupoAyuda, static_cast<std::int16_t>(item)); });
     return b;
 }
 
 }  // namespace
 
-QString& FrmBTPantallaCaidaTensionAdmisible::strDesde() { return asistente::Objeto_Pantalla(kNombre).strDesde; }
+QString& FrmBTPantallaCaidaTensionAdmisible::strDesde() {
+    return asistente::Objeto_Pantalla(kNombre).strDesde;
+}
 
 double& FrmBTPantallaCaidaTensionAdmisible::dblCaidaPermanente() {
     static double valor = 0;
@@ -69,7 +69,8 @@ FrmBTPantallaCaidaTensionAdmisible::FrmBTPantallaCaidaTensionAdmisible()
     const std::pair<const char*, QString> lineas[] = {
         {"Label7", QStringLiteral("Para circuitos de iluminación: 3%.")},
         {"Label8", QStringLiteral("Para circuitos de fuerza motriz: 5%.")},
-        {"Label9", QStringLiteral("Para circuitos de alimentación de motores, durante el transitorio de arranque: 15%.")},
+        {"Label9",
+         QStringLiteral("Para circuitos de alimentación de motores, durante el transitorio de arranque: 15%.")},
     };
     for (const auto& [nombre, texto] : lineas) {
         auto* l = new QLabel(texto, c);

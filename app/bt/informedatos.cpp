@@ -33,7 +33,9 @@ QString PantallaInformeDatos::Redondeado(double valor) {
     return General::Texto_Numero(r == 0 ? 0.0 : r);
 }
 
-QString PantallaInformeDatos::Si_No(bool valor) { return valor ? QStringLiteral("Si") : QStringLiteral("No"); }
+QString PantallaInformeDatos::Si_No(bool valor) {
+    return valor ? QStringLiteral("Si") : QStringLiteral("No");
+}
 
 PantallaInformeDatos::PantallaInformeDatos(Ficha ficha) : PantallaAsistente(std::move(ficha)) {
     (void)registrada;
@@ -98,8 +100,12 @@ void PantallaInformeDatos::Formatear_Grilla_mfgDatosSeccion() {
     g->clear();
     g->setRowCount(0);
     g->setColumnCount(6);
-    const QString titulos[] = {QString(),           QStringLiteral("Sección"), QStringLiteral("CEI"),
-                               QStringLiteral("CA"), QStringLiteral("CTR"),     QStringLiteral("CTA")};
+    const QString titulos[] = {QString(),
+                               QStringLiteral("Sección"),
+                               QStringLiteral("CEI"),
+                               QStringLiteral("CA"),
+                               QStringLiteral("CTR"),
+                               QStringLiteral("CTA")};
     QFont negrita = g->horizontalHeader()->font();
     negrita.setBold(true);
     for (int c = 0; c < 6; ++c) {
@@ -224,8 +230,8 @@ std::vector<PantallaInformeDatos::FilaDato> FrmBTPantalla26::Filas_Conductor() c
     if (g.strTipoTendidoBT == QLatin1String("Tipo1")) {
         f.push_back({QStringLiteral("Temperatura ambiente"), QStringLiteral("°C"),
                      Mascara(v.intTemperaturaAmbienteBT, kDosDecimales)});
-        f.push_back(
-            {QStringLiteral("Conductor y canalización reciben radiación directa del sol"), kGuiones, Si_No(v.bolSolBT)});
+        f.push_back({QStringLiteral("Conductor y canalización reciben radiación directa del sol"), kGuiones,
+                     Si_No(v.bolSolBT)});
         f.push_back({QStringLiteral("Velocidad del viento"), QStringLiteral("m/s"),
                      Mascara(v.dblVelocidadVientoBT, kDosDecimales)});
     } else if (g.strTipoTendidoBT == QLatin1String("Tipo2")) {
@@ -239,16 +245,23 @@ std::vector<PantallaInformeDatos::FilaDato> FrmBTPantalla26::Filas_Conductor() c
     if (g.bolCargaMotorBT)
         f.push_back({QStringLiteral("Caída de tensión admisible durante el transitorio de arranque"),
                      QStringLiteral("%"), Mascara(v.dblCaidaTensionArranqueBT, kDosDecimales)});
-    f.push_back({QStringLiteral("Longitud del conductor"), QStringLiteral("m"), Mascara(v.dblLongitudBT, kDosDecimales)});
+    f.push_back(
+        {QStringLiteral("Longitud del conductor"), QStringLiteral("m"), Mascara(v.dblLongitudBT, kDosDecimales)});
     return f;
 }
 
-int FrmBTPantalla26::Conductores_Fase() const { return Calculos::BT().intConductoresFaseBT; }
+int FrmBTPantalla26::Conductores_Fase() const {
+    return Calculos::BT().intConductoresFaseBT;
+}
 
-int FrmBTPantalla26::Conductores_Neutro() const { return Calculos::BT().intConductoresNeutroBT; }
+int FrmBTPantalla26::Conductores_Neutro() const {
+    return Calculos::BT().intConductoresNeutroBT;
+}
 
 std::vector<PantallaAsistente::Ruta> FrmBTPantalla26::Rutas_Siguientes() const {
     return {Hacia(QStringLiteral("frmBTPantalla27"))};
 }
 
-QStringList FrmBTPantalla26::Anteriores() const { return {QStringLiteral("frmBTPantallaPreciosCables")}; }
+QStringList FrmBTPantalla26::Anteriores() const {
+    return {QStringLiteral("frmBTPantallaPreciosCables")};
+}

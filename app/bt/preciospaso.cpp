@@ -79,7 +79,9 @@ PantallaPreciosPaso::PantallaPreciosPaso(Ficha ficha, Perfil perfil)
     Disposicion()->addWidget(Frame1_);
 }
 
-void PantallaPreciosPaso::Preparar() { Cargar_Grilla_mfgPreciosCables(); }
+void PantallaPreciosPaso::Preparar() {
+    Cargar_Grilla_mfgPreciosCables();
+}
 
 void PantallaPreciosPaso::Formatear_Grilla_mfgPreciosCables() {
     QTableWidget* g = mfgPreciosCables_;
@@ -207,14 +209,17 @@ void PantallaPreciosPaso::imgAnterior_Click() {
 // --- low voltage ---------------------------------------------------------------------
 
 FrmBTPantallaPreciosCables::FrmBTPantallaPreciosCables()
-    : PantallaPreciosPaso({kNombreBT, Nivel::BT, Tipo::Paso, QStringLiteral("Precios de cables")},
-                          {QStringLiteral("Label1"),
-                           1822,
-                           false,
-                           true,
-                           {QStringLiteral("frmBTPantalla25"), QStringLiteral("frmBTPantallaResultadoCalculoMecanico")}}) {}
+    : PantallaPreciosPaso(
+          {kNombreBT, Nivel::BT, Tipo::Paso, QStringLiteral("Precios de cables")},
+          {QStringLiteral("Label1"),
+           1822,
+           false,
+           true,
+           {QStringLiteral("frmBTPantalla25"), QStringLiteral("frmBTPantallaResultadoCalculoMecanico")}}) {}
 
-QString FrmBTPantallaPreciosCables::Cable() const { return Calculos::BT().strCableBT; }
+QString FrmBTPantallaPreciosCables::Cable() const {
+    return Calculos::BT().strCableBT;
+}
 
 std::vector<PantallaAsistente::Ruta> FrmBTPantallaPreciosCables::Rutas_Siguientes() const {
     return {Hacia(QStringLiteral("frmBTPantalla26"), QStringLiteral("frmBTPantalla27"))};

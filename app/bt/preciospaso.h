@@ -33,8 +33,8 @@ public:
     static constexpr int kRolValor = Qt::UserRole;
 
     struct Perfil {
-        QString etiquetaPrecio;           // control name of the caption "Precio por metro del cable"
-        int anchoGrupo = 1822;            // width of the family column, twips
+        QString etiquetaPrecio;             // control name of the caption "Precio por metro del cable"
+        int anchoGrupo = 1822;              // width of the family column, twips
         bool vaciarTrasActualizar = false;  // the box is emptied after a written price
         bool avisoAlVolver = false;         // Anterior shows "Procesando..." before the previous screen loads
         // Previous screens that calculate while they load: Anterior shows the

@@ -83,8 +83,8 @@ bool Escribir_Precio(const QString& strCable, const QVariant& seccion, double pr
     if (cn && cn->isOpen()) {
         tdb::Error err;
         int cambios = 0;
-        escrito = cn->execute(sql.toStdString(), {tdb::Value(precio), AccesoBD::Valor(strCable), Ligar_Seccion(seccion)},
-                              &err, &cambios);
+        escrito = cn->execute(sql.toStdString(),
+                              {tdb::Value(precio), AccesoBD::Valor(strCable), Ligar_Seccion(seccion)}, &err, &cambios);
         if (!escrito)
             AccesoBD::Mostrar_Error(err.text.empty()
                                         ? QStringLiteral("No se pudo ejecutar la consulta en la base de datos.")

@@ -137,9 +137,13 @@ void PantallaResultadoFinal::Cargar_Grilla_mfgEficiencia() {
                           QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
-void PantallaResultadoFinal::imgImprimir_Click() { FrmPrintPreview::Abrir_Vista_Previa(perfil_.tipoInforme); }
+void PantallaResultadoFinal::imgImprimir_Click() {
+    FrmPrintPreview::Abrir_Vista_Previa(perfil_.tipoInforme);
+}
 
-void PantallaResultadoFinal::imgGuardar_Click() { ventanas::Abrir_Formulario(perfil_.ventanaGuardar); }
+void PantallaResultadoFinal::imgGuardar_Click() {
+    ventanas::Abrir_Formulario(perfil_.ventanaGuardar);
+}
 
 void PantallaResultadoFinal::Descargar_Asistente() {
     for (PantallaAsistente* p : asistente::Cargadas(NivelPantalla())) asistente::Descargar(p);
@@ -152,9 +156,13 @@ FrmBTPantalla27::FrmBTPantalla27()
     : PantallaResultadoFinal({kNombreBT, Nivel::BT, Tipo::PasoFinal, QStringLiteral("Resultado")},
                              {QStringLiteral("BT"), QStringLiteral("frmBTProyectosCalculos")}) {}
 
-bool FrmBTPantalla27::Mostrar_Eficiencia() const { return General::BT().bolEficienciaEnergeticaBT; }
+bool FrmBTPantalla27::Mostrar_Eficiencia() const {
+    return General::BT().bolEficienciaEnergeticaBT;
+}
 
-QStringList FrmBTPantalla27::Anteriores() const { return {QStringLiteral("frmBTPantalla26")}; }
+QStringList FrmBTPantalla27::Anteriores() const {
+    return {QStringLiteral("frmBTPantalla26")};
+}
 
 void FrmBTPantalla27::imgReiniciar_Click() {
     Descargar_Asistente();

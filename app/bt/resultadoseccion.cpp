@@ -160,8 +160,12 @@ void PantallaResultadoSeccion::Formatear_Grilla_mfgSecciones() {
     g->clear();
     g->setRowCount(0);
     g->setColumnCount(7);
-    const QString titulos[] = {QString(),           QStringLiteral("Sección"), QStringLiteral("CEI"),
-                               QStringLiteral("CA"), QStringLiteral("CTR"),     QStringLiteral("CTA"),
+    const QString titulos[] = {QString(),
+                               QStringLiteral("Sección"),
+                               QStringLiteral("CEI"),
+                               QStringLiteral("CA"),
+                               QStringLiteral("CTR"),
+                               QStringLiteral("CTA"),
                                QStringLiteral("CºCº")};
     QFont negrita = g->horizontalHeader()->font();
     negrita.setBold(true);
@@ -223,8 +227,7 @@ void PantallaResultadoSeccion::Cargar_Grilla_mfgSecciones() {
     g->setUpdatesEnabled(false);
     const QSignalBlocker bloqueo(g);
     Formatear_Grilla_mfgSecciones();
-    FramSeccion_->setTitle(QStringLiteral("Sección Obtenida por ") +
-                           QString::fromStdString(m->get_ResultadoSeccion()));
+    FramSeccion_->setTitle(QStringLiteral("Sección Obtenida por ") + QString::fromStdString(m->get_ResultadoSeccion()));
 
     const float fase = static_cast<float>(Conductores_Fase());
     const float neutro = static_cast<float>(Conductores_Neutro());
@@ -238,10 +241,10 @@ void PantallaResultadoSeccion::Cargar_Grilla_mfgSecciones() {
         const float ctr = m->get_ItemCollectionSecciones(r, IT_CAIDA_TENSION_REGIMEN);
         const float cta = m->get_ItemCollectionSecciones(r, IT_CAIDA_TENSION_ARRANQUE);
         const float cc = m->get_CortoCircuito();
-        Agregar_Fila({QString(), General::Texto_Numero(seccion), Mascara(cei, kDosDecimales),
-                      Mascara(ca, kDosDecimales), Mascara(ctr, kCincoDecimales), Mascara(cta, kDosDecimales),
-                      Mascara(cc, kDosDecimales)},
-                     precios::Seccion_Motor(seccion));
+        Agregar_Fila(
+            {QString(), General::Texto_Numero(seccion), Mascara(cei, kDosDecimales), Mascara(ca, kDosDecimales),
+             Mascara(ctr, kCincoDecimales), Mascara(cta, kDosDecimales), Mascara(cc, kDosDecimales)},
+            precios::Seccion_Motor(seccion));
         if (m->get_ItemCollectionSecciones(r, IT_SECCION_CE) == m->get_SeccionIdeal()) ideal = g->rowCount() - 1;
     }
     if (m->get_SeccionNeutro()) {
@@ -333,14 +336,22 @@ FrmBTPantalla25::FrmBTPantalla25()
                           "sometido durante un corto circuito, considerando las corriente de falla de la red y el "
                           "tiempo de despeje de las protecciones,expresada en mm².")}) {}
 
-QString FrmBTPantalla25::Cable() const { return Calculos::BT().strCableBT; }
+QString FrmBTPantalla25::Cable() const {
+    return Calculos::BT().strCableBT;
+}
 
 // The start-drop check follows the load screen's motor tick.
-bool FrmBTPantalla25::Motor_Electrico() const { return General::BT().bolCargaMotorBT; }
+bool FrmBTPantalla25::Motor_Electrico() const {
+    return General::BT().bolCargaMotorBT;
+}
 
-int FrmBTPantalla25::Conductores_Fase() const { return Calculos::BT().intConductoresFaseBT; }
+int FrmBTPantalla25::Conductores_Fase() const {
+    return Calculos::BT().intConductoresFaseBT;
+}
 
-int FrmBTPantalla25::Conductores_Neutro() const { return Calculos::BT().intConductoresNeutroBT; }
+int FrmBTPantalla25::Conductores_Neutro() const {
+    return Calculos::BT().intConductoresNeutroBT;
+}
 
 std::vector<PantallaAsistente::Ruta> FrmBTPantalla25::Rutas_Siguientes() const {
     return {Hacia(QStringLiteral("frmBTPantalla23"), QStringLiteral("frmBTPantallaPreciosCables")),

@@ -52,10 +52,10 @@ protected:
     PantallaResultadoSeccion(Ficha ficha, const QStringList& leyendas);
 
     // --- the level's profile ---
-    virtual QString Cable() const = 0;             // the chosen cable's code
-    virtual bool Motor_Electrico() const = 0;      // sent as MotorElectrico
-    virtual int Conductores_Fase() const = 0;      // parallel conductors per phase
-    virtual int Conductores_Neutro() const = 0;    // parallel conductors of the neutral
+    virtual QString Cable() const = 0;           // the chosen cable's code
+    virtual bool Motor_Electrico() const = 0;    // sent as MotorElectrico
+    virtual int Conductores_Fase() const = 0;    // parallel conductors per phase
+    virtual int Conductores_Neutro() const = 0;  // parallel conductors of the neutral
 
     void Preparar() override;
     bool Confirmar() override;

@@ -99,7 +99,8 @@ TEST_F(Precios, CableSinFilasDeshabilitaElPrecioPeroSeSigue) {
     Calculos::BT().strCableBT = QStringLiteral("NOEXISTE'X");
     Abrir();
     ASSERT_EQ(grabador.mensajes.size(), 1u);
-    EXPECT_EQ(grabador.mensajes[0].texto, QStringLiteral("No hay cables disponibles para la combinacion seleccionada."));
+    EXPECT_EQ(grabador.mensajes[0].texto,
+              QStringLiteral("No hay cables disponibles para la combinacion seleccionada."));
     EXPECT_EQ(Grilla()->columnCount(), 0);
     EXPECT_FALSE(Texto()->isEnabled());
     EXPECT_FALSE(Control<QWidget>(QStringLiteral("imgActualizar"))->isEnabled());
@@ -222,8 +223,7 @@ TEST_F(Informe, SeccionElegidaYNeutro) {
     motor->neutro.reset();
     Abrir();
     QTableWidget* g = Grilla("mfgDatosSeccion");
-    EXPECT_EQ((QStringList{Celda(g, 2, 1), Celda(g, 2, 2), Celda(g, 2, 4)}),
-              (QStringList{"0", "0,00", "0,00000"}));
+    EXPECT_EQ((QStringList{Celda(g, 2, 1), Celda(g, 2, 2), Celda(g, 2, 4)}), (QStringList{"0", "0,00", "0,00000"}));
     EXPECT_EQ(motor->calculos, 0);
 }
 
@@ -268,7 +268,8 @@ protected:
     void Filas_Eficiencia(int n) {
         motor->eficiencia.clear();
         for (int i = 0; i < n; ++i)
-            motor->eficiencia.push_back({static_cast<float>(25 + 10 * i), 16, 1000.0f + 500.0f * i, 400.0f - 120.0f * i});
+            motor->eficiencia.push_back(
+                {static_cast<float>(25 + 10 * i), 16, 1000.0f + 500.0f * i, 400.0f - 120.0f * i});
     }
     testsupport::CarpetaTemporal tmp{{"Cables.db"}};
     MotorFalso* motor = nullptr;

@@ -98,7 +98,9 @@ public:
     }
 };
 
-inline void Procesar_Borrados() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+inline void Procesar_Borrados() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 class Pasos : public ::testing::Test {
 protected:

@@ -31,8 +31,7 @@ protected:
     // Three sections around the ideal one, with a neutral.
     MotorFalso* Tres_Secciones() {
         MotorFalso* m = Falso();
-        m->filas = {MotorFalso::Fila{16, 60.5f, 68, 3.123456f, 0},
-                    MotorFalso::Fila{25, 60.5f, 89, 2.1f, 0},
+        m->filas = {MotorFalso::Fila{16, 60.5f, 68, 3.123456f, 0}, MotorFalso::Fila{25, 60.5f, 89, 2.1f, 0},
                     MotorFalso::Fila{35, 60.5f, 110, 1.5f, 0}};
         m->ideal = 25;
         m->neutro = MotorFalso::Fila{16, 30.25f, 68, 0, 0};
@@ -310,8 +309,12 @@ TEST_F(Caida, ComprobacionesDeLosLimites) {
     const QString rango2 =
         QStringLiteral("El tramo durante el transitorio de arranque del motor debe ser un valor entre 0,1 y 15.");
     const Caso casos[] = {
-        {"0,1", "0,1", {}},         {"5", "15", {}},          {"0,09", "3", {rango1}},
-        {"5,01", "3", {rango1}},    {"3", "15,01", {rango2}}, {"", "", {vacio1, vacio2}},
+        {"0,1", "0,1", {}},
+        {"5", "15", {}},
+        {"0,09", "3", {rango1}},
+        {"5,01", "3", {rango1}},
+        {"3", "15,01", {rango2}},
+        {"", "", {vacio1, vacio2}},
         {"6", "16", {rango1, rango2}},
     };
     for (const Caso& caso : casos) {
