@@ -18,7 +18,7 @@ const QString k27 = QStringLiteral("frmBTPantalla27");
 
 // --- cable prices step -------------------------------------------------------------------
 
-class Precios : public lvr::Pasos {
+class LvPrecios : public lvr::Pasos {
 protected:
     void SetUp() override {
         Pasos::SetUp();
@@ -33,7 +33,7 @@ protected:
     testsupport::CarpetaTemporal tmp{{"Cables.db"}};
 };
 
-TEST_F(Precios, ListaDelCableElegidoConLaPrimeraFilaElegida) {
+TEST_F(LvPrecios, ListaDelCableElegidoConLaPrimeraFilaElegida) {
     Abrir();
     EXPECT_TRUE(grabador.mensajes.empty());
     QTableWidget* g = Grilla();
@@ -46,7 +46,7 @@ TEST_F(Precios, ListaDelCableElegidoConLaPrimeraFilaElegida) {
     EXPECT_EQ(Control<QLabel>(QStringLiteral("Label1"))->text(), QStringLiteral("Precio por metro del cable"));
 }
 
-TEST_F(Precios, ActualizarEscribeLaFilaActual) {
+TEST_F(LvPrecios, ActualizarEscribeLaFilaActual) {
     Abrir();
     QTableWidget* g = Grilla();
     // A keyboard move chooses the row: its price and, on Actualizar, its section.
@@ -79,7 +79,7 @@ TEST_F(Precios, ActualizarEscribeLaFilaActual) {
     EXPECT_EQ(grabador.mensajes[0].icono, msg::Icono::Critico);
 }
 
-TEST_F(Precios, SeccionesFraccionariasSeEscribenConSuValor) {
+TEST_F(LvPrecios, SeccionesFraccionariasSeEscribenConSuValor) {
     Calculos::BT().strCableBT = QStringLiteral("GMX2");
     Abrir();
     QTableWidget* g = Grilla();
@@ -95,7 +95,7 @@ TEST_F(Precios, SeccionesFraccionariasSeEscribenConSuValor) {
     EXPECT_EQ(lvr::Precios(QStringLiteral("GMX2"), 1.5), p15);
 }
 
-TEST_F(Precios, CableSinFilasDeshabilitaElPrecioPeroSeSigue) {
+TEST_F(LvPrecios, CableSinFilasDeshabilitaElPrecioPeroSeSigue) {
     Calculos::BT().strCableBT = QStringLiteral("NOEXISTE'X");
     Abrir();
     ASSERT_EQ(grabador.mensajes.size(), 1u);
@@ -110,7 +110,7 @@ TEST_F(Precios, CableSinFilasDeshabilitaElPrecioPeroSeSigue) {
     EXPECT_EQ(asistente::Objeto_Pantalla(k26).strfrmSiguiente, k27);
 }
 
-TEST_F(Precios, AnteriorVuelveAlResultadoQueCalculaDeNuevo) {
+TEST_F(LvPrecios, AnteriorVuelveAlResultadoQueCalculaDeNuevo) {
     auto* m = dynamic_cast<MotorFalso*>(Calculos::objCalculoBT.get());
     m->filas = {MotorFalso::Fila{25, 60, 89, 2, 0}};
     m->ideal = 25;
@@ -129,7 +129,7 @@ TEST_F(Precios, AnteriorVuelveAlResultadoQueCalculaDeNuevo) {
 
 // --- data report ---------------------------------------------------------------------------
 
-class Informe : public lvr::Pasos {
+class LvInforme : public lvr::Pasos {
 protected:
     void SetUp() override {
         Pasos::SetUp();
@@ -169,7 +169,7 @@ protected:
     MotorFalso* motor = nullptr;
 };
 
-TEST_F(Informe, FuenteYCargaConSusMascaras) {
+TEST_F(LvInforme, FuenteYCargaConSusMascaras) {
     General::BT().bolMotorElectricoBT = true;  // motor data once given, the tick removed afterwards
     General::BT().bolArmonicasBT = true;
     Abrir();
@@ -184,7 +184,7 @@ TEST_F(Informe, FuenteYCargaConSusMascaras) {
         EXPECT_EQ(Grilla(n)->currentRow(), 0) << n;
 }
 
-TEST_F(Informe, FilasDeDisenoSegunTendidoYMotor) {
+TEST_F(LvInforme, FilasDeDisenoSegunTendidoYMotor) {
     struct Caso {
         const char* tendido;
         bool motorCarga;
@@ -210,7 +210,7 @@ TEST_F(Informe, FilasDeDisenoSegunTendidoYMotor) {
     EXPECT_TRUE(Columna("mfgDatosConductor", 3).contains(QStringLiteral("2,5")));
 }
 
-TEST_F(Informe, SeccionElegidaYNeutro) {
+TEST_F(LvInforme, SeccionElegidaYNeutro) {
     Abrir();
     // The chosen section is the smallest: its own row, not row 3.
     EXPECT_EQ(Columna("mfgDatosSeccion", 1), (QStringList{"16,00", "", "16"}));
@@ -227,7 +227,7 @@ TEST_F(Informe, SeccionElegidaYNeutro) {
     EXPECT_EQ(motor->calculos, 0);
 }
 
-TEST_F(Informe, SiguienteYVueltaDelFinal) {
+TEST_F(LvInforme, SiguienteYVueltaDelFinal) {
     General::BT().intPasoBT = 10;
     Abrir();
     Clic("imgSiguiente");
@@ -245,7 +245,7 @@ TEST_F(Informe, SiguienteYVueltaDelFinal) {
 
 // --- final screen ---------------------------------------------------------------------------
 
-class Final : public lvr::Pasos {
+class LvFinal : public lvr::Pasos {
 protected:
     void SetUp() override {
         Pasos::SetUp();
@@ -275,7 +275,7 @@ protected:
     MotorFalso* motor = nullptr;
 };
 
-TEST_F(Final, SinEficienciaNoHayTablaNiCalculo) {
+TEST_F(LvFinal, SinEficienciaNoHayTablaNiCalculo) {
     Abrir();
     EXPECT_FALSE(Grilla()->isVisibleTo(Actual()));
     EXPECT_EQ(motor->calculosEficiencia, 0);
@@ -285,7 +285,7 @@ TEST_F(Final, SinEficienciaNoHayTablaNiCalculo) {
     EXPECT_EQ(Actual()->findChild<BotonImagen*>(QStringLiteral("imgCancelar")), nullptr);
 }
 
-TEST_F(Final, TablaDeEficiencia) {
+TEST_F(LvFinal, TablaDeEficiencia) {
     General::BT().bolEficienciaEnergeticaBT = true;
     Filas_Eficiencia(5);
     Abrir();
@@ -302,7 +302,7 @@ TEST_F(Final, TablaDeEficiencia) {
     EXPECT_TRUE(grabador.mensajes.empty());
 }
 
-TEST_F(Final, TablaConPocasFilasYErrorDelMotor) {
+TEST_F(LvFinal, TablaConPocasFilasYErrorDelMotor) {
     General::BT().bolEficienciaEnergeticaBT = true;
     Filas_Eficiencia(3);
     motor->errorEficiencia = "No hay secciones para comparar.";
@@ -321,7 +321,7 @@ TEST_F(Final, TablaConPocasFilasYErrorDelMotor) {
     EXPECT_EQ(Grilla()->rowCount(), 0);
 }
 
-TEST_F(Final, ImprimirAbreLaVistaPreviaDeBajaTension) {
+TEST_F(LvFinal, ImprimirAbreLaVistaPreviaDeBajaTension) {
     Abrir();
     Clic("imgImprimir");
     FrmPrintPreview* w = FrmPrintPreview::Instancia();
@@ -335,7 +335,7 @@ TEST_F(Final, ImprimirAbreLaVistaPreviaDeBajaTension) {
     EXPECT_EQ(Nombre_Actual(), k27);
 }
 
-TEST_F(Final, GuardarAbreLaVentanaDelNivel) {
+TEST_F(LvFinal, GuardarAbreLaVentanaDelNivel) {
     int abiertas = 0;
     ventanas::Sustituto s(QStringLiteral("frmBTProyectosCalculos"), [&] { ++abiertas; });
     Abrir();
@@ -344,7 +344,7 @@ TEST_F(Final, GuardarAbreLaVentanaDelNivel) {
     EXPECT_EQ(Nombre_Actual(), k27);
 }
 
-TEST_F(Final, SalirTerminaElCalculo) {
+TEST_F(LvFinal, SalirTerminaElCalculo) {
     Habilitar_Menu(QStringLiteral("mnuBaja"), false);
     Formularios::Pantalla(QStringLiteral("frmBTPantalla19")).bolVisitado = true;
     Abrir();
@@ -355,7 +355,7 @@ TEST_F(Final, SalirTerminaElCalculo) {
     EXPECT_FALSE(Formularios::Pantalla(QStringLiteral("frmBTPantalla19")).bolVisitado);
 }
 
-TEST_F(Final, ReiniciarVuelveAlPrimerPasoDelMismoModo) {
+TEST_F(LvFinal, ReiniciarVuelveAlPrimerPasoDelMismoModo) {
     struct Caso {
         bool simplificado;
         const char* primera;

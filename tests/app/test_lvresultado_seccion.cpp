@@ -14,7 +14,7 @@ using lvr::MotorFalso;
 const QString k25 = QStringLiteral("frmBTPantalla25");
 const QString kCaida = QStringLiteral("frmBTPantallaCaidaTensionAdmisible");
 
-class Resultado : public lvr::Pasos {
+class LvResultado : public lvr::Pasos {
 protected:
     void SetUp() override {
         Pasos::SetUp();
@@ -43,7 +43,7 @@ protected:
 
 // The whole road on the shipped catalogue: a four-wire pre-assembled bundle
 // in air; the grid shows the engine's own rows and selects the chosen one.
-TEST_F(Resultado, CalculoRealSobreElCatalogo) {
+TEST_F(LvResultado, CalculoRealSobreElCatalogo) {
     Calculos::objCalculoBT = tcom::CreateObject(kClsCalcClassName);
     ASSERT_TRUE(Calculos::objCalculoBT);
     _Cls_Calc& c = *Calculos::objCalculoBT;
@@ -104,7 +104,7 @@ TEST_F(Resultado, CalculoRealSobreElCatalogo) {
     EXPECT_TRUE(Control<BotonImagen>(QStringLiteral("imgSiguiente"))->isEnabled());
 }
 
-TEST_F(Resultado, FilasVecinoNeutroYMascaras) {
+TEST_F(LvResultado, FilasVecinoNeutroYMascaras) {
     MotorFalso* m = Tres_Secciones();
     Calculos::BT().intConductoresNeutroBT = 2;
     m->observaciones = "Primera.\rSegunda.\rTercera.";
@@ -129,7 +129,7 @@ TEST_F(Resultado, FilasVecinoNeutroYMascaras) {
     EXPECT_EQ(m->motorElectrico[0], NO);
 }
 
-TEST_F(Resultado, IdealEnLosExtremosYSinNeutro) {
+TEST_F(LvResultado, IdealEnLosExtremosYSinNeutro) {
     struct Caso {
         float ideal;
         int fila;
@@ -150,7 +150,7 @@ TEST_F(Resultado, IdealEnLosExtremosYSinNeutro) {
     }
 }
 
-TEST_F(Resultado, ErrorDelMotorDejaSoloAnteriorYCancelar) {
+TEST_F(LvResultado, ErrorDelMotorDejaSoloAnteriorYCancelar) {
     MotorFalso* m = Tres_Secciones();
     m->error = "No existe una sección que cumpla las condiciones.\rRevise los datos.";
     Mostrar25();
@@ -172,7 +172,7 @@ TEST_F(Resultado, ErrorDelMotorDejaSoloAnteriorYCancelar) {
     EXPECT_FALSE(Calculos::objCalculoBT);
 }
 
-TEST_F(Resultado, PrecioDeLaSeccionSeLeeYSeEscribeEnTodasSusFilas) {
+TEST_F(LvResultado, PrecioDeLaSeccionSeLeeYSeEscribeEnTodasSusFilas) {
     testsupport::CarpetaTemporal tmp({"Cables.db"});
     Tres_Secciones();
     const auto antes = lvr::Precios(QStringLiteral("PEE3X"), 25);
@@ -210,7 +210,7 @@ TEST_F(Resultado, PrecioDeLaSeccionSeLeeYSeEscribeEnTodasSusFilas) {
     EXPECT_EQ(texto->text(), General::Texto_Numero(p35[0]));
 }
 
-TEST_F(Resultado, LineaEnBlancoYPreguntaDeSiguiente) {
+TEST_F(LvResultado, LineaEnBlancoYPreguntaDeSiguiente) {
     testsupport::CarpetaTemporal tmp({"Cables.db"});
     Tres_Secciones();
     Mostrar25();
@@ -239,7 +239,7 @@ TEST_F(Resultado, LineaEnBlancoYPreguntaDeSiguiente) {
               QStringLiteral("frmBTPantalla26"));
 }
 
-TEST_F(Resultado, RutasDeSiguiente) {
+TEST_F(LvResultado, RutasDeSiguiente) {
     testsupport::CarpetaTemporal tmp({"Cables.db"});
     struct Caso {
         const char* siguiente;
@@ -268,7 +268,7 @@ TEST_F(Resultado, RutasDeSiguiente) {
 
 // --- admissible voltage-drop dialog ----------------------------------------------------------
 
-class Caida : public lvr::Pasos {
+class LvCaida : public lvr::Pasos {
 protected:
     PantallaAsistente* Abrir(const char* desde = "Tipo1") {
         FrmBTPantallaCaidaTensionAdmisible::strDesde() = QString::fromLatin1(desde);
@@ -281,7 +281,7 @@ protected:
     PantallaAsistente* dialogo = nullptr;
 };
 
-TEST_F(Caida, AbrirMarcaLaPantallaQueLoAbre) {
+TEST_F(LvCaida, AbrirMarcaLaPantallaQueLoAbre) {
     Falso();
     Abrir("Tipo2");
     EXPECT_TRUE(General::BT().bolCaidaTensionTipo2BT);
@@ -295,7 +295,7 @@ TEST_F(Caida, AbrirMarcaLaPantallaQueLoAbre) {
     EXPECT_TRUE(Texto("Text1")->text().isEmpty());
 }
 
-TEST_F(Caida, ComprobacionesDeLosLimites) {
+TEST_F(LvCaida, ComprobacionesDeLosLimites) {
     General::BT().bolCargaMotorBT = true;
     struct Caso {
         const char* permanente;
@@ -345,7 +345,7 @@ TEST_F(Caida, ComprobacionesDeLosLimites) {
     }
 }
 
-TEST_F(Caida, SinMotorNoSeEnviaElArranqueYSeReabreConLoAceptado) {
+TEST_F(LvCaida, SinMotorNoSeEnviaElArranqueYSeReabreConLoAceptado) {
     MotorFalso* m = Falso();
     Calculos::BT().dblCaidaTensionArranqueBT = 7;
     Abrir();
@@ -363,7 +363,7 @@ TEST_F(Caida, SinMotorNoSeEnviaElArranqueYSeReabreConLoAceptado) {
     EXPECT_TRUE(Texto("Text2")->isEnabled());
 }
 
-TEST_F(Caida, ReabiertoDesdeUnProyecto) {
+TEST_F(LvCaida, ReabiertoDesdeUnProyecto) {
     testsupport::CarpetaTemporal tmp;
     ASSERT_TRUE(tmp.CrearBase("Proyectos.db",
                               "CREATE TABLE DatosPorCalculo (CalculoId INTEGER, FormularioId TEXT, DatoId TEXT, Valor "
@@ -386,7 +386,7 @@ TEST_F(Caida, ReabiertoDesdeUnProyecto) {
     EXPECT_EQ(Calculos::BT().dblCaidaTensionBT, 2.5);
 }
 
-TEST_F(Caida, FinDelCalculoCierraElDialogo) {
+TEST_F(LvCaida, FinDelCalculoCierraElDialogo) {
     Falso();
     Abrir();
     ASSERT_TRUE(Abierto());
