@@ -1,6 +1,7 @@
 // The low-voltage section result step (frmBTPantalla25) and the admissible
 // voltage-drop dialog, driven offscreen by their control names.
 
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QPlainTextEdit>
 
@@ -237,6 +238,29 @@ TEST_F(LvResultado, LineaEnBlancoYPreguntaDeSiguiente) {
     EXPECT_EQ(asistente::Objeto_Pantalla(QStringLiteral("frmBTPantallaPreciosCables")).strfrmAnterior, k25);
     EXPECT_EQ(asistente::Objeto_Pantalla(QStringLiteral("frmBTPantallaPreciosCables")).strfrmSiguiente,
               QStringLiteral("frmBTPantalla26"));
+}
+
+TEST_F(LvResultado, CajaDePrecioAlEntrarYAlSalir) {
+    Tres_Secciones();
+    Mostrar25();
+    auto* texto = Control<QLineEdit>(QStringLiteral("Text1"));
+    const auto foco = [texto](QEvent::Type tipo) {
+        QFocusEvent e(tipo, Qt::TabFocusReason);
+        QApplication::sendEvent(texto, &e);
+        return texto->text();
+    };
+    struct Caso {
+        const char* texto;
+        const char* alEntrar;
+        const char* alSalir;
+    };
+    for (const Caso& caso : {Caso{"12,5", "12,50", "12,50"}, Caso{"", "", "0,00"}, Caso{"7", "7,00", "7,00"}}) {
+        SCOPED_TRACE(caso.texto);
+        texto->setText(QString::fromLatin1(caso.texto));
+        EXPECT_EQ(foco(QEvent::FocusIn), QString::fromLatin1(caso.alEntrar));
+        texto->setText(QString::fromLatin1(caso.texto));
+        EXPECT_EQ(foco(QEvent::FocusOut), QString::fromLatin1(caso.alSalir));
+    }
 }
 
 TEST_F(LvResultado, RutasDeSiguiente) {
