@@ -142,7 +142,7 @@ void aa_04_4(QPainter& p) {
     pared(p, 0, 40);
     const double r = 9;
     for (int col = 0; col < 2; ++col) {
-        const double x = 52 + col * 80;
+        const double x = 40 + col * 80;  // the first tray stands against the wall
         p.setPen(QPen(kBandeja.darker(130), 1));
         p.setBrush(kBandeja);
         p.drawRect(QRectF(x, 14, 5, 132));  // vertical perforated tray, edge on
