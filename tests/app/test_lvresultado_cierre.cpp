@@ -227,6 +227,16 @@ TEST_F(LvInforme, SeccionElegidaYNeutro) {
     EXPECT_EQ(motor->calculos, 0);
 }
 
+TEST_F(LvInforme, SinObjetoDelMotorLaSeccionEnCeros) {
+    Calculos::objCalculoBT.reset();
+    General::BT().bolEficienciaEnergeticaBT = true;
+    Abrir();
+    EXPECT_EQ(Columna("mfgDatosSeccion", 1), (QStringList{"0,00", "", "0"}));
+    Clic("imgSiguiente");
+    EXPECT_EQ(Nombre_Actual(), k27);
+    EXPECT_EQ(Control<QTableWidget>(QStringLiteral("mfgEficiencia"))->rowCount(), 0);
+}
+
 TEST_F(LvInforme, SiguienteYVueltaDelFinal) {
     General::BT().intPasoBT = 10;
     Abrir();

@@ -173,6 +173,15 @@ TEST_F(LvResultado, ErrorDelMotorDejaSoloAnteriorYCancelar) {
     EXPECT_FALSE(Calculos::objCalculoBT);
 }
 
+TEST_F(LvResultado, SinObjetoDelMotorNoSeSigue) {
+    Calculos::objCalculoBT.reset();
+    Mostrar25();
+    EXPECT_EQ(Grilla()->columnCount(), 0);
+    EXPECT_FALSE(Control<QWidget>(QStringLiteral("imgSiguiente"))->isEnabled());
+    Clic("imgAnterior");
+    EXPECT_EQ(Nombre_Actual(), QStringLiteral("frmBTPantalla19"));
+}
+
 TEST_F(LvResultado, PrecioDeLaSeccionSeLeeYSeEscribeEnTodasSusFilas) {
     testsupport::CarpetaTemporal tmp({"Cables.db"});
     Tres_Secciones();
