@@ -112,12 +112,14 @@ bool Es_Radio(const AccesoBD::Recordset& rs) {
 
 // The join of a calculation number with its groupings, as every query of the
 // dialog starts.
-const QString kCalculosAgrupamientos = QStringLiteral(
-    "FROM (Calculos_NEW cal INNER JOIN AgrupamientosXCalculo axc ON cal.IDCalculo = axc.IDCalculo) ");
+const QString kCalculosAgrupamientos =
+    QStringLiteral("FROM (Calculos_NEW cal INNER JOIN AgrupamientosXCalculo axc ON cal.IDCalculo = axc.IDCalculo) ");
 
 }  // namespace
 
-QString& FrmBTPantalla21::strDesde() { return asistente::Objeto_Pantalla(kNombre).strDesde; }
+QString& FrmBTPantalla21::strDesde() {
+    return asistente::Objeto_Pantalla(kNombre).strDesde;
+}
 
 std::array<QString, FrmBTPantalla21::kLugares>& FrmBTPantalla21::strNumeroCalculoImagen() {
     static std::array<QString, kLugares> numeros;
@@ -262,8 +264,7 @@ void FrmBTPantalla21::Preparar() {
     Habilitar_Lugar(0);
     // The second slot (method E of a cable tray) only where the dialog
     // settles the method.
-    if (Calculos::BT().strNumeroCalculoBT == QLatin1String("4.9") && g.intAgrupamientoMultiple != 0)
-        Habilitar_Lugar(1);
+    if (Calculos::BT().strNumeroCalculoBT == QLatin1String("4.9") && g.intAgrupamientoMultiple != 0) Habilitar_Lugar(1);
 }
 
 void FrmBTPantalla21::Cargar_Agrupamientos() {
@@ -342,11 +343,11 @@ void FrmBTPantalla21::Cargar_Imagenes() {
     std::vector<Imagen> imagenes;
     if (numero == QLatin1String("4.4")) {
         if (nucleos == 1)
-            imagenes.push_back({0, "MetodoDUnipolar.jpg",
-                                QStringLiteral("Método D - Directamente Enterrados - Un Cable Unipolar")});
+            imagenes.push_back(
+                {0, "MetodoDUnipolar.jpg", QStringLiteral("Método D - Directamente Enterrados - Un Cable Unipolar")});
         else if (nucleos == 2)
-            imagenes.push_back({0, "MetodoDBipolar.jpg",
-                                QStringLiteral("Método D - Directamente Enterrados - Un Cable Bipolar")});
+            imagenes.push_back(
+                {0, "MetodoDBipolar.jpg", QStringLiteral("Método D - Directamente Enterrados - Un Cable Bipolar")});
         else
             imagenes.push_back({0, "MetodoDTripolar.jpg",
                                 QStringLiteral("Método D - Directamente Enterrados - Un Cable Tripolar o Tetrapolar")});
@@ -485,8 +486,8 @@ void FrmBTPantalla21::Cargar_Preguntas() {
     if (rs && rs->isOpen()) {
         for (; !rs->eof() && filas.size() < static_cast<size_t>(kPreguntas); rs->moveNext()) {
             const tdb::Value* id = rs->field("IDPregunta");
-            filas.push_back({id && !id->isNull() ? id->toInt64() : 0, AccesoBD::Campo_Texto(rs, "preg_Descripcion"),
-                             Es_Radio(rs)});
+            filas.push_back(
+                {id && !id->isNull() ? id->toInt64() : 0, AccesoBD::Campo_Texto(rs, "preg_Descripcion"), Es_Radio(rs)});
         }
     }
     AccesoBD::Cerrar_Conexion(cn, rs);
@@ -522,7 +523,8 @@ void FrmBTPantalla21::Cargar_Opciones(int fila, qint64 pregunta) {
     AccesoBD::Abrir_Conexion(cn, QStringLiteral("Cables.mdb"));
     AccesoBD::Abrir_Recordset(
         cn, rs,
-        QStringLiteral("SELECT cal.cal_Numero, axc.IDAgrupamiento, pxa.IDPregunta, oxp.IDOpcion, oxp.opc_Descripcion ") +
+        QStringLiteral(
+            "SELECT cal.cal_Numero, axc.IDAgrupamiento, pxa.IDPregunta, oxp.IDOpcion, oxp.opc_Descripcion ") +
             QStringLiteral("FROM ((Calculos_NEW cal INNER JOIN AgrupamientosXCalculo axc ON cal.IDCalculo = "
                            "axc.IDCalculo) ") +
             QStringLiteral("INNER JOIN PreguntasXAgrupamiento pxa ON axc.IDAgrupamiento = pxa.IDAgrupamiento) ") +
@@ -530,7 +532,8 @@ void FrmBTPantalla21::Cargar_Opciones(int fila, qint64 pregunta) {
             QStringLiteral("WHERE cal.cal_Numero = ? AND axc.IDAgrupamiento = ? AND oxp.IDPregunta = ? ") +
             QStringLiteral("ORDER BY oxp.opc_Descripcion, cal.cal_Numero, axc.IDAgrupamiento, pxa.IDPregunta, "
                            "oxp.IDOpcion;"),
-        {AccesoBD::Valor(Numero_Preguntas()), AccesoBD::Valor(codigo), tdb::Value(static_cast<std::int64_t>(pregunta))});
+        {AccesoBD::Valor(Numero_Preguntas()), AccesoBD::Valor(codigo),
+         tdb::Value(static_cast<std::int64_t>(pregunta))});
     if (rs && rs->isOpen())
         for (; !rs->eof(); rs->moveNext()) respuestas << AccesoBD::Campo_Texto(rs, "opc_Descripcion");
     AccesoBD::Cerrar_Conexion(cn, rs);
@@ -652,8 +655,7 @@ void FrmBTPantalla21::imgAceptar_Click() {
 void FrmBTPantalla21::Mostrar_Factor() {
     // Only while the conditions screen that opened the dialog is loaded: the
     // calculation empties the section results the later screens read.
-    PantallaAsistente* llamador =
-        asistente::Cargada(strDesde() == QLatin1String("Tipo1") ? kAire : kEnterrado);
+    PantallaAsistente* llamador = asistente::Cargada(strDesde() == QLatin1String("Tipo1") ? kAire : kEnterrado);
     _Cls_Calc* m = Motor();
     if (!llamador || !m) return;
     m->CalcularSecciones(true);
@@ -699,7 +701,8 @@ void FrmBTPantalla21::Tomar_Datos() {
 
     if (g.intAgrupamientoMultiple == 0) {
         const QString& numero = v.strNumeroCalculoBT;
-        const QString codigo = lugar >= 0 && lugar < kLugares ? Opciones1_[static_cast<size_t>(lugar)]->text() : QString();
+        const QString codigo =
+            lugar >= 0 && lugar < kLugares ? Opciones1_[static_cast<size_t>(lugar)]->text() : QString();
         if (numero == QLatin1String("4.4") && codigo == QLatin1String("AE_01")) {
             tipo(AE_01, "AE_01");
             circuitos();

@@ -40,8 +40,8 @@ class FrmBTPantalla21 : public PantallaAsistente {
     Q_OBJECT
 
 public:
-    static constexpr int kLugares = 6;     // picture slots
-    static constexpr int kPreguntas = 4;   // question rows
+    static constexpr int kLugares = 6;    // picture slots
+    static constexpr int kPreguntas = 4;  // question rows
 
     FrmBTPantalla21();
 

@@ -229,8 +229,7 @@ void FrmBTPantallaCondiciones::Construir_Aire(QGridLayout* g, int& fila) {
     g->addWidget(Crear_ImgHelp(kAyudaLinea, 2, f), fila, 3);
     ++fila;
 
-    g->addWidget(Leyenda(QStringLiteral("Cantidad de subconductores en paralelo que conforman el neutro"), f), fila,
-                 0);
+    g->addWidget(Leyenda(QStringLiteral("Cantidad de subconductores en paralelo que conforman el neutro"), f), fila, 0);
     cmbNeutro_ = Lista(QStringLiteral("Combo3"), f);
     g->addWidget(cmbNeutro_, fila, 1);
     g->addWidget(Rotulo(QStringLiteral("subconductores"), f), fila, 2);
@@ -272,8 +271,7 @@ void FrmBTPantallaCondiciones::Construir_Enterrado(QGridLayout* g, int& fila) {
     g->addWidget(Crear_ImgHelp(kAyudaLinea, 2, f), fila, 3);
     ++fila;
 
-    g->addWidget(Leyenda(QStringLiteral("Cantidad de subconductores en paralelo que conforman el neutro"), f), fila,
-                 0);
+    g->addWidget(Leyenda(QStringLiteral("Cantidad de subconductores en paralelo que conforman el neutro"), f), fila, 0);
     cmbNeutro_ = Lista(QStringLiteral("Combo4"), f);
     g->addWidget(cmbNeutro_, fila, 1);
     g->addWidget(Rotulo(QStringLiteral("subconductores"), f), fila, 2);
@@ -284,14 +282,15 @@ void FrmBTPantallaCondiciones::Construir_Enterrado(QGridLayout* g, int& fila) {
 void FrmBTPantallaCondiciones::Construir_Comunes_Fin(QGridLayout* g, int& fila) {
     QWidget* f = Frame1_;
     g->addWidget(
-        Leyenda(QStringLiteral("Asignación de la línea según el reglamento de instalaciones en inmuebles de la AEA"), f),
+        Leyenda(QStringLiteral("Asignación de la línea según el reglamento de instalaciones en inmuebles de la AEA"),
+                f),
         fila, 0, Qt::AlignTop);
     auto* opciones = new QVBoxLayout;
     opciones->setSpacing(0);
-    Crear_Opciones(QStringLiteral("Option1"),
-                   {QStringLiteral("Línea principal"), QStringLiteral("Línea seccional"),
-                    QStringLiteral("Línea de circuito")},
-                   f, opciones);
+    Crear_Opciones(
+        QStringLiteral("Option1"),
+        {QStringLiteral("Línea principal"), QStringLiteral("Línea seccional"), QStringLiteral("Línea de circuito")}, f,
+        opciones);
     g->addLayout(opciones, fila, 1, 1, 2);
     g->addWidget(Crear_ImgHelp(kAyudaLinea, 4, f), fila, 3, Qt::AlignTop);
     ++fila;
@@ -483,8 +482,12 @@ void FrmBTPantallaCondiciones::Consultar_Agrupamientos() {
 
 void FrmBTPantallaCondiciones::Recuperar_Propios(Caso caso) {
     switch (caso) {
-        case Caso::Defecto: Text1_->clear(); break;
-        case Caso::Guardado: Text1_->setText(General::Texto_Numero(dblText1(tendido_))); break;
+        case Caso::Defecto:
+            Text1_->clear();
+            break;
+        case Caso::Guardado:
+            Text1_->setText(General::Texto_Numero(dblText1(tendido_)));
+            break;
         case Caso::Proyecto:
             if (Verificar_Datos_Agrupamiento()) {
                 Formularios::EstadoPantalla& dialogo = Formularios::Pantalla(kAgrupamiento);
@@ -528,32 +531,36 @@ bool FrmBTPantallaCondiciones::Hay_Datos_Guardados(const QString& formulario) co
     AccesoBD::Conexion cn;
     AccesoBD::Recordset rs;
     AccesoBD::Abrir_Conexion(cn, QStringLiteral("Proyectos.mdb"));
-    AccesoBD::Abrir_Recordset(cn, rs,
-                              QStringLiteral("SELECT DISTINCT FormularioId ") + QStringLiteral("FROM DatosPorCalculo ") +
-                                  QStringLiteral("WHERE CalculoId = ? ") + QStringLiteral("AND FormularioId = ?;"),
-                              {tdb::Value(static_cast<std::int64_t>(General::BT().intCalculoIdBT)),
-                               AccesoBD::Valor(formulario)});
+    AccesoBD::Abrir_Recordset(
+        cn, rs,
+        QStringLiteral("SELECT DISTINCT FormularioId ") + QStringLiteral("FROM DatosPorCalculo ") +
+            QStringLiteral("WHERE CalculoId = ? ") + QStringLiteral("AND FormularioId = ?;"),
+        {tdb::Value(static_cast<std::int64_t>(General::BT().intCalculoIdBT)), AccesoBD::Valor(formulario)});
     // A query that failed counts as rows found.
     const bool hay = !rs || !rs->isOpen() || (!rs->bof() && !rs->eof());
     AccesoBD::Cerrar_Conexion(cn, rs);
     return hay;
 }
 
-bool FrmBTPantallaCondiciones::Verificar_Datos_Agrupamiento() const { return Hay_Datos_Guardados(kAgrupamiento); }
+bool FrmBTPantallaCondiciones::Verificar_Datos_Agrupamiento() const {
+    return Hay_Datos_Guardados(kAgrupamiento);
+}
 
-bool FrmBTPantallaCondiciones::Verificar_Datos_CaidaTension() const { return Hay_Datos_Guardados(kCaida); }
+bool FrmBTPantallaCondiciones::Verificar_Datos_CaidaTension() const {
+    return Hay_Datos_Guardados(kCaida);
+}
 
 void FrmBTPantallaCondiciones::Cargar_Datos_CaidaTension() {
     std::vector<std::pair<QString, QString>> filas;
     AccesoBD::Conexion cn;
     AccesoBD::Recordset rs;
     AccesoBD::Abrir_Conexion(cn, QStringLiteral("Proyectos.mdb"));
-    AccesoBD::Abrir_Recordset(cn, rs,
-                              QStringLiteral("SELECT DatoId, Valor ") + QStringLiteral("FROM DatosPorCalculo ") +
-                                  QStringLiteral("WHERE CalculoId = ? ") + QStringLiteral("AND FormularioId = ? ") +
-                                  QStringLiteral("ORDER BY rowid;"),
-                              {tdb::Value(static_cast<std::int64_t>(General::BT().intCalculoIdBT)),
-                               AccesoBD::Valor(kCaida)});
+    AccesoBD::Abrir_Recordset(
+        cn, rs,
+        QStringLiteral("SELECT DatoId, Valor ") + QStringLiteral("FROM DatosPorCalculo ") +
+            QStringLiteral("WHERE CalculoId = ? ") + QStringLiteral("AND FormularioId = ? ") +
+            QStringLiteral("ORDER BY rowid;"),
+        {tdb::Value(static_cast<std::int64_t>(General::BT().intCalculoIdBT)), AccesoBD::Valor(kCaida)});
     if (rs && rs->isOpen())
         for (; !rs->eof(); rs->moveNext())
             filas.emplace_back(AccesoBD::Campo_Texto(rs, "DatoId"), AccesoBD::Campo_Texto(rs, "Valor"));
@@ -719,7 +726,9 @@ std::vector<PantallaAsistente::Ruta> FrmBTPantallaCondiciones::Rutas_Siguientes(
     return {Hacia(kSeccion, despues)};
 }
 
-QStringList FrmBTPantallaCondiciones::Anteriores() const { return {kCarga}; }
+QStringList FrmBTPantallaCondiciones::Anteriores() const {
+    return {kCarga};
+}
 
 void FrmBTPantallaCondiciones::Avanzar() {
     PantallaAsistente::Avanzar();

@@ -117,18 +117,18 @@ private:
     QLabel* LblAgrupamiento_ = nullptr;
     BotonImagen* imgAyudaAgrupamiento_ = nullptr;  // ImgHelp(11)
     BotonImagen* imgCaida_ = nullptr;
-    QComboBox* cmbTemperatura_ = nullptr;    // Combo1
-    QComboBox* cmbResistividad_ = nullptr;   // Combo2 (buried)
-    QCheckBox* chkSol_ = nullptr;            // Check1 (in air)
+    QComboBox* cmbTemperatura_ = nullptr;   // Combo1
+    QComboBox* cmbResistividad_ = nullptr;  // Combo2 (buried)
+    QCheckBox* chkSol_ = nullptr;           // Check1 (in air)
     QLineEdit* Text1_ = nullptr;
-    QComboBox* cmbFase_ = nullptr;           // Combo2 (in air) / Combo3 (buried)
-    QComboBox* cmbNeutro_ = nullptr;         // Combo3 (in air) / Combo4 (buried)
-    QLabel* Label14_ = nullptr;              // wind row (in air)
-    QComboBox* cmbViento_ = nullptr;         // Combo4 (in air)
-    QLabel* Label15_ = nullptr;              // wind unit (in air) / Factor H caption (buried)
-    QLabel* lblFactorH_ = nullptr;           // Label16 (in air) / Label15 (buried)
-    QComboBox* cmbFactorH_ = nullptr;        // Combo5
-    QCheckBox* chkEficiencia_ = nullptr;     // Check2 (in air) / Check1 (buried)
+    QComboBox* cmbFase_ = nullptr;        // Combo2 (in air) / Combo3 (buried)
+    QComboBox* cmbNeutro_ = nullptr;      // Combo3 (in air) / Combo4 (buried)
+    QLabel* Label14_ = nullptr;           // wind row (in air)
+    QComboBox* cmbViento_ = nullptr;      // Combo4 (in air)
+    QLabel* Label15_ = nullptr;           // wind unit (in air) / Factor H caption (buried)
+    QLabel* lblFactorH_ = nullptr;        // Label16 (in air) / Label15 (buried)
+    QComboBox* cmbFactorH_ = nullptr;     // Combo5
+    QCheckBox* chkEficiencia_ = nullptr;  // Check2 (in air) / Check1 (buried)
 };
 
 class FrmBTPantalla19 : public FrmBTPantallaCondiciones {

@@ -102,7 +102,8 @@ TEST_F(Pantalla20, FirstVisitOffersGroundTemperaturesWithout15AndTheResistivitie
     EXPECT_EQ(Cargada(k20)->findChild<QLabel*>(QStringLiteral("Label14")), nullptr);
     bool sinAcento = false;
     for (QLabel* l : Cargada(k20)->findChildren<QLabel*>())
-        if (l->text() == QStringLiteral("Cantidad de subconductores en paralelo por cada linea de fase")) sinAcento = true;
+        if (l->text() == QStringLiteral("Cantidad de subconductores en paralelo por cada linea de fase"))
+            sinAcento = true;
     EXPECT_TRUE(sinAcento);
 }
 
@@ -127,21 +128,19 @@ struct CasoAgrupamiento {
     const char* numero;
     const char* cable;
     int multiple;
-    bool boton;     // imgAgrupamiento enabled
-    bool factor;    // LblAgrupamiento and ImgHelp(11) shown
-    bool dado;      // bolAgrupamientoTipo1BT after the load
+    bool boton;   // imgAgrupamiento enabled
+    bool factor;  // LblAgrupamiento and ImgHelp(11) shown
+    bool dado;    // bolAgrupamientoTipo1BT after the load
 };
 
 TEST_F(Pantalla19, GroupingIsOfferedWhereTheCatalogueHasGroupings) {
     const CasoAgrupamiento casos[] = {
         {"4.1", "KLDQ3C", 0, false, false, true},  // no grouping row: requirement met, factor hidden
-        {"4.3", "AMDA4C", 0, false, false, true},
-        {"4.14", "HDK3", 0, false, false, true},
-        {"4.7", "KLDQ3C", 0, true, true, false},
-        {"4.9", "KLDQ3C", 0, true, true, false},   // cables laid on the floor
-        {"4.6", "KLDQ3C", 1, true, true, false},   // conduits: always offered
-        {"4.9", "KLDQ3C", 2, true, true, false},   // cable tray: always offered
-        {"4.1", "PEE3X", 0, true, true, false},    // exempt cable: enabled without asking
+        {"4.3", "AMDA4C", 0, false, false, true}, {"4.14", "HDK3", 0, false, false, true},
+        {"4.7", "KLDQ3C", 0, true, true, false},  {"4.9", "KLDQ3C", 0, true, true, false},  // cables laid on the floor
+        {"4.6", "KLDQ3C", 1, true, true, false},                                            // conduits: always offered
+        {"4.9", "KLDQ3C", 2, true, true, false},  // cable tray: always offered
+        {"4.1", "PEE3X", 0, true, true, false},   // exempt cable: enabled without asking
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.numero) + " " + c.cable);
@@ -172,9 +171,8 @@ TEST_F(Pantalla19, FirstSiguienteOpensTheGroupingDialogAndDoesNothingElse) {
     // although the dialog was not accepted.
     Clic(k19, "imgSiguiente");
     ASSERT_EQ(g.mensajes.size(), 1u);
-    EXPECT_EQ(g.mensajes[0].texto,
-              QStringLiteral("Ingrese la longitud del conductor") + kSalto +
-                  QStringLiteral("Ingrese los datos para la caída de tensión.") + kSalto);
+    EXPECT_EQ(g.mensajes[0].texto, QStringLiteral("Ingrese la longitud del conductor") + kSalto +
+                                       QStringLiteral("Ingrese los datos para la caída de tensión.") + kSalto);
     EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Critico);
     EXPECT_EQ(g.mensajes[0].titulo, QStringLiteral("Corvana - Tarvix 2.0"));
 }
@@ -209,7 +207,8 @@ TEST_F(Pantalla19, ExemptCableOnlyShowsTheInformationAndIsNeverAskedForGrouping)
     Clic(k19, "imgAgrupamiento");
     EXPECT_EQ(Dialogo(), nullptr);
     ASSERT_EQ(g.mensajes.size(), 1u);
-    EXPECT_EQ(g.mensajes[0].texto, QStringLiteral("El Agrupamiento de Cables no es de aplicación en esta configuración."));
+    EXPECT_EQ(g.mensajes[0].texto,
+              QStringLiteral("El Agrupamiento de Cables no es de aplicación en esta configuración."));
     EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Informacion);
     EXPECT_EQ(g.mensajes[0].titulo, QStringLiteral("Corvana - Tarvix 2.0"));
     g.mensajes.clear();
@@ -260,7 +259,8 @@ TEST_F(Pantalla19, LengthNotAboveZeroIsRefused) {
         t->setText(texto);
         Clic(k19, "imgSiguiente");
         ASSERT_EQ(g.mensajes.size(), 1u);
-        EXPECT_EQ(g.mensajes[0].texto, QStringLiteral("La longitud del conductor debe ser un valor mayor a 0.") + kSalto);
+        EXPECT_EQ(g.mensajes[0].texto,
+                  QStringLiteral("La longitud del conductor debe ser un valor mayor a 0.") + kSalto);
     }
     // A length typed with the separator shows two decimals once left.
     t->setText(QStringLiteral("12,5"));
@@ -289,9 +289,8 @@ TEST_F(Pantalla19, SiguienteHandsTheConditionsToTheEngineInOrder) {
 
     // A pre-assembled bundle on a four-wire supply: the neutral is part of
     // the bundle, so it follows the phase count.
-    EXPECT_EQ(Motor()->Secuencia(),
-              (std::vector<std::string>{"TAMB=25", "SOL=-1", "LCON=12.5", "NCSL=2", "NCSN=2", "AsignacionLinea=3",
-                                        "H=1500", "VEVI=0.6"}));
+    EXPECT_EQ(Motor()->Secuencia(), (std::vector<std::string>{"TAMB=25", "SOL=-1", "LCON=12.5", "NCSL=2", "NCSN=2",
+                                                              "AsignacionLinea=3", "H=1500", "VEVI=0.6"}));
     const auto& v = Calculos::BT();
     EXPECT_EQ(v.intTemperaturaAmbienteBT, 25);
     EXPECT_TRUE(v.bolSolBT);
@@ -357,15 +356,15 @@ struct CasoConductores {
 
 TEST_F(Pantalla19, SubConductorListsFollowTheCableAndTheSupply) {
     const CasoConductores casos[] = {
-        {"KLDQ1C", 1, "CA4C", true, true, "3", "3", 3, 3},   // single-core on four wires: own neutral count
-        {"KLDQ4C", 4, "CA4C", true, false, "3", "3", 3, 3},  // neutral in the same cable: follows the phase
-        {"KLDQ1C", 1, "CA2C", true, false, "3", "", 3, -1},  // two wires: no neutral count is sent
-        {"KLDQ3C", 3, "CA3C", true, false, "3", "3", 3, 3},  // no neutral list, the cores follow the phase
+        {"KLDQ1C", 1, "CA4C", true, true, "3", "3", 3, 3},    // single-core on four wires: own neutral count
+        {"KLDQ4C", 4, "CA4C", true, false, "3", "3", 3, 3},   // neutral in the same cable: follows the phase
+        {"KLDQ1C", 1, "CA2C", true, false, "3", "", 3, -1},   // two wires: no neutral count is sent
+        {"KLDQ3C", 3, "CA3C", true, false, "3", "3", 3, 3},   // no neutral list, the cores follow the phase
         {"VNL750", 1, "CA2C", false, false, "1", "1", 1, 1},  // wires: one conductor, whatever shown
         {"NMB750", 1, "CA4C", false, false, "1", "1", 1, 1},
         {"HDK4", 4, "CA4C", false, false, "1", "1", 1, 1},
         {"GMX2", 2, "CC2C", false, false, "1", "1", 1, 1},
-        {"vnl750", 1, "CA4C", true, true, "3", "3", 3, 3},   // the code test is exact
+        {"vnl750", 1, "CA4C", true, true, "3", "3", 3, 3},  // the code test is exact
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.cable) + " " + c.alimentacion);
@@ -438,8 +437,8 @@ TEST_F(Pantalla20, SiguienteHandsGroundConditionsAndNamesItselfToTheSectionResul
     ASSERT_TRUE(g.mensajes.empty());
     // A four-core cable on four wires: no neutral list, the neutral follows
     // the phase; no Factor H for calculation 4.4.
-    EXPECT_EQ(Motor()->Secuencia(), (std::vector<std::string>{"TTER=35", "RTER=250", "LCON=250", "NCSL=1", "NCSN=1",
-                                                               "AsignacionLinea=2"}));
+    EXPECT_EQ(Motor()->Secuencia(),
+              (std::vector<std::string>{"TTER=35", "RTER=250", "LCON=250", "NCSL=1", "NCSN=1", "AsignacionLinea=2"}));
     EXPECT_DOUBLE_EQ(Calculos::BT().dblTemperaturaTerrenoBT, 35);
     EXPECT_EQ(Calculos::BT().intResistividadTerrenoBT, 250);
     EXPECT_FALSE(General::BT().bolEficienciaEnergeticaBT);
@@ -496,7 +495,8 @@ TEST_F(Pantalla19, HelpIconsOpenTheirTopics) {
     asistente::Descargar(Cargada(k19));
     Procesar_Borrados();
     ASSERT_NE(Abrir(k20), nullptr);
-    EXPECT_EQ(En<BotonImagen>(k20, QStringLiteral("ImgHelp(10)"))->toolTip(), QStringLiteral("Temperatura del Terreno"));
+    EXPECT_EQ(En<BotonImagen>(k20, QStringLiteral("ImgHelp(10)"))->toolTip(),
+              QStringLiteral("Temperatura del Terreno"));
     EXPECT_EQ(En<BotonImagen>(k20, QStringLiteral("ImgHelp(5)"))->toolTip(),
               QStringLiteral("Rsistividad Térmica de Terreno"));
     EXPECT_EQ(En<BotonImagen>(k20, QStringLiteral("ImgHelp(11)"))->toolTip(), QStringLiteral("Agrupamiento"));
@@ -621,8 +621,9 @@ TEST_F(Proyecto19, ReopenedCalculationFillsTheControlsAndReadsTheSavedDialogs) {
 }
 
 TEST_F(Proyecto19, WithoutSavedDropsTheDropsMustBeGivenAgain) {
-    Crear("INSERT INTO DatosPorCalculo VALUES (12, 'frmBTPantalla19', 'Combo1', '4');"
-          "INSERT INTO DatosPorCalculo VALUES (12, 'frmBTPantallaCaidaTensionAdmisible', 'Text1', 'x');");
+    Crear(
+        "INSERT INTO DatosPorCalculo VALUES (12, 'frmBTPantalla19', 'Combo1', '4');"
+        "INSERT INTO DatosPorCalculo VALUES (12, 'frmBTPantallaCaidaTensionAdmisible', 'Text1', 'x');");
     // A drop row that is no number: the global keeps its value, which goes to
     // the engine; with no grouping rows nothing changes for the grouping.
     Calculos::BT().dblCaidaTensionBT = 4;

@@ -119,9 +119,13 @@ private:
     }
 };
 
-inline MotorRegistro* Motor() { return dynamic_cast<MotorRegistro*>(Calculos::objCalculoBT.get()); }
+inline MotorRegistro* Motor() {
+    return dynamic_cast<MotorRegistro*>(Calculos::objCalculoBT.get());
+}
 
-inline void Procesar_Borrados() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+inline void Procesar_Borrados() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 // Stand-in for the section result screen: a step that the conditions
 // screens lead to and that leads back to them.
@@ -201,7 +205,8 @@ protected:
     // Every low-voltage screen as on a new calculation: flags clear, kept
     // values at zero.
     static void Limpiar_Pantallas() {
-        for (auto* e : Formularios::Pantallas(Formularios::Nivel::BT)) *e = Formularios::EstadoPantalla(&e->Definicion());
+        for (auto* e : Formularios::Pantallas(Formularios::Nivel::BT))
+            *e = Formularios::EstadoPantalla(&e->Definicion());
     }
     // Unloads every low-voltage window and starts the next screen forward
     // on a new calculation (used between the cases of a table).
