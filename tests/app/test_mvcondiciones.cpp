@@ -352,3 +352,27 @@ TEST_F(CondicionesMT, LengthFieldFormatsOnLeaving) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CondicionesMT, CancelarEndsTheCalculationAndClosesItsDialogs) {
+    PantallaAsistente* p = Abrir("21.1");
+    Clic(p, "imgAgrupamiento");
+    Clic(p, "imgCaida");
+    ASSERT_NE(Cargada("frmMTPantallaAgrupamiento"), nullptr);
+    ASSERT_NE(Cargada("frmMTPantallaCaidaTensionAdmisible"), nullptr);
+    Clic(p, "imgCancelar");
+    EXPECT_FALSE(asistente::Hay_Pantalla_Cargada(Formularios::Nivel::MT));
+    EXPECT_EQ(Calculos::objCalculoMT, nullptr);
+    EXPECT_TRUE(mdi->Menu(QStringLiteral("mnuMedia"))->isEnabled());
+    EXPECT_TRUE(mdi->Menu(QStringLiteral("mnuProyectosCalculos"))->isEnabled());
+}
+
+TEST_F(CondicionesMT, HelpIconsStandBesideTheirRows) {
+    PantallaAsistente* p = Abrir("21.5");
+    for (const char* icono : {"ImgHelp(2)", "ImgHelp(3)", "ImgHelp(5)", "ImgHelp(10)", "ImgHelp(11)"})
+        EXPECT_TRUE(Visible(p, icono)) << icono;
+    EXPECT_FALSE(Visible(p, "ImgHelp(1)"));
+}
+
+}  // namespace
