@@ -1,4 +1,4 @@
-// Shared pieces of the laying-conditions tests: an engine object that records
+// Shared helpers of the laying-conditions tests: an engine object that records
 // every input the screens and the grouping dialog hand it, stand-ins for the
 // screens these screens lead to, and a fixture that places the wizard on the
 // step after the load screen.
@@ -63,7 +63,7 @@ public:
         return {};
     }
     bool Fijado(const std::string& miembro) const { return !Ultimo(miembro).empty(); }
-    // The members set, in order, leaving out the given ones.
+    // The members set, in order.
     std::vector<std::string> Miembros() const {
         std::vector<std::string> r;
         for (const auto& l : llamadas) r.push_back(l.miembro);
