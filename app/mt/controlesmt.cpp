@@ -51,7 +51,8 @@ QString Texto_Lista(double valor) {
     const long long centesimos = std::llround(valor * 100.0);
     QString separador = General::strSeparadorDecimal;
     if (separador.isEmpty()) separador = General::Configuracion_Regional().decimalPoint();
-    return QString::number(centesimos / 100) + separador + QStringLiteral("%1").arg(centesimos % 100, 2, 10, QLatin1Char('0'));
+    return QString::number(centesimos / 100) + separador +
+           QStringLiteral("%1").arg(centesimos % 100, 2, 10, QLatin1Char('0'));
 }
 
 }  // namespace mt

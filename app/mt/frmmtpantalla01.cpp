@@ -41,7 +41,9 @@ const Red kRedes[] = {
     {u"Corriente alterna trifásica", u"CA3C", CA3C},
 };
 
-QString T(const char16_t* s) { return QString::fromUtf16(s); }
+QString T(const char16_t* s) {
+    return QString::fromUtf16(s);
+}
 
 }  // namespace
 

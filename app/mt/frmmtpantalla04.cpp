@@ -26,17 +26,20 @@ FrmMTPantalla04::FrmMTPantalla04()
 
 void FrmMTPantalla04::Consulta_Cables(QString& sql, tdb::Params& p) const {
     const auto& c = Calculos::MT();
-    sql = QStringLiteral("SELECT cab.Cable_Id, cab.Cable_Polos, cg.grupo_descripcion, cab.Conductor_Id, "
-                         "cab.Cable_Tension, cg.grupo_descripcion_larga ") +
-          QStringLiteral("FROM CABLES cab, cable_alimentacion ca, CABLE_GRUPOS cg, cable_utilizacion cu, "
-                         "alimentaciones_por_utilizaciones axu ") +
+    sql = QStringLiteral(
+              "SELECT cab.Cable_Id, cab.Cable_Polos, cg.grupo_descripcion, cab.Conductor_Id, "
+              "cab.Cable_Tension, cg.grupo_descripcion_larga ") +
+          QStringLiteral(
+              "FROM CABLES cab, cable_alimentacion ca, CABLE_GRUPOS cg, cable_utilizacion cu, "
+              "alimentaciones_por_utilizaciones axu ") +
           QStringLiteral("WHERE cab.Cable_Id = ca.cable_id ") + QStringLiteral("AND cab.Grupo_Id = cg.Grupo_Id ") +
           QStringLiteral("AND cab.Cable_Id = cu.cable_id ") +
           QStringLiteral("AND axu.alimentacion_id = ca.alimentacion_id ") +
-          QStringLiteral("AND axu.utilizacion_id = cu.utilizacion_id ") + QStringLiteral("AND ca.alimentacion_id = ? ") +
-          QStringLiteral("AND cu.utilizacion_id = ? ") +
-          QStringLiteral("ORDER BY cg.grupo_descripcion, cab.Cable_Tension, cab.Conductor_Id, cab.Cable_Id, "
-                         "cab.Cable_Polos;");
+          QStringLiteral("AND axu.utilizacion_id = cu.utilizacion_id ") +
+          QStringLiteral("AND ca.alimentacion_id = ? ") + QStringLiteral("AND cu.utilizacion_id = ? ") +
+          QStringLiteral(
+              "ORDER BY cg.grupo_descripcion, cab.Cable_Tension, cab.Conductor_Id, cab.Cable_Id, "
+              "cab.Cable_Polos;");
     p = {AccesoBD::Valor(c.strAlimentacionMT), AccesoBD::Valor(QStringLiteral("M-") + c.strUtilizacionMT)};
 }
 
@@ -71,11 +74,10 @@ void FrmMTPantalla04::Tomar_Datos() {
     const QTableWidgetItem* codigo = g->item(fila, ColDesignacion);
     c.strCableMT = codigo ? codigo->data(kRolValor).toString() : QString();
     if (_Cls_Calc* m = Motor()) m->put_Cable(c.strCableMT.toStdString());
-    General::MT().strDescripcionCableMT = Celda_Actual(ColDesignacion) + QStringLiteral(" / ") +
-                                          Celda_Actual(ColCable) + QStringLiteral(" / ") +
-                                          Celda_Actual(ColConductor) + QStringLiteral(" / ") +
-                                          Celda_Actual(ColFases) + QStringLiteral(" fase(s)") + QStringLiteral(" / ") +
-                                          Celda_Actual(ColTension) + QStringLiteral(" de tensión");
+    General::MT().strDescripcionCableMT =
+        Celda_Actual(ColDesignacion) + QStringLiteral(" / ") + Celda_Actual(ColCable) + QStringLiteral(" / ") +
+        Celda_Actual(ColConductor) + QStringLiteral(" / ") + Celda_Actual(ColFases) + QStringLiteral(" fase(s)") +
+        QStringLiteral(" / ") + Celda_Actual(ColTension) + QStringLiteral(" de tensión");
 }
 
 std::vector<PantallaAsistente::Ruta> FrmMTPantalla04::Rutas_Siguientes() const {

@@ -16,28 +16,28 @@ const QString k02 = QStringLiteral("frmMTPantalla02");
 const QString k03 = QStringLiteral("frmMTPantalla03");
 
 const Tabla& Tabla02() {
-    static const Tabla t{k02,
-                         QStringLiteral("Instalación aérea"),
-                         QString(),
-                         {{QStringLiteral("En aire en canales o galerías"), QStringLiteral("21.1"), QStringLiteral("A"),
-                           SEC_211},
-                          {QStringLiteral("Cables trifásicos o ternas en aire y agrupados"), QStringLiteral("21.2"),
-                           QStringLiteral("B"), SEC_212},
-                          {QStringLiteral("Líneas aéreas con morsetería o perchas"), QStringLiteral("21.3"),
-                           QStringLiteral("C"), SEC_213},
-                          {QStringLiteral("Líneas aéreas sobre aisladores o perchas"), QStringLiteral("21.4"),
-                           QStringLiteral("D"), SEC_214}}};
+    static const Tabla t{
+        k02,
+        QStringLiteral("Instalación aérea"),
+        QString(),
+        {{QStringLiteral("En aire en canales o galerías"), QStringLiteral("21.1"), QStringLiteral("A"), SEC_211},
+         {QStringLiteral("Cables trifásicos o ternas en aire y agrupados"), QStringLiteral("21.2"), QStringLiteral("B"),
+          SEC_212},
+         {QStringLiteral("Líneas aéreas con morsetería o perchas"), QStringLiteral("21.3"), QStringLiteral("C"),
+          SEC_213},
+         {QStringLiteral("Líneas aéreas sobre aisladores o perchas"), QStringLiteral("21.4"), QStringLiteral("D"),
+          SEC_214}}};
     return t;
 }
 
 const Tabla& Tabla03() {
-    static const Tabla t{k03,
-                         QStringLiteral("Instalación subterránea"),
-                         QStringLiteral("Pto. RIAEA 771.12.4"),
-                         {{QStringLiteral("Cables directamente enterrados"), QStringLiteral("21.5"), QStringLiteral("E"),
-                           SEC_215},
-                          {QStringLiteral("Cables dentro de conductos enterrados"), QStringLiteral("21.6"),
-                           QStringLiteral("F"), SEC_216}}};
+    static const Tabla t{
+        k03,
+        QStringLiteral("Instalación subterránea"),
+        QStringLiteral("Pto. RIAEA 771.12.4"),
+        {{QStringLiteral("Cables directamente enterrados"), QStringLiteral("21.5"), QStringLiteral("E"), SEC_215},
+         {QStringLiteral("Cables dentro de conductos enterrados"), QStringLiteral("21.6"), QStringLiteral("F"),
+          SEC_216}}};
     return t;
 }
 
@@ -82,7 +82,9 @@ std::vector<PantallaAsistente::Ruta> FrmMTPantallaMetodo::Rutas_Siguientes() con
     return {Hacia(QStringLiteral("frmMTPantalla04"), QStringLiteral("frmMTPantalla06"))};
 }
 
-QStringList FrmMTPantallaMetodo::Anteriores() const { return {QStringLiteral("frmMTPantalla01")}; }
+QStringList FrmMTPantallaMetodo::Anteriores() const {
+    return {QStringLiteral("frmMTPantalla01")};
+}
 
 FrmMTPantalla02::FrmMTPantalla02() : FrmMTPantallaMetodo(Tabla02()) {}
 FrmMTPantalla03::FrmMTPantalla03() : FrmMTPantallaMetodo(Tabla03()) {}

@@ -118,6 +118,7 @@ struct ValoresMT {
     QString strCableMT;  // Cable_Id of the chosen cable
 
     double dblTensionRedMT = 0;           // V (UA)
+    QString strSistemaNeutroMT;           // "TT" or "IT" (SistemaNeutro); read by no screen
     QString strTipoProteccionMT;          // "PRNH" or "PRIA"
     double dblCorrienteProteccionMT = 0;  // A (PRIN)
     double dblCapacidadRupturaMT = 0;     // kA; not sent

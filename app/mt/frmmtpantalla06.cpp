@@ -1,0 +1,509 @@
+#include "frmmtpantalla06.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <iterator>
+
+#include "CalcInterface.h"
+#include "Calculos.h"
+#include "General.h"
+#include "Mensajes.h"
+#include "botonimagen.h"
+#include "controlesmt.h"
+#include "imgayuda.h"
+
+namespace {
+
+const QString kNombre = QStringLiteral("frmMTPantalla06");
+
+const bool registrada = asistente::Registrar_Pantalla(kNombre, [] { return new FrmMTPantalla06; });
+
+using mt::kSalto;
+
+// Help topics of the supply screen.
+constexpr int kGrupoAyuda = 1;
+
+const double kTensiones[] = {2300, 3300, 6600, 13200, 33000};  // Option1 indices 0..4
+const double kTiempos[] = {50, 100, 200, 300, 400};            // Option6 indices 1..5
+
+// Fixed lists of the three current boxes, kA.
+const double kCapacidades[] = {1.5, 3, 4.5, 6, 10, 15, 25, 36, 45, 70, 150};
+const double kTrifasicas[] = {0.5, 1.5, 3, 4.5, 6, 10, 15, 18, 25, 36, 45, 70, 150};
+const double kMonofasicas[] = {0.1, 0.5, 1.5, 2, 3, 4.5, 6, 10, 15, 18, 25, 36, 45, 70, 150};
+
+// The text of a breaking capacity that was not given.
+const QString kDesconocido = QStringLiteral("Desconocido");
+
+const QString kMascaraCombo = QStringLiteral("###0.00");
+
+QString Texto(const QComboBox* c) {
+    return c->currentText();
+}
+
+}  // namespace
+
+FrmMTPantalla06::Numeros& FrmMTPantalla06::Guardados() {
+    static Numeros n;
+    return n;
+}
+
+FrmMTPantalla06::FrmMTPantalla06()
+    : PantallaAsistente({kNombre, Nivel::MT, Tipo::Paso, QStringLiteral("Tipo de alimentación"),
+                         /*guardarAlSalir=*/true}) {
+    (void)registrada;
+    QWidget* c = Contenido();
+    Disposicion()->setSpacing(2);
+    const QString muestraTexto = QStringLiteral("00000,000");
+    const QString muestraLista = QStringLiteral("0000,000");
+
+    // Line voltage.
+    auto* Frame1 = mt::Marco(QStringLiteral("Frame1"), QStringLiteral("Tensión de red - Tensión de línea (V.)"), c);
+    auto* h1 = new QHBoxLayout(Frame1);
+    h1->setContentsMargins(8, 2, 8, 4);
+    Crear_Opciones(QStringLiteral("Option1"),
+                   {QStringLiteral("2300"), QStringLiteral("3300"), QStringLiteral("6600"), QStringLiteral("13200"),
+                    QStringLiteral("33000"), QStringLiteral("Otra")},
+                   Frame1, h1);
+    Text1_ = mt::Caja(QStringLiteral("Text1"), Frame1, muestraTexto);
+    h1->addWidget(Text1_);
+    h1->addStretch(1);
+    h1->addWidget(Crear_ImgHelp(kGrupoAyuda, 5, Frame1));
+
+    // Neutral system.
+    auto* Frame2 = mt::Marco(QStringLiteral("Frame2"), QStringLiteral("Sistema de neutro"), c);
+    auto* h2 = new QHBoxLayout(Frame2);
+    h2->setContentsMargins(8, 2, 8, 4);
+    Crear_Opciones(QStringLiteral("Option2"),
+                   {QStringLiteral("TT puesto a tierra"), QStringLiteral("IT neutro aislado")}, Frame2, h2);
+    h2->addStretch(1);
+    h2->addWidget(Crear_ImgHelp(kGrupoAyuda, 6, Frame2));
+
+    // Kind of protection.
+    auto* Frame3 = mt::Marco(QStringLiteral("Frame3"), QStringLiteral("Tipo de protección"), c);
+    auto* h3 = new QHBoxLayout(Frame3);
+    h3->setContentsMargins(8, 2, 8, 4);
+    Crear_Opciones(QStringLiteral("Option3"),
+                   {QStringLiteral("Fusible \"Tipo HH\""), QStringLiteral("Interruptor automático")}, Frame3, h3);
+    h3->addStretch(1);
+    h3->addWidget(Crear_ImgHelp(kGrupoAyuda, 7, Frame3));
+
+    // Rated current and breaking capacity of the protection.
+    auto* Frame4 = mt::Marco(QStringLiteral("Frame4"), QString(), c);
+    auto* g4 = new QGridLayout(Frame4);
+    g4->setContentsMargins(8, 4, 8, 4);
+    g4->setVerticalSpacing(3);
+    g4->addWidget(mt::Rotulo(QStringLiteral("Label2(0)"), QStringLiteral("Corriente nominal de la protección"), Frame4),
+                  0, 0);
+    Text2_ = mt::Caja(QStringLiteral("Text2"), Frame4, muestraTexto);
+    g4->addWidget(Text2_, 0, 1);
+    g4->addWidget(mt::Rotulo(QStringLiteral("Label9"), QStringLiteral("A"), Frame4), 0, 2);
+    g4->addWidget(Crear_ImgHelp(kGrupoAyuda, 1, Frame4), 0, 4);
+    g4->addWidget(mt::Rotulo(QStringLiteral("Label4"),
+                             QStringLiteral("Capacidad de ruptura ó poder de corte de la protección"), Frame4),
+                  1, 0);
+    Combo1_ = mt::Lista_Editable(QStringLiteral("Combo1"), Frame4, muestraLista);
+    g4->addWidget(Combo1_, 1, 1);
+    g4->addWidget(mt::Rotulo(QStringLiteral("Label6"), QStringLiteral("kA"), Frame4), 1, 2);
+    g4->addWidget(Crear_ImgHelp(kGrupoAyuda, 8, Frame4), 1, 4);
+    g4->setColumnStretch(3, 1);
+
+    // Three-phase short-circuit current of the network.
+    auto* Frame5 =
+        mt::Marco(QStringLiteral("Frame5"), QStringLiteral("Corriente de cortocircuito trifásico de la red"), c);
+    auto* h5 = new QHBoxLayout(Frame5);
+    h5->setContentsMargins(8, 2, 8, 4);
+    Crear_Opciones(QStringLiteral("Option4"), {QStringLiteral("Desconocido"), QStringLiteral("Valor")}, Frame5, h5);
+    Combo2_ = mt::Lista_Editable(QStringLiteral("Combo2"), Frame5, muestraLista);
+    h5->addWidget(Combo2_);
+    h5->addWidget(mt::Rotulo(QStringLiteral("Label7"), QStringLiteral("kA"), Frame5));
+    h5->addStretch(1);
+    h5->addWidget(Crear_ImgHelp(kGrupoAyuda, 2, Frame5));
+
+    // Single-phase short-circuit current of the network.
+    auto* Frame6 =
+        mt::Marco(QStringLiteral("Frame6"), QStringLiteral("Corriente de cortocircuito monofásico de la red"), c);
+    auto* h6 = new QHBoxLayout(Frame6);
+    h6->setContentsMargins(8, 2, 8, 4);
+    Crear_Opciones(QStringLiteral("Option5"), {QStringLiteral("Desconocido"), QStringLiteral("Valor")}, Frame6, h6);
+    Combo3_ = mt::Lista_Editable(QStringLiteral("Combo3"), Frame6, muestraLista);
+    h6->addWidget(Combo3_);
+    h6->addWidget(mt::Rotulo(QStringLiteral("Label8"), QStringLiteral("kA"), Frame6));
+    h6->addStretch(1);
+    h6->addWidget(Crear_ImgHelp(kGrupoAyuda, 3, Frame6));
+
+    // Clearing time of the protection.
+    auto* Frame7 = mt::Marco(QStringLiteral("Frame7"), QStringLiteral("Tiempo de actuación de la protección (ms.)"), c);
+    auto* h7 = new QHBoxLayout(Frame7);
+    h7->setContentsMargins(8, 2, 8, 4);
+    Crear_Opciones(QStringLiteral("Option6"),
+                   {QStringLiteral("Desconocido"), QStringLiteral("50"), QStringLiteral("100"), QStringLiteral("200"),
+                    QStringLiteral("300"), QStringLiteral("400"), QStringLiteral("Otro")},
+                   Frame7, h7);
+    Text3_ = mt::Caja(QStringLiteral("Text3"), Frame7, muestraTexto);
+    h7->addWidget(Text3_);
+    h7->addStretch(1);
+    h7->addWidget(Crear_ImgHelp(kGrupoAyuda, 4, Frame7));
+
+    for (QGroupBox* f : {Frame1, Frame2, Frame3, Frame4, Frame5, Frame6, Frame7}) Disposicion()->addWidget(f);
+    Disposicion()->addStretch(1);
+
+    Campo_Numerico(Text1_, 5);
+    Campo_Numerico(Text2_, 4);
+    Campo_Numerico(Text3_, 4);
+    for (QComboBox* combo : {Combo1_, Combo2_, Combo3_}) Campo_Numerico(combo, 3, kMascaraCombo);
+}
+
+// --- load and restore ----------------------------------------------------------------
+
+void FrmMTPantalla06::Cargar_Combo(QComboBox* combo, const double* valores, int cantidad) {
+    const QSignalBlocker bloqueo(combo);
+    combo->clear();
+    for (int i = 0; i < cantidad; ++i) combo->addItem(mt::Texto_Lista(valores[i]));
+    combo->setCurrentIndex(-1);
+    combo->setEditText(QString());
+}
+
+void FrmMTPantalla06::Preparar() {
+    Deshabilitar(QStringLiteral("Text1"), true);
+    Deshabilitar(QStringLiteral("Text3"), true);
+    Cargar_Combo(Combo1_, kCapacidades, static_cast<int>(std::size(kCapacidades)));
+    Cargar_Combo(Combo2_, kTrifasicas, static_cast<int>(std::size(kTrifasicas)));
+    Deshabilitar(QStringLiteral("Combo2"), true);
+    Cargar_Combo(Combo3_, kMonofasicas, static_cast<int>(std::size(kMonofasicas)));
+    Deshabilitar(QStringLiteral("Combo3"), true);
+}
+
+void FrmMTPantalla06::Recuperar_Propios(Caso caso) {
+    Numeros& n = Guardados();
+    switch (caso) {
+        case Caso::Defecto:
+            // The options have been selected (and clicked) with their defaults.
+            n = Numeros{};
+            Text1_->clear();
+            Text2_->clear();
+            Text3_->clear();
+            break;
+        case Caso::Guardado: {
+            Combo1_->setEditText(General::Texto_Numero(n.combo1));
+            Combo2_->setEditText(General::Texto_Numero(n.combo2));
+            Combo3_->setEditText(General::Texto_Numero(n.combo3));
+            // The options come after the lists, so a list its option switches
+            // off is emptied again.
+            if (Formularios::EstadoPantalla* e = Estado())
+                for (int g = 1; g <= 6; ++g) {
+                    const QString grupo = QStringLiteral("Option%1").arg(g);
+                    Elegir_Opcion(grupo, e->Valor(grupo));
+                }
+            Text1_->setText(General::Texto_Numero(n.text1));
+            Text2_->setText(General::Texto_Numero(n.text2));
+            Text3_->setText(General::Texto_Numero(n.text3));
+            break;
+        }
+        case Caso::Proyecto:
+            break;  // the saved rows were applied in their order
+    }
+}
+
+void FrmMTPantalla06::Opcion_Click(const QString& grupo, int indice) {
+    if (grupo == QLatin1String("Option1")) {
+        if (indice == 5)
+            Habilitar(QStringLiteral("Text1"));
+        else
+            Deshabilitar(QStringLiteral("Text1"), true);
+    } else if (grupo == QLatin1String("Option4")) {
+        if (indice == 1)
+            Habilitar(QStringLiteral("Combo2"));
+        else
+            Deshabilitar(QStringLiteral("Combo2"), true);
+    } else if (grupo == QLatin1String("Option5")) {
+        if (indice == 1)
+            Habilitar(QStringLiteral("Combo3"));
+        else
+            Deshabilitar(QStringLiteral("Combo3"), true);
+    } else if (grupo == QLatin1String("Option6")) {
+        if (indice == 6)
+            Habilitar(QStringLiteral("Text3"));
+        else
+            Deshabilitar(QStringLiteral("Text3"), true);
+    }
+}
+
+// --- Siguiente -------------------------------------------------------------------------
+
+void FrmMTPantalla06::Comprobar(QString& mensajes) {
+    const auto vacio = [](const QString& t) { return t.isEmpty(); };
+
+    if (Text1_->isEnabled()) {
+        if (vacio(Text1_->text())) {
+            Agregar_Mensaje(mensajes,
+                            QStringLiteral("Debe ingresar una tensión de red - tensión de línea en el campo Otra."));
+        } else {
+            const auto v = mt::Numero(Text1_->text());
+            if (!v || *v < 1100)
+                Agregar_Mensaje(mensajes,
+                                QStringLiteral("La tensión nominal mínima en Media Tensión es mayor a 1000 volt.") +
+                                    kSalto +
+                                    QStringLiteral("Introduzca un valor mayor o diríjase a la opción Baja Tensión"));
+        }
+    }
+    if (vacio(Text2_->text())) {
+        Agregar_Mensaje(mensajes, QStringLiteral("Debe ingresar una corriente nominal de la protección."));
+    } else {
+        const auto v = mt::Numero(Text2_->text());
+        if (!v || *v < 1.5 || *v > 6300)
+            Agregar_Mensaje(
+                mensajes, QStringLiteral("La corriente nominal de la protección debe ser un valor entre 1,5 y 6300."));
+    }
+    const QString capacidad = Texto(Combo1_);
+    if (vacio(capacidad)) {
+        Agregar_Mensaje(mensajes,
+                        QStringLiteral("Debe ingresar una capacidad de ruptura ó poder de corte de la protección."));
+    } else if (capacidad != kDesconocido) {
+        const auto v = mt::Numero(capacidad);
+        if (!v || *v < 1.5 || *v > 150)
+            Agregar_Mensaje(mensajes,
+                            QStringLiteral("La capacidad de ruptura ó poder de corte de la protección debe un "
+                                           "valor entre 1,5 y 150."));
+    }
+    if (Combo2_->isEnabled()) {
+        if (vacio(Texto(Combo2_))) {
+            Agregar_Mensaje(mensajes,
+                            QStringLiteral("Debe ingresar una corriente de corto circuito trifásico de la red."));
+        } else {
+            const auto v = mt::Numero(Texto(Combo2_));
+            if (!v || *v < 0.5 || *v > 150)
+                Agregar_Mensaje(mensajes,
+                                QStringLiteral("La corriente de corto circuito trifásico de la red debe ser un "
+                                               "valor entre 0,5 y 150."));
+        }
+    }
+    if (Combo3_->isEnabled()) {
+        if (vacio(Texto(Combo3_))) {
+            Agregar_Mensaje(mensajes,
+                            QStringLiteral("Debe ingresar una corriente de corto circuito monofásico de la red."));
+        } else {
+            const auto v = mt::Numero(Texto(Combo3_));
+            if (!v || *v < 0.1 || *v > 150)
+                Agregar_Mensaje(mensajes, QStringLiteral("La corriente de corto circuito monofásico de la red debe ser "
+                                                         "un valor entre 0,1 y 150."));
+        }
+    }
+    if (Text3_->isEnabled()) {
+        if (vacio(Text3_->text())) {
+            Agregar_Mensaje(mensajes,
+                            QStringLiteral("Debe ingresar un tiempo de actuación de la protección en el campo Otro."));
+        } else {
+            const auto v = mt::Numero(Text3_->text());
+            const double r = v ? std::nearbyint(*v) : 0;
+            if (!v || r < 2 || r > 5000)
+                Agregar_Mensaje(
+                    mensajes,
+                    QStringLiteral("El tiempo de actuación de la protección debe ser un valor entre 2 y 5000"));
+        }
+    }
+
+    // The questions and the capacity boxes come before the box of the
+    // collected messages.
+    retenido_ = false;
+    if (mensajes.isEmpty() && !Comprobar_Valores_Adoptados()) retenido_ = true;
+    if (!Comprobar_Capacidad(true)) retenido_ = true;
+    if (!Comprobar_Capacidad(false)) retenido_ = true;
+}
+
+bool FrmMTPantalla06::Confirmar() {
+    return !retenido_;
+}
+
+bool FrmMTPantalla06::Comprobar_Valores_Adoptados() {
+    Formularios::EstadoPantalla* e = Estado();
+    if (!e) return true;
+    const bool trifasicaDesconocida = e->Valor(QStringLiteral("Option4")) == 0;
+    const bool monofasicaDesconocida = e->Valor(QStringLiteral("Option5")) == 0;
+    const bool tiempoDesconocido = e->Valor(QStringLiteral("Option6")) == 0;
+    if (!trifasicaDesconocida && !monofasicaDesconocida && !tiempoDesconocido) return true;
+    // The values the calculation adopts are those the hand-over takes.
+    Tomar_Datos();
+    if (sinTabla_) {
+        // A rating beyond the table would leave the short-circuit check
+        // without a current or a time.
+        msg::Mostrar(QStringLiteral("No existen valores tabulados para la corriente nominal de la protección indicada. "
+                                    "Ingrese los valores marcados como Desconocido."),
+                     msg::Icono::Critico, msg::kTitulo, msg::Botones::Aceptar);
+        return false;
+    }
+    if (!trifasicaDesconocida && !monofasicaDesconocida) return true;
+    const auto& c = Calculos::MT();
+    const QString texto =
+        QStringLiteral("El programa ha adoptado como corriente de corto circuito trifásica simétrica del") + kSalto +
+        QStringLiteral("sistema el valor de ") + General::Texto_Numero(c.dblIccTrifasicaMT) +
+        QStringLiteral(" kA, como corriente de corto circuito monofásica del sistema el valor") + kSalto +
+        General::Texto_Numero(c.dblIccMonofasicaMT) +
+        QStringLiteral(" kA y como tiempo total de despeje de la falla ") +
+        General::Texto_Numero(c.dblTiempoProteccionMT) + QStringLiteral(" milisegundos, al solo efecto de") + kSalto +
+        QStringLiteral(
+            "concluir un cálculo orientativo. Estos valores pueden no corresponderse con la realidad. Por lo") +
+        kSalto +
+        QStringLiteral(
+            "tanto es responsabilidad del usuario obtener de la instalación los valores reales y reconfeccionar") +
+        kSalto + QStringLiteral("sobre la base de ellos el presente cálculo.");
+    return msg::Mostrar(texto, msg::Icono::Critico, msg::kTitulo, msg::Botones::SiNo) == msg::Respuesta::Si;
+}
+
+bool FrmMTPantalla06::Comprobar_Capacidad(bool trifasica) {
+    Formularios::EstadoPantalla* e = Estado();
+    QComboBox* corriente = trifasica ? Combo2_ : Combo3_;
+    const QString opcion = trifasica ? QStringLiteral("Option4") : QStringLiteral("Option5");
+    if (!e || e->Valor(opcion) != 1) return true;
+    if (Texto(Combo1_).isEmpty() || Texto(corriente).isEmpty()) return true;
+    const auto capacidad = mt::Numero(Texto(Combo1_));
+    const auto valor = mt::Numero(Texto(corriente));
+    if (capacidad && valor && !(*capacidad < *valor)) return true;
+    msg::Mostrar(
+        QStringLiteral("La capacidad de ruptura de la protección debe ser mayor que la corriente de cortocircuito") +
+            kSalto +
+            (trifasica ? QStringLiteral("(trifásico) máxima de la red en el lugar de instalación de la protección.")
+                       : QStringLiteral("(monofásico) máxima de la red en el lugar de instalación de la protección.")),
+        msg::Icono::Critico, msg::kTitulo, msg::Botones::Aceptar);
+    return false;
+}
+
+void FrmMTPantalla06::Guardar_Datos() {
+    PantallaAsistente::Guardar_Datos();
+    Numeros& n = Guardados();
+    const auto guardar = [](QWidget* control, const QString& texto, double& destino, bool siempre = false) {
+        if ((!siempre && !control->isEnabled()) || texto.isEmpty()) return;
+        if (const auto v = mt::Numero(texto)) destino = *v;
+    };
+    guardar(Combo1_, Texto(Combo1_), n.combo1);
+    guardar(Combo2_, Texto(Combo2_), n.combo2);
+    guardar(Combo3_, Texto(Combo3_), n.combo3);
+    guardar(Text1_, Text1_->text(), n.text1);
+    guardar(Text2_, Text2_->text(), n.text2, true);
+    guardar(Text3_, Text3_->text(), n.text3);
+}
+
+void FrmMTPantalla06::Tomar_Datos() {
+    auto& c = Calculos::MT();
+    _Cls_Calc* m = Motor();
+    Formularios::EstadoPantalla* e = Estado();
+    if (!e) return;
+    sinTabla_ = false;
+
+    // Line voltage.
+    const int tension = e->Valor(QStringLiteral("Option1"));
+    if (tension >= 0 && tension < static_cast<int>(std::size(kTensiones)))
+        c.dblTensionRedMT = kTensiones[tension];
+    else if (tension == 5)
+        if (const auto v = mt::Numero(Text1_->text())) c.dblTensionRedMT = *v;
+    if (m)
+        if (const auto ua = mt::Redondear<std::int32_t>(c.dblTensionRedMT)) m->put_UA(*ua);
+
+    // Neutral system and protection.
+    switch (e->Valor(QStringLiteral("Option2"))) {
+        case 0:
+            c.strSistemaNeutroMT = QStringLiteral("TT");
+            if (m) m->put_SistemaNeutro(NTT);
+            break;
+        case 1:
+            c.strSistemaNeutroMT = QStringLiteral("IT");
+            if (m) m->put_SistemaNeutro(NIT);
+            break;
+        default:
+            break;
+    }
+    switch (e->Valor(QStringLiteral("Option3"))) {
+        case 0:
+            c.strTipoProteccionMT = QStringLiteral("PRNH");
+            if (m) m->put_TipoProteccionAguasArriba(PRNH);
+            break;
+        case 1:
+            c.strTipoProteccionMT = QStringLiteral("PRIA");
+            if (m) m->put_TipoProteccionAguasArriba(PRIA);
+            break;
+        default:
+            break;
+    }
+
+    // Rated current: the table lookups below read it.
+    if (const auto v = mt::Numero(Text2_->text())) {
+        c.dblCorrienteProteccionMT = *v;
+        if (m)
+            if (const auto prin = mt::Redondear<std::int16_t>(*v)) m->put_PRIN(*prin);
+    }
+
+    // Breaking capacity: kept, sent to no engine input.
+    if (Texto(Combo1_) == kDesconocido)
+        c.dblCapacidadRupturaMT = 0;
+    else if (const auto v = mt::Numero(Texto(Combo1_)))
+        c.dblCapacidadRupturaMT = *v;
+
+    // Short-circuit currents.
+    switch (e->Valor(QStringLiteral("Option4"))) {
+        case 0:
+            if (m) {
+                c.dblIccTrifasicaMT = m->get_Calc_ICC(true);
+                if (c.dblIccTrifasicaMT == 0) sinTabla_ = true;
+            }
+            break;
+        case 1:
+            if (const auto v = mt::Numero(Texto(Combo2_))) {
+                c.dblIccTrifasicaMT = *v;
+                if (m) m->put_ICC(static_cast<float>(*v));
+            }
+            break;
+        default:
+            break;
+    }
+    switch (e->Valor(QStringLiteral("Option5"))) {
+        case 0:
+            if (m) {
+                c.dblIccMonofasicaMT = m->get_Calc_ICCN(true);
+                if (c.dblIccMonofasicaMT == 0) sinTabla_ = true;
+            }
+            break;
+        case 1:
+            if (const auto v = mt::Numero(Texto(Combo3_))) {
+                c.dblIccMonofasicaMT = *v;
+                if (m) m->put_ICCN(static_cast<float>(*v));
+            }
+            break;
+        default:
+            break;
+    }
+    if (c.dblIccMonofasicaMT > c.dblIccTrifasicaMT) {
+        c.dblIccTrifasicaMT = c.dblIccMonofasicaMT;
+        if (m) m->put_ICC(static_cast<float>(c.dblIccTrifasicaMT));
+    }
+
+    // Clearing time.
+    const int tiempo = e->Valor(QStringLiteral("Option6"));
+    if (tiempo == 0) {
+        if (m) {
+            const std::int16_t t = m->get_Calc_TPRO(true);
+            c.dblTiempoProteccionMT = t;
+            if (t == 0) sinTabla_ = true;
+            m->put_TPRO(t);
+        }
+    } else if (tiempo >= 1 && tiempo <= 5) {
+        c.dblTiempoProteccionMT = kTiempos[tiempo - 1];
+        if (m) m->put_TPRO(static_cast<std::int16_t>(c.dblTiempoProteccionMT));
+    } else if (tiempo == 6) {
+        if (const auto v = mt::Numero(Text3_->text())) {
+            c.dblTiempoProteccionMT = *v;
+            if (m)
+                if (const auto t = mt::Redondear<std::int16_t>(*v)) m->put_TPRO(*t);
+        }
+    }
+}
+
+std::vector<PantallaAsistente::Ruta> FrmMTPantalla06::Rutas_Siguientes() const {
+    return {Hacia(QStringLiteral("frmMTPantalla07"), QStringLiteral("frmMTPantalla09"))};
+}
+
+QStringList FrmMTPantalla06::Anteriores() const {
+    return {QStringLiteral("frmMTPantalla04")};
+}

@@ -1,0 +1,66 @@
+// Supply and upstream protection of a medium-voltage circuit: line voltage,
+// neutral system, kind of protection with its rated current and breaking
+// capacity, the network's three-phase and single-phase short-circuit
+// currents and the clearing time of the protection. A current or the time
+// marked "Desconocido" is taken from the engine's short-circuit table for the
+// rated current and the supply; the user is told which values were adopted.
+// The breaking capacity must cover the short-circuit currents typed.
+//
+// Shown by the cable choice; Siguiente leads to the load screen.
+#pragma once
+
+#include "pantallaasistente.h"
+
+class QComboBox;
+class QLineEdit;
+
+class FrmMTPantalla06 : public PantallaAsistente {
+    Q_OBJECT
+
+public:
+    FrmMTPantalla06();
+
+    // The numbers last kept from the six boxes. They belong to the screen
+    // object, not to its window: they survive the window and a new
+    // calculation, and only a first visit sets them to 0.
+    struct Numeros {
+        double combo1 = 0;
+        double combo2 = 0;
+        double combo3 = 0;
+        double text1 = 0;
+        double text2 = 0;
+        double text3 = 0;
+        bool operator==(const Numeros&) const = default;
+    };
+    static Numeros& Guardados();
+
+    void Guardar_Datos() override;
+    void Tomar_Datos() override;
+
+protected:
+    void Preparar() override;
+    void Recuperar_Propios(Caso caso) override;
+    void Comprobar(QString& mensajes) override;
+    bool Confirmar() override;
+    void Opcion_Click(const QString& grupo, int indice) override;
+    std::vector<Ruta> Rutas_Siguientes() const override;
+    QStringList Anteriores() const override;
+
+private:
+    void Cargar_Combo(QComboBox* combo, const double* valores, int cantidad);
+    // The adopted-values question, or the refusal when the table has no
+    // value; true lets Siguiente go on.
+    bool Comprobar_Valores_Adoptados();
+    // Breaking capacity against the three-phase (true) or the single-phase
+    // current; false after showing its message.
+    bool Comprobar_Capacidad(bool trifasica);
+
+    QLineEdit* Text1_ = nullptr;
+    QLineEdit* Text2_ = nullptr;
+    QLineEdit* Text3_ = nullptr;
+    QComboBox* Combo1_ = nullptr;
+    QComboBox* Combo2_ = nullptr;
+    QComboBox* Combo3_ = nullptr;
+    bool retenido_ = false;  // a question or a capacity check keeps the user here
+    bool sinTabla_ = false;  // the last hand-over took a 0 from the short-circuit table
+};

@@ -1,0 +1,432 @@
+// The medium-voltage load screen: first-visit defaults, the live
+// recomputation of current and powers by the engine while the user types
+// (also after a new power factor), the magnitude choice, the entry fields,
+// the checks of Siguiente (the derived current included), the hand-over, the
+// motor question, and the restore from kept values and from the rows of a
+// reopened calculation.
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QRegularExpression>
+#include <cmath>
+
+#include "test_mventrada_comun.h"
+
+using namespace mvt;
+using Formularios::Pantalla;
+
+namespace {
+
+const QString k06 = QStringLiteral("frmMTPantalla06");
+const QString k07 = QStringLiteral("frmMTPantalla07");
+const QString k09 = QStringLiteral("frmMTPantalla09");
+const QString kMotor = QStringLiteral("frmMTPantallaMotorElectrico");
+const QString kSalto = QStringLiteral("\n\r");
+const QString kErrorPantalla = QStringLiteral("Se ha producido un error; la pantalla no existe.");
+
+const QString kFactor = QStringLiteral("Debe ingresar un factor de potencia.");
+const QString kFactorRango = QStringLiteral("El factor de potencia de la carga debe ser un valor entre 0 y 100.");
+const QString kCorriente = QStringLiteral("Debe ingresar una corriente por conductor.");
+const QString kCorrienteRango = QStringLiteral("La corriente por conductor debe ser un valor entre 1 y 5000.");
+const QString kReactivaRango =
+    QStringLiteral("La potencia reactiva de consumo de la carga debe ser un valor entre 1 y 3000000.");
+const QString kActiva = QStringLiteral("Debe ingresar una potencia activa.");
+const QString kArranque = QStringLiteral(
+    "La corriente nominal, en el momento del arranque, considerando incluso el sistema de arranque (en caso que posea) "
+    "debe sr un valor entre 1 y 8");
+
+QString Lista(const QStringList& mensajes) {
+    QString r;
+    for (const QString& m : mensajes) r += m + kSalto;
+    return r;
+}
+
+// The three-phase relations of the engine at 13200 V.
+constexpr double kRaiz3 = 1.732;
+constexpr double kTension = 13200;
+
+double Leer(const QString& texto) {
+    return General::Leer_Numero(texto);
+}
+
+// The installation-conditions screen when no real one is registered: the
+// load screen's Siguiente needs somewhere to go.
+class Destino : public PantallaAsistente {
+public:
+    Destino() : PantallaAsistente({k09, Nivel::MT, Tipo::Paso, QStringLiteral("Destino")}) {}
+};
+
+class CargaMT : public AsistenteMT {
+protected:
+    void SetUp() override {
+        AsistenteMT::SetUp();
+        if (!asistente::Existe_Pantalla(k09)) {
+            asistente::Registrar_Pantalla(k09, [] { return new Destino; });
+            destinoPropio_ = true;
+        }
+    }
+    void TearDown() override {
+        AsistenteMT::TearDown();
+        if (destinoPropio_) asistente::Quitar_Pantalla(k09);
+    }
+    QCheckBox* Tilde(const char* nombre) { return Control<QCheckBox>(QString::fromLatin1(nombre)); }
+    MotorGrabador* Motor_Limpio() {
+        MotorGrabador* m = MotorMT();
+        if (m) m->Olvidar();
+        return m;
+    }
+    bool destinoPropio_ = false;
+};
+
+TEST_F(CargaMT, AFirstVisitShowsTheDefaults) {
+    Hasta_Carga();
+    ASSERT_EQ(Nombre_Actual(), k07);
+    EXPECT_EQ(Migas().value(4), QStringLiteral("Datos de la carga"));
+    EXPECT_EQ(Resaltada(), 4);
+    EXPECT_EQ(Texto_De("Text1"), QStringLiteral("85"));
+    EXPECT_EQ(Opcion_Elegida("Option1"), 0);
+    EXPECT_TRUE(Caja("Text2")->isEnabled());
+    for (const char* c : {"Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8"})
+        EXPECT_EQ(Texto_De(c), QString()) << c;
+    for (const char* c : {"Text3", "Text4", "Text5", "Text6", "Text7", "Text8"})
+        EXPECT_FALSE(Caja(c)->isEnabled()) << c;
+    EXPECT_FALSE(Tilde("Check1")->isEnabled());
+    EXPECT_FALSE(Tilde("Check1")->isChecked());
+    EXPECT_TRUE(Tilde("Check2")->isEnabled());
+    EXPECT_FALSE(Tilde("Check2")->isChecked());
+    EXPECT_FALSE(Control<QGroupBox>(QStringLiteral("Frame4"))->isEnabled());
+    EXPECT_FALSE(Control<QGroupBox>(QStringLiteral("Frame3"))->isEnabled());
+    EXPECT_FALSE(Control<BotonImagen>(QStringLiteral("imgMotorElectrico"))->isEnabled());
+    EXPECT_EQ(FrmMTPantalla07::Guardados().text[1], 85);
+    EXPECT_FALSE(General::MT().bolArmonicasMT);
+    EXPECT_FALSE(General::MT().bolCargaMotorMT);
+    for (int i = 1; i <= 6; ++i)
+        EXPECT_NE(Actual()->findChild<QWidget*>(QStringLiteral("ImgHelp(%1)").arg(i)), nullptr) << i;
+}
+
+TEST_F(CargaMT, TypingACurrentShowsThePowersAfterEveryKeystroke) {
+    Hasta_Carga();
+    const double senoFi = std::sqrt(1 - 0.85 * 0.85);
+    Calculos::MT().dblCorrienteMT = 7;
+    for (const char* texto : {"1", "10", "100"}) {
+        SCOPED_TRACE(texto);
+        MotorGrabador* m = Motor_Limpio();
+        Escribir("Text2", QString::fromLatin1(texto));
+        EXPECT_EQ(m->Miembros(), (std::vector<std::string>{"FP", "I", "Calc_P", "Calc_Q", "Calc_S"}));
+        EXPECT_EQ(m->Ultimo("FP"), "85");
+        EXPECT_EQ(m->Ultimo("Calc_P"), "1");
+        const double i = Leer(QString::fromLatin1(texto));
+        EXPECT_NEAR(Leer(Texto_De("Text3")), kRaiz3 * kTension * i * 0.85, 0.02 + 1e-6 * kTension * i);
+        EXPECT_NEAR(Leer(Texto_De("Text4")), kRaiz3 * kTension * i * senoFi, 0.02 + 1e-6 * kTension * i);
+        EXPECT_NEAR(Leer(Texto_De("Text5")), kRaiz3 * kTension * i, 0.02 + 1e-6 * kTension * i);
+        // Two decimals, no grouping.
+        EXPECT_TRUE(Texto_De("Text3").contains(QRegularExpression(QStringLiteral("^\\d+,\\d\\d$"))))
+            << Texto_De("Text3").toStdString();
+        EXPECT_NEAR(Calculos::MT().dblPotenciaAparenteMT, Leer(Texto_De("Text5")), 0.005);
+    }
+    // The typed current reaches its value on Siguiente only.
+    EXPECT_EQ(Calculos::MT().dblCorrienteMT, 7);
+}
+
+TEST_F(CargaMT, TypingAPowerComputesTheCurrentFirst) {
+    Hasta_Carga();
+    const struct {
+        int opcion;
+        const char* caja;
+        const char* propiedad;
+        std::vector<std::string> orden;
+        const char* origen;
+    } casos[] = {{1, "Text3", "P", {"FP", "P", "Calc_I", "Calc_Q", "Calc_S"}, "4"},
+                 {2, "Text4", "Q", {"FP", "Q", "Calc_I", "Calc_P", "Calc_S"}, "3"},
+                 {3, "Text5", "S", {"FP", "S", "Calc_I", "Calc_Q", "Calc_P"}, "2"}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caja);
+        Opcion("Option1", caso.opcion);
+        MotorGrabador* m = Motor_Limpio();
+        Escribir(caso.caja, QStringLiteral("1000000"));
+        EXPECT_EQ(m->Miembros(), caso.orden);
+        EXPECT_EQ(m->Ultimo(caso.propiedad), "1e+06");
+        EXPECT_EQ(m->Ultimo("Calc_I"), std::string(caso.origen) + ",1");
+        // The current with mask "###0.00", the powers with "######0.00".
+        EXPECT_TRUE(Texto_De("Text2").contains(QRegularExpression(QStringLiteral("^\\d+,\\d\\d$"))));
+        EXPECT_NEAR(Calculos::MT().dblCorrienteMT, Leer(Texto_De("Text2")), 0.005);
+    }
+    // From the apparent power: the current is S / (1.732 U).
+    EXPECT_NEAR(Leer(Texto_De("Text2")), 1000000 / (kRaiz3 * kTension), 0.01);
+    EXPECT_NEAR(Leer(Texto_De("Text3")), 850000, 1);
+}
+
+TEST_F(CargaMT, ANewPowerFactorRecomputesFromTheTypedMagnitude) {
+    Hasta_Carga();
+    Opcion("Option1", 1);
+    Escribir("Text3", QStringLiteral("1000000"));
+    const double antes = Leer(Texto_De("Text2"));
+    MotorGrabador* m = Motor_Limpio();
+    Escribir("Text1", QStringLiteral("50"));
+    EXPECT_EQ(m->Miembros(), (std::vector<std::string>{"FP", "P", "Calc_I", "Calc_Q", "Calc_S"}));
+    EXPECT_EQ(m->Ultimo("FP"), "50");
+    EXPECT_NEAR(Leer(Texto_De("Text2")), antes * 85 / 50, 0.02);
+    // An empty power factor sends none and still recomputes.
+    m->Olvidar();
+    Escribir("Text1", QString());
+    EXPECT_EQ(m->Miembros(), (std::vector<std::string>{"P", "Calc_I", "Calc_Q", "Calc_S"}));
+}
+
+TEST_F(CargaMT, ChoosingAnotherMagnitudeKeepsItsValueAndEmptiesTheOthers) {
+    Hasta_Carga();
+    Escribir("Text2", QStringLiteral("100"));
+    const QString activa = Texto_De("Text3");
+    MotorGrabador* m = Motor_Limpio();
+    Opcion("Option1", 1);
+    EXPECT_EQ(Pantalla(k07).Valor(QStringLiteral("Option1")), 1);
+    EXPECT_TRUE(m->llamadas.empty());
+    EXPECT_TRUE(Caja("Text3")->isEnabled());
+    EXPECT_EQ(Texto_De("Text3"), activa);
+    for (const char* c : {"Text2", "Text4", "Text5"}) {
+        EXPECT_FALSE(Caja(c)->isEnabled()) << c;
+        EXPECT_EQ(Texto_De(c), QString()) << c;
+    }
+}
+
+TEST_F(CargaMT, TheFieldsFormatTheirNumbersOnFocusAndOnLeaving) {
+    Hasta_Carga();
+    QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
+    QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
+    QLineEdit* t2 = Caja("Text2");
+    // An empty box stays empty on focus; leaving it fills zero and recomputes.
+    QApplication::sendEvent(t2, &entra);
+    EXPECT_EQ(t2->text(), QString());
+    MotorGrabador* m = Motor_Limpio();
+    QApplication::sendEvent(t2, &sale);
+    EXPECT_EQ(t2->text(), QStringLiteral("0,00"));
+    EXPECT_EQ(m->Ultimo("I"), "0");
+    EXPECT_EQ(Texto_De("Text3"), QStringLiteral("0,00"));
+    t2->setText(QStringLiteral("12,5"));
+    QApplication::sendEvent(t2, &entra);
+    EXPECT_EQ(t2->text(), QStringLiteral("12,50"));
+
+    // The power factor above 100 is refused when left (the engine, which
+    // has no sine for it, is not asked meanwhile).
+    for (const char* getter : {"Calc_P", "Calc_Q", "Calc_S"}) MotorMT()->respuestas[getter] = 0;
+    Escribir("Text1", QStringLiteral("150"));
+    g.mensajes.clear();
+    QApplication::sendEvent(Caja("Text1"), &sale);
+    ASSERT_EQ(g.textos(), QStringList{QStringLiteral("El factor de potencia debe ser un valor entre 0 y 100.")});
+    EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Critico);
+    EXPECT_EQ(Texto_De("Text1"), QString());
+    Escribir("Text1", QStringLiteral("99,5"));
+    auto* pantalla = qobject_cast<FrmMTPantalla07*>(Actual());
+    ASSERT_NE(pantalla, nullptr);
+    pantalla->Text1_Validate();
+    EXPECT_EQ(Texto_De("Text1"), QStringLiteral("99,50"));
+    EXPECT_EQ(g.mensajes.size(), 1u);
+}
+
+TEST_F(CargaMT, TheStartMultipleTakesOneDigit) {
+    Hasta_Carga();
+    Tilde("Check2")->click();
+    EXPECT_TRUE(General::MT().bolCargaMotorMT);
+    QLineEdit* t8 = Caja("Text8");
+    ASSERT_TRUE(t8->isEnabled());
+    EXPECT_TRUE(Control<BotonImagen>(QStringLiteral("imgMotorElectrico"))->isEnabled());
+    QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(t8, &entra);
+    EXPECT_EQ(t8->text(), QStringLiteral("0"));
+    t8->clear();
+    for (const QString& tecla :
+         {QStringLiteral("a"), QStringLiteral(","), QStringLiteral("\r"), QStringLiteral("7"), QStringLiteral("8")}) {
+        const int codigo = tecla == QLatin1String("\r") ? Qt::Key_Return : 0;
+        QKeyEvent k(QEvent::KeyPress, codigo, Qt::NoModifier, tecla);
+        QApplication::sendEvent(t8, &k);
+    }
+    EXPECT_EQ(t8->text(), QStringLiteral("7"));
+    t8->setText(QStringLiteral("0"));
+    Escribir("Text2", QStringLiteral("100"));
+    Clic("imgSiguiente");
+    EXPECT_EQ(g.textos(), QStringList{Lista({kArranque})});
+    // Unticking empties it.
+    Tilde("Check2")->click();
+    EXPECT_EQ(t8->text(), QString());
+    EXPECT_FALSE(t8->isEnabled());
+    EXPECT_FALSE(General::MT().bolCargaMotorMT);
+}
+
+TEST_F(CargaMT, FailingChecksAreListedInTheOrderOfTheTable) {
+    Hasta_Carga();
+    Escribir("Text1", QString());
+    Tilde("Check2")->click();
+    Clic("imgSiguiente");
+    EXPECT_EQ(g.textos(), QStringList{Lista({kFactor, kCorriente,
+                                             QStringLiteral("Debe ingresar una corriente nominal, en el momento del "
+                                                            "arranque,\n\rconsiderando incluso el sistema de arranque "
+                                                            "(en caso que posea)")})});
+    g.mensajes.clear();
+    // The engine is not asked: a power factor above 100 has no sine.
+    for (const char* getter : {"Calc_I", "Calc_P", "Calc_S"}) MotorMT()->respuestas[getter] = 0;
+    Escribir("Text1", QStringLiteral("100,01"));
+    Opcion("Option1", 2);
+    Escribir("Text4", QStringLiteral("0"));
+    Escribir("Text8", QStringLiteral("9"));
+    Clic("imgSiguiente");
+    // The current derived from a reactive power of 0 is 0: it is checked too.
+    EXPECT_EQ(g.textos(), QStringList{Lista({kFactorRango, kCorrienteRango, kReactivaRango, kArranque})});
+    EXPECT_EQ(Nombre_Actual(), k07);
+}
+
+TEST_F(CargaMT, ADerivedCurrentBelowOneAmpereStopsSiguiente) {
+    Hasta_Carga();
+    Opcion("Option1", 1);
+    Escribir("Text3", QStringLiteral("1000"));
+    ASSERT_LT(Leer(Texto_De("Text2")), 1);
+    Clic("imgSiguiente");
+    EXPECT_EQ(g.textos(), QStringList{Lista({kCorrienteRango})});
+    g.mensajes.clear();
+    Escribir("Text3", QString());
+    Clic("imgSiguiente");
+    EXPECT_EQ(g.textos(), QStringList{Lista({kCorrienteRango, kActiva})});
+}
+
+TEST_F(CargaMT, SiguienteHandsOverWhatTheScreenShows) {
+    Hasta_Carga();
+    Escribir("Text1", QStringLiteral("90"));
+    Escribir("Text2", QStringLiteral("150"));
+    Tilde("Check2")->click();
+    Escribir("Text8", QStringLiteral("6"));
+    const QString activa = Texto_De("Text3");
+    MotorGrabador* m = Motor_Limpio();
+    Clic("imgSiguiente");
+    EXPECT_EQ(Nombre_Actual(), k09);
+    EXPECT_TRUE(g.mensajes.empty());
+    EXPECT_EQ(m->Miembros(), (std::vector<std::string>{"FP", "I", "P", "Q", "S", "I3AR", "I9AR", "VIAR", "IEAR"}));
+    EXPECT_EQ(m->Ultimo("FP"), "90");
+    EXPECT_EQ(m->Ultimo("I"), "150");
+    // No harmonics: no earlier proportion stays in the engine.
+    EXPECT_EQ(m->Ultimo("I3AR"), "0");
+    EXPECT_EQ(m->Ultimo("I9AR"), "0");
+    EXPECT_EQ(m->Ultimo("VIAR"), "6");
+    EXPECT_EQ(m->Ultimo("IEAR"), "150");
+    const auto& c = Calculos::MT();
+    EXPECT_EQ(c.dblFactorPotenciaMT, 90);
+    EXPECT_EQ(c.dblCorrienteMT, 150);
+    EXPECT_EQ(c.dblPotenciaActivaMT, Leer(activa));
+    EXPECT_EQ(c.dblVecesArranqueMT, 6);
+    EXPECT_EQ(c.dblCorrienteCorregidaMT, 150);
+    EXPECT_EQ(c.dblArmonica3MT, 0);
+    EXPECT_TRUE(Pantalla(k07).bolVisitado);
+    EXPECT_EQ(Pantalla(k07).Valor(QStringLiteral("Check2")), 1);
+    EXPECT_EQ(asistente::Objeto_Pantalla(k09).strfrmAnterior, k07);
+    EXPECT_EQ(asistente::Objeto_Pantalla(k09).strfrmSiguiente, QStringLiteral("frmMTPantallaCalculoSeccion"));
+}
+
+TEST_F(CargaMT, AnteriorKeepsTheBoxesAsPlainNumbersAndSendsNothing) {
+    Hasta_Carga();
+    Opcion("Option1", 1);
+    Escribir("Text3", QStringLiteral("1000000,5"));
+    for (const char* getter : {"Calc_I", "Calc_Q", "Calc_S"}) MotorMT()->respuestas[getter] = 0;
+    Escribir("Text1", QStringLiteral("101"));  // wrong, not checked on the way back
+    MotorGrabador* m = Motor_Limpio();
+    Clic("imgAnterior");
+    ASSERT_EQ(Nombre_Actual(), k06);
+    EXPECT_TRUE(g.mensajes.empty());
+    EXPECT_TRUE(m->llamadas.empty());
+    Llenar_Alimentacion();
+    Clic("imgSiguiente");
+    ASSERT_EQ(Nombre_Actual(), k07);
+    EXPECT_EQ(Opcion_Elegida("Option1"), 1);
+    EXPECT_EQ(Texto_De("Text1"), QStringLiteral("101"));
+    EXPECT_EQ(Texto_De("Text3"), QStringLiteral("1000000,5"));
+    // The boxes are refilled in order: the current, written before the typed
+    // power, shows the recomputation; the powers after it their kept numbers.
+    EXPECT_EQ(Texto_De("Text2"), General::Formatear(Calculos::MT().dblCorrienteMT, QStringLiteral("###0.00")));
+    EXPECT_EQ(Texto_De("Text4"), General::Texto_Numero(FrmMTPantalla07::Guardados().text[4]));
+    EXPECT_EQ(Texto_De("Text8"), QStringLiteral("0"));
+}
+
+TEST_F(CargaMT, TheMotorQuestionOpensTheDialogOnlyWhenTheValuesAreUnknown) {
+    Hasta_Carga();
+    Tilde("Check2")->click();
+    g.respuestas = {msg::Respuesta::Si};
+    Clic("imgMotorElectrico");
+    ASSERT_EQ(g.mensajes.size(), 1u);
+    EXPECT_EQ(g.mensajes[0].texto,
+              QStringLiteral("Ingrese el valor de corriente nominal del motor y su coseno Fi\n\robtenidos de la chapa "
+                             "característica del mismo. ¿Usted lo conoce?"));
+    EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Exclamacion);
+    EXPECT_EQ(g.mensajes[0].botones, msg::Botones::SiNo);
+    EXPECT_TRUE(General::MT().bolMotorElectricoMT);
+    EXPECT_EQ(Dialogo(kMotor), nullptr);
+
+    General::MT().bolMotorElectricoMT = false;
+    g.respuestas = {msg::Respuesta::No};
+    Clic("imgMotorElectrico");
+    ASSERT_NE(Dialogo(kMotor), nullptr);
+    EXPECT_EQ(Nombre_Actual(), k07);                 // the load screen stays open underneath
+    EXPECT_TRUE(General::MT().bolMotorElectricoMT);  // the dialog's load sets it
+}
+
+TEST_F(CargaMT, AReopenedCalculationRestoresTicksChoiceTextsAndTheMotorEfficiency) {
+    Guardar_Filas(9, k07,
+                  {{"Check1", "1"},
+                   {"Check2", "1"},
+                   {"Option1", "0"},
+                   {"Text1", "90"},
+                   {"Text2", "50"},
+                   {"Text3", "1"},
+                   {"Text4", "1"},
+                   {"Text5", "1"},
+                   {"Text6", "30"},
+                   {"Text7", "10"},
+                   {"Text8", "6"}});
+    const struct {
+        std::vector<std::pair<const char*, const char*>> motor;
+        std::optional<double> rendimiento;
+    } casos[] = {
+        {{}, std::nullopt}, {{{"Option2", "3"}, {"Text5", "89"}}, 89}, {{{"Option2", "5"}, {"Text5", "0,85"}}, 85}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.motor.size());
+        {
+            tdb::Connection c;
+            ASSERT_TRUE(c.open(tmp.path() / "Proyectos.db", tdb::OpenMode::ReadWrite));
+            ASSERT_TRUE(c.execute("DELETE FROM DatosPorCalculo WHERE FormularioId = 'frmMTPantallaMotorElectrico'"));
+        }
+        if (!caso.motor.empty()) Guardar_Filas(9, kMotor, caso.motor);
+        Calculos::MT().dblRendimientoMT = -1;
+        Marcar_Reapertura(9, {k07, kMotor});
+        General::MT().bolMotorElectricoMT = false;
+        Hasta_Carga();
+        ASSERT_EQ(Nombre_Actual(), k07);
+        EXPECT_TRUE(Tilde("Check1")->isChecked());
+        EXPECT_FALSE(Tilde("Check1")->isEnabled());
+        EXPECT_TRUE(Tilde("Check2")->isChecked());
+        EXPECT_EQ(Texto_De("Text1"), QStringLiteral("90"));
+        EXPECT_EQ(Texto_De("Text2"), QStringLiteral("50"));
+        // The powers come from the recomputation and then from their rows.
+        EXPECT_EQ(Texto_De("Text3"), QStringLiteral("1"));
+        EXPECT_TRUE(Caja("Text6")->isEnabled());
+        EXPECT_EQ(Texto_De("Text6"), QStringLiteral("30"));
+        EXPECT_EQ(Texto_De("Text7"), QStringLiteral("10"));
+        EXPECT_EQ(Texto_De("Text8"), QStringLiteral("6"));
+        EXPECT_TRUE(General::MT().bolArmonicasMT);
+        EXPECT_TRUE(General::MT().bolMotorElectricoMT);
+        EXPECT_EQ(Pantalla(kMotor).bolVisitado, caso.rendimiento.has_value());
+        EXPECT_EQ(Pantalla(kMotor).bolCargarBD, caso.rendimiento.has_value());
+        if (caso.rendimiento) {
+            EXPECT_EQ(Calculos::MT().dblRendimientoMT, *caso.rendimiento);
+            EXPECT_EQ(MotorMT()->Ultimo("REND"), Texto(static_cast<float>(*caso.rendimiento)));
+        } else {
+            EXPECT_EQ(Calculos::MT().dblRendimientoMT, -1);
+        }
+        // With the harmonics ticked both proportions and the corrected current go.
+        MotorGrabador* m = Motor_Limpio();
+        Clic("imgSiguiente");
+        EXPECT_EQ(Nombre_Actual(), k09) << g.textos().join(u'|').toStdString();
+        EXPECT_EQ(m->Ultimo("I3AR"), "30");
+        EXPECT_EQ(m->Ultimo("I9AR"), "10");
+        const double iear = std::sqrt(50.0 * 50 + 15.0 * 15 + 5.0 * 5);
+        EXPECT_NEAR(Calculos::MT().dblCorrienteCorregidaMT, iear, 1e-4);
+        EXPECT_EQ(m->Ultimo("IEAR"), Texto(static_cast<float>(Calculos::MT().dblCorrienteCorregidaMT)));
+        Clic("imgCancelar");
+    }
+}
+
+}  // namespace

@@ -1,0 +1,391 @@
+// Shared pieces of the medium-voltage input-screen tests: an engine object
+// that records what the screens hand it and answers through a real engine
+// object of the shipped library, and a fixture with the main window, a
+// temporary program folder (the shipped Cables.db and a small project store)
+// and helpers that drive the wizard by control names.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <charconv>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "AppTestSupport.h"
+#include "Calculos.h"
+#include "Component.h"
+#include "Database.h"
+#include "Formularios.h"
+#include "General.h"
+#include "Mensajes.h"
+#include "NullCalc.h"
+#include "asistente.h"
+#include "botonimagen.h"
+#include "frmmtpantalla06.h"
+#include "frmmtpantalla07.h"
+#include "frmmtpantallamotorelectrico.h"
+#include "mdimoltrentarvix2.h"
+#include "pantallaasistente.h"
+
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace mvt {
+
+// The shortest text of a single-precision value ("0.1", "211").
+inline std::string Texto(float v) {
+    char b[32];
+    auto r = std::to_chars(b, b + sizeof b, v);
+    return std::string(b, r.ptr);
+}
+inline std::string Texto(double v) {
+    char b[32];
+    auto r = std::to_chars(b, b + sizeof b, v);
+    return std::string(b, r.ptr);
+}
+
+// An engine object that keeps every input and every question of the screens,
+// in order, and answers through a real engine object (or with the answers a
+// test sets).
+class MotorGrabador : public NullCalc {
+public:
+    struct Llamada {
+        std::string miembro;
+        std::string valor;
+    };
+    std::vector<Llamada> llamadas;
+    std::shared_ptr<_Cls_Calc> real;
+    // Answers that replace the real engine's for a getter ("Calc_ICC" ...).
+    std::map<std::string, double> respuestas;
+
+    std::string Ultimo(const std::string& miembro) const {
+        for (auto it = llamadas.rbegin(); it != llamadas.rend(); ++it)
+            if (it->miembro == miembro) return it->valor;
+        return {};
+    }
+    bool Fijado(const std::string& miembro) const { return Veces(miembro) > 0; }
+    int Veces(const std::string& miembro) const {
+        int n = 0;
+        for (const auto& l : llamadas) n += l.miembro == miembro;
+        return n;
+    }
+    std::vector<std::string> Miembros() const {
+        std::vector<std::string> r;
+        for (const auto& l : llamadas) r.push_back(l.miembro);
+        return r;
+    }
+    void Olvidar() { llamadas.clear(); }
+
+#define MVT_PUT(Nombre, Tipo)                       \
+    bool put_##Nombre(Tipo v) override {            \
+        Anotar(#Nombre, Valor(v));                  \
+        return real ? real->put_##Nombre(v) : true; \
+    }
+    MVT_PUT(TipoCalculo, std::int32_t)
+    MVT_PUT(DebugFile, std::int32_t)
+    MVT_PUT(NombreFileDebug, const std::string&)
+    MVT_PUT(Cable, const std::string&)
+    MVT_PUT(Alimentacion, std::int32_t)
+    MVT_PUT(TipoInstalacion, std::int32_t)
+    MVT_PUT(Utilizacion, const std::string&)
+    MVT_PUT(SistemaNeutro, std::int32_t)
+    MVT_PUT(TipoProteccionAguasArriba, std::int32_t)
+    MVT_PUT(MotorElectrico, std::int32_t)
+    MVT_PUT(UnidadMotorElectrico, std::int32_t)
+    MVT_PUT(UA, std::int32_t)
+    MVT_PUT(IEAR, float)
+    MVT_PUT(I, float)
+    MVT_PUT(I3AR, float)
+    MVT_PUT(I9AR, float)
+    MVT_PUT(ICC, float)
+    MVT_PUT(ICCN, float)
+    MVT_PUT(TPRO, std::int16_t)
+    MVT_PUT(PRIN, std::int16_t)
+    MVT_PUT(FP, double)
+    MVT_PUT(VIAR, std::int16_t)
+    MVT_PUT(P, float)
+    MVT_PUT(S, float)
+    MVT_PUT(Q, float)
+    MVT_PUT(REND, float)
+#undef MVT_PUT
+
+    float get_Calc_CargaMotorElectrico() override {
+        return Preguntar<float>("Calc_CargaMotorElectrico", "",
+                                [this] { return real->get_Calc_CargaMotorElectrico(); });
+    }
+    float get_Calc_IEAR() override {
+        return Preguntar<float>("Calc_IEAR", "", [this] { return real->get_Calc_IEAR(); });
+    }
+    float get_Calc_S(std::int32_t o) override {
+        return Preguntar<float>("Calc_S", std::to_string(o), [this, o] { return real->get_Calc_S(o); });
+    }
+    float get_Calc_P(std::int32_t o) override {
+        return Preguntar<float>("Calc_P", std::to_string(o), [this, o] { return real->get_Calc_P(o); });
+    }
+    float get_Calc_Q(std::int32_t o) override {
+        return Preguntar<float>("Calc_Q", std::to_string(o), [this, o] { return real->get_Calc_Q(o); });
+    }
+    float get_Calc_I(std::int32_t o, bool a) override {
+        return Preguntar<float>("Calc_I", std::to_string(o) + (a ? ",1" : ",0"),
+                                [this, o, a] { return real->get_Calc_I(o, a); });
+    }
+    std::int16_t get_Calc_ICC(bool a) override {
+        return Preguntar<std::int16_t>("Calc_ICC", a ? "1" : "0", [this, a] { return real->get_Calc_ICC(a); });
+    }
+    std::int16_t get_Calc_ICCN(bool a) override {
+        return Preguntar<std::int16_t>("Calc_ICCN", a ? "1" : "0", [this, a] { return real->get_Calc_ICCN(a); });
+    }
+    std::int16_t get_Calc_TPRO(bool a) override {
+        return Preguntar<std::int16_t>("Calc_TPRO", a ? "1" : "0", [this, a] { return real->get_Calc_TPRO(a); });
+    }
+
+    void SetNotifier(EngineNotifier n) override {
+        if (real) real->SetNotifier(std::move(n));
+    }
+    void SetDecimalSeparator(const std::string& s) override {
+        if (real) real->SetDecimalSeparator(s);
+    }
+
+    // Objects created since the fixture started.
+    static int& Creados() {
+        static int n = 0;
+        return n;
+    }
+    // Whether new objects answer through a real engine object.
+    static bool& ConReal() {
+        static bool r = true;
+        return r;
+    }
+
+private:
+    static std::string Valor(std::int32_t v) {
+        return std::to_string(v);
+    }
+    static std::string Valor(std::int16_t v) {
+        return std::to_string(v);
+    }
+    static std::string Valor(float v) {
+        return Texto(v);
+    }
+    static std::string Valor(double v) {
+        return Texto(v);
+    }
+    static std::string Valor(const std::string& v) {
+        return v;
+    }
+    void Anotar(const char* miembro, std::string valor) {
+        llamadas.push_back({miembro, std::move(valor)});
+    }
+    template <typename T, typename F>
+    T Preguntar(const char* miembro, std::string argumentos, F f) {
+        Anotar(miembro, std::move(argumentos));
+        const auto it = respuestas.find(miembro);
+        if (it != respuestas.end()) return static_cast<T>(it->second);
+        return real ? f() : T{};
+    }
+};
+
+// Makes the recording object; with ConReal() it wraps a real engine object
+// made by the shipped library (the test factory steps aside meanwhile).
+inline _Cls_Calc* Fabricar_Motor() {
+    ++MotorGrabador::Creados();
+    auto* m = new MotorGrabador;
+    if (MotorGrabador::ConReal()) {
+        tcom::unregisterFactory(kClsCalcClassName);
+        m->real = tcom::CreateObject(kClsCalcClassName);
+        tcom::registerFactory(kClsCalcClassName, &Fabricar_Motor);
+    }
+    return m;
+}
+
+inline MotorGrabador* MotorMT() {
+    return dynamic_cast<MotorGrabador*>(Calculos::objCalculoMT.get());
+}
+
+inline void Procesar_Borrados() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The project store of the tests: only the table the screens read.
+inline const char* kEsquemaProyectos =
+    "CREATE TABLE DatosPorCalculo (CalculoId INTEGER, FormularioId TEXT, DatoId TEXT, Valor TEXT);";
+
+// Every medium-voltage state and kept number starts clean.
+inline void Limpiar_Estado_MT() {
+    General::Finalizar_Calculo_MT();
+    General::MT() = General::EstadoMT{};
+    Calculos::MT() = Calculos::ValoresMT{};
+    for (Formularios::EstadoPantalla* e : Formularios::Pantallas(Formularios::Nivel::MT))
+        *e = Formularios::EstadoPantalla(&e->Definicion());
+    FrmMTPantalla06::Guardados() = {};
+    FrmMTPantalla07::Guardados() = {};
+    FrmMTPantallaMotorElectrico::Guardados() = {};
+    for (const QString& n : Formularios::Nombres_Pantallas(Formularios::Nivel::MT)) asistente::Objeto_Pantalla(n) = {};
+}
+
+class AsistenteMT : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Argentina));
+        General::strSeparadorDecimal = General::Obtener_Separador_Decimal();
+        MotorGrabador::Creados() = 0;
+        MotorGrabador::ConReal() = true;
+        tcom::registerFactory(kClsCalcClassName, &Fabricar_Motor);
+        ASSERT_TRUE(tmp.CrearBase("Proyectos.db", kEsquemaProyectos));
+        Limpiar_Estado_MT();
+        mdi = new MdiMoltrenTarvix2;
+        mdi->resize(1280, 900);
+        mdi->show();
+    }
+
+    void TearDown() override {
+        for (PantallaAsistente* p : asistente::Cargadas(Formularios::Nivel::MT)) asistente::Descargar(p);
+        Procesar_Borrados();
+        delete mdi;
+        Procesar_Borrados();
+        Limpiar_Estado_MT();
+        tcom::unregisterFactory(kClsCalcClassName);
+        QLocale::setDefault(QLocale::c());
+        General::strSeparadorDecimal = General::Obtener_Separador_Decimal();
+    }
+
+    // The loaded medium-voltage screen (not a dialog); fails when there is
+    // not exactly one.
+    PantallaAsistente* Actual() const {
+        PantallaAsistente* unica = nullptr;
+        int n = 0;
+        for (PantallaAsistente* p : asistente::Cargadas(Formularios::Nivel::MT))
+            if (!p->Es_Dialogo()) {
+                unica = p;
+                ++n;
+            }
+        EXPECT_EQ(n, 1) << "screens loaded: " << n;
+        return n == 1 ? unica : nullptr;
+    }
+    QString Nombre_Actual() const {
+        PantallaAsistente* p = Actual();
+        return p ? p->Nombre() : QString();
+    }
+    // The loaded dialog of that name, or nullptr.
+    static PantallaAsistente* Dialogo(const QString& nombre) { return asistente::Cargada(nombre); }
+
+    template <class T>
+    T* Control(const QString& nombre, PantallaAsistente* en = nullptr) const {
+        PantallaAsistente* p = en ? en : Actual();
+        T* w = p ? p->findChild<T*>(nombre) : nullptr;
+        EXPECT_NE(w, nullptr) << "no control " << nombre.toStdString();
+        return w;
+    }
+    QLineEdit* Caja(const char* nombre, PantallaAsistente* en = nullptr) const {
+        return Control<QLineEdit>(QString::fromLatin1(nombre), en);
+    }
+    QString Texto_De(const char* nombre, PantallaAsistente* en = nullptr) const {
+        QLineEdit* t = Caja(nombre, en);
+        return t ? t->text() : QStringLiteral("<none>");
+    }
+    // Types into a box as the user does: the box's text changes once.
+    void Escribir(const char* nombre, const QString& texto, PantallaAsistente* en = nullptr) {
+        if (QLineEdit* t = Caja(nombre, en)) t->setText(texto);
+    }
+
+    void Clic(const char* boton, PantallaAsistente* en = nullptr) {
+        if (auto* b = Control<BotonImagen>(QString::fromLatin1(boton), en)) b->click();
+        Procesar_Borrados();
+    }
+    void Opcion(const char* grupo, int i, PantallaAsistente* en = nullptr) {
+        if (auto* b = Control<QRadioButton>(QStringLiteral("%1(%2)").arg(QLatin1String(grupo)).arg(i), en)) b->click();
+    }
+    int Opcion_Elegida(const char* grupo, PantallaAsistente* en = nullptr) const {
+        PantallaAsistente* p = en ? en : Actual();
+        auto* g = p ? p->findChild<QButtonGroup*>(QString::fromLatin1(grupo)) : nullptr;
+        return g ? g->checkedId() : -2;
+    }
+
+    QStringList Migas() const {
+        QStringList r;
+        PantallaAsistente* p = Actual();
+        for (int i = 0; p && i < General::kPasos; ++i) r << p->lblSecuencia(i)->text();
+        while (!r.isEmpty() && r.last().isEmpty()) r.removeLast();
+        return r;
+    }
+    int Resaltada() const {
+        PantallaAsistente* p = Actual();
+        int r = -1;
+        for (int i = 0; p && i < General::kPasos; ++i)
+            if (p->lblSecuencia(i)->frameShape() == QFrame::Box) r = r == -1 ? i : -2;
+        return r;
+    }
+
+    // Saved rows of a reopened calculation, and the browser's marks.
+    void Guardar_Filas(int calculo, const QString& formulario,
+                       const std::vector<std::pair<const char*, const char*>>& filas) {
+        tdb::Connection c;
+        ASSERT_TRUE(c.open(tmp.path() / "Proyectos.db", tdb::OpenMode::ReadWrite));
+        for (const auto& [dato, valor] : filas)
+            ASSERT_TRUE(
+                c.execute("INSERT INTO DatosPorCalculo (CalculoId, FormularioId, DatoId, Valor) VALUES (?,?,?,?)",
+                          {tdb::Value(static_cast<std::int64_t>(calculo)), tdb::Value(formulario.toStdString()),
+                           tdb::Value(std::string(dato)), tdb::Value(std::string(valor))}));
+    }
+    static void Marcar_Reapertura(int calculo, const QStringList& formularios) {
+        General::MT().intCalculoIdMT = calculo;
+        for (const QString& f : formularios) {
+            Formularios::Pantalla(f).bolVisitado = true;
+            Formularios::Pantalla(f).bolCargarBD = true;
+        }
+    }
+
+    // --- the road ------------------------------------------------------------------
+
+    void Iniciar() {
+        mdi->mnuMedia_Click();
+        Procesar_Borrados();
+    }
+    // From the menu to the cable choice: installation, network and method.
+    void Hasta_Cables(int instalacion = 0, int red = 1, int metodo = 0) {
+        Iniciar();
+        Opcion("Option1", instalacion);
+        Opcion("Option2", red);
+        Clic("imgSiguiente");
+        Opcion("Option1", metodo);
+        Clic("imgSiguiente");
+    }
+    // On to the supply screen with the first cable of the list.
+    void Hasta_Alimentacion(int instalacion = 0, int red = 1, int metodo = 0) {
+        Hasta_Cables(instalacion, red, metodo);
+        Clic("imgSiguiente");
+    }
+    // Valid supply entries: 13200 V, IT, breaker, 100 A, 25 kA, 10 and 5 kA, 100 ms.
+    void Llenar_Alimentacion() {
+        Escribir("Text2", QStringLiteral("100"));
+        if (auto* c = Control<QComboBox>(QStringLiteral("Combo1"))) c->setEditText(QStringLiteral("25,00"));
+        if (auto* c = Control<QComboBox>(QStringLiteral("Combo2"))) c->setEditText(QStringLiteral("10,00"));
+        if (auto* c = Control<QComboBox>(QStringLiteral("Combo3"))) c->setEditText(QStringLiteral("5,00"));
+        Opcion("Option6", 2);
+    }
+    // On to the load screen.
+    void Hasta_Carga() {
+        Hasta_Alimentacion();
+        Llenar_Alimentacion();
+        Clic("imgSiguiente");
+    }
+
+    testsupport::CarpetaTemporal tmp{{"Cables.db"}};
+    msg::Grabador g;
+    MdiMoltrenTarvix2* mdi = nullptr;
+};
+
+}  // namespace mvt
