@@ -31,6 +31,18 @@ QList<QPointer<PantallaAsistente>>& cargadas() {
     return c;
 }
 
+// Screens left open behind the screens that follow them (Dejar_Abierta).
+QList<QPointer<PantallaAsistente>>& abiertas() {
+    static QList<QPointer<PantallaAsistente>> a;
+    a.removeAll(QPointer<PantallaAsistente>());
+    return a;
+}
+
+// Builds a screen's window and runs its load, without showing it; nullptr
+// when there is no factory, the factory fails or the screen unloads itself
+// while loading.
+PantallaAsistente* construir(const QString& nombre, bool unica);
+
 struct TituloPaso {
     const char16_t* pantalla;
     const char16_t* titulo;
@@ -126,17 +138,16 @@ void Descargar(PantallaAsistente* pantalla) {
     if (!pantalla) return;
     auto& lista = cargadas();
     if (!lista.removeAll(QPointer<PantallaAsistente>(pantalla))) return;
+    abiertas().removeAll(QPointer<PantallaAsistente>(pantalla));
     QWidget* ventana = pantalla;
     if (auto* sub = qobject_cast<QMdiSubWindow*>(pantalla->parentWidget())) ventana = sub;
     ventana->hide();
     ventana->deleteLater();
 }
 
-PantallaAsistente* Mostrar(const QString& nombre) {
-    if (PantallaAsistente* p = Cargada(nombre)) {
-        Mostrar_Hija(p);
-        return p;
-    }
+namespace {
+
+PantallaAsistente* construir(const QString& nombre, bool unica) {
     const Fabrica fabrica = fabricas().value(nombre);
     if (!fabrica) return nullptr;
     PantallaAsistente* p = nullptr;
@@ -146,23 +157,50 @@ PantallaAsistente* Mostrar(const QString& nombre) {
         p = nullptr;
     }
     if (!p) return nullptr;
-    if (!p->Es_Dialogo()) {
+    if (unica && !p->Es_Dialogo()) {
         // One screen per wizard: a screen still loaded (the notice, when the
-        // complete calculation is started from the menu over it) goes.
-        for (PantallaAsistente* otra : Cargadas(p->NivelPantalla()))
-            if (!otra->Es_Dialogo()) Descargar(otra);
+        // complete calculation is started from the menu over it) goes; a
+        // screen left open behind the next ones stays, unless the wizard
+        // starts anew.
+        const bool primerPaso = p->TipoPantalla() == PantallaAsistente::Tipo::PrimerPaso;
+        for (PantallaAsistente* otra : Cargadas(p->NivelPantalla())) {
+            if (otra->Es_Dialogo()) continue;
+            if (!primerPaso && abiertas().contains(QPointer<PantallaAsistente>(otra))) continue;
+            Descargar(otra);
+        }
     }
     cargadas().append(QPointer<PantallaAsistente>(p));
     if (p->Es_Dialogo()) General::Registrar_Dialogo(p->NivelPantalla(), p);
     QPointer<PantallaAsistente> guardia(p);
     p->Form_Load();
     if (!guardia) return nullptr;
-    if (!Cargada(nombre)) {  // unloaded itself while loading
-        return nullptr;
+    if (!Cargada(nombre)) return nullptr;  // unloaded itself while loading
+    return p;
+}
+
+}  // namespace
+
+PantallaAsistente* Mostrar(const QString& nombre) {
+    if (PantallaAsistente* p = Cargada(nombre)) {
+        Mostrar_Hija(p);
+        return p;
     }
+    PantallaAsistente* p = construir(nombre, true);
+    if (!p) return nullptr;
     Mostrar_Hija(p);
     p->Centrar_Formulario();
     return p;
+}
+
+PantallaAsistente* Cargar(const QString& nombre) {
+    if (PantallaAsistente* p = Cargada(nombre)) return p;
+    return construir(nombre, false);
+}
+
+void Dejar_Abierta(PantallaAsistente* pantalla) {
+    if (!pantalla || !Cargada(pantalla->Nombre())) return;
+    if (!abiertas().contains(QPointer<PantallaAsistente>(pantalla)))
+        abiertas().append(QPointer<PantallaAsistente>(pantalla));
 }
 
 void Error_Navegacion() {

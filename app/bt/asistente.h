@@ -92,6 +92,17 @@ Objeto& Objeto_Pantalla(const QString& nombre);
 // that unloaded itself while loading.
 PantallaAsistente* Mostrar(const QString& nombre);
 
+// Loads the screen of that name without showing it: builds its window and
+// runs its load; the other loaded screens stay. A loaded screen is returned
+// as it is. Returns nullptr as Mostrar does. (The overhead-line inputs'
+// second Siguiente passes the results step this way.)
+PantallaAsistente* Cargar(const QString& nombre);
+
+// Keeps a loaded screen open behind the screens shown after it: Mostrar no
+// longer unloads it for another screen of its level, except for a wizard's
+// first step, which starts the wizard anew. It goes when it unloads itself.
+void Dejar_Abierta(PantallaAsistente* pantalla);
+
 // The loaded window of that name, or nullptr.
 PantallaAsistente* Cargada(const QString& nombre);
 // The loaded windows of a level (screens and dialogs), in loading order.

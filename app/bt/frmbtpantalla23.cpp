@@ -1,0 +1,231 @@
+#include "frmbtpantalla23.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "CalcInterface.h"
+#include "Calculos.h"
+#include "General.h"
+
+namespace {
+
+const QString kNombre = QStringLiteral("frmBTPantalla23");
+const QString kSeccion = QStringLiteral("frmBTPantalla25");
+const QString kResultadoMecanico = QStringLiteral("frmBTPantallaResultadoCalculoMecanico");
+const QString kPrecios = QStringLiteral("frmBTPantallaPreciosCables");
+const QString kInforme = QStringLiteral("frmBTPantalla26");
+
+const bool registrada = asistente::Registrar_Pantalla(kNombre, [] { return new FrmBTPantalla23; });
+
+// Focus handling of the three boxes: on entering, the box's own text with
+// two decimals (an empty box stays empty), wholly selected; on leaving, the
+// normalised text with the mask "#######0.00" (an empty box becomes 0 with
+// two decimals). Focus moves caused by another window do not count.
+class FocoNumerico : public QObject {
+public:
+    explicit FocoNumerico(QLineEdit* campo) : QObject(campo), campo_(campo) {}
+
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (objeto != campo_) return false;
+        if (evento->type() != QEvent::FocusIn && evento->type() != QEvent::FocusOut) return false;
+        const auto razon = static_cast<QFocusEvent*>(evento)->reason();
+        if (razon == Qt::ActiveWindowFocusReason || razon == Qt::PopupFocusReason) return false;
+        if (evento->type() == QEvent::FocusIn) {
+            campo_->setText(General::Formatear_Texto(campo_->text(), QStringLiteral("0.00")));
+            campo_->selectAll();
+            QPointer<QLineEdit> c(campo_);
+            QTimer::singleShot(0, campo_, [c] {
+                if (c) c->selectAll();
+            });
+        } else {
+            QString texto = campo_->text();
+            campo_->setText(General::Formatear_Texto(General::Normalizar_Numero(texto), QStringLiteral("#######0.00")));
+        }
+        return false;
+    }
+
+private:
+    QLineEdit* campo_;
+};
+
+std::optional<double> Numero(const QString& texto) {
+    bool ok = false;
+    const double v = General::Leer_Numero(texto, &ok);
+    if (!ok || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+QLineEdit* Caja(const QString& nombre, QWidget* padre) {
+    auto* t = new QLineEdit(padre);
+    t->setObjectName(nombre);
+    t->setAlignment(Qt::AlignRight);
+    t->setMaxLength(11);
+    t->setFixedWidth(t->fontMetrics().horizontalAdvance(QStringLiteral("00000000,000")) + 12);
+    General::Validar_Numero_Texto(t, false, 8, 2);
+    t->installEventFilter(new FocoNumerico(t));
+    return t;
+}
+
+QLabel* Rotulo(const QString& nombre, const QString& texto, QWidget* padre) {
+    auto* l = new QLabel(texto, padre);
+    l->setObjectName(nombre);
+    return l;
+}
+
+}  // namespace
+
+FrmBTPantalla23::Numeros& FrmBTPantalla23::Guardados() {
+    static Numeros n;
+    return n;
+}
+
+FrmBTPantalla23::FrmBTPantalla23()
+    : PantallaAsistente({kNombre, Nivel::BT, Tipo::Paso, QStringLiteral("Eficiencia energética"),
+                         /*guardarAlSalir=*/true}) {
+    (void)registrada;
+    auto* Frame1 = new QGroupBox(Contenido());
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    auto* g = new QGridLayout(Frame1);
+    g->setContentsMargins(8, 8, 8, 8);
+    g->setHorizontalSpacing(10);
+    g->setVerticalSpacing(8);
+    Text1_ = Caja(QStringLiteral("Text1"), Frame1);
+    Text2_ = Caja(QStringLiteral("Text2"), Frame1);
+    Text3_ = Caja(QStringLiteral("Text3"), Frame1);
+    struct Fila {
+        const char* rotulo;
+        QLineEdit* caja;
+        const char* unidad;
+    };
+    const Fila filas[] = {
+        {"Factor de carga", Text1_, "%"},
+        {"Horas de utilización de la instalación por año", Text2_, "Horas"},
+        {"Costo de la unidad de energía", Text3_, "$/KWH"},
+    };
+    int i = 0;
+    for (const Fila& f : filas) {
+        auto* l = Rotulo(QStringLiteral("Label%1").arg(i + 1), QString::fromUtf8(f.rotulo), Frame1);
+        l->setBuddy(f.caja);
+        g->addWidget(l, i, 0);
+        g->addWidget(f.caja, i, 1);
+        g->addWidget(Rotulo(QStringLiteral("Label%1").arg(i + 4), QString::fromUtf8(f.unidad), Frame1), i, 2);
+        ++i;
+    }
+    g->setColumnStretch(0, 1);
+    Disposicion()->addWidget(Frame1);
+    Disposicion()->addStretch(1);
+    setTabOrder(Text1_, Text2_);
+    setTabOrder(Text2_, Text3_);
+    // Text1 has the focus once the screen is shown.
+    setFocusProxy(Text1_);
+    QPointer<QLineEdit> primero(Text1_);
+    QTimer::singleShot(0, this, [primero] {
+        if (primero) primero->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+// --- restore ---------------------------------------------------------------------
+
+void FrmBTPantalla23::Recuperar_Propios(Caso caso) {
+    Numeros& n = Guardados();
+    switch (caso) {
+        case Caso::Defecto:
+            n = Numeros{};
+            break;
+        case Caso::Guardado:
+            Text1_->setText(General::Texto_Numero(n.dblFactorCarga));
+            Text2_->setText(General::Texto_Numero(n.dblHorasUtilizacion));
+            Text3_->setText(General::Texto_Numero(n.dblCostoEnergia));
+            break;
+        case Caso::Proyecto:
+            break;
+    }
+}
+
+bool FrmBTPantalla23::Aplicar_Dato(const QString& datoId, const QString& valor) {
+    // Only the three boxes are stored; other rows are skipped.
+    if (datoId != QLatin1String("Text1") && datoId != QLatin1String("Text2") && datoId != QLatin1String("Text3"))
+        return false;
+    return PantallaAsistente::Aplicar_Dato(datoId, valor);
+}
+
+// --- Siguiente ---------------------------------------------------------------------
+
+void FrmBTPantalla23::Comprobar(QString& mensajes) {
+    if (Text1_->text().isEmpty()) {
+        Agregar_Mensaje(mensajes, QStringLiteral("Ingrese el factor de carga."));
+    } else if (const auto v = Numero(Text1_->text()); !v || !(*v >= 0)) {
+        Agregar_Mensaje(mensajes, QStringLiteral("El factor de carga debe ser un valor mayor o igual a 0."));
+    }
+    if (Text2_->text().isEmpty()) {
+        Agregar_Mensaje(mensajes, QStringLiteral("Ingrese las horas de utilización de la instalación."));
+    } else if (const auto v = Numero(Text2_->text()); !v || !(*v > 0)) {
+        Agregar_Mensaje(mensajes,
+                        QStringLiteral("Las horas de utilización de la instalación debe ser un valor mayor a 0."));
+    } else if (*v > kHorasAnio) {
+        Agregar_Mensaje(
+            mensajes,
+            QStringLiteral("Las horas de utilización de la instalación debe ser un valor menor o igual a 8760."));
+    }
+    if (Text3_->text().isEmpty()) {
+        Agregar_Mensaje(mensajes, QStringLiteral("Ingrese el costo de la unidad de energía."));
+    } else if (const auto v = Numero(Text3_->text()); !v || !(*v >= 0)) {
+        Agregar_Mensaje(mensajes,
+                        QStringLiteral("El costo de la unidad de energía debe ser un valor mayor o igual a 0."));
+    }
+}
+
+void FrmBTPantalla23::Guardar_Datos() {
+    // An empty box, or one that holds no number, leaves its value as it was.
+    Numeros& n = Guardados();
+    const auto guardar = [](QLineEdit* caja, double& destino) {
+        if (caja->text().isEmpty()) return;
+        if (const auto v = Numero(caja->text())) destino = *v;
+    };
+    guardar(Text1_, n.dblFactorCarga);
+    guardar(Text2_, n.dblHorasUtilizacion);
+    guardar(Text3_, n.dblCostoEnergia);
+}
+
+void FrmBTPantalla23::Tomar_Datos() {
+    auto& v = Calculos::BT();
+    _Cls_Calc* m = Motor();
+    if (!Text1_->text().isEmpty())
+        if (const auto x = Numero(Text1_->text())) {
+            v.dblFactorCargaBT = *x;
+            if (m) m->put_FCAR(v.dblFactorCargaBT);
+        }
+    if (!Text2_->text().isEmpty())
+        if (const auto x = Numero(Text2_->text())) {
+            v.dblHorasUtilizacionBT = *x;
+            // Halves to the even neighbour; the checks keep it within a year.
+            const double h = std::nearbyint(*x);
+            if (m && h >= std::numeric_limits<std::int16_t>::min() && h <= std::numeric_limits<std::int16_t>::max())
+                m->put_TUTIM(static_cast<std::int16_t>(h));
+        }
+    if (!Text3_->text().isEmpty())
+        if (const auto x = Numero(Text3_->text())) {
+            v.dblCostoEnergiaBT = *x;
+            if (m) m->put_COKWH(static_cast<float>(v.dblCostoEnergiaBT));
+        }
+    // Its outcome is shown with the comparison on the final screen.
+    if (m) m->CalcularEficienciaEnergetica();
+}
+
+std::vector<PantallaAsistente::Ruta> FrmBTPantalla23::Rutas_Siguientes() const {
+    return {Hacia(kPrecios, kInforme)};
+}
+
+QStringList FrmBTPantalla23::Anteriores() const {
+    return {kSeccion, kResultadoMecanico};
+}

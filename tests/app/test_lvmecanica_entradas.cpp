@@ -1,0 +1,380 @@
+// The overhead-line mechanical inputs screen: its lists, checks, keeping,
+// hand-over to the engine, routes, the second Siguiente, Guardar and the map.
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPixmap>
+
+#include "AppTestSupport.h"
+#include "frmbtpantallamapa.h"
+#include "test_lvmecanica_comun.h"
+#include "ventanas.h"
+
+namespace {
+
+using namespace lvm;
+
+const QString kSalto = QStringLiteral("\n\r");
+
+class Entradas : public Pantallas {
+protected:
+    PantallaAsistente* Abrir() { return Desde_Seccion(kEntradas, kResultado); }
+    void Escribir(const char* t1, const char* t2, const char* t3) {
+        Caja("Text1")->setText(QString::fromUtf8(t1));
+        Caja("Text2")->setText(QString::fromUtf8(t2));
+        Caja("Text3")->setText(QString::fromUtf8(t3));
+    }
+};
+
+TEST_F(Entradas, FirstVisitShowsTheFixedListsOnTheirFirstItemsAndEmptyBoxes) {
+    Motor_Grabador();
+    PantallaAsistente* p = Abrir();
+    ASSERT_NE(p, nullptr);
+    const std::vector<std::pair<const char*, QStringList>> listas = {
+        {"Combo1", {"25", "35", "50", "70", "95"}},
+        {"Combo2", {"0", "1", "2"}},
+        {"Combo3", {"Zona A", "Zona B", "Zona C", "Zona D", "Zona E"}},
+        {"Combo4",
+         {"4750N - 475 kg Normal sobre poste", "3500 - 350 kg Reducido sobre poste",
+          "3500 - 350 kg Normal sobre fachada", "2500N - 250 kg Reducido sobre fachada"}},
+    };
+    for (const auto& [nombre, items] : listas) {
+        QComboBox* c = Lista(nombre);
+        ASSERT_NE(c, nullptr);
+        QStringList vistos;
+        for (int i = 0; i < c->count(); ++i) vistos << c->itemText(i);
+        EXPECT_EQ(vistos, items) << nombre;
+        EXPECT_EQ(c->currentIndex(), 0) << nombre;
+        EXPECT_FALSE(c->isEditable()) << nombre;
+    }
+    const int tiros[] = {475, 350, 350, 250};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(Lista("Combo4")->itemData(i).toInt(), tiros[i]);
+    for (const char* t : {"Text1", "Text2", "Text3"}) EXPECT_TRUE(Caja(t)->text().isEmpty()) << t;
+    EXPECT_EQ(Caja("Text1")->property("largoMaximo").toInt(), 4);
+    EXPECT_EQ(Caja("Text2")->property("largoMaximo").toInt(), 6);
+    EXPECT_EQ(Caja("Text3")->property("largoMaximo").toInt(), 4);
+    EXPECT_FALSE(Control<QLabel>(QStringLiteral("lblMensaje"))->isVisible());
+    for (const char* b : {"ImgSiguiente", "imgGuardar", "imgAnterior", "imgSiguiente1", "imgCancelar", "imgMapa"})
+        EXPECT_NE(Control<BotonImagen>(QString::fromLatin1(b)), nullptr) << b;
+    EXPECT_EQ(Migas(p).last(), QStringLiteral("Cálculo mecánico"));
+    EXPECT_EQ(Resaltada(p), 7);
+}
+
+TEST_F(Entradas, SiguienteWithEmptyBoxesShowsTheThreeMessagesInOneBoxAndStays) {
+    MotorGrabador* m = Motor_Grabador();
+    Abrir();
+    Clic("ImgSiguiente");
+    ASSERT_EQ(g.mensajes.size(), 1u);
+    EXPECT_EQ(g.mensajes[0].texto,
+              QStringLiteral("Ingrese la longitud horizontal de vano.") + kSalto +
+                  QStringLiteral("Ingrese la diferencia de altura entre puntos soporte.") + kSalto +
+                  QStringLiteral("Ingrese el ángulo que forma la rienda con el poste de retención.") + kSalto);
+    EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Critico);
+    EXPECT_EQ(g.mensajes[0].titulo, msg::kTitulo);
+    EXPECT_EQ(Nombre_Actual(), kEntradas);
+    EXPECT_TRUE(m->valores.empty());
+    EXPECT_FALSE(Formularios::Pantalla(kEntradas).bolVisitado);
+}
+
+TEST_F(Entradas, RangesIncludeTheirBoundsAndRefuseWhatLiesOutside) {
+    const QString vano = QStringLiteral("La longitud horizontal de vano debe ser un valor entre 5 y 100 metros.");
+    const QString altura =
+        QStringLiteral("La diferencia de altura entre puntos soporte debe ser un valor entre 0 y 20 metros.");
+    const QString angulo = QStringLiteral(
+        "El ángulo que forma la rienda con el poste de retención debe ser un valor entre 10 y 80 grados.");
+    struct Caso {
+        const char* t1;
+        const char* t2;
+        const char* t3;
+        QStringList esperados;
+    };
+    const Caso casos[] = {
+        {"5", "0", "10", {}},
+        {"100", "20", "80", {}},
+        {"4,99", "20,01", "9,9", {vano, altura, angulo}},
+        {"150", "0,00", "80,1", {vano, angulo}},
+        {"0,00", "0,00", "0,00", {vano, angulo}},
+        {"abc", "5", "45", {vano}},
+    };
+    for (const Caso& c : casos) {
+        MotorGrabador* m = Motor_Grabador();
+        Abrir();
+        Escribir(c.t1, c.t2, c.t3);
+        g.mensajes.clear();
+        Clic("ImgSiguiente");
+        if (c.esperados.isEmpty()) {
+            EXPECT_TRUE(g.mensajes.empty()) << c.t1 << " " << c.t2 << " " << c.t3;
+            EXPECT_EQ(Nombre_Actual(), kResultado);
+            EXPECT_TRUE(m->Fijado("VANO"));
+        } else {
+            ASSERT_EQ(g.mensajes.size(), 1u) << c.t1;
+            EXPECT_EQ(g.mensajes[0].texto, c.esperados.join(kSalto) + kSalto) << c.t1 << " " << c.t2 << " " << c.t3;
+            EXPECT_EQ(Nombre_Actual(), kEntradas);
+            EXPECT_FALSE(m->Fijado("VANO"));
+        }
+        for (PantallaAsistente* p : asistente::Cargadas(Formularios::Nivel::BT)) asistente::Descargar(p);
+        Procesar_Borrados();
+        Formularios::Pantalla(kEntradas) = Formularios::EstadoPantalla(&Formularios::Pantalla(kEntradas).Definicion());
+    }
+}
+
+TEST_F(Entradas, SiguienteHandsTheSevenValuesOverRoundedAsTheEngineTakesThem) {
+    struct Caso {
+        const char* vano;
+        int esperado;
+    };
+    for (const Caso& c : {Caso{"45,5", 46}, Caso{"46,5", 46}, Caso{"47,5", 48}}) {
+        MotorGrabador* m = Motor_Grabador();
+        Abrir();
+        Escribir(c.vano, "2,5", "45,5");
+        Lista("Combo1")->setCurrentIndex(3);  // 70
+        Lista("Combo2")->setCurrentIndex(1);
+        Lista("Combo3")->setCurrentIndex(3);  // Zona D
+        Lista("Combo4")->setCurrentIndex(2);  // 350 kg sobre fachada
+        Clic("ImgSiguiente");
+        EXPECT_TRUE(g.mensajes.empty());
+        EXPECT_EQ(m->Valor("VANO"), c.esperado) << c.vano;
+        EXPECT_EQ(m->Valor("HSQP"), 2);
+        EXPECT_EQ(m->Valor("SEN_CM"), 70);
+        EXPECT_EQ(m->Valor("ALUM"), 1);
+        EXPECT_EQ(m->Valor("ZONA"), 4);
+        EXPECT_EQ(m->Valor("TIRO"), 350);
+        EXPECT_EQ(m->Valor("ALFA"), 45.5);
+        EXPECT_EQ(m->orden, (std::vector<std::string>{"VANO", "HSQP", "SEN_CM", "ALUM", "ZONA", "TIRO", "ALFA"}));
+        const auto& v = Calculos::BT();
+        EXPECT_EQ(v.dblLongitudVanoBT, QLocale().toDouble(QString::fromLatin1(c.vano)));
+        EXPECT_EQ(v.dblDiferenciaAlturaBT, 2.5);
+        EXPECT_EQ(v.dblAnguloRiendaBT, 45.5);
+        EXPECT_EQ(v.intSeccionPreensambladoBT, 70);
+        EXPECT_EQ(v.intConductoresAlumbradoBT, 1);
+        EXPECT_EQ(v.strTiroBT, QStringLiteral("350"));
+        const auto& e = Formularios::Pantalla(kEntradas);
+        EXPECT_TRUE(e.bolVisitado);
+        EXPECT_FALSE(e.bolCargarBD);
+        EXPECT_EQ(e.Valor(QStringLiteral("Combo3")), 3);
+        EXPECT_EQ(e.Valor(QStringLiteral("Combo4")), 2);
+        for (PantallaAsistente* p : asistente::Cargadas(Formularios::Nivel::BT)) asistente::Descargar(p);
+        Procesar_Borrados();
+    }
+}
+
+TEST_F(Entradas, TheResultsStepIsNamedAfterTheEfficiencyTick) {
+    for (bool eficiencia : {true, false}) {
+        Motor_Grabador();
+        Abrir();
+        General::BT().bolEficienciaEnergeticaBT = eficiencia;
+        Escribir("40", "1", "30");
+        Clic("ImgSiguiente");
+        ASSERT_EQ(Nombre_Actual(), kResultado);
+        const asistente::Objeto& o = asistente::Objeto_Pantalla(kResultado);
+        EXPECT_EQ(o.strfrmAnterior, kEntradas);
+        EXPECT_EQ(o.strfrmSiguiente, eficiencia ? kEficiencia : kPrecios);
+        EXPECT_EQ(Migas(Actual()).last(), QStringLiteral("Resultado cálculo mecánico"));
+        EXPECT_EQ(Resaltada(Actual()), 8);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        for (PantallaAsistente* p : asistente::Cargadas(Formularios::Nivel::BT)) asistente::Descargar(p);
+        Procesar_Borrados();
+    }
+}
+
+TEST_F(Entradas, AnteriorKeepsTheValuesAndTheNextVisitShowsThem) {
+    MotorGrabador* m = Motor_Grabador();
+    Abrir();
+    Escribir("45,5", "", "30");
+    Lista("Combo3")->setCurrentIndex(4);
+    Clic("imgAnterior");
+    EXPECT_EQ(Nombre_Actual(), kSeccion);
+    EXPECT_TRUE(m->valores.empty());
+    EXPECT_TRUE(Formularios::Pantalla(kEntradas).bolVisitado);
+    EXPECT_EQ(General::BT().strDireccionBT, General::kRetroceder);
+
+    // Forward again: the kept numbers, an empty box's kept 0 shown as "0".
+    General::BT().strDireccionBT = General::kAvanzar;
+    asistente::Mostrar(kEntradas);
+    EXPECT_EQ(Caja("Text1")->text(), QStringLiteral("45,5"));
+    EXPECT_EQ(Caja("Text2")->text(), QStringLiteral("0"));
+    EXPECT_EQ(Caja("Text3")->text(), QStringLiteral("30"));
+    EXPECT_EQ(Lista("Combo3")->currentText(), QStringLiteral("Zona E"));
+}
+
+TEST_F(Entradas, AWrongPreviousNameKeepsTheScreen) {
+    Motor_Grabador();
+    Abrir();
+    asistente::Objeto_Pantalla(kEntradas).strfrmAnterior = QStringLiteral("frmBTPantalla99");
+    Clic("imgAnterior");
+    ASSERT_EQ(g.mensajes.size(), 1u);
+    EXPECT_EQ(g.mensajes[0].texto, asistente::kErrorPantalla);
+    EXPECT_EQ(Nombre_Actual(), kEntradas);
+}
+
+TEST_F(Entradas, AReopenedCalculationShowsItsStoredRows) {
+    testsupport::CarpetaTemporal tmp({"Cables.db"});
+    ASSERT_TRUE(
+        tmp.CrearBase("Proyectos.db",
+                      "CREATE TABLE DatosPorCalculo (CalculoId INTEGER, FormularioId TEXT, DatoId TEXT, Valor TEXT);"
+                      "INSERT INTO DatosPorCalculo VALUES (7, 'frmBTPantalla24', 'Combo3', '4');"
+                      "INSERT INTO DatosPorCalculo VALUES (7, 'frmBTPantalla24', 'Text1', '35');"
+                      "INSERT INTO DatosPorCalculo VALUES (7, 'frmBTPantalla24', 'Combo1', '2.5');"
+                      "INSERT INTO DatosPorCalculo VALUES (7, 'frmBTPantalla24', 'Combo2', '9');"
+                      "INSERT INTO DatosPorCalculo VALUES (7, 'frmBTPantalla24', 'Text3', 'x1');"
+                      "INSERT INTO DatosPorCalculo VALUES (8, 'frmBTPantalla24', 'Text2', '12');"));
+    Motor_Grabador();
+    General::BT().intCalculoIdBT = 7;
+    auto& e = Formularios::Pantalla(kEntradas);
+    e.bolVisitado = true;
+    e.bolCargarBD = true;
+    Abrir();
+    EXPECT_TRUE(g.mensajes.empty());
+    EXPECT_EQ(Lista("Combo3")->currentText(), QStringLiteral("Zona E"));
+    EXPECT_EQ(Caja("Text1")->text(), QStringLiteral("35"));
+    EXPECT_EQ(Lista("Combo1")->currentIndex(), 0);  // 2.5 is no index
+    EXPECT_EQ(Lista("Combo2")->currentIndex(), 0);  // no item 9
+    EXPECT_EQ(Caja("Text2")->text(), QString());    // another calculation's row
+    EXPECT_EQ(Caja("Text3")->text(), QStringLiteral("x1"));
+}
+
+TEST_F(Entradas, FocusFormatsTheBoxesAndEnterKeepsTheText) {
+    Motor_Grabador();
+    PantallaAsistente* p = Abrir();
+    QLineEdit* t1 = Caja("Text1");
+    QLineEdit* t2 = Caja("Text2");
+    QLineEdit* t3 = Caja("Text3");
+    // Entering an empty box leaves it empty; leaving it makes it 0,00.
+    QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
+    QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(t1, &entra);
+    EXPECT_EQ(t1->text(), QString());
+    QApplication::sendEvent(t1, &sale);
+    EXPECT_EQ(t1->text(), QStringLiteral("0,00"));
+    // A height difference of 12,5 gets two decimals on entering; Enter
+    // keeps it and moves on.
+    t2->setText(QStringLiteral("12,5"));
+    QApplication::sendEvent(t2, &entra);
+    EXPECT_EQ(t2->text(), QStringLiteral("12,50"));
+    t2->selectAll();
+    QKeyEvent intro(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(t2, &intro);
+    EXPECT_EQ(t2->text(), QStringLiteral("12,50"));
+    // The key filter: "." types the comma, at most 99,99 for the angle.
+    t3->clear();
+    for (const char* k : {"4", "5", ".", "5"}) {
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromLatin1(k));
+        QApplication::sendEvent(t3, &e);
+    }
+    EXPECT_EQ(t3->text(), QStringLiteral("45,5"));
+    t3->setText(QStringLiteral("99"));
+    t3->setCursorPosition(2);
+    QKeyEvent nueve(QEvent::KeyPress, Qt::Key_9, Qt::NoModifier, QStringLiteral("9"));
+    QApplication::sendEvent(t3, &nueve);
+    EXPECT_EQ(t3->text(), QStringLiteral("99"));
+    QApplication::sendEvent(t3, &sale);
+    EXPECT_EQ(t3->text(), QStringLiteral("99,00"));
+    // Four characters can be typed, no more.
+    t1->clear();
+    for (const char* k : {"1", "2", ",", "5", "5"}) {
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromLatin1(k));
+        QApplication::sendEvent(t1, &e);
+    }
+    EXPECT_EQ(t1->text(), QStringLiteral("12,5"));
+    (void)p;
+}
+
+TEST_F(Entradas, SecondSiguientePassesTheResultsUnseenAndLeavesTheScreenOpen) {
+    MotorGrabador* m = Motor_Grabador();
+    General::BT().bolEficienciaEnergeticaBT = true;  // not yet given to the results step
+    PantallaAsistente* p = Abrir();
+    Escribir("40", "", "");
+    Clic("imgSiguiente1", p);
+    EXPECT_TRUE(g.mensajes.empty());
+    EXPECT_EQ(Nombre_Actual(), kPrecios);
+    EXPECT_EQ(m->mecanicos, 1);
+    EXPECT_FALSE(m->Fijado("VANO"));
+    EXPECT_NE(asistente::Cargada(kEntradas), nullptr);
+    EXPECT_EQ(asistente::Cargada(kResultado), nullptr);
+    EXPECT_FALSE(Formularios::Pantalla(kEntradas).bolVisitado);
+    EXPECT_EQ(Migas(Actual()).mid(7),
+              (QStringList{QStringLiteral("Cálculo mecánico"), QStringLiteral("Resultado cálculo mecánico"),
+                           QStringLiteral("Precios de cables")}));
+    EXPECT_EQ(asistente::Objeto_Pantalla(kPrecios).strfrmAnterior, kResultado);
+    EXPECT_EQ(asistente::Objeto_Pantalla(kPrecios).strfrmSiguiente, kInforme);
+
+    // Back from the prices: the results step shows (and calculates again);
+    // its Back brings the inputs screen, still loaded, to the front.
+    Clic("imgAnterior", Actual());
+    EXPECT_EQ(Nombre_Actual(), kResultado);
+    EXPECT_EQ(m->mecanicos, 2);
+    Clic("imgAnterior", Actual());
+    EXPECT_EQ(asistente::Cargada(kResultado), nullptr);
+    EXPECT_EQ(Nombre_Actual(), kEntradas);
+    EXPECT_EQ(Caja("Text1")->text(), QStringLiteral("40"));
+
+    // Starting the wizard anew closes it.
+    mdi->mnuBajaCompleto_Click();
+    Procesar_Borrados();
+    EXPECT_EQ(asistente::Cargada(kEntradas), nullptr);
+}
+
+TEST_F(Entradas, CancelarEndsTheCalculationWithoutAQuestion) {
+    Motor_Grabador();
+    Abrir();
+    Habilitar_Menu(QStringLiteral("mnuBaja"), false);
+    Formularios::Pantalla(QStringLiteral("frmBTPantalla19")).bolVisitado = true;
+    Clic("imgCancelar");
+    EXPECT_TRUE(g.mensajes.empty());
+    EXPECT_FALSE(asistente::Hay_Pantalla_Cargada(Formularios::Nivel::BT));
+    EXPECT_EQ(Calculos::objCalculoBT, nullptr);
+    EXPECT_FALSE(Formularios::Pantalla(QStringLiteral("frmBTPantalla19")).bolVisitado);
+    EXPECT_TRUE(Menu_Habilitado(QStringLiteral("mnuBaja")));
+}
+
+TEST_F(Entradas, GuardarOpensTheSaveWindowAndKeepsNothing) {
+    Motor_Grabador();
+    int abiertas = 0;
+    ventanas::Sustituto s(QStringLiteral("frmBTProyectosCalculos"), [&] { ++abiertas; });
+    Abrir();
+    Escribir("40", "1", "30");
+    Clic("imgGuardar");
+    EXPECT_EQ(abiertas, 1);
+    EXPECT_EQ(Nombre_Actual(), kEntradas);
+    EXPECT_FALSE(Formularios::Pantalla(kEntradas).bolVisitado);
+    EXPECT_EQ(Formularios::Numeros().dblText1_frmBTPantalla24, 0);
+    EXPECT_EQ(Calculos::BT().dblLongitudVanoBT, 0);
+}
+
+TEST_F(Entradas, TheMapOpensOnceShowsItsPictureAndOutlivesTheCalculation) {
+    Motor_Grabador();
+    Abrir();
+    Clic("imgMapa");
+    Clic("imgMapa");
+    int mapas = 0;
+    for (QMdiSubWindow* s : mdi->Area()->subWindowList())
+        if (s->widget() && s->widget()->objectName() == QStringLiteral("frmBTPantallaMapa") && s->isVisible()) ++mapas;
+    EXPECT_EQ(mapas, 1);
+    FrmBTPantallaMapa* mapa = FrmBTPantallaMapa::Abierta();
+    ASSERT_NE(mapa, nullptr);
+    auto* pic = mapa->findChild<QLabel*>(QStringLiteral("picMapa"));
+    ASSERT_NE(pic, nullptr);
+    const QPixmap archivo(FrmBTPantallaMapa::Archivo_Mapa());
+    ASSERT_FALSE(archivo.isNull()) << FrmBTPantallaMapa::Archivo_Mapa().toStdString();
+    EXPECT_EQ(pic->pixmap().size(), archivo.size());
+
+    Clic("imgCancelar");
+    EXPECT_EQ(FrmBTPantallaMapa::Abierta(), mapa);
+    EXPECT_TRUE(mapa->isVisible());
+    Clic("imgAceptar", mapa);
+    EXPECT_EQ(FrmBTPantallaMapa::Abierta(), nullptr);
+}
+
+TEST_F(Entradas, AMissingMapPictureLeavesTheBoxEmpty) {
+    testsupport::CarpetaTemporal tmp({"Cables.db"});
+    FrmBTPantallaMapa* mapa = FrmBTPantallaMapa::Mostrar();
+    ASSERT_NE(mapa, nullptr);
+    auto* pic = mapa->findChild<QLabel*>(QStringLiteral("picMapa"));
+    ASSERT_NE(pic, nullptr);
+    EXPECT_TRUE(pic->pixmap().isNull());
+    mapa->imgAceptar_Click();
+    Procesar_Borrados();
+}
+
+}  // namespace
