@@ -100,9 +100,8 @@ void FrmMTPantalla09::Fila::Mostrar(bool visible) const {
         if (w) w->setVisible(visible);
 }
 
-FrmMTPantalla09::Fila FrmMTPantalla09::Agregar_Fila(QGridLayout* g, int& fila, const QString& leyenda,
-                                                    QWidget* entrada, const QString& unidad, int grupoAyuda,
-                                                    int itemAyuda) {
+FrmMTPantalla09::Fila FrmMTPantalla09::Agregar_Fila(QGridLayout* g, int& fila, const QString& leyenda, QWidget* entrada,
+                                                    const QString& unidad, int grupoAyuda, int itemAyuda) {
     Fila f;
     auto* l = new QLabel(leyenda, Frame1_);
     l->setWordWrap(true);
@@ -186,12 +185,11 @@ FrmMTPantalla09::FrmMTPantalla09()
     ++fila;
 
     Combo1_ = Lista(QStringLiteral("Combo1"), Frame1_);
-    filaAmbiente_ = Agregar_Fila(g, fila, QStringLiteral("Temperatura ambiente"), Combo1_, QStringLiteral("ºC"),
-                                 kAyudaAmbiente, 1);
+    filaAmbiente_ =
+        Agregar_Fila(g, fila, QStringLiteral("Temperatura ambiente"), Combo1_, QStringLiteral("ºC"), kAyudaAmbiente, 1);
     Check1_ = new QCheckBox(Frame1_);
     Check1_->setObjectName(QStringLiteral("Check1"));
-    filaSol_ = Agregar_Fila(g, fila,
-                            QStringLiteral("El conductor y la canalización reciben radiación directa del sol"),
+    filaSol_ = Agregar_Fila(g, fila, QStringLiteral("El conductor y la canalización reciben radiación directa del sol"),
                             Check1_, QString(), 0, 0);
     Combo2_ = Lista(QStringLiteral("Combo2"), Frame1_);
     filaTerreno_ = Agregar_Fila(g, fila, QStringLiteral("Temperatura del terreno"), Combo2_, QStringLiteral("ºC"),
@@ -237,7 +235,9 @@ FrmMTPantalla09::FrmMTPantalla09()
     Campo_Numerico(Text1_, 5, QStringLiteral("####0.00"));
 }
 
-double& FrmMTPantalla09::dblLongitudConductor() { return Formularios::Numeros().dblLongitudConductor; }
+double& FrmMTPantalla09::dblLongitudConductor() {
+    return Formularios::Numeros().dblLongitudConductor;
+}
 
 // --- load -------------------------------------------------------------------------------------
 
@@ -404,32 +404,36 @@ bool FrmMTPantalla09::Hay_Datos_Guardados(const QString& formulario) const {
     AccesoBD::Conexion cn;
     AccesoBD::Recordset rs;
     AccesoBD::Abrir_Conexion(cn, QStringLiteral("Proyectos.mdb"));
-    AccesoBD::Abrir_Recordset(cn, rs,
-                              QStringLiteral("SELECT DISTINCT FormularioId ") + QStringLiteral("FROM DatosPorCalculo ") +
-                                  QStringLiteral("WHERE CalculoId = ? ") + QStringLiteral("AND FormularioId = ?;"),
-                              {tdb::Value(static_cast<std::int64_t>(General::MT().intCalculoIdMT)),
-                               AccesoBD::Valor(formulario)});
+    AccesoBD::Abrir_Recordset(
+        cn, rs,
+        QStringLiteral("SELECT DISTINCT FormularioId ") + QStringLiteral("FROM DatosPorCalculo ") +
+            QStringLiteral("WHERE CalculoId = ? ") + QStringLiteral("AND FormularioId = ?;"),
+        {tdb::Value(static_cast<std::int64_t>(General::MT().intCalculoIdMT)), AccesoBD::Valor(formulario)});
     // A query that failed counts as rows found.
     const bool hay = !rs || !rs->isOpen() || (!rs->bof() && !rs->eof());
     AccesoBD::Cerrar_Conexion(cn, rs);
     return hay;
 }
 
-bool FrmMTPantalla09::Verificar_Datos_Agrupamiento() const { return Hay_Datos_Guardados(kAgrupamiento); }
+bool FrmMTPantalla09::Verificar_Datos_Agrupamiento() const {
+    return Hay_Datos_Guardados(kAgrupamiento);
+}
 
-bool FrmMTPantalla09::Verificar_Datos_CaidaTension() const { return Hay_Datos_Guardados(kCaida); }
+bool FrmMTPantalla09::Verificar_Datos_CaidaTension() const {
+    return Hay_Datos_Guardados(kCaida);
+}
 
 void FrmMTPantalla09::Cargar_Datos_CaidaTension() {
     std::vector<std::pair<QString, QString>> filas;
     AccesoBD::Conexion cn;
     AccesoBD::Recordset rs;
     AccesoBD::Abrir_Conexion(cn, QStringLiteral("Proyectos.mdb"));
-    AccesoBD::Abrir_Recordset(cn, rs,
-                              QStringLiteral("SELECT DatoId, Valor ") + QStringLiteral("FROM DatosPorCalculo ") +
-                                  QStringLiteral("WHERE CalculoId = ? ") + QStringLiteral("AND FormularioId = ? ") +
-                                  QStringLiteral("ORDER BY rowid;"),
-                              {tdb::Value(static_cast<std::int64_t>(General::MT().intCalculoIdMT)),
-                               AccesoBD::Valor(kCaida)});
+    AccesoBD::Abrir_Recordset(
+        cn, rs,
+        QStringLiteral("SELECT DatoId, Valor ") + QStringLiteral("FROM DatosPorCalculo ") +
+            QStringLiteral("WHERE CalculoId = ? ") + QStringLiteral("AND FormularioId = ? ") +
+            QStringLiteral("ORDER BY rowid;"),
+        {tdb::Value(static_cast<std::int64_t>(General::MT().intCalculoIdMT)), AccesoBD::Valor(kCaida)});
     if (rs && rs->isOpen())
         for (; !rs->eof(); rs->moveNext())
             filas.emplace_back(AccesoBD::Campo_Texto(rs, "DatoId"), AccesoBD::Campo_Texto(rs, "Valor"));
@@ -493,7 +497,8 @@ void FrmMTPantalla09::imgSiguiente_Click() {
 }
 
 void FrmMTPantalla09::Comprobar(QString& mensajes) {
-    if (!General::MT().bolAgrupamientoMT) Agregar_Mensaje(mensajes, QStringLiteral("Ingrese los datos de agrupamiento."));
+    if (!General::MT().bolAgrupamientoMT)
+        Agregar_Mensaje(mensajes, QStringLiteral("Ingrese los datos de agrupamiento."));
     const QString texto = Text1_->text();
     if (texto.isEmpty()) {
         Agregar_Mensaje(mensajes, QStringLiteral("Ingrese la longitud del conductor"));
@@ -563,4 +568,6 @@ std::vector<PantallaAsistente::Ruta> FrmMTPantalla09::Rutas_Siguientes() const {
     return {Hacia(kSeccion, kPrecios)};
 }
 
-QStringList FrmMTPantalla09::Anteriores() const { return {kCarga}; }
+QStringList FrmMTPantalla09::Anteriores() const {
+    return {kCarga};
+}

@@ -28,7 +28,8 @@ std::vector<PantallaInformeDatos::FilaDato> FrmMTPantalla13::Filas_Fuente() cons
         {QStringLiteral("Capacidad de la protección"), QStringLiteral("A"), Redondeado(v.dblCorrienteProteccionMT)},
         {QStringLiteral("Capacidad de ruptura de la protección"), QStringLiteral("kA"),
          Redondeado(v.dblCapacidadRupturaMT)},
-        {QStringLiteral("Corriente de C°C° trifásico de la red"), QStringLiteral("kA"), Redondeado(v.dblIccTrifasicaMT)},
+        {QStringLiteral("Corriente de C°C° trifásico de la red"), QStringLiteral("kA"),
+         Redondeado(v.dblIccTrifasicaMT)},
         {QStringLiteral("Corriente de C°C° monofásico de la red"), QStringLiteral("kA"),
          Redondeado(v.dblIccMonofasicaMT)},
         {QStringLiteral("Tiempo de actuación de la protección"), QStringLiteral("ms"),
@@ -56,15 +57,16 @@ std::vector<PantallaInformeDatos::FilaDato> FrmMTPantalla13::Filas_Conductor() c
     f.push_back({QStringLiteral("Tipo de conductor"), kGuiones, v.strCableMT});
     f.push_back({QStringLiteral("Tipo de instalación"), kGuiones, v.strTipoInstalacionMT});
     if (v.strTipoInstalacionMT == QLatin1String("IA")) {
-        f.push_back({QStringLiteral("Temperatura ambiente"), QStringLiteral("°C"),
-                     Redondeado(v.intTemperaturaAmbienteMT)});
         f.push_back(
-            {QStringLiteral("Conductor y canalización reciben radiación directa del sol"), kGuiones, Si_No(v.bolSolMT)});
-        f.push_back({QStringLiteral("Velocidad del viento"), QStringLiteral("m/s"), Redondeado(v.dblVelocidadVientoMT)});
+            {QStringLiteral("Temperatura ambiente"), QStringLiteral("°C"), Redondeado(v.intTemperaturaAmbienteMT)});
+        f.push_back({QStringLiteral("Conductor y canalización reciben radiación directa del sol"), kGuiones,
+                     Si_No(v.bolSolMT)});
+        f.push_back(
+            {QStringLiteral("Velocidad del viento"), QStringLiteral("m/s"), Redondeado(v.dblVelocidadVientoMT)});
     }
     if (v.strTipoInstalacionMT == QLatin1String("IE")) {
-        f.push_back({QStringLiteral("Temperatura del terreno"), QStringLiteral("°C"),
-                     Redondeado(v.intTemperaturaTerrenoMT)});
+        f.push_back(
+            {QStringLiteral("Temperatura del terreno"), QStringLiteral("°C"), Redondeado(v.intTemperaturaTerrenoMT)});
         f.push_back({QStringLiteral("Resistividad térmica del terreno"), QStringLiteral("°K m/W"),
                      Redondeado(v.dblResistividadTerrenoMT / 100)});
     }
@@ -77,12 +79,18 @@ std::vector<PantallaInformeDatos::FilaDato> FrmMTPantalla13::Filas_Conductor() c
     return f;
 }
 
-int FrmMTPantalla13::Conductores_Fase() const { return Calculos::MT().intConductoresFaseMT; }
+int FrmMTPantalla13::Conductores_Fase() const {
+    return Calculos::MT().intConductoresFaseMT;
+}
 
-int FrmMTPantalla13::Conductores_Neutro() const { return Calculos::MT().intConductoresNeutroMT; }
+int FrmMTPantalla13::Conductores_Neutro() const {
+    return Calculos::MT().intConductoresNeutroMT;
+}
 
 std::vector<PantallaAsistente::Ruta> FrmMTPantalla13::Rutas_Siguientes() const {
     return {Hacia(QStringLiteral("frmMTPantallaResultado"))};
 }
 
-QStringList FrmMTPantalla13::Anteriores() const { return {QStringLiteral("frmMTPantalla12")}; }
+QStringList FrmMTPantalla13::Anteriores() const {
+    return {QStringLiteral("frmMTPantalla12")};
+}

@@ -31,7 +31,9 @@ constexpr int kSlots = 6;
 constexpr int kPreguntas = 4;
 const QSize kTamanoImagen(112, 86);
 
-QString Elemento(const char* nombre, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(nombre)).arg(i); }
+QString Elemento(const char* nombre, int i) {
+    return QStringLiteral("%1(%2)").arg(QLatin1String(nombre)).arg(i);
+}
 
 // Rule selected by each arrangement code of the aerial methods 21.1 and 21.2.
 struct ReglaAerea {
@@ -40,8 +42,8 @@ struct ReglaAerea {
     bool bandejas;  // the first list holds the trays, the second the cables
 };
 constexpr ReglaAerea kReglasAereas[] = {
-    {"AA_04_1", AA_04_1, true},  {"AA_04_2", AA_04_2, true},  {"AA_04_3", AA_04_3, false},
-    {"AA_04_4", AA_04_4, true},  {"AA_04_5", AA_04_5, false}, {"AA_04_6", AA_04_6, true},
+    {"AA_04_1", AA_04_1, true}, {"AA_04_2", AA_04_2, true},  {"AA_04_3", AA_04_3, false},
+    {"AA_04_4", AA_04_4, true}, {"AA_04_5", AA_04_5, false}, {"AA_04_6", AA_04_6, true},
 };
 
 }  // namespace
@@ -108,8 +110,8 @@ FrmMTPantallaAgrupamiento::FrmMTPantallaAgrupamiento()
     q->setContentsMargins(6, 0, 6, 0);
     q->setHorizontalSpacing(8);
     q->setVerticalSpacing(4);
-    QButtonGroup* radios = Crear_Opciones(QStringLiteral("Option2"), QStringList(kPreguntas, QString()), preguntas,
-                                          nullptr);
+    QButtonGroup* radios =
+        Crear_Opciones(QStringLiteral("Option2"), QStringList(kPreguntas, QString()), preguntas, nullptr);
     radios->setExclusive(false);
     for (QAbstractButton* b : radios->buttons()) b->setChecked(false);
     radios->setExclusive(true);
@@ -266,7 +268,8 @@ void FrmMTPantallaAgrupamiento::Cargar_Opciones(int fila, qint64 idPregunta) {
             QStringLiteral("WHERE cal.cal_Numero = ? AND axc.IDAgrupamiento = ? AND oxp.IDPregunta = ? ") +
             QStringLiteral("ORDER BY oxp.opc_Descripcion, cal.cal_Numero, axc.IDAgrupamiento, pxa.IDPregunta, "
                            "oxp.IDOpcion;"),
-        {AccesoBD::Valor(Calculos::MT().strNumeroCalculoMT), AccesoBD::Valor(codigo), tdb::Value(static_cast<std::int64_t>(idPregunta))});
+        {AccesoBD::Valor(Calculos::MT().strNumeroCalculoMT), AccesoBD::Valor(codigo),
+         tdb::Value(static_cast<std::int64_t>(idPregunta))});
     for (; rs && !rs->eof(); rs->moveNext()) respuestas << AccesoBD::Campo_Texto(rs, "opc_Descripcion");
     AccesoBD::Cerrar_Conexion(cn, rs);
     if (respuestas.isEmpty()) return;

@@ -20,8 +20,7 @@ namespace {
 
 const QString kDialogo = QStringLiteral("frmMTPantallaCaidaTensionAdmisible");
 
-const bool registrada =
-    asistente::Registrar_Pantalla(kDialogo, [] { return new FrmMTPantallaCaidaTensionAdmisible; });
+const bool registrada = asistente::Registrar_Pantalla(kDialogo, [] { return new FrmMTPantallaCaidaTensionAdmisible; });
 
 // Help group of the two drops.
 constexpr int kAyudaCaidas = 7;
@@ -55,8 +54,8 @@ FrmMTPantallaCaidaTensionAdmisible::FrmMTPantallaCaidaTensionAdmisible()
         c));
     v->addWidget(Parrafo(QStringLiteral("Para circuitos de iluminación: 3%."), c));
     v->addWidget(Parrafo(QStringLiteral("Para circuitos de fuerza motriz: 5%."), c));
-    v->addWidget(
-        Parrafo(QStringLiteral("Para circuitos de alimentación de motores, durante el transitorio de arranque: 15%."), c));
+    v->addWidget(Parrafo(
+        QStringLiteral("Para circuitos de alimentación de motores, durante el transitorio de arranque: 15%."), c));
 
     mfgCaidas_ = new QTableWidget(c);
     mfgCaidas_->setObjectName(QStringLiteral("mfgCaidas"));
@@ -220,7 +219,8 @@ void FrmMTPantallaCaidaTensionAdmisible::Comprobar(QString& mensajes) {
         } else {
             const auto n = Numero(Text2_->text());
             if (!n || *n < 0.1 || *n > 15)
-                Agregar_Mensaje(mensajes, QStringLiteral("El tramo durante el transitorio de arranque del motor 0,1 y 15."));
+                Agregar_Mensaje(mensajes,
+                                QStringLiteral("El tramo durante el transitorio de arranque del motor 0,1 y 15."));
         }
     }
 }

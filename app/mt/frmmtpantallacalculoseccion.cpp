@@ -28,17 +28,27 @@ FrmMTPantallaCalculoSeccion::FrmMTPantallaCalculoSeccion()
     (void)registrada;
 }
 
-QString FrmMTPantallaCalculoSeccion::Cable() const { return Calculos::MT().strCableMT; }
+QString FrmMTPantallaCalculoSeccion::Cable() const {
+    return Calculos::MT().strCableMT;
+}
 
 // The start-drop check follows the load screen's motor tick.
-bool FrmMTPantallaCalculoSeccion::Motor_Electrico() const { return General::MT().bolCargaMotorMT; }
+bool FrmMTPantallaCalculoSeccion::Motor_Electrico() const {
+    return General::MT().bolCargaMotorMT;
+}
 
-int FrmMTPantallaCalculoSeccion::Conductores_Fase() const { return Calculos::MT().intConductoresFaseMT; }
+int FrmMTPantallaCalculoSeccion::Conductores_Fase() const {
+    return Calculos::MT().intConductoresFaseMT;
+}
 
-int FrmMTPantallaCalculoSeccion::Conductores_Neutro() const { return Calculos::MT().intConductoresNeutroMT; }
+int FrmMTPantallaCalculoSeccion::Conductores_Neutro() const {
+    return Calculos::MT().intConductoresNeutroMT;
+}
 
 std::vector<PantallaAsistente::Ruta> FrmMTPantallaCalculoSeccion::Rutas_Siguientes() const {
     return {Hacia(QStringLiteral("frmMTPantalla12"), QStringLiteral("frmMTPantalla13"))};
 }
 
-QStringList FrmMTPantallaCalculoSeccion::Anteriores() const { return {QStringLiteral("frmMTPantalla09")}; }
+QStringList FrmMTPantallaCalculoSeccion::Anteriores() const {
+    return {QStringLiteral("frmMTPantalla09")};
+}

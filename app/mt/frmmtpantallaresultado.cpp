@@ -17,7 +17,9 @@ FrmMTPantallaResultado::FrmMTPantallaResultado()
     (void)registrada;
 }
 
-QStringList FrmMTPantallaResultado::Anteriores() const { return {QStringLiteral("frmMTPantalla13")}; }
+QStringList FrmMTPantallaResultado::Anteriores() const {
+    return {QStringLiteral("frmMTPantalla13")};
+}
 
 void FrmMTPantallaResultado::imgReiniciar_Click() {
     General::Finalizar_Calculo_MT();

@@ -90,12 +90,12 @@ TEST_F(CondicionesMT, HandOverPerCalculationNumber) {
     struct Caso {
         const char* numero;
         const char* alimentacion;
-        const char* tamb;   // "" = not sent
-        const char* prof;   // ProfundidadEnterradoAgrupamiento, "" = not sent
-        const char* kv;     // CapacidadKVAgrupamiento, "" = not sent
+        const char* tamb;  // "" = not sent
+        const char* prof;  // ProfundidadEnterradoAgrupamiento, "" = not sent
+        const char* kv;    // CapacidadKVAgrupamiento, "" = not sent
     };
     const Caso casos[] = {
-        {"21.1", "CA3C", "40", "", ""}, {"21.2", "CA2C", "40", "", ""}, {"21.3", "CA2C", "40", "", ""},
+        {"21.1", "CA3C", "40", "", ""}, {"21.2", "CA2C", "40", "", ""},     {"21.3", "CA2C", "40", "", ""},
         {"21.4", "CA3C", "", "", ""},   {"21.5", "CA3C", "40", "0.7", "1"}, {"21.6", "CA3C", "40", "0", "0"},
     };
     for (const Caso& c : casos) {
@@ -110,9 +110,7 @@ TEST_F(CondicionesMT, HandOverPerCalculationNumber) {
         Lista(p, "Combo4")->setCurrentIndex(1);
         if (Lista(p, "Combo3")->isEnabled()) Lista(p, "Combo3")->setCurrentIndex(2);
         m->Olvidar();
-        asistente::Sustituto seccion(kSeccion, [] {
-            return static_cast<PantallaAsistente*>(nullptr);
-        });
+        asistente::Sustituto seccion(kSeccion, [] { return static_cast<PantallaAsistente*>(nullptr); });
         Siguiente(p);  // with groupings: the dialog opens first
         if (Cargada("frmMTPantalla09")) Siguiente(p);
         EXPECT_EQ(Cargada("frmMTPantalla09"), nullptr);
@@ -210,9 +208,10 @@ TEST_F(CondicionesMT, ChecksGatherEveryMissingInput) {
 TEST_F(CondicionesMT, Calculation214NeedsNoDropAndDoesNotMarkItGiven) {
     PantallaAsistente* p = Abrir("21.4");
     ASSERT_EQ(g.mensajes.size(), 1u);
-    EXPECT_EQ(msg::NormalizarSaltos(g.mensajes[0].texto),
-              QStringLiteral("Para los Cables BRINDEL no se aplica el factor de corrección por temperatura ambiente.\n\n"
-                             "Tampoco está disponible la Opción de Caída de Tensión para este tipo de Cables."));
+    EXPECT_EQ(
+        msg::NormalizarSaltos(g.mensajes[0].texto),
+        QStringLiteral("Para los Cables BRINDEL no se aplica el factor de corrección por temperatura ambiente.\n\n"
+                       "Tampoco está disponible la Opción de Caída de Tensión para este tipo de Cables."));
     EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Informacion);
     EXPECT_FALSE(Control<QAbstractButton>(p, QStringLiteral("imgCaida"))->isEnabled());
     EXPECT_FALSE(Lista(p, "Combo1")->isEnabled());
@@ -247,7 +246,8 @@ TEST_F(CondicionesMT, DropButtonOpensTheDialogOrExplainsWhyNot) {
         const char* alimentacion;
         const char* familia;  // nullptr: the dialog opens
     };
-    for (const Caso& c : {Caso{"21.3", "CA2C", "ZEFIR"}, Caso{"21.3", "CA3C", nullptr}, Caso{"21.1", "CA2C", nullptr}}) {
+    for (const Caso& c :
+         {Caso{"21.3", "CA2C", "ZEFIR"}, Caso{"21.3", "CA3C", nullptr}, Caso{"21.1", "CA2C", nullptr}}) {
         SCOPED_TRACE(std::string(c.numero) + c.alimentacion);
         mvc::Limpiar_Estado_MT();
         Nuevo_Motor();
@@ -300,11 +300,18 @@ TEST_F(CondicionesMT, KeptIndicesOfSwitchedOffListsAreReplacedWhenTheListComesBa
 
 TEST_F(CondicionesMT, ReopenedCalculationRestoresRowsAndSettlesTheDialogsFlags) {
     Guardar_Filas(7, k09,
-                  {{"Check1", "1"}, {"Combo1", "2"}, {"Combo2", "0"}, {"Combo3", "3"}, {"Combo4", "1"},
-                   {"Combo5", "2"}, {"ComboPE", "-1"}, {"ComboKV", "-1"}, {"Text1", "250"}});
+                  {{"Check1", "1"},
+                   {"Combo1", "2"},
+                   {"Combo2", "0"},
+                   {"Combo3", "3"},
+                   {"Combo4", "1"},
+                   {"Combo5", "2"},
+                   {"ComboPE", "-1"},
+                   {"ComboKV", "-1"},
+                   {"Text1", "250"}});
     Guardar_Filas(7, QStringLiteral("frmMTPantallaCaidaTensionAdmisible"), {{"Text1", "2,5"}, {"Text2", "12"}});
-    Marcar_Reapertura(7, {k09, QStringLiteral("frmMTPantallaAgrupamiento"),
-                          QStringLiteral("frmMTPantallaCaidaTensionAdmisible")});
+    Marcar_Reapertura(
+        7, {k09, QStringLiteral("frmMTPantallaAgrupamiento"), QStringLiteral("frmMTPantallaCaidaTensionAdmisible")});
     mvc::Grabador* m = Nuevo_Motor();
     PantallaAsistente* p = Abrir("21.1");
     EXPECT_TRUE(Control<QCheckBox>(p, QStringLiteral("Check1"))->isChecked());

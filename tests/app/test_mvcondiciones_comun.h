@@ -19,8 +19,8 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QToolButton>
-#include <map>
 #include <charconv>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,7 +39,9 @@
 #include "mdimoltrentarvix2.h"
 #include "pantallaasistente.h"
 
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace mvc {
 
@@ -120,19 +122,39 @@ public:
         Anotar("CalcularSecciones", soloAgrupamiento ? "1" : "0");
         if (real) real->CalcularSecciones(soloAgrupamiento);
     }
-    float get_CorreccionPorAgrupamiento() const override { return real ? real->get_CorreccionPorAgrupamiento() : 1; }
-    std::string get_DescripError() const override { return real ? real->get_DescripError() : std::string(); }
-    std::int32_t get_CodError() const override { return real ? real->get_CodError() : 0; }
-    std::string get_ResultadoSeccion() const override { return real ? real->get_ResultadoSeccion() : std::string(); }
-    std::int16_t get_LengthCollection() const override { return real ? real->get_LengthCollection() : 0; }
+    float get_CorreccionPorAgrupamiento() const override {
+        return real ? real->get_CorreccionPorAgrupamiento() : 1;
+    }
+    std::string get_DescripError() const override {
+        return real ? real->get_DescripError() : std::string();
+    }
+    std::int32_t get_CodError() const override {
+        return real ? real->get_CodError() : 0;
+    }
+    std::string get_ResultadoSeccion() const override {
+        return real ? real->get_ResultadoSeccion() : std::string();
+    }
+    std::int16_t get_LengthCollection() const override {
+        return real ? real->get_LengthCollection() : 0;
+    }
     float get_ItemCollectionSecciones(std::int16_t i, std::int32_t v) override {
         return real ? real->get_ItemCollectionSecciones(i, v) : 0;
     }
-    bool get_SeccionNeutro() const override { return real && real->get_SeccionNeutro(); }
-    float get_ItemCollectionNeutro(std::int32_t v) const override { return real ? real->get_ItemCollectionNeutro(v) : 0; }
-    float get_CortoCircuito() const override { return real ? real->get_CortoCircuito() : 0; }
-    float get_CortoCircuitoNeutro() const override { return real ? real->get_CortoCircuitoNeutro() : 0; }
-    float get_SeccionIdeal() const override { return real ? real->get_SeccionIdeal() : 0; }
+    bool get_SeccionNeutro() const override {
+        return real && real->get_SeccionNeutro();
+    }
+    float get_ItemCollectionNeutro(std::int32_t v) const override {
+        return real ? real->get_ItemCollectionNeutro(v) : 0;
+    }
+    float get_CortoCircuito() const override {
+        return real ? real->get_CortoCircuito() : 0;
+    }
+    float get_CortoCircuitoNeutro() const override {
+        return real ? real->get_CortoCircuitoNeutro() : 0;
+    }
+    float get_SeccionIdeal() const override {
+        return real ? real->get_SeccionIdeal() : 0;
+    }
     std::string get_ObservacionesAdicionales() const override {
         return real ? real->get_ObservacionesAdicionales() : std::string();
     }
@@ -144,19 +166,31 @@ public:
     }
 
 private:
-    static std::string Valor(std::int32_t v) { return std::to_string(v); }
-    static std::string Valor(std::int16_t v) { return std::to_string(v); }
-    static std::string Valor(float v) { return Texto(v); }
+    static std::string Valor(std::int32_t v) {
+        return std::to_string(v);
+    }
+    static std::string Valor(std::int16_t v) {
+        return std::to_string(v);
+    }
+    static std::string Valor(float v) {
+        return Texto(v);
+    }
     static std::string Valor(double v) {
         char b[32];
         auto r = std::to_chars(b, b + sizeof b, v);
         return std::string(b, r.ptr);
     }
-    static std::string Valor(const std::string& v) { return v; }
-    void Anotar(const char* miembro, std::string valor) { llamadas.push_back({miembro, std::move(valor)}); }
+    static std::string Valor(const std::string& v) {
+        return v;
+    }
+    void Anotar(const char* miembro, std::string valor) {
+        llamadas.push_back({miembro, std::move(valor)});
+    }
 };
 
-inline void Procesar_Borrados() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+inline void Procesar_Borrados() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 inline const char* kEsquemaProyectos =
     "CREATE TABLE DatosPorCalculo (CalculoId INTEGER, FormularioId TEXT, DatoId TEXT, Valor TEXT);"
@@ -209,8 +243,8 @@ protected:
         auto& v = Calculos::MT();
         v.strNumeroCalculoMT = QString::fromLatin1(numero);
         const QString n = v.strNumeroCalculoMT;
-        v.strTipoInstalacionMT = (n == QLatin1String("21.5") || n == QLatin1String("21.6")) ? QStringLiteral("IE")
-                                                                                            : QStringLiteral("IA");
+        v.strTipoInstalacionMT =
+            (n == QLatin1String("21.5") || n == QLatin1String("21.6")) ? QStringLiteral("IE") : QStringLiteral("IA");
         v.strAlimentacionMT = QString::fromLatin1(alimentacion);
         General::MT().strFormaInstalacionMT = QStringLiteral("Forma %1").arg(n);
         General::MT().strDescripcionCableMT = QStringLiteral("Cable de prueba");
@@ -253,10 +287,10 @@ protected:
         tdb::Connection c;
         ASSERT_TRUE(c.open(tmp.path() / "Proyectos.db", tdb::OpenMode::ReadWrite));
         for (const auto& [dato, valor] : filas)
-            ASSERT_TRUE(c.execute("INSERT INTO DatosPorCalculo (CalculoId, FormularioId, DatoId, Valor) VALUES (?,?,?,?)",
-                                  {tdb::Value(static_cast<std::int64_t>(calculo)),
-                                   tdb::Value(formulario.toStdString()), tdb::Value(std::string(dato)),
-                                   tdb::Value(std::string(valor))}));
+            ASSERT_TRUE(
+                c.execute("INSERT INTO DatosPorCalculo (CalculoId, FormularioId, DatoId, Valor) VALUES (?,?,?,?)",
+                          {tdb::Value(static_cast<std::int64_t>(calculo)), tdb::Value(formulario.toStdString()),
+                           tdb::Value(std::string(dato)), tdb::Value(std::string(valor))}));
     }
     static void Marcar_Reapertura(int calculo, const QStringList& formularios) {
         General::MT().intCalculoIdMT = calculo;

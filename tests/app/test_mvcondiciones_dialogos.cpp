@@ -84,12 +84,9 @@ TEST_F(DialogosMT, DropChecksAndHandOver) {
         QStringLiteral("El tramo de estudio para funcionamiento permanente debe ser un valor entre 0,1 y 5.\n\r");
     const QString rango2 = QStringLiteral("El tramo durante el transitorio de arranque del motor 0,1 y 15.\n\r");
     const Caso casos[] = {
-        {false, "3", "", {}, "3", ""},
-        {true, "5", "15", {}, "5", "15"},
-        {true, "0,1", "0,1", {}, "0.1", "0.1"},
-        {true, "5,01", "10", rango1, "", ""},
-        {true, "2", "0,09", rango2, "", ""},
-        {true, "", "", ingrese1 + ingrese2, "", ""},
+        {false, "3", "", {}, "3", ""},          {true, "5", "15", {}, "5", "15"},
+        {true, "0,1", "0,1", {}, "0.1", "0.1"}, {true, "5,01", "10", rango1, "", ""},
+        {true, "2", "0,09", rango2, "", ""},    {true, "", "", ingrese1 + ingrese2, "", ""},
         {false, "0,00", "", rango1, "", ""},
     };
     for (const Caso& c : casos) {
@@ -183,8 +180,8 @@ TEST_F(DialogosMT, AerialArrangementsSendEveryKeyAndShowTheCatalogueFactor) {
         bool bandejas;
     };
     const Caso casos[] = {
-        {0, 1, 2, AA_04_1, true},  {1, 2, 3, AA_04_2, true},   {2, 3, -1, AA_04_3, false},
-        {3, 1, 1, AA_04_4, true},  {4, 2, -1, AA_04_5, false}, {5, 2, 2, AA_04_6, true},
+        {0, 1, 2, AA_04_1, true}, {1, 2, 3, AA_04_2, true},   {2, 3, -1, AA_04_3, false},
+        {3, 1, 1, AA_04_4, true}, {4, 2, -1, AA_04_5, false}, {5, 2, 2, AA_04_6, true},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.slot);
@@ -292,15 +289,16 @@ TEST_F(DialogosMT, ReopeningRestoresPictureListsAndRadio) {
 
     // From the project store: the arrangement first, then lists, then the radio.
     mvc::Limpiar_Estado_MT();
-    Guardar_Filas(9, kAgr,
-                  {{"Combo1", "2"}, {"Combo2", "1"}, {"Combo3", "-1"}, {"Combo4", "-1"}, {"Option1", "5"},
-                   {"_Option2", "-1"}});
+    Guardar_Filas(
+        9, kAgr,
+        {{"Combo1", "2"}, {"Combo2", "1"}, {"Combo3", "-1"}, {"Combo4", "-1"}, {"Option1", "5"}, {"_Option2", "-1"}});
     Marcar_Reapertura(9, {kAgr});
     d = Agrupamiento("21.1");
     EXPECT_EQ(Formularios::Pantalla(kAgr).Valor(QStringLiteral("Option1")), 5);
     EXPECT_EQ(Lista(d, "Combo1(0)")->currentIndex(), 2);
     EXPECT_EQ(Lista(d, "Combo1(1)")->currentIndex(), 1);
-    EXPECT_EQ(Control<QLabel>(d, QStringLiteral("Label1(1)"))->text(), QStringLiteral("Cantidad de ternas por bandeja"));
+    EXPECT_EQ(Control<QLabel>(d, QStringLiteral("Label1(1)"))->text(),
+              QStringLiteral("Cantidad de ternas por bandeja"));
 }
 
 TEST_F(DialogosMT, PicturesComeFromTheCatalogueNames) {

@@ -27,7 +27,8 @@ protected:
 
     // Aerial three-phase 13.2 kV circuit, calculation 21.1, as the earlier
     // screens hand it to the engine and keep it.
-    mvc::Grabador* Circuito(double corriente = 120, double longitud = 800, int fase = 1, const std::string& cable = kCable) {
+    mvc::Grabador* Circuito(double corriente = 120, double longitud = 800, int fase = 1,
+                            const std::string& cable = kCable) {
         mvc::Grabador* m = Nuevo_Motor();
         m->put_TipoInstalacion(IA);
         m->put_Alimentacion(CA3C);
@@ -69,9 +70,7 @@ protected:
         v.dblLongitudMT = longitud;
         return m;
     }
-    PantallaAsistente* Seccion() {
-        return Mostrar(kSeccion, QStringLiteral("frmMTPantalla09"), kPrecios);
-    }
+    PantallaAsistente* Seccion() { return Mostrar(kSeccion, QStringLiteral("frmMTPantalla09"), kPrecios); }
     static QString Celda(QTableWidget* t, int fila, int col) {
         const QTableWidgetItem* it = t ? t->item(fila, col) : nullptr;
         return it ? it->text() : QStringLiteral("<none>");
@@ -109,11 +108,11 @@ TEST_F(ResultadoMT, SectionResultListsTheEngineRowsWithTheIdealSelected) {
             const float s = m->get_ItemCollectionSecciones(r, IT_SECCION_CE);
             if (s == m->get_SeccionIdeal()) ideal = i - 1;
             EXPECT_EQ(Celda(grilla, i - 1, 1), General::Texto_Numero(s));
-            EXPECT_EQ(Celda(grilla, i - 1, 3),
-                      M(m->get_ItemCollectionSecciones(r, IT_CORRIENTE_ADMISIBLE) * static_cast<float>(fase),
-                        "######0.00"));
-            EXPECT_EQ(Celda(grilla, i - 1, 4), M(m->get_ItemCollectionSecciones(r, IT_CAIDA_TENSION_REGIMEN),
-                                                 "######0.00000"));
+            EXPECT_EQ(
+                Celda(grilla, i - 1, 3),
+                M(m->get_ItemCollectionSecciones(r, IT_CORRIENTE_ADMISIBLE) * static_cast<float>(fase), "######0.00"));
+            EXPECT_EQ(Celda(grilla, i - 1, 4),
+                      M(m->get_ItemCollectionSecciones(r, IT_CAIDA_TENSION_REGIMEN), "######0.00000"));
             EXPECT_EQ(Celda(grilla, i - 1, 6), M(m->get_CortoCircuito(), "######0.00"));
         }
         ASSERT_GE(ideal, 0);
