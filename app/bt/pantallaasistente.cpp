@@ -30,6 +30,7 @@
 #include "Mensajes.h"
 #include "botonimagen.h"
 #include "impresion.h"
+#include "Utilidades.h"
 #include "mdimoltrentarvix2.h"
 
 namespace {
@@ -574,7 +575,17 @@ bool PantallaAsistente::Aplicar_Dato(const QString& datoId, const QString& valor
     if (familia == QLatin1String("Text")) {
         auto* t = findChild<QLineEdit*>(control);
         if (!t) return false;
-        t->setText(valor);
+        // A number saved under another locale shows with this one's separator.
+        bool numero = false;
+        General::Leer_Numero_Guardado(valor, &numero);
+        QString texto = valor.trimmed();
+        if (numero && !General::strSeparadorDecimal.isEmpty()) {
+            texto.replace(QLatin1Char('.'), General::strSeparadorDecimal.at(0));
+            texto.replace(QLatin1Char(','), General::strSeparadorDecimal.at(0));
+        } else {
+            texto = valor;
+        }
+        t->setText(texto);
         return true;
     }
     if (familia == QLatin1String("Chec")) {
