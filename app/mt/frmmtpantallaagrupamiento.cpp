@@ -358,6 +358,14 @@ void FrmMTPantallaAgrupamiento::Recuperar_Propios(Caso caso) {
             Elegir_Opcion(QStringLiteral("Option1"), 0);
             break;
         case Caso::Guardado: {
+            // A kept slot that holds no arrangement for this calculation
+            // number (the method changed since) starts from the first one.
+            if (Codigo(guardado_.opcion1).isEmpty()) {
+                elegido_ = 0;
+                Mover_Resaltado();
+                Elegir_Opcion(QStringLiteral("Option1"), 0);
+                break;
+            }
             Picture1_Click(guardado_.opcion1);
             for (int i = 0; i < kPreguntas; ++i) {
                 const int l = guardado_.listas[i];

@@ -315,3 +315,24 @@ TEST_F(DialogosMT, PicturesComeFromTheCatalogueNames) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DialogosMT, AKeptArrangementOfAnotherMethodGivesWayToTheFirstOne) {
+    FrmMTPantallaAgrupamiento* d = Agrupamiento("21.1");
+    d->Picture1_Click(4);
+    Clic(d, "imgAceptar");
+    // Back to the method screens and on with 21.5: one arrangement only.
+    for (PantallaAsistente* p : asistente::Cargadas(Formularios::Nivel::MT)) asistente::Descargar(p);
+    mvc::Procesar_Borrados();
+    d = Agrupamiento("21.5");
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(Formularios::Pantalla(kAgr).Valor(QStringLiteral("Option1")), 0);
+    EXPECT_EQ(Control<QLabel>(d, QStringLiteral("Label1(0)"))->text(), QStringLiteral("Cantidad de circuitos"));
+    mvc::Grabador* m = Motor();
+    m->Olvidar();
+    Clic(d, "imgAceptar");
+    EXPECT_EQ(m->Ultimo("TipoAgrupamiento"), "15");
+}
+
+}  // namespace
