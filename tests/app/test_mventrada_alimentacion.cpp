@@ -137,7 +137,9 @@ struct Caso {
     QStringList mensajes;  // empty: the screen goes on
 };
 
-void PrintTo(const Caso& c, std::ostream* os) { *os << c.control << "='" << c.texto << "'"; }
+void PrintTo(const Caso& c, std::ostream* os) {
+    *os << c.control << "='" << c.texto << "'";
+}
 
 class ChequeosAlimentacionMT : public AlimentacionMT, public ::testing::WithParamInterface<Caso> {};
 

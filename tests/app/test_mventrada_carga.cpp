@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QRegularExpression>
 #include <cmath>
+#include <filesystem>
 
 #include "test_mventrada_comun.h"
 
@@ -427,6 +428,24 @@ TEST_F(CargaMT, AReopenedCalculationRestoresTicksChoiceTextsAndTheMotorEfficienc
         EXPECT_EQ(m->Ultimo("IEAR"), Texto(static_cast<float>(Calculos::MT().dblCorrienteCorregidaMT)));
         Clic("imgCancelar");
     }
+}
+
+TEST_F(CargaMT, AMissingProjectStoreLeavesTheScreenUsable) {
+    Marcar_Reapertura(6, {k07});
+    std::filesystem::remove(tmp.path() / "Proyectos.db");
+    Hasta_Carga();
+    ASSERT_EQ(Nombre_Actual(), k07);
+    EXPECT_FALSE(g.mensajes.empty());  // the access procedures report the failures
+    EXPECT_TRUE(General::MT().bolMotorElectricoMT);
+    EXPECT_EQ(Opcion_Elegida("Option1"), 0);
+    // The boxes keep what the load gave them: no power factor yet.
+    EXPECT_EQ(Texto_De("Text1"), QString());
+    g.mensajes.clear();
+    Escribir("Text1", QStringLiteral("85"));
+    Escribir("Text2", QStringLiteral("100"));
+    EXPECT_FALSE(Texto_De("Text3").isEmpty());
+    Clic("imgSiguiente");
+    EXPECT_EQ(Nombre_Actual(), k09) << g.textos().join(u'|').toStdString();
 }
 
 }  // namespace

@@ -81,7 +81,9 @@ struct Ruta {
     const char* titulo;
 };
 
-void PrintTo(const Ruta& r, std::ostream* os) { *os << r.pantalla << " " << r.tipo << " " << r.alimentacion; }
+void PrintTo(const Ruta& r, std::ostream* os) {
+    *os << r.pantalla << " " << r.tipo << " " << r.alimentacion;
+}
 
 class RutasMT : public AsistenteMT, public ::testing::WithParamInterface<Ruta> {};
 
@@ -129,7 +131,9 @@ struct Metodo {
     const char* tipoCalculo;
 };
 
-void PrintTo(const Metodo& m, std::ostream* os) { *os << m.numero << " " << m.letra; }
+void PrintTo(const Metodo& m, std::ostream* os) {
+    *os << m.numero << " " << m.letra;
+}
 
 class MetodosMT : public AsistenteMT, public ::testing::WithParamInterface<Metodo> {};
 
@@ -304,6 +308,42 @@ TEST_F(NavegacionMT, AWrongNameInStrfrmSiguienteKeepsTheScreen) {
     Clic("imgAnterior");
     EXPECT_EQ(Nombre_Actual(), k02);
     EXPECT_EQ(g.textos().size(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NavegacionMT, WithoutAnEngineObjectTheWizardCanStillBeWalked) {
+    tcom::registerFactory(kClsCalcClassName, [] { return static_cast<_Cls_Calc*>(nullptr); });
+    Iniciar();
+    ASSERT_EQ(Nombre_Actual(), k01);
+    EXPECT_EQ(Calculos::objCalculoMT, nullptr);
+    EXPECT_FALSE(Menu_Habilitado(QStringLiteral("mnuMedia")));
+    Opcion("Option2", 1);
+    Clic("imgSiguiente");
+    Clic("imgSiguiente");
+    ASSERT_EQ(Nombre_Actual(), k04);
+    Clic("imgSiguiente");
+    ASSERT_EQ(Nombre_Actual(), QStringLiteral("frmMTPantalla06"));
+    Llenar_Alimentacion();
+    Opcion("Option4", 0);  // nothing to look the value up in
+    Clic("imgSiguiente");
+    ASSERT_EQ(Nombre_Actual(), QStringLiteral("frmMTPantalla07"));
+    Escribir("Text2", QStringLiteral("100"));
+    EXPECT_EQ(Texto_De("Text3"), QString());
+    if (auto* t = Control<QCheckBox>(QStringLiteral("Check2"))) t->click();
+    g.respuestas = {msg::Respuesta::No};
+    Clic("imgMotorElectrico");
+    PantallaAsistente* motor = Dialogo(QStringLiteral("frmMTPantallaMotorElectrico"));
+    ASSERT_NE(motor, nullptr);
+    Escribir("Text2", QStringLiteral("50"), motor);
+    Clic("imgAceptar", motor);
+    EXPECT_EQ(Dialogo(QStringLiteral("frmMTPantallaMotorElectrico")), nullptr);
+    EXPECT_EQ(Calculos::MT().strCableMT, QStringLiteral("BR6CI"));
+    EXPECT_EQ(Calculos::MT().dblPotenciaEjeMT, 50);
+    Clic("imgCancelar");
+    EXPECT_TRUE(asistente::Cargadas(Formularios::Nivel::MT).isEmpty());
 }
 
 }  // namespace
