@@ -1,0 +1,374 @@
+// The low-voltage wizard walked end to end as a user walks it, with the
+// engine library and the shipped cable catalogue: every step from the main
+// window's menu to the final screen, the calculation saved into a project,
+// reopened from the project browser and walked again to the same section.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTreeWidget>
+#include <cmath>
+
+#include "AppTestSupport.h"
+#include "BaseProyectos.h"
+#include "Calculos.h"
+#include "Component.h"
+#include "Database.h"
+#include "Formularios.h"
+#include "General.h"
+#include "Mensajes.h"
+#include "asistente.h"
+#include "botonimagen.h"
+#include "frmbtproyectoscalculos.h"
+#include "frmproyectoscalculos.h"
+#include "mdimoltrentarvix2.h"
+#include "pantallaasistente.h"
+#include "resultadoseccion.h"
+
+// Readable texts in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+const QString k03 = QStringLiteral("frmBTPantalla03");
+const QString kCond = QStringLiteral("frmBTPantallaCondicionesUtilizacion");
+const QString k13 = QStringLiteral("frmBTPantalla13");
+const QString k14 = QStringLiteral("frmBTPantalla14");
+const QString k16 = QStringLiteral("frmBTPantalla16");
+const QString k17 = QStringLiteral("frmBTPantalla17");
+const QString k19 = QStringLiteral("frmBTPantalla19");
+const QString k20 = QStringLiteral("frmBTPantalla20");
+const QString k21 = QStringLiteral("frmBTPantalla21");
+const QString k25 = QStringLiteral("frmBTPantalla25");
+const QString kCaida = QStringLiteral("frmBTPantallaCaidaTensionAdmisible");
+const QString kPrecios = QStringLiteral("frmBTPantallaPreciosCables");
+const QString k26 = QStringLiteral("frmBTPantalla26");
+const QString k27 = QStringLiteral("frmBTPantalla27");
+
+void Procesar_Borrados() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void Limpiar_Estado() {
+    General::Finalizar_Calculo_BT();
+    General::BT() = General::EstadoBT{};
+    Calculos::BT() = Calculos::ValoresBT{};
+    for (auto* e : Formularios::Pantallas(Formularios::Nivel::BT)) *e = Formularios::EstadoPantalla(&e->Definicion());
+}
+
+// What a walk chooses on the way.
+struct Eleccion {
+    int instalacion;  // option of the installation type
+    int metodo;       // option of the method screen
+    QString cable;    // code of the cable row to pick
+    QString corriente;
+    QString longitud;
+};
+
+class RecorridoBT : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Argentina));
+        General::strSeparadorDecimal = General::Obtener_Separador_Decimal();
+        QString error;
+        ASSERT_TRUE(proy::Asegurar_Base_Proyectos(&error)) << error.toStdString();
+        Limpiar_Estado();
+        mdi = new MdiMoltrenTarvix2;
+        mdi->resize(1366, 900);
+        mdi->show();
+    }
+
+    void TearDown() override {
+        delete FrmBTProyectosCalculos::Abierta();
+        delete FrmProyectosCalculos::Abierta();
+        for (PantallaAsistente* p : asistente::Cargadas(Formularios::Nivel::BT)) asistente::Descargar(p);
+        Procesar_Borrados();
+        delete mdi;
+        Procesar_Borrados();
+        Limpiar_Estado();
+        QLocale::setDefault(QLocale::c());
+        General::strSeparadorDecimal = General::Obtener_Separador_Decimal();
+    }
+
+    // The one loaded step of the wizard (dialogs aside).
+    static PantallaAsistente* Actual() {
+        PantallaAsistente* unica = nullptr;
+        int n = 0;
+        for (PantallaAsistente* p : asistente::Cargadas(Formularios::Nivel::BT))
+            if (!p->Es_Dialogo()) {
+                unica = p;
+                ++n;
+            }
+        return n == 1 ? unica : nullptr;
+    }
+    static QString Nombre_Actual() {
+        PantallaAsistente* p = Actual();
+        return p ? p->Nombre() : QStringLiteral("<none>");
+    }
+    template <class T>
+    static T* En(PantallaAsistente* p, const QString& nombre) {
+        T* w = p ? p->findChild<T*>(nombre) : nullptr;
+        EXPECT_NE(w, nullptr) << "no control " << nombre.toStdString() << " on "
+                              << (p ? p->Nombre().toStdString() : std::string("<none>"));
+        return w;
+    }
+    template <class T>
+    static T* Control(const QString& nombre) {
+        return En<T>(Actual(), nombre);
+    }
+    static void Clic(PantallaAsistente* p, const char* boton) {
+        if (auto* b = En<BotonImagen>(p, QString::fromLatin1(boton))) b->click();
+        Procesar_Borrados();
+    }
+    static void Opcion(const char* grupo, int i) {
+        if (auto* b = Control<QRadioButton>(QStringLiteral("%1(%2)").arg(QLatin1String(grupo)).arg(i))) b->click();
+    }
+
+    // Siguiente on the current step; no message may appear and the wizard
+    // must reach `siguiente`.
+    bool Siguiente(const QString& siguiente) {
+        const QString antes = Nombre_Actual();
+        const size_t mensajes = g.mensajes.size();
+        Clic(Actual(), "imgSiguiente");
+        for (size_t i = mensajes; i < g.mensajes.size(); ++i)
+            ADD_FAILURE() << "message on leaving " << antes.toStdString() << ": "
+                          << g.mensajes[i].texto.toStdString();
+        EXPECT_EQ(Nombre_Actual(), siguiente) << "after " << antes.toStdString();
+        return Nombre_Actual() == siguiente;
+    }
+
+    // The installation type, the conditions of use and the method.
+    void Hasta_Cables(const Eleccion& e, bool simplificado) {
+        if (simplificado) {
+            mdi->mnuBajaSimplificado_Click();
+            Procesar_Borrados();
+            ASSERT_EQ(Nombre_Actual(), QStringLiteral("frmBTPantalla02"));
+            Clic(Actual(), "imgAceptar");
+        } else {
+            mdi->mnuBajaCompleto_Click();
+            Procesar_Borrados();
+        }
+        ASSERT_EQ(Nombre_Actual(), k03);
+        Opcion("Option1", e.instalacion);
+        if (!simplificado) {
+            ASSERT_TRUE(Siguiente(kCond));
+        }
+        const QString metodo = e.instalacion == 1 ? k13 : QStringLiteral("frmBTPantalla04");
+        ASSERT_TRUE(Siguiente(metodo));
+        Opcion("Option1", e.metodo);
+        ASSERT_TRUE(Siguiente(k14));
+    }
+
+    // Picks the catalogue row of the cable.
+    void Cable(const QString& codigo) {
+        auto* t = Control<QTableWidget>(QStringLiteral("mfgCables"));
+        ASSERT_NE(t, nullptr);
+        int fila = -1;
+        for (int r = 0; r < t->rowCount() && fila < 0; ++r)
+            for (int c = 0; c < t->columnCount(); ++c)
+                if (t->item(r, c) && t->item(r, c)->text().startsWith(codigo)) fila = r;
+        ASSERT_GE(fila, 0) << "no cable " << codigo.toStdString();
+        t->setCurrentCell(fila, 1);
+    }
+
+    // Supply: 380 V, TT, a 63 A protection breaking 10 kA, a network of
+    // 6 kA three-phase and 3 kA single-phase short-circuit current, the
+    // third tripping time of the list.
+    void Alimentacion() {
+        Opcion("Option1", 4);
+        Opcion("Option2", 0);
+        if (auto* t = Control<QLineEdit>(QStringLiteral("Text2"))) t->setText(QStringLiteral("63"));
+        if (auto* c = Control<QComboBox>(QStringLiteral("Combo1"))) c->setEditText(QStringLiteral("10,00"));
+        if (auto* c = Control<QComboBox>(QStringLiteral("Combo2"))) c->setEditText(QStringLiteral("6,00"));
+        if (auto* c = Control<QComboBox>(QStringLiteral("Combo3"))) c->setEditText(QStringLiteral("3,00"));
+        Opcion("Option6", 2);
+    }
+
+    // Load: the current per conductor.
+    void Carga(const QString& corriente) {
+        if (auto* t = Control<QLineEdit>(QStringLiteral("Text2"))) t->setText(corriente);
+    }
+
+    // Laying conditions: a 3 % voltage drop typed into its dialog, the length
+    // typed, the grouping dialog accepted as offered.
+    void Condiciones(const QString& longitud) {
+        PantallaAsistente* p = Actual();
+        ASSERT_NE(p, nullptr);
+        Clic(p, "imgCaida");
+        PantallaAsistente* caida = asistente::Cargada(kCaida);
+        ASSERT_NE(caida, nullptr) << "the voltage drop dialog did not open";
+        const size_t antes = g.mensajes.size();
+        if (auto* t = En<QLineEdit>(caida, QStringLiteral("Text1"))) t->setText(QStringLiteral("3"));
+        Clic(caida, "imgAceptar");
+        for (size_t i = antes; i < g.mensajes.size(); ++i)
+            ADD_FAILURE() << "voltage drop dialog: " << g.mensajes[i].texto.toStdString();
+        EXPECT_EQ(asistente::Cargada(kCaida), nullptr);
+        if (auto* t = En<QLineEdit>(p, QStringLiteral("Text1"))) t->setText(longitud);
+        // The first Siguiente offers the grouping.
+        Clic(p, "imgSiguiente");
+        if (PantallaAsistente* agr = asistente::Cargada(k21)) {
+            Clic(agr, "imgAceptar");
+            for (size_t i = antes; i < g.mensajes.size(); ++i)
+                ADD_FAILURE() << "grouping dialog: " << g.mensajes[i].texto.toStdString();
+            EXPECT_EQ(asistente::Cargada(k21), nullptr);
+            Siguiente(k25);
+        }
+    }
+
+    // The section chosen by the section result (its selected row).
+    static double Seccion_Elegida() {
+        auto* t = Control<QTableWidget>(QStringLiteral("mfgSecciones"));
+        if (!t || t->currentRow() < 0) return -1;
+        const QTableWidgetItem* it = t->item(t->currentRow(), PantallaResultadoSeccion::ColSeccion);
+        return it ? it->data(PantallaResultadoSeccion::kRolSeccion).toDouble() : -1;
+    }
+    static int Filas_Secciones() {
+        auto* t = Control<QTableWidget>(QStringLiteral("mfgSecciones"));
+        return t ? t->rowCount() : -1;
+    }
+
+    // From the load to the final screen; returns the chosen section.
+    double Hasta_Final(const Eleccion& e, const QString& tendido) {
+        if (!Siguiente(tendido)) return -1;
+        Condiciones(e.longitud);
+        if (Nombre_Actual() != k25) return -1;
+        EXPECT_GT(Filas_Secciones(), 0);
+        const double s = Seccion_Elegida();
+        if (Siguiente(kPrecios) && Siguiente(k26)) Siguiente(k27);
+        return s;
+    }
+
+    testsupport::CarpetaTemporal tmp{"Cables.db", "Proyectos.sql"};
+    msg::Grabador g;
+    MdiMoltrenTarvix2* mdi = nullptr;
+};
+
+// The smallest catalogue section of a cable, on a supply and for a laying
+// method, that carries `corriente` and keeps the three-phase voltage drop
+// over `metros` within `caida` percent of `tension`, at power factor
+// `cosfi`: dU = sqrt(3) I L (R cos fi + X sin fi). Capacities are taken
+// uncorrected (ground at its reference temperature and resistivity, one
+// circuit).
+double Seccion_A_Mano(const std::string& cable, const std::string& alimentacion, const std::string& instalacion,
+                      const std::string& letra, double corriente, double metros, double tension, double caida,
+                      double cosfi) {
+    tdb::Connection c;
+    if (!c.open(tdb::databasePath("Cables.mdb"), tdb::OpenMode::ReadOnly)) return -1;
+    tdb::Recordset rs;
+    c.query("SELECT IdSeccion, CorrienteAdm, Resistencia, Reactancia FROM CORRIENTES_ADMISIBLES_NEW WHERE IdCable = ? "
+            "AND IdAlimentacion = ? AND IdInstalacion = ? AND substr(IdUtilizacion, -1) = ? AND IdFormaAgr = 0 "
+            "ORDER BY IdSeccion",
+            {tdb::Value(cable), tdb::Value(alimentacion), tdb::Value(instalacion), tdb::Value(letra)}, rs);
+    const double senfi = std::sqrt(1 - cosfi * cosfi);
+    for (; !rs.eof(); rs.moveNext()) {
+        const double r = rs.get("Resistencia").toDouble(), x = rs.get("Reactancia").toDouble();
+        const double du = std::sqrt(3.0) * corriente * metros / 1000 * (r * cosfi + x * senfi);
+        if (rs.get("CorrienteAdm").toDouble() >= corriente && du / tension * 100 <= caida)
+            return rs.get("IdSeccion").toDouble();
+    }
+    return -1;
+}
+
+QListWidget* Proyectos(QWidget* w) { return w->findChild<QListWidget*>(QStringLiteral("lstProyectos")); }
+QTreeWidget* Calculos_(QWidget* w) { return w->findChild<QTreeWidget*>(QStringLiteral("lvwCalculos")); }
+
+// Opens the name frame of a save window with a toolbar choice, types the
+// name and confirms.
+void Nombrar(QWidget* w, const char* clave, const QString& nombre) {
+    QAction* a = w->findChild<QAction*>(QLatin1String(clave));
+    ASSERT_NE(a, nullptr) << clave;
+    a->trigger();
+    auto* t = w->findChild<QLineEdit*>(QStringLiteral("txtNombre"));
+    ASSERT_NE(t, nullptr);
+    t->setText(nombre);
+    w->findChild<QPushButton*>(QStringLiteral("cmdAceptar"))->click();
+}
+
+TEST_F(RecorridoBT, BuriedCableFromTheMenuToTheFinalScreenSavedAndReopened) {
+    const Eleccion e{1, 0, QStringLiteral("KLDQ4C"), QStringLiteral("80"), QStringLiteral("120")};
+    Hasta_Cables(e, false);
+    ASSERT_EQ(Nombre_Actual(), k14);
+    Cable(e.cable);
+    ASSERT_TRUE(Siguiente(k16));
+    Alimentacion();
+    ASSERT_TRUE(Siguiente(k17));
+    Carga(e.corriente);
+    const double seccion = Hasta_Final(e, k20);
+    ASSERT_EQ(Nombre_Actual(), k27);
+    EXPECT_TRUE(g.mensajes.empty());
+    // 25 mm2 would carry the 80 A but drops 3,4 %; 35 mm2 drops 2,5 %.
+    EXPECT_EQ(seccion, Seccion_A_Mano("KLDQ4C", "CA4C", "IE", "I", 80, 120, 380, 3, 0.85));
+    EXPECT_EQ(seccion, 35);
+
+    // Guardar on the final screen opens the save window: a new project, a
+    // new calculation in it, saved.
+    Clic(Actual(), "imgGuardar");
+    QPointer<FrmBTProyectosCalculos> guardar = FrmBTProyectosCalculos::Abierta();
+    ASSERT_FALSE(guardar.isNull());
+    // The store is still empty.
+    EXPECT_EQ(g.textos(), QStringList{QStringLiteral("No existen proyectos guardados previamente.")});
+    g.mensajes.clear();
+    Nombrar(guardar, "ProyectoNuevo", QStringLiteral("Obra"));
+    Nombrar(guardar, "CalculoNuevo", QStringLiteral("Alimentador"));
+    ASSERT_EQ(Calculos_(guardar)->topLevelItemCount(), 1);
+    Calculos_(guardar)->setCurrentItem(Calculos_(guardar)->topLevelItem(0));
+    ASSERT_TRUE(g.mensajes.empty()) << g.mensajes[0].texto.toStdString();
+    guardar->findChild<BotonImagen*>(QStringLiteral("imgGuardar"))->click();
+    EXPECT_EQ(g.textos(), (QStringList{QStringLiteral("¿Está seguro que desea guardar el cálculo?"),
+                                       QStringLiteral("El cálculo fue guardado correctamente.")}));
+    g.mensajes.clear();
+    guardar->findChild<BotonImagen*>(QStringLiteral("imgCerrar"))->click();
+    Procesar_Borrados();
+    EXPECT_TRUE(guardar.isNull());
+
+    // Salir ends the wizard.
+    ASSERT_EQ(Nombre_Actual(), k27);
+    Clic(Actual(), "imgSalir");
+    EXPECT_FALSE(asistente::Hay_Pantalla_Cargada(Formularios::Nivel::BT));
+    EXPECT_EQ(Calculos::objCalculoBT, nullptr);
+
+    // The project browser of the main window reopens it.
+    mdi->Menu(QStringLiteral("mnuProyectosCalculos"))->trigger();
+    QPointer<FrmProyectosCalculos> navegador = FrmProyectosCalculos::Abierta();
+    ASSERT_FALSE(navegador.isNull());
+    Proyectos(navegador)->setCurrentRow(0);
+    ASSERT_EQ(Calculos_(navegador)->topLevelItemCount(), 1);
+    navegador->findChild<BotonImagen*>(QStringLiteral("imgAbrir"))->click();
+    Procesar_Borrados();
+    EXPECT_EQ(g.textos(), QStringList{QStringLiteral("¿Está seguro que desea abrir el cálculo?")});
+    g.mensajes.clear();
+    EXPECT_TRUE(navegador.isNull());
+
+    // Walked again with nothing typed: every screen shows what was saved.
+    ASSERT_EQ(Nombre_Actual(), k03);
+    EXPECT_EQ(Formularios::Pantalla(k03).bolCargarBD, true);
+    ASSERT_TRUE(Siguiente(kCond));
+    ASSERT_TRUE(Siguiente(k13));
+    ASSERT_TRUE(Siguiente(k14));
+    ASSERT_TRUE(Siguiente(k16));
+    ASSERT_TRUE(Siguiente(k17));
+    ASSERT_TRUE(Siguiente(k20));
+    // The drop comes back with the calculation; the grouping is offered
+    // again, showing what was saved.
+    Clic(Actual(), "imgSiguiente");
+    PantallaAsistente* agr = asistente::Cargada(k21);
+    ASSERT_NE(agr, nullptr);
+    Clic(agr, "imgAceptar");
+    EXPECT_TRUE(g.mensajes.empty());
+    ASSERT_TRUE(Siguiente(k25));
+    EXPECT_EQ(Seccion_Elegida(), seccion);
+    ASSERT_TRUE(Siguiente(kPrecios));
+    ASSERT_TRUE(Siguiente(k26));
+    ASSERT_TRUE(Siguiente(k27));
+    EXPECT_TRUE(g.mensajes.empty());
+}
+
+}  // namespace
