@@ -188,13 +188,17 @@ FrmBTPantalla24::FrmBTPantalla24()
         auto* l = Rotulo(QStringLiteral("Label%1").arg(fila + 1), QString::fromUtf8(f.rotulo), Frame1);
         l->setBuddy(f.control);
         g->addWidget(l, fila, 0);
-        g->addWidget(f.control, fila, 1, Qt::AlignLeft);
+        // The control with its unit right after it.
+        auto* celda = new QHBoxLayout;
+        celda->setSpacing(6);
+        celda->addWidget(f.control);
         if (f.unidad)
-            g->addWidget(Rotulo(QStringLiteral("lblUnidad%1").arg(fila + 1), QString::fromUtf8(f.unidad), Frame1), fila,
-                         2);
+            celda->addWidget(Rotulo(QStringLiteral("lblUnidad%1").arg(fila + 1), QString::fromUtf8(f.unidad), Frame1));
+        celda->addStretch(1);
+        g->addLayout(celda, fila, 1);
         ++fila;
     }
-    g->setColumnStretch(3, 1);
+    g->setColumnStretch(1, 1);
     Disposicion()->addWidget(Frame1);
 
     // The notice of the validated Siguiente, hidden until then.

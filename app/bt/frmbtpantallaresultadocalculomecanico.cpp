@@ -36,8 +36,17 @@ QTableWidget* Grilla(const QString& nombre, QWidget* padre) {
     t->setSelectionMode(QAbstractItemView::SingleSelection);
     t->verticalHeader()->setVisible(false);
     t->setWordWrap(false);
-    t->setMinimumHeight(t->fontMetrics().height() * 4);
+    t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 5);
+    t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return t;
+}
+
+// A grid as high as its header and `filas` rows, so every line shows.
+void Altura(QTableWidget* t, int filas) {
+    QFont negrita = t->font();
+    negrita.setBold(true);
+    const int cabecera = QFontMetrics(negrita).height() + 8;
+    t->setFixedHeight(cabecera + filas * t->verticalHeader()->defaultSectionSize() + 2 * t->frameWidth());
 }
 
 // Column layout of one grid: column 0 empty and invisible, then the
@@ -103,9 +112,17 @@ FrmBTPantallaResultadoCalculoMecanico::FrmBTPantallaResultadoCalculoMecanico()
     mfgResultados_ = Grilla(QStringLiteral("mfgResultados"), c);
     mfgTendidos_ = Grilla(QStringLiteral("mfgTendidos"), c);
     mfgOtros_ = Grilla(QStringLiteral("mfgOtros"), c);
-    Disposicion()->addWidget(mfgResultados_, 5);
-    Disposicion()->addWidget(mfgTendidos_, 6);
-    Disposicion()->addWidget(mfgOtros_, 3);
+    // Wide enough for the longest description beside its number column.
+    const QString larga = QStringLiteral("Tensión máxima esperada a soportar por la rienda del poste de retención");
+    mfgOtros_->setMinimumWidth(mfgOtros_->fontMetrics().horizontalAdvance(larga) + 24 + 90 +
+                               2 * mfgOtros_->frameWidth());
+    Altura(mfgResultados_, 5);
+    Altura(mfgTendidos_, 8);
+    Altura(mfgOtros_, 2);
+    Disposicion()->setSpacing(4);
+    Disposicion()->addWidget(mfgResultados_);
+    Disposicion()->addWidget(mfgTendidos_);
+    Disposicion()->addWidget(mfgOtros_);
 
     auto* marco = new QGroupBox(QStringLiteral("Observaciones"), c);
     marco->setObjectName(QStringLiteral("Frame1"));
@@ -115,9 +132,9 @@ FrmBTPantallaResultadoCalculoMecanico::FrmBTPantallaResultadoCalculoMecanico()
     lblObservaciones_->setObjectName(QStringLiteral("lblObservaciones"));
     lblObservaciones_->setWordWrap(true);
     lblObservaciones_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblObservaciones_->setMinimumHeight(lblObservaciones_->fontMetrics().lineSpacing() * 4);
+    lblObservaciones_->setMinimumHeight(lblObservaciones_->fontMetrics().lineSpacing() * 3);
     v->addWidget(lblObservaciones_);
-    Disposicion()->addWidget(marco, 0);
+    Disposicion()->addWidget(marco, 1);
 }
 
 PantallaAsistente* FrmBTPantallaResultadoCalculoMecanico::Cargar_Sin_Mostrar() {
