@@ -377,4 +377,21 @@ TEST_F(Entradas, AMissingMapPictureLeavesTheBoxEmpty) {
     Procesar_Borrados();
 }
 
+// The results step passed unseen does not announce the engine's refusal of
+// a calculation without inputs: its figures are never shown.
+TEST_F(Entradas, SecondSiguienteOnANewEngineAnnouncesNothing) {
+    ASSERT_TRUE(General::Nuevo_Motor_BT());
+    PantallaAsistente* p = Desde_Seccion(kEntradas, kResultado);
+    Clic("imgSiguiente1", p);
+    EXPECT_TRUE(g.mensajes.empty());
+    EXPECT_EQ(Nombre_Actual(), kPrecios);
+    ASSERT_NE(Calculos::objCalculoBT, nullptr);
+    EXPECT_EQ(Calculos::objCalculoBT->get_LengthCollectionCalculoMecanico(), 0);
+    // Shown by Back from the prices, the same refusal is reported.
+    Clic("imgAnterior", Actual());
+    ASSERT_EQ(Nombre_Actual(), kResultado);
+    ASSERT_EQ(g.mensajes.size(), 1u);
+    EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Critico);
+}
+
 }  // namespace
