@@ -16,6 +16,8 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "AppTestSupport.h"
 #include "BaseProyectos.h"
@@ -66,8 +68,6 @@ void Limpiar_Estado() {
 
 // What a walk chooses on the way.
 struct Eleccion {
-    int instalacion;  // option of the installation type
-    int metodo;       // option of the method screen
     QString cable;    // code of the cable row to pick
     QString corriente;
     QString longitud;
@@ -145,8 +145,11 @@ protected:
         return Nombre_Actual() == siguiente;
     }
 
-    // The installation type, the conditions of use and the method.
-    void Hasta_Cables(const Eleccion& e, bool simplificado) {
+    // The installation type, the conditions of use and the method screens:
+    // `pasos` are the options clicked on each screen before Siguiente, the
+    // first on the installation type (the conditions of use, in a complete
+    // calculation, are left as shown).
+    void Hasta_Cables(const std::vector<std::pair<QString, int>>& pasos, bool simplificado) {
         if (simplificado) {
             mdi->mnuBajaSimplificado_Click();
             Procesar_Borrados();
@@ -156,23 +159,23 @@ protected:
             mdi->mnuBajaCompleto_Click();
             Procesar_Borrados();
         }
-        ASSERT_EQ(Nombre_Actual(), k03);
-        Opcion("Option1", e.instalacion);
-        if (!simplificado) {
-            ASSERT_TRUE(Siguiente(kCond));
+        for (size_t i = 0; i < pasos.size(); ++i) {
+            ASSERT_EQ(Nombre_Actual(), pasos[i].first);
+            Opcion("Option1", pasos[i].second);
+            QString siguiente = i + 1 < pasos.size() ? pasos[i + 1].first : k14;
+            if (i == 0 && !simplificado) {
+                ASSERT_TRUE(Siguiente(kCond));
+            }
+            ASSERT_TRUE(Siguiente(siguiente));
         }
-        const QString metodo = e.instalacion == 1 ? k13 : QStringLiteral("frmBTPantalla04");
-        ASSERT_TRUE(Siguiente(metodo));
-        Opcion("Option1", e.metodo);
-        ASSERT_TRUE(Siguiente(k14));
     }
 
     // Picks the catalogue row of the cable.
     void Cable(const QString& codigo) {
         auto* t = Control<QTableWidget>(QStringLiteral("mfgCables"));
         ASSERT_NE(t, nullptr);
-        int fila = -1;
-        for (int r = 0; r < t->rowCount() && fila < 0; ++r)
+        int fila = codigo.isEmpty() && t->rowCount() > 0 ? 0 : -1;
+        for (int r = 0; !codigo.isEmpty() && r < t->rowCount() && fila < 0; ++r)
             for (int c = 0; c < t->columnCount(); ++c)
                 if (t->item(r, c) && t->item(r, c)->text().startsWith(codigo)) fila = r;
         ASSERT_GE(fila, 0) << "no cable " << codigo.toStdString();
@@ -214,6 +217,7 @@ protected:
         if (auto* t = En<QLineEdit>(p, QStringLiteral("Text1"))) t->setText(longitud);
         // The first Siguiente offers the grouping.
         Clic(p, "imgSiguiente");
+        agrupamientoOfrecido = asistente::Cargada(k21) != nullptr;
         if (PantallaAsistente* agr = asistente::Cargada(k21)) {
             Clic(agr, "imgAceptar");
             for (size_t i = antes; i < g.mensajes.size(); ++i)
@@ -246,6 +250,19 @@ protected:
         return s;
     }
 
+    // Anterior on the current step; the wizard must reach `anterior`.
+    bool Anterior(const QString& anterior) {
+        const QString antes = Nombre_Actual();
+        const size_t mensajes = g.mensajes.size();
+        Clic(Actual(), "imgAnterior");
+        for (size_t i = mensajes; i < g.mensajes.size(); ++i)
+            ADD_FAILURE() << "message on going back from " << antes.toStdString() << ": "
+                          << g.mensajes[i].texto.toStdString();
+        EXPECT_EQ(Nombre_Actual(), anterior) << "back from " << antes.toStdString();
+        return Nombre_Actual() == anterior;
+    }
+
+    bool agrupamientoOfrecido = false;
     testsupport::CarpetaTemporal tmp{"Cables.db", "Proyectos.sql"};
     msg::Grabador g;
     MdiMoltrenTarvix2* mdi = nullptr;
@@ -293,8 +310,8 @@ void Nombrar(QWidget* w, const char* clave, const QString& nombre) {
 }
 
 TEST_F(RecorridoBT, BuriedCableFromTheMenuToTheFinalScreenSavedAndReopened) {
-    const Eleccion e{1, 0, QStringLiteral("KLDQ4C"), QStringLiteral("80"), QStringLiteral("120")};
-    Hasta_Cables(e, false);
+    const Eleccion e{QStringLiteral("KLDQ4C"), QStringLiteral("80"), QStringLiteral("120")};
+    Hasta_Cables({{k03, 1}, {k13, 0}}, false);
     ASSERT_EQ(Nombre_Actual(), k14);
     Cable(e.cable);
     ASSERT_TRUE(Siguiente(k16));
@@ -307,6 +324,7 @@ TEST_F(RecorridoBT, BuriedCableFromTheMenuToTheFinalScreenSavedAndReopened) {
     // 25 mm2 would carry the 80 A but drops 3,4 %; 35 mm2 drops 2,5 %.
     EXPECT_EQ(seccion, Seccion_A_Mano("KLDQ4C", "CA4C", "IE", "I", 80, 120, 380, 3, 0.85));
     EXPECT_EQ(seccion, 35);
+    EXPECT_TRUE(agrupamientoOfrecido);
 
     // Guardar on the final screen opens the save window: a new project, a
     // new calculation in it, saved.
@@ -365,6 +383,82 @@ TEST_F(RecorridoBT, BuriedCableFromTheMenuToTheFinalScreenSavedAndReopened) {
     EXPECT_TRUE(g.mensajes.empty());
     ASSERT_TRUE(Siguiente(k25));
     EXPECT_EQ(Seccion_Elegida(), seccion);
+    ASSERT_TRUE(Siguiente(kPrecios));
+    ASSERT_TRUE(Siguiente(k26));
+    ASSERT_TRUE(Siguiente(k27));
+    EXPECT_TRUE(g.mensajes.empty());
+}
+
+// A simplified calculation of a service line taken from an overhead
+// distribution line: no conditions of use, the cable in air.
+TEST_F(RecorridoBT, SimplifiedServiceLineInAirReachesTheFinalScreen) {
+    const Eleccion e{QString(), QStringLiteral("25"), QStringLiteral("30")};
+    Hasta_Cables({{k03, 0}, {QStringLiteral("frmBTPantalla04"), 2}}, true);
+    ASSERT_EQ(Nombre_Actual(), k14);
+    Cable(e.cable);
+    ASSERT_TRUE(Siguiente(k16));
+    Alimentacion();
+    ASSERT_TRUE(Siguiente(k17));
+    Carga(e.corriente);
+    const double seccion = Hasta_Final(e, k19);
+    ASSERT_EQ(Nombre_Actual(), k27);
+    EXPECT_GT(seccion, 0);
+    EXPECT_TRUE(g.mensajes.empty());
+    // Reiniciar starts a new simplified calculation at its notice.
+    Clic(Actual(), "imgReiniciar");
+    EXPECT_EQ(Nombre_Actual(), QStringLiteral("frmBTPantalla02"));
+}
+
+// A complete calculation of cables on a tray in a building, with the
+// grouping of several circuits.
+TEST_F(RecorridoBT, CompleteTrayInABuildingReachesTheFinalScreen) {
+    const Eleccion e{QString(), QStringLiteral("40"), QStringLiteral("50")};
+    Hasta_Cables({{k03, 2}, {QStringLiteral("frmBTPantalla05"), 0}, {QStringLiteral("frmBTPantalla08"), 3}}, false);
+    ASSERT_EQ(Nombre_Actual(), k14);
+    Cable(e.cable);
+    ASSERT_TRUE(Siguiente(k16));
+    Alimentacion();
+    ASSERT_TRUE(Siguiente(k17));
+    Carga(e.corriente);
+    const double seccion = Hasta_Final(e, k19);
+    ASSERT_EQ(Nombre_Actual(), k27);
+    EXPECT_GT(seccion, 0);
+    EXPECT_TRUE(agrupamientoOfrecido);
+    EXPECT_TRUE(g.mensajes.empty());
+}
+
+// Back from the final screen to the load, a larger current typed, forward
+// again: the section result follows the new load, and going back to it
+// once more shows the same section.
+TEST_F(RecorridoBT, ChangingTheLoadOnTheWayBackChangesTheSection) {
+    const Eleccion e{QStringLiteral("KLDQ4C"), QStringLiteral("80"), QStringLiteral("10")};
+    Hasta_Cables({{k03, 1}, {k13, 0}}, false);
+    Cable(e.cable);
+    ASSERT_TRUE(Siguiente(k16));
+    Alimentacion();
+    ASSERT_TRUE(Siguiente(k17));
+    Carga(e.corriente);
+    const double antes = Hasta_Final(e, k20);
+    ASSERT_EQ(Nombre_Actual(), k27);
+    // A short line: the current decides.
+    EXPECT_EQ(antes, Seccion_A_Mano("KLDQ4C", "CA4C", "IE", "I", 80, 10, 380, 3, 0.85));
+
+    ASSERT_TRUE(Anterior(k26));
+    ASSERT_TRUE(Anterior(kPrecios));
+    ASSERT_TRUE(Anterior(k25));
+    EXPECT_EQ(Seccion_Elegida(), antes);
+    ASSERT_TRUE(Anterior(k20));
+    ASSERT_TRUE(Anterior(k17));
+    EXPECT_EQ(Control<QLineEdit>(QStringLiteral("Text2"))->text(), QStringLiteral("80"));
+    Carga(QStringLiteral("150"));
+    ASSERT_TRUE(Siguiente(k20));
+    EXPECT_EQ(Control<QLineEdit>(QStringLiteral("Text1"))->text(), e.longitud);
+    Clic(Actual(), "imgSiguiente");
+    if (PantallaAsistente* agr = asistente::Cargada(k21)) Clic(agr, "imgAceptar");
+    ASSERT_TRUE(Siguiente(k25));
+    const double despues = Seccion_Elegida();
+    EXPECT_GT(despues, antes);
+    EXPECT_EQ(despues, Seccion_A_Mano("KLDQ4C", "CA4C", "IE", "I", 150, 10, 380, 3, 0.85));
     ASSERT_TRUE(Siguiente(kPrecios));
     ASSERT_TRUE(Siguiente(k26));
     ASSERT_TRUE(Siguiente(k27));
