@@ -66,6 +66,21 @@ void Limpiar_Estado() {
     for (auto* e : Formularios::Pantallas(Formularios::Nivel::BT)) *e = Formularios::EstadoPantalla(&e->Definicion());
 }
 
+QListWidget* Proyectos(QWidget* w) { return w->findChild<QListWidget*>(QStringLiteral("lstProyectos")); }
+QTreeWidget* Calculos_(QWidget* w) { return w->findChild<QTreeWidget*>(QStringLiteral("lvwCalculos")); }
+
+// Opens the name frame of a save window with a toolbar choice, types the
+// name and confirms.
+void Nombrar(QWidget* w, const char* clave, const QString& nombre) {
+    QAction* a = w->findChild<QAction*>(QLatin1String(clave));
+    ASSERT_NE(a, nullptr) << clave;
+    a->trigger();
+    auto* t = w->findChild<QLineEdit*>(QStringLiteral("txtNombre"));
+    ASSERT_NE(t, nullptr);
+    t->setText(nombre);
+    w->findChild<QPushButton*>(QStringLiteral("cmdAceptar"))->click();
+}
+
 // What a walk chooses on the way.
 struct Eleccion {
     QString cable;    // code of the cable row to pick
@@ -262,6 +277,63 @@ protected:
         return Nombre_Actual() == anterior;
     }
 
+    // On the final screen: Guardar, a new project and calculation in the
+    // save window (on an empty store), saved; then Salir ends the wizard.
+    void Guardar_Y_Salir(const QString& calculo) {
+        ASSERT_EQ(Nombre_Actual(), k27);
+        Clic(Actual(), "imgGuardar");
+        QPointer<FrmBTProyectosCalculos> guardar = FrmBTProyectosCalculos::Abierta();
+        ASSERT_FALSE(guardar.isNull());
+        EXPECT_EQ(g.textos(), QStringList{QStringLiteral("No existen proyectos guardados previamente.")});
+        g.mensajes.clear();
+        Nombrar(guardar, "ProyectoNuevo", QStringLiteral("Obra"));
+        Nombrar(guardar, "CalculoNuevo", calculo);
+        ASSERT_EQ(Calculos_(guardar)->topLevelItemCount(), 1);
+        Calculos_(guardar)->setCurrentItem(Calculos_(guardar)->topLevelItem(0));
+        ASSERT_TRUE(g.mensajes.empty()) << g.mensajes[0].texto.toStdString();
+        guardar->findChild<BotonImagen*>(QStringLiteral("imgGuardar"))->click();
+        EXPECT_EQ(g.textos(), (QStringList{QStringLiteral("¿Está seguro que desea guardar el cálculo?"),
+                                           QStringLiteral("El cálculo fue guardado correctamente.")}));
+        g.mensajes.clear();
+        guardar->findChild<BotonImagen*>(QStringLiteral("imgCerrar"))->click();
+        Procesar_Borrados();
+        EXPECT_TRUE(guardar.isNull());
+        ASSERT_EQ(Nombre_Actual(), k27);
+        Clic(Actual(), "imgSalir");
+        EXPECT_FALSE(asistente::Hay_Pantalla_Cargada(Formularios::Nivel::BT));
+        EXPECT_EQ(Calculos::objCalculoBT, nullptr);
+    }
+
+    // The project browser of the main window reopens the first calculation
+    // of the first project.
+    void Reabrir() {
+        mdi->Menu(QStringLiteral("mnuProyectosCalculos"))->trigger();
+        QPointer<FrmProyectosCalculos> navegador = FrmProyectosCalculos::Abierta();
+        ASSERT_FALSE(navegador.isNull());
+        Proyectos(navegador)->setCurrentRow(0);
+        ASSERT_EQ(Calculos_(navegador)->topLevelItemCount(), 1);
+        navegador->findChild<BotonImagen*>(QStringLiteral("imgAbrir"))->click();
+        Procesar_Borrados();
+        EXPECT_EQ(g.textos(), QStringList{QStringLiteral("¿Está seguro que desea abrir el cálculo?")});
+        g.mensajes.clear();
+        EXPECT_TRUE(navegador.isNull());
+    }
+
+    // Siguiente on a conditions step whose values are given: the grouping
+    // dialog, where it is offered, accepted as shown, then on to the section.
+    bool Siguiente_Condiciones() {
+        const QString condiciones = Nombre_Actual();
+        Clic(Actual(), "imgSiguiente");
+        agrupamientoOfrecido = asistente::Cargada(k21) != nullptr;
+        if (PantallaAsistente* agr = asistente::Cargada(k21)) {
+            Clic(agr, "imgAceptar");
+            if (!Siguiente(k25)) return false;
+        }
+        for (const auto& m : g.mensajes) ADD_FAILURE() << "message: " << m.texto.toStdString();
+        EXPECT_EQ(Nombre_Actual(), k25) << "after " << condiciones.toStdString();
+        return Nombre_Actual() == k25;
+    }
+
     bool agrupamientoOfrecido = false;
     testsupport::CarpetaTemporal tmp{"Cables.db", "Proyectos.sql"};
     msg::Grabador g;
@@ -294,21 +366,6 @@ double Seccion_A_Mano(const std::string& cable, const std::string& alimentacion,
     return -1;
 }
 
-QListWidget* Proyectos(QWidget* w) { return w->findChild<QListWidget*>(QStringLiteral("lstProyectos")); }
-QTreeWidget* Calculos_(QWidget* w) { return w->findChild<QTreeWidget*>(QStringLiteral("lvwCalculos")); }
-
-// Opens the name frame of a save window with a toolbar choice, types the
-// name and confirms.
-void Nombrar(QWidget* w, const char* clave, const QString& nombre) {
-    QAction* a = w->findChild<QAction*>(QLatin1String(clave));
-    ASSERT_NE(a, nullptr) << clave;
-    a->trigger();
-    auto* t = w->findChild<QLineEdit*>(QStringLiteral("txtNombre"));
-    ASSERT_NE(t, nullptr);
-    t->setText(nombre);
-    w->findChild<QPushButton*>(QStringLiteral("cmdAceptar"))->click();
-}
-
 TEST_F(RecorridoBT, BuriedCableFromTheMenuToTheFinalScreenSavedAndReopened) {
     const Eleccion e{QStringLiteral("KLDQ4C"), QStringLiteral("80"), QStringLiteral("120")};
     Hasta_Cables({{k03, 1}, {k13, 0}}, false);
@@ -326,44 +383,8 @@ TEST_F(RecorridoBT, BuriedCableFromTheMenuToTheFinalScreenSavedAndReopened) {
     EXPECT_EQ(seccion, 35);
     EXPECT_TRUE(agrupamientoOfrecido);
 
-    // Guardar on the final screen opens the save window: a new project, a
-    // new calculation in it, saved.
-    Clic(Actual(), "imgGuardar");
-    QPointer<FrmBTProyectosCalculos> guardar = FrmBTProyectosCalculos::Abierta();
-    ASSERT_FALSE(guardar.isNull());
-    // The store is still empty.
-    EXPECT_EQ(g.textos(), QStringList{QStringLiteral("No existen proyectos guardados previamente.")});
-    g.mensajes.clear();
-    Nombrar(guardar, "ProyectoNuevo", QStringLiteral("Obra"));
-    Nombrar(guardar, "CalculoNuevo", QStringLiteral("Alimentador"));
-    ASSERT_EQ(Calculos_(guardar)->topLevelItemCount(), 1);
-    Calculos_(guardar)->setCurrentItem(Calculos_(guardar)->topLevelItem(0));
-    ASSERT_TRUE(g.mensajes.empty()) << g.mensajes[0].texto.toStdString();
-    guardar->findChild<BotonImagen*>(QStringLiteral("imgGuardar"))->click();
-    EXPECT_EQ(g.textos(), (QStringList{QStringLiteral("¿Está seguro que desea guardar el cálculo?"),
-                                       QStringLiteral("El cálculo fue guardado correctamente.")}));
-    g.mensajes.clear();
-    guardar->findChild<BotonImagen*>(QStringLiteral("imgCerrar"))->click();
-    Procesar_Borrados();
-    EXPECT_TRUE(guardar.isNull());
-
-    // Salir ends the wizard.
-    ASSERT_EQ(Nombre_Actual(), k27);
-    Clic(Actual(), "imgSalir");
-    EXPECT_FALSE(asistente::Hay_Pantalla_Cargada(Formularios::Nivel::BT));
-    EXPECT_EQ(Calculos::objCalculoBT, nullptr);
-
-    // The project browser of the main window reopens it.
-    mdi->Menu(QStringLiteral("mnuProyectosCalculos"))->trigger();
-    QPointer<FrmProyectosCalculos> navegador = FrmProyectosCalculos::Abierta();
-    ASSERT_FALSE(navegador.isNull());
-    Proyectos(navegador)->setCurrentRow(0);
-    ASSERT_EQ(Calculos_(navegador)->topLevelItemCount(), 1);
-    navegador->findChild<BotonImagen*>(QStringLiteral("imgAbrir"))->click();
-    Procesar_Borrados();
-    EXPECT_EQ(g.textos(), QStringList{QStringLiteral("¿Está seguro que desea abrir el cálculo?")});
-    g.mensajes.clear();
-    EXPECT_TRUE(navegador.isNull());
+    Guardar_Y_Salir(QStringLiteral("Alimentador"));
+    Reabrir();
 
     // Walked again with nothing typed: every screen shows what was saved.
     ASSERT_EQ(Nombre_Actual(), k03);
@@ -376,12 +397,8 @@ TEST_F(RecorridoBT, BuriedCableFromTheMenuToTheFinalScreenSavedAndReopened) {
     ASSERT_TRUE(Siguiente(k20));
     // The drop comes back with the calculation; the grouping is offered
     // again, showing what was saved.
-    Clic(Actual(), "imgSiguiente");
-    PantallaAsistente* agr = asistente::Cargada(k21);
-    ASSERT_NE(agr, nullptr);
-    Clic(agr, "imgAceptar");
-    EXPECT_TRUE(g.mensajes.empty());
-    ASSERT_TRUE(Siguiente(k25));
+    ASSERT_TRUE(Siguiente_Condiciones());
+    EXPECT_TRUE(agrupamientoOfrecido);
     EXPECT_EQ(Seccion_Elegida(), seccion);
     ASSERT_TRUE(Siguiente(kPrecios));
     ASSERT_TRUE(Siguiente(k26));
@@ -404,6 +421,27 @@ TEST_F(RecorridoBT, SimplifiedServiceLineInAirReachesTheFinalScreen) {
     ASSERT_EQ(Nombre_Actual(), k27);
     EXPECT_GT(seccion, 0);
     EXPECT_TRUE(g.mensajes.empty());
+
+    // Saved, reopened: the notice first, then the same steps with nothing
+    // typed, to the same section.
+    Guardar_Y_Salir(QStringLiteral("Acometida"));
+    Reabrir();
+    ASSERT_EQ(Nombre_Actual(), QStringLiteral("frmBTPantalla02"));
+    EXPECT_TRUE(General::BT().bolCalculoSimplificadoBT);
+    Clic(Actual(), "imgAceptar");
+    ASSERT_EQ(Nombre_Actual(), k03);
+    ASSERT_TRUE(Siguiente(QStringLiteral("frmBTPantalla04")));
+    ASSERT_TRUE(Siguiente(k14));
+    ASSERT_TRUE(Siguiente(k16));
+    ASSERT_TRUE(Siguiente(k17));
+    ASSERT_TRUE(Siguiente(k19));
+    ASSERT_TRUE(Siguiente_Condiciones());
+    EXPECT_EQ(Seccion_Elegida(), seccion);
+    ASSERT_TRUE(Siguiente(kPrecios));
+    ASSERT_TRUE(Siguiente(k26));
+    ASSERT_TRUE(Siguiente(k27));
+    EXPECT_TRUE(g.mensajes.empty());
+
     // Reiniciar starts a new simplified calculation at its notice.
     Clic(Actual(), "imgReiniciar");
     EXPECT_EQ(Nombre_Actual(), QStringLiteral("frmBTPantalla02"));
@@ -453,9 +491,7 @@ TEST_F(RecorridoBT, ChangingTheLoadOnTheWayBackChangesTheSection) {
     Carga(QStringLiteral("150"));
     ASSERT_TRUE(Siguiente(k20));
     EXPECT_EQ(Control<QLineEdit>(QStringLiteral("Text1"))->text(), e.longitud);
-    Clic(Actual(), "imgSiguiente");
-    if (PantallaAsistente* agr = asistente::Cargada(k21)) Clic(agr, "imgAceptar");
-    ASSERT_TRUE(Siguiente(k25));
+    ASSERT_TRUE(Siguiente_Condiciones());
     const double despues = Seccion_Elegida();
     EXPECT_GT(despues, antes);
     EXPECT_EQ(despues, Seccion_A_Mano("KLDQ4C", "CA4C", "IE", "I", 150, 10, 380, 3, 0.85));
