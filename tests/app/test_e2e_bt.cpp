@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -149,10 +150,10 @@ protected:
 
     // Siguiente on the current step; no message may appear and the wizard
     // must reach `siguiente`.
-    bool Siguiente(const QString& siguiente) {
+    bool Siguiente(const QString& siguiente, const char* boton = "imgSiguiente") {
         const QString antes = Nombre_Actual();
         const size_t mensajes = g.mensajes.size();
-        Clic(Actual(), "imgSiguiente");
+        Clic(Actual(), boton);
         for (size_t i = mensajes; i < g.mensajes.size(); ++i)
             ADD_FAILURE() << "message on leaving " << antes.toStdString() << ": "
                           << g.mensajes[i].texto.toStdString();
@@ -495,6 +496,45 @@ TEST_F(RecorridoBT, ChangingTheLoadOnTheWayBackChangesTheSection) {
     const double despues = Seccion_Elegida();
     EXPECT_GT(despues, antes);
     EXPECT_EQ(despues, Seccion_A_Mano("KLDQ4C", "CA4C", "IE", "I", 150, 10, 380, 3, 0.85));
+    ASSERT_TRUE(Siguiente(kPrecios));
+    ASSERT_TRUE(Siguiente(k26));
+    ASSERT_TRUE(Siguiente(k27));
+    EXPECT_TRUE(g.mensajes.empty());
+}
+
+// An overhead line on a messenger with both optional steps: the mechanical
+// inputs and results, then the energy efficiency, then the prices.
+TEST_F(RecorridoBT, OverheadLineWithMechanicsAndEfficiencyReachesTheFinalScreen) {
+    const Eleccion e{QString(), QStringLiteral("40"), QStringLiteral("40")};
+    Hasta_Cables({{k03, 0}, {QStringLiteral("frmBTPantalla04"), 0}}, false);
+    ASSERT_EQ(Nombre_Actual(), k14);
+    Cable(e.cable);
+    ASSERT_TRUE(Siguiente(k16));
+    Alimentacion();
+    ASSERT_TRUE(Siguiente(k17));
+    Carga(e.corriente);
+    ASSERT_TRUE(Siguiente(k19));
+    ASSERT_TRUE(General::BT().bolCalculoMecanicoBT);
+    if (auto* c = Control<QCheckBox>(QStringLiteral("Check2"))) c->setChecked(true);
+    Condiciones(e.longitud);
+    ASSERT_EQ(Nombre_Actual(), k25);
+    EXPECT_GT(Filas_Secciones(), 0);
+    const double seccion = Seccion_Elegida();
+    EXPECT_GT(seccion, 0);
+
+    const QString k24 = QStringLiteral("frmBTPantalla24");
+    const QString kMecanico = QStringLiteral("frmBTPantallaResultadoCalculoMecanico");
+    const QString k23 = QStringLiteral("frmBTPantalla23");
+    ASSERT_TRUE(Siguiente(k24));
+    Control<QLineEdit>(QStringLiteral("Text1"))->setText(QStringLiteral("40"));
+    Control<QLineEdit>(QStringLiteral("Text2"))->setText(QStringLiteral("0"));
+    Control<QLineEdit>(QStringLiteral("Text3"))->setText(QStringLiteral("45"));
+    // The mechanical inputs name their Siguiente with a capital letter.
+    ASSERT_TRUE(Siguiente(kMecanico, "ImgSiguiente"));
+    ASSERT_TRUE(Siguiente(k23));
+    Control<QLineEdit>(QStringLiteral("Text1"))->setText(QStringLiteral("0,8"));
+    Control<QLineEdit>(QStringLiteral("Text2"))->setText(QStringLiteral("4000"));
+    Control<QLineEdit>(QStringLiteral("Text3"))->setText(QStringLiteral("0,1"));
     ASSERT_TRUE(Siguiente(kPrecios));
     ASSERT_TRUE(Siguiente(k26));
     ASSERT_TRUE(Siguiente(k27));
