@@ -616,3 +616,100 @@ TEST_F(CalculoCompletoTest, SeccionesEficienciaYMecanicaDeUnPreensamblado) {
 }
 
 }  // namespace
+
+namespace {
+
+// A three-phase circuit of three single-core copper XLPE cables in embedded
+// conduit on the shipped catalogue (60 A, 100 m, 380 V, 3 % admissible drop,
+// 10 kA cleared in 0.5 s), checked against a walk done here by hand over the
+// catalogue's own rows: the first section whose tabulated current carries
+// 60 A, then the first from there whose drop K x DUTSE x I x L / (10 x UA)
+// with K = 0.866 stays within 3 %, then the first from there that withstands
+// S = I x sqrt(t) / k. With the catalogue as written: 10 mm2 carries 66 A,
+// 16 mm2 drops 4.02 % and 25 mm2 2.55 %, and k = 143 asks for 49.4 mm2, so
+// the short circuit raises the section to 50 mm2.
+TEST_F(CalculoCompletoTest, UnCircuitoTrifasicoEnCanoVerificadoAMano) {
+    Cls_Calc& c = *calc_;
+    c.put_TipoCalculo(SEC_46);
+    c.put_TipoInstalacion(II);
+    c.put_Alimentacion(CA3C);
+    c.put_Cable("ORQ1C");
+    c.put_Utilizacion("A");
+    c.put_UA(380);
+    c.put_I(60);
+    c.put_IEAR(60);
+    c.put_FP(85);
+    c.put_LCON(100);
+    c.put_DUL(3);
+    c.put_TAMB(30);
+    c.put_NCSL(1);
+    c.put_NCSN(1);
+    c.put_ICC(10);
+    c.put_TPRO(500);
+    c.put_AsignacionLinea(LLC);
+    c.CalcularSecciones();
+    ASSERT_EQ(c.get_DescripError(), "");
+    ASSERT_TRUE(c.get_Resultado());
+
+    tdb::Connection con;
+    tdb::Error err;
+    ASSERT_TRUE(con.open(dir_ / "Cables.db", tdb::OpenMode::ReadOnly, &err)) << err.text;
+    tdb::Recordset rs;
+    ASSERT_TRUE(
+        con.query("SELECT Factor_Ct FROM CORRECCION_POR_TEMPERATURA WHERE Instalacion_Id = 'II' AND "
+                  "Temperatura = 30",
+                  {}, rs, &err));
+    const double fcta = rs.recordCount() > 0 ? static_cast<float>(rs.get("Factor_Ct").toDouble()) : 1.0;
+    ASSERT_TRUE(
+        con.query("SELECT Factor_K FROM FACTOR_CORTO_CIRCUITO WHERE Conductor_Id = 'Cu' AND "
+                  "Aislacion_Id = 'XLPE'",
+                  {}, rs, &err));
+    ASSERT_EQ(rs.recordCount(), 1);
+    const double k = rs.get("Factor_K").toDouble();
+    ASSERT_TRUE(
+        con.query("SELECT IdSeccion, CorrienteAdm, CaidaTension FROM CORRIENTES_ADMISIBLES_NEW "
+                  "WHERE IdCable = 'ORQ1C' AND IdInstalacion = 'II' AND IdAlimentacion = 'CA3C' AND "
+                  "IdUtilizacion = 'B-A' AND IdFormaAgr = 0 ORDER BY IdSeccion",
+                  {}, rs, &err));
+    struct Fila {
+        double seccion, corriente, dutse;
+    };
+    std::vector<Fila> filas;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
+        filas.push_back(
+            {rs.get("IdSeccion").toDouble(), rs.get("CorrienteAdm").toDouble(), rs.get("CaidaTension").toDouble()});
+    ASSERT_FALSE(filas.empty());
+
+    // The three walks, each from the section the one before reached.
+    auto caida = [](double dutse) { return dutse * 0.866 * 60 * 100 / (10 * 380); };
+    std::size_t i = 0;
+    while (i < filas.size() && std::nearbyint(filas[i].corriente * fcta) < 60) ++i;
+    ASSERT_LT(i, filas.size());
+    const double porCorriente = filas[i].seccion;
+    while (i < filas.size() && caida(filas[i].dutse) > 3) ++i;
+    ASSERT_LT(i, filas.size());
+    const double porCaida = filas[i].seccion;
+    const double secc = 1000 * 10 * std::sqrt(0.5) / k;
+    while (i < filas.size() && filas[i].seccion < secc) ++i;
+    ASSERT_LT(i, filas.size());
+    const double elegida = filas[i].seccion;
+
+    EXPECT_NEAR(c.get_CortoCircuito(), secc, 1e-4);
+    EXPECT_EQ(c.get_SeccionIdeal(), elegida);
+    EXPECT_EQ(c.get_ResultadoSeccion(), elegida != porCaida        ? "CortoCircuito"
+                                        : porCaida != porCorriente ? "Caída de Tensión"
+                                                                   : "Intensidad");
+    // The ideal row: its corrected current and its drop.
+    std::int16_t ideal = 0;
+    for (std::int16_t r = 1; r <= c.get_LengthCollection(); ++r)
+        if (c.get_ItemCollectionSecciones(r, IT_SECCION_CE) == elegida) ideal = r;
+    ASSERT_GT(ideal, 0);
+    EXPECT_FLOAT_EQ(c.get_ItemCollectionSecciones(ideal, IT_CORRIENTE_ADMISIBLE),
+                    static_cast<float>(filas[i].corriente * fcta));
+    EXPECT_NEAR(c.get_ItemCollectionSecciones(ideal, IT_CAIDA_TENSION_REGIMEN), caida(filas[i].dutse), 1e-5);
+    EXPECT_EQ(c.get_ItemCollectionSecciones(ideal, IT_CORRIENTE_EFICAZ_INSTALACION), 60);
+    // A three-wire supply sizes no neutral.
+    EXPECT_FALSE(c.get_SeccionNeutro());
+}
+
+}  // namespace
