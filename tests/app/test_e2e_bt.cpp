@@ -255,6 +255,32 @@ protected:
         return t ? t->rowCount() : -1;
     }
 
+    // Every cell of the four grids of the data report, row by row.
+    static QStringList Informe() {
+        QStringList r;
+        for (const char* n : {"mfgDatosFuente", "mfgDatosCarga", "mfgDatosConductor", "mfgDatosSeccion"}) {
+            auto* t = Control<QTableWidget>(QString::fromLatin1(n));
+            for (int f = 0; t && f < t->rowCount(); ++f) {
+                QStringList fila;
+                for (int c = 0; c < t->columnCount(); ++c) fila << (t->item(f, c) ? t->item(f, c)->text() : QString());
+                r << fila.join(QLatin1Char('|'));
+            }
+        }
+        return r;
+    }
+
+    // From a conditions step to the final screen; returns the chosen section.
+    double Hasta_Final_Desde_Condiciones(const Eleccion& e) {
+        Condiciones(e.longitud);
+        if (Nombre_Actual() != k25) return -1;
+        const double s = Seccion_Elegida();
+        if (Siguiente(kPrecios) && Siguiente(k26)) {
+            informe = Informe();
+            Siguiente(k27);
+        }
+        return s;
+    }
+
     // From the load to the final screen; returns the chosen section.
     double Hasta_Final(const Eleccion& e, const QString& tendido) {
         if (!Siguiente(tendido)) return -1;
@@ -262,7 +288,10 @@ protected:
         if (Nombre_Actual() != k25) return -1;
         EXPECT_GT(Filas_Secciones(), 0);
         const double s = Seccion_Elegida();
-        if (Siguiente(kPrecios) && Siguiente(k26)) Siguiente(k27);
+        if (Siguiente(kPrecios) && Siguiente(k26)) {
+            informe = Informe();
+            Siguiente(k27);
+        }
         return s;
     }
 
@@ -336,6 +365,7 @@ protected:
     }
 
     bool agrupamientoOfrecido = false;
+    QStringList informe;  // the data report of the last walk
     testsupport::CarpetaTemporal tmp{"Cables.db", "Proyectos.sql"};
     msg::Grabador g;
     MdiMoltrenTarvix2* mdi = nullptr;
@@ -383,6 +413,24 @@ TEST_F(RecorridoBT, BuriedCableFromTheMenuToTheFinalScreenSavedAndReopened) {
     EXPECT_EQ(seccion, Seccion_A_Mano("KLDQ4C", "CA4C", "IE", "I", 80, 120, 380, 3, 0.85));
     EXPECT_EQ(seccion, 35);
     EXPECT_TRUE(agrupamientoOfrecido);
+    // The report shows what the screens were given (its first column is
+    // hidden and empty), and the drop of 2,52 % computed above.
+    const QStringList primero = informe;
+    for (const char* dato : {"Tensión de red|V|380,00", "Capacidad de la protección|A|63,00",
+                             "Capacidad de ruptura de la protección|kA|10,00",
+                             "Corriente de C°C° trifásico de la red|kA|6,00",
+                             "Corriente de C°C° monofásico de la red|kA|3,00", "Corriente corregida|A|80,00",
+                             "Tipo de conductor|--|KLDQ4C", "Caída de tensión admisible en régimen|%|3",
+                             "Longitud del conductor|m|120,00"})
+        EXPECT_TRUE(primero.contains(QLatin1Char('|') + QString::fromUtf8(dato)))
+            << dato << "\n" << primero.join(QLatin1Char('\n')).toStdString();
+    // The section row: 35 mm2 at 80 A, its drop by hand from the catalogue's
+    // R = 0,627 and X = 0,0826 ohm/km.
+    const QStringList filaSeccion = primero.filter(QStringLiteral("|35,00|80,00|"));
+    ASSERT_EQ(filaSeccion.size(), 1) << primero.join(QLatin1Char('\n')).toStdString();
+    const double caida = QLocale().toDouble(filaSeccion[0].split(QLatin1Char('|')).value(4));
+    const double senfi = std::sqrt(1 - 0.85 * 0.85);
+    EXPECT_NEAR(caida, std::sqrt(3.0) * 80 * 0.120 * (0.627 * 0.85 + 0.0826 * senfi) / 380 * 100, 1e-3);
 
     Guardar_Y_Salir(QStringLiteral("Alimentador"));
     Reabrir();
@@ -403,6 +451,7 @@ TEST_F(RecorridoBT, BuriedCableFromTheMenuToTheFinalScreenSavedAndReopened) {
     EXPECT_EQ(Seccion_Elegida(), seccion);
     ASSERT_TRUE(Siguiente(kPrecios));
     ASSERT_TRUE(Siguiente(k26));
+    EXPECT_EQ(Informe(), primero);
     ASSERT_TRUE(Siguiente(k27));
     EXPECT_TRUE(g.mensajes.empty());
 }
@@ -539,6 +588,50 @@ TEST_F(RecorridoBT, OverheadLineWithMechanicsAndEfficiencyReachesTheFinalScreen)
     ASSERT_TRUE(Siguiente(k26));
     ASSERT_TRUE(Siguiente(k27));
     EXPECT_TRUE(g.mensajes.empty());
+}
+
+// Reiniciar on the final screen starts a new calculation: the drop and the
+// grouping of the previous one no longer count as given, and the same
+// choices made again give the same section.
+TEST_F(RecorridoBT, ReiniciarStartsANewCalculationThatAsksForTheDropAgain) {
+    const Eleccion e{QStringLiteral("KLDQ4C"), QStringLiteral("80"), QStringLiteral("120")};
+    Hasta_Cables({{k03, 1}, {k13, 0}}, false);
+    Cable(e.cable);
+    ASSERT_TRUE(Siguiente(k16));
+    Alimentacion();
+    ASSERT_TRUE(Siguiente(k17));
+    Carga(e.corriente);
+    const double primera = Hasta_Final(e, k20);
+    ASSERT_EQ(Nombre_Actual(), k27);
+
+    Clic(Actual(), "imgReiniciar");
+    ASSERT_EQ(Nombre_Actual(), k03);
+    ASSERT_NE(Calculos::objCalculoBT, nullptr);
+    Opcion("Option1", 1);
+    ASSERT_TRUE(Siguiente(kCond));
+    ASSERT_TRUE(Siguiente(k13));
+    Opcion("Option1", 0);
+    ASSERT_TRUE(Siguiente(k14));
+    Cable(e.cable);
+    ASSERT_TRUE(Siguiente(k16));
+    Alimentacion();
+    ASSERT_TRUE(Siguiente(k17));
+    Carga(e.corriente);
+    ASSERT_TRUE(Siguiente(k20));
+    // Only the length typed: Siguiente offers the grouping, then asks for
+    // the grouping and the drop of this calculation.
+    Control<QLineEdit>(QStringLiteral("Text1"))->setText(e.longitud);
+    Clic(Actual(), "imgSiguiente");
+    if (PantallaAsistente* agr = asistente::Cargada(k21)) asistente::Descargar(agr);
+    Procesar_Borrados();
+    Clic(Actual(), "imgSiguiente");
+    EXPECT_EQ(Nombre_Actual(), k20);
+    ASSERT_EQ(g.mensajes.size(), 1u);
+    EXPECT_TRUE(g.mensajes[0].texto.contains(QStringLiteral("Ingrese los datos para la caída de tensión.")))
+        << g.mensajes[0].texto.toStdString();
+    g.mensajes.clear();
+    const double segunda = Hasta_Final_Desde_Condiciones(e);
+    EXPECT_EQ(segunda, primera);
 }
 
 }  // namespace
