@@ -586,6 +586,32 @@ TEST_F(RecorridoBT, OverheadLineWithMechanicsAndEfficiencyReachesTheFinalScreen)
     Control<QLineEdit>(QStringLiteral("Text3"))->setText(QStringLiteral("0,1"));
     ASSERT_TRUE(Siguiente(kPrecios));
     ASSERT_TRUE(Siguiente(k26));
+    const QStringList primero = Informe();
+    ASSERT_TRUE(Siguiente(k27));
+    EXPECT_TRUE(g.mensajes.empty());
+
+    // Saved and reopened: both optional steps show what was typed.
+    Guardar_Y_Salir(QStringLiteral("Línea aérea"));
+    Reabrir();
+    ASSERT_EQ(Nombre_Actual(), k03);
+    ASSERT_TRUE(Siguiente(kCond));
+    ASSERT_TRUE(Siguiente(QStringLiteral("frmBTPantalla04")));
+    ASSERT_TRUE(Siguiente(k14));
+    ASSERT_TRUE(Siguiente(k16));
+    ASSERT_TRUE(Siguiente(k17));
+    ASSERT_TRUE(Siguiente(k19));
+    EXPECT_TRUE(Control<QCheckBox>(QStringLiteral("Check2"))->isChecked());
+    ASSERT_TRUE(Siguiente_Condiciones());
+    EXPECT_EQ(Seccion_Elegida(), seccion);
+    ASSERT_TRUE(Siguiente(k24));
+    EXPECT_EQ(QLocale().toDouble(Control<QLineEdit>(QStringLiteral("Text1"))->text()), 40);
+    EXPECT_EQ(QLocale().toDouble(Control<QLineEdit>(QStringLiteral("Text3"))->text()), 45);
+    ASSERT_TRUE(Siguiente(kMecanico, "ImgSiguiente"));
+    ASSERT_TRUE(Siguiente(k23));
+    EXPECT_EQ(QLocale().toDouble(Control<QLineEdit>(QStringLiteral("Text2"))->text()), 4000);
+    ASSERT_TRUE(Siguiente(kPrecios));
+    ASSERT_TRUE(Siguiente(k26));
+    EXPECT_EQ(Informe(), primero);
     ASSERT_TRUE(Siguiente(k27));
     EXPECT_TRUE(g.mensajes.empty());
 }
