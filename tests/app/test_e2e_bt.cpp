@@ -37,7 +37,9 @@
 #include "resultadoseccion.h"
 
 // Readable texts in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace {
 
@@ -67,8 +69,12 @@ void Limpiar_Estado() {
     for (auto* e : Formularios::Pantallas(Formularios::Nivel::BT)) *e = Formularios::EstadoPantalla(&e->Definicion());
 }
 
-QListWidget* Proyectos(QWidget* w) { return w->findChild<QListWidget*>(QStringLiteral("lstProyectos")); }
-QTreeWidget* Calculos_(QWidget* w) { return w->findChild<QTreeWidget*>(QStringLiteral("lvwCalculos")); }
+QListWidget* Proyectos(QWidget* w) {
+    return w->findChild<QListWidget*>(QStringLiteral("lstProyectos"));
+}
+QTreeWidget* Calculos_(QWidget* w) {
+    return w->findChild<QTreeWidget*>(QStringLiteral("lvwCalculos"));
+}
 
 // Opens the name frame of a save window with a toolbar choice, types the
 // name and confirms.
@@ -84,7 +90,7 @@ void Nombrar(QWidget* w, const char* clave, const QString& nombre) {
 
 // What a walk chooses on the way.
 struct Eleccion {
-    QString cable;    // code of the cable row to pick
+    QString cable;  // code of the cable row to pick
     QString corriente;
     QString longitud;
 };
@@ -155,8 +161,7 @@ protected:
         const size_t mensajes = g.mensajes.size();
         Clic(Actual(), boton);
         for (size_t i = mensajes; i < g.mensajes.size(); ++i)
-            ADD_FAILURE() << "message on leaving " << antes.toStdString() << ": "
-                          << g.mensajes[i].texto.toStdString();
+            ADD_FAILURE() << "message on leaving " << antes.toStdString() << ": " << g.mensajes[i].texto.toStdString();
         EXPECT_EQ(Nombre_Actual(), siguiente) << "after " << antes.toStdString();
         return Nombre_Actual() == siguiente;
     }
@@ -383,10 +388,11 @@ double Seccion_A_Mano(const std::string& cable, const std::string& alimentacion,
     tdb::Connection c;
     if (!c.open(tdb::databasePath("Cables.mdb"), tdb::OpenMode::ReadOnly)) return -1;
     tdb::Recordset rs;
-    c.query("SELECT IdSeccion, CorrienteAdm, Resistencia, Reactancia FROM CORRIENTES_ADMISIBLES_NEW WHERE IdCable = ? "
-            "AND IdAlimentacion = ? AND IdInstalacion = ? AND substr(IdUtilizacion, -1) = ? AND IdFormaAgr = 0 "
-            "ORDER BY IdSeccion",
-            {tdb::Value(cable), tdb::Value(alimentacion), tdb::Value(instalacion), tdb::Value(letra)}, rs);
+    c.query(
+        "SELECT IdSeccion, CorrienteAdm, Resistencia, Reactancia FROM CORRIENTES_ADMISIBLES_NEW WHERE IdCable = ? "
+        "AND IdAlimentacion = ? AND IdInstalacion = ? AND substr(IdUtilizacion, -1) = ? AND IdFormaAgr = 0 "
+        "ORDER BY IdSeccion",
+        {tdb::Value(cable), tdb::Value(alimentacion), tdb::Value(instalacion), tdb::Value(letra)}, rs);
     const double senfi = std::sqrt(1 - cosfi * cosfi);
     for (; !rs.eof(); rs.moveNext()) {
         const double r = rs.get("Resistencia").toDouble(), x = rs.get("Reactancia").toDouble();
@@ -416,14 +422,15 @@ TEST_F(RecorridoBT, BuriedCableFromTheMenuToTheFinalScreenSavedAndReopened) {
     // The report shows what the screens were given (its first column is
     // hidden and empty), and the drop of 2,52 % computed above.
     const QStringList primero = informe;
-    for (const char* dato : {"Tensión de red|V|380,00", "Capacidad de la protección|A|63,00",
-                             "Capacidad de ruptura de la protección|kA|10,00",
-                             "Corriente de C°C° trifásico de la red|kA|6,00",
-                             "Corriente de C°C° monofásico de la red|kA|3,00", "Corriente corregida|A|80,00",
-                             "Tipo de conductor|--|KLDQ4C", "Caída de tensión admisible en régimen|%|3",
-                             "Longitud del conductor|m|120,00"})
+    for (const char* dato :
+         {"Tensión de red|V|380,00", "Capacidad de la protección|A|63,00",
+          "Capacidad de ruptura de la protección|kA|10,00", "Corriente de C°C° trifásico de la red|kA|6,00",
+          "Corriente de C°C° monofásico de la red|kA|3,00", "Corriente corregida|A|80,00",
+          "Tipo de conductor|--|KLDQ4C", "Caída de tensión admisible en régimen|%|3",
+          "Longitud del conductor|m|120,00"})
         EXPECT_TRUE(primero.contains(QLatin1Char('|') + QString::fromUtf8(dato)))
-            << dato << "\n" << primero.join(QLatin1Char('\n')).toStdString();
+            << dato << "\n"
+            << primero.join(QLatin1Char('\n')).toStdString();
     // The section row: 35 mm2 at 80 A, its drop by hand from the catalogue's
     // R = 0,627 and X = 0,0826 ohm/km.
     const QStringList filaSeccion = primero.filter(QStringLiteral("|35,00|80,00|"));
@@ -658,6 +665,52 @@ TEST_F(RecorridoBT, ReiniciarStartsANewCalculationThatAsksForTheDropAgain) {
     g.mensajes.clear();
     const double segunda = Hasta_Final_Desde_Condiciones(e);
     EXPECT_EQ(segunda, primera);
+}
+
+// A motor whose load makes harmonics: the load screen's ticks reach the
+// voltage drop dialog (the drop while starting is asked for), the section
+// calculation and the report.
+TEST_F(RecorridoBT, AMotorMakingHarmonicsIsCarriedToTheDropDialogAndTheReport) {
+    const Eleccion e{QStringLiteral("KLDQ4C"), QStringLiteral("60"), QStringLiteral("80")};
+    Hasta_Cables({{k03, 1}, {k13, 0}}, false);
+    Cable(e.cable);
+    ASSERT_TRUE(Siguiente(k16));
+    Alimentacion();
+    ASSERT_TRUE(Siguiente(k17));
+    Carga(e.corriente);
+    Control<QCheckBox>(QStringLiteral("Check1"))->click();
+    Control<QCheckBox>(QStringLiteral("Check2"))->click();
+    Control<QLineEdit>(QStringLiteral("Text8"))->setText(QStringLiteral("6"));
+    ASSERT_TRUE(Siguiente(k20));
+
+    PantallaAsistente* p = Actual();
+    Clic(p, "imgCaida");
+    PantallaAsistente* caida = asistente::Cargada(kCaida);
+    ASSERT_NE(caida, nullptr);
+    auto* arranque = En<QLineEdit>(caida, QStringLiteral("Text2"));
+    ASSERT_NE(arranque, nullptr);
+    EXPECT_TRUE(arranque->isEnabled());
+    En<QLineEdit>(caida, QStringLiteral("Text1"))->setText(QStringLiteral("3"));
+    Clic(caida, "imgAceptar");
+    ASSERT_EQ(g.mensajes.size(), 1u);
+    EXPECT_EQ(g.mensajes[0].texto.trimmed(),
+              QStringLiteral("Ingrese el tramo durante el transitorio de arranque del motor."));
+    g.mensajes.clear();
+    arranque->setText(QStringLiteral("10"));
+    Clic(caida, "imgAceptar");
+    EXPECT_TRUE(g.mensajes.empty());
+    ASSERT_EQ(asistente::Cargada(kCaida), nullptr);
+    En<QLineEdit>(p, QStringLiteral("Text1"))->setText(e.longitud);
+    ASSERT_TRUE(Siguiente_Condiciones());
+    EXPECT_GT(Filas_Secciones(), 0);
+    ASSERT_TRUE(Siguiente(kPrecios));
+    ASSERT_TRUE(Siguiente(k26));
+    const QStringList r = Informe();
+    for (const char* dato : {"|Motor eléctrico|--|Si", "|La carga es generadora de armónicas|--|Si",
+                             "|Caída de tensión admisible durante el transitorio de arranque|%|10,00"})
+        EXPECT_TRUE(r.contains(QString::fromUtf8(dato))) << dato << "\n" << r.join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(Siguiente(k27));
+    EXPECT_TRUE(g.mensajes.empty());
 }
 
 }  // namespace
