@@ -1,17 +1,13 @@
-// The electric-motor dialog of the medium-voltage load: from the shaft power
-// (kW, CV or HP), the power factor and the mechanical efficiency of a motor
-// the engine computes its rated line current. Aceptar writes the power factor
-// and that current into the load screen, which recomputes its powers. The
-// dialog is not modal; it keeps its choices for the save window.
+// The electric-motor dialog of the medium-voltage load (the medium-voltage
+// profile of dialogomotor.h). It keeps its choices for the save window and
+// restores them from memory or, after a reopened calculation, from its rows.
 #pragma once
 
 #include <array>
 
-#include "pantallaasistente.h"
+#include "dialogomotor.h"
 
-class QLineEdit;
-
-class FrmMTPantallaMotorElectrico : public PantallaAsistente {
+class FrmMTPantallaMotorElectrico : public DialogoMotor {
     Q_OBJECT
 
 public:
@@ -25,19 +21,15 @@ public:
     };
     static Numeros& Guardados();
 
-    void Guardar_Datos() override;
-    void Tomar_Datos() override;
-
 protected:
-    void Preparar() override;
     void Recuperar_Propios(Caso caso) override;
-    void Comprobar(QString& mensajes) override;
-    void Opcion_Click(const QString& grupo, int indice) override;
 
-private:
-    // Enables the box of the chosen unit and disables (empties) the others.
-    void Aplicar_Unidad(int unidad);
-    int Elegida(const char* grupo) const;
-
-    std::array<QLineEdit*, 6> Text_{};  // Text1 .. Text5 at indices 1 .. 5
+    int Eleccion(const QString& grupo) const override;
+    void Guardar_Numero(size_t caja, double valor) override;
+    double& Factor_Potencia() override;
+    double& Potencia_Eje() override;
+    double& Corriente() override;
+    void Tomar_Rendimiento(_Cls_Calc* m, int indice, const QString& otro) override;
+    QString Texto_Rendimiento_Otro() const override;
+    void Devolver_A_Carga() override;
 };

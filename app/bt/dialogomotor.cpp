@@ -1,0 +1,224 @@
+#include "dialogomotor.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "CalcInterface.h"
+#include "General.h"
+
+namespace {
+
+const double kFactores[] = {77, 88};                 // Option1 0, 1: power factor in percent
+const char* const kUnidades[] = {"KW", "CV", "HP"};  // Option3: unit of the shaft power
+constexpr E_UnidadesMotorElectrico kCodigosUnidad[] = {KW, CV, HP};
+constexpr int kOtroFactor = 2;
+constexpr int kOtroRendimiento = 5;
+
+std::optional<double> Numero(const QString& texto) {
+    bool ok = false;
+    const double v = General::Leer_Numero(texto, &ok);
+    if (!ok || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+// A right-aligned box of at most `largo` characters, wide enough for `muestra`.
+QLineEdit* Caja(const QString& nombre, int largo, const QString& muestra, QWidget* padre) {
+    auto* t = new QLineEdit(padre);
+    t->setObjectName(nombre);
+    t->setAlignment(Qt::AlignRight);
+    t->setMaxLength(largo);
+    t->setFixedWidth(t->fontMetrics().horizontalAdvance(muestra) + 16);
+    return t;
+}
+
+QGridLayout* Rejilla(QGroupBox* marco) {
+    auto* g = new QGridLayout(marco);
+    g->setContentsMargins(8, 4, 8, 4);
+    g->setVerticalSpacing(3);
+    return g;
+}
+
+}  // namespace
+
+DialogoMotor::DialogoMotor(Ficha ficha, Perfil perfil) : PantallaAsistente(std::move(ficha)), perfil_(std::move(perfil)) {
+    QWidget* c = Contenido();
+    const QString muestraPotencia = QStringLiteral("0000000,000");
+    const QString muestraCorta = QStringLiteral("000,000");
+
+    // Power factor.
+    Frame1_ = new QGroupBox(QStringLiteral("Magnitudes eléctricas"), c);
+    Frame1_->setObjectName(QStringLiteral("Frame1"));
+    QGridLayout* g1 = Rejilla(Frame1_);
+    Label1_ = new QLabel(QStringLiteral("Factor de potencia"), Frame1_);
+    Label1_->setObjectName(QStringLiteral("Label1"));
+    g1->addWidget(Label1_, 0, 0, 1, 2);
+    QButtonGroup* Option1 =
+        Crear_Opciones(QStringLiteral("Option1"),
+                       {QStringLiteral("0,77"), QStringLiteral("0,88"), QStringLiteral("Otro")}, Frame1_, nullptr);
+    for (int i = 0; i < 3; ++i) g1->addWidget(Option1->button(i), i + 1, 0);
+    Text_[0] = Caja(QStringLiteral("Text1"), 6, muestraCorta, Frame1_);
+    g1->addWidget(Text_[0], 3, 1);
+    g1->setColumnStretch(2, 1);
+
+    // Shaft power and its unit.
+    auto* Frame2 = new QGroupBox(QStringLiteral("Potencia mecánica en el eje"), c);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    QGridLayout* g2 = Rejilla(Frame2);
+    QButtonGroup* Option3 =
+        Crear_Opciones(QStringLiteral("Option3"),
+                       {QStringLiteral("En KW"), QStringLiteral("En CV"), QStringLiteral("En HP")}, Frame2, nullptr);
+    for (int i = 0; i < 3; ++i) {
+        Text_[static_cast<size_t>(i + 1)] = Caja(QStringLiteral("Text%1").arg(i + 2), 10, muestraPotencia, Frame2);
+        g2->addWidget(Option3->button(i), i, 0);
+        g2->addWidget(Text_[static_cast<size_t>(i + 1)], i, 1);
+    }
+    g2->setColumnStretch(2, 1);
+
+    // Mechanical efficiency: three columns of two choices.
+    auto* Frame3 = new QGroupBox(QStringLiteral("Rendimiento mecánico"), c);
+    Frame3->setObjectName(QStringLiteral("Frame3"));
+    QGridLayout* g3 = Rejilla(Frame3);
+    g3->setHorizontalSpacing(18);
+    QButtonGroup* Option2 = Crear_Opciones(QStringLiteral("Option2"),
+                                           {QStringLiteral("72 %"), QStringLiteral("82 %"), QStringLiteral("83 %"),
+                                            QStringLiteral("89 %"), QStringLiteral("91 %"), QStringLiteral("Otro")},
+                                           Frame3, nullptr);
+    for (int i = 0; i < 6; ++i) g3->addWidget(Option2->button(i), i % 2, i / 2);
+    Text_[4] = Caja(QStringLiteral("Text5"), 4, muestraCorta, Frame3);
+    g3->addWidget(Text_[4], 1, 3);
+    g3->setColumnStretch(4, 1);
+
+    auto* arriba = new QHBoxLayout;
+    arriba->setSpacing(6);
+    arriba->addWidget(Frame1_, 1);
+    arriba->addWidget(Frame2, 1);
+    Disposicion()->addLayout(arriba);
+    Disposicion()->addWidget(Frame3);
+    Disposicion()->addStretch(1);
+
+    Campo_Numerico(Text_[0], 3, QStringLiteral("##0.00"));
+    for (size_t i = 1; i <= 3; ++i) Campo_Numerico(Text_[i], 7, QStringLiteral("######0.00"));
+    Campo_Numerico(Text_[4], 1, QStringLiteral("0.00"));
+}
+
+// --- load ---------------------------------------------------------------------------
+
+void DialogoMotor::Elegir_Unidad(int unidad) {
+    if (unidad < 0 || unidad > 2) return;
+    for (int i = 0; i < 3; ++i) {
+        QLineEdit* t = Text_[static_cast<size_t>(i + 1)];
+        if (i == unidad)
+            Habilitar_Texto(t);
+        else
+            Deshabilitar(t);
+    }
+}
+
+void DialogoMotor::Preparar() {
+    Deshabilitar(Text_[0]);
+    Deshabilitar(Text_[4]);
+    Elegir_Unidad(Estado()->Valor(QStringLiteral("Option3")));
+}
+
+void DialogoMotor::Opcion_Click(const QString& grupo, int indice) {
+    if (grupo == QLatin1String("Option1")) {
+        if (indice == kOtroFactor) {
+            Habilitar_Texto(Text_[0]);
+            Text_[0]->setText(QStringLiteral("85"));
+        } else {
+            Deshabilitar_Texto(Text_[0], true);
+        }
+    } else if (grupo == QLatin1String("Option2")) {
+        if (indice == kOtroRendimiento) {
+            Habilitar_Texto(Text_[4]);
+            Text_[4]->setText(Texto_Rendimiento_Otro());
+        } else {
+            Deshabilitar_Texto(Text_[4], true);
+        }
+    } else if (grupo == QLatin1String("Option3")) {
+        Elegir_Unidad(indice);
+    }
+}
+
+// --- Aceptar ------------------------------------------------------------------------
+
+void DialogoMotor::Comprobar(QString& mensajes) {
+    const auto fuera = [](const QString& texto, double minimo, double maximo) {
+        const std::optional<double> v = Numero(texto);
+        return !v || *v < minimo || *v > maximo;
+    };
+    if (Eleccion(QStringLiteral("Option1")) == kOtroFactor) {
+        if (Text_[0]->text().isEmpty())
+            Agregar_Mensaje(mensajes, QStringLiteral("Ingrese un factor de potencia."));
+        else if (fuera(Text_[0]->text(), 0, 100))
+            Agregar_Mensaje(mensajes, perfil_.rangoFactor);
+    }
+    if (Eleccion(QStringLiteral("Option2")) == kOtroRendimiento) {
+        if (Text_[4]->text().isEmpty())
+            Agregar_Mensaje(mensajes, QStringLiteral("Ingrese el rendimiento mecánico."));
+        else if (fuera(Text_[4]->text(), 0.72, 0.91))
+            Agregar_Mensaje(mensajes, perfil_.rangoRendimiento);
+    }
+    const int unidad = Eleccion(QStringLiteral("Option3"));
+    if (unidad >= 0 && unidad <= 2) {
+        const QString texto = Text_[static_cast<size_t>(unidad + 1)]->text();
+        if (texto.isEmpty())
+            Agregar_Mensaje(
+                mensajes,
+                QStringLiteral("Ingrese la potencia mecánica del eje en %1.").arg(QLatin1String(kUnidades[unidad])));
+        else if (fuera(texto, 1, 3000000))
+            Agregar_Mensaje(mensajes,
+                            QStringLiteral("La potencia mecánica del eje debe ser un valor entre 1 y 3000000."));
+    }
+}
+
+void DialogoMotor::Guardar_Datos() {
+    PantallaAsistente::Guardar_Datos();  // the three choices
+    for (size_t i = 0; i < Text_.size(); ++i) {
+        const QLineEdit* t = Text_[i];
+        if (!t->isEnabled() || t->text().isEmpty()) continue;
+        if (auto v = Numero(t->text())) Guardar_Numero(i, *v);
+    }
+}
+
+void DialogoMotor::Tomar_Datos() {
+    _Cls_Calc* m = Motor();
+
+    // 1. Power factor, percent.
+    double& fp = Factor_Potencia();
+    const int factor = Eleccion(QStringLiteral("Option1"));
+    if (factor == 0 || factor == 1) {
+        fp = kFactores[factor];
+    } else if (factor == kOtroFactor) {
+        if (auto n = Numero(Text_[0]->text())) fp = *n;
+    }
+    if (m) m->put_FP(fp);
+
+    // 2. Efficiency.
+    Tomar_Rendimiento(m, Eleccion(QStringLiteral("Option2")), Text_[4]->text());
+
+    // 3. Shaft power in its unit, kept apart from the load's active power,
+    // which the load screen recomputes.
+    const int unidad = Eleccion(QStringLiteral("Option3"));
+    if (unidad >= 0 && unidad <= 2) {
+        if (m) m->put_UnidadMotorElectrico(kCodigosUnidad[unidad]);
+        if (auto n = Numero(Text_[static_cast<size_t>(unidad + 1)]->text())) Potencia_Eje() = *n;
+        if (m) m->put_P(static_cast<float>(Potencia_Eje()));
+    }
+
+    // 4. The motor current.
+    if (m) {
+        Corriente() = m->get_Calc_CargaMotorElectrico();
+        m->put_I(static_cast<float>(Corriente()));
+    }
+
+    // Into the load screen, while it is open.
+    Devolver_A_Carga();
+}
