@@ -713,4 +713,43 @@ TEST_F(RecorridoBT, AMotorMakingHarmonicsIsCarriedToTheDropDialogAndTheReport) {
     EXPECT_TRUE(g.mensajes.empty());
 }
 
+// From the section result back to the first step with Anterior, then
+// forward with Siguiente alone: every step keeps what was typed. The first
+// step gives the wizard a new engine, so the conditions screen asks for the
+// drop again; its dialog shows the kept value and accepting it gives the
+// same section.
+TEST_F(RecorridoBT, BackToTheFirstStepAndForwardAgainKeepsEverything) {
+    const Eleccion e{QStringLiteral("KLDQ4C"), QStringLiteral("80"), QStringLiteral("120")};
+    Hasta_Cables({{k03, 1}, {k13, 0}}, false);
+    Cable(e.cable);
+    ASSERT_TRUE(Siguiente(k16));
+    Alimentacion();
+    ASSERT_TRUE(Siguiente(k17));
+    Carga(e.corriente);
+    ASSERT_TRUE(Siguiente(k20));
+    Condiciones(e.longitud);
+    ASSERT_EQ(Nombre_Actual(), k25);
+    const double seccion = Seccion_Elegida();
+    EXPECT_GT(seccion, 0);
+
+    for (const QString& n : {k20, k17, k16, k14, k13, kCond, k03}) ASSERT_TRUE(Anterior(n));
+    for (const QString& n : {kCond, k13, k14, k16, k17, k20}) ASSERT_TRUE(Siguiente(n));
+    EXPECT_EQ(Control<QLineEdit>(QStringLiteral("Text1"))->text(), e.longitud);
+    PantallaAsistente* p = Actual();
+    Clic(p, "imgSiguiente");  // the grouping offered again
+    if (PantallaAsistente* agr = asistente::Cargada(k21)) Clic(agr, "imgAceptar");
+    Clic(p, "imgSiguiente");
+    ASSERT_EQ(g.mensajes.size(), 1u);
+    EXPECT_EQ(g.mensajes[0].texto.trimmed(), QStringLiteral("Ingrese los datos para la caída de tensión."));
+    g.mensajes.clear();
+    Clic(p, "imgCaida");
+    PantallaAsistente* caida = asistente::Cargada(kCaida);
+    ASSERT_NE(caida, nullptr);
+    EXPECT_EQ(En<QLineEdit>(caida, QStringLiteral("Text1"))->text(), QStringLiteral("3"));
+    Clic(caida, "imgAceptar");
+    ASSERT_TRUE(Siguiente(k25));
+    EXPECT_EQ(Seccion_Elegida(), seccion);
+    EXPECT_TRUE(g.mensajes.empty());
+}
+
 }  // namespace
