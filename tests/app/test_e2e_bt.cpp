@@ -419,6 +419,7 @@ TEST_F(RecorridoBT, BuriedCableFromTheMenuToTheFinalScreenSavedAndReopened) {
     EXPECT_EQ(seccion, Seccion_A_Mano("KLDQ4C", "CA4C", "IE", "I", 80, 120, 380, 3, 0.85));
     EXPECT_EQ(seccion, 35);
     EXPECT_TRUE(agrupamientoOfrecido);
+    EXPECT_FALSE(Control<QTableWidget>(QStringLiteral("mfgEficiencia"))->isVisible());
     // The report shows what the screens were given (its first column is
     // hidden and empty), and the drop of 2,52 % computed above.
     const QStringList primero = informe;
@@ -596,6 +597,11 @@ TEST_F(RecorridoBT, OverheadLineWithMechanicsAndEfficiencyReachesTheFinalScreen)
     const QStringList primero = Informe();
     ASSERT_TRUE(Siguiente(k27));
     EXPECT_TRUE(g.mensajes.empty());
+    // The final screen shows the efficiency comparison of the engine.
+    auto* eficiencia = Control<QTableWidget>(QStringLiteral("mfgEficiencia"));
+    ASSERT_NE(eficiencia, nullptr);
+    EXPECT_TRUE(eficiencia->isVisible());
+    EXPECT_GT(eficiencia->rowCount(), 0);
 
     // Saved and reopened: both optional steps show what was typed.
     Guardar_Y_Salir(QStringLiteral("Línea aérea"));
