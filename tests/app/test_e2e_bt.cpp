@@ -758,4 +758,47 @@ TEST_F(RecorridoBT, BackToTheFirstStepAndForwardAgainKeepsEverything) {
     EXPECT_TRUE(g.mensajes.empty());
 }
 
+// A price typed on the prices step for the chosen section is written into
+// the program folder's catalogue and read back by the section result.
+TEST_F(RecorridoBT, APriceTypedOnThePricesStepReachesTheSectionResult) {
+    const Eleccion e{QStringLiteral("KLDQ4C"), QStringLiteral("80"), QStringLiteral("120")};
+    Hasta_Cables({{k03, 1}, {k13, 0}}, false);
+    Cable(e.cable);
+    ASSERT_TRUE(Siguiente(k16));
+    Alimentacion();
+    ASSERT_TRUE(Siguiente(k17));
+    Carga(e.corriente);
+    ASSERT_TRUE(Siguiente(k20));
+    Condiciones(e.longitud);
+    ASSERT_EQ(Nombre_Actual(), k25);
+    const double seccion = Seccion_Elegida();
+    ASSERT_TRUE(Siguiente(kPrecios));
+    auto* grilla = Control<QTableWidget>(QStringLiteral("mfgPreciosCables"));
+    ASSERT_NE(grilla, nullptr);
+    // The list holds every section of the cable: the user picks the chosen one.
+    int fila = -1;
+    for (int f = 0; f < grilla->rowCount() && fila < 0; ++f)
+        if (grilla->item(f, 3) /* section */ && QLocale().toDouble(grilla->item(f, 3)->text()) == seccion) fila = f;
+    ASSERT_GE(fila, 0);
+    grilla->setCurrentCell(fila, 1);
+    Control<QLineEdit>(QStringLiteral("Text1"))->setText(QStringLiteral("1234,5"));
+    Clic(Actual(), "imgActualizar");
+    EXPECT_TRUE(g.mensajes.empty());
+
+    tdb::Connection c;
+    ASSERT_TRUE(c.open(tdb::databasePath("Cables.mdb"), tdb::OpenMode::ReadOnly));
+    tdb::Recordset rs;
+    c.query("SELECT DISTINCT PrXM FROM CORRIENTES_ADMISIBLES_NEW WHERE IdCable = ? AND IdSeccion = ?",
+            {tdb::Value(std::string("KLDQ4C")), tdb::Value(seccion)}, rs);
+    ASSERT_EQ(rs.recordCount(), 1);
+    rs.moveFirst();
+    EXPECT_DOUBLE_EQ(rs.get("PrXM").toDouble(), 1234.5);
+
+    ASSERT_TRUE(Anterior(k25));
+    auto* resultado = dynamic_cast<PantallaResultadoSeccion*>(Actual());
+    ASSERT_NE(resultado, nullptr);
+    EXPECT_EQ(Seccion_Elegida(), seccion);
+    EXPECT_DOUBLE_EQ(resultado->Obtener_Precio_Seccion(), 1234.5);
+}
+
 }  // namespace
