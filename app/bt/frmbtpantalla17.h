@@ -1,11 +1,6 @@
-// Load of a low-voltage circuit: its power factor and one of four electrical
-// magnitudes (current per conductor, active, reactive or apparent power).
-// While the user types, the engine computes the other three from the typed
-// one, the power factor and the line voltage of the supply screen, and the
-// screen shows them. The user also says whether the load generates harmonic
-// currents (third and ninth harmonic shares) and whether it is an electric
-// motor (starting-current multiple; the motor button takes the nameplate
-// current as known or opens the electric-motor dialog).
+// Load of a low-voltage circuit (the low-voltage profile of pantallacarga.h).
+// Direct current has no power factor, active or reactive power to type; a
+// simplified calculation or direct current has no harmonic currents.
 //
 // Shown by the supply screen; Siguiente leads to the laying conditions for
 // cables in air (frmBTPantalla19) or buried cables (frmBTPantalla20).
@@ -13,15 +8,9 @@
 
 #include <array>
 
-#include "pantallaasistente.h"
+#include "pantallacarga.h"
 
-class BotonImagen;
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-
-class FrmBTPantalla17 : public PantallaAsistente {
+class FrmBTPantalla17 : public PantallaCarga {
     Q_OBJECT
 
 public:
@@ -36,18 +25,7 @@ public:
     };
     static Numeros& Guardados();
 
-    // Recomputation from the current typed in Text2; does nothing unless
-    // Text2 is the typed (enabled) box. The electric-motor dialog calls it
-    // after writing the motor's power factor and current.
-    void Text2_Change();
-
-    void Guardar_Datos() override;
     void Tomar_Datos() override;
-
-    // Click handlers of the two tick boxes and the motor button.
-    void Check1_Click();
-    void Check2_Click();
-    void imgMotorElectrico_Click();
 
 protected:
     void Preparar() override;
@@ -57,35 +35,15 @@ protected:
     std::vector<Ruta> Rutas_Siguientes() const override;
     QStringList Anteriores() const override;
 
+    Valores Valores_Nivel() const override;
+    std::int64_t Calculo_Id() const override;
+    int Magnitud_Elegida() const override;
+    void Enviar_Factor(_Cls_Calc* m) override;
+    void Validar_Factor_Potencia() override;
+    void Guardar_Numero(size_t caja, double valor) override;
+    void Guardar_Veces(qint16 veces) override;
+
 private:
-    // The typed box of option index 0..3 (Text2 .. Text5).
-    QLineEdit* Caja_Magnitud(int indice) const;
-    // Enables the typed box of `indice` and empties and disables the others.
-    void Elegir_Magnitud(int indice);
-    // The live recomputation from the box of option index `indice`.
-    void Recalcular(int indice);
-    void Habilitar_Armonicas();
-    void Deshabilitar_Armonicas();
-    void Habilitar_Motor();
-    void Deshabilitar_Motor();
-    // Whether the calculation has saved rows of the electric-motor dialog; a
-    // failed query counts as rows found.
-    bool Verificar_Datos_MotorElectrico() const;
     // The motor efficiency of the reopened calculation, to the engine.
     void Cargar_Rendimiento_Motor();
-    // Leaving the power-factor box: a value above 100 is refused.
-    void Validar_Factor_Potencia();
-
-    std::array<QLineEdit*, 8> Text_{};  // Text1 .. Text8
-    QCheckBox* Check1_ = nullptr;
-    QCheckBox* Check2_ = nullptr;
-    BotonImagen* imgMotorElectrico_ = nullptr;
-    QGroupBox* Frame3_ = nullptr;
-    QGroupBox* Frame4_ = nullptr;
-    QLabel* Label1_ = nullptr;
-    QLabel* Label2_ = nullptr;
-    QLabel* Label14_ = nullptr;
-    QLabel* Label5_ = nullptr;
-    std::array<QLabel*, 4> LabelsArmonicas_{};  // Label7 .. Label10
-    QLabel* Label11_ = nullptr;
 };

@@ -1,9 +1,5 @@
-// The load of a medium-voltage circuit: its power factor and one of four
-// magnitudes (current per conductor, active, reactive or apparent power);
-// while the user types, the engine derives the other three and the screen
-// shows them. The load may be an electric motor (start-current multiple;
-// the motor button opens the electric-motor dialog when the nameplate values
-// are not known). The harmonic contents come into play only through a
+// The load of a medium-voltage circuit (the medium-voltage profile of
+// pantallacarga.h). The harmonic contents come into play only through a
 // restored calculation.
 //
 // Shown by the supply screen; Siguiente leads to the installation
@@ -12,15 +8,9 @@
 
 #include <array>
 
-#include "pantallaasistente.h"
+#include "pantallacarga.h"
 
-class BotonImagen;
-class QCheckBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-
-class FrmMTPantalla07 : public PantallaAsistente {
+class FrmMTPantalla07 : public PantallaCarga {
     Q_OBJECT
 
 public:
@@ -36,16 +26,10 @@ public:
     };
     static Numeros& Guardados();
 
-    // The recomputation from the current per conductor; the electric-motor
-    // dialog calls it after writing the power factor and the current.
-    void Text2_Change();
     // Leaving the power-factor box: the number is formatted and a value above
     // 100 is refused (message, box emptied, focus kept).
     void Text1_Validate();
-    // The motor button.
-    void imgMotorElectrico_Click();
 
-    void Guardar_Datos() override;
     void Tomar_Datos() override;
 
 protected:
@@ -56,24 +40,17 @@ protected:
     std::vector<Ruta> Rutas_Siguientes() const override;
     QStringList Anteriores() const override;
 
+    Valores Valores_Nivel() const override;
+    std::int64_t Calculo_Id() const override;
+    int Magnitud_Elegida() const override;
+    void Enviar_Factor(_Cls_Calc* m) override;
+    void Validar_Factor_Potencia() override;
+    void Guardar_Numero(size_t caja, double valor) override;
+    void Guardar_Veces(qint16 veces) override;
+
 private:
-    // The recomputation from the magnitude box of option `indice` (0 current,
-    // 1 active, 2 reactive, 3 apparent power).
-    void Recalcular(int indice);
-    void Aplicar_Armonicas();
-    void Aplicar_Motor();
-    // Whether the reopened calculation has rows of the electric-motor dialog
-    // (also when the question itself fails).
-    bool Verificar_Datos_MotorElectrico();
     // The motor efficiency, in percent, of the dialog's saved rows.
     void Cargar_Rendimiento_Motor();
-
-    std::array<QLineEdit*, 9> Text_{};  // Text1 .. Text8 at indices 1 .. 8
-    QCheckBox* Check1_ = nullptr;
-    QCheckBox* Check2_ = nullptr;
-    QGroupBox* Frame3_ = nullptr;
-    QGroupBox* Frame4_ = nullptr;
-    std::array<QLabel*, 4> armonicas_{};  // Label7 .. Label10
-    QLabel* Label11_ = nullptr;
-    BotonImagen* imgMotorElectrico_ = nullptr;
+    // Box TextN (1 .. 8).
+    QLineEdit* T(int n) const { return Text_[static_cast<size_t>(n - 1)]; }
 };

@@ -1,0 +1,381 @@
+#include "pantallacarga.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <cmath>
+#include <limits>
+
+#include "AccesoBD.h"
+#include "CalcInterface.h"
+#include "Calculos.h"
+#include "General.h"
+#include "Mensajes.h"
+#include "botonimagen.h"
+#include "camposnumericos.h"
+#include "imgayuda.h"
+
+namespace {
+
+// Line break inside a message: line feed, then carriage return.
+const QString kSalto = QStringLiteral("\n\r");
+
+// Help topics of the load screen.
+constexpr int kGrupoAyuda = 2;
+
+const QString kMascaraCorriente = QStringLiteral("###0.00");
+const QString kMascaraPotencia = QStringLiteral("######0.00");
+
+// The engine code of the magnitude typed with each option (current, P, Q, S).
+constexpr std::int32_t kOrigen[] = {I_CORRIENTECONDUCTOR, P_POTENCIAACTIVA, Q_POTENCIAREACTIVA, S_POTENCIAAPARENTE};
+
+std::optional<double> Numero(const QString& texto) {
+    bool ok = false;
+    const double v = General::Leer_Numero(texto, &ok);
+    if (!ok || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+std::optional<qint16> Entero16(double v) {
+    const double r = std::nearbyint(v);
+    if (!std::isfinite(r) || r < std::numeric_limits<qint16>::min() || r > std::numeric_limits<qint16>::max())
+        return std::nullopt;
+    return static_cast<qint16>(r);
+}
+
+QLabel* Rotulo(const QString& nombre, const QString& texto, QWidget* padre) {
+    auto* l = new QLabel(texto, padre);
+    l->setObjectName(nombre);
+    return l;
+}
+
+// A right-aligned box of at most `largo` characters, wide enough for `muestra`.
+QLineEdit* Caja(const QString& nombre, int largo, const QString& muestra, QWidget* padre) {
+    auto* t = new QLineEdit(padre);
+    t->setObjectName(nombre);
+    t->setAlignment(Qt::AlignRight);
+    t->setMaxLength(largo);
+    t->setFixedWidth(t->fontMetrics().horizontalAdvance(muestra) + 16);
+    return t;
+}
+
+}  // namespace
+
+PantallaCarga::PantallaCarga(Ficha ficha, Perfil perfil)
+    : PantallaAsistente(std::move(ficha)), perfil_(std::move(perfil)) {
+    QWidget* c = Contenido();
+    const QString muestraCorriente = QStringLiteral("0000,000");
+    const QString muestraPotencia = QStringLiteral("0000000,000");
+
+    // Electrical magnitudes.
+    auto* Frame1 = new QGroupBox(QStringLiteral("Magnitudes eléctricas"), c);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    auto* g1 = new QGridLayout(Frame1);
+    g1->setContentsMargins(8, 4, 8, 4);
+    g1->setVerticalSpacing(3);
+    QButtonGroup* Option1 =
+        Crear_Opciones(QStringLiteral("Option1"),
+                       {QStringLiteral("Corriente por conductor"), QStringLiteral("Potencia activa"),
+                        QStringLiteral("Potencia reactiva"), QStringLiteral("Potencia aparente")},
+                       Frame1, nullptr);
+    Label1_ = Rotulo(QStringLiteral("Label1(9)"), QStringLiteral("Factor de potencia"), Frame1);
+    Text_[0] = Caja(QStringLiteral("Text1"), 6, muestraCorriente, Frame1);
+    Label2_ = Rotulo(QStringLiteral("Label2"), QStringLiteral("%"), Frame1);
+    g1->addWidget(Label1_, 0, 0);
+    g1->addWidget(Text_[0], 0, 1);
+    g1->addWidget(Label2_, 0, 2);
+    g1->addWidget(Crear_ImgHelp(kGrupoAyuda, 1, Frame1), 0, 5);
+
+    const QStringList nombres = {QStringLiteral("Text2"), QStringLiteral("Text3"), QStringLiteral("Text4"),
+                                 QStringLiteral("Text5")};
+    const QStringList unidades[] = {{QStringLiteral("Label3"), QStringLiteral("A.")},
+                                    {QStringLiteral("Label14(0)"), QStringLiteral("W.")},
+                                    {QStringLiteral("Label5"), QStringLiteral("VAr.")},
+                                    {QStringLiteral("Label6"), QStringLiteral("VA.")}};
+    for (int i = 0; i < 4; ++i) {
+        const int fila = i + 1;
+        Text_[static_cast<size_t>(i + 1)] =
+            Caja(nombres[i], i == 0 ? 7 : 10, i == 0 ? muestraCorriente : muestraPotencia, Frame1);
+        QLabel* unidad = Rotulo(unidades[i][0], unidades[i][1], Frame1);
+        g1->addWidget(Option1->button(i), fila, 0);
+        g1->addWidget(Text_[static_cast<size_t>(i + 1)], fila, 1);
+        g1->addWidget(unidad, fila, 2);
+        if (i == 1) Label14_ = unidad;
+        if (i == 2) Label5_ = unidad;
+        if (i == 0) {
+            imgMotorElectrico_ = new BotonImagen(perfil_.botonMotor, QStringLiteral("btnMotorElectrico.png"), Frame1);
+            imgMotorElectrico_->setObjectName(QStringLiteral("imgMotorElectrico"));
+            imgMotorElectrico_->setCursor(Qt::PointingHandCursor);
+            connect(imgMotorElectrico_, &BotonImagen::clicked, this, &PantallaCarga::imgMotorElectrico_Click);
+            g1->addWidget(imgMotorElectrico_, fila, 3);
+        }
+        g1->addWidget(Crear_ImgHelp(kGrupoAyuda, i + 2, Frame1), fila, 5);
+    }
+    g1->setColumnStretch(4, 1);
+
+    // Kind of load.
+    auto* Frame2 = new QGroupBox(QStringLiteral("Tipo de carga"), c);
+    Frame2->setObjectName(QStringLiteral("Frame2"));
+    auto* h2 = new QHBoxLayout(Frame2);
+    h2->setContentsMargins(8, 4, 8, 4);
+    Check1_ = new QCheckBox(QStringLiteral("La carga genera corrientes armónicas"), Frame2);
+    Check1_->setObjectName(QStringLiteral("Check1"));
+    Check2_ = new QCheckBox(QStringLiteral("La carga es un motor eléctrico"), Frame2);
+    Check2_->setObjectName(QStringLiteral("Check2"));
+    h2->addWidget(Check1_);
+    h2->addSpacing(16);
+    h2->addWidget(Check2_);
+    h2->addStretch(1);
+    h2->addWidget(Crear_ImgHelp(kGrupoAyuda, 6, Frame2));
+    connect(Check1_, &QCheckBox::toggled, this, [this](bool) { Check1_Click(); });
+    connect(Check2_, &QCheckBox::toggled, this, [this](bool) { Check2_Click(); });
+
+    // Harmonic currents and motor start, side by side.
+    Frame3_ = new QGroupBox(QStringLiteral("Corrientes armónicas"), c);
+    Frame3_->setObjectName(QStringLiteral("Frame3"));
+    auto* g3 = new QGridLayout(Frame3_);
+    g3->setContentsMargins(8, 4, 8, 4);
+    const QString textos3[] = {
+        QStringLiteral(
+            "Proporción respecto de la corriente fundamental (50 Hz) que genera de tercera armónica (150 Hz)"),
+        QStringLiteral(
+            "Proporción respecto de la corriente fundamental (50 Hz) que genera de novena armónica (450 Hz)")};
+    for (int i = 0; i < 2; ++i) {
+        QLabel* l = Rotulo(QStringLiteral("Label%1").arg(7 + 2 * i), textos3[i], Frame3_);
+        l->setWordWrap(true);
+        QLineEdit* t = Caja(QStringLiteral("Text%1").arg(6 + i), 5, QStringLiteral("00,000"), Frame3_);
+        QLabel* u = Rotulo(QStringLiteral("Label%1").arg(8 + 2 * i), QStringLiteral("%"), Frame3_);
+        g3->addWidget(l, i, 0);
+        g3->addWidget(t, i, 1, Qt::AlignVCenter);
+        g3->addWidget(u, i, 2, Qt::AlignVCenter);
+        Text_[static_cast<size_t>(5 + i)] = t;
+        LabelsArmonicas_[static_cast<size_t>(2 * i)] = l;
+        LabelsArmonicas_[static_cast<size_t>(2 * i + 1)] = u;
+    }
+    g3->setColumnStretch(0, 1);
+
+    Frame4_ = new QGroupBox(QStringLiteral("Motor eléctrico"), c);
+    Frame4_->setObjectName(QStringLiteral("Frame4"));
+    auto* h4 = new QHBoxLayout(Frame4_);
+    h4->setContentsMargins(8, 4, 8, 4);
+    Label11_ = Rotulo(QStringLiteral("Label11"),
+                      QStringLiteral("Veces que toma la corriente nominal, en el momento del arranque, considerando "
+                                     "incluso el sistema de arranque (en caso que posea)"),
+                      Frame4_);
+    Label11_->setWordWrap(true);
+    Text_[7] = Caja(QStringLiteral("Text8"), 1, QStringLiteral("000"), Frame4_);
+    h4->addWidget(Label11_, 1);
+    h4->addWidget(Text_[7], 0, Qt::AlignVCenter);
+
+    auto* fila = new QHBoxLayout;
+    fila->setSpacing(6);
+    fila->addWidget(Frame3_, 55);
+    fila->addWidget(Frame4_, 45);
+
+    Disposicion()->addWidget(Frame1);
+    Disposicion()->addWidget(Frame2);
+    Disposicion()->addLayout(fila);
+    Disposicion()->addStretch(1);
+
+    // Live recomputation: a change of the typed box, or of the power factor.
+    for (int i = 0; i < 4; ++i)
+        connect(Text_[static_cast<size_t>(i + 1)], &QLineEdit::textChanged, this, [this, i] { Recalcular(i); });
+    connect(Text_[0], &QLineEdit::textChanged, this, [this] { Recalcular(Magnitud_Elegida()); });
+
+    // Field handlers. The power factor, reactive and apparent power and the
+    // harmonic shares stay empty when they get the focus empty.
+    campos::Numero_Sin_Normalizar(Text_[0], 3, QStringLiteral("##0.00"),
+                                  [this](QLineEdit*) { Validar_Factor_Potencia(); });
+    if (perfil_.normalizarCorrienteYActiva) {
+        Campo_Numerico(Text_[1], 4);
+        Campo_Numerico(Text_[2], 7);
+    } else {
+        campos::Numero_Sin_Normalizar(Text_[1], 4, kMascaraCorriente);
+        campos::Numero_Sin_Normalizar(Text_[2], 7, kMascaraPotencia);
+    }
+    campos::Numero_Sin_Normalizar(Text_[3], 7, kMascaraPotencia);
+    campos::Numero_Sin_Normalizar(Text_[4], 7, kMascaraPotencia);
+    campos::Numero_Sin_Normalizar(Text_[5], 2, QStringLiteral("#0.00"));
+    campos::Numero_Sin_Normalizar(Text_[6], 2, QStringLiteral("#0.00"));
+    campos::Solo_Digitos(Text_[7]);
+}
+
+// --- restore --------------------------------------------------------------------------
+
+bool PantallaCarga::Verificar_Datos_MotorElectrico() const {
+    AccesoBD::Conexion cn;
+    AccesoBD::Recordset rs;
+    AccesoBD::Abrir_Conexion(cn, QStringLiteral("Proyectos.mdb"));
+    AccesoBD::Abrir_Recordset(
+        cn, rs,
+        QStringLiteral("SELECT DISTINCT FormularioId ") + QStringLiteral("FROM DatosPorCalculo ") +
+            QStringLiteral("WHERE CalculoId = ? ") + QStringLiteral("AND FormularioId = ?;"),
+        {tdb::Value(Calculo_Id()), AccesoBD::Valor(perfil_.motor)});
+    // A query that failed counts as rows found.
+    const bool hay = !rs || !rs->isOpen() || !rs->eof();
+    AccesoBD::Cerrar_Conexion(cn, rs);
+    return hay;
+}
+
+void PantallaCarga::Restaurar_Motor(const std::function<void()>& cargarRendimiento) {
+    if (Verificar_Datos_MotorElectrico()) {
+        cargarRendimiento();
+    } else {
+        Formularios::EstadoPantalla& motor = Formularios::Pantalla(perfil_.motor);
+        motor.bolVisitado = false;
+        motor.bolCargarBD = false;
+    }
+    *Valores_Nivel().motorElectrico = true;
+}
+
+// --- option, tick boxes, motor button ---------------------------------------------------
+
+void PantallaCarga::Elegir_Magnitud(int indice) {
+    if (indice < 0 || indice > 3) return;
+    // The other three are emptied before they are disabled, so their change
+    // handlers find them empty and recompute nothing.
+    for (int i = 0; i < 4; ++i)
+        if (i != indice) Deshabilitar_Texto(Text_[static_cast<size_t>(i + 1)], /*vaciar=*/true);
+    Habilitar_Texto(Text_[static_cast<size_t>(indice + 1)]);
+}
+
+void PantallaCarga::Check1_Click() {
+    const bool marcada = Check1_->isChecked();
+    if (marcada) {
+        Frame3_->setEnabled(true);
+        for (QLabel* l : LabelsArmonicas_) l->setEnabled(true);
+        Habilitar_Texto(Text_[5]);
+        Habilitar_Texto(Text_[6]);
+        Text_[5]->setText(QStringLiteral("40"));
+        Text_[6]->setText(QStringLiteral("20"));
+    } else {
+        for (QLabel* l : LabelsArmonicas_) l->setEnabled(false);
+        Deshabilitar_Texto(Text_[5], true);
+        Deshabilitar_Texto(Text_[6], true);
+        Frame3_->setEnabled(false);
+    }
+    *Valores_Nivel().armonicas = marcada;
+}
+
+void PantallaCarga::Check2_Click() {
+    const bool marcada = Check2_->isChecked();
+    if (marcada) {
+        Frame4_->setEnabled(true);
+        imgMotorElectrico_->setEnabled(true);
+        Label11_->setEnabled(true);
+        Habilitar_Texto(Text_[7]);
+    } else {
+        imgMotorElectrico_->setEnabled(false);
+        Label11_->setEnabled(false);
+        Deshabilitar_Texto(Text_[7], true);
+        Frame4_->setEnabled(false);
+    }
+    *Valores_Nivel().cargaMotor = marcada;
+}
+
+void PantallaCarga::imgMotorElectrico_Click() {
+    if (!imgMotorElectrico_->isEnabled()) return;
+    const msg::Respuesta r =
+        msg::Mostrar(QStringLiteral("Ingrese el valor de corriente nominal del motor y su coseno Fi") + kSalto +
+                         QStringLiteral("obtenidos de la chapa característica del mismo. ¿Usted lo conoce?"),
+                     msg::Icono::Exclamacion, perfil_.tituloPregunta, msg::Botones::SiNo);
+    if (r == msg::Respuesta::Si)
+        *Valores_Nivel().motorElectrico = true;  // the user types current and power factor here
+    else
+        asistente::Mostrar(perfil_.motor);
+}
+
+// --- live recomputation ----------------------------------------------------------------
+
+void PantallaCarga::Text2_Change() {
+    Recalcular(0);
+}
+
+void PantallaCarga::Recalcular(int indice) {
+    if (indice < 0 || indice > 3) return;
+    QLineEdit* tecleada = Text_[static_cast<size_t>(indice + 1)];
+    // The program's writes into the derived (disabled) boxes never recompute.
+    if (!tecleada->isEnabled() || tecleada->text().isEmpty()) return;
+    _Cls_Calc* m = Motor();
+    if (!m) return;  // no engine: nothing is computed and every box keeps its text
+    const Valores v = Valores_Nivel();
+
+    Enviar_Factor(m);
+    if (auto valor = Numero(tecleada->text())) {
+        const auto f = static_cast<float>(*valor);
+        switch (indice) {
+            case 0:
+                m->put_I(f);
+                break;
+            case 1:
+                m->put_P(f);
+                break;
+            case 2:
+                m->put_Q(f);
+                break;
+            case 3:
+                m->put_S(f);
+                break;
+        }
+    }
+
+    const std::int32_t origen = kOrigen[static_cast<size_t>(indice)];
+    const auto activa = [&] {
+        *v.activa = m->get_Calc_P(origen);
+        Text_[2]->setText(General::Formatear(*v.activa, kMascaraPotencia));
+    };
+    const auto reactiva = [&] {
+        *v.reactiva = m->get_Calc_Q(origen);
+        Text_[3]->setText(General::Formatear(*v.reactiva, kMascaraPotencia));
+    };
+    if (indice != 0) {
+        // The current first: the powers are computed from the stored current.
+        *v.corriente = m->get_Calc_I(origen, true);
+        Text_[1]->setText(General::Formatear(*v.corriente, kMascaraCorriente));
+    }
+    if (indice == 3 && perfil_.reactivaAntesQueActiva) {
+        reactiva();
+        activa();
+        return;
+    }
+    if (indice != 1) activa();
+    if (indice != 2) reactiva();
+    if (indice != 3) {
+        *v.aparente = m->get_Calc_S(origen);
+        Text_[4]->setText(General::Formatear(*v.aparente, kMascaraPotencia));
+    }
+}
+
+void PantallaCarga::Rechazar_Factor_Mayor_100() {
+    const std::optional<double> fp = Numero(Text_[0]->text());
+    if (!fp || *fp <= 100) return;
+    msg::Mostrar(QStringLiteral("El factor de potencia debe ser un valor entre 0 y 100."), msg::Icono::Critico,
+                 msg::kTitulo, msg::Botones::Aceptar);
+    Text_[0]->clear();
+    // The focus stays in the box.
+    QPointer<QLineEdit> caja(Text_[0]);
+    QTimer::singleShot(0, caja, [caja] {
+        if (caja && caja->isEnabled()) caja->setFocus(Qt::OtherFocusReason);
+    });
+}
+
+// --- leaving ----------------------------------------------------------------------------
+
+void PantallaCarga::Guardar_Datos() {
+    PantallaAsistente::Guardar_Datos();  // the two tick boxes and the option
+    for (size_t i = 0; i < 7; ++i) {
+        if (Text_[i]->text().isEmpty()) continue;
+        if (auto v = Numero(Text_[i]->text())) Guardar_Numero(i, *v);
+    }
+    if (!Text_[7]->text().isEmpty())
+        if (auto v = Numero(Text_[7]->text()))
+            if (auto e = Entero16(*v)) Guardar_Veces(*e);
+}

@@ -1,0 +1,112 @@
+// The load screen of both wizards ("Datos de la carga"): the power factor and
+// one of four electrical magnitudes (current per conductor, active, reactive
+// or apparent power). While the user types, the engine computes the other
+// three from the typed one, the power factor and the line voltage of the
+// supply screen, and the screen shows them. The load may generate harmonic
+// currents (third and ninth harmonic shares) and may be an electric motor
+// (starting-current multiple; the motor button takes the nameplate current as
+// known or opens the level's electric-motor dialog).
+//
+// PantallaCarga holds the window, the live recomputation, the harmonic and
+// motor groups, the motor button and the kept numbers; each level adds a
+// small profile class: its window names and texts, its calculation values,
+// its restore, checks and engine inputs, and its routes (FrmBTPantalla17,
+// and FrmMTPantalla07 in app/mt).
+#pragma once
+
+#include <array>
+
+#include "pantallaasistente.h"
+
+class BotonImagen;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class _Cls_Calc;
+
+class PantallaCarga : public PantallaAsistente {
+    Q_OBJECT
+
+public:
+    // Recomputation from the current typed in Text2; does nothing unless
+    // Text2 is the typed (enabled) box. The electric-motor dialog calls it
+    // after writing the motor's power factor and current.
+    void Text2_Change();
+    // The motor button: asks whether the nameplate values are known.
+    void imgMotorElectrico_Click();
+    // Click handlers of the two tick boxes.
+    void Check1_Click();
+    void Check2_Click();
+
+    void Guardar_Datos() override;
+
+protected:
+    struct Perfil {
+        QString motor;           // window name of the level's motor dialog
+        QString botonMotor;      // caption of the motor button
+        QString tituloPregunta;  // title of the motor button's question
+        // The field family of the current and active-power boxes: true
+        // formats an empty box as 0 on focus.
+        bool normalizarCorrienteYActiva = false;
+        // With the apparent power typed, the reactive power is derived
+        // before the active one.
+        bool reactivaAntesQueActiva = false;
+    };
+    // The calculation values of the level the screen writes.
+    struct Valores {
+        double* corriente;
+        double* activa;
+        double* reactiva;
+        double* aparente;
+        bool* armonicas;     // the load generates harmonics
+        bool* cargaMotor;    // the load is a motor (start-current multiple)
+        bool* motorElectrico;  // the motor's current is known or computed by the dialog
+    };
+    PantallaCarga(Ficha ficha, Perfil perfil);
+
+    // --- the level's profile ---
+    virtual Valores Valores_Nivel() const = 0;
+    virtual std::int64_t Calculo_Id() const = 0;
+    // The selected magnitude (0 current .. 3 apparent power).
+    virtual int Magnitud_Elegida() const = 0;
+    // Sends the power factor of the live recomputation.
+    virtual void Enviar_Factor(_Cls_Calc* m) = 0;
+    // Leaving the power-factor box.
+    virtual void Validar_Factor_Potencia() = 0;
+    // Keeps the number of box `caja` (0 = Text1 .. 6 = Text7), and the
+    // start-current multiple of Text8.
+    virtual void Guardar_Numero(size_t caja, double valor) = 0;
+    virtual void Guardar_Veces(qint16 veces) = 0;
+
+    // Enables the typed box of `indice` (0..3) and empties and disables the
+    // others; an index outside the four changes nothing.
+    void Elegir_Magnitud(int indice);
+    // The live recomputation from the box of option index `indice`.
+    void Recalcular(int indice);
+    // Whether the calculation has saved rows of the motor dialog; a failed
+    // query counts as rows found.
+    bool Verificar_Datos_MotorElectrico() const;
+    // After a reopened calculation: without rows of the motor dialog its
+    // flag pair is cleared; the load is marked as an electric motor.
+    void Restaurar_Motor(const std::function<void()>& cargarRendimiento);
+    // The factor box refuses a value above 100: message, box emptied, focus
+    // kept (while enabled).
+    void Rechazar_Factor_Mayor_100();
+
+    std::array<QLineEdit*, 8> Text_{};  // Text1 .. Text8
+    QCheckBox* Check1_ = nullptr;
+    QCheckBox* Check2_ = nullptr;
+    BotonImagen* imgMotorElectrico_ = nullptr;
+    QGroupBox* Frame3_ = nullptr;
+    QGroupBox* Frame4_ = nullptr;
+    QLabel* Label1_ = nullptr;
+    QLabel* Label2_ = nullptr;
+    QLabel* Label14_ = nullptr;
+    QLabel* Label5_ = nullptr;
+    std::array<QLabel*, 4> LabelsArmonicas_{};  // Label7 .. Label10
+    QLabel* Label11_ = nullptr;
+
+private:
+    Perfil perfil_;
+};
