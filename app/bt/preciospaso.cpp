@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -14,7 +13,7 @@
 #include "General.h"
 #include "Mensajes.h"
 #include "botonimagen.h"
-#include "grillaresultado.h"
+#include "grillaprecios.h"
 #include "preciosseccion.h"
 
 namespace {
@@ -34,18 +33,8 @@ PantallaPreciosPaso::PantallaPreciosPaso(Ficha ficha, Perfil perfil)
 
     mfgPreciosCables_ = new QTableWidget(c);
     mfgPreciosCables_->setObjectName(QStringLiteral("mfgPreciosCables"));
-    mfgPreciosCables_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    mfgPreciosCables_->setSelectionMode(QAbstractItemView::SingleSelection);
-    mfgPreciosCables_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    mfgPreciosCables_->setWordWrap(false);
-    mfgPreciosCables_->setTextElideMode(Qt::ElideNone);
-    mfgPreciosCables_->verticalHeader()->setVisible(false);
-    mfgPreciosCables_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    precios::Configurar_Grilla(mfgPreciosCables_, this, [this] { mfgPreciosCables_Click(); });
     mfgPreciosCables_->setMinimumHeight(qRound(4395 / kTwipsPorPixel));
-    connect(mfgPreciosCables_, &QTableWidget::currentCellChanged, this, [this](int fila, int, int filaAnterior, int) {
-        if (fila >= 0 && fila != filaAnterior) mfgPreciosCables_Click();
-    });
-    connect(mfgPreciosCables_, &QTableWidget::cellClicked, this, [this](int, int) { mfgPreciosCables_Click(); });
     Disposicion()->addWidget(mfgPreciosCables_, 1);
 
     Frame1_ = new QGroupBox(c);
@@ -84,23 +73,7 @@ void PantallaPreciosPaso::Preparar() {
 }
 
 void PantallaPreciosPaso::Formatear_Grilla_mfgPreciosCables() {
-    QTableWidget* g = mfgPreciosCables_;
-    g->clear();
-    g->setRowCount(0);
-    g->setColumnCount(5);
-    const QString titulos[] = {QString(), QStringLiteral("Cable"), QStringLiteral("Grupo"), QStringLiteral("Seccion"),
-                               QStringLiteral("Precio por metro")};
-    const int anchos[] = {0, 1822, perfil_.anchoGrupo, 1822, 1822};
-    QFont negrita = g->horizontalHeader()->font();
-    negrita.setBold(true);
-    for (int c = 0; c < 5; ++c) {
-        auto* it = new QTableWidgetItem(titulos[c]);
-        it->setFont(negrita);
-        it->setTextAlignment(Qt::AlignCenter);
-        g->setHorizontalHeaderItem(c, it);
-        g->setColumnWidth(c, qRound(anchos[c] / kTwipsPorPixel));
-    }
-    g->setColumnHidden(ColVacia, true);
+    precios::Formatear_Grilla(mfgPreciosCables_, {0, 1822, perfil_.anchoGrupo, 1822, 1822});
 }
 
 void PantallaPreciosPaso::Cargar_Grilla_mfgPreciosCables() {
@@ -131,25 +104,8 @@ void PantallaPreciosPaso::Cargar_Grilla_mfgPreciosCables() {
     } else {
         const QSignalBlocker bloqueo(g);
         Formatear_Grilla_mfgPreciosCables();
-        const auto celda = [](const tdb::Value* v, Qt::Alignment a, bool conDato) {
-            auto* it = new QTableWidgetItem(precios::Texto_Valor(v));
-            it->setTextAlignment(a | Qt::AlignTop);
-            if (conDato) it->setData(kRolValor, precios::Dato_Valor(v));
-            return it;
-        };
-        for (; !rs->eof(); rs->moveNext()) {
-            const int fila = g->rowCount();
-            g->insertRow(fila);
-            auto* vacia = new QTableWidgetItem;
-            vacia->setTextAlignment(Qt::AlignCenter);
-            g->setItem(fila, ColVacia, vacia);
-            g->setItem(fila, ColCable, celda(rs->field("Cable_Id"), Qt::AlignLeft, true));
-            g->setItem(fila, ColGrupo, celda(rs->field("grupo_descripcion"), Qt::AlignLeft, false));
-            g->setItem(fila, ColSeccion, celda(rs->field("IdSeccion"), Qt::AlignRight, true));
-            g->setItem(fila, ColPrecio, celda(rs->field("PrXM"), Qt::AlignRight, true));
-        }
-        Ajustar_Columnas(g);
-        g->setCurrentCell(0, ColVacia, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        precios::Cargar_Filas(g, *rs);
+        g->setCurrentCell(0, precios::ColVacia, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     }
     g->setUpdatesEnabled(true);
     if (g->rowCount() > 0) mfgPreciosCables_Click();
@@ -157,37 +113,30 @@ void PantallaPreciosPaso::Cargar_Grilla_mfgPreciosCables() {
 }
 
 void PantallaPreciosPaso::mfgPreciosCables_Click() {
-    QTableWidget* g = mfgPreciosCables_;
-    const int fila = g->currentRow();
-    if (g->columnCount() < 5 || fila < 0 || fila >= g->rowCount()) return;
-    const QTableWidgetItem* cable = g->item(fila, ColCable);
-    const QTableWidgetItem* seccion = g->item(fila, ColSeccion);
-    const QTableWidgetItem* precio = g->item(fila, ColPrecio);
-    cable_ = cable ? cable->data(kRolValor).toString() : QString();
-    seccion_ = seccion ? seccion->data(kRolValor) : QVariant();
-    Text1_->setText(precio ? precio->text() : QString());
+    precios::Fila f;
+    if (!precios::Fila_Actual(mfgPreciosCables_, f)) return;
+    cable_ = f.cable;
+    seccion_ = f.seccion;
+    Text1_->setText(f.precioTexto);
 }
 
 void PantallaPreciosPaso::imgActualizar_Click() {
     if (!imgActualizar_->isEnabled()) return;
-    QTableWidget* g = mfgPreciosCables_;
     const QString texto = Text1_->text();
     if (texto.isEmpty()) {
         msg::Mostrar(QStringLiteral("Ingrese el precio por metro del cable."), msg::Icono::Critico);
         return;
     }
-    const int fila = g->currentRow();
-    if (g->columnCount() < 5 || fila < 0 || fila >= g->rowCount() || cable_.isEmpty()) return;
-    QTableWidgetItem* celda = g->item(fila, ColPrecio);
-    if (celda && texto == celda->text()) return;
+    precios::Fila f;
+    if (!precios::Fila_Actual(mfgPreciosCables_, f) || cable_.isEmpty()) return;
+    if (texto == f.precioTexto) return;
     double precio = 0;
     if (!precios::Leer_Precio(texto, precio)) return;  // never written
     // The cell shows the new price only once it is in the database.
     if (!precios::Escribir_Precio(cable_, seccion_, precio)) return;
-    if (celda) {
-        celda->setText(precio == 0 ? QStringLiteral("0") : texto);
-        celda->setData(kRolValor, precio);
-    }
+    f.cable = cable_;
+    f.seccion = seccion_;
+    precios::Mostrar_Precio_Escrito(mfgPreciosCables_, f, precio, texto, /*todas=*/false);
     if (perfil_.vaciarTrasActualizar) Text1_->clear();
 }
 

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include "grillaprecios.h"
 #include "pantallaasistente.h"
 
 class BotonImagen;
@@ -26,11 +27,9 @@ class PantallaPreciosPaso : public PantallaAsistente {
     Q_OBJECT
 
 public:
-    // Grid columns; column 0 is hidden.
-    enum Columna { ColVacia = 0, ColCable, ColGrupo, ColSeccion, ColPrecio };
-    // Item data of a row, kept in its cells: the cable code (column 1), the
-    // section (column 3) and the price (column 4, invalid when Null).
-    static constexpr int kRolValor = Qt::UserRole;
+    // Grid columns and the item data of a row (grillaprecios.h).
+    using Columna = precios::Columna;
+    static constexpr int kRolValor = precios::kRolValor;
 
     struct Perfil {
         QString etiquetaPrecio;             // control name of the caption "Precio por metro del cable"

@@ -1,52 +1,32 @@
 #include "frmprecioscables.h"
 
-#include <QEvent>
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QTableWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "AccesoBD.h"
 #include "General.h"
 #include "Mensajes.h"
 #include "botonimagen.h"
+#include "grillaprecios.h"
 #include "impresion.h"
 #include "mdimoltrentarvix2.h"
+#include "preciosseccion.h"
 #include "ventanas.h"
 
 namespace {
 
 // Widths of the grid's columns in twips (column 0 is hidden).
-constexpr int kAnchos[] = {0, 1500, 2250, 1500, 1500};
+constexpr int kAnchos[5] = {0, 1500, 2250, 1500, 1500};
 constexpr double kTwipsPorPixel = 15.0;
 
 const bool registrado = ventanas::Registrar_Abridor(QStringLiteral("frmPreciosCables"), [] {
     FrmPreciosCables::Mostrar();
 });
-
-QString Texto_Valor(const tdb::Value* v) {
-    if (!v || v->isNull()) return QString();
-    if (v->isText()) return QString::fromStdString(v->toString());
-    return General::Texto_Numero(v->toDouble());
-}
-
-QVariant Dato_Valor(const tdb::Value* v) {
-    if (!v || v->isNull()) return QVariant();
-    if (v->isText()) return QVariant(QString::fromStdString(v->toString()));
-    return QVariant(v->toDouble());
-}
-
-tdb::Value Valor_Ligado(const QVariant& v) {
-    if (!v.isValid() || v.isNull()) return tdb::Value();
-    if (v.typeId() == QMetaType::QString) return AccesoBD::Valor(v.toString());
-    return tdb::Value(v.toDouble());
-}
 
 }  // namespace
 
@@ -62,21 +42,10 @@ FrmPreciosCables::FrmPreciosCables(QWidget* parent) : QWidget(parent) {
 
     mfgPreciosCables_ = new QTableWidget(this);
     mfgPreciosCables_->setObjectName(QStringLiteral("mfgPreciosCables"));
-    mfgPreciosCables_->setSelectionBehavior(QAbstractItemView::SelectRows);
-    mfgPreciosCables_->setSelectionMode(QAbstractItemView::SingleSelection);
-    mfgPreciosCables_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    mfgPreciosCables_->setTextElideMode(Qt::ElideNone);
-    mfgPreciosCables_->setWordWrap(false);
-    mfgPreciosCables_->verticalHeader()->setVisible(false);
-    mfgPreciosCables_->verticalHeader()->setDefaultSectionSize(mfgPreciosCables_->fontMetrics().height() + 6);
-    mfgPreciosCables_->setMinimumSize(qRound(7635 / kTwipsPorPixel), qRound(4395 / kTwipsPorPixel));
     // Every change of the current row, by mouse or keyboard, chooses that row
     // for editing; so does a click on the current row.
-    connect(mfgPreciosCables_, &QTableWidget::currentCellChanged, this,
-            [this](int fila, int, int filaAnterior, int) {
-                if (fila >= 0 && fila != filaAnterior) mfgPreciosCables_Click();
-            });
-    connect(mfgPreciosCables_, &QTableWidget::cellClicked, this, [this](int, int) { mfgPreciosCables_Click(); });
+    precios::Configurar_Grilla(mfgPreciosCables_, this, [this] { mfgPreciosCables_Click(); });
+    mfgPreciosCables_->setMinimumSize(qRound(7635 / kTwipsPorPixel), qRound(4395 / kTwipsPorPixel));
 
     auto* Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
@@ -88,8 +57,7 @@ FrmPreciosCables::FrmPreciosCables(QWidget* parent) : QWidget(parent) {
     Text1_->setMinimumWidth(qRound(855 / kTwipsPorPixel));
     Text1_->setMaximumWidth(qRound(1400 / kTwipsPorPixel));
     Label2->setBuddy(Text1_);
-    General::Validar_Numero_Texto(Text1_, false, 4, 2);
-    Text1_->installEventFilter(this);
+    precios::Campo_Precio(Text1_);
     imgActualizar_ = new BotonImagen(QStringLiteral("Actualizar"), QStringLiteral("btnActualizar.png"), Frame1);
     imgActualizar_->setObjectName(QStringLiteral("imgActualizar"));
     connect(imgActualizar_, &BotonImagen::clicked, this, &FrmPreciosCables::imgActualizar_Click);
@@ -142,22 +110,7 @@ FrmPreciosCables* FrmPreciosCables::Mostrar() {
 }
 
 void FrmPreciosCables::Formatear_Grilla_mfgPreciosCables() {
-    QTableWidget* g = mfgPreciosCables_;
-    g->clear();
-    g->setRowCount(0);
-    g->setColumnCount(5);
-    const QString titulos[] = {QString(), QStringLiteral("Cable"), QStringLiteral("Grupo"), QStringLiteral("Seccion"),
-                               QStringLiteral("Precio por metro")};
-    QFont negrita = g->horizontalHeader()->font();
-    negrita.setBold(true);
-    for (int c = 0; c < 5; ++c) {
-        auto* h = new QTableWidgetItem(titulos[c]);
-        h->setFont(negrita);
-        h->setTextAlignment(Qt::AlignCenter);
-        g->setHorizontalHeaderItem(c, h);
-        g->setColumnWidth(c, qRound(kAnchos[c] / kTwipsPorPixel));
-    }
-    g->setColumnHidden(ColVacia, true);
+    precios::Formatear_Grilla(mfgPreciosCables_, kAnchos);
 }
 
 void FrmPreciosCables::Cargar_Grilla_mfgPreciosCables() {
@@ -176,32 +129,7 @@ void FrmPreciosCables::Cargar_Grilla_mfgPreciosCables() {
         msg::Mostrar(QStringLiteral("No hay cables disponibles."), msg::Icono::Critico);
     } else {
         Formatear_Grilla_mfgPreciosCables();
-        const auto alinear = [](QTableWidgetItem* it, Qt::Alignment a) {
-            it->setTextAlignment(a | Qt::AlignTop);
-            return it;
-        };
-        for (; !rs->eof(); rs->moveNext()) {
-            const int fila = g->rowCount();
-            g->insertRow(fila);
-            g->setItem(fila, ColVacia, alinear(new QTableWidgetItem, Qt::AlignHCenter));
-            auto* cable = alinear(new QTableWidgetItem(Texto_Valor(rs->field("cable_id"))), Qt::AlignLeft);
-            cable->setData(kRolValor, Dato_Valor(rs->field("cable_id")));
-            g->setItem(fila, ColCable, cable);
-            g->setItem(fila, ColGrupo,
-                       alinear(new QTableWidgetItem(Texto_Valor(rs->field("grupo_descripcion"))), Qt::AlignLeft));
-            auto* seccion = alinear(new QTableWidgetItem(Texto_Valor(rs->field("idseccion"))), Qt::AlignRight);
-            seccion->setData(kRolValor, Dato_Valor(rs->field("idseccion")));
-            g->setItem(fila, ColSeccion, seccion);
-            auto* precio = alinear(new QTableWidgetItem(Texto_Valor(rs->field("prxm"))), Qt::AlignRight);
-            precio->setData(kRolValor, Dato_Valor(rs->field("prxm")));
-            g->setItem(fila, ColPrecio, precio);
-        }
-        // Columns grow to their widest text: nothing is cut.
-        for (int c = ColCable; c <= ColPrecio; ++c) {
-            const int ancho = g->columnWidth(c);
-            g->resizeColumnToContents(c);
-            if (g->columnWidth(c) < ancho) g->setColumnWidth(c, ancho);
-        }
+        precios::Cargar_Filas(g, *rs);
         // The first line chosen whole.
         g->setCurrentCell(0, ColCable);
         g->selectRow(0);
@@ -212,57 +140,25 @@ void FrmPreciosCables::Cargar_Grilla_mfgPreciosCables() {
 }
 
 void FrmPreciosCables::mfgPreciosCables_Click() {
-    QTableWidget* g = mfgPreciosCables_;
-    const int fila = g->currentRow();
-    if (g->columnCount() < 5 || fila < 0 || fila >= g->rowCount()) return;
-    const QTableWidgetItem* seccion = g->item(fila, ColSeccion);
-    const QTableWidgetItem* cable = g->item(fila, ColCable);
-    const QTableWidgetItem* precio = g->item(fila, ColPrecio);
-    seccionTexto_ = seccion ? seccion->text() : QString();
-    seccion_ = seccion ? seccion->data(kRolValor) : QVariant();
-    cable_ = cable ? cable->data(kRolValor).toString() : QString();
-    Text1_->setText(precio ? precio->text() : QString());
-}
-
-void FrmPreciosCables::Text1_GotFocus() {
-    Text1_->setText(General::Formatear_Texto(Text1_->text(), QStringLiteral("0.00")));
-    QTimer::singleShot(0, Text1_, [t = QPointer<QLineEdit>(Text1_)] {
-        if (t) t->selectAll();
-    });
-}
-
-void FrmPreciosCables::Text1_Validate() {
-    QString texto = Text1_->text();
-    Text1_->setText(General::Formatear_Texto(General::Normalizar_Numero(texto), QStringLiteral("###0.00")));
-}
-
-bool FrmPreciosCables::eventFilter(QObject* objeto, QEvent* evento) {
-    if (objeto == Text1_ && (evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut)) {
-        const Qt::FocusReason motivo = static_cast<QFocusEvent*>(evento)->reason();
-        // Switching windows or opening a menu is no move between fields.
-        if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason) {
-            if (evento->type() == QEvent::FocusIn)
-                Text1_GotFocus();
-            else
-                Text1_Validate();
-        }
-    }
-    return QWidget::eventFilter(objeto, evento);
+    precios::Fila f;
+    if (!precios::Fila_Actual(mfgPreciosCables_, f)) return;
+    seccionTexto_ = f.seccionTexto;
+    seccion_ = f.seccion;
+    cable_ = f.cable;
+    Text1_->setText(f.precioTexto);
 }
 
 void FrmPreciosCables::imgActualizar_Click() {
-    QTableWidget* g = mfgPreciosCables_;
     const QString texto = Text1_->text();
     // 1. A price is needed.
     if (texto.isEmpty()) {
         msg::Mostrar(QStringLiteral("Ingrese el precio por metro del cable."), msg::Icono::Critico);
         return;
     }
-    const int fila = g->currentRow();
-    if (g->columnCount() < 5 || fila < 0 || fila >= g->rowCount() || cable_.isEmpty()) return;
+    precios::Fila f;
+    if (!precios::Fila_Actual(mfgPreciosCables_, f) || cable_.isEmpty()) return;
     // 2. The price shown is the price of the row: nothing to write.
-    const QTableWidgetItem* celda = g->item(fila, ColPrecio);
-    if (celda && texto == celda->text()) return;
+    if (texto == f.precioTexto) return;
 
     bool esNumero = false;
     double precio = General::Leer_Numero(texto, &esNumero);
@@ -272,39 +168,13 @@ void FrmPreciosCables::imgActualizar_Click() {
         precio = General::Valor_Numerico(punto);
     }
 
-    // 3. One statement sets the price of every row of the cable and section;
-    // price, section and cable code are bound values.
-    const QString sql = QStringLiteral("UPDATE corrientes_admisibles_new ca ") +
-                        QStringLiteral("SET ca.prxm = ? ") + QStringLiteral("WHERE ca.idseccion = ? ") +
-                        QStringLiteral("AND ca.idcable = ?;");
-    AccesoBD::Conexion cn;
-    AccesoBD::Recordset rs;
-    AccesoBD::Abrir_Conexion(cn, QStringLiteral("Cables.mdb"));
-    bool escrito = false;
-    if (cn && cn->isOpen()) {
-        tdb::Error err;
-        int cambios = 0;
-        escrito = cn->execute(sql.toStdString(), {tdb::Value(precio), Valor_Ligado(seccion_), AccesoBD::Valor(cable_)},
-                              &err, &cambios);
-        if (!escrito)
-            AccesoBD::Mostrar_Error(err.text.empty() ? QStringLiteral("No se pudo ejecutar la consulta en la base de datos.")
-                                                     : QString::fromStdString(err.text));
-        escrito = escrito && cambios > 0;
-    }
-    AccesoBD::Cerrar_Conexion(cn, rs);
-    if (!escrito) return;
+    // 3. One statement sets the price of every row of the cable and section.
+    if (!precios::Escribir_Precio(cable_, seccion_, precio)) return;
 
     // 4. The grid shows the new price on every line of that cable and section.
-    const QString nuevo = precio != 0 ? texto : QStringLiteral("0");
-    for (int r = 0; r < g->rowCount(); ++r) {
-        QTableWidgetItem* c = g->item(r, ColCable);
-        QTableWidgetItem* s = g->item(r, ColSeccion);
-        QTableWidgetItem* p = g->item(r, ColPrecio);
-        if (!c || !s || !p) continue;
-        if (c->data(kRolValor).toString() != cable_ || s->data(kRolValor) != seccion_) continue;
-        p->setText(nuevo);
-        p->setData(kRolValor, precio);
-    }
+    f.cable = cable_;
+    f.seccion = seccion_;
+    precios::Mostrar_Precio_Escrito(mfgPreciosCables_, f, precio, texto, /*todas=*/true);
 }
 
 void FrmPreciosCables::imgCerrar_Click() {

@@ -14,6 +14,8 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "grillaprecios.h"
+
 class QLineEdit;
 class QTableWidget;
 class BotonImagen;
@@ -30,11 +32,14 @@ public:
     static FrmPreciosCables* Mostrar();
     static FrmPreciosCables* Instancia();
 
-    // Grid columns.
-    enum Columna { ColVacia = 0, ColCable = 1, ColGrupo = 2, ColSeccion = 3, ColPrecio = 4 };
-    // Item data of a row, kept in its cells: the cable code (column 1), the
-    // section in mm² (column 3) and the price (column 4, invalid when Null).
-    static constexpr int kRolValor = Qt::UserRole;
+    // Grid columns and the item data of a row (grillaprecios.h).
+    using Columna = precios::Columna;
+    static constexpr Columna ColVacia = precios::ColVacia;
+    static constexpr Columna ColCable = precios::ColCable;
+    static constexpr Columna ColGrupo = precios::ColGrupo;
+    static constexpr Columna ColSeccion = precios::ColSeccion;
+    static constexpr Columna ColPrecio = precios::ColPrecio;
+    static constexpr int kRolValor = precios::kRolValor;
 
     // Handlers, public so the tests drive them as the user does.
     void Cargar_Grilla_mfgPreciosCables();
@@ -46,13 +51,8 @@ public:
     QString strCableSeleccionado() const { return cable_; }
     QString strSeccionSeleccionada() const { return seccionTexto_; }
 
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-
 private:
     void Formatear_Grilla_mfgPreciosCables();
-    void Text1_GotFocus();
-    void Text1_Validate();
 
     QTableWidget* mfgPreciosCables_ = nullptr;
     QLineEdit* Text1_ = nullptr;

@@ -1,0 +1,100 @@
+#include "grillaprecios.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
+
+#include "grillaresultado.h"
+#include "preciosseccion.h"
+
+namespace precios {
+
+namespace {
+
+constexpr double kTwipsPorPixel = 15.0;
+
+}  // namespace
+
+void Configurar_Grilla(QTableWidget* g, QWidget* contexto, std::function<void()> elegir) {
+    g->setSelectionBehavior(QAbstractItemView::SelectRows);
+    g->setSelectionMode(QAbstractItemView::SingleSelection);
+    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    g->setWordWrap(false);
+    g->setTextElideMode(Qt::ElideNone);
+    g->verticalHeader()->setVisible(false);
+    g->verticalHeader()->setDefaultSectionSize(g->fontMetrics().height() + 6);
+    QObject::connect(g, &QTableWidget::currentCellChanged, contexto, [elegir](int fila, int, int filaAnterior, int) {
+        if (fila >= 0 && fila != filaAnterior) elegir();
+    });
+    QObject::connect(g, &QTableWidget::cellClicked, contexto, [elegir](int, int) { elegir(); });
+}
+
+void Formatear_Grilla(QTableWidget* g, const int (&anchos)[5]) {
+    g->clear();
+    g->setRowCount(0);
+    g->setColumnCount(5);
+    const QString titulos[] = {QString(), QStringLiteral("Cable"), QStringLiteral("Grupo"), QStringLiteral("Seccion"),
+                               QStringLiteral("Precio por metro")};
+    QFont negrita = g->horizontalHeader()->font();
+    negrita.setBold(true);
+    for (int c = 0; c < 5; ++c) {
+        auto* it = new QTableWidgetItem(titulos[c]);
+        it->setFont(negrita);
+        it->setTextAlignment(Qt::AlignCenter);
+        g->setHorizontalHeaderItem(c, it);
+        g->setColumnWidth(c, qRound(anchos[c] / kTwipsPorPixel));
+    }
+    g->setColumnHidden(ColVacia, true);
+}
+
+void Cargar_Filas(QTableWidget* g, tdb::Recordset& rs) {
+    const auto celda = [](const tdb::Value* v, Qt::Alignment a, bool conDato) {
+        auto* it = new QTableWidgetItem(Texto_Valor(v));
+        it->setTextAlignment(a | Qt::AlignTop);
+        if (conDato) it->setData(kRolValor, Dato_Valor(v));
+        return it;
+    };
+    for (; !rs.eof(); rs.moveNext()) {
+        const int fila = g->rowCount();
+        g->insertRow(fila);
+        auto* vacia = new QTableWidgetItem;
+        vacia->setTextAlignment(Qt::AlignCenter);
+        g->setItem(fila, ColVacia, vacia);
+        g->setItem(fila, ColCable, celda(rs.field("Cable_Id"), Qt::AlignLeft, true));
+        g->setItem(fila, ColGrupo, celda(rs.field("grupo_descripcion"), Qt::AlignLeft, false));
+        g->setItem(fila, ColSeccion, celda(rs.field("IdSeccion"), Qt::AlignRight, true));
+        g->setItem(fila, ColPrecio, celda(rs.field("PrXM"), Qt::AlignRight, true));
+    }
+    Ajustar_Columnas(g);
+}
+
+bool Fila_Actual(const QTableWidget* g, Fila& f) {
+    const int fila = g->currentRow();
+    if (g->columnCount() < 5 || fila < 0 || fila >= g->rowCount()) return false;
+    const QTableWidgetItem* cable = g->item(fila, ColCable);
+    const QTableWidgetItem* seccion = g->item(fila, ColSeccion);
+    const QTableWidgetItem* precio = g->item(fila, ColPrecio);
+    f.fila = fila;
+    f.cable = cable ? cable->data(kRolValor).toString() : QString();
+    f.seccion = seccion ? seccion->data(kRolValor) : QVariant();
+    f.seccionTexto = seccion ? seccion->text() : QString();
+    f.precioTexto = precio ? precio->text() : QString();
+    return true;
+}
+
+void Mostrar_Precio_Escrito(QTableWidget* g, const Fila& f, double precio, const QString& texto, bool todas) {
+    const QString nuevo = precio != 0 ? texto : QStringLiteral("0");
+    for (int r = 0; r < g->rowCount(); ++r) {
+        if (r != f.fila) {
+            if (!todas) continue;
+            const QTableWidgetItem* c = g->item(r, ColCable);
+            const QTableWidgetItem* s = g->item(r, ColSeccion);
+            if (!c || !s || c->data(kRolValor).toString() != f.cable || s->data(kRolValor) != f.seccion) continue;
+        }
+        if (QTableWidgetItem* p = g->item(r, ColPrecio)) {
+            p->setText(nuevo);
+            p->setData(kRolValor, precio);
+        }
+    }
+}
+
+}  // namespace precios

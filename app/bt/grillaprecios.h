@@ -1,0 +1,50 @@
+// The cable price grid shared by the program's price list and the wizards'
+// prices step: five columns (a hidden one, cable, family, section, price per
+// metre), one line per cable section and price, each value kept with its cell
+// so a chosen row is never re-read from the text it shows.
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <functional>
+
+#include "Database.h"
+
+class QTableWidget;
+class QWidget;
+
+namespace precios {
+
+// Grid columns; column 0 is hidden.
+enum Columna { ColVacia = 0, ColCable, ColGrupo, ColSeccion, ColPrecio };
+// Item data of a row, kept in its cells: the cable code (column 1), the
+// section (column 3) and the price (column 4, invalid when Null).
+constexpr int kRolValor = Qt::UserRole;
+
+// A read-only grid of whole rows; `elegir` runs for every change of the
+// current row, by mouse or keyboard, and for a click on the current row.
+void Configurar_Grilla(QTableWidget* g, QWidget* contexto, std::function<void()> elegir);
+
+// Clears the grid and gives it its five headings (bold) and column widths in
+// twips.
+void Formatear_Grilla(QTableWidget* g, const int (&anchos)[5]);
+
+// One line per record of Cable_Id, grupo_descripcion, IdSeccion and PrXM;
+// then the columns grow to their widest text.
+void Cargar_Filas(QTableWidget* g, tdb::Recordset& rs);
+
+// The current row's values, when there is a current row.
+struct Fila {
+    int fila = -1;
+    QString cable;
+    QVariant seccion;
+    QString seccionTexto;
+    QString precioTexto;
+};
+bool Fila_Actual(const QTableWidget* g, Fila& f);
+
+// A price just written shows on the row `fila`; with `todas`, on every row
+// of the same cable and section.
+void Mostrar_Precio_Escrito(QTableWidget* g, const Fila& f, double precio, const QString& texto, bool todas);
+
+}  // namespace precios
