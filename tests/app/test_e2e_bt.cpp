@@ -472,6 +472,9 @@ TEST_F(RecorridoBT, SimplifiedServiceLineInAirReachesTheFinalScreen) {
     ASSERT_EQ(Nombre_Actual(), k14);
     Cable(e.cable);
     ASSERT_TRUE(Siguiente(k16));
+    // Neither the breaking capacity nor the short-circuit currents are asked.
+    for (const char* lista : {"Combo1", "Combo2", "Combo3"})
+        EXPECT_FALSE(Control<QComboBox>(QString::fromLatin1(lista))->isEnabled()) << lista;
     Alimentacion();
     ASSERT_TRUE(Siguiente(k17));
     Carga(e.corriente);
