@@ -11,14 +11,11 @@
 // goes on to the laying conditions for cables in air or buried cables.
 #pragma once
 
-#include "pantallaasistente.h"
+#include "pantallaalimentacion.h"
 
 class QComboBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
 
-class FrmBTPantalla16 : public PantallaAsistente {
+class FrmBTPantalla16 : public PantallaAlimentacion {
     Q_OBJECT
 
 public:
@@ -39,16 +36,15 @@ public:
     static Numeros& Guardados();
 
     void imgSiguiente_Click() override;
-    void Guardar_Datos() override;
     void Tomar_Datos() override;
 
 protected:
     void Preparar() override;
     void Recuperar_Propios(Caso caso) override;
     void Comprobar(QString& mensajes) override;
-    void Opcion_Click(const QString& grupo, int indice) override;
     std::optional<Ruta> Ruta_Siguiente() override;
     QStringList Anteriores() const override;
+    std::array<double*, 6> Numeros_Guardados() override;
 
 private:
     // The three short-circuit values the calculation adopts, as Tomar_Datos
@@ -62,22 +58,5 @@ private:
     // The adopted-values question (or, without table values, the refusal);
     // true lets Siguiente go on.
     bool Comprobar_Valores_Adoptados();
-    // Breaking capacity against the three-phase (`trifasica`) or the
-    // single-phase current; false after showing its message.
-    bool Comprobar_Capacidad(bool trifasica);
     void Cargar_Combo(QComboBox* combo, const double* valores, int cantidad);
-
-    QLineEdit* Text1_ = nullptr;
-    QLineEdit* Text2_ = nullptr;
-    QLineEdit* Text3_ = nullptr;
-    QComboBox* Combo1_ = nullptr;
-    QComboBox* Combo2_ = nullptr;
-    QComboBox* Combo3_ = nullptr;
-    QGroupBox* Frame2_ = nullptr;
-    QGroupBox* Frame5_ = nullptr;
-    QGroupBox* Frame6_ = nullptr;
-    QLabel* Label4_ = nullptr;
-    QLabel* Label6_ = nullptr;
-    QLabel* Label7_ = nullptr;
-    QLabel* Label8_ = nullptr;
 };

@@ -1,10 +1,6 @@
 #include "frmmtpantalla06.h"
 
 #include <QComboBox>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <iterator>
 
@@ -12,9 +8,7 @@
 #include "Calculos.h"
 #include "General.h"
 #include "Mensajes.h"
-#include "botonimagen.h"
 #include "controlesmt.h"
-#include "imgayuda.h"
 
 namespace {
 
@@ -23,9 +17,6 @@ const QString kNombre = QStringLiteral("frmMTPantalla06");
 const bool registrada = asistente::Registrar_Pantalla(kNombre, [] { return new FrmMTPantalla06; });
 
 using mt::kSalto;
-
-// Help topics of the supply screen.
-constexpr int kGrupoAyuda = 1;
 
 const double kTensiones[] = {2300, 3300, 6600, 13200, 33000};  // Option1 indices 0..4
 const double kTiempos[] = {50, 100, 200, 300, 400};            // Option6 indices 1..5
@@ -52,109 +43,19 @@ FrmMTPantalla06::Numeros& FrmMTPantalla06::Guardados() {
 }
 
 FrmMTPantalla06::FrmMTPantalla06()
-    : PantallaAsistente({kNombre, Nivel::MT, Tipo::Paso, QStringLiteral("Tipo de alimentación"),
-                         /*guardarAlSalir=*/true}) {
+    : PantallaAlimentacion(
+          {kNombre, Nivel::MT, Tipo::Paso, QStringLiteral("Tipo de alimentación"), /*guardarAlSalir=*/true},
+          {{QStringLiteral("2300"), QStringLiteral("3300"), QStringLiteral("6600"), QStringLiteral("13200"),
+            QStringLiteral("33000"), QStringLiteral("Otra")},
+           {QStringLiteral("Fusible \"Tipo HH\""), QStringLiteral("Interruptor automático")},
+           QStringLiteral("Capacidad de ruptura ó poder de corte de la protección"),
+           /*vaciarAlDeshabilitar=*/true, /*normalizarTension=*/true, kMascaraCombo}) {
     (void)registrada;
-    QWidget* c = Contenido();
-    Disposicion()->setSpacing(2);
-    const QString muestraTexto = QStringLiteral("00000,000");
-    const QString muestraLista = QStringLiteral("0000,000");
+}
 
-    // Line voltage.
-    auto* Frame1 = mt::Marco(QStringLiteral("Frame1"), QStringLiteral("Tensión de red - Tensión de línea (V.)"), c);
-    auto* h1 = new QHBoxLayout(Frame1);
-    h1->setContentsMargins(8, 2, 8, 4);
-    Crear_Opciones(QStringLiteral("Option1"),
-                   {QStringLiteral("2300"), QStringLiteral("3300"), QStringLiteral("6600"), QStringLiteral("13200"),
-                    QStringLiteral("33000"), QStringLiteral("Otra")},
-                   Frame1, h1);
-    Text1_ = mt::Caja(QStringLiteral("Text1"), Frame1, muestraTexto);
-    h1->addWidget(Text1_);
-    h1->addStretch(1);
-    h1->addWidget(Crear_ImgHelp(kGrupoAyuda, 5, Frame1));
-
-    // Neutral system.
-    auto* Frame2 = mt::Marco(QStringLiteral("Frame2"), QStringLiteral("Sistema de neutro"), c);
-    auto* h2 = new QHBoxLayout(Frame2);
-    h2->setContentsMargins(8, 2, 8, 4);
-    Crear_Opciones(QStringLiteral("Option2"),
-                   {QStringLiteral("TT puesto a tierra"), QStringLiteral("IT neutro aislado")}, Frame2, h2);
-    h2->addStretch(1);
-    h2->addWidget(Crear_ImgHelp(kGrupoAyuda, 6, Frame2));
-
-    // Kind of protection.
-    auto* Frame3 = mt::Marco(QStringLiteral("Frame3"), QStringLiteral("Tipo de protección"), c);
-    auto* h3 = new QHBoxLayout(Frame3);
-    h3->setContentsMargins(8, 2, 8, 4);
-    Crear_Opciones(QStringLiteral("Option3"),
-                   {QStringLiteral("Fusible \"Tipo HH\""), QStringLiteral("Interruptor automático")}, Frame3, h3);
-    h3->addStretch(1);
-    h3->addWidget(Crear_ImgHelp(kGrupoAyuda, 7, Frame3));
-
-    // Rated current and breaking capacity of the protection.
-    auto* Frame4 = mt::Marco(QStringLiteral("Frame4"), QString(), c);
-    auto* g4 = new QGridLayout(Frame4);
-    g4->setContentsMargins(8, 4, 8, 4);
-    g4->setVerticalSpacing(3);
-    g4->addWidget(mt::Rotulo(QStringLiteral("Label2(0)"), QStringLiteral("Corriente nominal de la protección"), Frame4),
-                  0, 0);
-    Text2_ = mt::Caja(QStringLiteral("Text2"), Frame4, muestraTexto);
-    g4->addWidget(Text2_, 0, 1);
-    g4->addWidget(mt::Rotulo(QStringLiteral("Label9"), QStringLiteral("A"), Frame4), 0, 2);
-    g4->addWidget(Crear_ImgHelp(kGrupoAyuda, 1, Frame4), 0, 4);
-    g4->addWidget(mt::Rotulo(QStringLiteral("Label4"),
-                             QStringLiteral("Capacidad de ruptura ó poder de corte de la protección"), Frame4),
-                  1, 0);
-    Combo1_ = mt::Lista_Editable(QStringLiteral("Combo1"), Frame4, muestraLista);
-    g4->addWidget(Combo1_, 1, 1);
-    g4->addWidget(mt::Rotulo(QStringLiteral("Label6"), QStringLiteral("kA"), Frame4), 1, 2);
-    g4->addWidget(Crear_ImgHelp(kGrupoAyuda, 8, Frame4), 1, 4);
-    g4->setColumnStretch(3, 1);
-
-    // Three-phase short-circuit current of the network.
-    auto* Frame5 =
-        mt::Marco(QStringLiteral("Frame5"), QStringLiteral("Corriente de cortocircuito trifásico de la red"), c);
-    auto* h5 = new QHBoxLayout(Frame5);
-    h5->setContentsMargins(8, 2, 8, 4);
-    Crear_Opciones(QStringLiteral("Option4"), {QStringLiteral("Desconocido"), QStringLiteral("Valor")}, Frame5, h5);
-    Combo2_ = mt::Lista_Editable(QStringLiteral("Combo2"), Frame5, muestraLista);
-    h5->addWidget(Combo2_);
-    h5->addWidget(mt::Rotulo(QStringLiteral("Label7"), QStringLiteral("kA"), Frame5));
-    h5->addStretch(1);
-    h5->addWidget(Crear_ImgHelp(kGrupoAyuda, 2, Frame5));
-
-    // Single-phase short-circuit current of the network.
-    auto* Frame6 =
-        mt::Marco(QStringLiteral("Frame6"), QStringLiteral("Corriente de cortocircuito monofásico de la red"), c);
-    auto* h6 = new QHBoxLayout(Frame6);
-    h6->setContentsMargins(8, 2, 8, 4);
-    Crear_Opciones(QStringLiteral("Option5"), {QStringLiteral("Desconocido"), QStringLiteral("Valor")}, Frame6, h6);
-    Combo3_ = mt::Lista_Editable(QStringLiteral("Combo3"), Frame6, muestraLista);
-    h6->addWidget(Combo3_);
-    h6->addWidget(mt::Rotulo(QStringLiteral("Label8"), QStringLiteral("kA"), Frame6));
-    h6->addStretch(1);
-    h6->addWidget(Crear_ImgHelp(kGrupoAyuda, 3, Frame6));
-
-    // Clearing time of the protection.
-    auto* Frame7 = mt::Marco(QStringLiteral("Frame7"), QStringLiteral("Tiempo de actuación de la protección (ms.)"), c);
-    auto* h7 = new QHBoxLayout(Frame7);
-    h7->setContentsMargins(8, 2, 8, 4);
-    Crear_Opciones(QStringLiteral("Option6"),
-                   {QStringLiteral("Desconocido"), QStringLiteral("50"), QStringLiteral("100"), QStringLiteral("200"),
-                    QStringLiteral("300"), QStringLiteral("400"), QStringLiteral("Otro")},
-                   Frame7, h7);
-    Text3_ = mt::Caja(QStringLiteral("Text3"), Frame7, muestraTexto);
-    h7->addWidget(Text3_);
-    h7->addStretch(1);
-    h7->addWidget(Crear_ImgHelp(kGrupoAyuda, 4, Frame7));
-
-    for (QGroupBox* f : {Frame1, Frame2, Frame3, Frame4, Frame5, Frame6, Frame7}) Disposicion()->addWidget(f);
-    Disposicion()->addStretch(1);
-
-    Campo_Numerico(Text1_, 5);
-    Campo_Numerico(Text2_, 4);
-    Campo_Numerico(Text3_, 4);
-    for (QComboBox* combo : {Combo1_, Combo2_, Combo3_}) Campo_Numerico(combo, 3, kMascaraCombo);
+std::array<double*, 6> FrmMTPantalla06::Numeros_Guardados() {
+    Numeros& n = Guardados();
+    return {&n.combo1, &n.combo2, &n.combo3, &n.text1, &n.text2, &n.text3};
 }
 
 // --- load and restore ----------------------------------------------------------------
@@ -205,30 +106,6 @@ void FrmMTPantalla06::Recuperar_Propios(Caso caso) {
         }
         case Caso::Proyecto:
             break;  // the saved rows were applied in their order
-    }
-}
-
-void FrmMTPantalla06::Opcion_Click(const QString& grupo, int indice) {
-    if (grupo == QLatin1String("Option1")) {
-        if (indice == 5)
-            Habilitar(QStringLiteral("Text1"));
-        else
-            Deshabilitar(QStringLiteral("Text1"), true);
-    } else if (grupo == QLatin1String("Option4")) {
-        if (indice == 1)
-            Habilitar(QStringLiteral("Combo2"));
-        else
-            Deshabilitar(QStringLiteral("Combo2"), true);
-    } else if (grupo == QLatin1String("Option5")) {
-        if (indice == 1)
-            Habilitar(QStringLiteral("Combo3"));
-        else
-            Deshabilitar(QStringLiteral("Combo3"), true);
-    } else if (grupo == QLatin1String("Option6")) {
-        if (indice == 6)
-            Habilitar(QStringLiteral("Text3"));
-        else
-            Deshabilitar(QStringLiteral("Text3"), true);
     }
 }
 
@@ -351,39 +228,6 @@ bool FrmMTPantalla06::Comprobar_Valores_Adoptados() {
             "tanto es responsabilidad del usuario obtener de la instalación los valores reales y reconfeccionar") +
         kSalto + QStringLiteral("sobre la base de ellos el presente cálculo.");
     return msg::Mostrar(texto, msg::Icono::Critico, msg::kTitulo, msg::Botones::SiNo) == msg::Respuesta::Si;
-}
-
-bool FrmMTPantalla06::Comprobar_Capacidad(bool trifasica) {
-    Formularios::EstadoPantalla* e = Estado();
-    QComboBox* corriente = trifasica ? Combo2_ : Combo3_;
-    const QString opcion = trifasica ? QStringLiteral("Option4") : QStringLiteral("Option5");
-    if (!e || e->Valor(opcion) != 1) return true;
-    if (Texto(Combo1_).isEmpty() || Texto(corriente).isEmpty()) return true;
-    const auto capacidad = mt::Numero(Texto(Combo1_));
-    const auto valor = mt::Numero(Texto(corriente));
-    if (capacidad && valor && !(*capacidad < *valor)) return true;
-    msg::Mostrar(
-        QStringLiteral("La capacidad de ruptura de la protección debe ser mayor que la corriente de cortocircuito") +
-            kSalto +
-            (trifasica ? QStringLiteral("(trifásico) máxima de la red en el lugar de instalación de la protección.")
-                       : QStringLiteral("(monofásico) máxima de la red en el lugar de instalación de la protección.")),
-        msg::Icono::Critico, msg::kTitulo, msg::Botones::Aceptar);
-    return false;
-}
-
-void FrmMTPantalla06::Guardar_Datos() {
-    PantallaAsistente::Guardar_Datos();
-    Numeros& n = Guardados();
-    const auto guardar = [](QWidget* control, const QString& texto, double& destino, bool siempre = false) {
-        if ((!siempre && !control->isEnabled()) || texto.isEmpty()) return;
-        if (const auto v = mt::Numero(texto)) destino = *v;
-    };
-    guardar(Combo1_, Texto(Combo1_), n.combo1);
-    guardar(Combo2_, Texto(Combo2_), n.combo2);
-    guardar(Combo3_, Texto(Combo3_), n.combo3);
-    guardar(Text1_, Text1_->text(), n.text1);
-    guardar(Text2_, Text2_->text(), n.text2, true);
-    guardar(Text3_, Text3_->text(), n.text3);
 }
 
 void FrmMTPantalla06::Tomar_Datos() {

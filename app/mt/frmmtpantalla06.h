@@ -9,12 +9,11 @@
 // Shown by the cable choice; Siguiente leads to the load screen.
 #pragma once
 
-#include "pantallaasistente.h"
+#include "pantallaalimentacion.h"
 
 class QComboBox;
-class QLineEdit;
 
-class FrmMTPantalla06 : public PantallaAsistente {
+class FrmMTPantalla06 : public PantallaAlimentacion {
     Q_OBJECT
 
 public:
@@ -34,7 +33,6 @@ public:
     };
     static Numeros& Guardados();
 
-    void Guardar_Datos() override;
     void Tomar_Datos() override;
 
 protected:
@@ -42,25 +40,16 @@ protected:
     void Recuperar_Propios(Caso caso) override;
     void Comprobar(QString& mensajes) override;
     bool Confirmar() override;
-    void Opcion_Click(const QString& grupo, int indice) override;
     std::vector<Ruta> Rutas_Siguientes() const override;
     QStringList Anteriores() const override;
+    std::array<double*, 6> Numeros_Guardados() override;
 
 private:
     void Cargar_Combo(QComboBox* combo, const double* valores, int cantidad);
     // The adopted-values question, or the refusal when the table has no
     // value; true lets Siguiente go on.
     bool Comprobar_Valores_Adoptados();
-    // Breaking capacity against the three-phase (true) or the single-phase
-    // current; false after showing its message.
-    bool Comprobar_Capacidad(bool trifasica);
 
-    QLineEdit* Text1_ = nullptr;
-    QLineEdit* Text2_ = nullptr;
-    QLineEdit* Text3_ = nullptr;
-    QComboBox* Combo1_ = nullptr;
-    QComboBox* Combo2_ = nullptr;
-    QComboBox* Combo3_ = nullptr;
     bool retenido_ = false;  // a question or a capacity check keeps the user here
     bool sinTabla_ = false;  // the last hand-over took a 0 from the short-circuit table
 };

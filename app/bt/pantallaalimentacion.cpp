@@ -1,0 +1,236 @@
+#include "pantallaalimentacion.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "General.h"
+#include "Mensajes.h"
+#include "botonimagen.h"
+#include "camposnumericos.h"
+#include "imgayuda.h"
+
+namespace {
+
+// Line break inside a message: line feed, then carriage return.
+const QString kSalto = QStringLiteral("\n\r");
+
+// Help topics of the supply screen.
+constexpr int kGrupoAyuda = 1;
+
+std::optional<double> Numero(const QString& texto) {
+    bool ok = false;
+    const double v = General::Leer_Numero(texto, &ok);
+    if (!ok || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+QGroupBox* Marco(const QString& nombre, const QString& titulo, QWidget* padre) {
+    auto* f = new QGroupBox(titulo, padre);
+    f->setObjectName(nombre);
+    return f;
+}
+
+QLabel* Rotulo(const QString& nombre, const QString& texto, QWidget* padre) {
+    auto* l = new QLabel(texto, padre);
+    l->setObjectName(nombre);
+    return l;
+}
+
+QLineEdit* Caja(const QString& nombre, QWidget* padre, int largo = 0) {
+    auto* t = new QLineEdit(padre);
+    t->setObjectName(nombre);
+    t->setAlignment(Qt::AlignRight);
+    if (largo > 0) t->setMaxLength(largo);
+    t->setFixedWidth(t->fontMetrics().horizontalAdvance(QStringLiteral("00000,000")) + 16);
+    return t;
+}
+
+QComboBox* Lista_Editable(const QString& nombre, QWidget* padre) {
+    auto* c = new QComboBox(padre);
+    c->setObjectName(nombre);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->lineEdit()->setAlignment(Qt::AlignRight);
+    c->setFixedWidth(c->fontMetrics().horizontalAdvance(QStringLiteral("0000,000")) + 44);
+    return c;
+}
+
+}  // namespace
+
+PantallaAlimentacion::PantallaAlimentacion(Ficha ficha, Perfil perfil)
+    : PantallaAsistente(std::move(ficha)), perfil_(std::move(perfil)) {
+    QWidget* c = Contenido();
+    Disposicion()->setSpacing(2);
+
+    // Line voltage.
+    auto* Frame1 = Marco(QStringLiteral("Frame1"), QStringLiteral("Tensión de red - Tensión de línea (V.)"), c);
+    auto* h1 = new QHBoxLayout(Frame1);
+    h1->setContentsMargins(8, 2, 8, 4);
+    Crear_Opciones(QStringLiteral("Option1"), perfil_.tensiones, Frame1, h1);
+    Text1_ = Caja(QStringLiteral("Text1"), Frame1, 8);
+    h1->addWidget(Text1_);
+    h1->addStretch(1);
+    h1->addWidget(Crear_ImgHelp(kGrupoAyuda, 5, Frame1));
+
+    // Neutral system.
+    Frame2_ = Marco(QStringLiteral("Frame2"), QStringLiteral("Sistema de neutro"), c);
+    auto* h2 = new QHBoxLayout(Frame2_);
+    h2->setContentsMargins(8, 2, 8, 4);
+    Crear_Opciones(QStringLiteral("Option2"),
+                   {QStringLiteral("TT puesto a tierra"), QStringLiteral("IT neutro aislado")}, Frame2_, h2);
+    h2->addStretch(1);
+    h2->addWidget(Crear_ImgHelp(kGrupoAyuda, 6, Frame2_));
+
+    // Kind of protection.
+    auto* Frame3 = Marco(QStringLiteral("Frame3"), QStringLiteral("Tipo de protección"), c);
+    auto* h3 = new QHBoxLayout(Frame3);
+    h3->setContentsMargins(8, 2, 8, 4);
+    Crear_Opciones(QStringLiteral("Option3"), perfil_.protecciones, Frame3, h3);
+    h3->addStretch(1);
+    h3->addWidget(Crear_ImgHelp(kGrupoAyuda, 7, Frame3));
+
+    // Rated current and breaking capacity.
+    auto* Frame4 = Marco(QStringLiteral("Frame4"), QString(), c);
+    auto* g4 = new QGridLayout(Frame4);
+    g4->setContentsMargins(8, 4, 8, 4);
+    g4->setVerticalSpacing(2);
+    auto* Label2 = Rotulo(QStringLiteral("Label2(0)"), QStringLiteral("Corriente nominal de la protección"), Frame4);
+    Text2_ = Caja(QStringLiteral("Text2"), Frame4);
+    g4->addWidget(Label2, 0, 0);
+    g4->addWidget(Text2_, 0, 1);
+    g4->addWidget(Rotulo(QStringLiteral("Label9"), QStringLiteral("A"), Frame4), 0, 2);
+    g4->addWidget(Crear_ImgHelp(kGrupoAyuda, 1, Frame4), 0, 4);
+    Label4_ = Rotulo(QStringLiteral("Label4"), perfil_.textoCapacidad, Frame4);
+    Combo1_ = Lista_Editable(QStringLiteral("Combo1"), Frame4);
+    Label6_ = Rotulo(QStringLiteral("Label6"), QStringLiteral("kA"), Frame4);
+    g4->addWidget(Label4_, 1, 0);
+    g4->addWidget(Combo1_, 1, 1);
+    g4->addWidget(Label6_, 1, 2);
+    g4->addWidget(Crear_ImgHelp(kGrupoAyuda, 8, Frame4), 1, 4);
+    g4->setColumnStretch(3, 1);
+    Label2->setBuddy(Text2_);
+    Label4_->setBuddy(Combo1_);
+
+    // Three-phase short-circuit current.
+    Frame5_ = Marco(QStringLiteral("Frame5"), QStringLiteral("Corriente de cortocircuito trifásico de la red"), c);
+    auto* h5 = new QHBoxLayout(Frame5_);
+    h5->setContentsMargins(8, 2, 8, 4);
+    Crear_Opciones(QStringLiteral("Option4"), {QStringLiteral("Desconocido"), QStringLiteral("Valor")}, Frame5_, h5);
+    Combo2_ = Lista_Editable(QStringLiteral("Combo2"), Frame5_);
+    Label7_ = Rotulo(QStringLiteral("Label7"), QStringLiteral("kA"), Frame5_);
+    h5->addWidget(Combo2_);
+    h5->addWidget(Label7_);
+    h5->addStretch(1);
+    h5->addWidget(Crear_ImgHelp(kGrupoAyuda, 2, Frame5_));
+
+    // Single-phase short-circuit current.
+    Frame6_ = Marco(QStringLiteral("Frame6"), QStringLiteral("Corriente de cortocircuito monofásico de la red"), c);
+    auto* h6 = new QHBoxLayout(Frame6_);
+    h6->setContentsMargins(8, 2, 8, 4);
+    Crear_Opciones(QStringLiteral("Option5"), {QStringLiteral("Desconocido"), QStringLiteral("Valor")}, Frame6_, h6);
+    Combo3_ = Lista_Editable(QStringLiteral("Combo3"), Frame6_);
+    Label8_ = Rotulo(QStringLiteral("Label8"), QStringLiteral("kA"), Frame6_);
+    h6->addWidget(Combo3_);
+    h6->addWidget(Label8_);
+    h6->addStretch(1);
+    h6->addWidget(Crear_ImgHelp(kGrupoAyuda, 3, Frame6_));
+
+    // Operating time of the protection.
+    auto* Frame7 = Marco(QStringLiteral("Frame7"), QStringLiteral("Tiempo de actuación de la protección (ms.)"), c);
+    auto* h7 = new QHBoxLayout(Frame7);
+    h7->setContentsMargins(8, 2, 8, 4);
+    Crear_Opciones(QStringLiteral("Option6"),
+                   {QStringLiteral("Desconocido"), QStringLiteral("50"), QStringLiteral("100"), QStringLiteral("200"),
+                    QStringLiteral("300"), QStringLiteral("400"), QStringLiteral("Otro")},
+                   Frame7, h7);
+    Text3_ = Caja(QStringLiteral("Text3"), Frame7);
+    h7->addWidget(Text3_);
+    h7->addStretch(1);
+    h7->addWidget(Crear_ImgHelp(kGrupoAyuda, 4, Frame7));
+
+    for (QGroupBox* f : {Frame1, Frame2_, Frame3, Frame4, Frame5_, Frame6_, Frame7}) Disposicion()->addWidget(f);
+    Disposicion()->addStretch(1);
+
+    // Numeric fields.
+    if (perfil_.normalizarTension)
+        Campo_Numerico(Text1_, 5);
+    else
+        campos::Numero_Sin_Normalizar(Text1_, 5, QStringLiteral("####0.00"));  // stays empty on focus
+    Campo_Numerico(Text2_, 4);
+    Campo_Numerico(Text3_, 4);
+    for (QComboBox* combo : {Combo1_, Combo2_, Combo3_}) Campo_Numerico(combo, 3, perfil_.mascaraListas);
+}
+
+void PantallaAlimentacion::Deshabilitar_Control(QLineEdit* caja) {
+    Deshabilitar_Texto(caja, perfil_.vaciarAlDeshabilitar);
+}
+
+void PantallaAlimentacion::Deshabilitar_Control(QComboBox* lista) {
+    Deshabilitar_Combo(lista, perfil_.vaciarAlDeshabilitar);
+}
+
+void PantallaAlimentacion::Opcion_Click(const QString& grupo, int indice) {
+    if (grupo == QLatin1String("Option1")) {
+        if (indice == 5)
+            Habilitar_Texto(Text1_);
+        else
+            Deshabilitar_Control(Text1_);
+    } else if (grupo == QLatin1String("Option4")) {
+        if (indice == 1)
+            Habilitar_Combo(Combo2_);
+        else
+            Deshabilitar_Control(Combo2_);
+    } else if (grupo == QLatin1String("Option5")) {
+        if (indice == 1)
+            Habilitar_Combo(Combo3_);
+        else
+            Deshabilitar_Control(Combo3_);
+    } else if (grupo == QLatin1String("Option6")) {
+        if (indice == 6)
+            Habilitar_Texto(Text3_);
+        else
+            Deshabilitar_Control(Text3_);
+    }
+}
+
+bool PantallaAlimentacion::Comprobar_Capacidad(bool trifasica) {
+    // Only a breaking capacity asked for is compared.
+    if (!Combo1_->isEnabled()) return true;
+    const QComboBox* corriente = trifasica ? Combo2_ : Combo3_;
+    const Formularios::EstadoPantalla* e = Estado();
+    if (!e || e->Valor(trifasica ? QStringLiteral("Option4") : QStringLiteral("Option5")) != 1) return true;
+    if (Combo1_->currentText().isEmpty() || corriente->currentText().isEmpty()) return true;
+    const std::optional<double> capacidad = Numero(Combo1_->currentText());
+    const std::optional<double> icc = Numero(corriente->currentText());
+    if (capacidad && icc && *capacidad >= *icc) return true;
+    msg::Mostrar(
+        QStringLiteral("La capacidad de ruptura de la protección debe ser mayor que la corriente de cortocircuito") +
+            kSalto +
+            (trifasica ? QStringLiteral("(trifásico) máxima de la red en el lugar de instalación de la protección.")
+                       : QStringLiteral("(monofásico) máxima de la red en el lugar de instalación de la protección.")),
+        msg::Icono::Critico, msg::kTitulo, msg::Botones::Aceptar);
+    return false;
+}
+
+void PantallaAlimentacion::Guardar_Datos() {
+    PantallaAsistente::Guardar_Datos();
+    const std::array<double*, 6> n = Numeros_Guardados();
+    // An empty or disabled box keeps the number kept before; the rated
+    // current is always asked.
+    const auto guardar = [](const QWidget* control, const QString& texto, double* destino, bool siempre = false) {
+        if ((!siempre && !control->isEnabled()) || texto.isEmpty()) return;
+        if (const std::optional<double> v = Numero(texto)) *destino = *v;
+    };
+    guardar(Combo1_, Combo1_->currentText(), n[0]);
+    guardar(Combo2_, Combo2_->currentText(), n[1]);
+    guardar(Combo3_, Combo3_->currentText(), n[2]);
+    guardar(Text1_, Text1_->text(), n[3]);
+    guardar(Text2_, Text2_->text(), n[4], true);
+    guardar(Text3_, Text3_->text(), n[5]);
+}

@@ -1,0 +1,71 @@
+// The supply and upstream protection screen of both wizards ("Tipo de
+// alimentación"): line voltage, neutral system, kind of protection with its
+// rated current and breaking capacity, the network's three-phase and
+// single-phase short-circuit currents and the protection's operating time. A
+// current or time marked "Desconocido" is taken from the engine's table for
+// the rated current and the supply; the user is told that the calculation
+// then rests on assumed values. The breaking capacity must cover the
+// short-circuit currents typed.
+//
+// PantallaAlimentacion holds the window, the option clicks, the capacity
+// check and the kept numbers; each level adds a small profile class: its
+// voltages and protections, its texts, whether a greyed box is emptied, its
+// checks, its engine inputs and its routes (FrmBTPantalla16, and
+// FrmMTPantalla06 in app/mt).
+#pragma once
+
+#include <array>
+
+#include "pantallaasistente.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+
+class PantallaAlimentacion : public PantallaAsistente {
+    Q_OBJECT
+
+public:
+    void Guardar_Datos() override;
+
+protected:
+    struct Perfil {
+        QStringList tensiones;     // captions of Option1 (the last one is "Otra")
+        QStringList protecciones;  // captions of Option3
+        QString textoCapacidad;    // caption of the breaking capacity (Label4)
+        bool vaciarAlDeshabilitar = false;  // a greyed box loses its text
+        // An empty voltage box is formatted as 0 when it gets the focus.
+        bool normalizarTension = false;
+        QString mascaraListas;  // leave mask of the three lists (empty: "##0.00")
+    };
+    PantallaAlimentacion(Ficha ficha, Perfil perfil);
+
+    // --- the level's profile ---
+    // The six kept numbers: Combo1, Combo2, Combo3, Text1, Text2, Text3.
+    virtual std::array<double*, 6> Numeros_Guardados() = 0;
+
+    void Opcion_Click(const QString& grupo, int indice) override;
+    // Breaking capacity against the three-phase (`trifasica`) or the
+    // single-phase current typed; false after showing its message.
+    bool Comprobar_Capacidad(bool trifasica);
+    void Deshabilitar_Control(QLineEdit* caja);
+    void Deshabilitar_Control(QComboBox* lista);
+
+    QLineEdit* Text1_ = nullptr;
+    QLineEdit* Text2_ = nullptr;
+    QLineEdit* Text3_ = nullptr;
+    QComboBox* Combo1_ = nullptr;
+    QComboBox* Combo2_ = nullptr;
+    QComboBox* Combo3_ = nullptr;
+    QGroupBox* Frame2_ = nullptr;
+    QGroupBox* Frame5_ = nullptr;
+    QGroupBox* Frame6_ = nullptr;
+    QLabel* Label4_ = nullptr;
+    QLabel* Label6_ = nullptr;
+    QLabel* Label7_ = nullptr;
+    QLabel* Label8_ = nullptr;
+
+private:
+    Perfil perfil_;
+};
