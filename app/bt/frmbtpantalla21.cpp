@@ -20,6 +20,7 @@
 #include "CalcInterface.h"
 #include "Calculos.h"
 #include "General.h"
+#include "agrupamientocatalogo.h"
 #include "rutas.h"
 
 // A method picture of the grouping dialog: the picture scaled into the slot,
@@ -103,11 +104,6 @@ std::optional<qint16> Entero16(const QString& texto) {
     const double r = std::nearbyint(*v);
     if (r < std::numeric_limits<qint16>::min() || r > std::numeric_limits<qint16>::max()) return std::nullopt;
     return static_cast<qint16>(r);
-}
-
-bool Es_Radio(const AccesoBD::Recordset& rs) {
-    const tdb::Value* v = rs->field("preg_Radio");
-    return v && !v->isNull() && v->toInt64() != 0;
 }
 
 // The join of a calculation number with its groupings, as every query of the
@@ -465,32 +461,8 @@ QString FrmBTPantalla21::Numero_Preguntas() const {
 void FrmBTPantalla21::Cargar_Preguntas() {
     const int lugar = Option1_->checkedId();
     const QString codigo = lugar >= 0 ? Opciones1_[static_cast<size_t>(lugar)]->text() : QString();
-    struct Pregunta {
-        qint64 id;
-        QString descripcion;
-        bool radio;
-    };
-    std::vector<Pregunta> filas;
-    AccesoBD::Conexion cn;
-    AccesoBD::Recordset rs;
-    AccesoBD::Abrir_Conexion(cn, QStringLiteral("Cables.mdb"));
-    AccesoBD::Abrir_Recordset(
-        cn, rs,
-        QStringLiteral("SELECT cal.cal_Numero, axc.IDAgrupamiento, pxa.IDPregunta, pxa.preg_Descripcion, "
-                       "pxa.preg_Radio, pxa.preg_Combo ") +
-            kCalculosAgrupamientos +
-            QStringLiteral("INNER JOIN PreguntasXAgrupamiento pxa ON axc.IDAgrupamiento = pxa.IDAgrupamiento ") +
-            QStringLiteral("WHERE cal.cal_Numero = ? AND axc.IDAgrupamiento = ? ") +
-            QStringLiteral("ORDER BY cal.cal_Numero, axc.IDAgrupamiento, pxa.IDPregunta;"),
-        {AccesoBD::Valor(Numero_Preguntas()), AccesoBD::Valor(codigo)});
-    if (rs && rs->isOpen()) {
-        for (; !rs->eof() && filas.size() < static_cast<size_t>(kPreguntas); rs->moveNext()) {
-            const tdb::Value* id = rs->field("IDPregunta");
-            filas.push_back(
-                {id && !id->isNull() ? id->toInt64() : 0, AccesoBD::Campo_Texto(rs, "preg_Descripcion"), Es_Radio(rs)});
-        }
-    }
-    AccesoBD::Cerrar_Conexion(cn, rs);
+    const std::vector<agrupamiento::Pregunta> filas =
+        agrupamiento::Leer_Preguntas(Numero_Preguntas(), codigo, kPreguntas);
 
     bool primerRadio = true;
     for (size_t i = 0; i < filas.size(); ++i) {
@@ -508,7 +480,7 @@ void FrmBTPantalla21::Cargar_Preguntas() {
                 primerRadio = false;
             }
         }
-        l->setText(filas[i].descripcion);
+        l->setText(filas[i].texto);
         Cargar_Opciones(static_cast<int>(i), filas[i].id);
     }
 }
@@ -517,26 +489,7 @@ void FrmBTPantalla21::Cargar_Opciones(int fila, qint64 pregunta) {
     if (fila < 0 || fila >= kPreguntas) return;
     const int lugar = Option1_->checkedId();
     const QString codigo = lugar >= 0 ? Opciones1_[static_cast<size_t>(lugar)]->text() : QString();
-    QStringList respuestas;
-    AccesoBD::Conexion cn;
-    AccesoBD::Recordset rs;
-    AccesoBD::Abrir_Conexion(cn, QStringLiteral("Cables.mdb"));
-    AccesoBD::Abrir_Recordset(
-        cn, rs,
-        QStringLiteral(
-            "SELECT cal.cal_Numero, axc.IDAgrupamiento, pxa.IDPregunta, oxp.IDOpcion, oxp.opc_Descripcion ") +
-            QStringLiteral("FROM ((Calculos_NEW cal INNER JOIN AgrupamientosXCalculo axc ON cal.IDCalculo = "
-                           "axc.IDCalculo) ") +
-            QStringLiteral("INNER JOIN PreguntasXAgrupamiento pxa ON axc.IDAgrupamiento = pxa.IDAgrupamiento) ") +
-            QStringLiteral("INNER JOIN OpcionesXPregunta oxp ON pxa.IDPregunta = oxp.IDPregunta ") +
-            QStringLiteral("WHERE cal.cal_Numero = ? AND axc.IDAgrupamiento = ? AND oxp.IDPregunta = ? ") +
-            QStringLiteral("ORDER BY oxp.opc_Descripcion, cal.cal_Numero, axc.IDAgrupamiento, pxa.IDPregunta, "
-                           "oxp.IDOpcion;"),
-        {AccesoBD::Valor(Numero_Preguntas()), AccesoBD::Valor(codigo),
-         tdb::Value(static_cast<std::int64_t>(pregunta))});
-    if (rs && rs->isOpen())
-        for (; !rs->eof(); rs->moveNext()) respuestas << AccesoBD::Campo_Texto(rs, "opc_Descripcion");
-    AccesoBD::Cerrar_Conexion(cn, rs);
+    const QStringList respuestas = agrupamiento::Leer_Respuestas(Numero_Preguntas(), codigo, pregunta);
     if (respuestas.isEmpty()) return;  // the list stays empty and hidden
 
     QComboBox* c = Combo1_[static_cast<size_t>(fila)];
@@ -600,17 +553,7 @@ void FrmBTPantalla21::Recuperar_Propios(Caso caso) {
 
 void FrmBTPantalla21::Ordenar_Datos(std::vector<std::pair<QString, QString>>& filas) {
     // The slot first (it rebuilds the lists), then the answers, the radio last.
-    const auto orden = [](const QString& dato) {
-        if (dato == QLatin1String("Option1")) return 0;
-        if (dato == QLatin1String("Combo4")) return 1;
-        if (dato == QLatin1String("Combo3")) return 2;
-        if (dato == QLatin1String("Combo2")) return 3;
-        if (dato == QLatin1String("Combo1")) return 4;
-        if (dato == QLatin1String("_Option2")) return 5;
-        return 6;
-    };
-    std::stable_sort(filas.begin(), filas.end(),
-                     [&](const auto& a, const auto& b) { return orden(a.first) < orden(b.first); });
+    agrupamiento::Ordenar_Restauracion(filas);
 }
 
 bool FrmBTPantalla21::Aplicar_Dato(const QString& datoId, const QString& valor) {

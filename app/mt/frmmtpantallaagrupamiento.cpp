@@ -18,6 +18,7 @@
 #include "CalcInterface.h"
 #include "Calculos.h"
 #include "General.h"
+#include "agrupamientocatalogo.h"
 #include "rutas.h"
 
 namespace {
@@ -208,35 +209,12 @@ void FrmMTPantallaAgrupamiento::Vaciar_Preguntas() {
 void FrmMTPantallaAgrupamiento::Cargar_Preguntas() {
     const int elegido = Opcion_Elegida(QStringLiteral("Option1"));
     const QString codigo = Codigo(elegido);
-    struct Pregunta {
-        qint64 id;
-        QString texto;
-        bool radio;
-    };
-    std::vector<Pregunta> lista;
-    AccesoBD::Conexion cn;
-    AccesoBD::Recordset rs;
-    AccesoBD::Abrir_Conexion(cn, QStringLiteral("Cables.mdb"));
-    AccesoBD::Abrir_Recordset(
-        cn, rs,
-        QStringLiteral("SELECT cal.cal_Numero, axc.IDAgrupamiento, pxa.IDPregunta, pxa.preg_Descripcion, "
-                       "pxa.preg_Radio, pxa.preg_Combo ") +
-            QStringLiteral("FROM (Calculos_NEW cal INNER JOIN AgrupamientosXCalculo axc ON cal.IDCalculo = "
-                           "axc.IDCalculo) ") +
-            QStringLiteral("INNER JOIN PreguntasXAgrupamiento pxa ON axc.IDAgrupamiento = pxa.IDAgrupamiento ") +
-            QStringLiteral("WHERE cal.cal_Numero = ? AND axc.IDAgrupamiento = ? ") +
-            QStringLiteral("ORDER BY cal.cal_Numero, axc.IDAgrupamiento, pxa.IDPregunta;"),
-        {AccesoBD::Valor(Calculos::MT().strNumeroCalculoMT), AccesoBD::Valor(codigo)});
-    for (; rs && !rs->eof() && static_cast<int>(lista.size()) < kPreguntas; rs->moveNext()) {
-        const tdb::Value radio = rs->get("preg_Radio");
-        lista.push_back({rs->get("IDPregunta").toInt64(), AccesoBD::Campo_Texto(rs, "preg_Descripcion"),
-                         !radio.isNull() && radio.toInt64() != 0});
-    }
-    AccesoBD::Cerrar_Conexion(cn, rs);
+    const std::vector<agrupamiento::Pregunta> lista =
+        agrupamiento::Leer_Preguntas(Calculos::MT().strNumeroCalculoMT, codigo, kPreguntas);
 
     bool primerRadio = true;
     for (int n = 0; n < static_cast<int>(lista.size()); ++n) {
-        const Pregunta& p = lista[n];
+        const agrupamiento::Pregunta& p = lista[n];
         if (p.radio) {
             Option2_[n]->setVisible(true);
             if (primerRadio) {
@@ -253,25 +231,7 @@ void FrmMTPantallaAgrupamiento::Cargar_Preguntas() {
 
 void FrmMTPantallaAgrupamiento::Cargar_Opciones(int fila, qint64 idPregunta) {
     const QString codigo = Codigo(Opcion_Elegida(QStringLiteral("Option1")));
-    QStringList respuestas;
-    AccesoBD::Conexion cn;
-    AccesoBD::Recordset rs;
-    AccesoBD::Abrir_Conexion(cn, QStringLiteral("Cables.mdb"));
-    AccesoBD::Abrir_Recordset(
-        cn, rs,
-        QStringLiteral("SELECT cal.cal_Numero, axc.IDAgrupamiento, pxa.IDPregunta, oxp.IDOpcion, "
-                       "oxp.opc_Descripcion ") +
-            QStringLiteral("FROM ((Calculos_NEW cal INNER JOIN AgrupamientosXCalculo axc ON cal.IDCalculo = "
-                           "axc.IDCalculo) ") +
-            QStringLiteral("INNER JOIN PreguntasXAgrupamiento pxa ON axc.IDAgrupamiento = pxa.IDAgrupamiento) ") +
-            QStringLiteral("INNER JOIN OpcionesXPregunta oxp ON pxa.IDPregunta = oxp.IDPregunta ") +
-            QStringLiteral("WHERE cal.cal_Numero = ? AND axc.IDAgrupamiento = ? AND oxp.IDPregunta = ? ") +
-            QStringLiteral("ORDER BY oxp.opc_Descripcion, cal.cal_Numero, axc.IDAgrupamiento, pxa.IDPregunta, "
-                           "oxp.IDOpcion;"),
-        {AccesoBD::Valor(Calculos::MT().strNumeroCalculoMT), AccesoBD::Valor(codigo),
-         tdb::Value(static_cast<std::int64_t>(idPregunta))});
-    for (; rs && !rs->eof(); rs->moveNext()) respuestas << AccesoBD::Campo_Texto(rs, "opc_Descripcion");
-    AccesoBD::Cerrar_Conexion(cn, rs);
+    const QStringList respuestas = agrupamiento::Leer_Respuestas(Calculos::MT().strNumeroCalculoMT, codigo, idPregunta);
     if (respuestas.isEmpty()) return;
     QComboBox* lista = Combo1_[fila];
     lista->clear();
@@ -319,18 +279,7 @@ void FrmMTPantallaAgrupamiento::showEvent(QShowEvent* e) {
 void FrmMTPantallaAgrupamiento::Ordenar_Datos(std::vector<std::pair<QString, QString>>& filas) {
     // The arrangement first (it rebuilds the questions and lists), then the
     // lists from the fourth to the first, then the answer radio.
-    const auto rango = [](const QString& dato) {
-        if (dato == QLatin1String("Option1")) return 0;
-        if (dato.startsWith(QLatin1String("Combo"))) return 1;
-        if (dato == QLatin1String("_Option2")) return 2;
-        return 3;
-    };
-    std::stable_sort(filas.begin(), filas.end(), [&](const auto& a, const auto& b) {
-        const int ra = rango(a.first);
-        const int rb = rango(b.first);
-        if (ra != rb) return ra < rb;
-        return ra == 1 && a.first > b.first;
-    });
+    agrupamiento::Ordenar_Restauracion(filas);
 }
 
 bool FrmMTPantallaAgrupamiento::Aplicar_Dato(const QString& datoId, const QString& valor) {

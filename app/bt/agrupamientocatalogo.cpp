@@ -1,0 +1,80 @@
+#include "agrupamientocatalogo.h"
+
+#include <algorithm>
+
+#include "AccesoBD.h"
+
+namespace agrupamiento {
+
+namespace {
+
+// The join of a calculation number with its arrangements, as every query of
+// the dialogs starts.
+const QString kCalculosAgrupamientos =
+    QStringLiteral("(Calculos_NEW cal INNER JOIN AgrupamientosXCalculo axc ON cal.IDCalculo = axc.IDCalculo) ");
+
+}  // namespace
+
+std::vector<Pregunta> Leer_Preguntas(const QString& numeroCalculo, const QString& codigo, int maximo) {
+    std::vector<Pregunta> filas;
+    AccesoBD::Conexion cn;
+    AccesoBD::Recordset rs;
+    AccesoBD::Abrir_Conexion(cn, QStringLiteral("Cables.mdb"));
+    AccesoBD::Abrir_Recordset(
+        cn, rs,
+        QStringLiteral("SELECT cal.cal_Numero, axc.IDAgrupamiento, pxa.IDPregunta, pxa.preg_Descripcion, "
+                       "pxa.preg_Radio, pxa.preg_Combo ") +
+            QStringLiteral("FROM ") + kCalculosAgrupamientos +
+            QStringLiteral("INNER JOIN PreguntasXAgrupamiento pxa ON axc.IDAgrupamiento = pxa.IDAgrupamiento ") +
+            QStringLiteral("WHERE cal.cal_Numero = ? AND axc.IDAgrupamiento = ? ") +
+            QStringLiteral("ORDER BY cal.cal_Numero, axc.IDAgrupamiento, pxa.IDPregunta;"),
+        {AccesoBD::Valor(numeroCalculo), AccesoBD::Valor(codigo)});
+    if (rs && rs->isOpen()) {
+        for (; !rs->eof() && static_cast<int>(filas.size()) < maximo; rs->moveNext()) {
+            const tdb::Value* id = rs->field("IDPregunta");
+            const tdb::Value* radio = rs->field("preg_Radio");
+            filas.push_back({id && !id->isNull() ? id->toInt64() : 0, AccesoBD::Campo_Texto(rs, "preg_Descripcion"),
+                             radio && !radio->isNull() && radio->toInt64() != 0});
+        }
+    }
+    AccesoBD::Cerrar_Conexion(cn, rs);
+    return filas;
+}
+
+QStringList Leer_Respuestas(const QString& numeroCalculo, const QString& codigo, qint64 idPregunta) {
+    QStringList respuestas;
+    AccesoBD::Conexion cn;
+    AccesoBD::Recordset rs;
+    AccesoBD::Abrir_Conexion(cn, QStringLiteral("Cables.mdb"));
+    AccesoBD::Abrir_Recordset(
+        cn, rs,
+        QStringLiteral(
+            "SELECT cal.cal_Numero, axc.IDAgrupamiento, pxa.IDPregunta, oxp.IDOpcion, oxp.opc_Descripcion ") +
+            QStringLiteral("FROM (") + kCalculosAgrupamientos +
+            QStringLiteral("INNER JOIN PreguntasXAgrupamiento pxa ON axc.IDAgrupamiento = pxa.IDAgrupamiento) ") +
+            QStringLiteral("INNER JOIN OpcionesXPregunta oxp ON pxa.IDPregunta = oxp.IDPregunta ") +
+            QStringLiteral("WHERE cal.cal_Numero = ? AND axc.IDAgrupamiento = ? AND oxp.IDPregunta = ? ") +
+            QStringLiteral("ORDER BY oxp.opc_Descripcion, cal.cal_Numero, axc.IDAgrupamiento, pxa.IDPregunta, "
+                           "oxp.IDOpcion;"),
+        {AccesoBD::Valor(numeroCalculo), AccesoBD::Valor(codigo), tdb::Value(static_cast<std::int64_t>(idPregunta))});
+    if (rs && rs->isOpen())
+        for (; !rs->eof(); rs->moveNext()) respuestas << AccesoBD::Campo_Texto(rs, "opc_Descripcion");
+    AccesoBD::Cerrar_Conexion(cn, rs);
+    return respuestas;
+}
+
+void Ordenar_Restauracion(std::vector<std::pair<QString, QString>>& filas) {
+    const auto orden = [](const QString& dato) {
+        if (dato == QLatin1String("Option1")) return 0;
+        if (dato == QLatin1String("Combo4")) return 1;
+        if (dato == QLatin1String("Combo3")) return 2;
+        if (dato == QLatin1String("Combo2")) return 3;
+        if (dato == QLatin1String("Combo1")) return 4;
+        if (dato == QLatin1String("_Option2")) return 5;
+        return 6;
+    };
+    std::stable_sort(filas.begin(), filas.end(),
+                     [&](const auto& a, const auto& b) { return orden(a.first) < orden(b.first); });
+}
+
+}  // namespace agrupamiento

@@ -1,0 +1,28 @@
+// What the grouping dialogs of both levels read from the cable database for
+// a calculation number and one of its arrangements: the questions (up to a
+// row limit, in their order) and the answers of each question (in text
+// order), and the order in which a dialog's saved rows are put back.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <utility>
+#include <vector>
+
+namespace agrupamiento {
+
+struct Pregunta {
+    qint64 id = 0;
+    QString texto;
+    bool radio = false;  // a question with a radio stands for one laying mode
+};
+
+std::vector<Pregunta> Leer_Preguntas(const QString& numeroCalculo, const QString& codigo, int maximo);
+
+QStringList Leer_Respuestas(const QString& numeroCalculo, const QString& codigo, qint64 idPregunta);
+
+// The arrangement first (it rebuilds the questions and lists), then the lists
+// from the fourth to the first, then the answer radio, then anything else.
+void Ordenar_Restauracion(std::vector<std::pair<QString, QString>>& filas);
+
+}  // namespace agrupamiento
