@@ -54,7 +54,12 @@ FrmBTPantalla17::Numeros& FrmBTPantalla17::Guardados() {
 FrmBTPantalla17::FrmBTPantalla17()
     : PantallaCarga({kNombre, Nivel::BT, Tipo::Paso, QStringLiteral("Datos de la carga"), /*guardarAlSalir=*/true},
                     {kMotor, QStringLiteral("MOTOR ELÉCTRICO"), kTituloAplicacion,
-                     /*normalizarCorrienteYActiva=*/true, /*reactivaAntesQueActiva=*/false}) {
+                     /*normalizarCorrienteYActiva=*/true, /*reactivaAntesQueActiva=*/false,
+                     /*comprobarFactorSiempre=*/false,
+                     QStringLiteral("Debe ingresar una corriente nominal, en el momento del arranque,") + kSalto +
+                         QStringLiteral("considerando incluso el sistema de arranque (en caso que posea)."),
+                     QStringLiteral("La corriente nominal, en el momento del arranque, considerando incluso el "
+                                    "sistema de arranque (en caso que posea) debe ser un valor entre 1 y 8")}) {
     (void)registrada;
 }
 
@@ -170,62 +175,6 @@ void FrmBTPantalla17::Opcion_Click(const QString& grupo, int indice) {
 }
 
 // --- Siguiente ----------------------------------------------------------------------
-
-void FrmBTPantalla17::Comprobar(QString& mensajes) {
-    struct Control {
-        int caja;
-        const char* vacia;
-        const char* rango;
-        double minimo;
-        double maximo;
-    };
-    static const Control kControles[] = {
-        {0, "Debe ingresar un factor de potencia.",
-         "El factor de potencia de la carga debe ser un valor entre 0 y 100.", 0, 100},
-        {1, "Debe ingresar una corriente por conductor.",
-         "La corriente por conductor debe ser un valor entre 1 y 5000.", 1, 5000},
-        {2, "Debe ingresar una potencia activa.",
-         "La potencia activa de consumo de la carga debe ser un valor entre 1 y 3000000.", 1, 3000000},
-        {3, "Debe ingresar una potencia reactiva.",
-         "La potencia reactiva de consumo de la carga debe ser un valor entre 1 y 3000000.", 1, 3000000},
-        {4, "Debe ingresar una potencia aparente.",
-         "La potencia aparente de consumo de la carga debe ser un valor entre 1 y 3000000.", 1, 3000000},
-        {5,
-         "Debe ingresar una proporción respecto de la corriente fundamental (50 Hz) que\n\rgenere de tercera armónica "
-         "(150 Hz).",
-         "La proporción respecto de la corriente fundamental (50 Hz) que\n\rgenere de tercera armónica (150 Hz) debe "
-         "ser un valor entre 0 y 60.",
-         0, 60},
-        {6,
-         "Debe ingresar una proporción respecto de la corriente fundamental (50 Hz) que\n\rgenere de novena armónica "
-         "(450 Hz).",
-         "La proporción respecto de la corriente fundamental (50 Hz) que\n\rgenere de novena armónica (450 Hz) debe "
-         "ser un valor entre 0 y 50.",
-         0, 50},
-        {7,
-         "Debe ingresar una corriente nominal, en el momento del arranque,\n\rconsiderando incluso el sistema de "
-         "arranque (en caso que posea).",
-         "La corriente nominal, en el momento del arranque, considerando incluso el sistema de arranque (en caso que "
-         "posea) debe ser un valor entre 1 y 8",
-         1, 8},
-    };
-    for (const Control& c : kControles) {
-        const QLineEdit* t = Text_[static_cast<size_t>(c.caja)];
-        const QString texto = t->text();
-        const std::optional<double> v = Numero(texto);
-        const bool fuera = !v || *v < c.minimo || *v > c.maximo;
-        if (t->isEnabled()) {
-            if (texto.isEmpty())
-                Agregar_Mensaje(mensajes, QString::fromUtf8(c.vacia));
-            else if (fuera)
-                Agregar_Mensaje(mensajes, QString::fromUtf8(c.rango));
-        } else if (c.caja == 1 && fuera) {
-            // The current derived from a typed power is sent too: it must be
-            // a real load current.
-            Agregar_Mensaje(mensajes, QString::fromUtf8(c.rango));
-        }
-    }
-}
 
 void FrmBTPantalla17::Tomar_Datos() {
     auto& v = Calculos::BT();

@@ -369,6 +369,60 @@ void PantallaCarga::Rechazar_Factor_Mayor_100() {
 
 // --- leaving ----------------------------------------------------------------------------
 
+void PantallaCarga::Comprobar(QString& mensajes) {
+    struct Control {
+        int caja;
+        QString vacia;
+        QString rango;
+        double minimo;
+        double maximo;
+    };
+    const Control controles[] = {
+        {0, QStringLiteral("Debe ingresar un factor de potencia."),
+         QStringLiteral("El factor de potencia de la carga debe ser un valor entre 0 y 100."), 0, 100},
+        {1, QStringLiteral("Debe ingresar una corriente por conductor."),
+         QStringLiteral("La corriente por conductor debe ser un valor entre 1 y 5000."), 1, 5000},
+        {2, QStringLiteral("Debe ingresar una potencia activa."),
+         QStringLiteral("La potencia activa de consumo de la carga debe ser un valor entre 1 y 3000000."), 1, 3000000},
+        {3, QStringLiteral("Debe ingresar una potencia reactiva."),
+         QStringLiteral("La potencia reactiva de consumo de la carga debe ser un valor entre 1 y 3000000."), 1,
+         3000000},
+        {4, QStringLiteral("Debe ingresar una potencia aparente."),
+         QStringLiteral("La potencia aparente de consumo de la carga debe ser un valor entre 1 y 3000000."), 1,
+         3000000},
+        {5,
+         QStringLiteral("Debe ingresar una proporción respecto de la corriente fundamental (50 Hz) que") + kSalto +
+             QStringLiteral("genere de tercera armónica (150 Hz)."),
+         QStringLiteral("La proporción respecto de la corriente fundamental (50 Hz) que") + kSalto +
+             QStringLiteral("genere de tercera armónica (150 Hz) debe ser un valor entre 0 y 60."),
+         0, 60},
+        {6,
+         QStringLiteral("Debe ingresar una proporción respecto de la corriente fundamental (50 Hz) que") + kSalto +
+             QStringLiteral("genere de novena armónica (450 Hz)."),
+         QStringLiteral("La proporción respecto de la corriente fundamental (50 Hz) que") + kSalto +
+             QStringLiteral("genere de novena armónica (450 Hz) debe ser un valor entre 0 y 50."),
+         0, 50},
+        {7, perfil_.vecesVacio, perfil_.vecesRango, 1, 8},
+    };
+    for (const Control& c : controles) {
+        const QLineEdit* t = Text_[static_cast<size_t>(c.caja)];
+        const QString texto = t->text();
+        const std::optional<double> v = Numero(texto);
+        const bool fuera = !v || *v < c.minimo || *v > c.maximo;
+        if (t->isEnabled() || (c.caja == 0 && perfil_.comprobarFactorSiempre)) {
+            if (texto.isEmpty())
+                Agregar_Mensaje(mensajes, c.vacia);
+            else if (fuera)
+                Agregar_Mensaje(mensajes, c.rango);
+        } else if (c.caja == 1 && fuera) {
+            // The current derived from a typed power is sent too: it must be
+            // a real load current (a supply or a power factor the engine
+            // cannot work with leaves it at 0).
+            Agregar_Mensaje(mensajes, c.rango);
+        }
+    }
+}
+
 void PantallaCarga::Guardar_Datos() {
     PantallaAsistente::Guardar_Datos();  // the two tick boxes and the option
     for (size_t i = 0; i < 7; ++i) {

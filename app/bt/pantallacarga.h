@@ -42,6 +42,7 @@ public:
     void Guardar_Datos() override;
 
 protected:
+    void Comprobar(QString& mensajes) override;
     struct Perfil {
         QString motor;           // window name of the level's motor dialog
         QString botonMotor;      // caption of the motor button
@@ -52,6 +53,11 @@ protected:
         // With the apparent power typed, the reactive power is derived
         // before the active one.
         bool reactivaAntesQueActiva = false;
+        // The power factor is checked also while its box is disabled.
+        bool comprobarFactorSiempre = false;
+        // The two messages of the start-current multiple (empty, out of range).
+        QString vecesVacio;
+        QString vecesRango;
     };
     // The calculation values of the level the screen writes.
     struct Valores {

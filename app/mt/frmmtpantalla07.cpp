@@ -23,20 +23,6 @@ using mt::kSalto;
 // Efficiency of the electric-motor dialog's choices, percent (Option2 0..4).
 const double kRendimientos[] = {72, 82, 83, 89, 91};
 
-QString Mensaje_Tercera(bool vacio) {
-    return vacio ? QStringLiteral("Debe ingresar una proporción respecto de la corriente fundamental (50 Hz) que") +
-                       kSalto + QStringLiteral("genere de tercera armónica (150 Hz).")
-                 : QStringLiteral("La proporción respecto de la corriente fundamental (50 Hz) que") + kSalto +
-                       QStringLiteral("genere de tercera armónica (150 Hz) debe ser un valor entre 0 y 60.");
-}
-
-QString Mensaje_Novena(bool vacio) {
-    return vacio ? QStringLiteral("Debe ingresar una proporción respecto de la corriente fundamental (50 Hz) que") +
-                       kSalto + QStringLiteral("genere de novena armónica (450 Hz).")
-                 : QStringLiteral("La proporción respecto de la corriente fundamental (50 Hz) que") + kSalto +
-                       QStringLiteral("genere de novena armónica (450 Hz) debe ser un valor entre 0 y 50.");
-}
-
 }  // namespace
 
 FrmMTPantalla07::Numeros& FrmMTPantalla07::Guardados() {
@@ -47,7 +33,12 @@ FrmMTPantalla07::Numeros& FrmMTPantalla07::Guardados() {
 FrmMTPantalla07::FrmMTPantalla07()
     : PantallaCarga({kNombre, Nivel::MT, Tipo::Paso, QStringLiteral("Datos de la carga"), /*guardarAlSalir=*/true},
                     {kMotor, QStringLiteral("Motor eléctrico"), msg::kTitulo,
-                     /*normalizarCorrienteYActiva=*/false, /*reactivaAntesQueActiva=*/true}) {
+                     /*normalizarCorrienteYActiva=*/false, /*reactivaAntesQueActiva=*/true,
+                     /*comprobarFactorSiempre=*/true,
+                     QStringLiteral("Debe ingresar una corriente nominal, en el momento del arranque,") + kSalto +
+                         QStringLiteral("considerando incluso el sistema de arranque (en caso que posea)"),
+                     QStringLiteral("La corriente nominal, en el momento del arranque, considerando incluso el "
+                                    "sistema de arranque (en caso que posea) debe sr un valor entre 1 y 8")}) {
     (void)registrada;
     Check1_->setEnabled(false);  // only a restored calculation ticks it
 }
@@ -171,47 +162,6 @@ void FrmMTPantalla07::Text1_Validate() {
 }
 
 // --- Siguiente -------------------------------------------------------------------------
-
-void FrmMTPantalla07::Comprobar(QString& mensajes) {
-    // One box: its "empty" and "out of range" messages, bounds inclusive.
-    const auto comprobar = [&mensajes](const QLineEdit* caja, double minimo, double maximo, const QString& siVacio,
-                                       const QString& fueraDeRango) {
-        if (caja->text().isEmpty()) {
-            Agregar_Mensaje(mensajes, siVacio);
-            return;
-        }
-        const auto v = mt::Numero(caja->text());
-        if (!v || *v < minimo || *v > maximo) Agregar_Mensaje(mensajes, fueraDeRango);
-    };
-    comprobar(T(1), 0, 100, QStringLiteral("Debe ingresar un factor de potencia."),
-              QStringLiteral("El factor de potencia de la carga debe ser un valor entre 0 y 100."));
-    const QString rangoCorriente = QStringLiteral("La corriente por conductor debe ser un valor entre 1 y 5000.");
-    if (T(2)->isEnabled()) {
-        comprobar(T(2), 1, 5000, QStringLiteral("Debe ingresar una corriente por conductor."), rangoCorriente);
-    } else {
-        // The current derived from a typed power is checked too: a supply or
-        // a power factor the engine cannot work with leaves it at 0.
-        const auto v = mt::Numero(T(2)->text());
-        if (!v || *v < 1 || *v > 5000) Agregar_Mensaje(mensajes, rangoCorriente);
-    }
-    if (T(3)->isEnabled())
-        comprobar(T(3), 1, 3000000, QStringLiteral("Debe ingresar una potencia activa."),
-                  QStringLiteral("La potencia activa de consumo de la carga debe ser un valor entre 1 y 3000000."));
-    if (T(4)->isEnabled())
-        comprobar(T(4), 1, 3000000, QStringLiteral("Debe ingresar una potencia reactiva."),
-                  QStringLiteral("La potencia reactiva de consumo de la carga debe ser un valor entre 1 y 3000000."));
-    if (T(5)->isEnabled())
-        comprobar(T(5), 1, 3000000, QStringLiteral("Debe ingresar una potencia aparente."),
-                  QStringLiteral("La potencia aparente de consumo de la carga debe ser un valor entre 1 y 3000000."));
-    if (T(6)->isEnabled()) comprobar(T(6), 0, 60, Mensaje_Tercera(true), Mensaje_Tercera(false));
-    if (T(7)->isEnabled()) comprobar(T(7), 0, 50, Mensaje_Novena(true), Mensaje_Novena(false));
-    if (T(8)->isEnabled())
-        comprobar(T(8), 1, 8,
-                  QStringLiteral("Debe ingresar una corriente nominal, en el momento del arranque,") + kSalto +
-                      QStringLiteral("considerando incluso el sistema de arranque (en caso que posea)"),
-                  QStringLiteral("La corriente nominal, en el momento del arranque, considerando incluso el sistema de "
-                                 "arranque (en caso que posea) debe sr un valor entre 1 y 8"));
-}
 
 void FrmMTPantalla07::Tomar_Datos() {
     auto& c = Calculos::MT();

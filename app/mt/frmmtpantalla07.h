@@ -35,7 +35,6 @@ public:
 protected:
     void Preparar() override;
     void Recuperar_Propios(Caso caso) override;
-    void Comprobar(QString& mensajes) override;
     void Opcion_Click(const QString& grupo, int indice) override;
     std::vector<Ruta> Rutas_Siguientes() const override;
     QStringList Anteriores() const override;
