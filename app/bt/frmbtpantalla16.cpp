@@ -72,7 +72,13 @@ FrmBTPantalla16::FrmBTPantalla16()
            {QStringLiteral("Fusible \"Tipo Diazed\""), QStringLiteral("Fusible \"Tipo NH\""),
             QStringLiteral("Interruptor automático")},
            QStringLiteral("Capacidad de ruptura o poder de corte de la protección"),
-           /*vaciarAlDeshabilitar=*/false, /*normalizarTension=*/false, /*mascaraListas=*/QString()}) {
+           /*vaciarAlDeshabilitar=*/false, /*normalizarTension=*/false, /*mascaraListas=*/QString(),
+           QStringLiteral("Debe ingresar una tensión de red - tensión de línea en el campo Otros."),
+           QStringLiteral("La tensión de red - tensión de línea debe ser una valor entre 12 y 1000 volt."), 12, 1000,
+           QStringLiteral("Debe ingresar una capacidad de ruptura o poder de corte de la protección."),
+           QStringLiteral("La corriente de corto circuito trifásico de la red debe un valor entre 0,5 y 150."),
+           QStringLiteral("La corriente de corto circuito monofásico de la red debe un valor entre 0,1 y 150."),
+           kTituloAplicacion}) {
     (void)registrada;
 }
 
@@ -154,70 +160,6 @@ void FrmBTPantalla16::Recuperar_Propios(Caso caso) {
 
 // --- Siguiente ----------------------------------------------------------------------
 
-void FrmBTPantalla16::Comprobar(QString& mensajes) {
-    // An empty box gives the missing-value line; a box holding anything that is
-    // no number within the bounds (inclusive) gives the range line.
-    const auto fuera = [](const QString& texto, double minimo, double maximo) {
-        const std::optional<double> v = Numero(texto);
-        return !v || *v < minimo || *v > maximo;
-    };
-    if (Text1_->isEnabled()) {
-        if (Text1_->text().isEmpty())
-            Agregar_Mensaje(mensajes,
-                            QStringLiteral("Debe ingresar una tensión de red - tensión de línea en el campo Otros."));
-        else if (fuera(Text1_->text(), 12, 1000))
-            Agregar_Mensaje(
-                mensajes,
-                QStringLiteral("La tensión de red - tensión de línea debe ser una valor entre 12 y 1000 volt."));
-    }
-    if (Text2_->text().isEmpty())
-        Agregar_Mensaje(mensajes, QStringLiteral("Debe ingresar una corriente nominal de la protección."));
-    else if (fuera(Text2_->text(), 1.5, 6300))
-        Agregar_Mensaje(mensajes,
-                        QStringLiteral("La corriente nominal de la protección debe ser un valor entre 1,5 y 6300."));
-    if (Combo1_->isEnabled()) {
-        if (Texto_Combo(Combo1_).isEmpty())
-            Agregar_Mensaje(
-                mensajes, QStringLiteral("Debe ingresar una capacidad de ruptura o poder de corte de la protección."));
-        else if (fuera(Texto_Combo(Combo1_), 1.5, 150))
-            Agregar_Mensaje(mensajes,
-                            QStringLiteral("La capacidad de ruptura ó poder de corte de la protección debe un "
-                                           "valor entre 1,5 y 150."));
-    }
-    if (Combo2_->isEnabled()) {
-        if (Texto_Combo(Combo2_).isEmpty())
-            Agregar_Mensaje(mensajes,
-                            QStringLiteral("Debe ingresar una corriente de corto circuito trifásico de la red."));
-        else if (fuera(Texto_Combo(Combo2_), 0.5, 150))
-            Agregar_Mensaje(
-                mensajes,
-                QStringLiteral("La corriente de corto circuito trifásico de la red debe un valor entre 0,5 y 150."));
-    }
-    if (Combo3_->isEnabled()) {
-        if (Texto_Combo(Combo3_).isEmpty())
-            Agregar_Mensaje(mensajes,
-                            QStringLiteral("Debe ingresar una corriente de corto circuito monofásico de la red."));
-        else if (fuera(Texto_Combo(Combo3_), 0.1, 150))
-            Agregar_Mensaje(
-                mensajes,
-                QStringLiteral("La corriente de corto circuito monofásico de la red debe un valor entre 0,1 y 150."));
-    }
-    if (Text3_->isEnabled()) {
-        if (Text3_->text().isEmpty()) {
-            Agregar_Mensaje(mensajes,
-                            QStringLiteral("Debe ingresar un tiempo de actuación de la protección en el campo Otro."));
-        } else {
-            // The time is sent as a whole number of ms: the bounds apply to it.
-            const std::optional<double> v = Numero(Text3_->text());
-            const double r = v ? std::nearbyint(*v) : 0;
-            if (!v || r < 2 || r > 5000)
-                Agregar_Mensaje(
-                    mensajes,
-                    QStringLiteral("El tiempo de actuación de la protección debe ser un valor entre 2 y 5000"));
-        }
-    }
-}
-
 bool FrmBTPantalla16::Comprobar_Valores_Adoptados() {
     // The simplified calculation asks no short-circuit value.
     if (General::BT().bolCalculoSimplificadoBT) return true;
@@ -263,26 +205,12 @@ bool FrmBTPantalla16::Comprobar_Valores_Adoptados() {
     // A rated current beyond the table gives no value: the calculation would
     // rest on a zero current or time, so the user must give them.
     if (a.ceroDeTabla) {
-        msg::Mostrar(QStringLiteral("No existen valores tabulados para la corriente nominal de la protección indicada. "
-                                    "Ingrese los valores marcados como Desconocido."),
-                     msg::Icono::Critico, msg::kTitulo, msg::Botones::Aceptar);
+        Rechazar_Sin_Tabla();
         return false;
     }
     if (!trifasicaDesconocida && !monofasicaDesconocida) return true;  // only the time: nothing to confirm
 
-    const QString texto =
-        QStringLiteral("El programa ha adoptado como corriente de corto circuito trifásica simétrica del") + kSalto +
-        QStringLiteral("sistema el valor de ") + General::Texto_Numero(a.trifasica) +
-        QStringLiteral(" kA, como corriente de corto circuito monofásica del sistema el valor") + kSalto +
-        General::Texto_Numero(a.monofasica) + QStringLiteral(" kA y como tiempo total de despeje de la falla ") +
-        General::Texto_Numero(a.tiempo) + QStringLiteral(" milisegundos, al solo efecto de") + kSalto +
-        QStringLiteral(
-            "concluir un cálculo orientativo. Estos valores pueden no corresponderse con la realidad. Por lo") +
-        kSalto +
-        QStringLiteral(
-            "tanto es responsabilidad del usuario obtener de la instalación los valores reales y reconfeccionar") +
-        kSalto + QStringLiteral("sobre la base de ellos el presente cálculo.");
-    return msg::Mostrar(texto, msg::Icono::Critico, kTituloAplicacion, msg::Botones::SiNo) == msg::Respuesta::Si;
+    return Preguntar_Valores_Adoptados(a.trifasica, a.monofasica, a.tiempo);
 }
 
 void FrmBTPantalla16::imgSiguiente_Click() {

@@ -41,7 +41,6 @@ public:
 protected:
     void Preparar() override;
     void Recuperar_Propios(Caso caso) override;
-    void Comprobar(QString& mensajes) override;
     std::optional<Ruta> Ruta_Siguiente() override;
     QStringList Anteriores() const override;
     std::array<double*, 6> Numeros_Guardados() override;

@@ -218,6 +218,88 @@ bool PantallaAlimentacion::Comprobar_Capacidad(bool trifasica) {
     return false;
 }
 
+void PantallaAlimentacion::Comprobar(QString& mensajes) {
+    // An empty box gives the missing-value line; a box holding anything that is
+    // no number within the bounds (inclusive) gives the range line.
+    const auto fuera = [](const QString& texto, double minimo, double maximo) {
+        const std::optional<double> v = Numero(texto);
+        return !v || *v < minimo || *v > maximo;
+    };
+    if (Text1_->isEnabled()) {
+        if (Text1_->text().isEmpty())
+            Agregar_Mensaje(mensajes, perfil_.tensionVacia);
+        else if (fuera(Text1_->text(), perfil_.tensionMinima, perfil_.tensionMaxima))
+            Agregar_Mensaje(mensajes, perfil_.tensionFuera);
+    }
+    if (Text2_->text().isEmpty())
+        Agregar_Mensaje(mensajes, QStringLiteral("Debe ingresar una corriente nominal de la protección."));
+    else if (fuera(Text2_->text(), 1.5, 6300))
+        Agregar_Mensaje(mensajes,
+                        QStringLiteral("La corriente nominal de la protección debe ser un valor entre 1,5 y 6300."));
+    if (Combo1_->isEnabled()) {
+        const QString capacidad = Combo1_->currentText();
+        if (capacidad.isEmpty())
+            Agregar_Mensaje(mensajes, perfil_.capacidadVacia);
+        else if (capacidad != QLatin1String("Desconocido") && fuera(capacidad, 1.5, 150))
+            Agregar_Mensaje(mensajes,
+                            QStringLiteral("La capacidad de ruptura ó poder de corte de la protección debe un "
+                                           "valor entre 1,5 y 150."));
+    }
+    if (Combo2_->isEnabled()) {
+        if (Combo2_->currentText().isEmpty())
+            Agregar_Mensaje(mensajes,
+                            QStringLiteral("Debe ingresar una corriente de corto circuito trifásico de la red."));
+        else if (fuera(Combo2_->currentText(), 0.5, 150))
+            Agregar_Mensaje(mensajes, perfil_.trifasicaFuera);
+    }
+    if (Combo3_->isEnabled()) {
+        if (Combo3_->currentText().isEmpty())
+            Agregar_Mensaje(mensajes,
+                            QStringLiteral("Debe ingresar una corriente de corto circuito monofásico de la red."));
+        else if (fuera(Combo3_->currentText(), 0.1, 150))
+            Agregar_Mensaje(mensajes, perfil_.monofasicaFuera);
+    }
+    if (Text3_->isEnabled()) {
+        if (Text3_->text().isEmpty()) {
+            Agregar_Mensaje(mensajes,
+                            QStringLiteral("Debe ingresar un tiempo de actuación de la protección en el campo Otro."));
+        } else {
+            // The time is sent as a whole number of ms: the bounds apply to it.
+            const std::optional<double> v = Numero(Text3_->text());
+            const double r = v ? std::nearbyint(*v) : 0;
+            if (!v || r < 2 || r > 5000)
+                Agregar_Mensaje(
+                    mensajes,
+                    QStringLiteral("El tiempo de actuación de la protección debe ser un valor entre 2 y 5000"));
+        }
+    }
+}
+
+bool PantallaAlimentacion::Preguntar_Valores_Adoptados(double trifasica, double monofasica, double tiempo) const {
+    const QString texto =
+        QStringLiteral("El programa ha adoptado como corriente de corto circuito trifásica simétrica del") + kSalto +
+        QStringLiteral("sistema el valor de ") + General::Texto_Numero(trifasica) +
+        QStringLiteral(" kA, como corriente de corto circuito monofásica del sistema el valor") + kSalto +
+        General::Texto_Numero(monofasica) + QStringLiteral(" kA y como tiempo total de despeje de la falla ") +
+        General::Texto_Numero(tiempo) + QStringLiteral(" milisegundos, al solo efecto de") + kSalto +
+        QStringLiteral(
+            "concluir un cálculo orientativo. Estos valores pueden no corresponderse con la realidad. Por lo") +
+        kSalto +
+        QStringLiteral(
+            "tanto es responsabilidad del usuario obtener de la instalación los valores reales y reconfeccionar") +
+        kSalto + QStringLiteral("sobre la base de ellos el presente cálculo.");
+    return msg::Mostrar(texto, msg::Icono::Critico, perfil_.tituloPregunta, msg::Botones::SiNo) ==
+           msg::Respuesta::Si;
+}
+
+void PantallaAlimentacion::Rechazar_Sin_Tabla() {
+    // A rated current beyond the table gives no value: the calculation would
+    // rest on a zero current or time, so the user must give them.
+    msg::Mostrar(QStringLiteral("No existen valores tabulados para la corriente nominal de la protección indicada. "
+                                "Ingrese los valores marcados como Desconocido."),
+                 msg::Icono::Critico, msg::kTitulo, msg::Botones::Aceptar);
+}
+
 void PantallaAlimentacion::Guardar_Datos() {
     PantallaAsistente::Guardar_Datos();
     const std::array<double*, 6> n = Numeros_Guardados();

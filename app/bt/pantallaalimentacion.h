@@ -38,6 +38,15 @@ protected:
         // An empty voltage box is formatted as 0 when it gets the focus.
         bool normalizarTension = false;
         QString mascaraListas;  // leave mask of the three lists (empty: "##0.00")
+        // The checks' own texts and the voltage range (inclusive).
+        QString tensionVacia;
+        QString tensionFuera;
+        double tensionMinima = 0;
+        double tensionMaxima = 0;
+        QString capacidadVacia;
+        QString trifasicaFuera;
+        QString monofasicaFuera;
+        QString tituloPregunta;  // title of the adopted-values question
     };
     PantallaAlimentacion(Ficha ficha, Perfil perfil);
 
@@ -46,6 +55,12 @@ protected:
     virtual std::array<double*, 6> Numeros_Guardados() = 0;
 
     void Opcion_Click(const QString& grupo, int indice) override;
+    // The field checks of Siguiente.
+    void Comprobar(QString& mensajes) override;
+    // The adopted-values question; true when the user goes on.
+    bool Preguntar_Valores_Adoptados(double trifasica, double monofasica, double tiempo) const;
+    // The refusal when the table has no value for the rated current.
+    static void Rechazar_Sin_Tabla();
     // Breaking capacity against the three-phase (`trifasica`) or the
     // single-phase current typed; false after showing its message.
     bool Comprobar_Capacidad(bool trifasica);

@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <iterator>
+#include <limits>
 
 #include "CalcInterface.h"
 #include "Calculos.h"
@@ -49,7 +50,15 @@ FrmMTPantalla06::FrmMTPantalla06()
             QStringLiteral("33000"), QStringLiteral("Otra")},
            {QStringLiteral("Fusible \"Tipo HH\""), QStringLiteral("Interruptor automático")},
            QStringLiteral("Capacidad de ruptura ó poder de corte de la protección"),
-           /*vaciarAlDeshabilitar=*/true, /*normalizarTension=*/true, kMascaraCombo}) {
+           /*vaciarAlDeshabilitar=*/true, /*normalizarTension=*/true, kMascaraCombo,
+           QStringLiteral("Debe ingresar una tensión de red - tensión de línea en el campo Otra."),
+           QStringLiteral("La tensión nominal mínima en Media Tensión es mayor a 1000 volt.") + kSalto +
+               QStringLiteral("Introduzca un valor mayor o diríjase a la opción Baja Tensión"),
+           1100, std::numeric_limits<double>::infinity(),
+           QStringLiteral("Debe ingresar una capacidad de ruptura ó poder de corte de la protección."),
+           QStringLiteral("La corriente de corto circuito trifásico de la red debe ser un valor entre 0,5 y 150."),
+           QStringLiteral("La corriente de corto circuito monofásico de la red debe ser un valor entre 0,1 y 150."),
+           msg::kTitulo}) {
     (void)registrada;
 }
 
@@ -112,76 +121,7 @@ void FrmMTPantalla06::Recuperar_Propios(Caso caso) {
 // --- Siguiente -------------------------------------------------------------------------
 
 void FrmMTPantalla06::Comprobar(QString& mensajes) {
-    const auto vacio = [](const QString& t) { return t.isEmpty(); };
-
-    if (Text1_->isEnabled()) {
-        if (vacio(Text1_->text())) {
-            Agregar_Mensaje(mensajes,
-                            QStringLiteral("Debe ingresar una tensión de red - tensión de línea en el campo Otra."));
-        } else {
-            const auto v = mt::Numero(Text1_->text());
-            if (!v || *v < 1100)
-                Agregar_Mensaje(mensajes,
-                                QStringLiteral("La tensión nominal mínima en Media Tensión es mayor a 1000 volt.") +
-                                    kSalto +
-                                    QStringLiteral("Introduzca un valor mayor o diríjase a la opción Baja Tensión"));
-        }
-    }
-    if (vacio(Text2_->text())) {
-        Agregar_Mensaje(mensajes, QStringLiteral("Debe ingresar una corriente nominal de la protección."));
-    } else {
-        const auto v = mt::Numero(Text2_->text());
-        if (!v || *v < 1.5 || *v > 6300)
-            Agregar_Mensaje(
-                mensajes, QStringLiteral("La corriente nominal de la protección debe ser un valor entre 1,5 y 6300."));
-    }
-    const QString capacidad = Texto(Combo1_);
-    if (vacio(capacidad)) {
-        Agregar_Mensaje(mensajes,
-                        QStringLiteral("Debe ingresar una capacidad de ruptura ó poder de corte de la protección."));
-    } else if (capacidad != kDesconocido) {
-        const auto v = mt::Numero(capacidad);
-        if (!v || *v < 1.5 || *v > 150)
-            Agregar_Mensaje(mensajes,
-                            QStringLiteral("La capacidad de ruptura ó poder de corte de la protección debe un "
-                                           "valor entre 1,5 y 150."));
-    }
-    if (Combo2_->isEnabled()) {
-        if (vacio(Texto(Combo2_))) {
-            Agregar_Mensaje(mensajes,
-                            QStringLiteral("Debe ingresar una corriente de corto circuito trifásico de la red."));
-        } else {
-            const auto v = mt::Numero(Texto(Combo2_));
-            if (!v || *v < 0.5 || *v > 150)
-                Agregar_Mensaje(mensajes,
-                                QStringLiteral("La corriente de corto circuito trifásico de la red debe ser un "
-                                               "valor entre 0,5 y 150."));
-        }
-    }
-    if (Combo3_->isEnabled()) {
-        if (vacio(Texto(Combo3_))) {
-            Agregar_Mensaje(mensajes,
-                            QStringLiteral("Debe ingresar una corriente de corto circuito monofásico de la red."));
-        } else {
-            const auto v = mt::Numero(Texto(Combo3_));
-            if (!v || *v < 0.1 || *v > 150)
-                Agregar_Mensaje(mensajes, QStringLiteral("La corriente de corto circuito monofásico de la red debe ser "
-                                                         "un valor entre 0,1 y 150."));
-        }
-    }
-    if (Text3_->isEnabled()) {
-        if (vacio(Text3_->text())) {
-            Agregar_Mensaje(mensajes,
-                            QStringLiteral("Debe ingresar un tiempo de actuación de la protección en el campo Otro."));
-        } else {
-            const auto v = mt::Numero(Text3_->text());
-            const double r = v ? std::nearbyint(*v) : 0;
-            if (!v || r < 2 || r > 5000)
-                Agregar_Mensaje(
-                    mensajes,
-                    QStringLiteral("El tiempo de actuación de la protección debe ser un valor entre 2 y 5000"));
-        }
-    }
+    PantallaAlimentacion::Comprobar(mensajes);
 
     // The questions and the capacity boxes come before the box of the
     // collected messages.
@@ -207,27 +147,12 @@ bool FrmMTPantalla06::Comprobar_Valores_Adoptados() {
     if (sinTabla_) {
         // A rating beyond the table would leave the short-circuit check
         // without a current or a time.
-        msg::Mostrar(QStringLiteral("No existen valores tabulados para la corriente nominal de la protección indicada. "
-                                    "Ingrese los valores marcados como Desconocido."),
-                     msg::Icono::Critico, msg::kTitulo, msg::Botones::Aceptar);
+        Rechazar_Sin_Tabla();
         return false;
     }
     if (!trifasicaDesconocida && !monofasicaDesconocida) return true;
     const auto& c = Calculos::MT();
-    const QString texto =
-        QStringLiteral("El programa ha adoptado como corriente de corto circuito trifásica simétrica del") + kSalto +
-        QStringLiteral("sistema el valor de ") + General::Texto_Numero(c.dblIccTrifasicaMT) +
-        QStringLiteral(" kA, como corriente de corto circuito monofásica del sistema el valor") + kSalto +
-        General::Texto_Numero(c.dblIccMonofasicaMT) +
-        QStringLiteral(" kA y como tiempo total de despeje de la falla ") +
-        General::Texto_Numero(c.dblTiempoProteccionMT) + QStringLiteral(" milisegundos, al solo efecto de") + kSalto +
-        QStringLiteral(
-            "concluir un cálculo orientativo. Estos valores pueden no corresponderse con la realidad. Por lo") +
-        kSalto +
-        QStringLiteral(
-            "tanto es responsabilidad del usuario obtener de la instalación los valores reales y reconfeccionar") +
-        kSalto + QStringLiteral("sobre la base de ellos el presente cálculo.");
-    return msg::Mostrar(texto, msg::Icono::Critico, msg::kTitulo, msg::Botones::SiNo) == msg::Respuesta::Si;
+    return Preguntar_Valores_Adoptados(c.dblIccTrifasicaMT, c.dblIccMonofasicaMT, c.dblTiempoProteccionMT);
 }
 
 void FrmMTPantalla06::Tomar_Datos() {
