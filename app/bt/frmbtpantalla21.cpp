@@ -21,6 +21,7 @@
 #include "Calculos.h"
 #include "General.h"
 #include "agrupamientocatalogo.h"
+#include "marcoresaltado.h"
 #include "rutas.h"
 
 // A method picture of the grouping dialog: the picture scaled into the slot,
@@ -145,7 +146,6 @@ FrmBTPantalla21::FrmBTPantalla21()
         pic->setObjectName(Elemento("Picture1", i));
         pic->setEnabled(false);
         pic->alPulsar = [this, i] { Picture1_Click(i); };
-        pic->installEventFilter(this);
         Picture1_[static_cast<size_t>(i)] = pic;
 
         auto* texto = new QLabel(Frame1_);
@@ -174,14 +174,7 @@ FrmBTPantalla21::FrmBTPantalla21()
     g->setColumnStretch(1, 1);
     g->setColumnStretch(3, 1);
 
-    shpResaltado_ = new QFrame(Frame1_);
-    shpResaltado_->setObjectName(QStringLiteral("shpResaltado"));
-    shpResaltado_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    shpResaltado_->setFrameStyle(QFrame::Box | QFrame::Plain);
-    shpResaltado_->setLineWidth(3);
-    QPalette pal = shpResaltado_->palette();
-    pal.setColor(QPalette::WindowText, palette().color(QPalette::Highlight));
-    shpResaltado_->setPalette(pal);
+    shpResaltado_ = new MarcoResaltado(Frame1_, 4);
 
     // The four question rows: radio, question, answers.
     auto* preguntas = new QGridLayout;
@@ -389,22 +382,12 @@ void FrmBTPantalla21::Cargar_Imagenes() {
 // --- slots and questions ---------------------------------------------------------------------------
 
 void FrmBTPantalla21::Colocar_Resaltado() {
-    MarcoImagen* pic = Picture1_[static_cast<size_t>(std::clamp(resaltado_, 0, kLugares - 1))];
-    shpResaltado_->setGeometry(pic->geometry().adjusted(-4, -4, 4, 4));
-    shpResaltado_->raise();
-    shpResaltado_->show();
+    shpResaltado_->Rodear(Picture1_[static_cast<size_t>(std::clamp(resaltado_, 0, kLugares - 1))]);
 }
 
 void FrmBTPantalla21::showEvent(QShowEvent* evento) {
     PantallaAsistente::showEvent(evento);
     Colocar_Resaltado();
-}
-
-bool FrmBTPantalla21::eventFilter(QObject* objeto, QEvent* evento) {
-    if ((evento->type() == QEvent::Move || evento->type() == QEvent::Resize) &&
-        objeto == Picture1_[static_cast<size_t>(std::clamp(resaltado_, 0, kLugares - 1))])
-        Colocar_Resaltado();
-    return PantallaAsistente::eventFilter(objeto, evento);
 }
 
 void FrmBTPantalla21::Picture1_Click(int Index) {

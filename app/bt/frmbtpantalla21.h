@@ -30,11 +30,11 @@
 
 class QButtonGroup;
 class QComboBox;
-class QFrame;
 class QGroupBox;
 class QLabel;
 class QRadioButton;
 class MarcoImagen;
+class MarcoResaltado;
 
 class FrmBTPantalla21 : public PantallaAsistente {
     Q_OBJECT
@@ -73,7 +73,6 @@ protected:
     bool Aplicar_Dato(const QString& datoId, const QString& valor) override;
     void Ordenar_Datos(std::vector<std::pair<QString, QString>>& filas) override;
     void showEvent(QShowEvent* evento) override;
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void Cargar_Agrupamientos();
@@ -95,7 +94,7 @@ private:
     QGroupBox* Frame1_ = nullptr;
     std::array<MarcoImagen*, kLugares> Picture1_{};
     std::array<QLabel*, kLugares> Text1_{};
-    QFrame* shpResaltado_ = nullptr;
+    MarcoResaltado* shpResaltado_ = nullptr;
     QButtonGroup* Option1_ = nullptr;
     std::array<QRadioButton*, kLugares> Opciones1_{};
     QButtonGroup* Option2_ = nullptr;

@@ -19,6 +19,7 @@
 #include "Calculos.h"
 #include "General.h"
 #include "agrupamientocatalogo.h"
+#include "marcoresaltado.h"
 #include "rutas.h"
 
 namespace {
@@ -87,14 +88,7 @@ FrmMTPantallaAgrupamiento::FrmMTPantallaAgrupamiento()
     }
     g->setColumnStretch(1, 1);
     g->setColumnStretch(3, 1);
-    shpResaltado_ = new QFrame(ranuras);
-    shpResaltado_->setObjectName(QStringLiteral("shpResaltado"));
-    shpResaltado_->setFrameStyle(QFrame::Box | QFrame::Plain);
-    shpResaltado_->setLineWidth(3);
-    QPalette pal = shpResaltado_->palette();
-    pal.setColor(QPalette::WindowText, palette().color(QPalette::Highlight));
-    shpResaltado_->setPalette(pal);
-    shpResaltado_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    shpResaltado_ = new MarcoResaltado(ranuras, 3);
     v->addWidget(ranuras);
 
     // The arrangement codes: radios that are never shown.
@@ -257,16 +251,7 @@ void FrmMTPantallaAgrupamiento::Opcion_Click(const QString& grupo, int indice) {
 }
 
 void FrmMTPantallaAgrupamiento::Mover_Resaltado() {
-    QToolButton* p = Picture1_[elegido_];
-    if (!p || !shpResaltado_) return;
-    shpResaltado_->setGeometry(p->geometry().adjusted(-3, -3, 3, 3));
-    shpResaltado_->raise();
-    shpResaltado_->show();
-}
-
-void FrmMTPantallaAgrupamiento::resizeEvent(QResizeEvent* e) {
-    PantallaAsistente::resizeEvent(e);
-    Mover_Resaltado();
+    if (shpResaltado_) shpResaltado_->Rodear(Picture1_[elegido_]);
 }
 
 void FrmMTPantallaAgrupamiento::showEvent(QShowEvent* e) {

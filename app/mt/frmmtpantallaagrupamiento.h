@@ -20,8 +20,8 @@
 
 #include "pantallaasistente.h"
 
+class MarcoResaltado;
 class QComboBox;
-class QFrame;
 class QLabel;
 class QRadioButton;
 class QToolButton;
@@ -47,7 +47,6 @@ protected:
     void Opcion_Click(const QString& grupo, int indice) override;
     bool Aplicar_Dato(const QString& datoId, const QString& valor) override;
     void Ordenar_Datos(std::vector<std::pair<QString, QString>>& filas) override;
-    void resizeEvent(QResizeEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
 private:
@@ -65,7 +64,7 @@ private:
     std::array<QLabel*, 4> Label1_{};
     std::array<QRadioButton*, 4> Option2_{};
     std::array<QComboBox*, 4> Combo1_{};
-    QFrame* shpResaltado_ = nullptr;
+    MarcoResaltado* shpResaltado_ = nullptr;
     // Kept values read before the restore rebuilds the questions.
     struct Guardado {
         int opcion1 = 0;
