@@ -59,7 +59,8 @@ FrmBTPantalla17::FrmBTPantalla17()
                      QStringLiteral("Debe ingresar una corriente nominal, en el momento del arranque,") + kSalto +
                          QStringLiteral("considerando incluso el sistema de arranque (en caso que posea)."),
                      QStringLiteral("La corriente nominal, en el momento del arranque, considerando incluso el "
-                                    "sistema de arranque (en caso que posea) debe ser un valor entre 1 y 8")}) {
+                                    "sistema de arranque (en caso que posea) debe ser un valor entre 1 y 8"),
+                     /*armonicasSoloHabilitadas=*/true, /*anularArmonicas=*/false}) {
     (void)registrada;
 }
 
@@ -67,7 +68,8 @@ PantallaCarga::Valores FrmBTPantalla17::Valores_Nivel() const {
     auto& v = Calculos::BT();
     auto& g = General::BT();
     return {&v.dblCorrienteBT, &v.dblPotenciaActivaBT, &v.dblPotenciaReactivaBT, &v.dblPotenciaAparenteBT,
-            &g.bolArmonicasBT, &g.bolCargaMotorBT, &g.bolMotorElectricoBT};
+            &g.bolArmonicasBT, &g.bolCargaMotorBT, &g.bolMotorElectricoBT, &v.dblFactorPotenciaBT,
+            &v.dblArmonica3BT, &v.dblArmonica9BT, &v.dblVecesArranqueBT, &v.dblCorrienteCorregidaBT};
 }
 
 std::int64_t FrmBTPantalla17::Calculo_Id() const {
@@ -175,45 +177,6 @@ void FrmBTPantalla17::Opcion_Click(const QString& grupo, int indice) {
 }
 
 // --- Siguiente ----------------------------------------------------------------------
-
-void FrmBTPantalla17::Tomar_Datos() {
-    auto& v = Calculos::BT();
-    _Cls_Calc* m = Motor();
-    // The values are the boxes' texts as shown.
-    const auto tomar = [this](size_t caja, double& destino) {
-        if (Text_[caja]->text().isEmpty()) return false;
-        const std::optional<double> n = Numero(Text_[caja]->text());
-        if (!n) return false;
-        destino = *n;
-        return true;
-    };
-    // The power factor goes also when the box is disabled (direct current).
-    if (tomar(0, v.dblFactorPotenciaBT) && m) m->put_FP(v.dblFactorPotenciaBT);
-    if (tomar(1, v.dblCorrienteBT) && m) m->put_I(static_cast<float>(v.dblCorrienteBT));
-    if (tomar(2, v.dblPotenciaActivaBT) && m) m->put_P(static_cast<float>(v.dblPotenciaActivaBT));
-    if (tomar(3, v.dblPotenciaReactivaBT) && m) m->put_Q(static_cast<float>(v.dblPotenciaReactivaBT));
-    if (tomar(4, v.dblPotenciaAparenteBT) && m) m->put_S(static_cast<float>(v.dblPotenciaAparenteBT));
-
-    // Harmonic shares only while the load is said to generate them; otherwise
-    // the engine gets none, whatever an earlier pass gave it.
-    const bool armonicas = Check1_->isEnabled() && Check1_->isChecked();
-    if (armonicas) {
-        if (Text_[5]->isEnabled() && tomar(5, v.dblArmonica3BT) && m) m->put_I3AR(static_cast<float>(v.dblArmonica3BT));
-        if (Text_[6]->isEnabled() && tomar(6, v.dblArmonica9BT) && m) m->put_I9AR(static_cast<float>(v.dblArmonica9BT));
-    } else if (m) {
-        m->put_I3AR(0);
-        m->put_I9AR(0);
-    }
-    if (Text_[7]->isEnabled() && tomar(7, v.dblVecesArranqueBT) && m)
-        if (auto veces = Entero16(v.dblVecesArranqueBT)) m->put_VIAR(*veces);
-
-    if (armonicas) {
-        if (m) v.dblCorrienteCorregidaBT = m->get_Calc_IEAR();
-    } else {
-        v.dblCorrienteCorregidaBT = v.dblCorrienteBT;
-    }
-    if (m) m->put_IEAR(static_cast<float>(v.dblCorrienteCorregidaBT));
-}
 
 // --- routes -------------------------------------------------------------------------
 

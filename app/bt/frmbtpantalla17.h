@@ -25,8 +25,6 @@ public:
     };
     static Numeros& Guardados();
 
-    void Tomar_Datos() override;
-
 protected:
     void Preparar() override;
     void Recuperar_Propios(Caso caso) override;

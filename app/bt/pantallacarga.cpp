@@ -433,3 +433,48 @@ void PantallaCarga::Guardar_Datos() {
         if (auto v = Numero(Text_[7]->text()))
             if (auto e = Entero16(*v)) Guardar_Veces(*e);
 }
+
+void PantallaCarga::Tomar_Datos() {
+    const Valores v = Valores_Nivel();
+    _Cls_Calc* m = Motor();
+    // The values are the boxes' texts as shown.
+    const auto tomar = [this](size_t caja, double* destino) {
+        if (Text_[caja]->text().isEmpty()) return false;
+        const std::optional<double> n = Numero(Text_[caja]->text());
+        if (!n) return false;
+        *destino = *n;
+        return true;
+    };
+    // The power factor goes also when the box is disabled (direct current).
+    if (tomar(0, v.factor) && m) m->put_FP(*v.factor);
+    if (tomar(1, v.corriente) && m) m->put_I(static_cast<float>(*v.corriente));
+    if (tomar(2, v.activa) && m) m->put_P(static_cast<float>(*v.activa));
+    if (tomar(3, v.reactiva) && m) m->put_Q(static_cast<float>(*v.reactiva));
+    if (tomar(4, v.aparente) && m) m->put_S(static_cast<float>(*v.aparente));
+
+    // Harmonic shares only while the load is said to generate them; otherwise
+    // the engine gets none, whatever an earlier pass gave it.
+    const bool armonicas = Check1_->isChecked() && (!perfil_.armonicasSoloHabilitadas || Check1_->isEnabled());
+    if (armonicas) {
+        if (Text_[5]->isEnabled() && tomar(5, v.armonica3) && m) m->put_I3AR(static_cast<float>(*v.armonica3));
+        if (Text_[6]->isEnabled() && tomar(6, v.armonica9) && m) m->put_I9AR(static_cast<float>(*v.armonica9));
+    } else {
+        if (perfil_.anularArmonicas) {
+            *v.armonica3 = 0;
+            *v.armonica9 = 0;
+        }
+        if (m) {
+            m->put_I3AR(0);
+            m->put_I9AR(0);
+        }
+    }
+    if (Text_[7]->isEnabled() && tomar(7, v.veces) && m)
+        if (auto veces = Entero16(*v.veces)) m->put_VIAR(*veces);
+
+    if (armonicas) {
+        if (m) *v.corregida = m->get_Calc_IEAR();
+    } else {
+        *v.corregida = *v.corriente;
+    }
+    if (m) m->put_IEAR(static_cast<float>(*v.corregida));
+}

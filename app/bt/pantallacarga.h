@@ -40,6 +40,7 @@ public:
     void Check2_Click();
 
     void Guardar_Datos() override;
+    void Tomar_Datos() override;
 
 protected:
     void Comprobar(QString& mensajes) override;
@@ -58,6 +59,10 @@ protected:
         // The two messages of the start-current multiple (empty, out of range).
         QString vecesVacio;
         QString vecesRango;
+        // The harmonic shares count only while their tick box is enabled.
+        bool armonicasSoloHabilitadas = false;
+        // Without harmonics the kept shares are set to 0 as well.
+        bool anularArmonicas = false;
     };
     // The calculation values of the level the screen writes.
     struct Valores {
@@ -68,6 +73,11 @@ protected:
         bool* armonicas;     // the load generates harmonics
         bool* cargaMotor;    // the load is a motor (start-current multiple)
         bool* motorElectrico;  // the motor's current is known or computed by the dialog
+        double* factor;        // power factor, percent
+        double* armonica3;     // third-harmonic share, percent
+        double* armonica9;     // ninth-harmonic share, percent
+        double* veces;         // start-current multiple
+        double* corregida;     // load current corrected for the harmonics
     };
     PantallaCarga(Ficha ficha, Perfil perfil);
 

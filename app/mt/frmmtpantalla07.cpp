@@ -38,7 +38,8 @@ FrmMTPantalla07::FrmMTPantalla07()
                      QStringLiteral("Debe ingresar una corriente nominal, en el momento del arranque,") + kSalto +
                          QStringLiteral("considerando incluso el sistema de arranque (en caso que posea)"),
                      QStringLiteral("La corriente nominal, en el momento del arranque, considerando incluso el "
-                                    "sistema de arranque (en caso que posea) debe sr un valor entre 1 y 8")}) {
+                                    "sistema de arranque (en caso que posea) debe sr un valor entre 1 y 8"),
+                     /*armonicasSoloHabilitadas=*/false, /*anularArmonicas=*/true}) {
     (void)registrada;
     Check1_->setEnabled(false);  // only a restored calculation ticks it
 }
@@ -47,7 +48,8 @@ PantallaCarga::Valores FrmMTPantalla07::Valores_Nivel() const {
     auto& c = Calculos::MT();
     auto& g = General::MT();
     return {&c.dblCorrienteMT, &c.dblPotenciaActivaMT, &c.dblPotenciaReactivaMT, &c.dblPotenciaAparenteMT,
-            &g.bolArmonicasMT, &g.bolCargaMotorMT, &g.bolMotorElectricoMT};
+            &g.bolArmonicasMT, &g.bolCargaMotorMT, &g.bolMotorElectricoMT, &c.dblFactorPotenciaMT,
+            &c.dblArmonica3MT, &c.dblArmonica9MT, &c.dblVecesArranqueMT, &c.dblCorrienteCorregidaMT};
 }
 
 std::int64_t FrmMTPantalla07::Calculo_Id() const {
@@ -162,48 +164,6 @@ void FrmMTPantalla07::Text1_Validate() {
 }
 
 // --- Siguiente -------------------------------------------------------------------------
-
-void FrmMTPantalla07::Tomar_Datos() {
-    auto& c = Calculos::MT();
-    _Cls_Calc* m = Motor();
-    if (const auto v = mt::Numero(T(1)->text())) {
-        c.dblFactorPotenciaMT = *v;
-        if (m) m->put_FP(*v);
-    }
-    const auto tomar = [](const QLineEdit* caja, double& destino) -> bool {
-        if (caja->text().isEmpty()) return false;
-        const auto v = mt::Numero(caja->text());
-        if (!v) return false;
-        destino = *v;
-        return true;
-    };
-    if (tomar(T(2), c.dblCorrienteMT) && m) m->put_I(static_cast<float>(c.dblCorrienteMT));
-    if (tomar(T(3), c.dblPotenciaActivaMT) && m) m->put_P(static_cast<float>(c.dblPotenciaActivaMT));
-    if (tomar(T(4), c.dblPotenciaReactivaMT) && m) m->put_Q(static_cast<float>(c.dblPotenciaReactivaMT));
-    if (tomar(T(5), c.dblPotenciaAparenteMT) && m) m->put_S(static_cast<float>(c.dblPotenciaAparenteMT));
-    if (Check1_->isChecked()) {
-        if (T(6)->isEnabled() && tomar(T(6), c.dblArmonica3MT) && m)
-            m->put_I3AR(static_cast<float>(c.dblArmonica3MT));
-        if (T(7)->isEnabled() && tomar(T(7), c.dblArmonica9MT) && m)
-            m->put_I9AR(static_cast<float>(c.dblArmonica9MT));
-    } else {
-        // Without harmonics no earlier proportion may stay in the engine.
-        c.dblArmonica3MT = 0;
-        c.dblArmonica9MT = 0;
-        if (m) {
-            m->put_I3AR(0);
-            m->put_I9AR(0);
-        }
-    }
-    if (T(8)->isEnabled() && tomar(T(8), c.dblVecesArranqueMT) && m)
-        if (const auto r = mt::Redondear<std::int16_t>(c.dblVecesArranqueMT)) m->put_VIAR(*r);
-    if (Check1_->isChecked()) {
-        if (m) c.dblCorrienteCorregidaMT = m->get_Calc_IEAR();
-    } else {
-        c.dblCorrienteCorregidaMT = c.dblCorrienteMT;
-    }
-    if (m) m->put_IEAR(static_cast<float>(c.dblCorrienteCorregidaMT));
-}
 
 std::vector<PantallaAsistente::Ruta> FrmMTPantalla07::Rutas_Siguientes() const {
     return {Hacia(QStringLiteral("frmMTPantalla09"), QStringLiteral("frmMTPantallaCalculoSeccion"))};

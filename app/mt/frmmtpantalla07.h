@@ -30,8 +30,6 @@ public:
     // 100 is refused (message, box emptied, focus kept).
     void Text1_Validate();
 
-    void Tomar_Datos() override;
-
 protected:
     void Preparar() override;
     void Recuperar_Propios(Caso caso) override;
