@@ -24,16 +24,8 @@ const bool registrada = asistente::Registrar_Pantalla(kNombre, [] { return new F
 
 // Title of the boxes that pass no title of their own.
 const QString kTituloAplicacion = QStringLiteral("MoltrenTarvix2");
-// Line break inside a message: line feed, then carriage return.
-const QString kSalto = QStringLiteral("\n\r");
 
 const double kTensiones[] = {12, 24, 110, 220, 380};
-const double kTiempos[] = {50, 100, 200, 300, 400};  // Option6 indices 1..5
-
-// Fixed lists of the three current boxes, kA.
-const double kCapacidades[] = {1.5, 3, 4.5, 6, 10, 15, 25, 36, 45, 70, 150};
-const double kTrifasicas[] = {0.5, 1.5, 3, 4.5, 6, 10, 15, 18, 25, 36, 45, 70, 150};
-const double kMonofasicas[] = {0.1, 0.5, 1.5, 2, 3, 4.5, 6, 10, 15, 18, 25, 36, 45, 70, 150};
 
 // The number a box holds, read in the locale; nothing for a text that is no number.
 std::optional<double> Numero(const QString& texto) {
@@ -98,16 +90,6 @@ void FrmBTPantalla16::Cargar_Combo(QComboBox* combo, const double* valores, int 
     combo->setCurrentIndex(-1);
     combo->setEditText(QString());
     combo->show();
-}
-
-void FrmBTPantalla16::Preparar() {
-    Deshabilitar_Texto(Text1_);
-    Deshabilitar_Texto(Text3_);
-    Cargar_Combo(Combo1_, kCapacidades, static_cast<int>(std::size(kCapacidades)));
-    Cargar_Combo(Combo2_, kTrifasicas, static_cast<int>(std::size(kTrifasicas)));
-    Deshabilitar_Combo(Combo2_);
-    Cargar_Combo(Combo3_, kMonofasicas, static_cast<int>(std::size(kMonofasicas)));
-    Deshabilitar_Combo(Combo3_);
 }
 
 void FrmBTPantalla16::Recuperar_Propios(Caso caso) {
@@ -197,7 +179,7 @@ bool FrmBTPantalla16::Comprobar_Valores_Adoptados() {
         a.tiempo = m ? m->get_Calc_TPRO(false) : v.dblTiempoProteccionBT;
         a.ceroDeTabla = a.ceroDeTabla || a.tiempo == 0;
     } else if (opcionTiempo >= 1 && opcionTiempo <= 5) {
-        a.tiempo = kTiempos[opcionTiempo - 1];
+        a.tiempo = Tiempo_Fijo(opcionTiempo);
     } else {
         a.tiempo = Numero(Text3_->text()).value_or(0);
     }
@@ -313,7 +295,7 @@ void FrmBTPantalla16::Tomar_Datos() {
     if (tiempo == 0) {
         if (m) v.dblTiempoProteccionBT = m->get_Calc_TPRO(false);
     } else if (tiempo >= 1 && tiempo <= 5) {
-        v.dblTiempoProteccionBT = kTiempos[tiempo - 1];
+        v.dblTiempoProteccionBT = Tiempo_Fijo(tiempo);
     } else if (tiempo == 6) {
         if (auto n = Numero(Text3_->text())) v.dblTiempoProteccionBT = *n;
     }

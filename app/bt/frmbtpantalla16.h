@@ -39,11 +39,11 @@ public:
     void Tomar_Datos() override;
 
 protected:
-    void Preparar() override;
     void Recuperar_Propios(Caso caso) override;
     std::optional<Ruta> Ruta_Siguiente() override;
     QStringList Anteriores() const override;
     std::array<double*, 6> Numeros_Guardados() override;
+    void Cargar_Combo(QComboBox* combo, const double* valores, int cantidad) override;
 
 private:
     // The three short-circuit values the calculation adopts, as Tomar_Datos
@@ -57,5 +57,4 @@ private:
     // The adopted-values question (or, without table values, the refusal);
     // true lets Siguiente go on.
     bool Comprobar_Valores_Adoptados();
-    void Cargar_Combo(QComboBox* combo, const double* valores, int cantidad);
 };

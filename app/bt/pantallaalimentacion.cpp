@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <cmath>
+#include <iterator>
 
 #include "General.h"
 #include "Mensajes.h"
@@ -22,6 +23,13 @@ const QString kSalto = QStringLiteral("\n\r");
 
 // Help topics of the supply screen.
 constexpr int kGrupoAyuda = 1;
+
+const double kTiempos[] = {50, 100, 200, 300, 400};  // Option6 indices 1..5
+
+// Fixed lists of the three current boxes, kA.
+const double kCapacidades[] = {1.5, 3, 4.5, 6, 10, 15, 25, 36, 45, 70, 150};
+const double kTrifasicas[] = {0.5, 1.5, 3, 4.5, 6, 10, 15, 18, 25, 36, 45, 70, 150};
+const double kMonofasicas[] = {0.1, 0.5, 1.5, 2, 3, 4.5, 6, 10, 15, 18, 25, 36, 45, 70, 150};
 
 std::optional<double> Numero(const QString& texto) {
     bool ok = false;
@@ -165,6 +173,20 @@ PantallaAlimentacion::PantallaAlimentacion(Ficha ficha, Perfil perfil)
     Campo_Numerico(Text2_, 4);
     Campo_Numerico(Text3_, 4);
     for (QComboBox* combo : {Combo1_, Combo2_, Combo3_}) Campo_Numerico(combo, 3, perfil_.mascaraListas);
+}
+
+double PantallaAlimentacion::Tiempo_Fijo(int opcion) {
+    return opcion >= 1 && opcion <= 5 ? kTiempos[opcion - 1] : 0;
+}
+
+void PantallaAlimentacion::Preparar() {
+    Deshabilitar_Control(Text1_);
+    Deshabilitar_Control(Text3_);
+    Cargar_Combo(Combo1_, kCapacidades, static_cast<int>(std::size(kCapacidades)));
+    Cargar_Combo(Combo2_, kTrifasicas, static_cast<int>(std::size(kTrifasicas)));
+    Deshabilitar_Control(Combo2_);
+    Cargar_Combo(Combo3_, kMonofasicas, static_cast<int>(std::size(kMonofasicas)));
+    Deshabilitar_Control(Combo3_);
 }
 
 void PantallaAlimentacion::Deshabilitar_Control(QLineEdit* caja) {

@@ -53,6 +53,14 @@ protected:
     // --- the level's profile ---
     // The six kept numbers: Combo1, Combo2, Combo3, Text1, Text2, Text3.
     virtual std::array<double*, 6> Numeros_Guardados() = 0;
+    // Fills a list with `valores` (kA), no item chosen.
+    virtual void Cargar_Combo(QComboBox* combo, const double* valores, int cantidad) = 0;
+
+    // Greys the "Otra"/"Otro" boxes and the two short-circuit lists and fills
+    // the three lists with their fixed values.
+    void Preparar() override;
+    // The operating time (ms) of the fixed choices 1 .. 5 of Option6.
+    static double Tiempo_Fijo(int opcion);
 
     void Opcion_Click(const QString& grupo, int indice) override;
     // The field checks of Siguiente.

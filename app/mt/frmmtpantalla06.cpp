@@ -20,12 +20,6 @@ const bool registrada = asistente::Registrar_Pantalla(kNombre, [] { return new F
 using mt::kSalto;
 
 const double kTensiones[] = {2300, 3300, 6600, 13200, 33000};  // Option1 indices 0..4
-const double kTiempos[] = {50, 100, 200, 300, 400};            // Option6 indices 1..5
-
-// Fixed lists of the three current boxes, kA.
-const double kCapacidades[] = {1.5, 3, 4.5, 6, 10, 15, 25, 36, 45, 70, 150};
-const double kTrifasicas[] = {0.5, 1.5, 3, 4.5, 6, 10, 15, 18, 25, 36, 45, 70, 150};
-const double kMonofasicas[] = {0.1, 0.5, 1.5, 2, 3, 4.5, 6, 10, 15, 18, 25, 36, 45, 70, 150};
 
 // The text of a breaking capacity that was not given.
 const QString kDesconocido = QStringLiteral("Desconocido");
@@ -75,16 +69,6 @@ void FrmMTPantalla06::Cargar_Combo(QComboBox* combo, const double* valores, int 
     for (int i = 0; i < cantidad; ++i) combo->addItem(mt::Texto_Lista(valores[i]));
     combo->setCurrentIndex(-1);
     combo->setEditText(QString());
-}
-
-void FrmMTPantalla06::Preparar() {
-    Deshabilitar(QStringLiteral("Text1"), true);
-    Deshabilitar(QStringLiteral("Text3"), true);
-    Cargar_Combo(Combo1_, kCapacidades, static_cast<int>(std::size(kCapacidades)));
-    Cargar_Combo(Combo2_, kTrifasicas, static_cast<int>(std::size(kTrifasicas)));
-    Deshabilitar(QStringLiteral("Combo2"), true);
-    Cargar_Combo(Combo3_, kMonofasicas, static_cast<int>(std::size(kMonofasicas)));
-    Deshabilitar(QStringLiteral("Combo3"), true);
 }
 
 void FrmMTPantalla06::Recuperar_Propios(Caso caso) {
@@ -258,7 +242,7 @@ void FrmMTPantalla06::Tomar_Datos() {
             m->put_TPRO(t);
         }
     } else if (tiempo >= 1 && tiempo <= 5) {
-        c.dblTiempoProteccionMT = kTiempos[tiempo - 1];
+        c.dblTiempoProteccionMT = Tiempo_Fijo(tiempo);
         if (m) m->put_TPRO(static_cast<std::int16_t>(c.dblTiempoProteccionMT));
     } else if (tiempo == 6) {
         if (const auto v = mt::Numero(Text3_->text())) {

@@ -36,16 +36,15 @@ public:
     void Tomar_Datos() override;
 
 protected:
-    void Preparar() override;
     void Recuperar_Propios(Caso caso) override;
     void Comprobar(QString& mensajes) override;
     bool Confirmar() override;
     std::vector<Ruta> Rutas_Siguientes() const override;
     QStringList Anteriores() const override;
     std::array<double*, 6> Numeros_Guardados() override;
+    void Cargar_Combo(QComboBox* combo, const double* valores, int cantidad) override;
 
 private:
-    void Cargar_Combo(QComboBox* combo, const double* valores, int cantidad);
     // The adopted-values question, or the refusal when the table has no
     // value; true lets Siguiente go on.
     bool Comprobar_Valores_Adoptados();
