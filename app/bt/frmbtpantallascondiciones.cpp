@@ -527,44 +527,16 @@ void FrmBTPantallaCondiciones::Recuperar_Propios(Caso caso) {
     }
 }
 
-bool FrmBTPantallaCondiciones::Hay_Datos_Guardados(const QString& formulario) const {
-    AccesoBD::Conexion cn;
-    AccesoBD::Recordset rs;
-    AccesoBD::Abrir_Conexion(cn, QStringLiteral("Proyectos.mdb"));
-    AccesoBD::Abrir_Recordset(
-        cn, rs,
-        QStringLiteral("SELECT DISTINCT FormularioId ") + QStringLiteral("FROM DatosPorCalculo ") +
-            QStringLiteral("WHERE CalculoId = ? ") + QStringLiteral("AND FormularioId = ?;"),
-        {tdb::Value(static_cast<std::int64_t>(General::BT().intCalculoIdBT)), AccesoBD::Valor(formulario)});
-    // A query that failed counts as rows found.
-    const bool hay = !rs || !rs->isOpen() || (!rs->bof() && !rs->eof());
-    AccesoBD::Cerrar_Conexion(cn, rs);
-    return hay;
-}
-
 bool FrmBTPantallaCondiciones::Verificar_Datos_Agrupamiento() const {
-    return Hay_Datos_Guardados(kAgrupamiento);
+    return Hay_Filas_Guardadas(kAgrupamiento);
 }
 
 bool FrmBTPantallaCondiciones::Verificar_Datos_CaidaTension() const {
-    return Hay_Datos_Guardados(kCaida);
+    return Hay_Filas_Guardadas(kCaida);
 }
 
 void FrmBTPantallaCondiciones::Cargar_Datos_CaidaTension() {
-    std::vector<std::pair<QString, QString>> filas;
-    AccesoBD::Conexion cn;
-    AccesoBD::Recordset rs;
-    AccesoBD::Abrir_Conexion(cn, QStringLiteral("Proyectos.mdb"));
-    AccesoBD::Abrir_Recordset(
-        cn, rs,
-        QStringLiteral("SELECT DatoId, Valor ") + QStringLiteral("FROM DatosPorCalculo ") +
-            QStringLiteral("WHERE CalculoId = ? ") + QStringLiteral("AND FormularioId = ? ") +
-            QStringLiteral("ORDER BY rowid;"),
-        {tdb::Value(static_cast<std::int64_t>(General::BT().intCalculoIdBT)), AccesoBD::Valor(kCaida)});
-    if (rs && rs->isOpen())
-        for (; !rs->eof(); rs->moveNext())
-            filas.emplace_back(AccesoBD::Campo_Texto(rs, "DatoId"), AccesoBD::Campo_Texto(rs, "Valor"));
-    AccesoBD::Cerrar_Conexion(cn, rs);
+    const auto filas = Filas_Guardadas(kCaida);
 
     auto& v = Calculos::BT();
     _Cls_Calc* m = Motor();

@@ -90,7 +90,6 @@ private:
     // counts as rows found.
     bool Verificar_Datos_Agrupamiento() const;
     bool Verificar_Datos_CaidaTension() const;
-    bool Hay_Datos_Guardados(const QString& formulario) const;
     // The admissible drops of the reopened calculation, to the engine.
     void Cargar_Datos_CaidaTension();
 

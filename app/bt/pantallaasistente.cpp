@@ -523,8 +523,14 @@ void PantallaAsistente::Mostrar_Guardados() {
 }
 
 void PantallaAsistente::Cargar_Datos_Proyecto() {
-    Formularios::EstadoPantalla* e = Estado();
-    if (!e) return;
+    if (!Estado()) return;
+    auto filas = Filas_Guardadas(ficha_.nombre);
+    if (filas.empty()) return;
+    Ordenar_Datos(filas);
+    for (const auto& [dato, valor] : filas) Aplicar_Dato(dato, valor);
+}
+
+std::vector<std::pair<QString, QString>> PantallaAsistente::Filas_Guardadas(const QString& formulario) const {
     std::vector<std::pair<QString, QString>> filas;
     AccesoBD::Conexion cn;
     AccesoBD::Recordset rs;
@@ -535,15 +541,27 @@ void PantallaAsistente::Cargar_Datos_Proyecto() {
         QStringLiteral("SELECT DatoId, Valor ") + QStringLiteral("FROM DatosPorCalculo ") +
             QStringLiteral("WHERE CalculoId = ? ") + QStringLiteral("AND FormularioId = ? ") +
             QStringLiteral("ORDER BY rowid;"),
-        {tdb::Value(static_cast<std::int64_t>(perfil(ficha_.nivel).calculoId)), AccesoBD::Valor(ficha_.nombre)});
-    if (rs) {
+        {tdb::Value(static_cast<std::int64_t>(perfil(ficha_.nivel).calculoId)), AccesoBD::Valor(formulario)});
+    if (rs && rs->isOpen()) {
         for (; !rs->eof(); rs->moveNext())
             filas.emplace_back(AccesoBD::Campo_Texto(rs, "DatoId"), AccesoBD::Campo_Texto(rs, "Valor"));
     }
     AccesoBD::Cerrar_Conexion(cn, rs);
-    if (filas.empty()) return;
-    Ordenar_Datos(filas);
-    for (const auto& [dato, valor] : filas) Aplicar_Dato(dato, valor);
+    return filas;
+}
+
+bool PantallaAsistente::Hay_Filas_Guardadas(const QString& formulario) const {
+    AccesoBD::Conexion cn;
+    AccesoBD::Recordset rs;
+    AccesoBD::Abrir_Conexion(cn, QStringLiteral("Proyectos.mdb"));
+    AccesoBD::Abrir_Recordset(
+        cn, rs,
+        QStringLiteral("SELECT DISTINCT FormularioId ") + QStringLiteral("FROM DatosPorCalculo ") +
+            QStringLiteral("WHERE CalculoId = ? ") + QStringLiteral("AND FormularioId = ?;"),
+        {tdb::Value(static_cast<std::int64_t>(perfil(ficha_.nivel).calculoId)), AccesoBD::Valor(formulario)});
+    const bool hay = !rs || !rs->isOpen() || (!rs->bof() && !rs->eof());
+    AccesoBD::Cerrar_Conexion(cn, rs);
+    return hay;
 }
 
 QString PantallaAsistente::Control_De(const QString& datoId) const {

@@ -115,6 +115,13 @@ public:
     // project for the reopened calculation.
     void Recuperar_Datos();
     void Cargar_Datos_Proyecto();
+    // The rows saved for `formulario` (this screen or one of its dialogs) in
+    // the level's reopened calculation, in the order they were written; a
+    // failed query (shown by the access procedures) gives none.
+    std::vector<std::pair<QString, QString>> Filas_Guardadas(const QString& formulario) const;
+    // Whether the reopened calculation has rows of `formulario`; a query
+    // that fails counts as rows found.
+    bool Hay_Filas_Guardadas(const QString& formulario) const;
     // Kept values from the controls (the screen's kept values of Formularios).
     virtual void Guardar_Datos();
     // Values to the engine and to the calculation values.

@@ -77,7 +77,6 @@ private:
     void Cargar_CmbProfundidadEnterrado();
     void Consultar_Agrupamientos();
 
-    bool Hay_Datos_Guardados(const QString& formulario) const;
     bool Verificar_Datos_Agrupamiento() const;
     bool Verificar_Datos_CaidaTension() const;
     void Cargar_Datos_CaidaTension();
