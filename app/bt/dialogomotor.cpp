@@ -12,6 +12,7 @@
 
 #include "CalcInterface.h"
 #include "General.h"
+#include "Utilidades.h"
 
 namespace {
 
@@ -21,12 +22,7 @@ constexpr E_UnidadesMotorElectrico kCodigosUnidad[] = {KW, CV, HP};
 constexpr int kOtroFactor = 2;
 constexpr int kOtroRendimiento = 5;
 
-std::optional<double> Numero(const QString& texto) {
-    bool ok = false;
-    const double v = General::Leer_Numero(texto, &ok);
-    if (!ok || !std::isfinite(v)) return std::nullopt;
-    return v;
-}
+using General::Numero;
 
 // A right-aligned box of at most `largo` characters, wide enough for `muestra`.
 QLineEdit* Caja(const QString& nombre, int largo, const QString& muestra, QWidget* padre) {

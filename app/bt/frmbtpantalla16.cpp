@@ -13,6 +13,7 @@
 #include "CalcInterface.h"
 #include "Calculos.h"
 #include "General.h"
+#include "Utilidades.h"
 #include "Mensajes.h"
 
 namespace {
@@ -27,13 +28,7 @@ const QString kTituloAplicacion = QStringLiteral("MoltrenTarvix2");
 
 const double kTensiones[] = {12, 24, 110, 220, 380};
 
-// The number a box holds, read in the locale; nothing for a text that is no number.
-std::optional<double> Numero(const QString& texto) {
-    bool ok = false;
-    const double v = General::Leer_Numero(texto, &ok);
-    if (!ok || !std::isfinite(v)) return std::nullopt;
-    return v;
-}
+using General::Numero;
 
 // A number rounded half to even into the engine's 16-bit or 32-bit inputs;
 // nothing when it does not fit, so the input is not sent.

@@ -12,6 +12,7 @@
 #include "CalcInterface.h"
 #include "Calculos.h"
 #include "General.h"
+#include "Utilidades.h"
 #include "Mensajes.h"
 
 namespace {
@@ -26,19 +27,9 @@ const QString kTituloAplicacion = QStringLiteral("MoltrenTarvix2");
 // Line break inside a message: line feed, then carriage return.
 const QString kSalto = QStringLiteral("\n\r");
 
-std::optional<double> Numero(const QString& texto) {
-    bool ok = false;
-    const double v = General::Leer_Numero(texto, &ok);
-    if (!ok || !std::isfinite(v)) return std::nullopt;
-    return v;
-}
+using General::Numero;
 
-std::optional<qint16> Entero16(double v) {
-    const double r = std::nearbyint(v);
-    if (!std::isfinite(r) || r < std::numeric_limits<qint16>::min() || r > std::numeric_limits<qint16>::max())
-        return std::nullopt;
-    return static_cast<qint16>(r);
-}
+using General::Entero16;
 
 bool Corriente_Continua() {
     return Calculos::BT().strAlimentacionBT == QLatin1String("CC2C");

@@ -20,6 +20,7 @@
 #include "CalcInterface.h"
 #include "Calculos.h"
 #include "General.h"
+#include "Utilidades.h"
 #include "agrupamientocatalogo.h"
 #include "marcoresaltado.h"
 #include "rutas.h"
@@ -89,14 +90,8 @@ QString Elemento(const char* control, int indice) {
     return QString::fromLatin1(control) + u'(' + QString::number(indice) + u')';
 }
 
-// A number of the catalogue's answer texts or of a saved value: "," or "."
-// as the decimal separator.
-std::optional<double> Numero(const QString& texto) {
-    bool ok = false;
-    const double v = General::Leer_Numero_Guardado(texto, &ok);
-    if (!ok || !std::isfinite(v)) return std::nullopt;
-    return v;
-}
+// Numbers stored or listed with "," or ".".
+std::optional<double> Numero(const QString& texto) { return General::Numero_Guardado(texto); }
 
 // A whole number (rounded half to even) within the 16-bit range.
 std::optional<qint16> Entero16(const QString& texto) {

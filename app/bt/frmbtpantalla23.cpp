@@ -16,6 +16,7 @@
 #include "CalcInterface.h"
 #include "Calculos.h"
 #include "General.h"
+#include "Utilidades.h"
 
 namespace {
 
@@ -58,12 +59,7 @@ private:
     QLineEdit* campo_;
 };
 
-std::optional<double> Numero(const QString& texto) {
-    bool ok = false;
-    const double v = General::Leer_Numero(texto, &ok);
-    if (!ok || !std::isfinite(v)) return std::nullopt;
-    return v;
-}
+using General::Numero;
 
 QLineEdit* Caja(const QString& nombre, QWidget* padre) {
     auto* t = new QLineEdit(padre);

@@ -20,6 +20,7 @@
 #include "Calculos.h"
 #include "Formularios.h"
 #include "General.h"
+#include "Utilidades.h"
 #include "botonimagen.h"
 #include "frmbtpantallamapa.h"
 #include "frmbtpantallaresultadocalculomecanico.h"
@@ -92,14 +93,7 @@ void Campo(QLineEdit* campo, int enteros, const QString& mascara) {
     campo->installEventFilter(new LargoMaximo(campo, campo->property("largoMaximo").toInt()));
 }
 
-// The number a box holds, read in the locale; nothing for an empty text or
-// a text that is no number.
-std::optional<double> Numero(const QString& texto) {
-    bool ok = false;
-    const double v = General::Leer_Numero(texto, &ok);
-    if (!ok || !std::isfinite(v)) return std::nullopt;
-    return v;
-}
+using General::Numero;
 
 // Rounded half to even into a 32-bit engine input; nothing when it does not fit.
 std::optional<std::int32_t> Entero_Largo(double v) {

@@ -11,6 +11,7 @@
 #include <iterator>
 
 #include "General.h"
+#include "Utilidades.h"
 #include "Mensajes.h"
 #include "botonimagen.h"
 #include "camposnumericos.h"
@@ -31,12 +32,7 @@ const double kCapacidades[] = {1.5, 3, 4.5, 6, 10, 15, 25, 36, 45, 70, 150};
 const double kTrifasicas[] = {0.5, 1.5, 3, 4.5, 6, 10, 15, 18, 25, 36, 45, 70, 150};
 const double kMonofasicas[] = {0.1, 0.5, 1.5, 2, 3, 4.5, 6, 10, 15, 18, 25, 36, 45, 70, 150};
 
-std::optional<double> Numero(const QString& texto) {
-    bool ok = false;
-    const double v = General::Leer_Numero(texto, &ok);
-    if (!ok || !std::isfinite(v)) return std::nullopt;
-    return v;
-}
+using General::Numero;
 
 QGroupBox* Marco(const QString& nombre, const QString& titulo, QWidget* padre) {
     auto* f = new QGroupBox(titulo, padre);

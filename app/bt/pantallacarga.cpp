@@ -18,6 +18,7 @@
 #include "CalcInterface.h"
 #include "Calculos.h"
 #include "General.h"
+#include "Utilidades.h"
 #include "Mensajes.h"
 #include "botonimagen.h"
 #include "camposnumericos.h"
@@ -37,19 +38,9 @@ const QString kMascaraPotencia = QStringLiteral("######0.00");
 // The engine code of the magnitude typed with each option (current, P, Q, S).
 constexpr std::int32_t kOrigen[] = {I_CORRIENTECONDUCTOR, P_POTENCIAACTIVA, Q_POTENCIAREACTIVA, S_POTENCIAAPARENTE};
 
-std::optional<double> Numero(const QString& texto) {
-    bool ok = false;
-    const double v = General::Leer_Numero(texto, &ok);
-    if (!ok || !std::isfinite(v)) return std::nullopt;
-    return v;
-}
+using General::Numero;
 
-std::optional<qint16> Entero16(double v) {
-    const double r = std::nearbyint(v);
-    if (!std::isfinite(r) || r < std::numeric_limits<qint16>::min() || r > std::numeric_limits<qint16>::max())
-        return std::nullopt;
-    return static_cast<qint16>(r);
-}
+using General::Entero16;
 
 QLabel* Rotulo(const QString& nombre, const QString& texto, QWidget* padre) {
     auto* l = new QLabel(texto, padre);

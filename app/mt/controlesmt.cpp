@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include "General.h"
+#include "Utilidades.h"
 
 namespace mt {
 
@@ -40,12 +41,6 @@ QComboBox* Lista_Editable(const QString& nombre, QWidget* padre, const QString& 
     return c;
 }
 
-std::optional<double> Numero(const QString& texto) {
-    bool ok = false;
-    const double v = General::Leer_Numero(texto, &ok);
-    if (!ok || !std::isfinite(v)) return std::nullopt;
-    return v;
-}
 
 QString Texto_Lista(double valor) {
     const long long centesimos = std::llround(valor * 100.0);

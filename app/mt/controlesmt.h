@@ -3,6 +3,8 @@
 // the boxes hold.
 #pragma once
 
+#include "Utilidades.h"
+
 #include <QString>
 #include <cmath>
 #include <limits>
@@ -29,7 +31,7 @@ QComboBox* Lista_Editable(const QString& nombre, QWidget* padre, const QString& 
 
 // The number a text holds, read in the locale; nothing for a text that is no
 // number.
-std::optional<double> Numero(const QString& texto);
+using General::Numero;
 
 // A number rounded half to even into a 16-bit or 32-bit engine input;
 // nothing when it does not fit.

@@ -15,6 +15,7 @@
 #include "CalcInterface.h"
 #include "Calculos.h"
 #include "General.h"
+#include "Utilidades.h"
 #include "Mensajes.h"
 #include "botonimagen.h"
 #include "modcontexthelp.h"
@@ -36,19 +37,10 @@ constexpr int kAyudaLinea = 4;
 constexpr int kAyudaTerreno = 5;
 constexpr int kAyudaAgrupamiento = 8;
 
-std::optional<double> Numero(const QString& texto) {
-    bool ok = false;
-    const double v = General::Leer_Numero_Guardado(texto, &ok);
-    if (!ok || !std::isfinite(v)) return std::nullopt;
-    return v;
-}
+// Numbers stored or listed with "," or ".".
+std::optional<double> Numero(const QString& texto) { return General::Numero_Guardado(texto); }
 
-std::optional<qint16> Entero16(double v) {
-    const double r = std::nearbyint(v);
-    if (!std::isfinite(r) || r < std::numeric_limits<qint16>::min() || r > std::numeric_limits<qint16>::max())
-        return std::nullopt;
-    return static_cast<qint16>(r);
-}
+using General::Entero16;
 
 std::optional<qint16> Entero16(const QString& texto) {
     const auto v = Numero(texto);

@@ -4,6 +4,7 @@
 
 #include "Calculos.h"
 #include "General.h"
+#include "Utilidades.h"
 
 namespace {
 
@@ -11,13 +12,8 @@ const QString kDialogo = QStringLiteral("frmMTPantallaCaidaTensionAdmisible");
 
 const bool registrada = asistente::Registrar_Pantalla(kDialogo, [] { return new FrmMTPantallaCaidaTensionAdmisible; });
 
-// A drop with either decimal separator; anything else is no number.
-std::optional<double> Numero(const QString& texto) {
-    bool ok = false;
-    const double v = General::Leer_Numero_Guardado(texto, &ok);
-    if (!ok || !std::isfinite(v)) return std::nullopt;
-    return v;
-}
+// Numbers stored or listed with "," or ".".
+std::optional<double> Numero(const QString& texto) { return General::Numero_Guardado(texto); }
 
 PantallaCaidaTensionAdmisible::PerfilCaida Perfil() {
     PantallaCaidaTensionAdmisible::PerfilCaida p;

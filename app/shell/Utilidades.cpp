@@ -1,5 +1,7 @@
 #include "Utilidades.h"
 
+#include <limits>
+
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -422,5 +424,26 @@ QString Texto_Numero(float valor) {
 }
 
 bool Existe_Archivo(const QString& strRuta) { return !strRuta.isEmpty() && QFileInfo::exists(strRuta); }
+
+std::optional<double> Numero(const QString& texto) {
+    bool ok = false;
+    const double v = Leer_Numero(texto, &ok);
+    if (!ok || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+std::optional<double> Numero_Guardado(const QString& texto) {
+    bool ok = false;
+    const double v = Leer_Numero_Guardado(texto, &ok);
+    if (!ok || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+std::optional<qint16> Entero16(double v) {
+    const double r = std::nearbyint(v);
+    if (!std::isfinite(r) || r < std::numeric_limits<qint16>::min() || r > std::numeric_limits<qint16>::max())
+        return std::nullopt;
+    return static_cast<qint16>(r);
+}
 
 }  // namespace General

@@ -37,6 +37,8 @@
 // digit, "." the locale's decimal separator), never a thousands separator.
 #pragma once
 
+#include <optional>
+
 #include <QChar>
 #include <QLocale>
 #include <QObject>
@@ -132,6 +134,11 @@ double Leer_Numero(const QString& texto, bool* ok = nullptr);
 // Reads a stored number text (a project Valor, a catalogue answer): ","
 // or "." as the decimal separator, no grouping, blanks around allowed.
 double Leer_Numero_Guardado(const QString& texto, bool* ok = nullptr);
+// The same two readings as values: nothing when the text is no finite number.
+std::optional<double> Numero(const QString& texto);
+std::optional<double> Numero_Guardado(const QString& texto);
+// A value rounded half to even into a 16-bit integer; nothing outside it.
+std::optional<qint16> Entero16(double v);
 
 // A number with a mask: "#" optional digit, "0" required digit, one "."
 // standing for the locale's decimal separator. Rounded half away from zero on
