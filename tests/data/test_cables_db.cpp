@@ -81,10 +81,9 @@ const std::vector<Route> kRoutes = {
 };
 
 // Supplies that offer no cable on a route, by design (data/cables/README.md:
-// the reference tabulates no two-loaded figure for these).
+// IEC 60502-2 tabulates no two-loaded figure).
 bool expectedEmpty(const Route& r, const std::string& supply) {
     if (r.mv) return supply != "CA3C";
-    if (r.letter == "K") return supply == "CA2C" || supply == "CC2C";
     return false;
 }
 
@@ -534,8 +533,8 @@ TEST_F(CablesDb, EveryGroupingAnswerHasItsFactorRow) {
     EXPECT_GT(checked, 200);
 }
 
-// A handful of figures against the reference files (../shared/reference) and
-// the worked examples of their READMEs.
+// A handful of figures against the reference figures (data/cables/reference)
+// and the worked examples of their sources.
 TEST_F(CablesDb, FiguresMatchTheReferenceFigures) {
     auto cur = [&](const char* cable, const char* inst, const char* sup, const char* ut, double s) {
         return scalar(
@@ -551,11 +550,14 @@ TEST_F(CablesDb, FiguresMatchTheReferenceFigures) {
     EXPECT_EQ(cur("ORQ3C", "IE", "CA3C", "B-I", 50), 153);   // B.52.5 D2 XLPE (WE-IS-2)
     EXPECT_EQ(cur("ORQ4A", "II", "CA4C", "B-E", 120), 263);  // B.52.13 E XLPE Al (WE-IEC-2)
     // IEC 60502-2 (mv/capacity_iec60502_2.csv)
-    EXPECT_EQ(cur("ZF13CI", "IE", "CA3C", "M-E", 240), 469);  // B.2 Cu trefoil direct
-    EXPECT_EQ(cur("OM13AI", "IE", "CA3C", "M-E", 240), 367);  // B.3 Al trefoil direct
+    // Buried MV ratings referred to 2.5 K.m/W: x B.14 (direct) at 2.5 K.m/W, 0.80 for 240 mm2, rounded down.
+    EXPECT_EQ(cur("ZF13CI", "IE", "CA3C", "M-E", 240), 375);  // B.2 Cu trefoil direct 469 A -> 375.2
+    EXPECT_EQ(cur("OM13AI", "IE", "CA3C", "M-E", 240), 293);  // B.3 Al trefoil direct 367 A -> 293.6
+    EXPECT_EQ(cur("BR13CI", "IE", "CA3C", "M-F", 95), 194);   // B.6 unarmoured in duct 231 A x B.15 0.84 -> 194.04
     EXPECT_EQ(cur("BR13CI", "IA", "CA3C", "M-B", 95), 304);   // B.6 unarmoured in air (example 2)
-    // Self-supporting bundle (overhead/abc_cables.csv)
-    EXPECT_EQ(cur("PEE3X", "IA", "CA4C", "B-K", 50), 168);
+    // Self-supporting bundle (overhead/abc_cables.csv): the three-phase rating, also for
+    // two-conductor supplies.
+    for (const char* sup : {"CA2C", "CA3C", "CA4C", "CC2C"}) EXPECT_EQ(cur("PEE3X", "IA", sup, "B-K", 50), 168) << sup;
     // Resistance at 70 C from IEC 60228: 0.727 x 1.1965
     EXPECT_NEAR(scalar("SELECT Resistencia FROM CORRIENTES_ADMISIBLES_NEW WHERE IdCable = 'KLDQ3C' AND IdSeccion = 25 "
                        "LIMIT 1"),
@@ -588,8 +590,8 @@ TEST_F(CablesDb, FiguresMatchTheReferenceFigures) {
               94);
 }
 
-// Where the reference files are at hand (a checkout next to ../shared), the
-// same capacity cells are read from them.
+// The same capacity cells read from the reference figures kept with the
+// catalogue (data/cables/reference); a missing file is a failure.
 TEST_F(CablesDb, FiguresMatchTheReferenceFiles) {
     auto cur = [&](const char* cable, const char* inst, const char* sup, const char* ut, double s) {
         return scalar(
@@ -597,10 +599,10 @@ TEST_F(CablesDb, FiguresMatchTheReferenceFiles) {
             "IdAlimentacion = ? AND IdUtilizacion = ? AND IdSeccion = ?",
             {cable, inst, sup, ut, s});
     };
-    const std::filesystem::path csv =
-        std::filesystem::path(TARVIX_SOURCE_DIR) / ".." / "shared" / "reference" / "lv" / "capacity_iec60364_5_52.csv";
+    const std::filesystem::path csv = std::filesystem::path(TARVIX_SOURCE_DIR) / "data" / "cables" / "reference" /
+                                      "lv" / "capacity_iec60364_5_52.csv";
     std::ifstream in(csv);
-    if (!in) GTEST_SKIP() << "reference files not found: " << csv;
+    ASSERT_TRUE(in) << "reference file not found: " << csv;
     std::map<std::string, double> cells;
     std::string line;
     while (std::getline(in, line)) {

@@ -5,10 +5,12 @@ The build never runs this script: it applies the committed SQL. Run it by hand
 after changing the catalogue below or the reference figures, then commit the
 regenerated files:
 
-    python3 data/cables/gen/generate.py [--reference DIR]
+    python3 data/cables/gen/generate.py [--reference DIR] [--out DIR]
 
-DIR defaults to ../shared/reference next to the repository (the public figures
-with their sources; see data/cables/README.md for what is taken from where).
+--reference defaults to data/cables/reference (the public figures with their
+sources, reference/README.md; data/cables/README.md says what is taken from
+where). --out writes the row files into another folder instead of
+data/cables/rows, so that a check can compare them with the committed ones.
 Every figure written here is either read from a reference file, computed from
 read figures by a rule stated in the README, or marked there as our proposal.
 The script checks the rows it writes (coverage of every screen route, one row
@@ -25,6 +27,7 @@ from collections import defaultdict
 HERE = os.path.dirname(os.path.abspath(__file__))
 REPO = os.path.normpath(os.path.join(HERE, "..", "..", ".."))
 ROWS = os.path.join(REPO, "data", "cables", "rows")
+REFERENCE = os.path.join(REPO, "data", "cables", "reference")
 
 # ---------------------------------------------------------------------------
 # Number text: shortest form that reads back as the same double.
@@ -130,6 +133,17 @@ class Reference:
         self.cf_mv = []
         for r in self.read(mv("correction_factors_iec60502_2.csv")):
             self.cf_mv.append(r)
+        # IEC 60502-2 soil factors (reference 1.5 K.m/W) by table (B.14 direct,
+        # B.15 ducts), section and resistivity; 1.2 K.m/W interpolated in the file.
+        self.soil_mv = defaultdict(lambda: defaultdict(dict))
+        for r in self.cf_mv:
+            if r["factor"] == "soil_resistivity":
+                table = r["iec_table"].split()[0]
+                self.soil_mv[table][float(r["key_value"])][float(r["key2_value"])] = float(r["factor_value"])
+        self.sun_rise = None
+        for r in self.read(lv("solar_radiation.csv")):
+            if r["parameter"] == "delta_ambient":
+                self.sun_rise = float(r["value"])
         self.k_mv = {}
         for r in self.read(mv("k_factors_mv.csv")):
             self.k_mv[(r["conductor"], r["insulation"])] = float(r["k_A_sqrt_s_per_mm2"])
@@ -142,6 +156,8 @@ class Reference:
 
     @staticmethod
     def read(path):
+        if not os.path.isfile(path):
+            fail(f"reference file missing: {path}")
         with open(path, newline="", encoding="utf-8") as f:
             return list(csv.DictReader(f))
 
@@ -295,7 +311,9 @@ def supplies(kind, cores, cond):
         # IEC 60502-2 tabulates three-phase circuits only: no two-loaded figure.
         return ["CA3C"]
     if kind == "abc":
-        return ["CA3C", "CA4C"]  # the bundle rating is a three-phase rating
+        # The bundle rating is a three-phase rating; two-conductor supplies use
+        # it too (our proposal: two loaded cores heat the bundle less than three).
+        return ["CA2C", "CA3C", "CA4C", "CC2C"]
     if cores == 1:
         # Al single-core on trays (method F) is tabulated for trefoil (3 loaded) only.
         return ["CA3C", "CA4C"] if cond == "Al" else ["CA2C", "CA3C", "CA4C", "CC2C"]
@@ -324,7 +342,10 @@ class Catalogue:
             fig = {}
             for s in (25, 35, 50, 70, 95):
                 fig[float(s)] = float(ref.abc[("bundle", str(s), "54.6", "-")]["phase_current_rating"])
-            return fig, "overhead/abc_cables.csv phase_current_rating (O1; bundle 3xS+54.6, air 30 C)"
+            desc = "overhead/abc_cables.csv phase_current_rating (O1; bundle 3xS+54.6, air 30 C)"
+            if n == 2:
+                desc += "; the three-phase rating for two loaded cores (our proposal, conservative)"
+            return fig, desc
         if kind in ("mv_1", "mv_3"):
             return self.capacity_mv(fam, cores, cond, letter)
         single = cores == 1
@@ -369,7 +390,12 @@ class Catalogue:
         if not col:
             return {}, None
         extra = "" if cores == 1 else f" {fam['armour']}"
-        return dict(col), f"IEC 60502-2 {table} {cond} {cores}-core{extra}, {inst} {form}"
+        desc = f"IEC 60502-2 {table} {cond} {cores}-core{extra}, {inst} {form}"
+        if letter in BURIED_SOIL_TABLE:
+            soil = BURIED_SOIL_TABLE[letter]
+            fig = {s: mv_buried_at_reference_soil(ref, soil, s, a) for s, a in col.items()}
+            return fig, desc + f" x {soil} factor at {SOIL_REFERENCE} K.m/W (whole A, rounded down)"
+        return dict(col), desc
 
     # -- resistance per conductor, ohm/km
     def resistance(self, fam, cond, s, letter):
@@ -437,6 +463,29 @@ class Catalogue:
         return round(metal_cost + base, 2)
 
 
+# Every buried capacity of the catalogue is referred to one soil, the
+# 2.5 K.m/W of IEC 60364-5-52. IEC 60502-2 tabulates its buried ratings at
+# 1.5 K.m/W; they are stored multiplied by their own soil factor at 2.5 K.m/W
+# (B.14 direct, B.15 in ducts, by section). B.16/B.17 (three-core cables) are
+# not in the reference, so three-core cables take the single-core factor of
+# their section.
+SOIL_REFERENCE = 2.5
+BURIED_SOIL_TABLE = {"E": "B.14", "F": "B.15"}
+
+
+def mv_soil_factor(ref, table, s, rho):
+    return ref.soil_mv[table][float(s)][rho]
+
+
+def mv_buried_at_reference_soil(ref, table, s, amps):
+    # Rounded down, so that no stored figure exceeds the standard's.
+    return float(math.floor(amps * mv_soil_factor(ref, table, s, SOIL_REFERENCE) + 1e-9))
+
+
+def floor3(v):
+    return math.floor(v * 1000 + 1e-9) / 1000
+
+
 def reduced_neutral(cond, s):
     """IEC 60364-5-52 524.2: neutral equal to the phase up to 16 mm2 Cu / 25 mm2
     Al; above, the usual reduced core of four-core cables (never below 16 Cu /
@@ -477,13 +526,13 @@ class Out:
             lines.append(",\n".join(body) + ";")
         self.files[name] = "\n".join(lines) + "\n"
 
-    def write(self):
-        os.makedirs(ROWS, exist_ok=True)
-        for f in os.listdir(ROWS):
+    def write(self, folder):
+        os.makedirs(folder, exist_ok=True)
+        for f in os.listdir(folder):
             if f.endswith(".sql") and f not in self.files:
-                os.remove(os.path.join(ROWS, f))
+                os.remove(os.path.join(folder, f))
         for name, text in sorted(self.files.items()):
-            with open(os.path.join(ROWS, name), "w", encoding="utf-8", newline="\n") as fh:
+            with open(os.path.join(folder, name), "w", encoding="utf-8", newline="\n") as fh:
                 fh.write(text)
 
 
@@ -728,6 +777,42 @@ def pvc_ground(ref, t):
     return round(math.sqrt(max(0.0, (70 - t) / 50.0)), 2)
 
 
+# Resistivity keys the screens send (K.m/W x 100) and whether the low-voltage
+# screen is one of them (it offers 1.0 to 3.0 K.m/W).
+SOIL_KEYS = [(80, False), (100, True), (120, False), (150, True), (200, True), (250, True), (300, True)]
+
+
+def mv_buried_sections():
+    secs = set()
+    for _code, famid, _cores, _cond, _v, sections in CABLES:
+        if FAM[famid]["kind"].startswith("mv"):
+            secs.update(float(x) for x in sections)
+    return sorted(secs)
+
+
+def soil_rows(ref):
+    """[(key, factor, the figure that governs)] for CORRECCION_POR_RESISTIVIDAD."""
+    rows = []
+    ceiling = None
+    for key, lv_sent in SOIL_KEYS:
+        rho = key / 100.0
+        cands = []
+        if lv_sent:
+            for m in ("D1", "D2"):
+                cands.append((ref.soil_lv[m][rho], f"B.52.16 {m}"))
+        for table in sorted(BURIED_SOIL_TABLE.values()):
+            for sec in mv_buried_sections():
+                f = mv_soil_factor(ref, table, sec, rho) / mv_soil_factor(ref, table, sec, SOIL_REFERENCE)
+                cands.append((f, f"{table} {num(sec)} mm2"))
+        f, why = min(cands)
+        f = floor3(f)
+        if ceiling is not None and f > ceiling:
+            f, why = ceiling, "the lower resistivity's key"
+        ceiling = f
+        rows.append((key, f, why))
+    return rows
+
+
 def factor_tables(out, ref):
     mv_amb = {int(float(r["key_value"])): float(r["factor_value"]) for r in ref.cf_mv if r["factor"] == "ambient_air"}
     blocks = []
@@ -807,26 +892,20 @@ def factor_tables(out, ref):
             ["Groupings in air, MV: IEC 60364-5-52 B.52.20 / B.52.21 as reproduced for IEC 60502-2 B.22 / B.23."],
             "CORRECCION_POR_AGRUPAMIENTO_NEW_3", ["Agr_Id", "Agr_Bandejas", "Agr_CablesTernas", "Agr_FactorCorreccion"], blocks)
 
-    # soil resistivity: one row set for LV and MV, the lowest applicable figure
-    mv_soil = defaultdict(list)
-    for r in ref.cf_mv:
-        if r["factor"] == "soil_resistivity":
-            mv_soil[round(float(r["key2_value"]) * 100)].append(float(r["factor_value"]))
-    lv_soil = defaultdict(list)
-    for m in ("D1", "D2"):
-        for rho, f in ref.soil_lv[m].items():
-            lv_soil[round(rho * 100)].append(f)
-    rows = []
-    for key, lv_sent in ((80, False), (100, True), (120, False), (150, True), (200, True), (250, True), (300, True)):
-        vals = list(mv_soil[key]) + (lv_soil[key] if lv_sent else [])
-        f = round(min(vals), 3)
-        for ut in ("U", "T"):
-            rows.append((key, ut, f))
+    # Soil resistivity: one row set for LV and MV, every factor relative to the
+    # 2.5 K.m/W every buried capacity is referred to. A key holds the lowest of
+    # the factors of the routes that send it: IEC 60364-5-52 B.52.16 in ducts
+    # and direct (LV keys only), and IEC 60502-2 B.14/B.15 of every buried MV
+    # section divided by the same table's factor at 2.5 K.m/W. A key never
+    # holds more than a lower (better) soil's key.
     out.add("55_CORRECCION_POR_RESISTIVIDAD.sql",
-            ["Soil thermal resistivity (key K.m/W x 100). One row set serves LV (IEC 60364-5-52 B.52.16, reference 2.5)",
-             "and MV (IEC 60502-2 B.14/B.15, reference 1.5): each key holds the lowest figure of the tables of the routes",
-             "that send it (every section, direct and in ducts), so no route is over-rated (README)."],
-            "CORRECCION_POR_RESISTIVIDAD", ["Resistividad_Termica", "Unipolar_Tripolar", "Factor_Crt"], [(None, rows)])
+            ["Soil thermal resistivity (key K.m/W x 100), relative to 2.5 K.m/W, the soil every buried capacity",
+             "of the catalogue is referred to (1.00 at 2.5). Each key holds the lowest factor of the routes that",
+             "send it: IEC 60364-5-52 B.52.16 (in ducts and direct) for the low-voltage keys 100-300, and",
+             "IEC 60502-2 B.14 / B.15 of every buried medium-voltage section divided by its factor at 2.5 K.m/W;",
+             "no key holds more than a lower resistivity's key. Arithmetic in data/cables/README.md."],
+            "CORRECCION_POR_RESISTIVIDAD", ["Resistividad_Termica", "Unipolar_Tripolar", "Factor_Crt"],
+            [(None, [(key, ut, f) for key, f, _why in soil_rows(ref) for ut in ("U", "T")])])
 
     depth = defaultdict(list)
     for r in ref.cf_mv:
@@ -844,7 +923,7 @@ def factor_tables(out, ref):
 
     rows = []
     for h in (500, 1000, 1500):
-        dt = 20.0 * h / 1000.0
+        dt = ref.sun_rise * h / 1000.0
         f = round(math.sqrt((90 - 30 - dt) / (90 - 30)), 2)
         for tc in ("M", "O"):
             rows.append((h, tc, f))
@@ -978,12 +1057,14 @@ def check(ca_blocks, alim, util, pairs, cores_of):
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    ap.add_argument("--reference", default=os.path.join(REPO, "..", "shared", "reference"))
+    ap.add_argument("--reference", default=REFERENCE, help="folder of the reference figures (lv/, mv/, overhead/)")
+    ap.add_argument("--out", default=ROWS, help="folder the row files are written to")
     args = ap.parse_args()
     ref = Reference(os.path.normpath(args.reference))
     out = build(ref)
-    out.write()
-    print(f"wrote {len(out.files)} files to {os.path.relpath(ROWS, os.getcwd())}")
+    folder = os.path.normpath(args.out)
+    out.write(folder)
+    print(f"wrote {len(out.files)} files to {folder}")
 
 
 if __name__ == "__main__":

@@ -8736,6 +8736,14 @@ INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, I
 ('VNL750', 'IP', 'CC2C', 'B-B', 0, 185, 341, 0.1268, 0.096, 0.3181, 185, 18.8),
 ('VNL750', 'IP', 'CC2C', 'B-B', 0, 240, 400, 0.09584, 0.092, 0.2657, 240, 24.3);
 
+-- PEE3X IA CA2C B-K: overhead/abc_cables.csv phase_current_rating (O1; bundle 3xS+54.6, air 30 C); the three-phase rating for two loaded cores (our proposal, conservative)
+INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, IdUtilizacion, IdFormaAgr, IdSeccion, CorrienteAdm, Resistencia, Reactancia, CaidaTension, Neutro, PrXM) VALUES
+('PEE3X', 'IA', 'CA2C', 'B-K', 0, 25, 112, 1.394, 0.08, 2.793, 50, 2.69),
+('PEE3X', 'IA', 'CA2C', 'B-K', 0, 35, 138, 1.008, 0.08, 2.022, 50, 2.95),
+('PEE3X', 'IA', 'CA2C', 'B-K', 0, 50, 168, 0.7444, 0.08, 1.497, 50, 3.33),
+('PEE3X', 'IA', 'CA2C', 'B-K', 0, 70, 213, 0.5145, 0.08, 1.041, 50, 3.83),
+('PEE3X', 'IA', 'CA2C', 'B-K', 0, 95, 258, 0.3716, 0.08, 0.7602, 50, 4.47);
+
 -- PEE3X IA CA3C B-K: overhead/abc_cables.csv phase_current_rating (O1; bundle 3xS+54.6, air 30 C)
 INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, IdUtilizacion, IdFormaAgr, IdSeccion, CorrienteAdm, Resistencia, Reactancia, CaidaTension, Neutro, PrXM) VALUES
 ('PEE3X', 'IA', 'CA3C', 'B-K', 0, 25, 112, 1.394, 0.08, 2.793, 50, 2.69),
@@ -8751,6 +8759,14 @@ INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, I
 ('PEE3X', 'IA', 'CA4C', 'B-K', 0, 50, 168, 0.7444, 0.08, 1.497, 50, 3.33),
 ('PEE3X', 'IA', 'CA4C', 'B-K', 0, 70, 213, 0.5145, 0.08, 1.041, 50, 3.83),
 ('PEE3X', 'IA', 'CA4C', 'B-K', 0, 95, 258, 0.3716, 0.08, 0.7602, 50, 4.47);
+
+-- PEE3X IA CC2C B-K: overhead/abc_cables.csv phase_current_rating (O1; bundle 3xS+54.6, air 30 C); the three-phase rating for two loaded cores (our proposal, conservative)
+INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, IdUtilizacion, IdFormaAgr, IdSeccion, CorrienteAdm, Resistencia, Reactancia, CaidaTension, Neutro, PrXM) VALUES
+('PEE3X', 'IA', 'CC2C', 'B-K', 0, 25, 112, 1.394, 0.08, 2.793, 50, 2.69),
+('PEE3X', 'IA', 'CC2C', 'B-K', 0, 35, 138, 1.008, 0.08, 2.022, 50, 2.95),
+('PEE3X', 'IA', 'CC2C', 'B-K', 0, 50, 168, 0.7444, 0.08, 1.497, 50, 3.33),
+('PEE3X', 'IA', 'CC2C', 'B-K', 0, 70, 213, 0.5145, 0.08, 1.041, 50, 3.83),
+('PEE3X', 'IA', 'CC2C', 'B-K', 0, 95, 258, 0.3716, 0.08, 0.7602, 50, 4.47);
 
 -- AMDA2C IA CA2C B-M: IEC 60364-5-52 B.52.12 method E multicore, XLPE Cu, 2 loaded
 INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, IdUtilizacion, IdFormaAgr, IdSeccion, CorrienteAdm, Resistencia, Reactancia, CaidaTension, Neutro, PrXM) VALUES
@@ -8992,35 +9008,35 @@ INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, I
 ('ZF6CI', 'IA', 'CA3C', 'M-D', 0, 300, 846, 0.07769, 0.108, NULL, NULL, 34.65),
 ('ZF6CI', 'IA', 'CA3C', 'M-D', 0, 400, 938, 0.06128, 0.106, NULL, NULL, 44.65);
 
--- ZF6CI IE CA3C M-E: IEC 60502-2 B.2 Cu 1-core, buried_direct trefoil
+-- ZF6CI IE CA3C M-E: IEC 60502-2 B.2 Cu 1-core, buried_direct trefoil x B.14 factor at 2.5 K.m/W (whole A, rounded down)
 INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, IdUtilizacion, IdFormaAgr, IdSeccion, CorrienteAdm, Resistencia, Reactancia, CaidaTension, Neutro, PrXM) VALUES
-('ZF6CI', 'IE', 'CA3C', 'M-E', 0, 16, 109, 1.466, 0.141, NULL, NULL, 6.25),
-('ZF6CI', 'IE', 'CA3C', 'M-E', 0, 25, 140, 0.9271, 0.135, NULL, NULL, 7.15),
-('ZF6CI', 'IE', 'CA3C', 'M-E', 0, 35, 166, 0.6683, 0.131, NULL, NULL, 8.15),
-('ZF6CI', 'IE', 'CA3C', 'M-E', 0, 50, 196, 0.4936, 0.127, NULL, NULL, 9.65),
-('ZF6CI', 'IE', 'CA3C', 'M-E', 0, 70, 239, 0.342, 0.123, NULL, NULL, 11.65),
-('ZF6CI', 'IE', 'CA3C', 'M-E', 0, 95, 285, 0.2464, 0.121, NULL, NULL, 14.15),
-('ZF6CI', 'IE', 'CA3C', 'M-E', 0, 120, 323, 0.1955, 0.12, NULL, NULL, 16.65),
-('ZF6CI', 'IE', 'CA3C', 'M-E', 0, 150, 361, 0.1586, 0.116, NULL, NULL, 19.65),
-('ZF6CI', 'IE', 'CA3C', 'M-E', 0, 185, 406, 0.127, 0.113, NULL, NULL, 23.15),
-('ZF6CI', 'IE', 'CA3C', 'M-E', 0, 240, 469, 0.09699, 0.11, NULL, NULL, 28.65),
-('ZF6CI', 'IE', 'CA3C', 'M-E', 0, 300, 526, 0.07769, 0.108, NULL, NULL, 34.65),
-('ZF6CI', 'IE', 'CA3C', 'M-E', 0, 400, 590, 0.06128, 0.106, NULL, NULL, 44.65);
+('ZF6CI', 'IE', 'CA3C', 'M-E', 0, 16, 89, 1.466, 0.141, NULL, NULL, 6.25),
+('ZF6CI', 'IE', 'CA3C', 'M-E', 0, 25, 113, 0.9271, 0.135, NULL, NULL, 7.15),
+('ZF6CI', 'IE', 'CA3C', 'M-E', 0, 35, 134, 0.6683, 0.131, NULL, NULL, 8.15),
+('ZF6CI', 'IE', 'CA3C', 'M-E', 0, 50, 158, 0.4936, 0.127, NULL, NULL, 9.65),
+('ZF6CI', 'IE', 'CA3C', 'M-E', 0, 70, 193, 0.342, 0.123, NULL, NULL, 11.65),
+('ZF6CI', 'IE', 'CA3C', 'M-E', 0, 95, 228, 0.2464, 0.121, NULL, NULL, 14.15),
+('ZF6CI', 'IE', 'CA3C', 'M-E', 0, 120, 258, 0.1955, 0.12, NULL, NULL, 16.65),
+('ZF6CI', 'IE', 'CA3C', 'M-E', 0, 150, 288, 0.1586, 0.116, NULL, NULL, 19.65),
+('ZF6CI', 'IE', 'CA3C', 'M-E', 0, 185, 324, 0.127, 0.113, NULL, NULL, 23.15),
+('ZF6CI', 'IE', 'CA3C', 'M-E', 0, 240, 375, 0.09699, 0.11, NULL, NULL, 28.65),
+('ZF6CI', 'IE', 'CA3C', 'M-E', 0, 300, 420, 0.07769, 0.108, NULL, NULL, 34.65),
+('ZF6CI', 'IE', 'CA3C', 'M-E', 0, 400, 466, 0.06128, 0.106, NULL, NULL, 44.65);
 
--- ZF6CI IE CA3C M-F: IEC 60502-2 B.2 Cu 1-core, buried_single_way_ducts trefoil_ducts
+-- ZF6CI IE CA3C M-F: IEC 60502-2 B.2 Cu 1-core, buried_single_way_ducts trefoil_ducts x B.15 factor at 2.5 K.m/W (whole A, rounded down)
 INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, IdUtilizacion, IdFormaAgr, IdSeccion, CorrienteAdm, Resistencia, Reactancia, CaidaTension, Neutro, PrXM) VALUES
-('ZF6CI', 'IE', 'CA3C', 'M-F', 0, 16, 103, 1.466, 0.141, NULL, NULL, 6.25),
-('ZF6CI', 'IE', 'CA3C', 'M-F', 0, 25, 132, 0.9271, 0.135, NULL, NULL, 7.15),
-('ZF6CI', 'IE', 'CA3C', 'M-F', 0, 35, 157, 0.6683, 0.131, NULL, NULL, 8.15),
-('ZF6CI', 'IE', 'CA3C', 'M-F', 0, 50, 186, 0.4936, 0.127, NULL, NULL, 9.65),
-('ZF6CI', 'IE', 'CA3C', 'M-F', 0, 70, 227, 0.342, 0.123, NULL, NULL, 11.65),
-('ZF6CI', 'IE', 'CA3C', 'M-F', 0, 95, 271, 0.2464, 0.121, NULL, NULL, 14.15),
-('ZF6CI', 'IE', 'CA3C', 'M-F', 0, 120, 308, 0.1955, 0.12, NULL, NULL, 16.65),
-('ZF6CI', 'IE', 'CA3C', 'M-F', 0, 150, 343, 0.1586, 0.116, NULL, NULL, 19.65),
-('ZF6CI', 'IE', 'CA3C', 'M-F', 0, 185, 387, 0.127, 0.113, NULL, NULL, 23.15),
-('ZF6CI', 'IE', 'CA3C', 'M-F', 0, 240, 447, 0.09699, 0.11, NULL, NULL, 28.65),
-('ZF6CI', 'IE', 'CA3C', 'M-F', 0, 300, 504, 0.07769, 0.108, NULL, NULL, 34.65),
-('ZF6CI', 'IE', 'CA3C', 'M-F', 0, 400, 564, 0.06128, 0.106, NULL, NULL, 44.65);
+('ZF6CI', 'IE', 'CA3C', 'M-F', 0, 16, 87, 1.466, 0.141, NULL, NULL, 6.25),
+('ZF6CI', 'IE', 'CA3C', 'M-F', 0, 25, 112, 0.9271, 0.135, NULL, NULL, 7.15),
+('ZF6CI', 'IE', 'CA3C', 'M-F', 0, 35, 131, 0.6683, 0.131, NULL, NULL, 8.15),
+('ZF6CI', 'IE', 'CA3C', 'M-F', 0, 50, 156, 0.4936, 0.127, NULL, NULL, 9.65),
+('ZF6CI', 'IE', 'CA3C', 'M-F', 0, 70, 190, 0.342, 0.123, NULL, NULL, 11.65),
+('ZF6CI', 'IE', 'CA3C', 'M-F', 0, 95, 227, 0.2464, 0.121, NULL, NULL, 14.15),
+('ZF6CI', 'IE', 'CA3C', 'M-F', 0, 120, 258, 0.1955, 0.12, NULL, NULL, 16.65),
+('ZF6CI', 'IE', 'CA3C', 'M-F', 0, 150, 284, 0.1586, 0.116, NULL, NULL, 19.65),
+('ZF6CI', 'IE', 'CA3C', 'M-F', 0, 185, 321, 0.127, 0.113, NULL, NULL, 23.15),
+('ZF6CI', 'IE', 'CA3C', 'M-F', 0, 240, 371, 0.09699, 0.11, NULL, NULL, 28.65),
+('ZF6CI', 'IE', 'CA3C', 'M-F', 0, 300, 418, 0.07769, 0.108, NULL, NULL, 34.65),
+('ZF6CI', 'IE', 'CA3C', 'M-F', 0, 400, 468, 0.06128, 0.106, NULL, NULL, 44.65);
 
 -- ZF6CII IA CA3C M-A: IEC 60502-2 B.2 Cu 1-core, in_air trefoil
 INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, IdUtilizacion, IdFormaAgr, IdSeccion, CorrienteAdm, Resistencia, Reactancia, CaidaTension, Neutro, PrXM) VALUES
@@ -9082,35 +9098,35 @@ INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, I
 ('ZF6CII', 'IA', 'CA3C', 'M-D', 0, 300, 846, 0.07769, 0.108, NULL, NULL, 34.65),
 ('ZF6CII', 'IA', 'CA3C', 'M-D', 0, 400, 938, 0.06128, 0.106, NULL, NULL, 44.65);
 
--- ZF6CII IE CA3C M-E: IEC 60502-2 B.2 Cu 1-core, buried_direct trefoil
+-- ZF6CII IE CA3C M-E: IEC 60502-2 B.2 Cu 1-core, buried_direct trefoil x B.14 factor at 2.5 K.m/W (whole A, rounded down)
 INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, IdUtilizacion, IdFormaAgr, IdSeccion, CorrienteAdm, Resistencia, Reactancia, CaidaTension, Neutro, PrXM) VALUES
-('ZF6CII', 'IE', 'CA3C', 'M-E', 0, 16, 109, 1.466, 0.141, NULL, NULL, 6.25),
-('ZF6CII', 'IE', 'CA3C', 'M-E', 0, 25, 140, 0.9271, 0.135, NULL, NULL, 7.15),
-('ZF6CII', 'IE', 'CA3C', 'M-E', 0, 35, 166, 0.6683, 0.131, NULL, NULL, 8.15),
-('ZF6CII', 'IE', 'CA3C', 'M-E', 0, 50, 196, 0.4936, 0.127, NULL, NULL, 9.65),
-('ZF6CII', 'IE', 'CA3C', 'M-E', 0, 70, 239, 0.342, 0.123, NULL, NULL, 11.65),
-('ZF6CII', 'IE', 'CA3C', 'M-E', 0, 95, 285, 0.2464, 0.121, NULL, NULL, 14.15),
-('ZF6CII', 'IE', 'CA3C', 'M-E', 0, 120, 323, 0.1955, 0.12, NULL, NULL, 16.65),
-('ZF6CII', 'IE', 'CA3C', 'M-E', 0, 150, 361, 0.1586, 0.116, NULL, NULL, 19.65),
-('ZF6CII', 'IE', 'CA3C', 'M-E', 0, 185, 406, 0.127, 0.113, NULL, NULL, 23.15),
-('ZF6CII', 'IE', 'CA3C', 'M-E', 0, 240, 469, 0.09699, 0.11, NULL, NULL, 28.65),
-('ZF6CII', 'IE', 'CA3C', 'M-E', 0, 300, 526, 0.07769, 0.108, NULL, NULL, 34.65),
-('ZF6CII', 'IE', 'CA3C', 'M-E', 0, 400, 590, 0.06128, 0.106, NULL, NULL, 44.65);
+('ZF6CII', 'IE', 'CA3C', 'M-E', 0, 16, 89, 1.466, 0.141, NULL, NULL, 6.25),
+('ZF6CII', 'IE', 'CA3C', 'M-E', 0, 25, 113, 0.9271, 0.135, NULL, NULL, 7.15),
+('ZF6CII', 'IE', 'CA3C', 'M-E', 0, 35, 134, 0.6683, 0.131, NULL, NULL, 8.15),
+('ZF6CII', 'IE', 'CA3C', 'M-E', 0, 50, 158, 0.4936, 0.127, NULL, NULL, 9.65),
+('ZF6CII', 'IE', 'CA3C', 'M-E', 0, 70, 193, 0.342, 0.123, NULL, NULL, 11.65),
+('ZF6CII', 'IE', 'CA3C', 'M-E', 0, 95, 228, 0.2464, 0.121, NULL, NULL, 14.15),
+('ZF6CII', 'IE', 'CA3C', 'M-E', 0, 120, 258, 0.1955, 0.12, NULL, NULL, 16.65),
+('ZF6CII', 'IE', 'CA3C', 'M-E', 0, 150, 288, 0.1586, 0.116, NULL, NULL, 19.65),
+('ZF6CII', 'IE', 'CA3C', 'M-E', 0, 185, 324, 0.127, 0.113, NULL, NULL, 23.15),
+('ZF6CII', 'IE', 'CA3C', 'M-E', 0, 240, 375, 0.09699, 0.11, NULL, NULL, 28.65),
+('ZF6CII', 'IE', 'CA3C', 'M-E', 0, 300, 420, 0.07769, 0.108, NULL, NULL, 34.65),
+('ZF6CII', 'IE', 'CA3C', 'M-E', 0, 400, 466, 0.06128, 0.106, NULL, NULL, 44.65);
 
--- ZF6CII IE CA3C M-F: IEC 60502-2 B.2 Cu 1-core, buried_single_way_ducts trefoil_ducts
+-- ZF6CII IE CA3C M-F: IEC 60502-2 B.2 Cu 1-core, buried_single_way_ducts trefoil_ducts x B.15 factor at 2.5 K.m/W (whole A, rounded down)
 INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, IdUtilizacion, IdFormaAgr, IdSeccion, CorrienteAdm, Resistencia, Reactancia, CaidaTension, Neutro, PrXM) VALUES
-('ZF6CII', 'IE', 'CA3C', 'M-F', 0, 16, 103, 1.466, 0.141, NULL, NULL, 6.25),
-('ZF6CII', 'IE', 'CA3C', 'M-F', 0, 25, 132, 0.9271, 0.135, NULL, NULL, 7.15),
-('ZF6CII', 'IE', 'CA3C', 'M-F', 0, 35, 157, 0.6683, 0.131, NULL, NULL, 8.15),
-('ZF6CII', 'IE', 'CA3C', 'M-F', 0, 50, 186, 0.4936, 0.127, NULL, NULL, 9.65),
-('ZF6CII', 'IE', 'CA3C', 'M-F', 0, 70, 227, 0.342, 0.123, NULL, NULL, 11.65),
-('ZF6CII', 'IE', 'CA3C', 'M-F', 0, 95, 271, 0.2464, 0.121, NULL, NULL, 14.15),
-('ZF6CII', 'IE', 'CA3C', 'M-F', 0, 120, 308, 0.1955, 0.12, NULL, NULL, 16.65),
-('ZF6CII', 'IE', 'CA3C', 'M-F', 0, 150, 343, 0.1586, 0.116, NULL, NULL, 19.65),
-('ZF6CII', 'IE', 'CA3C', 'M-F', 0, 185, 387, 0.127, 0.113, NULL, NULL, 23.15),
-('ZF6CII', 'IE', 'CA3C', 'M-F', 0, 240, 447, 0.09699, 0.11, NULL, NULL, 28.65),
-('ZF6CII', 'IE', 'CA3C', 'M-F', 0, 300, 504, 0.07769, 0.108, NULL, NULL, 34.65),
-('ZF6CII', 'IE', 'CA3C', 'M-F', 0, 400, 564, 0.06128, 0.106, NULL, NULL, 44.65);
+('ZF6CII', 'IE', 'CA3C', 'M-F', 0, 16, 87, 1.466, 0.141, NULL, NULL, 6.25),
+('ZF6CII', 'IE', 'CA3C', 'M-F', 0, 25, 112, 0.9271, 0.135, NULL, NULL, 7.15),
+('ZF6CII', 'IE', 'CA3C', 'M-F', 0, 35, 131, 0.6683, 0.131, NULL, NULL, 8.15),
+('ZF6CII', 'IE', 'CA3C', 'M-F', 0, 50, 156, 0.4936, 0.127, NULL, NULL, 9.65),
+('ZF6CII', 'IE', 'CA3C', 'M-F', 0, 70, 190, 0.342, 0.123, NULL, NULL, 11.65),
+('ZF6CII', 'IE', 'CA3C', 'M-F', 0, 95, 227, 0.2464, 0.121, NULL, NULL, 14.15),
+('ZF6CII', 'IE', 'CA3C', 'M-F', 0, 120, 258, 0.1955, 0.12, NULL, NULL, 16.65),
+('ZF6CII', 'IE', 'CA3C', 'M-F', 0, 150, 284, 0.1586, 0.116, NULL, NULL, 19.65),
+('ZF6CII', 'IE', 'CA3C', 'M-F', 0, 185, 321, 0.127, 0.113, NULL, NULL, 23.15),
+('ZF6CII', 'IE', 'CA3C', 'M-F', 0, 240, 371, 0.09699, 0.11, NULL, NULL, 28.65),
+('ZF6CII', 'IE', 'CA3C', 'M-F', 0, 300, 418, 0.07769, 0.108, NULL, NULL, 34.65),
+('ZF6CII', 'IE', 'CA3C', 'M-F', 0, 400, 468, 0.06128, 0.106, NULL, NULL, 44.65);
 
 -- ZF13CI IA CA3C M-A: IEC 60502-2 B.2 Cu 1-core, in_air trefoil
 INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, IdUtilizacion, IdFormaAgr, IdSeccion, CorrienteAdm, Resistencia, Reactancia, CaidaTension, Neutro, PrXM) VALUES
@@ -9168,33 +9184,33 @@ INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, I
 ('ZF13CI', 'IA', 'CA3C', 'M-D', 0, 300, 846, 0.07769, 0.108, NULL, NULL, 36.3),
 ('ZF13CI', 'IA', 'CA3C', 'M-D', 0, 400, 938, 0.06128, 0.106, NULL, NULL, 46.3);
 
--- ZF13CI IE CA3C M-E: IEC 60502-2 B.2 Cu 1-core, buried_direct trefoil
+-- ZF13CI IE CA3C M-E: IEC 60502-2 B.2 Cu 1-core, buried_direct trefoil x B.14 factor at 2.5 K.m/W (whole A, rounded down)
 INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, IdUtilizacion, IdFormaAgr, IdSeccion, CorrienteAdm, Resistencia, Reactancia, CaidaTension, Neutro, PrXM) VALUES
-('ZF13CI', 'IE', 'CA3C', 'M-E', 0, 25, 140, 0.9271, 0.135, NULL, NULL, 8.8),
-('ZF13CI', 'IE', 'CA3C', 'M-E', 0, 35, 166, 0.6683, 0.131, NULL, NULL, 9.8),
-('ZF13CI', 'IE', 'CA3C', 'M-E', 0, 50, 196, 0.4936, 0.127, NULL, NULL, 11.3),
-('ZF13CI', 'IE', 'CA3C', 'M-E', 0, 70, 239, 0.342, 0.123, NULL, NULL, 13.3),
-('ZF13CI', 'IE', 'CA3C', 'M-E', 0, 95, 285, 0.2464, 0.121, NULL, NULL, 15.8),
-('ZF13CI', 'IE', 'CA3C', 'M-E', 0, 120, 323, 0.1955, 0.12, NULL, NULL, 18.3),
-('ZF13CI', 'IE', 'CA3C', 'M-E', 0, 150, 361, 0.1586, 0.116, NULL, NULL, 21.3),
-('ZF13CI', 'IE', 'CA3C', 'M-E', 0, 185, 406, 0.127, 0.113, NULL, NULL, 24.8),
-('ZF13CI', 'IE', 'CA3C', 'M-E', 0, 240, 469, 0.09699, 0.11, NULL, NULL, 30.3),
-('ZF13CI', 'IE', 'CA3C', 'M-E', 0, 300, 526, 0.07769, 0.108, NULL, NULL, 36.3),
-('ZF13CI', 'IE', 'CA3C', 'M-E', 0, 400, 590, 0.06128, 0.106, NULL, NULL, 46.3);
+('ZF13CI', 'IE', 'CA3C', 'M-E', 0, 25, 113, 0.9271, 0.135, NULL, NULL, 8.8),
+('ZF13CI', 'IE', 'CA3C', 'M-E', 0, 35, 134, 0.6683, 0.131, NULL, NULL, 9.8),
+('ZF13CI', 'IE', 'CA3C', 'M-E', 0, 50, 158, 0.4936, 0.127, NULL, NULL, 11.3),
+('ZF13CI', 'IE', 'CA3C', 'M-E', 0, 70, 193, 0.342, 0.123, NULL, NULL, 13.3),
+('ZF13CI', 'IE', 'CA3C', 'M-E', 0, 95, 228, 0.2464, 0.121, NULL, NULL, 15.8),
+('ZF13CI', 'IE', 'CA3C', 'M-E', 0, 120, 258, 0.1955, 0.12, NULL, NULL, 18.3),
+('ZF13CI', 'IE', 'CA3C', 'M-E', 0, 150, 288, 0.1586, 0.116, NULL, NULL, 21.3),
+('ZF13CI', 'IE', 'CA3C', 'M-E', 0, 185, 324, 0.127, 0.113, NULL, NULL, 24.8),
+('ZF13CI', 'IE', 'CA3C', 'M-E', 0, 240, 375, 0.09699, 0.11, NULL, NULL, 30.3),
+('ZF13CI', 'IE', 'CA3C', 'M-E', 0, 300, 420, 0.07769, 0.108, NULL, NULL, 36.3),
+('ZF13CI', 'IE', 'CA3C', 'M-E', 0, 400, 466, 0.06128, 0.106, NULL, NULL, 46.3);
 
--- ZF13CI IE CA3C M-F: IEC 60502-2 B.2 Cu 1-core, buried_single_way_ducts trefoil_ducts
+-- ZF13CI IE CA3C M-F: IEC 60502-2 B.2 Cu 1-core, buried_single_way_ducts trefoil_ducts x B.15 factor at 2.5 K.m/W (whole A, rounded down)
 INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, IdUtilizacion, IdFormaAgr, IdSeccion, CorrienteAdm, Resistencia, Reactancia, CaidaTension, Neutro, PrXM) VALUES
-('ZF13CI', 'IE', 'CA3C', 'M-F', 0, 25, 132, 0.9271, 0.135, NULL, NULL, 8.8),
-('ZF13CI', 'IE', 'CA3C', 'M-F', 0, 35, 157, 0.6683, 0.131, NULL, NULL, 9.8),
-('ZF13CI', 'IE', 'CA3C', 'M-F', 0, 50, 186, 0.4936, 0.127, NULL, NULL, 11.3),
-('ZF13CI', 'IE', 'CA3C', 'M-F', 0, 70, 227, 0.342, 0.123, NULL, NULL, 13.3),
-('ZF13CI', 'IE', 'CA3C', 'M-F', 0, 95, 271, 0.2464, 0.121, NULL, NULL, 15.8),
-('ZF13CI', 'IE', 'CA3C', 'M-F', 0, 120, 308, 0.1955, 0.12, NULL, NULL, 18.3),
-('ZF13CI', 'IE', 'CA3C', 'M-F', 0, 150, 343, 0.1586, 0.116, NULL, NULL, 21.3),
-('ZF13CI', 'IE', 'CA3C', 'M-F', 0, 185, 387, 0.127, 0.113, NULL, NULL, 24.8),
-('ZF13CI', 'IE', 'CA3C', 'M-F', 0, 240, 447, 0.09699, 0.11, NULL, NULL, 30.3),
-('ZF13CI', 'IE', 'CA3C', 'M-F', 0, 300, 504, 0.07769, 0.108, NULL, NULL, 36.3),
-('ZF13CI', 'IE', 'CA3C', 'M-F', 0, 400, 564, 0.06128, 0.106, NULL, NULL, 46.3);
+('ZF13CI', 'IE', 'CA3C', 'M-F', 0, 25, 112, 0.9271, 0.135, NULL, NULL, 8.8),
+('ZF13CI', 'IE', 'CA3C', 'M-F', 0, 35, 131, 0.6683, 0.131, NULL, NULL, 9.8),
+('ZF13CI', 'IE', 'CA3C', 'M-F', 0, 50, 156, 0.4936, 0.127, NULL, NULL, 11.3),
+('ZF13CI', 'IE', 'CA3C', 'M-F', 0, 70, 190, 0.342, 0.123, NULL, NULL, 13.3),
+('ZF13CI', 'IE', 'CA3C', 'M-F', 0, 95, 227, 0.2464, 0.121, NULL, NULL, 15.8),
+('ZF13CI', 'IE', 'CA3C', 'M-F', 0, 120, 258, 0.1955, 0.12, NULL, NULL, 18.3),
+('ZF13CI', 'IE', 'CA3C', 'M-F', 0, 150, 284, 0.1586, 0.116, NULL, NULL, 21.3),
+('ZF13CI', 'IE', 'CA3C', 'M-F', 0, 185, 321, 0.127, 0.113, NULL, NULL, 24.8),
+('ZF13CI', 'IE', 'CA3C', 'M-F', 0, 240, 371, 0.09699, 0.11, NULL, NULL, 30.3),
+('ZF13CI', 'IE', 'CA3C', 'M-F', 0, 300, 418, 0.07769, 0.108, NULL, NULL, 36.3),
+('ZF13CI', 'IE', 'CA3C', 'M-F', 0, 400, 468, 0.06128, 0.106, NULL, NULL, 46.3);
 
 -- ZF13CII IA CA3C M-A: IEC 60502-2 B.2 Cu 1-core, in_air trefoil
 INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, IdUtilizacion, IdFormaAgr, IdSeccion, CorrienteAdm, Resistencia, Reactancia, CaidaTension, Neutro, PrXM) VALUES
@@ -9252,33 +9268,33 @@ INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, I
 ('ZF13CII', 'IA', 'CA3C', 'M-D', 0, 300, 846, 0.07769, 0.108, NULL, NULL, 36.3),
 ('ZF13CII', 'IA', 'CA3C', 'M-D', 0, 400, 938, 0.06128, 0.106, NULL, NULL, 46.3);
 
--- ZF13CII IE CA3C M-E: IEC 60502-2 B.2 Cu 1-core, buried_direct trefoil
+-- ZF13CII IE CA3C M-E: IEC 60502-2 B.2 Cu 1-core, buried_direct trefoil x B.14 factor at 2.5 K.m/W (whole A, rounded down)
 INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, IdUtilizacion, IdFormaAgr, IdSeccion, CorrienteAdm, Resistencia, Reactancia, CaidaTension, Neutro, PrXM) VALUES
-('ZF13CII', 'IE', 'CA3C', 'M-E', 0, 25, 140, 0.9271, 0.135, NULL, NULL, 8.8),
-('ZF13CII', 'IE', 'CA3C', 'M-E', 0, 35, 166, 0.6683, 0.131, NULL, NULL, 9.8),
-('ZF13CII', 'IE', 'CA3C', 'M-E', 0, 50, 196, 0.4936, 0.127, NULL, NULL, 11.3),
-('ZF13CII', 'IE', 'CA3C', 'M-E', 0, 70, 239, 0.342, 0.123, NULL, NULL, 13.3),
-('ZF13CII', 'IE', 'CA3C', 'M-E', 0, 95, 285, 0.2464, 0.121, NULL, NULL, 15.8),
-('ZF13CII', 'IE', 'CA3C', 'M-E', 0, 120, 323, 0.1955, 0.12, NULL, NULL, 18.3),
-('ZF13CII', 'IE', 'CA3C', 'M-E', 0, 150, 361, 0.1586, 0.116, NULL, NULL, 21.3),
-('ZF13CII', 'IE', 'CA3C', 'M-E', 0, 185, 406, 0.127, 0.113, NULL, NULL, 24.8),
-('ZF13CII', 'IE', 'CA3C', 'M-E', 0, 240, 469, 0.09699, 0.11, NULL, NULL, 30.3),
-('ZF13CII', 'IE', 'CA3C', 'M-E', 0, 300, 526, 0.07769, 0.108, NULL, NULL, 36.3),
-('ZF13CII', 'IE', 'CA3C', 'M-E', 0, 400, 590, 0.06128, 0.106, NULL, NULL, 46.3);
+('ZF13CII', 'IE', 'CA3C', 'M-E', 0, 25, 113, 0.9271, 0.135, NULL, NULL, 8.8),
+('ZF13CII', 'IE', 'CA3C', 'M-E', 0, 35, 134, 0.6683, 0.131, NULL, NULL, 9.8),
+('ZF13CII', 'IE', 'CA3C', 'M-E', 0, 50, 158, 0.4936, 0.127, NULL, NULL, 11.3),
+('ZF13CII', 'IE', 'CA3C', 'M-E', 0, 70, 193, 0.342, 0.123, NULL, NULL, 13.3),
+('ZF13CII', 'IE', 'CA3C', 'M-E', 0, 95, 228, 0.2464, 0.121, NULL, NULL, 15.8),
+('ZF13CII', 'IE', 'CA3C', 'M-E', 0, 120, 258, 0.1955, 0.12, NULL, NULL, 18.3),
+('ZF13CII', 'IE', 'CA3C', 'M-E', 0, 150, 288, 0.1586, 0.116, NULL, NULL, 21.3),
+('ZF13CII', 'IE', 'CA3C', 'M-E', 0, 185, 324, 0.127, 0.113, NULL, NULL, 24.8),
+('ZF13CII', 'IE', 'CA3C', 'M-E', 0, 240, 375, 0.09699, 0.11, NULL, NULL, 30.3),
+('ZF13CII', 'IE', 'CA3C', 'M-E', 0, 300, 420, 0.07769, 0.108, NULL, NULL, 36.3),
+('ZF13CII', 'IE', 'CA3C', 'M-E', 0, 400, 466, 0.06128, 0.106, NULL, NULL, 46.3);
 
--- ZF13CII IE CA3C M-F: IEC 60502-2 B.2 Cu 1-core, buried_single_way_ducts trefoil_ducts
+-- ZF13CII IE CA3C M-F: IEC 60502-2 B.2 Cu 1-core, buried_single_way_ducts trefoil_ducts x B.15 factor at 2.5 K.m/W (whole A, rounded down)
 INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, IdUtilizacion, IdFormaAgr, IdSeccion, CorrienteAdm, Resistencia, Reactancia, CaidaTension, Neutro, PrXM) VALUES
-('ZF13CII', 'IE', 'CA3C', 'M-F', 0, 25, 132, 0.9271, 0.135, NULL, NULL, 8.8),
-('ZF13CII', 'IE', 'CA3C', 'M-F', 0, 35, 157, 0.6683, 0.131, NULL, NULL, 9.8),
-('ZF13CII', 'IE', 'CA3C', 'M-F', 0, 50, 186, 0.4936, 0.127, NULL, NULL, 11.3),
-('ZF13CII', 'IE', 'CA3C', 'M-F', 0, 70, 227, 0.342, 0.123, NULL, NULL, 13.3),
-('ZF13CII', 'IE', 'CA3C', 'M-F', 0, 95, 271, 0.2464, 0.121, NULL, NULL, 15.8),
-('ZF13CII', 'IE', 'CA3C', 'M-F', 0, 120, 308, 0.1955, 0.12, NULL, NULL, 18.3),
-('ZF13CII', 'IE', 'CA3C', 'M-F', 0, 150, 343, 0.1586, 0.116, NULL, NULL, 21.3),
-('ZF13CII', 'IE', 'CA3C', 'M-F', 0, 185, 387, 0.127, 0.113, NULL, NULL, 24.8),
-('ZF13CII', 'IE', 'CA3C', 'M-F', 0, 240, 447, 0.09699, 0.11, NULL, NULL, 30.3),
-('ZF13CII', 'IE', 'CA3C', 'M-F', 0, 300, 504, 0.07769, 0.108, NULL, NULL, 36.3),
-('ZF13CII', 'IE', 'CA3C', 'M-F', 0, 400, 564, 0.06128, 0.106, NULL, NULL, 46.3);
+('ZF13CII', 'IE', 'CA3C', 'M-F', 0, 25, 112, 0.9271, 0.135, NULL, NULL, 8.8),
+('ZF13CII', 'IE', 'CA3C', 'M-F', 0, 35, 131, 0.6683, 0.131, NULL, NULL, 9.8),
+('ZF13CII', 'IE', 'CA3C', 'M-F', 0, 50, 156, 0.4936, 0.127, NULL, NULL, 11.3),
+('ZF13CII', 'IE', 'CA3C', 'M-F', 0, 70, 190, 0.342, 0.123, NULL, NULL, 13.3),
+('ZF13CII', 'IE', 'CA3C', 'M-F', 0, 95, 227, 0.2464, 0.121, NULL, NULL, 15.8),
+('ZF13CII', 'IE', 'CA3C', 'M-F', 0, 120, 258, 0.1955, 0.12, NULL, NULL, 18.3),
+('ZF13CII', 'IE', 'CA3C', 'M-F', 0, 150, 284, 0.1586, 0.116, NULL, NULL, 21.3),
+('ZF13CII', 'IE', 'CA3C', 'M-F', 0, 185, 321, 0.127, 0.113, NULL, NULL, 24.8),
+('ZF13CII', 'IE', 'CA3C', 'M-F', 0, 240, 371, 0.09699, 0.11, NULL, NULL, 30.3),
+('ZF13CII', 'IE', 'CA3C', 'M-F', 0, 300, 418, 0.07769, 0.108, NULL, NULL, 36.3),
+('ZF13CII', 'IE', 'CA3C', 'M-F', 0, 400, 468, 0.06128, 0.106, NULL, NULL, 46.3);
 
 -- ZF33CI IA CA3C M-A: IEC 60502-2 B.2 Cu 1-core, in_air trefoil
 INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, IdUtilizacion, IdFormaAgr, IdSeccion, CorrienteAdm, Resistencia, Reactancia, CaidaTension, Neutro, PrXM) VALUES
@@ -9328,29 +9344,29 @@ INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, I
 ('ZF33CI', 'IA', 'CA3C', 'M-D', 0, 300, 846, 0.07769, 0.108, NULL, NULL, 41.25),
 ('ZF33CI', 'IA', 'CA3C', 'M-D', 0, 400, 938, 0.06128, 0.106, NULL, NULL, 51.25);
 
--- ZF33CI IE CA3C M-E: IEC 60502-2 B.2 Cu 1-core, buried_direct trefoil
+-- ZF33CI IE CA3C M-E: IEC 60502-2 B.2 Cu 1-core, buried_direct trefoil x B.14 factor at 2.5 K.m/W (whole A, rounded down)
 INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, IdUtilizacion, IdFormaAgr, IdSeccion, CorrienteAdm, Resistencia, Reactancia, CaidaTension, Neutro, PrXM) VALUES
-('ZF33CI', 'IE', 'CA3C', 'M-E', 0, 50, 196, 0.4936, 0.127, NULL, NULL, 16.25),
-('ZF33CI', 'IE', 'CA3C', 'M-E', 0, 70, 239, 0.342, 0.123, NULL, NULL, 18.25),
-('ZF33CI', 'IE', 'CA3C', 'M-E', 0, 95, 285, 0.2464, 0.121, NULL, NULL, 20.75),
-('ZF33CI', 'IE', 'CA3C', 'M-E', 0, 120, 323, 0.1955, 0.12, NULL, NULL, 23.25),
-('ZF33CI', 'IE', 'CA3C', 'M-E', 0, 150, 361, 0.1586, 0.116, NULL, NULL, 26.25),
-('ZF33CI', 'IE', 'CA3C', 'M-E', 0, 185, 406, 0.127, 0.113, NULL, NULL, 29.75),
-('ZF33CI', 'IE', 'CA3C', 'M-E', 0, 240, 469, 0.09699, 0.11, NULL, NULL, 35.25),
-('ZF33CI', 'IE', 'CA3C', 'M-E', 0, 300, 526, 0.07769, 0.108, NULL, NULL, 41.25),
-('ZF33CI', 'IE', 'CA3C', 'M-E', 0, 400, 590, 0.06128, 0.106, NULL, NULL, 51.25);
+('ZF33CI', 'IE', 'CA3C', 'M-E', 0, 50, 158, 0.4936, 0.127, NULL, NULL, 16.25),
+('ZF33CI', 'IE', 'CA3C', 'M-E', 0, 70, 193, 0.342, 0.123, NULL, NULL, 18.25),
+('ZF33CI', 'IE', 'CA3C', 'M-E', 0, 95, 228, 0.2464, 0.121, NULL, NULL, 20.75),
+('ZF33CI', 'IE', 'CA3C', 'M-E', 0, 120, 258, 0.1955, 0.12, NULL, NULL, 23.25),
+('ZF33CI', 'IE', 'CA3C', 'M-E', 0, 150, 288, 0.1586, 0.116, NULL, NULL, 26.25),
+('ZF33CI', 'IE', 'CA3C', 'M-E', 0, 185, 324, 0.127, 0.113, NULL, NULL, 29.75),
+('ZF33CI', 'IE', 'CA3C', 'M-E', 0, 240, 375, 0.09699, 0.11, NULL, NULL, 35.25),
+('ZF33CI', 'IE', 'CA3C', 'M-E', 0, 300, 420, 0.07769, 0.108, NULL, NULL, 41.25),
+('ZF33CI', 'IE', 'CA3C', 'M-E', 0, 400, 466, 0.06128, 0.106, NULL, NULL, 51.25);
 
--- ZF33CI IE CA3C M-F: IEC 60502-2 B.2 Cu 1-core, buried_single_way_ducts trefoil_ducts
+-- ZF33CI IE CA3C M-F: IEC 60502-2 B.2 Cu 1-core, buried_single_way_ducts trefoil_ducts x B.15 factor at 2.5 K.m/W (whole A, rounded down)
 INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, IdUtilizacion, IdFormaAgr, IdSeccion, CorrienteAdm, Resistencia, Reactancia, CaidaTension, Neutro, PrXM) VALUES
-('ZF33CI', 'IE', 'CA3C', 'M-F', 0, 50, 186, 0.4936, 0.127, NULL, NULL, 16.25),
-('ZF33CI', 'IE', 'CA3C', 'M-F', 0, 70, 227, 0.342, 0.123, NULL, NULL, 18.25),
-('ZF33CI', 'IE', 'CA3C', 'M-F', 0, 95, 271, 0.2464, 0.121, NULL, NULL, 20.75),
-('ZF33CI', 'IE', 'CA3C', 'M-F', 0, 120, 308, 0.1955, 0.12, NULL, NULL, 23.25),
-('ZF33CI', 'IE', 'CA3C', 'M-F', 0, 150, 343, 0.1586, 0.116, NULL, NULL, 26.25),
-('ZF33CI', 'IE', 'CA3C', 'M-F', 0, 185, 387, 0.127, 0.113, NULL, NULL, 29.75),
-('ZF33CI', 'IE', 'CA3C', 'M-F', 0, 240, 447, 0.09699, 0.11, NULL, NULL, 35.25),
-('ZF33CI', 'IE', 'CA3C', 'M-F', 0, 300, 504, 0.07769, 0.108, NULL, NULL, 41.25),
-('ZF33CI', 'IE', 'CA3C', 'M-F', 0, 400, 564, 0.06128, 0.106, NULL, NULL, 51.25);
+('ZF33CI', 'IE', 'CA3C', 'M-F', 0, 50, 156, 0.4936, 0.127, NULL, NULL, 16.25),
+('ZF33CI', 'IE', 'CA3C', 'M-F', 0, 70, 190, 0.342, 0.123, NULL, NULL, 18.25),
+('ZF33CI', 'IE', 'CA3C', 'M-F', 0, 95, 227, 0.2464, 0.121, NULL, NULL, 20.75),
+('ZF33CI', 'IE', 'CA3C', 'M-F', 0, 120, 258, 0.1955, 0.12, NULL, NULL, 23.25),
+('ZF33CI', 'IE', 'CA3C', 'M-F', 0, 150, 284, 0.1586, 0.116, NULL, NULL, 26.25),
+('ZF33CI', 'IE', 'CA3C', 'M-F', 0, 185, 321, 0.127, 0.113, NULL, NULL, 29.75),
+('ZF33CI', 'IE', 'CA3C', 'M-F', 0, 240, 371, 0.09699, 0.11, NULL, NULL, 35.25),
+('ZF33CI', 'IE', 'CA3C', 'M-F', 0, 300, 418, 0.07769, 0.108, NULL, NULL, 41.25),
+('ZF33CI', 'IE', 'CA3C', 'M-F', 0, 400, 468, 0.06128, 0.106, NULL, NULL, 51.25);
 
 -- OM6AI IA CA3C M-A: IEC 60502-2 B.3 Al 1-core, in_air trefoil
 INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, IdUtilizacion, IdFormaAgr, IdSeccion, CorrienteAdm, Resistencia, Reactancia, CaidaTension, Neutro, PrXM) VALUES
@@ -9397,35 +9413,35 @@ INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, I
 ('OM6AI', 'IA', 'CA3C', 'M-C', 0, 300, 577, 0.1288, 0.108, NULL, NULL, 7.18),
 ('OM6AI', 'IA', 'CA3C', 'M-C', 0, 400, 673, 0.1006, 0.106, NULL, NULL, 8.03);
 
--- OM6AI IE CA3C M-E: IEC 60502-2 B.3 Al 1-core, buried_direct trefoil
+-- OM6AI IE CA3C M-E: IEC 60502-2 B.3 Al 1-core, buried_direct trefoil x B.14 factor at 2.5 K.m/W (whole A, rounded down)
 INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, IdUtilizacion, IdFormaAgr, IdSeccion, CorrienteAdm, Resistencia, Reactancia, CaidaTension, Neutro, PrXM) VALUES
-('OM6AI', 'IE', 'CA3C', 'M-E', 0, 16, 84, 2.449, 0.141, NULL, NULL, 4.79),
-('OM6AI', 'IE', 'CA3C', 'M-E', 0, 25, 108, 1.539, 0.135, NULL, NULL, 4.86),
-('OM6AI', 'IE', 'CA3C', 'M-E', 0, 35, 129, 1.113, 0.131, NULL, NULL, 4.95),
-('OM6AI', 'IE', 'CA3C', 'M-E', 0, 50, 152, 0.8219, 0.127, NULL, NULL, 5.07),
-('OM6AI', 'IE', 'CA3C', 'M-E', 0, 70, 186, 0.5681, 0.123, NULL, NULL, 5.24),
-('OM6AI', 'IE', 'CA3C', 'M-E', 0, 95, 221, 0.4105, 0.121, NULL, NULL, 5.45),
-('OM6AI', 'IE', 'CA3C', 'M-E', 0, 120, 252, 0.3246, 0.12, NULL, NULL, 5.66),
-('OM6AI', 'IE', 'CA3C', 'M-E', 0, 150, 281, 0.2644, 0.116, NULL, NULL, 5.92),
-('OM6AI', 'IE', 'CA3C', 'M-E', 0, 185, 317, 0.2107, 0.113, NULL, NULL, 6.21),
-('OM6AI', 'IE', 'CA3C', 'M-E', 0, 240, 367, 0.1608, 0.11, NULL, NULL, 6.68),
-('OM6AI', 'IE', 'CA3C', 'M-E', 0, 300, 414, 0.1288, 0.108, NULL, NULL, 7.18),
-('OM6AI', 'IE', 'CA3C', 'M-E', 0, 400, 470, 0.1006, 0.106, NULL, NULL, 8.03);
+('OM6AI', 'IE', 'CA3C', 'M-E', 0, 16, 68, 2.449, 0.141, NULL, NULL, 4.79),
+('OM6AI', 'IE', 'CA3C', 'M-E', 0, 25, 87, 1.539, 0.135, NULL, NULL, 4.86),
+('OM6AI', 'IE', 'CA3C', 'M-E', 0, 35, 104, 1.113, 0.131, NULL, NULL, 4.95),
+('OM6AI', 'IE', 'CA3C', 'M-E', 0, 50, 123, 0.8219, 0.127, NULL, NULL, 5.07),
+('OM6AI', 'IE', 'CA3C', 'M-E', 0, 70, 150, 0.5681, 0.123, NULL, NULL, 5.24),
+('OM6AI', 'IE', 'CA3C', 'M-E', 0, 95, 176, 0.4105, 0.121, NULL, NULL, 5.45),
+('OM6AI', 'IE', 'CA3C', 'M-E', 0, 120, 201, 0.3246, 0.12, NULL, NULL, 5.66),
+('OM6AI', 'IE', 'CA3C', 'M-E', 0, 150, 224, 0.2644, 0.116, NULL, NULL, 5.92),
+('OM6AI', 'IE', 'CA3C', 'M-E', 0, 185, 253, 0.2107, 0.113, NULL, NULL, 6.21),
+('OM6AI', 'IE', 'CA3C', 'M-E', 0, 240, 293, 0.1608, 0.11, NULL, NULL, 6.68),
+('OM6AI', 'IE', 'CA3C', 'M-E', 0, 300, 331, 0.1288, 0.108, NULL, NULL, 7.18),
+('OM6AI', 'IE', 'CA3C', 'M-E', 0, 400, 371, 0.1006, 0.106, NULL, NULL, 8.03);
 
--- OM6AI IE CA3C M-F: IEC 60502-2 B.3 Al 1-core, buried_single_way_ducts trefoil_ducts
+-- OM6AI IE CA3C M-F: IEC 60502-2 B.3 Al 1-core, buried_single_way_ducts trefoil_ducts x B.15 factor at 2.5 K.m/W (whole A, rounded down)
 INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, IdUtilizacion, IdFormaAgr, IdSeccion, CorrienteAdm, Resistencia, Reactancia, CaidaTension, Neutro, PrXM) VALUES
-('OM6AI', 'IE', 'CA3C', 'M-F', 0, 16, 80, 2.449, 0.141, NULL, NULL, 4.79),
-('OM6AI', 'IE', 'CA3C', 'M-F', 0, 25, 102, 1.539, 0.135, NULL, NULL, 4.86),
-('OM6AI', 'IE', 'CA3C', 'M-F', 0, 35, 122, 1.113, 0.131, NULL, NULL, 4.95),
-('OM6AI', 'IE', 'CA3C', 'M-F', 0, 50, 144, 0.8219, 0.127, NULL, NULL, 5.07),
-('OM6AI', 'IE', 'CA3C', 'M-F', 0, 70, 176, 0.5681, 0.123, NULL, NULL, 5.24),
-('OM6AI', 'IE', 'CA3C', 'M-F', 0, 95, 210, 0.4105, 0.121, NULL, NULL, 5.45),
-('OM6AI', 'IE', 'CA3C', 'M-F', 0, 120, 240, 0.3246, 0.12, NULL, NULL, 5.66),
-('OM6AI', 'IE', 'CA3C', 'M-F', 0, 150, 267, 0.2644, 0.116, NULL, NULL, 5.92),
-('OM6AI', 'IE', 'CA3C', 'M-F', 0, 185, 303, 0.2107, 0.113, NULL, NULL, 6.21),
-('OM6AI', 'IE', 'CA3C', 'M-F', 0, 240, 351, 0.1608, 0.11, NULL, NULL, 6.68),
-('OM6AI', 'IE', 'CA3C', 'M-F', 0, 300, 397, 0.1288, 0.108, NULL, NULL, 7.18),
-('OM6AI', 'IE', 'CA3C', 'M-F', 0, 400, 451, 0.1006, 0.106, NULL, NULL, 8.03);
+('OM6AI', 'IE', 'CA3C', 'M-F', 0, 16, 68, 2.449, 0.141, NULL, NULL, 4.79),
+('OM6AI', 'IE', 'CA3C', 'M-F', 0, 25, 86, 1.539, 0.135, NULL, NULL, 4.86),
+('OM6AI', 'IE', 'CA3C', 'M-F', 0, 35, 102, 1.113, 0.131, NULL, NULL, 4.95),
+('OM6AI', 'IE', 'CA3C', 'M-F', 0, 50, 120, 0.8219, 0.127, NULL, NULL, 5.07),
+('OM6AI', 'IE', 'CA3C', 'M-F', 0, 70, 147, 0.5681, 0.123, NULL, NULL, 5.24),
+('OM6AI', 'IE', 'CA3C', 'M-F', 0, 95, 176, 0.4105, 0.121, NULL, NULL, 5.45),
+('OM6AI', 'IE', 'CA3C', 'M-F', 0, 120, 201, 0.3246, 0.12, NULL, NULL, 5.66),
+('OM6AI', 'IE', 'CA3C', 'M-F', 0, 150, 221, 0.2644, 0.116, NULL, NULL, 5.92),
+('OM6AI', 'IE', 'CA3C', 'M-F', 0, 185, 251, 0.2107, 0.113, NULL, NULL, 6.21),
+('OM6AI', 'IE', 'CA3C', 'M-F', 0, 240, 291, 0.1608, 0.11, NULL, NULL, 6.68),
+('OM6AI', 'IE', 'CA3C', 'M-F', 0, 300, 329, 0.1288, 0.108, NULL, NULL, 7.18),
+('OM6AI', 'IE', 'CA3C', 'M-F', 0, 400, 374, 0.1006, 0.106, NULL, NULL, 8.03);
 
 -- OM6AII IA CA3C M-A: IEC 60502-2 B.3 Al 1-core, in_air trefoil
 INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, IdUtilizacion, IdFormaAgr, IdSeccion, CorrienteAdm, Resistencia, Reactancia, CaidaTension, Neutro, PrXM) VALUES
@@ -9472,35 +9488,35 @@ INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, I
 ('OM6AII', 'IA', 'CA3C', 'M-C', 0, 300, 577, 0.1288, 0.108, NULL, NULL, 7.18),
 ('OM6AII', 'IA', 'CA3C', 'M-C', 0, 400, 673, 0.1006, 0.106, NULL, NULL, 8.03);
 
--- OM6AII IE CA3C M-E: IEC 60502-2 B.3 Al 1-core, buried_direct trefoil
+-- OM6AII IE CA3C M-E: IEC 60502-2 B.3 Al 1-core, buried_direct trefoil x B.14 factor at 2.5 K.m/W (whole A, rounded down)
 INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, IdUtilizacion, IdFormaAgr, IdSeccion, CorrienteAdm, Resistencia, Reactancia, CaidaTension, Neutro, PrXM) VALUES
-('OM6AII', 'IE', 'CA3C', 'M-E', 0, 16, 84, 2.449, 0.141, NULL, NULL, 4.79),
-('OM6AII', 'IE', 'CA3C', 'M-E', 0, 25, 108, 1.539, 0.135, NULL, NULL, 4.86),
-('OM6AII', 'IE', 'CA3C', 'M-E', 0, 35, 129, 1.113, 0.131, NULL, NULL, 4.95),
-('OM6AII', 'IE', 'CA3C', 'M-E', 0, 50, 152, 0.8219, 0.127, NULL, NULL, 5.07),
-('OM6AII', 'IE', 'CA3C', 'M-E', 0, 70, 186, 0.5681, 0.123, NULL, NULL, 5.24),
-('OM6AII', 'IE', 'CA3C', 'M-E', 0, 95, 221, 0.4105, 0.121, NULL, NULL, 5.45),
-('OM6AII', 'IE', 'CA3C', 'M-E', 0, 120, 252, 0.3246, 0.12, NULL, NULL, 5.66),
-('OM6AII', 'IE', 'CA3C', 'M-E', 0, 150, 281, 0.2644, 0.116, NULL, NULL, 5.92),
-('OM6AII', 'IE', 'CA3C', 'M-E', 0, 185, 317, 0.2107, 0.113, NULL, NULL, 6.21),
-('OM6AII', 'IE', 'CA3C', 'M-E', 0, 240, 367, 0.1608, 0.11, NULL, NULL, 6.68),
-('OM6AII', 'IE', 'CA3C', 'M-E', 0, 300, 414, 0.1288, 0.108, NULL, NULL, 7.18),
-('OM6AII', 'IE', 'CA3C', 'M-E', 0, 400, 470, 0.1006, 0.106, NULL, NULL, 8.03);
+('OM6AII', 'IE', 'CA3C', 'M-E', 0, 16, 68, 2.449, 0.141, NULL, NULL, 4.79),
+('OM6AII', 'IE', 'CA3C', 'M-E', 0, 25, 87, 1.539, 0.135, NULL, NULL, 4.86),
+('OM6AII', 'IE', 'CA3C', 'M-E', 0, 35, 104, 1.113, 0.131, NULL, NULL, 4.95),
+('OM6AII', 'IE', 'CA3C', 'M-E', 0, 50, 123, 0.8219, 0.127, NULL, NULL, 5.07),
+('OM6AII', 'IE', 'CA3C', 'M-E', 0, 70, 150, 0.5681, 0.123, NULL, NULL, 5.24),
+('OM6AII', 'IE', 'CA3C', 'M-E', 0, 95, 176, 0.4105, 0.121, NULL, NULL, 5.45),
+('OM6AII', 'IE', 'CA3C', 'M-E', 0, 120, 201, 0.3246, 0.12, NULL, NULL, 5.66),
+('OM6AII', 'IE', 'CA3C', 'M-E', 0, 150, 224, 0.2644, 0.116, NULL, NULL, 5.92),
+('OM6AII', 'IE', 'CA3C', 'M-E', 0, 185, 253, 0.2107, 0.113, NULL, NULL, 6.21),
+('OM6AII', 'IE', 'CA3C', 'M-E', 0, 240, 293, 0.1608, 0.11, NULL, NULL, 6.68),
+('OM6AII', 'IE', 'CA3C', 'M-E', 0, 300, 331, 0.1288, 0.108, NULL, NULL, 7.18),
+('OM6AII', 'IE', 'CA3C', 'M-E', 0, 400, 371, 0.1006, 0.106, NULL, NULL, 8.03);
 
--- OM6AII IE CA3C M-F: IEC 60502-2 B.3 Al 1-core, buried_single_way_ducts trefoil_ducts
+-- OM6AII IE CA3C M-F: IEC 60502-2 B.3 Al 1-core, buried_single_way_ducts trefoil_ducts x B.15 factor at 2.5 K.m/W (whole A, rounded down)
 INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, IdUtilizacion, IdFormaAgr, IdSeccion, CorrienteAdm, Resistencia, Reactancia, CaidaTension, Neutro, PrXM) VALUES
-('OM6AII', 'IE', 'CA3C', 'M-F', 0, 16, 80, 2.449, 0.141, NULL, NULL, 4.79),
-('OM6AII', 'IE', 'CA3C', 'M-F', 0, 25, 102, 1.539, 0.135, NULL, NULL, 4.86),
-('OM6AII', 'IE', 'CA3C', 'M-F', 0, 35, 122, 1.113, 0.131, NULL, NULL, 4.95),
-('OM6AII', 'IE', 'CA3C', 'M-F', 0, 50, 144, 0.8219, 0.127, NULL, NULL, 5.07),
-('OM6AII', 'IE', 'CA3C', 'M-F', 0, 70, 176, 0.5681, 0.123, NULL, NULL, 5.24),
-('OM6AII', 'IE', 'CA3C', 'M-F', 0, 95, 210, 0.4105, 0.121, NULL, NULL, 5.45),
-('OM6AII', 'IE', 'CA3C', 'M-F', 0, 120, 240, 0.3246, 0.12, NULL, NULL, 5.66),
-('OM6AII', 'IE', 'CA3C', 'M-F', 0, 150, 267, 0.2644, 0.116, NULL, NULL, 5.92),
-('OM6AII', 'IE', 'CA3C', 'M-F', 0, 185, 303, 0.2107, 0.113, NULL, NULL, 6.21),
-('OM6AII', 'IE', 'CA3C', 'M-F', 0, 240, 351, 0.1608, 0.11, NULL, NULL, 6.68),
-('OM6AII', 'IE', 'CA3C', 'M-F', 0, 300, 397, 0.1288, 0.108, NULL, NULL, 7.18),
-('OM6AII', 'IE', 'CA3C', 'M-F', 0, 400, 451, 0.1006, 0.106, NULL, NULL, 8.03);
+('OM6AII', 'IE', 'CA3C', 'M-F', 0, 16, 68, 2.449, 0.141, NULL, NULL, 4.79),
+('OM6AII', 'IE', 'CA3C', 'M-F', 0, 25, 86, 1.539, 0.135, NULL, NULL, 4.86),
+('OM6AII', 'IE', 'CA3C', 'M-F', 0, 35, 102, 1.113, 0.131, NULL, NULL, 4.95),
+('OM6AII', 'IE', 'CA3C', 'M-F', 0, 50, 120, 0.8219, 0.127, NULL, NULL, 5.07),
+('OM6AII', 'IE', 'CA3C', 'M-F', 0, 70, 147, 0.5681, 0.123, NULL, NULL, 5.24),
+('OM6AII', 'IE', 'CA3C', 'M-F', 0, 95, 176, 0.4105, 0.121, NULL, NULL, 5.45),
+('OM6AII', 'IE', 'CA3C', 'M-F', 0, 120, 201, 0.3246, 0.12, NULL, NULL, 5.66),
+('OM6AII', 'IE', 'CA3C', 'M-F', 0, 150, 221, 0.2644, 0.116, NULL, NULL, 5.92),
+('OM6AII', 'IE', 'CA3C', 'M-F', 0, 185, 251, 0.2107, 0.113, NULL, NULL, 6.21),
+('OM6AII', 'IE', 'CA3C', 'M-F', 0, 240, 291, 0.1608, 0.11, NULL, NULL, 6.68),
+('OM6AII', 'IE', 'CA3C', 'M-F', 0, 300, 329, 0.1288, 0.108, NULL, NULL, 7.18),
+('OM6AII', 'IE', 'CA3C', 'M-F', 0, 400, 374, 0.1006, 0.106, NULL, NULL, 8.03);
 
 -- OM13AI IA CA3C M-A: IEC 60502-2 B.3 Al 1-core, in_air trefoil
 INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, IdUtilizacion, IdFormaAgr, IdSeccion, CorrienteAdm, Resistencia, Reactancia, CaidaTension, Neutro, PrXM) VALUES
@@ -9544,33 +9560,33 @@ INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, I
 ('OM13AI', 'IA', 'CA3C', 'M-C', 0, 300, 577, 0.1288, 0.108, NULL, NULL, 8.83),
 ('OM13AI', 'IA', 'CA3C', 'M-C', 0, 400, 673, 0.1006, 0.106, NULL, NULL, 9.68);
 
--- OM13AI IE CA3C M-E: IEC 60502-2 B.3 Al 1-core, buried_direct trefoil
+-- OM13AI IE CA3C M-E: IEC 60502-2 B.3 Al 1-core, buried_direct trefoil x B.14 factor at 2.5 K.m/W (whole A, rounded down)
 INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, IdUtilizacion, IdFormaAgr, IdSeccion, CorrienteAdm, Resistencia, Reactancia, CaidaTension, Neutro, PrXM) VALUES
-('OM13AI', 'IE', 'CA3C', 'M-E', 0, 25, 108, 1.539, 0.135, NULL, NULL, 6.51),
-('OM13AI', 'IE', 'CA3C', 'M-E', 0, 35, 129, 1.113, 0.131, NULL, NULL, 6.6),
-('OM13AI', 'IE', 'CA3C', 'M-E', 0, 50, 152, 0.8219, 0.127, NULL, NULL, 6.72),
-('OM13AI', 'IE', 'CA3C', 'M-E', 0, 70, 186, 0.5681, 0.123, NULL, NULL, 6.89),
-('OM13AI', 'IE', 'CA3C', 'M-E', 0, 95, 221, 0.4105, 0.121, NULL, NULL, 7.1),
-('OM13AI', 'IE', 'CA3C', 'M-E', 0, 120, 252, 0.3246, 0.12, NULL, NULL, 7.31),
-('OM13AI', 'IE', 'CA3C', 'M-E', 0, 150, 281, 0.2644, 0.116, NULL, NULL, 7.57),
-('OM13AI', 'IE', 'CA3C', 'M-E', 0, 185, 317, 0.2107, 0.113, NULL, NULL, 7.86),
-('OM13AI', 'IE', 'CA3C', 'M-E', 0, 240, 367, 0.1608, 0.11, NULL, NULL, 8.32),
-('OM13AI', 'IE', 'CA3C', 'M-E', 0, 300, 414, 0.1288, 0.108, NULL, NULL, 8.83),
-('OM13AI', 'IE', 'CA3C', 'M-E', 0, 400, 470, 0.1006, 0.106, NULL, NULL, 9.68);
+('OM13AI', 'IE', 'CA3C', 'M-E', 0, 25, 87, 1.539, 0.135, NULL, NULL, 6.51),
+('OM13AI', 'IE', 'CA3C', 'M-E', 0, 35, 104, 1.113, 0.131, NULL, NULL, 6.6),
+('OM13AI', 'IE', 'CA3C', 'M-E', 0, 50, 123, 0.8219, 0.127, NULL, NULL, 6.72),
+('OM13AI', 'IE', 'CA3C', 'M-E', 0, 70, 150, 0.5681, 0.123, NULL, NULL, 6.89),
+('OM13AI', 'IE', 'CA3C', 'M-E', 0, 95, 176, 0.4105, 0.121, NULL, NULL, 7.1),
+('OM13AI', 'IE', 'CA3C', 'M-E', 0, 120, 201, 0.3246, 0.12, NULL, NULL, 7.31),
+('OM13AI', 'IE', 'CA3C', 'M-E', 0, 150, 224, 0.2644, 0.116, NULL, NULL, 7.57),
+('OM13AI', 'IE', 'CA3C', 'M-E', 0, 185, 253, 0.2107, 0.113, NULL, NULL, 7.86),
+('OM13AI', 'IE', 'CA3C', 'M-E', 0, 240, 293, 0.1608, 0.11, NULL, NULL, 8.32),
+('OM13AI', 'IE', 'CA3C', 'M-E', 0, 300, 331, 0.1288, 0.108, NULL, NULL, 8.83),
+('OM13AI', 'IE', 'CA3C', 'M-E', 0, 400, 371, 0.1006, 0.106, NULL, NULL, 9.68);
 
--- OM13AI IE CA3C M-F: IEC 60502-2 B.3 Al 1-core, buried_single_way_ducts trefoil_ducts
+-- OM13AI IE CA3C M-F: IEC 60502-2 B.3 Al 1-core, buried_single_way_ducts trefoil_ducts x B.15 factor at 2.5 K.m/W (whole A, rounded down)
 INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, IdUtilizacion, IdFormaAgr, IdSeccion, CorrienteAdm, Resistencia, Reactancia, CaidaTension, Neutro, PrXM) VALUES
-('OM13AI', 'IE', 'CA3C', 'M-F', 0, 25, 102, 1.539, 0.135, NULL, NULL, 6.51),
-('OM13AI', 'IE', 'CA3C', 'M-F', 0, 35, 122, 1.113, 0.131, NULL, NULL, 6.6),
-('OM13AI', 'IE', 'CA3C', 'M-F', 0, 50, 144, 0.8219, 0.127, NULL, NULL, 6.72),
-('OM13AI', 'IE', 'CA3C', 'M-F', 0, 70, 176, 0.5681, 0.123, NULL, NULL, 6.89),
-('OM13AI', 'IE', 'CA3C', 'M-F', 0, 95, 210, 0.4105, 0.121, NULL, NULL, 7.1),
-('OM13AI', 'IE', 'CA3C', 'M-F', 0, 120, 240, 0.3246, 0.12, NULL, NULL, 7.31),
-('OM13AI', 'IE', 'CA3C', 'M-F', 0, 150, 267, 0.2644, 0.116, NULL, NULL, 7.57),
-('OM13AI', 'IE', 'CA3C', 'M-F', 0, 185, 303, 0.2107, 0.113, NULL, NULL, 7.86),
-('OM13AI', 'IE', 'CA3C', 'M-F', 0, 240, 351, 0.1608, 0.11, NULL, NULL, 8.32),
-('OM13AI', 'IE', 'CA3C', 'M-F', 0, 300, 397, 0.1288, 0.108, NULL, NULL, 8.83),
-('OM13AI', 'IE', 'CA3C', 'M-F', 0, 400, 451, 0.1006, 0.106, NULL, NULL, 9.68);
+('OM13AI', 'IE', 'CA3C', 'M-F', 0, 25, 86, 1.539, 0.135, NULL, NULL, 6.51),
+('OM13AI', 'IE', 'CA3C', 'M-F', 0, 35, 102, 1.113, 0.131, NULL, NULL, 6.6),
+('OM13AI', 'IE', 'CA3C', 'M-F', 0, 50, 120, 0.8219, 0.127, NULL, NULL, 6.72),
+('OM13AI', 'IE', 'CA3C', 'M-F', 0, 70, 147, 0.5681, 0.123, NULL, NULL, 6.89),
+('OM13AI', 'IE', 'CA3C', 'M-F', 0, 95, 176, 0.4105, 0.121, NULL, NULL, 7.1),
+('OM13AI', 'IE', 'CA3C', 'M-F', 0, 120, 201, 0.3246, 0.12, NULL, NULL, 7.31),
+('OM13AI', 'IE', 'CA3C', 'M-F', 0, 150, 221, 0.2644, 0.116, NULL, NULL, 7.57),
+('OM13AI', 'IE', 'CA3C', 'M-F', 0, 185, 251, 0.2107, 0.113, NULL, NULL, 7.86),
+('OM13AI', 'IE', 'CA3C', 'M-F', 0, 240, 291, 0.1608, 0.11, NULL, NULL, 8.32),
+('OM13AI', 'IE', 'CA3C', 'M-F', 0, 300, 329, 0.1288, 0.108, NULL, NULL, 8.83),
+('OM13AI', 'IE', 'CA3C', 'M-F', 0, 400, 374, 0.1006, 0.106, NULL, NULL, 9.68);
 
 -- OM13AII IA CA3C M-A: IEC 60502-2 B.3 Al 1-core, in_air trefoil
 INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, IdUtilizacion, IdFormaAgr, IdSeccion, CorrienteAdm, Resistencia, Reactancia, CaidaTension, Neutro, PrXM) VALUES
@@ -9614,33 +9630,33 @@ INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, I
 ('OM13AII', 'IA', 'CA3C', 'M-C', 0, 300, 577, 0.1288, 0.108, NULL, NULL, 8.83),
 ('OM13AII', 'IA', 'CA3C', 'M-C', 0, 400, 673, 0.1006, 0.106, NULL, NULL, 9.68);
 
--- OM13AII IE CA3C M-E: IEC 60502-2 B.3 Al 1-core, buried_direct trefoil
+-- OM13AII IE CA3C M-E: IEC 60502-2 B.3 Al 1-core, buried_direct trefoil x B.14 factor at 2.5 K.m/W (whole A, rounded down)
 INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, IdUtilizacion, IdFormaAgr, IdSeccion, CorrienteAdm, Resistencia, Reactancia, CaidaTension, Neutro, PrXM) VALUES
-('OM13AII', 'IE', 'CA3C', 'M-E', 0, 25, 108, 1.539, 0.135, NULL, NULL, 6.51),
-('OM13AII', 'IE', 'CA3C', 'M-E', 0, 35, 129, 1.113, 0.131, NULL, NULL, 6.6),
-('OM13AII', 'IE', 'CA3C', 'M-E', 0, 50, 152, 0.8219, 0.127, NULL, NULL, 6.72),
-('OM13AII', 'IE', 'CA3C', 'M-E', 0, 70, 186, 0.5681, 0.123, NULL, NULL, 6.89),
-('OM13AII', 'IE', 'CA3C', 'M-E', 0, 95, 221, 0.4105, 0.121, NULL, NULL, 7.1),
-('OM13AII', 'IE', 'CA3C', 'M-E', 0, 120, 252, 0.3246, 0.12, NULL, NULL, 7.31),
-('OM13AII', 'IE', 'CA3C', 'M-E', 0, 150, 281, 0.2644, 0.116, NULL, NULL, 7.57),
-('OM13AII', 'IE', 'CA3C', 'M-E', 0, 185, 317, 0.2107, 0.113, NULL, NULL, 7.86),
-('OM13AII', 'IE', 'CA3C', 'M-E', 0, 240, 367, 0.1608, 0.11, NULL, NULL, 8.32),
-('OM13AII', 'IE', 'CA3C', 'M-E', 0, 300, 414, 0.1288, 0.108, NULL, NULL, 8.83),
-('OM13AII', 'IE', 'CA3C', 'M-E', 0, 400, 470, 0.1006, 0.106, NULL, NULL, 9.68);
+('OM13AII', 'IE', 'CA3C', 'M-E', 0, 25, 87, 1.539, 0.135, NULL, NULL, 6.51),
+('OM13AII', 'IE', 'CA3C', 'M-E', 0, 35, 104, 1.113, 0.131, NULL, NULL, 6.6),
+('OM13AII', 'IE', 'CA3C', 'M-E', 0, 50, 123, 0.8219, 0.127, NULL, NULL, 6.72),
+('OM13AII', 'IE', 'CA3C', 'M-E', 0, 70, 150, 0.5681, 0.123, NULL, NULL, 6.89),
+('OM13AII', 'IE', 'CA3C', 'M-E', 0, 95, 176, 0.4105, 0.121, NULL, NULL, 7.1),
+('OM13AII', 'IE', 'CA3C', 'M-E', 0, 120, 201, 0.3246, 0.12, NULL, NULL, 7.31),
+('OM13AII', 'IE', 'CA3C', 'M-E', 0, 150, 224, 0.2644, 0.116, NULL, NULL, 7.57),
+('OM13AII', 'IE', 'CA3C', 'M-E', 0, 185, 253, 0.2107, 0.113, NULL, NULL, 7.86),
+('OM13AII', 'IE', 'CA3C', 'M-E', 0, 240, 293, 0.1608, 0.11, NULL, NULL, 8.32),
+('OM13AII', 'IE', 'CA3C', 'M-E', 0, 300, 331, 0.1288, 0.108, NULL, NULL, 8.83),
+('OM13AII', 'IE', 'CA3C', 'M-E', 0, 400, 371, 0.1006, 0.106, NULL, NULL, 9.68);
 
--- OM13AII IE CA3C M-F: IEC 60502-2 B.3 Al 1-core, buried_single_way_ducts trefoil_ducts
+-- OM13AII IE CA3C M-F: IEC 60502-2 B.3 Al 1-core, buried_single_way_ducts trefoil_ducts x B.15 factor at 2.5 K.m/W (whole A, rounded down)
 INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, IdUtilizacion, IdFormaAgr, IdSeccion, CorrienteAdm, Resistencia, Reactancia, CaidaTension, Neutro, PrXM) VALUES
-('OM13AII', 'IE', 'CA3C', 'M-F', 0, 25, 102, 1.539, 0.135, NULL, NULL, 6.51),
-('OM13AII', 'IE', 'CA3C', 'M-F', 0, 35, 122, 1.113, 0.131, NULL, NULL, 6.6),
-('OM13AII', 'IE', 'CA3C', 'M-F', 0, 50, 144, 0.8219, 0.127, NULL, NULL, 6.72),
-('OM13AII', 'IE', 'CA3C', 'M-F', 0, 70, 176, 0.5681, 0.123, NULL, NULL, 6.89),
-('OM13AII', 'IE', 'CA3C', 'M-F', 0, 95, 210, 0.4105, 0.121, NULL, NULL, 7.1),
-('OM13AII', 'IE', 'CA3C', 'M-F', 0, 120, 240, 0.3246, 0.12, NULL, NULL, 7.31),
-('OM13AII', 'IE', 'CA3C', 'M-F', 0, 150, 267, 0.2644, 0.116, NULL, NULL, 7.57),
-('OM13AII', 'IE', 'CA3C', 'M-F', 0, 185, 303, 0.2107, 0.113, NULL, NULL, 7.86),
-('OM13AII', 'IE', 'CA3C', 'M-F', 0, 240, 351, 0.1608, 0.11, NULL, NULL, 8.32),
-('OM13AII', 'IE', 'CA3C', 'M-F', 0, 300, 397, 0.1288, 0.108, NULL, NULL, 8.83),
-('OM13AII', 'IE', 'CA3C', 'M-F', 0, 400, 451, 0.1006, 0.106, NULL, NULL, 9.68);
+('OM13AII', 'IE', 'CA3C', 'M-F', 0, 25, 86, 1.539, 0.135, NULL, NULL, 6.51),
+('OM13AII', 'IE', 'CA3C', 'M-F', 0, 35, 102, 1.113, 0.131, NULL, NULL, 6.6),
+('OM13AII', 'IE', 'CA3C', 'M-F', 0, 50, 120, 0.8219, 0.127, NULL, NULL, 6.72),
+('OM13AII', 'IE', 'CA3C', 'M-F', 0, 70, 147, 0.5681, 0.123, NULL, NULL, 6.89),
+('OM13AII', 'IE', 'CA3C', 'M-F', 0, 95, 176, 0.4105, 0.121, NULL, NULL, 7.1),
+('OM13AII', 'IE', 'CA3C', 'M-F', 0, 120, 201, 0.3246, 0.12, NULL, NULL, 7.31),
+('OM13AII', 'IE', 'CA3C', 'M-F', 0, 150, 221, 0.2644, 0.116, NULL, NULL, 7.57),
+('OM13AII', 'IE', 'CA3C', 'M-F', 0, 185, 251, 0.2107, 0.113, NULL, NULL, 7.86),
+('OM13AII', 'IE', 'CA3C', 'M-F', 0, 240, 291, 0.1608, 0.11, NULL, NULL, 8.32),
+('OM13AII', 'IE', 'CA3C', 'M-F', 0, 300, 329, 0.1288, 0.108, NULL, NULL, 8.83),
+('OM13AII', 'IE', 'CA3C', 'M-F', 0, 400, 374, 0.1006, 0.106, NULL, NULL, 9.68);
 
 -- OM33AI IA CA3C M-A: IEC 60502-2 B.3 Al 1-core, in_air trefoil
 INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, IdUtilizacion, IdFormaAgr, IdSeccion, CorrienteAdm, Resistencia, Reactancia, CaidaTension, Neutro, PrXM) VALUES
@@ -9678,29 +9694,29 @@ INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, I
 ('OM33AI', 'IA', 'CA3C', 'M-C', 0, 300, 577, 0.1288, 0.108, NULL, NULL, 13.78),
 ('OM33AI', 'IA', 'CA3C', 'M-C', 0, 400, 673, 0.1006, 0.106, NULL, NULL, 14.62);
 
--- OM33AI IE CA3C M-E: IEC 60502-2 B.3 Al 1-core, buried_direct trefoil
+-- OM33AI IE CA3C M-E: IEC 60502-2 B.3 Al 1-core, buried_direct trefoil x B.14 factor at 2.5 K.m/W (whole A, rounded down)
 INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, IdUtilizacion, IdFormaAgr, IdSeccion, CorrienteAdm, Resistencia, Reactancia, CaidaTension, Neutro, PrXM) VALUES
-('OM33AI', 'IE', 'CA3C', 'M-E', 0, 50, 152, 0.8219, 0.127, NULL, NULL, 11.67),
-('OM33AI', 'IE', 'CA3C', 'M-E', 0, 70, 186, 0.5681, 0.123, NULL, NULL, 11.84),
-('OM33AI', 'IE', 'CA3C', 'M-E', 0, 95, 221, 0.4105, 0.121, NULL, NULL, 12.05),
-('OM33AI', 'IE', 'CA3C', 'M-E', 0, 120, 252, 0.3246, 0.12, NULL, NULL, 12.26),
-('OM33AI', 'IE', 'CA3C', 'M-E', 0, 150, 281, 0.2644, 0.116, NULL, NULL, 12.52),
-('OM33AI', 'IE', 'CA3C', 'M-E', 0, 185, 317, 0.2107, 0.113, NULL, NULL, 12.81),
-('OM33AI', 'IE', 'CA3C', 'M-E', 0, 240, 367, 0.1608, 0.11, NULL, NULL, 13.28),
-('OM33AI', 'IE', 'CA3C', 'M-E', 0, 300, 414, 0.1288, 0.108, NULL, NULL, 13.78),
-('OM33AI', 'IE', 'CA3C', 'M-E', 0, 400, 470, 0.1006, 0.106, NULL, NULL, 14.62);
+('OM33AI', 'IE', 'CA3C', 'M-E', 0, 50, 123, 0.8219, 0.127, NULL, NULL, 11.67),
+('OM33AI', 'IE', 'CA3C', 'M-E', 0, 70, 150, 0.5681, 0.123, NULL, NULL, 11.84),
+('OM33AI', 'IE', 'CA3C', 'M-E', 0, 95, 176, 0.4105, 0.121, NULL, NULL, 12.05),
+('OM33AI', 'IE', 'CA3C', 'M-E', 0, 120, 201, 0.3246, 0.12, NULL, NULL, 12.26),
+('OM33AI', 'IE', 'CA3C', 'M-E', 0, 150, 224, 0.2644, 0.116, NULL, NULL, 12.52),
+('OM33AI', 'IE', 'CA3C', 'M-E', 0, 185, 253, 0.2107, 0.113, NULL, NULL, 12.81),
+('OM33AI', 'IE', 'CA3C', 'M-E', 0, 240, 293, 0.1608, 0.11, NULL, NULL, 13.28),
+('OM33AI', 'IE', 'CA3C', 'M-E', 0, 300, 331, 0.1288, 0.108, NULL, NULL, 13.78),
+('OM33AI', 'IE', 'CA3C', 'M-E', 0, 400, 371, 0.1006, 0.106, NULL, NULL, 14.62);
 
--- OM33AI IE CA3C M-F: IEC 60502-2 B.3 Al 1-core, buried_single_way_ducts trefoil_ducts
+-- OM33AI IE CA3C M-F: IEC 60502-2 B.3 Al 1-core, buried_single_way_ducts trefoil_ducts x B.15 factor at 2.5 K.m/W (whole A, rounded down)
 INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, IdUtilizacion, IdFormaAgr, IdSeccion, CorrienteAdm, Resistencia, Reactancia, CaidaTension, Neutro, PrXM) VALUES
-('OM33AI', 'IE', 'CA3C', 'M-F', 0, 50, 144, 0.8219, 0.127, NULL, NULL, 11.67),
-('OM33AI', 'IE', 'CA3C', 'M-F', 0, 70, 176, 0.5681, 0.123, NULL, NULL, 11.84),
-('OM33AI', 'IE', 'CA3C', 'M-F', 0, 95, 210, 0.4105, 0.121, NULL, NULL, 12.05),
-('OM33AI', 'IE', 'CA3C', 'M-F', 0, 120, 240, 0.3246, 0.12, NULL, NULL, 12.26),
-('OM33AI', 'IE', 'CA3C', 'M-F', 0, 150, 267, 0.2644, 0.116, NULL, NULL, 12.52),
-('OM33AI', 'IE', 'CA3C', 'M-F', 0, 185, 303, 0.2107, 0.113, NULL, NULL, 12.81),
-('OM33AI', 'IE', 'CA3C', 'M-F', 0, 240, 351, 0.1608, 0.11, NULL, NULL, 13.28),
-('OM33AI', 'IE', 'CA3C', 'M-F', 0, 300, 397, 0.1288, 0.108, NULL, NULL, 13.78),
-('OM33AI', 'IE', 'CA3C', 'M-F', 0, 400, 451, 0.1006, 0.106, NULL, NULL, 14.62);
+('OM33AI', 'IE', 'CA3C', 'M-F', 0, 50, 120, 0.8219, 0.127, NULL, NULL, 11.67),
+('OM33AI', 'IE', 'CA3C', 'M-F', 0, 70, 147, 0.5681, 0.123, NULL, NULL, 11.84),
+('OM33AI', 'IE', 'CA3C', 'M-F', 0, 95, 176, 0.4105, 0.121, NULL, NULL, 12.05),
+('OM33AI', 'IE', 'CA3C', 'M-F', 0, 120, 201, 0.3246, 0.12, NULL, NULL, 12.26),
+('OM33AI', 'IE', 'CA3C', 'M-F', 0, 150, 221, 0.2644, 0.116, NULL, NULL, 12.52),
+('OM33AI', 'IE', 'CA3C', 'M-F', 0, 185, 251, 0.2107, 0.113, NULL, NULL, 12.81),
+('OM33AI', 'IE', 'CA3C', 'M-F', 0, 240, 291, 0.1608, 0.11, NULL, NULL, 13.28),
+('OM33AI', 'IE', 'CA3C', 'M-F', 0, 300, 329, 0.1288, 0.108, NULL, NULL, 13.78),
+('OM33AI', 'IE', 'CA3C', 'M-F', 0, 400, 374, 0.1006, 0.106, NULL, NULL, 14.62);
 
 -- BR6CI IA CA3C M-A: IEC 60502-2 B.6 Cu 3-core unarmoured, in_air three_core
 INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, IdUtilizacion, IdFormaAgr, IdSeccion, CorrienteAdm, Resistencia, Reactancia, CaidaTension, Neutro, PrXM) VALUES
@@ -9762,35 +9778,35 @@ INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, I
 ('BR6CI', 'IA', 'CA3C', 'M-D', 0, 300, 606, 0.07769, 0.108, NULL, NULL, 103.96),
 ('BR6CI', 'IA', 'CA3C', 'M-D', 0, 400, 696, 0.06128, 0.106, NULL, NULL, 133.97);
 
--- BR6CI IE CA3C M-E: IEC 60502-2 B.6 Cu 3-core unarmoured, buried_direct three_core
+-- BR6CI IE CA3C M-E: IEC 60502-2 B.6 Cu 3-core unarmoured, buried_direct three_core x B.14 factor at 2.5 K.m/W (whole A, rounded down)
 INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, IdUtilizacion, IdFormaAgr, IdSeccion, CorrienteAdm, Resistencia, Reactancia, CaidaTension, Neutro, PrXM) VALUES
-('BR6CI', 'IE', 'CA3C', 'M-E', 0, 16, 101, 1.466, 0.141, NULL, NULL, 18.75),
-('BR6CI', 'IE', 'CA3C', 'M-E', 0, 25, 129, 0.9271, 0.135, NULL, NULL, 21.45),
-('BR6CI', 'IE', 'CA3C', 'M-E', 0, 35, 153, 0.6683, 0.131, NULL, NULL, 24.45),
-('BR6CI', 'IE', 'CA3C', 'M-E', 0, 50, 181, 0.4936, 0.127, NULL, NULL, 28.95),
-('BR6CI', 'IE', 'CA3C', 'M-E', 0, 70, 221, 0.342, 0.123, NULL, NULL, 34.95),
-('BR6CI', 'IE', 'CA3C', 'M-E', 0, 95, 262, 0.2464, 0.121, NULL, NULL, 42.45),
-('BR6CI', 'IE', 'CA3C', 'M-E', 0, 120, 298, 0.1955, 0.12, NULL, NULL, 49.95),
-('BR6CI', 'IE', 'CA3C', 'M-E', 0, 150, 334, 0.1586, 0.116, NULL, NULL, 58.96),
-('BR6CI', 'IE', 'CA3C', 'M-E', 0, 185, 377, 0.127, 0.113, NULL, NULL, 69.46),
-('BR6CI', 'IE', 'CA3C', 'M-E', 0, 240, 434, 0.09699, 0.11, NULL, NULL, 85.96),
-('BR6CI', 'IE', 'CA3C', 'M-E', 0, 300, 489, 0.07769, 0.108, NULL, NULL, 103.96),
-('BR6CI', 'IE', 'CA3C', 'M-E', 0, 400, 553, 0.06128, 0.106, NULL, NULL, 133.97);
+('BR6CI', 'IE', 'CA3C', 'M-E', 0, 16, 82, 1.466, 0.141, NULL, NULL, 18.75),
+('BR6CI', 'IE', 'CA3C', 'M-E', 0, 25, 104, 0.9271, 0.135, NULL, NULL, 21.45),
+('BR6CI', 'IE', 'CA3C', 'M-E', 0, 35, 123, 0.6683, 0.131, NULL, NULL, 24.45),
+('BR6CI', 'IE', 'CA3C', 'M-E', 0, 50, 146, 0.4936, 0.127, NULL, NULL, 28.95),
+('BR6CI', 'IE', 'CA3C', 'M-E', 0, 70, 179, 0.342, 0.123, NULL, NULL, 34.95),
+('BR6CI', 'IE', 'CA3C', 'M-E', 0, 95, 209, 0.2464, 0.121, NULL, NULL, 42.45),
+('BR6CI', 'IE', 'CA3C', 'M-E', 0, 120, 238, 0.1955, 0.12, NULL, NULL, 49.95),
+('BR6CI', 'IE', 'CA3C', 'M-E', 0, 150, 267, 0.1586, 0.116, NULL, NULL, 58.96),
+('BR6CI', 'IE', 'CA3C', 'M-E', 0, 185, 301, 0.127, 0.113, NULL, NULL, 69.46),
+('BR6CI', 'IE', 'CA3C', 'M-E', 0, 240, 347, 0.09699, 0.11, NULL, NULL, 85.96),
+('BR6CI', 'IE', 'CA3C', 'M-E', 0, 300, 391, 0.07769, 0.108, NULL, NULL, 103.96),
+('BR6CI', 'IE', 'CA3C', 'M-E', 0, 400, 436, 0.06128, 0.106, NULL, NULL, 133.97);
 
--- BR6CI IE CA3C M-F: IEC 60502-2 B.6 Cu 3-core unarmoured, buried_duct three_core
+-- BR6CI IE CA3C M-F: IEC 60502-2 B.6 Cu 3-core unarmoured, buried_duct three_core x B.15 factor at 2.5 K.m/W (whole A, rounded down)
 INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, IdUtilizacion, IdFormaAgr, IdSeccion, CorrienteAdm, Resistencia, Reactancia, CaidaTension, Neutro, PrXM) VALUES
-('BR6CI', 'IE', 'CA3C', 'M-F', 0, 16, 87, 1.466, 0.141, NULL, NULL, 18.75),
-('BR6CI', 'IE', 'CA3C', 'M-F', 0, 25, 112, 0.9271, 0.135, NULL, NULL, 21.45),
-('BR6CI', 'IE', 'CA3C', 'M-F', 0, 35, 133, 0.6683, 0.131, NULL, NULL, 24.45),
-('BR6CI', 'IE', 'CA3C', 'M-F', 0, 50, 158, 0.4936, 0.127, NULL, NULL, 28.95),
-('BR6CI', 'IE', 'CA3C', 'M-F', 0, 70, 193, 0.342, 0.123, NULL, NULL, 34.95),
-('BR6CI', 'IE', 'CA3C', 'M-F', 0, 95, 231, 0.2464, 0.121, NULL, NULL, 42.45),
-('BR6CI', 'IE', 'CA3C', 'M-F', 0, 120, 264, 0.1955, 0.12, NULL, NULL, 49.95),
-('BR6CI', 'IE', 'CA3C', 'M-F', 0, 150, 297, 0.1586, 0.116, NULL, NULL, 58.96),
-('BR6CI', 'IE', 'CA3C', 'M-F', 0, 185, 336, 0.127, 0.113, NULL, NULL, 69.46),
-('BR6CI', 'IE', 'CA3C', 'M-F', 0, 240, 390, 0.09699, 0.11, NULL, NULL, 85.96),
-('BR6CI', 'IE', 'CA3C', 'M-F', 0, 300, 441, 0.07769, 0.108, NULL, NULL, 103.96),
-('BR6CI', 'IE', 'CA3C', 'M-F', 0, 400, 501, 0.06128, 0.106, NULL, NULL, 133.97);
+('BR6CI', 'IE', 'CA3C', 'M-F', 0, 16, 73, 1.466, 0.141, NULL, NULL, 18.75),
+('BR6CI', 'IE', 'CA3C', 'M-F', 0, 25, 95, 0.9271, 0.135, NULL, NULL, 21.45),
+('BR6CI', 'IE', 'CA3C', 'M-F', 0, 35, 111, 0.6683, 0.131, NULL, NULL, 24.45),
+('BR6CI', 'IE', 'CA3C', 'M-F', 0, 50, 132, 0.4936, 0.127, NULL, NULL, 28.95),
+('BR6CI', 'IE', 'CA3C', 'M-F', 0, 70, 162, 0.342, 0.123, NULL, NULL, 34.95),
+('BR6CI', 'IE', 'CA3C', 'M-F', 0, 95, 194, 0.2464, 0.121, NULL, NULL, 42.45),
+('BR6CI', 'IE', 'CA3C', 'M-F', 0, 120, 221, 0.1955, 0.12, NULL, NULL, 49.95),
+('BR6CI', 'IE', 'CA3C', 'M-F', 0, 150, 246, 0.1586, 0.116, NULL, NULL, 58.96),
+('BR6CI', 'IE', 'CA3C', 'M-F', 0, 185, 278, 0.127, 0.113, NULL, NULL, 69.46),
+('BR6CI', 'IE', 'CA3C', 'M-F', 0, 240, 323, 0.09699, 0.11, NULL, NULL, 85.96),
+('BR6CI', 'IE', 'CA3C', 'M-F', 0, 300, 366, 0.07769, 0.108, NULL, NULL, 103.96),
+('BR6CI', 'IE', 'CA3C', 'M-F', 0, 400, 415, 0.06128, 0.106, NULL, NULL, 133.97);
 
 -- BR6CII IA CA3C M-A: IEC 60502-2 B.6 Cu 3-core unarmoured, in_air three_core
 INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, IdUtilizacion, IdFormaAgr, IdSeccion, CorrienteAdm, Resistencia, Reactancia, CaidaTension, Neutro, PrXM) VALUES
@@ -9852,35 +9868,35 @@ INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, I
 ('BR6CII', 'IA', 'CA3C', 'M-D', 0, 300, 606, 0.07769, 0.108, NULL, NULL, 103.96),
 ('BR6CII', 'IA', 'CA3C', 'M-D', 0, 400, 696, 0.06128, 0.106, NULL, NULL, 133.97);
 
--- BR6CII IE CA3C M-E: IEC 60502-2 B.6 Cu 3-core unarmoured, buried_direct three_core
+-- BR6CII IE CA3C M-E: IEC 60502-2 B.6 Cu 3-core unarmoured, buried_direct three_core x B.14 factor at 2.5 K.m/W (whole A, rounded down)
 INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, IdUtilizacion, IdFormaAgr, IdSeccion, CorrienteAdm, Resistencia, Reactancia, CaidaTension, Neutro, PrXM) VALUES
-('BR6CII', 'IE', 'CA3C', 'M-E', 0, 16, 101, 1.466, 0.141, NULL, NULL, 18.75),
-('BR6CII', 'IE', 'CA3C', 'M-E', 0, 25, 129, 0.9271, 0.135, NULL, NULL, 21.45),
-('BR6CII', 'IE', 'CA3C', 'M-E', 0, 35, 153, 0.6683, 0.131, NULL, NULL, 24.45),
-('BR6CII', 'IE', 'CA3C', 'M-E', 0, 50, 181, 0.4936, 0.127, NULL, NULL, 28.95),
-('BR6CII', 'IE', 'CA3C', 'M-E', 0, 70, 221, 0.342, 0.123, NULL, NULL, 34.95),
-('BR6CII', 'IE', 'CA3C', 'M-E', 0, 95, 262, 0.2464, 0.121, NULL, NULL, 42.45),
-('BR6CII', 'IE', 'CA3C', 'M-E', 0, 120, 298, 0.1955, 0.12, NULL, NULL, 49.95),
-('BR6CII', 'IE', 'CA3C', 'M-E', 0, 150, 334, 0.1586, 0.116, NULL, NULL, 58.96),
-('BR6CII', 'IE', 'CA3C', 'M-E', 0, 185, 377, 0.127, 0.113, NULL, NULL, 69.46),
-('BR6CII', 'IE', 'CA3C', 'M-E', 0, 240, 434, 0.09699, 0.11, NULL, NULL, 85.96),
-('BR6CII', 'IE', 'CA3C', 'M-E', 0, 300, 489, 0.07769, 0.108, NULL, NULL, 103.96),
-('BR6CII', 'IE', 'CA3C', 'M-E', 0, 400, 553, 0.06128, 0.106, NULL, NULL, 133.97);
+('BR6CII', 'IE', 'CA3C', 'M-E', 0, 16, 82, 1.466, 0.141, NULL, NULL, 18.75),
+('BR6CII', 'IE', 'CA3C', 'M-E', 0, 25, 104, 0.9271, 0.135, NULL, NULL, 21.45),
+('BR6CII', 'IE', 'CA3C', 'M-E', 0, 35, 123, 0.6683, 0.131, NULL, NULL, 24.45),
+('BR6CII', 'IE', 'CA3C', 'M-E', 0, 50, 146, 0.4936, 0.127, NULL, NULL, 28.95),
+('BR6CII', 'IE', 'CA3C', 'M-E', 0, 70, 179, 0.342, 0.123, NULL, NULL, 34.95),
+('BR6CII', 'IE', 'CA3C', 'M-E', 0, 95, 209, 0.2464, 0.121, NULL, NULL, 42.45),
+('BR6CII', 'IE', 'CA3C', 'M-E', 0, 120, 238, 0.1955, 0.12, NULL, NULL, 49.95),
+('BR6CII', 'IE', 'CA3C', 'M-E', 0, 150, 267, 0.1586, 0.116, NULL, NULL, 58.96),
+('BR6CII', 'IE', 'CA3C', 'M-E', 0, 185, 301, 0.127, 0.113, NULL, NULL, 69.46),
+('BR6CII', 'IE', 'CA3C', 'M-E', 0, 240, 347, 0.09699, 0.11, NULL, NULL, 85.96),
+('BR6CII', 'IE', 'CA3C', 'M-E', 0, 300, 391, 0.07769, 0.108, NULL, NULL, 103.96),
+('BR6CII', 'IE', 'CA3C', 'M-E', 0, 400, 436, 0.06128, 0.106, NULL, NULL, 133.97);
 
--- BR6CII IE CA3C M-F: IEC 60502-2 B.6 Cu 3-core unarmoured, buried_duct three_core
+-- BR6CII IE CA3C M-F: IEC 60502-2 B.6 Cu 3-core unarmoured, buried_duct three_core x B.15 factor at 2.5 K.m/W (whole A, rounded down)
 INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, IdUtilizacion, IdFormaAgr, IdSeccion, CorrienteAdm, Resistencia, Reactancia, CaidaTension, Neutro, PrXM) VALUES
-('BR6CII', 'IE', 'CA3C', 'M-F', 0, 16, 87, 1.466, 0.141, NULL, NULL, 18.75),
-('BR6CII', 'IE', 'CA3C', 'M-F', 0, 25, 112, 0.9271, 0.135, NULL, NULL, 21.45),
-('BR6CII', 'IE', 'CA3C', 'M-F', 0, 35, 133, 0.6683, 0.131, NULL, NULL, 24.45),
-('BR6CII', 'IE', 'CA3C', 'M-F', 0, 50, 158, 0.4936, 0.127, NULL, NULL, 28.95),
-('BR6CII', 'IE', 'CA3C', 'M-F', 0, 70, 193, 0.342, 0.123, NULL, NULL, 34.95),
-('BR6CII', 'IE', 'CA3C', 'M-F', 0, 95, 231, 0.2464, 0.121, NULL, NULL, 42.45),
-('BR6CII', 'IE', 'CA3C', 'M-F', 0, 120, 264, 0.1955, 0.12, NULL, NULL, 49.95),
-('BR6CII', 'IE', 'CA3C', 'M-F', 0, 150, 297, 0.1586, 0.116, NULL, NULL, 58.96),
-('BR6CII', 'IE', 'CA3C', 'M-F', 0, 185, 336, 0.127, 0.113, NULL, NULL, 69.46),
-('BR6CII', 'IE', 'CA3C', 'M-F', 0, 240, 390, 0.09699, 0.11, NULL, NULL, 85.96),
-('BR6CII', 'IE', 'CA3C', 'M-F', 0, 300, 441, 0.07769, 0.108, NULL, NULL, 103.96),
-('BR6CII', 'IE', 'CA3C', 'M-F', 0, 400, 501, 0.06128, 0.106, NULL, NULL, 133.97);
+('BR6CII', 'IE', 'CA3C', 'M-F', 0, 16, 73, 1.466, 0.141, NULL, NULL, 18.75),
+('BR6CII', 'IE', 'CA3C', 'M-F', 0, 25, 95, 0.9271, 0.135, NULL, NULL, 21.45),
+('BR6CII', 'IE', 'CA3C', 'M-F', 0, 35, 111, 0.6683, 0.131, NULL, NULL, 24.45),
+('BR6CII', 'IE', 'CA3C', 'M-F', 0, 50, 132, 0.4936, 0.127, NULL, NULL, 28.95),
+('BR6CII', 'IE', 'CA3C', 'M-F', 0, 70, 162, 0.342, 0.123, NULL, NULL, 34.95),
+('BR6CII', 'IE', 'CA3C', 'M-F', 0, 95, 194, 0.2464, 0.121, NULL, NULL, 42.45),
+('BR6CII', 'IE', 'CA3C', 'M-F', 0, 120, 221, 0.1955, 0.12, NULL, NULL, 49.95),
+('BR6CII', 'IE', 'CA3C', 'M-F', 0, 150, 246, 0.1586, 0.116, NULL, NULL, 58.96),
+('BR6CII', 'IE', 'CA3C', 'M-F', 0, 185, 278, 0.127, 0.113, NULL, NULL, 69.46),
+('BR6CII', 'IE', 'CA3C', 'M-F', 0, 240, 323, 0.09699, 0.11, NULL, NULL, 85.96),
+('BR6CII', 'IE', 'CA3C', 'M-F', 0, 300, 366, 0.07769, 0.108, NULL, NULL, 103.96),
+('BR6CII', 'IE', 'CA3C', 'M-F', 0, 400, 415, 0.06128, 0.106, NULL, NULL, 133.97);
 
 -- BR13CI IA CA3C M-A: IEC 60502-2 B.6 Cu 3-core unarmoured, in_air three_core
 INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, IdUtilizacion, IdFormaAgr, IdSeccion, CorrienteAdm, Resistencia, Reactancia, CaidaTension, Neutro, PrXM) VALUES
@@ -9938,33 +9954,33 @@ INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, I
 ('BR13CI', 'IA', 'CA3C', 'M-D', 0, 300, 606, 0.07769, 0.108, NULL, NULL, 108.91),
 ('BR13CI', 'IA', 'CA3C', 'M-D', 0, 400, 696, 0.06128, 0.106, NULL, NULL, 138.91);
 
--- BR13CI IE CA3C M-E: IEC 60502-2 B.6 Cu 3-core unarmoured, buried_direct three_core
+-- BR13CI IE CA3C M-E: IEC 60502-2 B.6 Cu 3-core unarmoured, buried_direct three_core x B.14 factor at 2.5 K.m/W (whole A, rounded down)
 INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, IdUtilizacion, IdFormaAgr, IdSeccion, CorrienteAdm, Resistencia, Reactancia, CaidaTension, Neutro, PrXM) VALUES
-('BR13CI', 'IE', 'CA3C', 'M-E', 0, 25, 129, 0.9271, 0.135, NULL, NULL, 26.4),
-('BR13CI', 'IE', 'CA3C', 'M-E', 0, 35, 153, 0.6683, 0.131, NULL, NULL, 29.4),
-('BR13CI', 'IE', 'CA3C', 'M-E', 0, 50, 181, 0.4936, 0.127, NULL, NULL, 33.9),
-('BR13CI', 'IE', 'CA3C', 'M-E', 0, 70, 221, 0.342, 0.123, NULL, NULL, 39.9),
-('BR13CI', 'IE', 'CA3C', 'M-E', 0, 95, 262, 0.2464, 0.121, NULL, NULL, 47.4),
-('BR13CI', 'IE', 'CA3C', 'M-E', 0, 120, 298, 0.1955, 0.12, NULL, NULL, 54.9),
-('BR13CI', 'IE', 'CA3C', 'M-E', 0, 150, 334, 0.1586, 0.116, NULL, NULL, 63.91),
-('BR13CI', 'IE', 'CA3C', 'M-E', 0, 185, 377, 0.127, 0.113, NULL, NULL, 74.41),
-('BR13CI', 'IE', 'CA3C', 'M-E', 0, 240, 434, 0.09699, 0.11, NULL, NULL, 90.91),
-('BR13CI', 'IE', 'CA3C', 'M-E', 0, 300, 489, 0.07769, 0.108, NULL, NULL, 108.91),
-('BR13CI', 'IE', 'CA3C', 'M-E', 0, 400, 553, 0.06128, 0.106, NULL, NULL, 138.91);
+('BR13CI', 'IE', 'CA3C', 'M-E', 0, 25, 104, 0.9271, 0.135, NULL, NULL, 26.4),
+('BR13CI', 'IE', 'CA3C', 'M-E', 0, 35, 123, 0.6683, 0.131, NULL, NULL, 29.4),
+('BR13CI', 'IE', 'CA3C', 'M-E', 0, 50, 146, 0.4936, 0.127, NULL, NULL, 33.9),
+('BR13CI', 'IE', 'CA3C', 'M-E', 0, 70, 179, 0.342, 0.123, NULL, NULL, 39.9),
+('BR13CI', 'IE', 'CA3C', 'M-E', 0, 95, 209, 0.2464, 0.121, NULL, NULL, 47.4),
+('BR13CI', 'IE', 'CA3C', 'M-E', 0, 120, 238, 0.1955, 0.12, NULL, NULL, 54.9),
+('BR13CI', 'IE', 'CA3C', 'M-E', 0, 150, 267, 0.1586, 0.116, NULL, NULL, 63.91),
+('BR13CI', 'IE', 'CA3C', 'M-E', 0, 185, 301, 0.127, 0.113, NULL, NULL, 74.41),
+('BR13CI', 'IE', 'CA3C', 'M-E', 0, 240, 347, 0.09699, 0.11, NULL, NULL, 90.91),
+('BR13CI', 'IE', 'CA3C', 'M-E', 0, 300, 391, 0.07769, 0.108, NULL, NULL, 108.91),
+('BR13CI', 'IE', 'CA3C', 'M-E', 0, 400, 436, 0.06128, 0.106, NULL, NULL, 138.91);
 
--- BR13CI IE CA3C M-F: IEC 60502-2 B.6 Cu 3-core unarmoured, buried_duct three_core
+-- BR13CI IE CA3C M-F: IEC 60502-2 B.6 Cu 3-core unarmoured, buried_duct three_core x B.15 factor at 2.5 K.m/W (whole A, rounded down)
 INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, IdUtilizacion, IdFormaAgr, IdSeccion, CorrienteAdm, Resistencia, Reactancia, CaidaTension, Neutro, PrXM) VALUES
-('BR13CI', 'IE', 'CA3C', 'M-F', 0, 25, 112, 0.9271, 0.135, NULL, NULL, 26.4),
-('BR13CI', 'IE', 'CA3C', 'M-F', 0, 35, 133, 0.6683, 0.131, NULL, NULL, 29.4),
-('BR13CI', 'IE', 'CA3C', 'M-F', 0, 50, 158, 0.4936, 0.127, NULL, NULL, 33.9),
-('BR13CI', 'IE', 'CA3C', 'M-F', 0, 70, 193, 0.342, 0.123, NULL, NULL, 39.9),
-('BR13CI', 'IE', 'CA3C', 'M-F', 0, 95, 231, 0.2464, 0.121, NULL, NULL, 47.4),
-('BR13CI', 'IE', 'CA3C', 'M-F', 0, 120, 264, 0.1955, 0.12, NULL, NULL, 54.9),
-('BR13CI', 'IE', 'CA3C', 'M-F', 0, 150, 297, 0.1586, 0.116, NULL, NULL, 63.91),
-('BR13CI', 'IE', 'CA3C', 'M-F', 0, 185, 336, 0.127, 0.113, NULL, NULL, 74.41),
-('BR13CI', 'IE', 'CA3C', 'M-F', 0, 240, 390, 0.09699, 0.11, NULL, NULL, 90.91),
-('BR13CI', 'IE', 'CA3C', 'M-F', 0, 300, 441, 0.07769, 0.108, NULL, NULL, 108.91),
-('BR13CI', 'IE', 'CA3C', 'M-F', 0, 400, 501, 0.06128, 0.106, NULL, NULL, 138.91);
+('BR13CI', 'IE', 'CA3C', 'M-F', 0, 25, 95, 0.9271, 0.135, NULL, NULL, 26.4),
+('BR13CI', 'IE', 'CA3C', 'M-F', 0, 35, 111, 0.6683, 0.131, NULL, NULL, 29.4),
+('BR13CI', 'IE', 'CA3C', 'M-F', 0, 50, 132, 0.4936, 0.127, NULL, NULL, 33.9),
+('BR13CI', 'IE', 'CA3C', 'M-F', 0, 70, 162, 0.342, 0.123, NULL, NULL, 39.9),
+('BR13CI', 'IE', 'CA3C', 'M-F', 0, 95, 194, 0.2464, 0.121, NULL, NULL, 47.4),
+('BR13CI', 'IE', 'CA3C', 'M-F', 0, 120, 221, 0.1955, 0.12, NULL, NULL, 54.9),
+('BR13CI', 'IE', 'CA3C', 'M-F', 0, 150, 246, 0.1586, 0.116, NULL, NULL, 63.91),
+('BR13CI', 'IE', 'CA3C', 'M-F', 0, 185, 278, 0.127, 0.113, NULL, NULL, 74.41),
+('BR13CI', 'IE', 'CA3C', 'M-F', 0, 240, 323, 0.09699, 0.11, NULL, NULL, 90.91),
+('BR13CI', 'IE', 'CA3C', 'M-F', 0, 300, 366, 0.07769, 0.108, NULL, NULL, 108.91),
+('BR13CI', 'IE', 'CA3C', 'M-F', 0, 400, 415, 0.06128, 0.106, NULL, NULL, 138.91);
 
 -- BR13CII IA CA3C M-A: IEC 60502-2 B.6 Cu 3-core unarmoured, in_air three_core
 INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, IdUtilizacion, IdFormaAgr, IdSeccion, CorrienteAdm, Resistencia, Reactancia, CaidaTension, Neutro, PrXM) VALUES
@@ -10022,33 +10038,33 @@ INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, I
 ('BR13CII', 'IA', 'CA3C', 'M-D', 0, 300, 606, 0.07769, 0.108, NULL, NULL, 108.91),
 ('BR13CII', 'IA', 'CA3C', 'M-D', 0, 400, 696, 0.06128, 0.106, NULL, NULL, 138.91);
 
--- BR13CII IE CA3C M-E: IEC 60502-2 B.6 Cu 3-core unarmoured, buried_direct three_core
+-- BR13CII IE CA3C M-E: IEC 60502-2 B.6 Cu 3-core unarmoured, buried_direct three_core x B.14 factor at 2.5 K.m/W (whole A, rounded down)
 INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, IdUtilizacion, IdFormaAgr, IdSeccion, CorrienteAdm, Resistencia, Reactancia, CaidaTension, Neutro, PrXM) VALUES
-('BR13CII', 'IE', 'CA3C', 'M-E', 0, 25, 129, 0.9271, 0.135, NULL, NULL, 26.4),
-('BR13CII', 'IE', 'CA3C', 'M-E', 0, 35, 153, 0.6683, 0.131, NULL, NULL, 29.4),
-('BR13CII', 'IE', 'CA3C', 'M-E', 0, 50, 181, 0.4936, 0.127, NULL, NULL, 33.9),
-('BR13CII', 'IE', 'CA3C', 'M-E', 0, 70, 221, 0.342, 0.123, NULL, NULL, 39.9),
-('BR13CII', 'IE', 'CA3C', 'M-E', 0, 95, 262, 0.2464, 0.121, NULL, NULL, 47.4),
-('BR13CII', 'IE', 'CA3C', 'M-E', 0, 120, 298, 0.1955, 0.12, NULL, NULL, 54.9),
-('BR13CII', 'IE', 'CA3C', 'M-E', 0, 150, 334, 0.1586, 0.116, NULL, NULL, 63.91),
-('BR13CII', 'IE', 'CA3C', 'M-E', 0, 185, 377, 0.127, 0.113, NULL, NULL, 74.41),
-('BR13CII', 'IE', 'CA3C', 'M-E', 0, 240, 434, 0.09699, 0.11, NULL, NULL, 90.91),
-('BR13CII', 'IE', 'CA3C', 'M-E', 0, 300, 489, 0.07769, 0.108, NULL, NULL, 108.91),
-('BR13CII', 'IE', 'CA3C', 'M-E', 0, 400, 553, 0.06128, 0.106, NULL, NULL, 138.91);
+('BR13CII', 'IE', 'CA3C', 'M-E', 0, 25, 104, 0.9271, 0.135, NULL, NULL, 26.4),
+('BR13CII', 'IE', 'CA3C', 'M-E', 0, 35, 123, 0.6683, 0.131, NULL, NULL, 29.4),
+('BR13CII', 'IE', 'CA3C', 'M-E', 0, 50, 146, 0.4936, 0.127, NULL, NULL, 33.9),
+('BR13CII', 'IE', 'CA3C', 'M-E', 0, 70, 179, 0.342, 0.123, NULL, NULL, 39.9),
+('BR13CII', 'IE', 'CA3C', 'M-E', 0, 95, 209, 0.2464, 0.121, NULL, NULL, 47.4),
+('BR13CII', 'IE', 'CA3C', 'M-E', 0, 120, 238, 0.1955, 0.12, NULL, NULL, 54.9),
+('BR13CII', 'IE', 'CA3C', 'M-E', 0, 150, 267, 0.1586, 0.116, NULL, NULL, 63.91),
+('BR13CII', 'IE', 'CA3C', 'M-E', 0, 185, 301, 0.127, 0.113, NULL, NULL, 74.41),
+('BR13CII', 'IE', 'CA3C', 'M-E', 0, 240, 347, 0.09699, 0.11, NULL, NULL, 90.91),
+('BR13CII', 'IE', 'CA3C', 'M-E', 0, 300, 391, 0.07769, 0.108, NULL, NULL, 108.91),
+('BR13CII', 'IE', 'CA3C', 'M-E', 0, 400, 436, 0.06128, 0.106, NULL, NULL, 138.91);
 
--- BR13CII IE CA3C M-F: IEC 60502-2 B.6 Cu 3-core unarmoured, buried_duct three_core
+-- BR13CII IE CA3C M-F: IEC 60502-2 B.6 Cu 3-core unarmoured, buried_duct three_core x B.15 factor at 2.5 K.m/W (whole A, rounded down)
 INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, IdUtilizacion, IdFormaAgr, IdSeccion, CorrienteAdm, Resistencia, Reactancia, CaidaTension, Neutro, PrXM) VALUES
-('BR13CII', 'IE', 'CA3C', 'M-F', 0, 25, 112, 0.9271, 0.135, NULL, NULL, 26.4),
-('BR13CII', 'IE', 'CA3C', 'M-F', 0, 35, 133, 0.6683, 0.131, NULL, NULL, 29.4),
-('BR13CII', 'IE', 'CA3C', 'M-F', 0, 50, 158, 0.4936, 0.127, NULL, NULL, 33.9),
-('BR13CII', 'IE', 'CA3C', 'M-F', 0, 70, 193, 0.342, 0.123, NULL, NULL, 39.9),
-('BR13CII', 'IE', 'CA3C', 'M-F', 0, 95, 231, 0.2464, 0.121, NULL, NULL, 47.4),
-('BR13CII', 'IE', 'CA3C', 'M-F', 0, 120, 264, 0.1955, 0.12, NULL, NULL, 54.9),
-('BR13CII', 'IE', 'CA3C', 'M-F', 0, 150, 297, 0.1586, 0.116, NULL, NULL, 63.91),
-('BR13CII', 'IE', 'CA3C', 'M-F', 0, 185, 336, 0.127, 0.113, NULL, NULL, 74.41),
-('BR13CII', 'IE', 'CA3C', 'M-F', 0, 240, 390, 0.09699, 0.11, NULL, NULL, 90.91),
-('BR13CII', 'IE', 'CA3C', 'M-F', 0, 300, 441, 0.07769, 0.108, NULL, NULL, 108.91),
-('BR13CII', 'IE', 'CA3C', 'M-F', 0, 400, 501, 0.06128, 0.106, NULL, NULL, 138.91);
+('BR13CII', 'IE', 'CA3C', 'M-F', 0, 25, 95, 0.9271, 0.135, NULL, NULL, 26.4),
+('BR13CII', 'IE', 'CA3C', 'M-F', 0, 35, 111, 0.6683, 0.131, NULL, NULL, 29.4),
+('BR13CII', 'IE', 'CA3C', 'M-F', 0, 50, 132, 0.4936, 0.127, NULL, NULL, 33.9),
+('BR13CII', 'IE', 'CA3C', 'M-F', 0, 70, 162, 0.342, 0.123, NULL, NULL, 39.9),
+('BR13CII', 'IE', 'CA3C', 'M-F', 0, 95, 194, 0.2464, 0.121, NULL, NULL, 47.4),
+('BR13CII', 'IE', 'CA3C', 'M-F', 0, 120, 221, 0.1955, 0.12, NULL, NULL, 54.9),
+('BR13CII', 'IE', 'CA3C', 'M-F', 0, 150, 246, 0.1586, 0.116, NULL, NULL, 63.91),
+('BR13CII', 'IE', 'CA3C', 'M-F', 0, 185, 278, 0.127, 0.113, NULL, NULL, 74.41),
+('BR13CII', 'IE', 'CA3C', 'M-F', 0, 240, 323, 0.09699, 0.11, NULL, NULL, 90.91),
+('BR13CII', 'IE', 'CA3C', 'M-F', 0, 300, 366, 0.07769, 0.108, NULL, NULL, 108.91),
+('BR13CII', 'IE', 'CA3C', 'M-F', 0, 400, 415, 0.06128, 0.106, NULL, NULL, 138.91);
 
 -- BR33CI IA CA3C M-A: IEC 60502-2 B.6 Cu 3-core unarmoured, in_air three_core
 INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, IdUtilizacion, IdFormaAgr, IdSeccion, CorrienteAdm, Resistencia, Reactancia, CaidaTension, Neutro, PrXM) VALUES
@@ -10098,29 +10114,29 @@ INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, I
 ('BR33CI', 'IA', 'CA3C', 'M-D', 0, 300, 606, 0.07769, 0.108, NULL, NULL, 123.76),
 ('BR33CI', 'IA', 'CA3C', 'M-D', 0, 400, 696, 0.06128, 0.106, NULL, NULL, 153.76);
 
--- BR33CI IE CA3C M-E: IEC 60502-2 B.6 Cu 3-core unarmoured, buried_direct three_core
+-- BR33CI IE CA3C M-E: IEC 60502-2 B.6 Cu 3-core unarmoured, buried_direct three_core x B.14 factor at 2.5 K.m/W (whole A, rounded down)
 INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, IdUtilizacion, IdFormaAgr, IdSeccion, CorrienteAdm, Resistencia, Reactancia, CaidaTension, Neutro, PrXM) VALUES
-('BR33CI', 'IE', 'CA3C', 'M-E', 0, 50, 181, 0.4936, 0.127, NULL, NULL, 48.75),
-('BR33CI', 'IE', 'CA3C', 'M-E', 0, 70, 221, 0.342, 0.123, NULL, NULL, 54.75),
-('BR33CI', 'IE', 'CA3C', 'M-E', 0, 95, 262, 0.2464, 0.121, NULL, NULL, 62.25),
-('BR33CI', 'IE', 'CA3C', 'M-E', 0, 120, 298, 0.1955, 0.12, NULL, NULL, 69.75),
-('BR33CI', 'IE', 'CA3C', 'M-E', 0, 150, 334, 0.1586, 0.116, NULL, NULL, 78.76),
-('BR33CI', 'IE', 'CA3C', 'M-E', 0, 185, 377, 0.127, 0.113, NULL, NULL, 89.26),
-('BR33CI', 'IE', 'CA3C', 'M-E', 0, 240, 434, 0.09699, 0.11, NULL, NULL, 105.76),
-('BR33CI', 'IE', 'CA3C', 'M-E', 0, 300, 489, 0.07769, 0.108, NULL, NULL, 123.76),
-('BR33CI', 'IE', 'CA3C', 'M-E', 0, 400, 553, 0.06128, 0.106, NULL, NULL, 153.76);
+('BR33CI', 'IE', 'CA3C', 'M-E', 0, 50, 146, 0.4936, 0.127, NULL, NULL, 48.75),
+('BR33CI', 'IE', 'CA3C', 'M-E', 0, 70, 179, 0.342, 0.123, NULL, NULL, 54.75),
+('BR33CI', 'IE', 'CA3C', 'M-E', 0, 95, 209, 0.2464, 0.121, NULL, NULL, 62.25),
+('BR33CI', 'IE', 'CA3C', 'M-E', 0, 120, 238, 0.1955, 0.12, NULL, NULL, 69.75),
+('BR33CI', 'IE', 'CA3C', 'M-E', 0, 150, 267, 0.1586, 0.116, NULL, NULL, 78.76),
+('BR33CI', 'IE', 'CA3C', 'M-E', 0, 185, 301, 0.127, 0.113, NULL, NULL, 89.26),
+('BR33CI', 'IE', 'CA3C', 'M-E', 0, 240, 347, 0.09699, 0.11, NULL, NULL, 105.76),
+('BR33CI', 'IE', 'CA3C', 'M-E', 0, 300, 391, 0.07769, 0.108, NULL, NULL, 123.76),
+('BR33CI', 'IE', 'CA3C', 'M-E', 0, 400, 436, 0.06128, 0.106, NULL, NULL, 153.76);
 
--- BR33CI IE CA3C M-F: IEC 60502-2 B.6 Cu 3-core unarmoured, buried_duct three_core
+-- BR33CI IE CA3C M-F: IEC 60502-2 B.6 Cu 3-core unarmoured, buried_duct three_core x B.15 factor at 2.5 K.m/W (whole A, rounded down)
 INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, IdUtilizacion, IdFormaAgr, IdSeccion, CorrienteAdm, Resistencia, Reactancia, CaidaTension, Neutro, PrXM) VALUES
-('BR33CI', 'IE', 'CA3C', 'M-F', 0, 50, 158, 0.4936, 0.127, NULL, NULL, 48.75),
-('BR33CI', 'IE', 'CA3C', 'M-F', 0, 70, 193, 0.342, 0.123, NULL, NULL, 54.75),
-('BR33CI', 'IE', 'CA3C', 'M-F', 0, 95, 231, 0.2464, 0.121, NULL, NULL, 62.25),
-('BR33CI', 'IE', 'CA3C', 'M-F', 0, 120, 264, 0.1955, 0.12, NULL, NULL, 69.75),
-('BR33CI', 'IE', 'CA3C', 'M-F', 0, 150, 297, 0.1586, 0.116, NULL, NULL, 78.76),
-('BR33CI', 'IE', 'CA3C', 'M-F', 0, 185, 336, 0.127, 0.113, NULL, NULL, 89.26),
-('BR33CI', 'IE', 'CA3C', 'M-F', 0, 240, 390, 0.09699, 0.11, NULL, NULL, 105.76),
-('BR33CI', 'IE', 'CA3C', 'M-F', 0, 300, 441, 0.07769, 0.108, NULL, NULL, 123.76),
-('BR33CI', 'IE', 'CA3C', 'M-F', 0, 400, 501, 0.06128, 0.106, NULL, NULL, 153.76);
+('BR33CI', 'IE', 'CA3C', 'M-F', 0, 50, 132, 0.4936, 0.127, NULL, NULL, 48.75),
+('BR33CI', 'IE', 'CA3C', 'M-F', 0, 70, 162, 0.342, 0.123, NULL, NULL, 54.75),
+('BR33CI', 'IE', 'CA3C', 'M-F', 0, 95, 194, 0.2464, 0.121, NULL, NULL, 62.25),
+('BR33CI', 'IE', 'CA3C', 'M-F', 0, 120, 221, 0.1955, 0.12, NULL, NULL, 69.75),
+('BR33CI', 'IE', 'CA3C', 'M-F', 0, 150, 246, 0.1586, 0.116, NULL, NULL, 78.76),
+('BR33CI', 'IE', 'CA3C', 'M-F', 0, 185, 278, 0.127, 0.113, NULL, NULL, 89.26),
+('BR33CI', 'IE', 'CA3C', 'M-F', 0, 240, 323, 0.09699, 0.11, NULL, NULL, 105.76),
+('BR33CI', 'IE', 'CA3C', 'M-F', 0, 300, 366, 0.07769, 0.108, NULL, NULL, 123.76),
+('BR33CI', 'IE', 'CA3C', 'M-F', 0, 400, 415, 0.06128, 0.106, NULL, NULL, 153.76);
 
 -- OU6CI IA CA3C M-A: IEC 60502-2 B.6 Cu 3-core armoured, in_air three_core
 INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, IdUtilizacion, IdFormaAgr, IdSeccion, CorrienteAdm, Resistencia, Reactancia, CaidaTension, Neutro, PrXM) VALUES
@@ -10182,35 +10198,35 @@ INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, I
 ('OU6CI', 'IA', 'CA3C', 'M-D', 0, 300, 599, 0.07769, 0.108, NULL, NULL, 103.96),
 ('OU6CI', 'IA', 'CA3C', 'M-D', 0, 400, 683, 0.06128, 0.106, NULL, NULL, 133.97);
 
--- OU6CI IE CA3C M-E: IEC 60502-2 B.6 Cu 3-core armoured, buried_direct three_core
+-- OU6CI IE CA3C M-E: IEC 60502-2 B.6 Cu 3-core armoured, buried_direct three_core x B.14 factor at 2.5 K.m/W (whole A, rounded down)
 INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, IdUtilizacion, IdFormaAgr, IdSeccion, CorrienteAdm, Resistencia, Reactancia, CaidaTension, Neutro, PrXM) VALUES
-('OU6CI', 'IE', 'CA3C', 'M-E', 0, 16, 101, 1.466, 0.141, NULL, NULL, 18.75),
-('OU6CI', 'IE', 'CA3C', 'M-E', 0, 25, 129, 0.9271, 0.135, NULL, NULL, 21.45),
-('OU6CI', 'IE', 'CA3C', 'M-E', 0, 35, 154, 0.6683, 0.131, NULL, NULL, 24.45),
-('OU6CI', 'IE', 'CA3C', 'M-E', 0, 50, 181, 0.4936, 0.127, NULL, NULL, 28.95),
-('OU6CI', 'IE', 'CA3C', 'M-E', 0, 70, 220, 0.342, 0.123, NULL, NULL, 34.95),
-('OU6CI', 'IE', 'CA3C', 'M-E', 0, 95, 263, 0.2464, 0.121, NULL, NULL, 42.45),
-('OU6CI', 'IE', 'CA3C', 'M-E', 0, 120, 298, 0.1955, 0.12, NULL, NULL, 49.95),
-('OU6CI', 'IE', 'CA3C', 'M-E', 0, 150, 332, 0.1586, 0.116, NULL, NULL, 58.96),
-('OU6CI', 'IE', 'CA3C', 'M-E', 0, 185, 374, 0.127, 0.113, NULL, NULL, 69.46),
-('OU6CI', 'IE', 'CA3C', 'M-E', 0, 240, 431, 0.09699, 0.11, NULL, NULL, 85.96),
-('OU6CI', 'IE', 'CA3C', 'M-E', 0, 300, 482, 0.07769, 0.108, NULL, NULL, 103.96),
-('OU6CI', 'IE', 'CA3C', 'M-E', 0, 400, 541, 0.06128, 0.106, NULL, NULL, 133.97);
+('OU6CI', 'IE', 'CA3C', 'M-E', 0, 16, 82, 1.466, 0.141, NULL, NULL, 18.75),
+('OU6CI', 'IE', 'CA3C', 'M-E', 0, 25, 104, 0.9271, 0.135, NULL, NULL, 21.45),
+('OU6CI', 'IE', 'CA3C', 'M-E', 0, 35, 124, 0.6683, 0.131, NULL, NULL, 24.45),
+('OU6CI', 'IE', 'CA3C', 'M-E', 0, 50, 146, 0.4936, 0.127, NULL, NULL, 28.95),
+('OU6CI', 'IE', 'CA3C', 'M-E', 0, 70, 178, 0.342, 0.123, NULL, NULL, 34.95),
+('OU6CI', 'IE', 'CA3C', 'M-E', 0, 95, 210, 0.2464, 0.121, NULL, NULL, 42.45),
+('OU6CI', 'IE', 'CA3C', 'M-E', 0, 120, 238, 0.1955, 0.12, NULL, NULL, 49.95),
+('OU6CI', 'IE', 'CA3C', 'M-E', 0, 150, 265, 0.1586, 0.116, NULL, NULL, 58.96),
+('OU6CI', 'IE', 'CA3C', 'M-E', 0, 185, 299, 0.127, 0.113, NULL, NULL, 69.46),
+('OU6CI', 'IE', 'CA3C', 'M-E', 0, 240, 344, 0.09699, 0.11, NULL, NULL, 85.96),
+('OU6CI', 'IE', 'CA3C', 'M-E', 0, 300, 385, 0.07769, 0.108, NULL, NULL, 103.96),
+('OU6CI', 'IE', 'CA3C', 'M-E', 0, 400, 427, 0.06128, 0.106, NULL, NULL, 133.97);
 
--- OU6CI IE CA3C M-F: IEC 60502-2 B.6 Cu 3-core armoured, buried_duct three_core
+-- OU6CI IE CA3C M-F: IEC 60502-2 B.6 Cu 3-core armoured, buried_duct three_core x B.15 factor at 2.5 K.m/W (whole A, rounded down)
 INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, IdUtilizacion, IdFormaAgr, IdSeccion, CorrienteAdm, Resistencia, Reactancia, CaidaTension, Neutro, PrXM) VALUES
-('OU6CI', 'IE', 'CA3C', 'M-F', 0, 16, 88, 1.466, 0.141, NULL, NULL, 18.75),
-('OU6CI', 'IE', 'CA3C', 'M-F', 0, 25, 112, 0.9271, 0.135, NULL, NULL, 21.45),
-('OU6CI', 'IE', 'CA3C', 'M-F', 0, 35, 134, 0.6683, 0.131, NULL, NULL, 24.45),
-('OU6CI', 'IE', 'CA3C', 'M-F', 0, 50, 158, 0.4936, 0.127, NULL, NULL, 28.95),
-('OU6CI', 'IE', 'CA3C', 'M-F', 0, 70, 194, 0.342, 0.123, NULL, NULL, 34.95),
-('OU6CI', 'IE', 'CA3C', 'M-F', 0, 95, 232, 0.2464, 0.121, NULL, NULL, 42.45),
-('OU6CI', 'IE', 'CA3C', 'M-F', 0, 120, 264, 0.1955, 0.12, NULL, NULL, 49.95),
-('OU6CI', 'IE', 'CA3C', 'M-F', 0, 150, 296, 0.1586, 0.116, NULL, NULL, 58.96),
-('OU6CI', 'IE', 'CA3C', 'M-F', 0, 185, 335, 0.127, 0.113, NULL, NULL, 69.46),
-('OU6CI', 'IE', 'CA3C', 'M-F', 0, 240, 387, 0.09699, 0.11, NULL, NULL, 85.96),
-('OU6CI', 'IE', 'CA3C', 'M-F', 0, 300, 435, 0.07769, 0.108, NULL, NULL, 103.96),
-('OU6CI', 'IE', 'CA3C', 'M-F', 0, 400, 492, 0.06128, 0.106, NULL, NULL, 133.97);
+('OU6CI', 'IE', 'CA3C', 'M-F', 0, 16, 74, 1.466, 0.141, NULL, NULL, 18.75),
+('OU6CI', 'IE', 'CA3C', 'M-F', 0, 25, 95, 0.9271, 0.135, NULL, NULL, 21.45),
+('OU6CI', 'IE', 'CA3C', 'M-F', 0, 35, 112, 0.6683, 0.131, NULL, NULL, 24.45),
+('OU6CI', 'IE', 'CA3C', 'M-F', 0, 50, 132, 0.4936, 0.127, NULL, NULL, 28.95),
+('OU6CI', 'IE', 'CA3C', 'M-F', 0, 70, 162, 0.342, 0.123, NULL, NULL, 34.95),
+('OU6CI', 'IE', 'CA3C', 'M-F', 0, 95, 194, 0.2464, 0.121, NULL, NULL, 42.45),
+('OU6CI', 'IE', 'CA3C', 'M-F', 0, 120, 221, 0.1955, 0.12, NULL, NULL, 49.95),
+('OU6CI', 'IE', 'CA3C', 'M-F', 0, 150, 245, 0.1586, 0.116, NULL, NULL, 58.96),
+('OU6CI', 'IE', 'CA3C', 'M-F', 0, 185, 278, 0.127, 0.113, NULL, NULL, 69.46),
+('OU6CI', 'IE', 'CA3C', 'M-F', 0, 240, 321, 0.09699, 0.11, NULL, NULL, 85.96),
+('OU6CI', 'IE', 'CA3C', 'M-F', 0, 300, 361, 0.07769, 0.108, NULL, NULL, 103.96),
+('OU6CI', 'IE', 'CA3C', 'M-F', 0, 400, 408, 0.06128, 0.106, NULL, NULL, 133.97);
 
 -- OU6CII IA CA3C M-A: IEC 60502-2 B.6 Cu 3-core armoured, in_air three_core
 INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, IdUtilizacion, IdFormaAgr, IdSeccion, CorrienteAdm, Resistencia, Reactancia, CaidaTension, Neutro, PrXM) VALUES
@@ -10272,35 +10288,35 @@ INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, I
 ('OU6CII', 'IA', 'CA3C', 'M-D', 0, 300, 599, 0.07769, 0.108, NULL, NULL, 103.96),
 ('OU6CII', 'IA', 'CA3C', 'M-D', 0, 400, 683, 0.06128, 0.106, NULL, NULL, 133.97);
 
--- OU6CII IE CA3C M-E: IEC 60502-2 B.6 Cu 3-core armoured, buried_direct three_core
+-- OU6CII IE CA3C M-E: IEC 60502-2 B.6 Cu 3-core armoured, buried_direct three_core x B.14 factor at 2.5 K.m/W (whole A, rounded down)
 INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, IdUtilizacion, IdFormaAgr, IdSeccion, CorrienteAdm, Resistencia, Reactancia, CaidaTension, Neutro, PrXM) VALUES
-('OU6CII', 'IE', 'CA3C', 'M-E', 0, 16, 101, 1.466, 0.141, NULL, NULL, 18.75),
-('OU6CII', 'IE', 'CA3C', 'M-E', 0, 25, 129, 0.9271, 0.135, NULL, NULL, 21.45),
-('OU6CII', 'IE', 'CA3C', 'M-E', 0, 35, 154, 0.6683, 0.131, NULL, NULL, 24.45),
-('OU6CII', 'IE', 'CA3C', 'M-E', 0, 50, 181, 0.4936, 0.127, NULL, NULL, 28.95),
-('OU6CII', 'IE', 'CA3C', 'M-E', 0, 70, 220, 0.342, 0.123, NULL, NULL, 34.95),
-('OU6CII', 'IE', 'CA3C', 'M-E', 0, 95, 263, 0.2464, 0.121, NULL, NULL, 42.45),
-('OU6CII', 'IE', 'CA3C', 'M-E', 0, 120, 298, 0.1955, 0.12, NULL, NULL, 49.95),
-('OU6CII', 'IE', 'CA3C', 'M-E', 0, 150, 332, 0.1586, 0.116, NULL, NULL, 58.96),
-('OU6CII', 'IE', 'CA3C', 'M-E', 0, 185, 374, 0.127, 0.113, NULL, NULL, 69.46),
-('OU6CII', 'IE', 'CA3C', 'M-E', 0, 240, 431, 0.09699, 0.11, NULL, NULL, 85.96),
-('OU6CII', 'IE', 'CA3C', 'M-E', 0, 300, 482, 0.07769, 0.108, NULL, NULL, 103.96),
-('OU6CII', 'IE', 'CA3C', 'M-E', 0, 400, 541, 0.06128, 0.106, NULL, NULL, 133.97);
+('OU6CII', 'IE', 'CA3C', 'M-E', 0, 16, 82, 1.466, 0.141, NULL, NULL, 18.75),
+('OU6CII', 'IE', 'CA3C', 'M-E', 0, 25, 104, 0.9271, 0.135, NULL, NULL, 21.45),
+('OU6CII', 'IE', 'CA3C', 'M-E', 0, 35, 124, 0.6683, 0.131, NULL, NULL, 24.45),
+('OU6CII', 'IE', 'CA3C', 'M-E', 0, 50, 146, 0.4936, 0.127, NULL, NULL, 28.95),
+('OU6CII', 'IE', 'CA3C', 'M-E', 0, 70, 178, 0.342, 0.123, NULL, NULL, 34.95),
+('OU6CII', 'IE', 'CA3C', 'M-E', 0, 95, 210, 0.2464, 0.121, NULL, NULL, 42.45),
+('OU6CII', 'IE', 'CA3C', 'M-E', 0, 120, 238, 0.1955, 0.12, NULL, NULL, 49.95),
+('OU6CII', 'IE', 'CA3C', 'M-E', 0, 150, 265, 0.1586, 0.116, NULL, NULL, 58.96),
+('OU6CII', 'IE', 'CA3C', 'M-E', 0, 185, 299, 0.127, 0.113, NULL, NULL, 69.46),
+('OU6CII', 'IE', 'CA3C', 'M-E', 0, 240, 344, 0.09699, 0.11, NULL, NULL, 85.96),
+('OU6CII', 'IE', 'CA3C', 'M-E', 0, 300, 385, 0.07769, 0.108, NULL, NULL, 103.96),
+('OU6CII', 'IE', 'CA3C', 'M-E', 0, 400, 427, 0.06128, 0.106, NULL, NULL, 133.97);
 
--- OU6CII IE CA3C M-F: IEC 60502-2 B.6 Cu 3-core armoured, buried_duct three_core
+-- OU6CII IE CA3C M-F: IEC 60502-2 B.6 Cu 3-core armoured, buried_duct three_core x B.15 factor at 2.5 K.m/W (whole A, rounded down)
 INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, IdUtilizacion, IdFormaAgr, IdSeccion, CorrienteAdm, Resistencia, Reactancia, CaidaTension, Neutro, PrXM) VALUES
-('OU6CII', 'IE', 'CA3C', 'M-F', 0, 16, 88, 1.466, 0.141, NULL, NULL, 18.75),
-('OU6CII', 'IE', 'CA3C', 'M-F', 0, 25, 112, 0.9271, 0.135, NULL, NULL, 21.45),
-('OU6CII', 'IE', 'CA3C', 'M-F', 0, 35, 134, 0.6683, 0.131, NULL, NULL, 24.45),
-('OU6CII', 'IE', 'CA3C', 'M-F', 0, 50, 158, 0.4936, 0.127, NULL, NULL, 28.95),
-('OU6CII', 'IE', 'CA3C', 'M-F', 0, 70, 194, 0.342, 0.123, NULL, NULL, 34.95),
-('OU6CII', 'IE', 'CA3C', 'M-F', 0, 95, 232, 0.2464, 0.121, NULL, NULL, 42.45),
-('OU6CII', 'IE', 'CA3C', 'M-F', 0, 120, 264, 0.1955, 0.12, NULL, NULL, 49.95),
-('OU6CII', 'IE', 'CA3C', 'M-F', 0, 150, 296, 0.1586, 0.116, NULL, NULL, 58.96),
-('OU6CII', 'IE', 'CA3C', 'M-F', 0, 185, 335, 0.127, 0.113, NULL, NULL, 69.46),
-('OU6CII', 'IE', 'CA3C', 'M-F', 0, 240, 387, 0.09699, 0.11, NULL, NULL, 85.96),
-('OU6CII', 'IE', 'CA3C', 'M-F', 0, 300, 435, 0.07769, 0.108, NULL, NULL, 103.96),
-('OU6CII', 'IE', 'CA3C', 'M-F', 0, 400, 492, 0.06128, 0.106, NULL, NULL, 133.97);
+('OU6CII', 'IE', 'CA3C', 'M-F', 0, 16, 74, 1.466, 0.141, NULL, NULL, 18.75),
+('OU6CII', 'IE', 'CA3C', 'M-F', 0, 25, 95, 0.9271, 0.135, NULL, NULL, 21.45),
+('OU6CII', 'IE', 'CA3C', 'M-F', 0, 35, 112, 0.6683, 0.131, NULL, NULL, 24.45),
+('OU6CII', 'IE', 'CA3C', 'M-F', 0, 50, 132, 0.4936, 0.127, NULL, NULL, 28.95),
+('OU6CII', 'IE', 'CA3C', 'M-F', 0, 70, 162, 0.342, 0.123, NULL, NULL, 34.95),
+('OU6CII', 'IE', 'CA3C', 'M-F', 0, 95, 194, 0.2464, 0.121, NULL, NULL, 42.45),
+('OU6CII', 'IE', 'CA3C', 'M-F', 0, 120, 221, 0.1955, 0.12, NULL, NULL, 49.95),
+('OU6CII', 'IE', 'CA3C', 'M-F', 0, 150, 245, 0.1586, 0.116, NULL, NULL, 58.96),
+('OU6CII', 'IE', 'CA3C', 'M-F', 0, 185, 278, 0.127, 0.113, NULL, NULL, 69.46),
+('OU6CII', 'IE', 'CA3C', 'M-F', 0, 240, 321, 0.09699, 0.11, NULL, NULL, 85.96),
+('OU6CII', 'IE', 'CA3C', 'M-F', 0, 300, 361, 0.07769, 0.108, NULL, NULL, 103.96),
+('OU6CII', 'IE', 'CA3C', 'M-F', 0, 400, 408, 0.06128, 0.106, NULL, NULL, 133.97);
 
 -- OU13CI IA CA3C M-A: IEC 60502-2 B.6 Cu 3-core armoured, in_air three_core
 INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, IdUtilizacion, IdFormaAgr, IdSeccion, CorrienteAdm, Resistencia, Reactancia, CaidaTension, Neutro, PrXM) VALUES
@@ -10358,33 +10374,33 @@ INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, I
 ('OU13CI', 'IA', 'CA3C', 'M-D', 0, 300, 599, 0.07769, 0.108, NULL, NULL, 108.91),
 ('OU13CI', 'IA', 'CA3C', 'M-D', 0, 400, 683, 0.06128, 0.106, NULL, NULL, 138.91);
 
--- OU13CI IE CA3C M-E: IEC 60502-2 B.6 Cu 3-core armoured, buried_direct three_core
+-- OU13CI IE CA3C M-E: IEC 60502-2 B.6 Cu 3-core armoured, buried_direct three_core x B.14 factor at 2.5 K.m/W (whole A, rounded down)
 INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, IdUtilizacion, IdFormaAgr, IdSeccion, CorrienteAdm, Resistencia, Reactancia, CaidaTension, Neutro, PrXM) VALUES
-('OU13CI', 'IE', 'CA3C', 'M-E', 0, 25, 129, 0.9271, 0.135, NULL, NULL, 26.4),
-('OU13CI', 'IE', 'CA3C', 'M-E', 0, 35, 154, 0.6683, 0.131, NULL, NULL, 29.4),
-('OU13CI', 'IE', 'CA3C', 'M-E', 0, 50, 181, 0.4936, 0.127, NULL, NULL, 33.9),
-('OU13CI', 'IE', 'CA3C', 'M-E', 0, 70, 220, 0.342, 0.123, NULL, NULL, 39.9),
-('OU13CI', 'IE', 'CA3C', 'M-E', 0, 95, 263, 0.2464, 0.121, NULL, NULL, 47.4),
-('OU13CI', 'IE', 'CA3C', 'M-E', 0, 120, 298, 0.1955, 0.12, NULL, NULL, 54.9),
-('OU13CI', 'IE', 'CA3C', 'M-E', 0, 150, 332, 0.1586, 0.116, NULL, NULL, 63.91),
-('OU13CI', 'IE', 'CA3C', 'M-E', 0, 185, 374, 0.127, 0.113, NULL, NULL, 74.41),
-('OU13CI', 'IE', 'CA3C', 'M-E', 0, 240, 431, 0.09699, 0.11, NULL, NULL, 90.91),
-('OU13CI', 'IE', 'CA3C', 'M-E', 0, 300, 482, 0.07769, 0.108, NULL, NULL, 108.91),
-('OU13CI', 'IE', 'CA3C', 'M-E', 0, 400, 541, 0.06128, 0.106, NULL, NULL, 138.91);
+('OU13CI', 'IE', 'CA3C', 'M-E', 0, 25, 104, 0.9271, 0.135, NULL, NULL, 26.4),
+('OU13CI', 'IE', 'CA3C', 'M-E', 0, 35, 124, 0.6683, 0.131, NULL, NULL, 29.4),
+('OU13CI', 'IE', 'CA3C', 'M-E', 0, 50, 146, 0.4936, 0.127, NULL, NULL, 33.9),
+('OU13CI', 'IE', 'CA3C', 'M-E', 0, 70, 178, 0.342, 0.123, NULL, NULL, 39.9),
+('OU13CI', 'IE', 'CA3C', 'M-E', 0, 95, 210, 0.2464, 0.121, NULL, NULL, 47.4),
+('OU13CI', 'IE', 'CA3C', 'M-E', 0, 120, 238, 0.1955, 0.12, NULL, NULL, 54.9),
+('OU13CI', 'IE', 'CA3C', 'M-E', 0, 150, 265, 0.1586, 0.116, NULL, NULL, 63.91),
+('OU13CI', 'IE', 'CA3C', 'M-E', 0, 185, 299, 0.127, 0.113, NULL, NULL, 74.41),
+('OU13CI', 'IE', 'CA3C', 'M-E', 0, 240, 344, 0.09699, 0.11, NULL, NULL, 90.91),
+('OU13CI', 'IE', 'CA3C', 'M-E', 0, 300, 385, 0.07769, 0.108, NULL, NULL, 108.91),
+('OU13CI', 'IE', 'CA3C', 'M-E', 0, 400, 427, 0.06128, 0.106, NULL, NULL, 138.91);
 
--- OU13CI IE CA3C M-F: IEC 60502-2 B.6 Cu 3-core armoured, buried_duct three_core
+-- OU13CI IE CA3C M-F: IEC 60502-2 B.6 Cu 3-core armoured, buried_duct three_core x B.15 factor at 2.5 K.m/W (whole A, rounded down)
 INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, IdUtilizacion, IdFormaAgr, IdSeccion, CorrienteAdm, Resistencia, Reactancia, CaidaTension, Neutro, PrXM) VALUES
-('OU13CI', 'IE', 'CA3C', 'M-F', 0, 25, 112, 0.9271, 0.135, NULL, NULL, 26.4),
-('OU13CI', 'IE', 'CA3C', 'M-F', 0, 35, 134, 0.6683, 0.131, NULL, NULL, 29.4),
-('OU13CI', 'IE', 'CA3C', 'M-F', 0, 50, 158, 0.4936, 0.127, NULL, NULL, 33.9),
-('OU13CI', 'IE', 'CA3C', 'M-F', 0, 70, 194, 0.342, 0.123, NULL, NULL, 39.9),
-('OU13CI', 'IE', 'CA3C', 'M-F', 0, 95, 232, 0.2464, 0.121, NULL, NULL, 47.4),
-('OU13CI', 'IE', 'CA3C', 'M-F', 0, 120, 264, 0.1955, 0.12, NULL, NULL, 54.9),
-('OU13CI', 'IE', 'CA3C', 'M-F', 0, 150, 296, 0.1586, 0.116, NULL, NULL, 63.91),
-('OU13CI', 'IE', 'CA3C', 'M-F', 0, 185, 335, 0.127, 0.113, NULL, NULL, 74.41),
-('OU13CI', 'IE', 'CA3C', 'M-F', 0, 240, 387, 0.09699, 0.11, NULL, NULL, 90.91),
-('OU13CI', 'IE', 'CA3C', 'M-F', 0, 300, 435, 0.07769, 0.108, NULL, NULL, 108.91),
-('OU13CI', 'IE', 'CA3C', 'M-F', 0, 400, 492, 0.06128, 0.106, NULL, NULL, 138.91);
+('OU13CI', 'IE', 'CA3C', 'M-F', 0, 25, 95, 0.9271, 0.135, NULL, NULL, 26.4),
+('OU13CI', 'IE', 'CA3C', 'M-F', 0, 35, 112, 0.6683, 0.131, NULL, NULL, 29.4),
+('OU13CI', 'IE', 'CA3C', 'M-F', 0, 50, 132, 0.4936, 0.127, NULL, NULL, 33.9),
+('OU13CI', 'IE', 'CA3C', 'M-F', 0, 70, 162, 0.342, 0.123, NULL, NULL, 39.9),
+('OU13CI', 'IE', 'CA3C', 'M-F', 0, 95, 194, 0.2464, 0.121, NULL, NULL, 47.4),
+('OU13CI', 'IE', 'CA3C', 'M-F', 0, 120, 221, 0.1955, 0.12, NULL, NULL, 54.9),
+('OU13CI', 'IE', 'CA3C', 'M-F', 0, 150, 245, 0.1586, 0.116, NULL, NULL, 63.91),
+('OU13CI', 'IE', 'CA3C', 'M-F', 0, 185, 278, 0.127, 0.113, NULL, NULL, 74.41),
+('OU13CI', 'IE', 'CA3C', 'M-F', 0, 240, 321, 0.09699, 0.11, NULL, NULL, 90.91),
+('OU13CI', 'IE', 'CA3C', 'M-F', 0, 300, 361, 0.07769, 0.108, NULL, NULL, 108.91),
+('OU13CI', 'IE', 'CA3C', 'M-F', 0, 400, 408, 0.06128, 0.106, NULL, NULL, 138.91);
 
 -- OU13CII IA CA3C M-A: IEC 60502-2 B.6 Cu 3-core armoured, in_air three_core
 INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, IdUtilizacion, IdFormaAgr, IdSeccion, CorrienteAdm, Resistencia, Reactancia, CaidaTension, Neutro, PrXM) VALUES
@@ -10442,33 +10458,33 @@ INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, I
 ('OU13CII', 'IA', 'CA3C', 'M-D', 0, 300, 599, 0.07769, 0.108, NULL, NULL, 108.91),
 ('OU13CII', 'IA', 'CA3C', 'M-D', 0, 400, 683, 0.06128, 0.106, NULL, NULL, 138.91);
 
--- OU13CII IE CA3C M-E: IEC 60502-2 B.6 Cu 3-core armoured, buried_direct three_core
+-- OU13CII IE CA3C M-E: IEC 60502-2 B.6 Cu 3-core armoured, buried_direct three_core x B.14 factor at 2.5 K.m/W (whole A, rounded down)
 INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, IdUtilizacion, IdFormaAgr, IdSeccion, CorrienteAdm, Resistencia, Reactancia, CaidaTension, Neutro, PrXM) VALUES
-('OU13CII', 'IE', 'CA3C', 'M-E', 0, 25, 129, 0.9271, 0.135, NULL, NULL, 26.4),
-('OU13CII', 'IE', 'CA3C', 'M-E', 0, 35, 154, 0.6683, 0.131, NULL, NULL, 29.4),
-('OU13CII', 'IE', 'CA3C', 'M-E', 0, 50, 181, 0.4936, 0.127, NULL, NULL, 33.9),
-('OU13CII', 'IE', 'CA3C', 'M-E', 0, 70, 220, 0.342, 0.123, NULL, NULL, 39.9),
-('OU13CII', 'IE', 'CA3C', 'M-E', 0, 95, 263, 0.2464, 0.121, NULL, NULL, 47.4),
-('OU13CII', 'IE', 'CA3C', 'M-E', 0, 120, 298, 0.1955, 0.12, NULL, NULL, 54.9),
-('OU13CII', 'IE', 'CA3C', 'M-E', 0, 150, 332, 0.1586, 0.116, NULL, NULL, 63.91),
-('OU13CII', 'IE', 'CA3C', 'M-E', 0, 185, 374, 0.127, 0.113, NULL, NULL, 74.41),
-('OU13CII', 'IE', 'CA3C', 'M-E', 0, 240, 431, 0.09699, 0.11, NULL, NULL, 90.91),
-('OU13CII', 'IE', 'CA3C', 'M-E', 0, 300, 482, 0.07769, 0.108, NULL, NULL, 108.91),
-('OU13CII', 'IE', 'CA3C', 'M-E', 0, 400, 541, 0.06128, 0.106, NULL, NULL, 138.91);
+('OU13CII', 'IE', 'CA3C', 'M-E', 0, 25, 104, 0.9271, 0.135, NULL, NULL, 26.4),
+('OU13CII', 'IE', 'CA3C', 'M-E', 0, 35, 124, 0.6683, 0.131, NULL, NULL, 29.4),
+('OU13CII', 'IE', 'CA3C', 'M-E', 0, 50, 146, 0.4936, 0.127, NULL, NULL, 33.9),
+('OU13CII', 'IE', 'CA3C', 'M-E', 0, 70, 178, 0.342, 0.123, NULL, NULL, 39.9),
+('OU13CII', 'IE', 'CA3C', 'M-E', 0, 95, 210, 0.2464, 0.121, NULL, NULL, 47.4),
+('OU13CII', 'IE', 'CA3C', 'M-E', 0, 120, 238, 0.1955, 0.12, NULL, NULL, 54.9),
+('OU13CII', 'IE', 'CA3C', 'M-E', 0, 150, 265, 0.1586, 0.116, NULL, NULL, 63.91),
+('OU13CII', 'IE', 'CA3C', 'M-E', 0, 185, 299, 0.127, 0.113, NULL, NULL, 74.41),
+('OU13CII', 'IE', 'CA3C', 'M-E', 0, 240, 344, 0.09699, 0.11, NULL, NULL, 90.91),
+('OU13CII', 'IE', 'CA3C', 'M-E', 0, 300, 385, 0.07769, 0.108, NULL, NULL, 108.91),
+('OU13CII', 'IE', 'CA3C', 'M-E', 0, 400, 427, 0.06128, 0.106, NULL, NULL, 138.91);
 
--- OU13CII IE CA3C M-F: IEC 60502-2 B.6 Cu 3-core armoured, buried_duct three_core
+-- OU13CII IE CA3C M-F: IEC 60502-2 B.6 Cu 3-core armoured, buried_duct three_core x B.15 factor at 2.5 K.m/W (whole A, rounded down)
 INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, IdUtilizacion, IdFormaAgr, IdSeccion, CorrienteAdm, Resistencia, Reactancia, CaidaTension, Neutro, PrXM) VALUES
-('OU13CII', 'IE', 'CA3C', 'M-F', 0, 25, 112, 0.9271, 0.135, NULL, NULL, 26.4),
-('OU13CII', 'IE', 'CA3C', 'M-F', 0, 35, 134, 0.6683, 0.131, NULL, NULL, 29.4),
-('OU13CII', 'IE', 'CA3C', 'M-F', 0, 50, 158, 0.4936, 0.127, NULL, NULL, 33.9),
-('OU13CII', 'IE', 'CA3C', 'M-F', 0, 70, 194, 0.342, 0.123, NULL, NULL, 39.9),
-('OU13CII', 'IE', 'CA3C', 'M-F', 0, 95, 232, 0.2464, 0.121, NULL, NULL, 47.4),
-('OU13CII', 'IE', 'CA3C', 'M-F', 0, 120, 264, 0.1955, 0.12, NULL, NULL, 54.9),
-('OU13CII', 'IE', 'CA3C', 'M-F', 0, 150, 296, 0.1586, 0.116, NULL, NULL, 63.91),
-('OU13CII', 'IE', 'CA3C', 'M-F', 0, 185, 335, 0.127, 0.113, NULL, NULL, 74.41),
-('OU13CII', 'IE', 'CA3C', 'M-F', 0, 240, 387, 0.09699, 0.11, NULL, NULL, 90.91),
-('OU13CII', 'IE', 'CA3C', 'M-F', 0, 300, 435, 0.07769, 0.108, NULL, NULL, 108.91),
-('OU13CII', 'IE', 'CA3C', 'M-F', 0, 400, 492, 0.06128, 0.106, NULL, NULL, 138.91);
+('OU13CII', 'IE', 'CA3C', 'M-F', 0, 25, 95, 0.9271, 0.135, NULL, NULL, 26.4),
+('OU13CII', 'IE', 'CA3C', 'M-F', 0, 35, 112, 0.6683, 0.131, NULL, NULL, 29.4),
+('OU13CII', 'IE', 'CA3C', 'M-F', 0, 50, 132, 0.4936, 0.127, NULL, NULL, 33.9),
+('OU13CII', 'IE', 'CA3C', 'M-F', 0, 70, 162, 0.342, 0.123, NULL, NULL, 39.9),
+('OU13CII', 'IE', 'CA3C', 'M-F', 0, 95, 194, 0.2464, 0.121, NULL, NULL, 47.4),
+('OU13CII', 'IE', 'CA3C', 'M-F', 0, 120, 221, 0.1955, 0.12, NULL, NULL, 54.9),
+('OU13CII', 'IE', 'CA3C', 'M-F', 0, 150, 245, 0.1586, 0.116, NULL, NULL, 63.91),
+('OU13CII', 'IE', 'CA3C', 'M-F', 0, 185, 278, 0.127, 0.113, NULL, NULL, 74.41),
+('OU13CII', 'IE', 'CA3C', 'M-F', 0, 240, 321, 0.09699, 0.11, NULL, NULL, 90.91),
+('OU13CII', 'IE', 'CA3C', 'M-F', 0, 300, 361, 0.07769, 0.108, NULL, NULL, 108.91),
+('OU13CII', 'IE', 'CA3C', 'M-F', 0, 400, 408, 0.06128, 0.106, NULL, NULL, 138.91);
 
 -- OU33CI IA CA3C M-A: IEC 60502-2 B.6 Cu 3-core armoured, in_air three_core
 INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, IdUtilizacion, IdFormaAgr, IdSeccion, CorrienteAdm, Resistencia, Reactancia, CaidaTension, Neutro, PrXM) VALUES
@@ -10518,26 +10534,26 @@ INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, I
 ('OU33CI', 'IA', 'CA3C', 'M-D', 0, 300, 599, 0.07769, 0.108, NULL, NULL, 123.76),
 ('OU33CI', 'IA', 'CA3C', 'M-D', 0, 400, 683, 0.06128, 0.106, NULL, NULL, 153.76);
 
--- OU33CI IE CA3C M-E: IEC 60502-2 B.6 Cu 3-core armoured, buried_direct three_core
+-- OU33CI IE CA3C M-E: IEC 60502-2 B.6 Cu 3-core armoured, buried_direct three_core x B.14 factor at 2.5 K.m/W (whole A, rounded down)
 INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, IdUtilizacion, IdFormaAgr, IdSeccion, CorrienteAdm, Resistencia, Reactancia, CaidaTension, Neutro, PrXM) VALUES
-('OU33CI', 'IE', 'CA3C', 'M-E', 0, 50, 181, 0.4936, 0.127, NULL, NULL, 48.75),
-('OU33CI', 'IE', 'CA3C', 'M-E', 0, 70, 220, 0.342, 0.123, NULL, NULL, 54.75),
-('OU33CI', 'IE', 'CA3C', 'M-E', 0, 95, 263, 0.2464, 0.121, NULL, NULL, 62.25),
-('OU33CI', 'IE', 'CA3C', 'M-E', 0, 120, 298, 0.1955, 0.12, NULL, NULL, 69.75),
-('OU33CI', 'IE', 'CA3C', 'M-E', 0, 150, 332, 0.1586, 0.116, NULL, NULL, 78.76),
-('OU33CI', 'IE', 'CA3C', 'M-E', 0, 185, 374, 0.127, 0.113, NULL, NULL, 89.26),
-('OU33CI', 'IE', 'CA3C', 'M-E', 0, 240, 431, 0.09699, 0.11, NULL, NULL, 105.76),
-('OU33CI', 'IE', 'CA3C', 'M-E', 0, 300, 482, 0.07769, 0.108, NULL, NULL, 123.76),
-('OU33CI', 'IE', 'CA3C', 'M-E', 0, 400, 541, 0.06128, 0.106, NULL, NULL, 153.76);
+('OU33CI', 'IE', 'CA3C', 'M-E', 0, 50, 146, 0.4936, 0.127, NULL, NULL, 48.75),
+('OU33CI', 'IE', 'CA3C', 'M-E', 0, 70, 178, 0.342, 0.123, NULL, NULL, 54.75),
+('OU33CI', 'IE', 'CA3C', 'M-E', 0, 95, 210, 0.2464, 0.121, NULL, NULL, 62.25),
+('OU33CI', 'IE', 'CA3C', 'M-E', 0, 120, 238, 0.1955, 0.12, NULL, NULL, 69.75),
+('OU33CI', 'IE', 'CA3C', 'M-E', 0, 150, 265, 0.1586, 0.116, NULL, NULL, 78.76),
+('OU33CI', 'IE', 'CA3C', 'M-E', 0, 185, 299, 0.127, 0.113, NULL, NULL, 89.26),
+('OU33CI', 'IE', 'CA3C', 'M-E', 0, 240, 344, 0.09699, 0.11, NULL, NULL, 105.76),
+('OU33CI', 'IE', 'CA3C', 'M-E', 0, 300, 385, 0.07769, 0.108, NULL, NULL, 123.76),
+('OU33CI', 'IE', 'CA3C', 'M-E', 0, 400, 427, 0.06128, 0.106, NULL, NULL, 153.76);
 
--- OU33CI IE CA3C M-F: IEC 60502-2 B.6 Cu 3-core armoured, buried_duct three_core
+-- OU33CI IE CA3C M-F: IEC 60502-2 B.6 Cu 3-core armoured, buried_duct three_core x B.15 factor at 2.5 K.m/W (whole A, rounded down)
 INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, IdUtilizacion, IdFormaAgr, IdSeccion, CorrienteAdm, Resistencia, Reactancia, CaidaTension, Neutro, PrXM) VALUES
-('OU33CI', 'IE', 'CA3C', 'M-F', 0, 50, 158, 0.4936, 0.127, NULL, NULL, 48.75),
-('OU33CI', 'IE', 'CA3C', 'M-F', 0, 70, 194, 0.342, 0.123, NULL, NULL, 54.75),
-('OU33CI', 'IE', 'CA3C', 'M-F', 0, 95, 232, 0.2464, 0.121, NULL, NULL, 62.25),
-('OU33CI', 'IE', 'CA3C', 'M-F', 0, 120, 264, 0.1955, 0.12, NULL, NULL, 69.75),
-('OU33CI', 'IE', 'CA3C', 'M-F', 0, 150, 296, 0.1586, 0.116, NULL, NULL, 78.76),
-('OU33CI', 'IE', 'CA3C', 'M-F', 0, 185, 335, 0.127, 0.113, NULL, NULL, 89.26),
-('OU33CI', 'IE', 'CA3C', 'M-F', 0, 240, 387, 0.09699, 0.11, NULL, NULL, 105.76),
-('OU33CI', 'IE', 'CA3C', 'M-F', 0, 300, 435, 0.07769, 0.108, NULL, NULL, 123.76),
-('OU33CI', 'IE', 'CA3C', 'M-F', 0, 400, 492, 0.06128, 0.106, NULL, NULL, 153.76);
+('OU33CI', 'IE', 'CA3C', 'M-F', 0, 50, 132, 0.4936, 0.127, NULL, NULL, 48.75),
+('OU33CI', 'IE', 'CA3C', 'M-F', 0, 70, 162, 0.342, 0.123, NULL, NULL, 54.75),
+('OU33CI', 'IE', 'CA3C', 'M-F', 0, 95, 194, 0.2464, 0.121, NULL, NULL, 62.25),
+('OU33CI', 'IE', 'CA3C', 'M-F', 0, 120, 221, 0.1955, 0.12, NULL, NULL, 69.75),
+('OU33CI', 'IE', 'CA3C', 'M-F', 0, 150, 245, 0.1586, 0.116, NULL, NULL, 78.76),
+('OU33CI', 'IE', 'CA3C', 'M-F', 0, 185, 278, 0.127, 0.113, NULL, NULL, 89.26),
+('OU33CI', 'IE', 'CA3C', 'M-F', 0, 240, 321, 0.09699, 0.11, NULL, NULL, 105.76),
+('OU33CI', 'IE', 'CA3C', 'M-F', 0, 300, 361, 0.07769, 0.108, NULL, NULL, 123.76),
+('OU33CI', 'IE', 'CA3C', 'M-F', 0, 400, 408, 0.06128, 0.106, NULL, NULL, 153.76);
