@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <algorithm>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
 #include "AccesoBD.h"
 #include "Mensajes.h"
@@ -114,8 +114,7 @@ TEST(Mensajes, TheBoxPutsTheDefaultButtonUnderReturn) {
         {msg::Botones::SiNo, msg::Respuesta::No, QStringLiteral("&No"), msg::Respuesta::No},
         {msg::Botones::SiNo, msg::Respuesta::Si, QStringLiteral("&Sí"), msg::Respuesta::No},
         {msg::Botones::Aceptar, msg::Respuesta::Aceptar, QStringLiteral("Aceptar"), msg::Respuesta::Aceptar},
-        {msg::Botones::AceptarCancelar, msg::Respuesta::Cancelar, QStringLiteral("Cancelar"),
-         msg::Respuesta::Cancelar},
+        {msg::Botones::AceptarCancelar, msg::Respuesta::Cancelar, QStringLiteral("Cancelar"), msg::Respuesta::Cancelar},
     };
     for (const Caso& c : casos) {
         msg::Caja caja({QStringLiteral("¿Continúa?"), msg::kTitulo, msg::Icono::Pregunta, c.botones, c.predeterminada});
