@@ -204,7 +204,7 @@ void Dejar_Abierta(PantallaAsistente* pantalla) {
 }
 
 void Error_Navegacion() {
-    msg::Mostrar(kErrorPantalla, msg::Icono::Ninguno, msg::kTitulo, msg::Botones::Aceptar);
+    msg::Mostrar(kErrorPantalla, msg::Icono::Ninguno, msg::kTituloAplicacion, msg::Botones::Aceptar);
 }
 
 QString Titulo_Paso(const QString& nombre) {

@@ -204,7 +204,7 @@ void FrmBTPantalla14::Cargar_Grilla_mfgCables() {
         imgSiguiente()->setEnabled(false);
     } else if (rs->bof() || rs->eof()) {
         msg::Mostrar(QStringLiteral("No hay cables disponibles para la combinacion seleccionada."), msg::Icono::Critico,
-                     msg::kTitulo, msg::Botones::Aceptar);
+                     msg::kTituloAplicacion, msg::Botones::Aceptar);
         imgSiguiente()->setEnabled(false);
     } else {
         Formatear_Grilla_mfgCables();
@@ -301,7 +301,8 @@ bool FrmBTPantalla14::Confirmar() {
                                "(aunque en teoría se podría hacer) y por lo tanto los resultados del Cálculo pueden no "
                                "ser los previstos.") +
                 u'\r' + QStringLiteral("Continúa ?"),
-            msg::Icono::Pregunta, QStringLiteral("Corvana >> Selección Cable"), msg::Botones::SiNo);
+            msg::Icono::Pregunta, QStringLiteral("Corvana >> Selección Cable"), msg::Botones::SiNo,
+            msg::Respuesta::No);
         if (r != msg::Respuesta::Si) return false;
     }
     return true;

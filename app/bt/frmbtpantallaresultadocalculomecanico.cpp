@@ -24,9 +24,6 @@ const QString kMascara = QStringLiteral("######0.00");
 const bool registrada =
     asistente::Registrar_Pantalla(kNombre, [] { return new FrmBTPantallaResultadoCalculoMecanico; });
 
-// True while the window is loaded without being shown.
-bool oculta = false;
-
 QTableWidget* Grilla(const QString& nombre, QWidget* padre) {
     auto* t = new QTableWidget(padre);
     t->setObjectName(nombre);
@@ -138,10 +135,7 @@ FrmBTPantallaResultadoCalculoMecanico::FrmBTPantallaResultadoCalculoMecanico()
 }
 
 PantallaAsistente* FrmBTPantallaResultadoCalculoMecanico::Cargar_Sin_Mostrar() {
-    oculta = true;
-    PantallaAsistente* p = asistente::Cargar(kNombre);
-    oculta = false;
-    return p;
+    return asistente::Cargar(kNombre);
 }
 
 // --- load -------------------------------------------------------------------------
@@ -158,7 +152,10 @@ void FrmBTPantallaResultadoCalculoMecanico::Preparar() {
     }
     // The caller's hourglass ends here.
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
-    if (!error.isEmpty() && !oculta) msg::Mostrar(error, msg::Icono::Critico, msg::kTitulo, msg::Botones::Aceptar);
+    // Announced on every load, also when the window is passed unseen: the
+    // user goes on to the prices or the report of a line whose mechanics
+    // could not be worked out.
+    if (!error.isEmpty()) msg::Mostrar(error, msg::Icono::Critico, msg::kTitulo, msg::Botones::Aceptar);
 
     Formatear_Grilla_mfgResultados();
     Formatear_Grilla_mfgTendidos();

@@ -23,8 +23,8 @@ public:
     FrmBTPantallaResultadoCalculoMecanico();
 
     // Loads the window without showing it (the inputs screen's second
-    // Siguiente): the whole load runs, but a failed calculation is not
-    // announced, since its figures are never shown.
+    // Siguiente): the whole load runs, and a failed calculation is announced
+    // as when the window is shown.
     static PantallaAsistente* Cargar_Sin_Mostrar();
 
     void imgAnterior_Click() override;

@@ -96,7 +96,7 @@ void PantallaPreciosPaso::Cargar_Grilla_mfgPreciosCables() {
     // empty list.
     if (!rs || rs->eof()) {
         msg::Mostrar(QStringLiteral("No hay cables disponibles para la combinacion seleccionada."),
-                     msg::Icono::Critico);
+                     msg::Icono::Critico, msg::kTituloAplicacion, msg::Botones::Aceptar);
         etiqueta_->setEnabled(false);
         Deshabilitar_Texto(Text1_);
         imgActualizar_->setEnabled(false);
@@ -124,7 +124,8 @@ void PantallaPreciosPaso::imgActualizar_Click() {
     if (!imgActualizar_->isEnabled()) return;
     const QString texto = Text1_->text();
     if (texto.isEmpty()) {
-        msg::Mostrar(QStringLiteral("Ingrese el precio por metro del cable."), msg::Icono::Critico);
+        msg::Mostrar(QStringLiteral("Ingrese el precio por metro del cable."), msg::Icono::Critico,
+                     msg::kTituloAplicacion, msg::Botones::Aceptar);
         return;
     }
     precios::Fila f;

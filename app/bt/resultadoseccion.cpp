@@ -297,7 +297,7 @@ void PantallaResultadoSeccion::imgActualizar_Click() {
     const QString texto = Text1_->text();
     if (texto.isEmpty()) {
         msg::Mostrar(QStringLiteral("Ingrese un precio para la sección seleccionada en el campo Precio sección."),
-                     msg::Icono::Critico);
+                     msg::Icono::Critico, msg::kTituloAplicacion, msg::Botones::Aceptar);
         return;
     }
     double precio = 0;
@@ -306,7 +306,7 @@ void PantallaResultadoSeccion::imgActualizar_Click() {
         msg::Mostrar(QStringLiteral("El precio ingresado para la sección en el campo Precio sección es") +
                          QStringLiteral("\n\r") +
                          QStringLiteral("el mismo que el de la base de datos. No se realizarán cambios."),
-                     msg::Icono::Critico);
+                     msg::Icono::Critico, msg::kTituloAplicacion, msg::Botones::Aceptar);
         return;
     }
     precios::Escribir_Precio(Cable(), seccion_, precio);
@@ -316,7 +316,7 @@ bool PantallaResultadoSeccion::Confirmar() {
     if (!Text1_->isEnabled()) return false;
     if (!Text1_->text().isEmpty()) return true;
     return msg::Mostrar(QStringLiteral("¿Desea ingresar un precio por metro para alguna de las secciones calculadas?"),
-                        msg::Icono::Pregunta, msg::kTitulo, msg::Botones::SiNo) == msg::Respuesta::No;
+                        msg::Icono::Pregunta, msg::kTituloAplicacion, msg::Botones::SiNo) == msg::Respuesta::No;
 }
 
 // --- low voltage ---------------------------------------------------------------------

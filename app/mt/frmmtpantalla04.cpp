@@ -62,7 +62,7 @@ bool FrmMTPantalla04::Confirmar() {
                            "teoría se podría hacer) y por lo tanto los resultados del Cálculo pueden no ser los "
                            "previstos.") +
             u'\r' + QStringLiteral("Continúa ?"),
-        msg::Icono::Pregunta, QStringLiteral("Corvana >> Selección Cable"), msg::Botones::SiNo);
+        msg::Icono::Pregunta, QStringLiteral("Corvana >> Selección Cable"), msg::Botones::SiNo, msg::Respuesta::No);
     return r == msg::Respuesta::Si;
 }
 

@@ -52,7 +52,7 @@ FrmMTPantalla06::FrmMTPantalla06()
            QStringLiteral("Debe ingresar una capacidad de ruptura ó poder de corte de la protección."),
            QStringLiteral("La corriente de corto circuito trifásico de la red debe ser un valor entre 0,5 y 150."),
            QStringLiteral("La corriente de corto circuito monofásico de la red debe ser un valor entre 0,1 y 150."),
-           msg::kTitulo}) {
+           msg::kTituloAplicacion}) {
     (void)registrada;
 }
 

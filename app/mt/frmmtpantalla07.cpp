@@ -32,7 +32,7 @@ FrmMTPantalla07::Numeros& FrmMTPantalla07::Guardados() {
 
 FrmMTPantalla07::FrmMTPantalla07()
     : PantallaCarga({kNombre, Nivel::MT, Tipo::Paso, QStringLiteral("Datos de la carga"), /*guardarAlSalir=*/true},
-                    {kMotor, QStringLiteral("Motor eléctrico"), msg::kTitulo,
+                    {kMotor, QStringLiteral("Motor eléctrico"), msg::kTituloAplicacion,
                      /*normalizarCorrienteYActiva=*/false, /*reactivaAntesQueActiva=*/true,
                      /*comprobarFactorSiempre=*/true,
                      QStringLiteral("Debe ingresar una corriente nominal, en el momento del arranque,") + kSalto +

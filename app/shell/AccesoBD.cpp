@@ -44,7 +44,7 @@ void Cerrar_Conexion(Conexion& objConexion, Recordset& objRecordset) {
 }
 
 void Mostrar_Error(const QString& strMensaje) {
-    msg::Mostrar(strMensaje, msg::Icono::Ninguno, msg::kTitulo, msg::Botones::Aceptar);
+    msg::Mostrar(strMensaje, msg::Icono::Ninguno, msg::kTituloAplicacion, msg::Botones::Aceptar);
 }
 
 tdb::Value Valor(const QString& texto) { return tdb::Value(texto.toStdString()); }

@@ -1,7 +1,12 @@
 #include "Mensajes.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QLayout>
 #include <QPushButton>
+#include <QScreen>
+#include <algorithm>
 
 namespace msg {
 
@@ -12,48 +17,120 @@ Presentador& presentador() {
     return p;
 }
 
+bool Tiene_Boton(Botones botones, Respuesta r) {
+    switch (botones) {
+        case Botones::Aceptar: return r == Respuesta::Aceptar;
+        case Botones::AceptarCancelar: return r == Respuesta::Aceptar || r == Respuesta::Cancelar;
+        case Botones::SiNo: return r == Respuesta::Si || r == Respuesta::No;
+        case Botones::SiNoCancelar: return r == Respuesta::Si || r == Respuesta::No || r == Respuesta::Cancelar;
+    }
+    return false;
+}
+
+Respuesta Primer_Boton(Botones botones) {
+    return botones == Botones::SiNo || botones == Botones::SiNoCancelar ? Respuesta::Si : Respuesta::Aceptar;
+}
+
 Respuesta mostrarReal(const Mensaje& m) {
-    QMessageBox box(QApplication::activeWindow());
-    box.setWindowTitle(m.titulo);
-    box.setText(NormalizarSaltos(m.texto));
-    switch (m.icono) {
-        case Icono::Critico: box.setIcon(QMessageBox::Critical); break;
-        case Icono::Pregunta: box.setIcon(QMessageBox::Question); break;
-        case Icono::Exclamacion: box.setIcon(QMessageBox::Warning); break;
-        case Icono::Informacion: box.setIcon(QMessageBox::Information); break;
-        case Icono::Ninguno: box.setIcon(QMessageBox::NoIcon); break;
-    }
-    QPushButton* si = nullptr;
-    QPushButton* no = nullptr;
-    QPushButton* aceptar = nullptr;
-    QPushButton* cancelar = nullptr;
-    switch (m.botones) {
-        case Botones::Aceptar: aceptar = box.addButton(QStringLiteral("Aceptar"), QMessageBox::AcceptRole); break;
-        case Botones::AceptarCancelar:
-            aceptar = box.addButton(QStringLiteral("Aceptar"), QMessageBox::AcceptRole);
-            cancelar = box.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
-            break;
-        case Botones::SiNo:
-            si = box.addButton(QStringLiteral("&Sí"), QMessageBox::YesRole);
-            no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
-            break;
-        case Botones::SiNoCancelar:
-            si = box.addButton(QStringLiteral("&Sí"), QMessageBox::YesRole);
-            no = box.addButton(QStringLiteral("&No"), QMessageBox::NoRole);
-            cancelar = box.addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
-            break;
-    }
-    if (cancelar) box.setEscapeButton(cancelar);
-    box.exec();
-    auto* clicked = box.clickedButton();
-    if (clicked && clicked == si) return Respuesta::Si;
-    if (clicked && clicked == no) return Respuesta::No;
-    if (clicked && clicked == aceptar) return Respuesta::Aceptar;
-    if (m.botones == Botones::SiNo) return Respuesta::No;
-    return m.botones == Botones::Aceptar ? Respuesta::Aceptar : Respuesta::Cancelar;
+    Caja caja(m, QApplication::activeWindow());
+    caja.exec();
+    return caja.Respuesta_Elegida();
 }
 
 }  // namespace
+
+Caja::Caja(const Mensaje& m, QWidget* padre) : QMessageBox(padre), botones_(m.botones) {
+    setWindowTitle(m.titulo);
+    // Texts from the engine or the databases may hold '<' or '&': never markup.
+    setTextFormat(Qt::PlainText);
+    setText(NormalizarSaltos(m.texto));
+    switch (m.icono) {
+        case Icono::Critico: setIcon(QMessageBox::Critical); break;
+        case Icono::Pregunta: setIcon(QMessageBox::Question); break;
+        case Icono::Exclamacion: setIcon(QMessageBox::Warning); break;
+        case Icono::Informacion: setIcon(QMessageBox::Information); break;
+        case Icono::Ninguno: setIcon(QMessageBox::NoIcon); break;
+    }
+    switch (m.botones) {
+        case Botones::Aceptar: aceptar_ = addButton(QStringLiteral("Aceptar"), QMessageBox::AcceptRole); break;
+        case Botones::AceptarCancelar:
+            aceptar_ = addButton(QStringLiteral("Aceptar"), QMessageBox::AcceptRole);
+            cancelar_ = addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
+            break;
+        case Botones::SiNo:
+            si_ = addButton(QStringLiteral("&Sí"), QMessageBox::YesRole);
+            no_ = addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+            break;
+        case Botones::SiNoCancelar:
+            si_ = addButton(QStringLiteral("&Sí"), QMessageBox::YesRole);
+            no_ = addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+            cancelar_ = addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
+            break;
+    }
+    if (cancelar_) setEscapeButton(cancelar_);
+    QAbstractButton* predeterminado = nullptr;
+    switch (Tiene_Boton(m.botones, m.predeterminada) ? m.predeterminada : Primer_Boton(m.botones)) {
+        case Respuesta::Aceptar: predeterminado = aceptar_; break;
+        case Respuesta::Cancelar: predeterminado = cancelar_; break;
+        case Respuesta::Si: predeterminado = si_; break;
+        case Respuesta::No: predeterminado = no_; break;
+    }
+    if (auto* b = qobject_cast<QPushButton*>(predeterminado)) setDefaultButton(b);
+}
+
+Respuesta Caja::Respuesta_Elegida() const {
+    const QAbstractButton* elegido = clickedButton();
+    if (elegido && elegido == si_) return Respuesta::Si;
+    if (elegido && elegido == no_) return Respuesta::No;
+    if (elegido && elegido == aceptar_) return Respuesta::Aceptar;
+    if (botones_ == Botones::SiNo) return Respuesta::No;
+    return botones_ == Botones::Aceptar ? Respuesta::Aceptar : Respuesta::Cancelar;
+}
+
+void Caja::showEvent(QShowEvent* e) {
+    QMessageBox::showEvent(e);  // sizes the box the Qt way, wrapping long lines
+    Ajustar_Ancho();
+}
+
+bool Caja::event(QEvent* e) {
+    // Qt's box sizes itself again on every layout request (the window
+    // system's first layout among them): size it again after that.
+    const bool r = QMessageBox::event(e);
+    if (e->type() == QEvent::LayoutRequest && isVisible()) Ajustar_Ancho();
+    return r;
+}
+
+void Caja::changeEvent(QEvent* e) {
+    QMessageBox::changeEvent(e);
+    const auto t = e->type();
+    if (isVisible() && (t == QEvent::StyleChange || t == QEvent::FontChange || t == QEvent::LanguageChange))
+        Ajustar_Ancho();
+}
+
+void Caja::Ajustar_Ancho() {
+    auto* etiqueta = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    QLayout* disposicion = layout();
+    if (!etiqueta || !disposicion) return;
+    const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
+    // Room for the window's own frame on either side.
+    const int limite = pantalla ? std::max(200, pantalla->availableGeometry().width() - 32) : 1000;
+    etiqueta->setWordWrap(false);
+    disposicion->invalidate();
+    int ancho = disposicion->totalMinimumSize().width();
+    if (ancho > limite) {
+        // Only a line wider than the screen is broken.
+        etiqueta->setWordWrap(true);
+        disposicion->invalidate();
+        ancho = limite;
+    }
+    const int alto = disposicion->hasHeightForWidth() ? disposicion->totalHeightForWidth(ancho)
+                                                      : disposicion->totalMinimumSize().height();
+    setFixedSize(ancho, alto);
+    // The label's changes asked for a new layout: it is done.
+    QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
+    // Centred again on its window (or the screen) at its new size.
+    adjustPosition(parentWidget());
+}
 
 QString NormalizarSaltos(const QString& texto) {
     QString out;
@@ -73,8 +150,11 @@ QString NormalizarSaltos(const QString& texto) {
     return out;
 }
 
-Respuesta Mostrar(const QString& texto, Icono icono, const QString& titulo, Botones botones) {
-    Mensaje m{texto, titulo, icono, botones};
+Respuesta Mostrar(const QString& texto, Icono icono, const QString& titulo, Botones botones,
+                  std::optional<Respuesta> predeterminada) {
+    const Respuesta defecto =
+        predeterminada && Tiene_Boton(botones, *predeterminada) ? *predeterminada : Primer_Boton(botones);
+    Mensaje m{texto, titulo, icono, botones, defecto};
     if (presentador()) return presentador()(m);
     return mostrarReal(m);
 }

@@ -5,12 +5,16 @@
 #include <QMessageBox>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace msg {
 
 // Title of most windows and message boxes.
 inline const QString kTitulo = QStringLiteral("Corvana - Tarvix 2.0");
+
+// Title of the boxes that give no title of their own: the program's name.
+inline const QString kTituloAplicacion = QStringLiteral("MoltrenTarvix2");
 
 enum class Icono { Ninguno, Critico, Pregunta, Exclamacion, Informacion };
 enum class Botones { Aceptar, AceptarCancelar, SiNo, SiNoCancelar };
@@ -21,15 +25,20 @@ struct Mensaje {
     QString titulo;
     Icono icono = Icono::Ninguno;
     Botones botones = Botones::Aceptar;
+    // The button that Return presses: always one of `botones`.
+    Respuesta predeterminada = Respuesta::Aceptar;
 };
 
 using Presentador = std::function<Respuesta(const Mensaje&)>;
 
 // Shows a message box (modal, on top of the active window) and returns the
 // button pressed. Line breaks in `texto` may be CR, LF, CR LF or LF CR; each
-// counts as one line break on screen.
-Respuesta Mostrar(const QString& texto, Icono icono = Icono::Ninguno, const QString& titulo = kTitulo,
-                  Botones botones = Botones::Aceptar);
+// counts as one line break on screen, and the box adds none of its own: it is
+// as wide as its longest line, up to the screen. Without a title the box shows
+// the program's name. `predeterminada` is the default button; when it is not
+// given, or is not one of `botones`, the first button is (Aceptar or Sí).
+Respuesta Mostrar(const QString& texto, Icono icono = Icono::Ninguno, const QString& titulo = kTituloAplicacion,
+                  Botones botones = Botones::Aceptar, std::optional<Respuesta> predeterminada = std::nullopt);
 
 // Replaces how messages are shown; returns the previous presenter. An empty
 // presenter restores the real message boxes.
@@ -56,5 +65,33 @@ private:
 
 // "a\rb", "a\nb", "a\r\nb" and "a\n\rb" all become "a\nb".
 QString NormalizarSaltos(const QString& texto);
+
+// The real box of a message, before it is run. Plain text, the Spanish
+// buttons, the default and escape buttons; when it is shown its text keeps
+// its own line breaks and gains none (Qt's box would wrap past about 500
+// pixels): the box grows to the longest line, bounded by the screen's
+// available width, and only a line wider than the screen wraps.
+class Caja : public QMessageBox {
+public:
+    explicit Caja(const Mensaje& m, QWidget* padre = nullptr);
+
+    // The answer of the button that closed the box; a box closed otherwise
+    // answers No (Yes/No) or Cancelar, or Aceptar when that is its only button.
+    Respuesta Respuesta_Elegida() const;
+
+protected:
+    bool event(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    void changeEvent(QEvent* e) override;
+
+private:
+    void Ajustar_Ancho();
+
+    Botones botones_;
+    QAbstractButton* si_ = nullptr;
+    QAbstractButton* no_ = nullptr;
+    QAbstractButton* aceptar_ = nullptr;
+    QAbstractButton* cancelar_ = nullptr;
+};
 
 }  // namespace msg

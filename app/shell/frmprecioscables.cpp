@@ -126,7 +126,8 @@ void FrmPreciosCables::Cargar_Grilla_mfgPreciosCables() {
             QStringLiteral("ORDER BY cab.cable_id, cg.grupo_descripcion, ca.idseccion, ca.prxm;"));
     g->setUpdatesEnabled(false);
     if (!rs || rs->bof() || rs->eof()) {
-        msg::Mostrar(QStringLiteral("No hay cables disponibles."), msg::Icono::Critico);
+        msg::Mostrar(QStringLiteral("No hay cables disponibles."), msg::Icono::Critico, msg::kTituloAplicacion,
+                     msg::Botones::Aceptar);
     } else {
         Formatear_Grilla_mfgPreciosCables();
         precios::Cargar_Filas(g, *rs);
@@ -152,7 +153,8 @@ void FrmPreciosCables::imgActualizar_Click() {
     const QString texto = Text1_->text();
     // 1. A price is needed.
     if (texto.isEmpty()) {
-        msg::Mostrar(QStringLiteral("Ingrese el precio por metro del cable."), msg::Icono::Critico);
+        msg::Mostrar(QStringLiteral("Ingrese el precio por metro del cable."), msg::Icono::Critico,
+                     msg::kTituloAplicacion, msg::Botones::Aceptar);
         return;
     }
     precios::Fila f;

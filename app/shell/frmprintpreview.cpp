@@ -223,7 +223,8 @@ void FrmPrintPreview::Image3_Click() {
     if (!elegida) return;
     if (!Imprimir_Informe_Impresora(impresora, picLogoEmpresa, nombre, QString(), QString(), picLogoTarvix,
                                     datos_))
-        msg::Mostrar(QStringLiteral("No se pudo imprimir el informe."), msg::Icono::Critico);
+        msg::Mostrar(QStringLiteral("No se pudo imprimir el informe."), msg::Icono::Critico, msg::kTitulo,
+                     msg::Botones::Aceptar);
 }
 
 void FrmPrintPreview::Image1_Click() { close(); }

@@ -284,6 +284,7 @@ TEST_F(AlimentacionBT, DesconocidoPreguntaPorLosValoresAdoptados) {
     EXPECT_EQ(m.botones, msg::Botones::SiNo);
     EXPECT_EQ(m.icono, msg::Icono::Critico);
     EXPECT_EQ(m.titulo, QStringLiteral("MoltrenTarvix2"));
+    EXPECT_EQ(m.predeterminada, msg::Respuesta::Si);  // no other default named
     // Sí: the table values are taken and stored in the engine.
     EXPECT_TRUE(Cargada("frmBTPantalla17"));
     EXPECT_DOUBLE_EQ(Calculos::BT().dblIccTrifasicaBT, 12);

@@ -438,6 +438,8 @@ TEST_F(CargaBT, BotonDelMotor) {
                              "obtenidos de la chapa característica del mismo. ¿Usted lo conoce?"));
     EXPECT_EQ(grabador.mensajes[0].botones, msg::Botones::SiNo);
     EXPECT_EQ(grabador.mensajes[0].icono, msg::Icono::Exclamacion);
+    EXPECT_EQ(grabador.mensajes[0].titulo, QStringLiteral("MoltrenTarvix2"));
+    EXPECT_EQ(grabador.mensajes[0].predeterminada, msg::Respuesta::Si);
     EXPECT_TRUE(General::BT().bolMotorElectricoBT);
     EXPECT_FALSE(Cargada(kMotor));
 

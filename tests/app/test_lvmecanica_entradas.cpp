@@ -377,21 +377,59 @@ TEST_F(Entradas, AMissingMapPictureLeavesTheBoxEmpty) {
     Procesar_Borrados();
 }
 
-// The results step passed unseen does not announce the engine's refusal of
-// a calculation without inputs: its figures are never shown.
-TEST_F(Entradas, SecondSiguienteOnANewEngineAnnouncesNothing) {
+// The results step passed unseen still announces the engine's refusal of a
+// calculation without inputs, once, before the prices show; shown again by
+// Back from the prices, it calculates again and says so again.
+TEST_F(Entradas, SecondSiguienteOnANewEngineAnnouncesTheFailureOnce) {
     ASSERT_TRUE(General::Nuevo_Motor_BT());
     PantallaAsistente* p = Desde_Seccion(kEntradas, kResultado);
     Clic("imgSiguiente1", p);
-    EXPECT_TRUE(g.mensajes.empty());
+    ASSERT_EQ(g.mensajes.size(), 1u);
+    // The engine's own text for a calculation without the carrier's section.
+    EXPECT_TRUE(
+        g.mensajes[0].texto.startsWith(QStringLiteral("No ha indicado la sección nominal del cable PreEnsamblado.")))
+        << g.mensajes[0].texto.toStdString();
+    EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Critico);
+    EXPECT_EQ(g.mensajes[0].titulo, msg::kTitulo);
+    EXPECT_EQ(g.mensajes[0].botones, msg::Botones::Aceptar);
     EXPECT_EQ(Nombre_Actual(), kPrecios);
     ASSERT_NE(Calculos::objCalculoBT, nullptr);
     EXPECT_EQ(Calculos::objCalculoBT->get_LengthCollectionCalculoMecanico(), 0);
-    // Shown by Back from the prices, the same refusal is reported.
     Clic("imgAnterior", Actual());
     ASSERT_EQ(Nombre_Actual(), kResultado);
-    ASSERT_EQ(g.mensajes.size(), 1u);
-    EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Critico);
+    ASSERT_EQ(g.mensajes.size(), 2u);
+    EXPECT_EQ(g.mensajes[1].texto, g.mensajes[0].texto);
+}
+
+// The unseen pass announces a failure the engine reports for typed inputs
+// too, and lets a completed calculation pass in silence.
+TEST_F(Entradas, SecondSiguienteAnnouncesOnlyAFailedCalculation) {
+    struct Caso {
+        const char* nombre;
+        std::string error;
+        size_t mensajes;
+    };
+    const Caso casos[] = {
+        {"failed", "No existen los cinco estados climáticos de la zona indicada en la base de datos.", 1},
+        {"completed", "", 0},
+    };
+    for (const Caso& c : casos) {
+        g.mensajes.clear();
+        MotorGrabador* m = Motor_Grabador();
+        m->error = c.error;
+        m->filas.assign(8, {1.0f, 1.0f, 1.0f});
+        PantallaAsistente* p = Abrir();
+        Clic("imgSiguiente1", p);
+        ASSERT_EQ(g.mensajes.size(), c.mensajes) << c.nombre;
+        if (c.mensajes) {
+            EXPECT_EQ(g.mensajes[0].texto, QString::fromStdString(c.error));
+            EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Critico);
+        }
+        EXPECT_EQ(m->mecanicos, 1) << c.nombre;
+        EXPECT_EQ(Nombre_Actual(), kPrecios) << c.nombre;
+        for (PantallaAsistente* q : asistente::Cargadas(Formularios::Nivel::BT)) asistente::Descargar(q);
+        Procesar_Borrados();
+    }
 }
 
 }  // namespace

@@ -256,6 +256,7 @@ TEST_F(Resultados, UnknownNamesKeepTheScreenAndAnEmptyPreviousNameLeadsToTheInpu
     for (const auto& m : g.mensajes) {
         EXPECT_EQ(m.texto, asistente::kErrorPantalla);
         EXPECT_EQ(m.icono, msg::Icono::Ninguno);
+        EXPECT_EQ(m.titulo, QStringLiteral("MoltrenTarvix2"));  // no title of its own
     }
     EXPECT_EQ(Nombre_Actual(), kResultado);
     asistente::Objeto_Pantalla(kResultado).strfrmAnterior.clear();

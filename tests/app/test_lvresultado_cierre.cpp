@@ -77,6 +77,7 @@ TEST_F(LvPrecios, ActualizarEscribeLaFilaActual) {
     ASSERT_EQ(grabador.mensajes.size(), 1u);
     EXPECT_EQ(grabador.mensajes[0].texto, QStringLiteral("Ingrese el precio por metro del cable."));
     EXPECT_EQ(grabador.mensajes[0].icono, msg::Icono::Critico);
+    EXPECT_EQ(grabador.mensajes[0].titulo, QStringLiteral("MoltrenTarvix2"));  // no title given
 }
 
 TEST_F(LvPrecios, SeccionesFraccionariasSeEscribenConSuValor) {

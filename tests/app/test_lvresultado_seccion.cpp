@@ -212,6 +212,8 @@ TEST_F(LvResultado, PrecioDeLaSeccionSeLeeYSeEscribeEnTodasSusFilas) {
     ASSERT_EQ(grabador.mensajes.size(), 2u);
     EXPECT_EQ(grabador.mensajes[1].texto,
               QStringLiteral("Ingrese un precio para la sección seleccionada en el campo Precio sección."));
+    EXPECT_EQ(grabador.mensajes[1].icono, msg::Icono::Critico);
+    EXPECT_EQ(grabador.mensajes[1].titulo, QStringLiteral("MoltrenTarvix2"));  // no title of its own
     // Moving with the keyboard chooses the row: its section and price.
     Grilla()->setCurrentCell(2, 1);
     EXPECT_EQ(Control<QLabel>(QStringLiteral("Label1"))->text(), QStringLiteral("35"));
@@ -240,6 +242,9 @@ TEST_F(LvResultado, LineaEnBlancoYPreguntaDeSiguiente) {
     EXPECT_EQ(grabador.mensajes[0].texto,
               QStringLiteral("¿Desea ingresar un precio por metro para alguna de las secciones calculadas?"));
     EXPECT_EQ(grabador.mensajes[0].botones, msg::Botones::SiNo);
+    EXPECT_EQ(grabador.mensajes[0].icono, msg::Icono::Pregunta);
+    EXPECT_EQ(grabador.mensajes[0].titulo, QStringLiteral("MoltrenTarvix2"));
+    EXPECT_EQ(grabador.mensajes[0].predeterminada, msg::Respuesta::Si);
     EXPECT_EQ(Nombre_Actual(), k25);
     grabador.respuestas = {msg::Respuesta::No};
     Clic("imgSiguiente");

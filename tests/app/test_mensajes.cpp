@@ -1,6 +1,39 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <algorithm>
+
+#include "AccesoBD.h"
 #include "Mensajes.h"
+#include "asistente.h"
+
+namespace {
+
+// The supply screen's adopted-values question, with its own five line breaks
+// (LF CR); its longest line is the fourth.
+const QString kAdoptados = QStringLiteral(
+    "El programa ha adoptado como corriente de corto circuito trifásica simétrica del\n\r"
+    "sistema el valor de 12 kA, como corriente de corto circuito monofásica del sistema el valor\n\r"
+    "12 kA y como tiempo total de despeje de la falla 100 milisegundos, al solo efecto de\n\r"
+    "concluir un cálculo orientativo. Estos valores pueden no corresponderse con la realidad. Por lo\n\r"
+    "tanto es responsabilidad del usuario obtener de la instalación los valores reales y reconfeccionar\n\r"
+    "sobre la base de ellos el presente cálculo.");
+
+QLabel* Etiqueta(QMessageBox& caja) {
+    return caja.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+}
+
+int Linea_Mas_Ancha(const QFontMetrics& fm, const QString& texto) {
+    int ancho = 0;
+    for (const QString& l : msg::NormalizarSaltos(texto).split(u'\n')) ancho = std::max(ancho, fm.horizontalAdvance(l));
+    return ancho;
+}
+
+}  // namespace
 
 TEST(Mensajes, LineBreaksOfEveryKindShowAsOne) {
     EXPECT_EQ(msg::NormalizarSaltos("a\rb"), "a\nb");
@@ -18,5 +51,123 @@ TEST(Mensajes, RecorderTakesMessagesAndAnswers) {
     EXPECT_EQ(msg::Mostrar("Hecho."), msg::Respuesta::Aceptar);
     ASSERT_EQ(g.mensajes.size(), 2u);
     EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Pregunta);
-    EXPECT_EQ(g.mensajes[1].titulo, "Corvana - Tarvix 2.0");
+    EXPECT_EQ(g.mensajes[0].titulo, "Corvana - Tarvix 2.0");
+    // A box that gives no title shows the program's name.
+    EXPECT_EQ(g.mensajes[1].titulo, "MoltrenTarvix2");
+}
+
+// The default button is the one asked for when the box has it, else the
+// first button of the box.
+TEST(Mensajes, TheDefaultButtonIsTheOneAskedForOrTheFirst) {
+    using msg::Botones;
+    using msg::Respuesta;
+    struct Caso {
+        Botones botones;
+        std::optional<Respuesta> pedida;
+        Respuesta esperada;
+    };
+    const Caso casos[] = {
+        {Botones::SiNo, std::nullopt, Respuesta::Si},
+        {Botones::SiNo, Respuesta::No, Respuesta::No},
+        {Botones::SiNo, Respuesta::Si, Respuesta::Si},
+        {Botones::SiNo, Respuesta::Aceptar, Respuesta::Si},  // not a button of the box
+        {Botones::SiNoCancelar, Respuesta::Cancelar, Respuesta::Cancelar},
+        {Botones::Aceptar, std::nullopt, Respuesta::Aceptar},
+        {Botones::Aceptar, Respuesta::No, Respuesta::Aceptar},
+        {Botones::AceptarCancelar, Respuesta::Cancelar, Respuesta::Cancelar},
+    };
+    for (const Caso& c : casos) {
+        msg::Grabador g;
+        msg::Mostrar(QStringLiteral("x"), msg::Icono::Pregunta, msg::kTitulo, c.botones, c.pedida);
+        ASSERT_EQ(g.mensajes.size(), 1u);
+        EXPECT_EQ(g.mensajes[0].predeterminada, c.esperada)
+            << static_cast<int>(c.botones) << " " << (c.pedida ? static_cast<int>(*c.pedida) : -1);
+    }
+}
+
+// Boxes of the program that give no title of their own carry its name; the
+// navigation error and the database error have neither icon nor title.
+TEST(Mensajes, UntitledBoxesOfTheProgramShowItsName) {
+    msg::Grabador g;
+    asistente::Error_Navegacion();
+    AccesoBD::Mostrar_Error(QStringLiteral("Error de la base de datos."));
+    ASSERT_EQ(g.mensajes.size(), 2u);
+    EXPECT_EQ(g.mensajes[0].texto, QStringLiteral("Se ha producido un error; la pantalla no existe."));
+    for (const msg::Mensaje& m : g.mensajes) {
+        EXPECT_EQ(m.titulo, QStringLiteral("MoltrenTarvix2"));
+        EXPECT_EQ(m.icono, msg::Icono::Ninguno);
+        EXPECT_EQ(m.botones, msg::Botones::Aceptar);
+        EXPECT_EQ(m.predeterminada, msg::Respuesta::Aceptar);
+    }
+}
+
+// The real box: the Spanish buttons, the default one pressed by Return, and
+// the answer of a box closed without a button.
+TEST(Mensajes, TheBoxPutsTheDefaultButtonUnderReturn) {
+    struct Caso {
+        msg::Botones botones;
+        msg::Respuesta predeterminada;
+        QString texto;
+        msg::Respuesta sinBoton;
+    };
+    const Caso casos[] = {
+        {msg::Botones::SiNo, msg::Respuesta::No, QStringLiteral("&No"), msg::Respuesta::No},
+        {msg::Botones::SiNo, msg::Respuesta::Si, QStringLiteral("&Sí"), msg::Respuesta::No},
+        {msg::Botones::Aceptar, msg::Respuesta::Aceptar, QStringLiteral("Aceptar"), msg::Respuesta::Aceptar},
+        {msg::Botones::AceptarCancelar, msg::Respuesta::Cancelar, QStringLiteral("Cancelar"), msg::Respuesta::Cancelar},
+    };
+    for (const Caso& c : casos) {
+        msg::Caja caja({QStringLiteral("¿Continúa?"), msg::kTitulo, msg::Icono::Pregunta, c.botones, c.predeterminada});
+        ASSERT_NE(caja.defaultButton(), nullptr);
+        EXPECT_EQ(caja.defaultButton()->text(), c.texto);
+        EXPECT_EQ(caja.windowTitle(), msg::kTitulo);
+        EXPECT_EQ(caja.Respuesta_Elegida(), c.sinBoton);
+    }
+}
+
+// Qt's own box wraps any text wider than about 500 pixels. Ours keeps the
+// written lines: the label does not wrap, the box is as wide as the longest
+// line and no wider than the screen.
+TEST(Mensajes, TheBoxIsAsWideAsItsLongestLine) {
+    msg::Caja caja({kAdoptados, msg::kTituloAplicacion, msg::Icono::Critico, msg::Botones::SiNo, msg::Respuesta::Si});
+    caja.show();
+    QApplication::processEvents();
+    QLabel* etiqueta = Etiqueta(caja);
+    ASSERT_NE(etiqueta, nullptr);
+    EXPECT_FALSE(etiqueta->wordWrap());
+    EXPECT_EQ(etiqueta->text().count(u'\n'), 5);
+    const int linea = Linea_Mas_Ancha(etiqueta->fontMetrics(), kAdoptados);
+    ASSERT_GT(linea, 500) << "the check needs a line Qt's box would wrap";
+    EXPECT_GE(etiqueta->width(), linea);
+    EXPECT_GT(caja.width(), linea);
+    EXPECT_LE(caja.width(), caja.screen()->availableGeometry().width());
+    // Six written lines, no more.
+    const QFontMetrics fm = etiqueta->fontMetrics();
+    EXPECT_LT(etiqueta->height(), 7 * fm.lineSpacing());
+    caja.hide();
+
+    // Text that may look like markup is shown as written.
+    msg::Caja marcas({QStringLiteral("<b>no</b> & sí"), msg::kTitulo, msg::Icono::Ninguno, msg::Botones::Aceptar,
+                      msg::Respuesta::Aceptar});
+    marcas.show();
+    QApplication::processEvents();
+    ASSERT_NE(Etiqueta(marcas), nullptr);
+    EXPECT_EQ(Etiqueta(marcas)->textFormat(), Qt::PlainText);
+    EXPECT_EQ(Etiqueta(marcas)->text(), QStringLiteral("<b>no</b> & sí"));
+}
+
+// A line wider than the screen is the one case that wraps, inside the screen.
+TEST(Mensajes, ALineWiderThanTheScreenWrapsWithinIt) {
+    QString larga;
+    for (int i = 0; i < 60; ++i) larga += QStringLiteral("palabra%1 ").arg(i);
+    msg::Caja caja({larga, msg::kTitulo, msg::Icono::Informacion, msg::Botones::Aceptar, msg::Respuesta::Aceptar});
+    caja.show();
+    QApplication::processEvents();
+    QLabel* etiqueta = Etiqueta(caja);
+    ASSERT_NE(etiqueta, nullptr);
+    const int pantalla = caja.screen()->availableGeometry().width();
+    ASSERT_GT(etiqueta->fontMetrics().horizontalAdvance(larga), pantalla);
+    EXPECT_TRUE(etiqueta->wordWrap());
+    EXPECT_LE(caja.width(), pantalla);
+    EXPECT_GT(etiqueta->height(), 2 * etiqueta->fontMetrics().lineSpacing());
 }

@@ -291,6 +291,8 @@ TEST_F(AlimentacionMT, UnknownCurrentsAreTakenFromTheTableAndShownForConfirmatio
     ASSERT_EQ(g.textos(), QStringList{Adoptados("4", "4", "100")});
     EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Critico);
     EXPECT_EQ(g.mensajes[0].botones, msg::Botones::SiNo);
+    EXPECT_EQ(g.mensajes[0].titulo, QStringLiteral("MoltrenTarvix2"));  // the application's default title
+    EXPECT_EQ(g.mensajes[0].predeterminada, msg::Respuesta::Si);
     EXPECT_EQ(Nombre_Actual(), k06);
     EXPECT_FALSE(Pantalla(k06).bolVisitado);
     // The values were handed over already; the lookups stored theirs.

@@ -99,6 +99,7 @@ TEST_F(CablesMT, NoCableForASinglePhaseNetworkStopsSiguiente) {
     ASSERT_EQ(Nombre_Actual(), k04);
     ASSERT_EQ(g.textos(), QStringList{kSinCables});
     EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Critico);
+    EXPECT_EQ(g.mensajes[0].titulo, QStringLiteral("MoltrenTarvix2"));
     EXPECT_EQ(Grilla()->rowCount(), 0);
     EXPECT_EQ(Descripcion(), kTextoInicial);
     EXPECT_FALSE(Control<BotonImagen>(QStringLiteral("imgSiguiente"))->isEnabled());
@@ -185,6 +186,7 @@ TEST_F(CablesMT, ASinglePhaseNetworkAsksAboutCablesOfMoreThanTwoCores) {
             EXPECT_EQ(g.mensajes[0].titulo, QStringLiteral("Corvana >> Selección Cable"));
             EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Pregunta);
             EXPECT_EQ(g.mensajes[0].botones, msg::Botones::SiNo);
+            EXPECT_EQ(g.mensajes[0].predeterminada, msg::Respuesta::No);
             EXPECT_FALSE(MotorMT()->Fijado("Cable"));
             EXPECT_FALSE(Pantalla(k04).bolVisitado);
             g.respuestas = {msg::Respuesta::Si};

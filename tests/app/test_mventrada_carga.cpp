@@ -354,6 +354,9 @@ TEST_F(CargaMT, TheMotorQuestionOpensTheDialogOnlyWhenTheValuesAreUnknown) {
                              "característica del mismo. ¿Usted lo conoce?"));
     EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Exclamacion);
     EXPECT_EQ(g.mensajes[0].botones, msg::Botones::SiNo);
+    // No title of its own: the application's title.
+    EXPECT_EQ(g.mensajes[0].titulo, QStringLiteral("MoltrenTarvix2"));
+    EXPECT_EQ(g.mensajes[0].predeterminada, msg::Respuesta::Si);
     EXPECT_TRUE(General::MT().bolMotorElectricoMT);
     EXPECT_EQ(Dialogo(kMotor), nullptr);
 

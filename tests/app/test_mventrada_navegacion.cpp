@@ -302,6 +302,8 @@ TEST_F(NavegacionMT, AWrongNameInStrfrmSiguienteKeepsTheScreen) {
     Clic("imgSiguiente");
     EXPECT_EQ(Nombre_Actual(), k02);
     ASSERT_EQ(g.textos(), QStringList{kErrorPantalla});
+    EXPECT_EQ(g.mensajes[0].titulo, QStringLiteral("MoltrenTarvix2"));  // the application's default title
+    EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Ninguno);
     EXPECT_FALSE(Pantalla(k02).bolVisitado);
     EXPECT_EQ(Resaltada(), 1);
     asistente::Objeto_Pantalla(k02).strfrmAnterior = QStringLiteral("frmMTPantallaY");

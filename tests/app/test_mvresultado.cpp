@@ -173,6 +173,7 @@ TEST_F(ResultadoMT, PricesListTheCableAndWriteTheCurrentRow) {
     Clic(p, "imgActualizar");
     ASSERT_EQ(g.mensajes.size(), 1u);
     EXPECT_EQ(g.mensajes[0].texto, QStringLiteral("Ingrese el precio por metro del cable."));
+    EXPECT_EQ(g.mensajes[0].titulo, QStringLiteral("MoltrenTarvix2"));  // the application's title
     Clic(p, "imgSiguiente");
     EXPECT_NE(Cargada("frmMTPantalla13"), nullptr);
     EXPECT_EQ(asistente::Objeto_Pantalla(kInforme).strfrmSiguiente, kFinal);

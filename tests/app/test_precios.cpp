@@ -207,7 +207,8 @@ TEST_F(Precios, EmptyPriceAsksForOneAndANullPriceShowsEmpty) {
     ASSERT_EQ(mensajes.mensajes.size(), 1u);
     EXPECT_EQ(mensajes.mensajes[0].texto, "Ingrese el precio por metro del cable.");
     EXPECT_EQ(mensajes.mensajes[0].icono, msg::Icono::Critico);
-    EXPECT_EQ(mensajes.mensajes[0].titulo, "Corvana - Tarvix 2.0");
+    // The price list's boxes give no title: the program's name shows.
+    EXPECT_EQ(mensajes.mensajes[0].titulo, "MoltrenTarvix2");
     EXPECT_TRUE(Precios_En_Base("KLDQ4C", 6)[0].isNull());
 
     precio->setText("2,75");
@@ -254,6 +255,7 @@ TEST_F(Precios, EmptyListSaysSo) {
     ASSERT_EQ(mensajes.mensajes.size(), 1u);
     EXPECT_EQ(mensajes.mensajes[0].texto, "No hay cables disponibles.");
     EXPECT_EQ(mensajes.mensajes[0].icono, msg::Icono::Critico);
+    EXPECT_EQ(mensajes.mensajes[0].titulo, "MoltrenTarvix2");
     EXPECT_EQ(grilla->rowCount(), 0);
     precio->setText("1");
     ventana->imgActualizar_Click();  // no row: nothing to write, no failure

@@ -36,7 +36,8 @@ INSERT INTO CORRIENTES_ADMISIBLES_NEW VALUES
 void EsMensajeDeError(const msg::Mensaje& m) {
     EXPECT_EQ(m.icono, msg::Icono::Ninguno);
     EXPECT_EQ(m.botones, msg::Botones::Aceptar);
-    EXPECT_EQ(m.titulo, msg::kTitulo);
+    // No title of its own: the program's name.
+    EXPECT_EQ(m.titulo, QStringLiteral("MoltrenTarvix2"));
     EXPECT_FALSE(m.texto.isEmpty());
 }
 

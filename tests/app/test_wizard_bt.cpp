@@ -692,6 +692,8 @@ TEST_F(Condiciones, ItemsShowTheirExplanationAndAdvice) {
     EXPECT_EQ(g.mensajes[0].texto,
               evacuacion.arg(QStringLiteral("baja densidad de ocupación y condiciones de evacuación difíciles")));
     EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Informacion);
+    // The advice gives no title of its own: the program's name shows.
+    EXPECT_EQ(g.mensajes[0].titulo, QStringLiteral("MoltrenTarvix2"));
 
     Combo(2)->setCurrentIndex(2);
     EXPECT_EQ(Explicacion(), QString());

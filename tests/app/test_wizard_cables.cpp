@@ -160,6 +160,7 @@ TEST_F(Cables, NoCableForTheChoicesDisablesSiguienteForThisVisit) {
     ASSERT_EQ(g.mensajes.size(), 1u);
     EXPECT_EQ(g.mensajes[0].texto, QStringLiteral("No hay cables disponibles para la combinacion seleccionada."));
     EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Critico);
+    EXPECT_EQ(g.mensajes[0].titulo, QStringLiteral("MoltrenTarvix2"));
     EXPECT_FALSE(Control<BotonImagen>(QStringLiteral("imgSiguiente"))->isEnabled());
     EXPECT_EQ(Grilla()->rowCount(), 0);
     // Back, another class, forward: the grid is read again and Siguiente works.
@@ -229,6 +230,8 @@ TEST_F(Cables, AMultiCoreCableOnATwoWireSupplyAsksFirst) {
     EXPECT_EQ(g.mensajes[0].titulo, QStringLiteral("Corvana >> Selección Cable"));
     EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Pregunta);
     EXPECT_EQ(g.mensajes[0].botones, msg::Botones::SiNo);
+    // Return keeps the user on the cable choice.
+    EXPECT_EQ(g.mensajes[0].predeterminada, msg::Respuesta::No);
     EXPECT_TRUE(g.mensajes[0].texto.startsWith(
         QStringLiteral("Ha elegido utilizar un cable tripolar para corriente monofásica.\rEn principio")));
     EXPECT_TRUE(g.mensajes[0].texto.endsWith(QStringLiteral("pueden no ser los previstos.\rContinúa ?")));
