@@ -42,6 +42,24 @@ void Cursor_Normal() {
 
 }  // namespace
 
+QString Observaciones_Seguidas(const QString& texto) {
+    QString r;
+    r.reserve(texto.size());
+    const qsizetype n = texto.size();
+    for (qsizetype i = 0; i < n;) {
+        if (texto[i] != QLatin1Char('\r')) {
+            r += texto[i++];
+            continue;
+        }
+        qsizetype fin = i;
+        while (fin < n && texto[fin] == QLatin1Char('\r')) ++fin;
+        const bool entrePalabras = i > 0 && fin < n && !texto[i - 1].isSpace() && !texto[fin].isSpace();
+        if (entrePalabras) r += QLatin1Char(' ');
+        i = fin;
+    }
+    return r;
+}
+
 PantallaResultadoSeccion::PantallaResultadoSeccion(Ficha ficha, const QStringList& leyendas)
     : PantallaAsistente(std::move(ficha)) {
     (void)registrada;
@@ -263,9 +281,7 @@ void PantallaResultadoSeccion::Cargar_Grilla_mfgSecciones() {
     g->setUpdatesEnabled(true);
     mfgSecciones_Click();
 
-    QString observaciones = QString::fromStdString(m->get_ObservacionesAdicionales());
-    observaciones.remove(QChar(u'\r'));
-    LblObservaciones_->setPlainText(observaciones);
+    LblObservaciones_->setPlainText(Observaciones_Seguidas(QString::fromStdString(m->get_ObservacionesAdicionales())));
 }
 
 void PantallaResultadoSeccion::mfgSecciones_Click() {

@@ -356,15 +356,23 @@ bool Imprimir_Informe(DestinoInforme& objDestino, const Imagen& picLogo, const Q
     Linea(d, QStringLiteral("Motor eléctrico:"), Texto_Si_No(datos.bolMotorElectrico), ok);
     Linea(d, QStringLiteral("La carga es generadora de armónicas:"), Texto_Si_No(datos.bolArmonicas), ok);
 
-    // 9. Características de diseño
+    // 9. Características de diseño: 8 lines, 7 for a buried cable.
     Encabezado(d, QStringLiteral("Características de diseño"), 2, ok);
     Linea(d, QStringLiteral("Tipo de conductor:"), datos.strCable, ok);
     Linea(d, QStringLiteral("Tipo de instalación:"), Texto_Tipo_Instalacion(datos.strTipoInstalacion), ok);
-    Linea(d, QStringLiteral("Temperatura ambiente:"), QString::number(datos.intTemperaturaAmbiente) + QStringLiteral("°C"),
-          ok);
-    Linea(d, QStringLiteral("Conductor y canalización reciben radiación directa del sol:"), Texto_Si_No(datos.bolSol),
-          ok);
-    Linea(d, QStringLiteral("Velocidad del viento:"), Gral(datos.dblVelocidadViento), ok);
+    if (datos.bolEnterrado) {
+        // The conditions that sized a buried cable.
+        Linea(d, QStringLiteral("Temperatura del terreno:"),
+              QString::number(datos.intTemperaturaTerreno) + QStringLiteral("°C"), ok);
+        Linea(d, QStringLiteral("Resistividad térmica del terreno:"),
+              Gral(datos.dblResistividadTerreno) + QStringLiteral(" K.m/W"), ok);
+    } else {
+        Linea(d, QStringLiteral("Temperatura ambiente:"),
+              QString::number(datos.intTemperaturaAmbiente) + QStringLiteral("°C"), ok);
+        Linea(d, QStringLiteral("Conductor y canalización reciben radiación directa del sol:"),
+              Texto_Si_No(datos.bolSol), ok);
+        Linea(d, QStringLiteral("Velocidad del viento:"), Gral(datos.dblVelocidadViento), ok);
+    }
     Linea(d, QStringLiteral("Caída de tensión admisible en régimen:"),
           Gral(datos.dblCaidaTension) + QStringLiteral("%"), ok);
     Linea(d, QStringLiteral("Caída de tensión admisible durante el transitorio de arranque:"),
@@ -443,13 +451,18 @@ DatosInforme Tomar_Datos_Informe(const QString& strTipo) {
         d.dblTiempoProteccion = v.dblTiempoProteccionBT;
         d.dblCorrienteCorregida = v.dblCorrienteCorregidaBT;
         d.dblFactorPotencia = v.dblFactorPotenciaBT;
-        d.bolMotorElectrico = e.bolMotorElectricoBT;
+        d.bolMotorElectrico = e.bolCargaMotorBT;
         d.bolArmonicas = e.bolArmonicasBT;
         d.strCable = v.strCableBT;
         d.strTipoInstalacion = v.strTipoInstalacionBT;
+        d.bolEnterrado = e.strTipoTendidoBT == QLatin1String("Tipo2");
         d.intTemperaturaAmbiente = v.intTemperaturaAmbienteBT;
         d.bolSol = v.bolSolBT;
         d.dblVelocidadViento = v.dblVelocidadVientoBT;
+        // The conditions screen keeps the ground temperature as typed and
+        // sends it to the engine rounded half to even.
+        d.intTemperaturaTerreno = General::Entero16(v.dblTemperaturaTerrenoBT).value_or(0);
+        d.dblResistividadTerreno = v.intResistividadTerrenoBT / 100.0;
         d.dblCaidaTension = v.dblCaidaTensionBT;
         d.dblCaidaTensionArranque = v.dblCaidaTensionArranqueBT;
         d.dblLongitud = v.dblLongitudBT;
@@ -469,13 +482,16 @@ DatosInforme Tomar_Datos_Informe(const QString& strTipo) {
         d.dblTiempoProteccion = v.dblTiempoProteccionMT;
         d.dblCorrienteCorregida = v.dblCorrienteCorregidaMT;
         d.dblFactorPotencia = v.dblFactorPotenciaMT;
-        d.bolMotorElectrico = e.bolMotorElectricoMT;
+        d.bolMotorElectrico = e.bolCargaMotorMT;
         d.bolArmonicas = e.bolArmonicasMT;
         d.strCable = v.strCableMT;
         d.strTipoInstalacion = v.strTipoInstalacionMT;
+        d.bolEnterrado = v.strTipoInstalacionMT == QLatin1String("IE");
         d.intTemperaturaAmbiente = v.intTemperaturaAmbienteMT;
         d.bolSol = v.bolSolMT;
         d.dblVelocidadViento = v.dblVelocidadVientoMT;
+        d.intTemperaturaTerreno = v.intTemperaturaTerrenoMT;
+        d.dblResistividadTerreno = v.dblResistividadTerrenoMT / 100.0;
         d.dblCaidaTension = v.dblCaidaTensionMT;
         d.dblCaidaTensionArranque = v.dblCaidaTensionArranqueMT;
         d.dblLongitud = v.dblLongitudMT;

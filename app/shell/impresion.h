@@ -79,14 +79,20 @@ struct DatosInforme {
     // Datos de la carga
     double dblCorrienteCorregida = 0;
     double dblFactorPotencia = 0;
-    bool bolMotorElectrico = false;
+    bool bolMotorElectrico = false;  // the load screen's motor tick, as the calculation used it
     bool bolArmonicas = false;
     // Características de diseño
     QString strCable;
     QString strTipoInstalacion;
+    // A buried cable was sized for the ground's temperature and thermal
+    // resistivity; the report prints those in place of the air conditions
+    // (ambient temperature, sun, wind).
+    bool bolEnterrado = false;
     int intTemperaturaAmbiente = 0;
     bool bolSol = false;
     double dblVelocidadViento = 0;
+    int intTemperaturaTerreno = 0;      // °C, as the engine got it
+    double dblResistividadTerreno = 0;  // K·m/W
     double dblCaidaTension = 0;
     double dblCaidaTensionArranque = 0;
     double dblLongitud = 0;
@@ -104,7 +110,9 @@ struct DatosInforme {
 
 // Takes the snapshot of the level `strTipo` ("BT" exactly selects low
 // voltage, any other text medium voltage) from the calculation values and the
-// engine object of that level. The section row is the engine's row of the
+// engine object of that level. The cable is buried when the low-voltage
+// method led to the conditions screen for buried cables (laying kind "Tipo2")
+// or the medium-voltage installation is underground ("IE"). The section row is the engine's row of the
 // chosen (ideal) section; without an engine object, or without a row of that
 // section, the section and neutral figures are zeros and no neutral is shown.
 DatosInforme Tomar_Datos_Informe(const QString& strTipo);

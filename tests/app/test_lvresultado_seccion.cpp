@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 
 #include "frmbtpantallacaidatensionadmisible.h"
+#include "resultadoseccion.h"
 #include "test_lvresultado_comun.h"
 
 namespace {
@@ -97,10 +98,12 @@ TEST_F(LvResultado, CalculoRealSobreElCatalogo) {
     const auto precios = lvr::Precios(QStringLiteral("PEE3X"), c.get_SeccionIdeal());
     ASSERT_EQ(precios.size(), 1u);
     EXPECT_EQ(Control<QLineEdit>(QStringLiteral("Text1"))->text(), General::Texto_Numero(precios[0]));
-    // Remarks without carriage returns.
-    QString obs = QString::fromStdString(c.get_ObservacionesAdicionales());
-    obs.remove(u'\r');
-    EXPECT_EQ(Control<QPlainTextEdit>(QStringLiteral("LblObservaciones"))->toPlainText(), obs);
+    // Remarks without carriage returns: the engine's paragraphs in order,
+    // one blank between them.
+    const QString obs = QString::fromStdString(c.get_ObservacionesAdicionales());
+    ASSERT_TRUE(obs.contains(u'\r'));
+    EXPECT_EQ(Control<QPlainTextEdit>(QStringLiteral("LblObservaciones"))->toPlainText(),
+              obs.split(u'\r', Qt::SkipEmptyParts).join(u' '));
     EXPECT_FALSE(Control<QPlainTextEdit>(QStringLiteral("LblObservaciones"))->toPlainText().contains(u'\r'));
     EXPECT_TRUE(Control<BotonImagen>(QStringLiteral("imgSiguiente"))->isEnabled());
 }
@@ -124,10 +127,34 @@ TEST_F(LvResultado, FilasVecinoNeutroYMascaras) {
     EXPECT_EQ(Celda(g, 4, 3), QStringLiteral("136,00"));
     EXPECT_EQ(Celda(g, 4, 6), QStringLiteral("4,50"));
     EXPECT_EQ(Control<QPlainTextEdit>(QStringLiteral("LblObservaciones"))->toPlainText(),
-              QStringLiteral("Primera.Segunda.Tercera."));
+              QStringLiteral("Primera. Segunda. Tercera."));
     // The start-drop check follows the load screen's motor tick.
     ASSERT_EQ(m->motorElectrico.size(), 1u);
     EXPECT_EQ(m->motorElectrico[0], NO);
+}
+
+// The remarks run on as one text: a break between two words becomes one
+// blank, so neither "línea.Por" nor "Categoría IIEstos" is glued.
+TEST(ObservacionesSeguidas, UnaRupturaEntrePalabrasEsUnBlanco) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"", ""},
+        {"Sin rupturas.", "Sin rupturas."},
+        {"Primera.\rSegunda.", "Primera. Segunda."},
+        // A paragraph break (two carriage returns) is still one blank.
+        {"según categoría de la línea.\r\rPor tratarse", "según categoría de la línea. Por tratarse"},
+        {"línea.\r\r\r\rPor", "línea. Por"},
+        {"aislación Categoría II\rEstos conductores", "aislación Categoría II Estos conductores"},
+        // At either end nothing is left; next to a blank no second blank.
+        {"\rLas condiciones son:\r\r", "Las condiciones son:"},
+        {"tenido en cuenta \rlas corrientes", "tenido en cuenta las corrientes"},
+        {"son:\r - Viento", "son: - Viento"},
+        // A line feed keeps its line; the carriage return beside it goes.
+        {"Primera.\r\nSegunda.\n\rTercera.", "Primera.\nSegunda.\nTercera."},
+        {"\r", ""},
+        {"\r\r\r", ""},
+    };
+    for (const auto& [texto, esperado] : casos)
+        EXPECT_EQ(Observaciones_Seguidas(QString::fromUtf8(texto)), QString::fromUtf8(esperado)) << texto;
 }
 
 TEST_F(LvResultado, IdealEnLosExtremosYSinNeutro) {

@@ -5,6 +5,7 @@
 
 #include <QGroupBox>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 
 #include "frmprintpreview.h"
 
@@ -124,6 +125,27 @@ TEST_F(ResultadoMT, SectionResultListsTheEngineRowsWithTheIdealSelected) {
         asistente::Descargar(p);
         mvc::Procesar_Borrados();
     }
+}
+
+// An isolated-neutral 13.2 kV line on a cable whose code ends in "CI": the
+// engine adds the category II advice after paragraph breaks, and the two
+// lines of that advice are separated by one carriage return. The box runs
+// them on with one blank at each break.
+TEST_F(ResultadoMT, SectionResultRemarksRunOnWithOneBlankAtEachBreak) {
+    mvc::Grabador* m = Circuito();
+    PantallaAsistente* p = Seccion();
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(g.mensajes.empty()) << g.mensajes[0].texto.toStdString();
+    const QString motor = QString::fromStdString(m->get_ObservacionesAdicionales());
+    ASSERT_TRUE(motor.contains(QRegularExpression(QStringLiteral("de la línea\\.\r\r+Por tratarse"))));
+    ASSERT_TRUE(motor.contains(QStringLiteral("Categoría II\rEstos conductores")));
+    const QString caja = Control<QPlainTextEdit>(p, QStringLiteral("LblObservaciones"))->toPlainText();
+    EXPECT_TRUE(caja.contains(QStringLiteral("según categoría de la línea. Por tratarse de un sistema")))
+        << caja.toStdString();
+    EXPECT_TRUE(caja.contains(QStringLiteral("aislación Categoría II Estos conductores son"))) << caja.toStdString();
+    EXPECT_FALSE(caja.contains(u'\r'));
+    EXPECT_FALSE(caja.contains(QStringLiteral("  ")));
+    EXPECT_TRUE(caja.endsWith(QStringLiteral("(para los de aluminio).")));
 }
 
 TEST_F(ResultadoMT, FailedCalculationShowsTheEngineTextAndKeepsTheUser) {

@@ -279,7 +279,11 @@ TEST_F(Informe, MediumVoltageReportMultipliesByItsOwnCountsAndHasNoNeutralBlock)
     EXPECT_TRUE(t.contains(Linea_Esperada("Motor eléctrico:", "Si")));
     EXPECT_TRUE(t.contains(Linea_Esperada("La carga es generadora de armónicas:", "No")));
     EXPECT_TRUE(t.contains(Linea_Esperada("Tipo de instalación:", "Subterranea")));
-    EXPECT_TRUE(t.contains(Linea_Esperada("Velocidad del viento:", "0")));
+    // Buried: the ground's conditions in place of the air rows.
+    EXPECT_TRUE(t.contains(Linea_Esperada("Temperatura del terreno:", "25°C")));
+    EXPECT_TRUE(t.contains(Linea_Esperada("Resistividad térmica del terreno:", "1,2 K.m/W")));
+    EXPECT_EQ(g.Indice("Temperatura ambiente:"), -1);
+    EXPECT_EQ(g.Indice("Velocidad del viento:"), -1);
     EXPECT_TRUE(t.contains(Linea_Esperada("Caída de tensión admisible durante el transitorio de arranque:", "15%")));
     EXPECT_TRUE(t.contains(Linea_Esperada("Longitud del conductor:", "1200 Metros")));
     // The 70 mm² row, its admissible current for two conductors per phase.
@@ -294,6 +298,126 @@ TEST_F(Informe, MediumVoltageReportMultipliesByItsOwnCountsAndHasNoNeutralBlock)
     EXPECT_DOUBLE_EQ(g.Buscar("Cooperativa")->y, 8 * 20 * 1.2);
     // Without a neutral the 35 blank lines follow the section lines directly.
     EXPECT_EQ(g.Indice("Informe realizado por") - g.Indice("CTA:") - 1, 35);
+}
+
+TEST_F(Informe, BuriedLowVoltageCableShowsTheGroundInPlaceOfTheAirRows) {
+    casos::Caso_BT();
+    auto& v = Calculos::BT();
+    General::BT().strTipoTendidoBT = "Tipo2";
+    v.strTipoInstalacionBT = "IE";
+    v.dblTemperaturaTerrenoBT = 25;
+    v.intResistividadTerrenoBT = 150;
+    Grabadora g;
+    ASSERT_TRUE(Imprimir_Informe(g, Imagen(), "Titular", "", "", Logo_Tarvix(), "BT"));
+    const QStringList t = g.Textos();
+    const int diseno = static_cast<int>(t.indexOf(Formatear_Titulo("Características de diseño", 3, 80)));
+    ASSERT_GE(diseno, 0);
+    // The block in order: 7 lines, the two ground rows where the three air
+    // rows stand for a cable in air.
+    const QStringList esperadas = {
+        Linea_Esperada("Tipo de conductor:", "KLDQ4C"),
+        Linea_Esperada("Tipo de instalación:", "Subterranea"),
+        Linea_Esperada("Temperatura del terreno:", "25°C"),
+        Linea_Esperada("Resistividad térmica del terreno:", "1,5 K.m/W"),
+        Linea_Esperada("Caída de tensión admisible en régimen:", "3%"),
+        Linea_Esperada("Caída de tensión admisible durante el transitorio de arranque:", "0%"),
+        Linea_Esperada("Longitud del conductor:", "35 Metros"),
+        Formatear_Titulo("Datos de la seccion", 3, 80),
+    };
+    EXPECT_EQ(t.mid(diseno + 1, esperadas.size()), esperadas);
+    EXPECT_TRUE(g.fin);
+}
+
+TEST_F(Informe, GroundRowsAreTheValuesTheEngineGot) {
+    // Temperature: the integer sent to the engine, rounded half to even;
+    // resistivity: kept x 100, printed in K·m/W in general form.
+    struct Caso {
+        const char* tipo;
+        double temperatura;
+        double resistividad;  // x 100
+        const char* textoTemperatura;
+        const char* textoResistividad;
+    };
+    const Caso casos[] = {
+        {"BT", 22.5, 100, "22°C", "1 K.m/W"},
+        {"BT", 23.5, 250, "24°C", "2,5 K.m/W"},
+        {"BT", 80, 300, "80°C", "3 K.m/W"},
+        {"MT", 10, 1.2 * 100, "10°C", "1,2 K.m/W"},  // as the conditions screen keeps 1,2 typed
+        {"MT", 35, 250, "35°C", "2,5 K.m/W"},
+    };
+    casos::Caso_BT();
+    casos::Caso_MT();
+    General::BT().strTipoTendidoBT = "Tipo2";
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.tipo) + " " + c.textoTemperatura);
+        if (QString(c.tipo) == "BT") {
+            Calculos::BT().dblTemperaturaTerrenoBT = c.temperatura;
+            Calculos::BT().intResistividadTerrenoBT = static_cast<qint16>(c.resistividad);
+        } else {
+            Calculos::MT().intTemperaturaTerrenoMT = static_cast<qint16>(c.temperatura);
+            Calculos::MT().dblResistividadTerrenoMT = c.resistividad;
+        }
+        Grabadora g;
+        Imprimir_Informe(g, Imagen(), "", "", "", Imagen(), c.tipo);
+        ASSERT_NE(g.Buscar("Temperatura del terreno:"), nullptr);
+        EXPECT_EQ(g.Buscar("Temperatura del terreno:")->texto,
+                  Linea_Esperada("Temperatura del terreno:", c.textoTemperatura));
+        ASSERT_NE(g.Buscar("Resistividad térmica del terreno:"), nullptr);
+        EXPECT_EQ(g.Buscar("Resistividad térmica del terreno:")->texto,
+                  Linea_Esperada("Resistividad térmica del terreno:", c.textoResistividad));
+    }
+}
+
+TEST_F(Informe, AerialMediumVoltageLineShowsTheAirRows) {
+    casos::Caso_MT();
+    auto& v = Calculos::MT();
+    v.strTipoInstalacionMT = "IA";
+    v.intTemperaturaAmbienteMT = 40;
+    v.bolSolMT = true;
+    Grabadora g;
+    Imprimir_Informe(g, Imagen(), "", "", "", Imagen(), "MT");
+    const QStringList t = g.Textos();
+    EXPECT_TRUE(t.contains(Linea_Esperada("Tipo de instalación:", "Aérea")));
+    EXPECT_TRUE(t.contains(Linea_Esperada("Temperatura ambiente:", "40°C")));
+    EXPECT_TRUE(t.contains(Linea_Esperada("Conductor y canalización reciben radiación directa del sol:", "Si")));
+    EXPECT_TRUE(t.contains(Linea_Esperada("Velocidad del viento:", "0")));
+    EXPECT_EQ(g.Indice("Temperatura del terreno:"), -1);
+    EXPECT_EQ(g.Indice("Resistividad térmica del terreno:"), -1);
+}
+
+TEST_F(Informe, MotorLineFollowsTheLoadScreensTickNotTheMotorDialogFlag) {
+    // A reopened calculation sets the motor dialog's flag on every restore;
+    // only the load screen's tick says whether the load is a motor (and the
+    // engine was told so).
+    struct Caso {
+        bool tick;
+        bool dialogo;
+        const char* esperado;
+    };
+    casos::Caso_BT();
+    casos::Caso_MT();
+    for (const char* tipo : {"BT", "MT"})
+        for (const Caso c :
+             {Caso{false, true, "No"}, Caso{true, false, "Si"}, Caso{true, true, "Si"}, Caso{false, false, "No"}}) {
+            SCOPED_TRACE(std::string(tipo) + (c.tick ? " tick" : " no tick") + (c.dialogo ? " dialog" : ""));
+            General::BT().bolCargaMotorBT = General::MT().bolCargaMotorMT = false;
+            General::BT().bolMotorElectricoBT = General::MT().bolMotorElectricoMT = false;
+            if (QString(tipo) == "BT") {
+                General::BT().bolCargaMotorBT = c.tick;
+                General::BT().bolMotorElectricoBT = c.dialogo;
+                // The other level's flags must not leak in.
+                General::MT().bolCargaMotorMT = !c.tick;
+            } else {
+                General::MT().bolCargaMotorMT = c.tick;
+                General::MT().bolMotorElectricoMT = c.dialogo;
+                General::BT().bolCargaMotorBT = !c.tick;
+            }
+            EXPECT_EQ(Tomar_Datos_Informe(tipo).bolMotorElectrico, c.tick);
+            Grabadora g;
+            Imprimir_Informe(g, Imagen(), "", "", "", Imagen(), tipo);
+            ASSERT_NE(g.Buscar("Motor eléctrico:"), nullptr);
+            EXPECT_EQ(g.Buscar("Motor eléctrico:")->texto, Linea_Esperada("Motor eléctrico:", c.esperado));
+        }
 }
 
 TEST_F(Informe, PointLocaleWritesPointsAndNeutralSectionInGeneralForm) {

@@ -36,9 +36,11 @@ public:
     float get_SeccionIdeal() const override { return ideal; }
 };
 
-// Four-core copper PVC cable on a 3 x 380 V supply with neutral, a load that
-// generates harmonics; the engine chose 2.5 mm², the second smallest section
-// of the cable, so its row is row 2 (one smaller, two larger around it).
+// Four-core copper PVC cable in conduit inside a building, on a 3 x 380 V
+// supply with neutral, a load that generates harmonics; the engine chose
+// 2.5 mm², the second smallest section of the cable, so its row is row 2 (one
+// smaller, two larger around it). The ground values are those of an earlier
+// buried calculation, which this one must not print.
 inline std::shared_ptr<MotorConFilas> Caso_BT() {
     auto& v = Calculos::BT();
     v.strAlimentacionBT = "CA4C";
@@ -61,6 +63,10 @@ inline std::shared_ptr<MotorConFilas> Caso_BT() {
     v.dblLongitudBT = 35;
     v.intConductoresFaseBT = 1;
     v.intConductoresNeutroBT = 1;
+    v.dblTemperaturaTerrenoBT = 20;
+    v.intResistividadTerrenoBT = 250;
+    General::BT().strTipoTendidoBT = "Tipo1";
+    General::BT().bolCargaMotorBT = false;
     General::BT().bolMotorElectricoBT = false;
     General::BT().bolArmonicasBT = true;
 
@@ -75,8 +81,10 @@ inline std::shared_ptr<MotorConFilas> Caso_BT() {
     return m;
 }
 
-// Single-core aluminium XLPE cables, 13.2 kV three-phase, buried, two per
-// phase, feeding a motor; the short circuit (12.5 kA for 150 ms) fixed 70 mm².
+// Single-core aluminium XLPE cables, 13.2 kV three-phase, buried in ground at
+// 25 °C of 1.2 K·m/W, two per phase, feeding a motor; the short circuit
+// (12.5 kA for 150 ms) fixed 70 mm². The ambient temperature is the default
+// the buried route never asks for.
 inline std::shared_ptr<MotorConFilas> Caso_MT() {
     auto& v = Calculos::MT();
     v.strAlimentacionMT = "CA3C";
@@ -99,6 +107,9 @@ inline std::shared_ptr<MotorConFilas> Caso_MT() {
     v.dblLongitudMT = 1200;
     v.intConductoresFaseMT = 2;
     v.intConductoresNeutroMT = 1;
+    v.intTemperaturaTerrenoMT = 25;
+    v.dblResistividadTerrenoMT = 120;  // K·m/W x 100
+    General::MT().bolCargaMotorMT = true;
     General::MT().bolMotorElectricoMT = true;
     General::MT().bolArmonicasMT = false;
 

@@ -128,6 +128,9 @@ TEST_F(InformePdf, LowVoltageReportWithNeutralFitsOnePageWithItsFoot) {
     EXPECT_TRUE(Tiene(t, "Corriente de C°C° trifásico de la red:", "4,5 kA"));
     EXPECT_TRUE(Tiene(t, "Corriente corregida:", "19,60 A"));
     EXPECT_TRUE(Tiene(t, "Temperatura ambiente:", "40°C"));
+    EXPECT_TRUE(Tiene(t, "Velocidad del viento:", "0"));
+    EXPECT_FALSE(t.contains("Temperatura del terreno"));
+    EXPECT_FALSE(t.contains("Resistividad térmica del terreno"));
     EXPECT_TRUE(Tiene(t, "Tipo de instalación:", "Inmuebles"));
     EXPECT_TRUE(Tiene(t, "Sección:", "2,50"));
     EXPECT_TRUE(Tiene(t, "CTR:", "2,58346"));
@@ -146,11 +149,38 @@ TEST_F(InformePdf, MediumVoltageReportWithoutNeutral) {
     EXPECT_TRUE(t.contains("Cooperativa Eléctrica"));
     EXPECT_TRUE(Tiene(t, "Tensión de red:", "13200 V"));
     EXPECT_TRUE(Tiene(t, "Tipo de instalación:", "Subterranea"));
+    EXPECT_TRUE(Tiene(t, "Motor eléctrico:", "Si"));
+    // The buried line states the ground it was sized for, not the air.
+    EXPECT_TRUE(Tiene(t, "Temperatura del terreno:", "25°C"));
+    EXPECT_TRUE(Tiene(t, "Resistividad térmica del terreno:", "1,2 K.m/W"));
+    EXPECT_FALSE(t.contains("Temperatura ambiente"));
+    EXPECT_FALSE(t.contains("radiación directa del sol"));
+    EXPECT_FALSE(t.contains("Velocidad del viento"));
     EXPECT_TRUE(Tiene(t, "Longitud del conductor:", "1200 Metros"));
     EXPECT_TRUE(Tiene(t, "Sección:", "70,00"));
     EXPECT_TRUE(Tiene(t, "CA:", "336,00"));
     EXPECT_FALSE(t.contains("Datos del neutro"));
     EXPECT_TRUE(t.contains("Informe realizado por"));
+}
+
+TEST_F(InformePdf, BuriedLowVoltageReportStatesTheGround) {
+    casos::Caso_BT();
+    General::BT().strTipoTendidoBT = "Tipo2";
+    Calculos::BT().strTipoInstalacionBT = "IE";
+    Calculos::BT().dblTemperaturaTerrenoBT = 25;
+    Calculos::BT().intResistividadTerrenoBT = 150;
+    const QString pdf = Ruta("bt_enterrado.pdf");
+    Imprimir_Pdf(pdf, Tomar_Datos_Informe("BT"), "Estudio Ferrando & Hijos", Imagen());
+    const QString t = Texto_Pdf(pdf);
+    EXPECT_EQ(Paginas(t), 1);
+    EXPECT_TRUE(Tiene(t, "Tipo de instalación:", "Subterranea"));
+    EXPECT_TRUE(Tiene(t, "Temperatura del terreno:", "25°C"));
+    EXPECT_TRUE(Tiene(t, "Resistividad térmica del terreno:", "1,5 K.m/W"));
+    EXPECT_FALSE(t.contains("Temperatura ambiente"));
+    EXPECT_FALSE(t.contains("radiación directa del sol"));
+    EXPECT_FALSE(t.contains("Velocidad del viento"));
+    EXPECT_TRUE(Tiene(t, "Motor eléctrico:", "No"));
+    EXPECT_TRUE(t.trimmed().endsWith("Informe realizado por"));
 }
 
 TEST_F(InformePdf, ShortPaperContinuesOnANewPageAndKeepsTheFoot) {
