@@ -51,8 +51,13 @@ void Cls_Calc::CalcularSecciones(bool SoloAgrupamiento) {
                 bolNeutroDimensionado = NeutroSeDimensiona();
                 if (bolNeutroDimensionado) {
                     seguir = SeccionInicialNeutro() && CapacidadTermicaNeutro();
-                    if (seguir && !CalculoSimplificado)
-                        seguir = CortoCircuitoLineaNeutro() && (!bolTetrapolar || RecalculoTetrapolar());
+                    // The simplified calculation leaves out the neutral's
+                    // short circuit only.
+                    if (seguir && !CalculoSimplificado) seguir = CortoCircuitoLineaNeutro();
+                    // A four-core cable's neutral is one of its own cores: the
+                    // phase section rises until that core reaches the neutral
+                    // section, in both modes.
+                    if (seguir && bolTetrapolar) seguir = RecalculoTetrapolar();
                 }
             }
             // Phases 14 and 15: the rows and the remarks.

@@ -1,7 +1,11 @@
 // Energy-efficiency comparison: for the phase section chosen by the last
 // section calculation and up to four larger sections of the same circuit, the
-// material cost of the line and the cost of its Joule losses over the hours of
-// use of a year.
+// material cost of the line and the cost of its Joule losses in one month.
+//
+// Units: the catalogue gives the resistance in ohm/km and the length is in
+// metres, so the line resistance is R * LCON / 1000 ohm; the hours of use are
+// hours per year and the load factor a percentage; the losses come out in kWh
+// per year, and their cost per month is a twelfth of their yearly cost.
 #include <cctype>
 
 #include "Cls_Calc.h"
@@ -150,12 +154,14 @@ void Cls_Calc::CalcularEficienciaEnergetica() {
                                       " Subconductores --> Resistencia = " + numberText(resistencia) + " 1/R = 1 / (" +
                                       numberText(NCSL) + " * (1 / " + numberText(resistencia) +
                                       ")) = " + numberText(R) + kCR;
-                const float RCFC = rt::toSingle(
-                    rt::divide(static_cast<double>(FCAT) * static_cast<double>(R) * static_cast<double>(LCON),
-                               static_cast<double>(sen) * static_cast<double>(NCSL)));
+                // Resistance of one phase over the whole line, in ohm: the
+                // parallel conductors are already in R.
+                const float RCFC =
+                    rt::toSingle(static_cast<double>(FCAT) * static_cast<double>(R) * static_cast<double>(LCON) / 1000.0);
 
                 // Neutral resistance term: the neutral is resisted with the phase row.
                 float RCNC = 0;
+                float RN = 0;
                 if (cuatroHilos) {
                     if (senn == 0) {
                         AsignarError(1010,
@@ -163,27 +169,29 @@ void Cls_Calc::CalcularEficienciaEnergetica() {
                         completo = false;
                         break;
                     }
-                    const float RN = rt::toSingle(resistenciaParalelo(resistencia, NCSN));
+                    RN = rt::toSingle(resistenciaParalelo(resistencia, NCSN));
                     if (DebugFile && NCSN >= 2)
                         strBloqueDebug += "Resistencia Neutro Modificada por " + numberText(NCSN) +
                                           " Subconductores Neutro --> Resistencia = " + numberText(resistencia) +
                                           " 1/R = 1 / (" + numberText(NCSN) + " * (1 / " + numberText(resistencia) +
                                           ")) = " + numberText(RN) + kCR;
-                    RCNC = rt::toSingle(
-                        rt::divide(static_cast<double>(FCAT) * static_cast<double>(RN) * static_cast<double>(LCON),
-                                   static_cast<double>(senn) * static_cast<double>(NCSN)));
+                    RCNC = rt::toSingle(static_cast<double>(FCAT) * static_cast<double>(RN) *
+                                        static_cast<double>(LCON) / 1000.0);
                 }
                 if (DebugFile) {
-                    strBloqueDebug += "RCFC = R * FCAT * LCON / (SEN * NSCL) --> R = " + numberText(R) +
+                    strBloqueDebug += "RCFC = R * FCAT * LCON / 1000 --> R = " + numberText(R) +
                                       " FCAT = " + numberText(FCAT) + " LCON = " + numberText(LCON) +
-                                      " NSCL = " + numberText(NCSL) + " RCFC = " + numberText(RCFC) + kCR;
+                                      " RCFC = " + numberText(RCFC) + kCR;
                     if (cuatroHilos)
-                        strBloqueDebug += "RCNC = R * FCAT * LCON / (SENN * NSCN) --> NSCN = " + numberText(NCSN) +
+                        strBloqueDebug += "RCNC = RN * FCAT * LCON / 1000 --> RN = " + numberText(RN) +
                                           " RCNC = " + numberText(RCNC) + kCR;
                 }
 
-                // Loss energy of a year: FCAR enters as it is given.
+                // Loss energy of a year in kWh: the loaded conductors' I^2 R in
+                // W, times the hours of use, times the load factor given in
+                // percent.
                 const double tutim = TUTIM;
+                const double carga = FCAR / 100.0;
                 float ENEFM = 0;
                 int factor = 0;
                 float corriente = IEAR;
@@ -205,11 +213,11 @@ void Cls_Calc::CalcularEficienciaEnergetica() {
                 if (factor != 0) {
                     const double c = corriente;
                     ENEFM =
-                        rt::toSingle(rt::multiply(c * c * factor * static_cast<double>(RCFC) * tutim, FCAR) / 1000.0);
+                        rt::toSingle(rt::multiply(c * c * factor * static_cast<double>(RCFC) * tutim, carga) / 1000.0);
                     if (DebugFile) {
                         const bool continua = Alimentacion == CC2C;
                         strBloqueDebug += "ENEMF = " + std::to_string(factor) + " * RCFC * " +
-                                          (continua ? "I" : "IEAR") + " ^ 2 * TUTIM * FCAR / 1000 --> " +
+                                          (continua ? "I" : "IEAR") + " ^ 2 * TUTIM * (FCAR / 100) / 1000 --> " +
                                           (continua ? "i = " + numberText(I) : "IEAR = " + numberText(IEAR)) +
                                           " TUTIM = " + numberText(TUTIM) + " FCAR = " + numberText(FCAR) +
                                           " ENEMF = " + numberText(ENEFM) + kCR;
@@ -218,10 +226,10 @@ void Cls_Calc::CalcularEficienciaEnergetica() {
                 if (cuatroHilos) {
                     const double in = inar;
                     const float ENENM =
-                        rt::toSingle(rt::multiply(in * in * static_cast<double>(RCNC) * tutim, FCAR) / 1000.0);
+                        rt::toSingle(rt::multiply(in * in * static_cast<double>(RCNC) * tutim, carga) / 1000.0);
                     ENEFM = rt::toSingle(static_cast<double>(ENEFM) + static_cast<double>(ENENM));
                     if (DebugFile)
-                        strBloqueDebug += "ENENM = RCNC * INAR ^ 2 * TUTIM * FCAR / 1000 --> " + numberText(ENENM) +
+                        strBloqueDebug += "ENENM = RCNC * INAR ^ 2 * TUTIM * (FCAR / 100) / 1000 --> " + numberText(ENENM) +
                                           " ** ENEFM = ENEFM + ENENM --> " + numberText(ENEFM) + kCR;
                 }
 
@@ -272,12 +280,12 @@ void Cls_Calc::CalcularEficienciaEnergetica() {
                     }
                 }
 
-                // Cost of the losses.
-                const float COSEN = rt::toSingle(rt::multiply(ENEFM, COKWH));
+                // Cost of the losses of one month.
+                const float COSEN = rt::toSingle(rt::multiply(ENEFM, COKWH) / 12.0);
                 fila.push_back(COST);
                 fila.push_back(COSEN);
                 if (DebugFile)
-                    strBloqueDebug += "COSEN = ENEFM * COKWH --> ENEFM = " + numberText(ENEFM) +
+                    strBloqueDebug += "COSEN = ENEFM * COKWH / 12 --> ENEFM = " + numberText(ENEFM) +
                                       " COKWH = " + numberText(COKWH) + " COSEN = " + numberText(COSEN) + kCR;
             }
             if (completo) {

@@ -1,5 +1,11 @@
 // Energy-efficiency comparison: candidate rows, losses and costs, failures and
 // trace, on a small catalogue with hand-computed expectations.
+//
+// The hand computation of one row: the line resistance of one phase is
+// FCAT * R * L / 1000 ohm (R in ohm/km after the parallel conductors, L in m),
+// the losses 3 * I^2 * that resistance W for a three-phase line, the energy
+// W * hours of use * load factor / 1000 kWh in a year, and the monthly cost
+// that energy * price / 12.
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -88,7 +94,7 @@ protected:
         c.put_NCSN(1);
         c.put_LCON(120);
         c.put_TUTIM(4000);
-        c.put_FCAR(0.8);
+        c.put_FCAR(80);  // percent
         c.put_COKWH(0.12f);
         Insp::setSeccionIdeal(c, 16);
     }
@@ -110,16 +116,17 @@ protected:
     }
 };
 
-// Three phases and neutral, single-core cables, two conductors per phase:
-//   FCAT = 0.87 (II at 40 degC), INAR = sqrt((0.25*48)^2 + 3*(0.4*48)^2 + 3*(0.2*48)^2) = 39.07 -> 39
-//   row 16: R = 1 / (2 * (1 / 1.38)) = 0.69, RCFC = 0.87 * 0.69 * 120 / (16 * 2) = 2.251125
-//           ENEFM = 50^2 * 3 * 2.251125 * 4000 * 0.8 / 1000 = 54027
-//           RN = 1.38, RCNC = 0.87 * 1.38 * 120 / (16 * 1) = 9.0045
-//           ENENM = 39^2 * 9.0045 * 4000 * 0.8 / 1000 = 43826.70, ENEFM = 97853.70
-//           COSEN = 97853.70 * 0.12 = 11742.44; COST = (3 * 2.5 * 2 + 2.5 * 1) * 120 = 2100
-//   row 25: RCFC = 0.87 * 0.4355 * 120 / 50 = 0.909324, RCNC = 0.87 * 0.871 * 120 / 16 = 5.683275
-//           ENEFM = 7500 * 0.909324 * 3.2 + 1521 * 5.683275 * 3.2 = 21823.78 + 27661.63 = 49485.41
-//           COSEN = 5938.25; COST = (3 * 3.8 * 2 + 3.8) * 120 = 3192
+// Three phases and neutral, single-core cables, two conductors per phase,
+// 120 m, 4000 h a year at 80 % load, 0.12 per kWh:
+//   FCAT = 0.87 (II at 40 degC), INAR = sqrt((0.25*48)^2 + (3*0.4*48)^2 + (3*0.2*48)^2) = 65.5 -> 66
+//   row 16: R = 1 / (2 * (1 / 1.38)) = 0.69 ohm/km, RCFC = 0.87 * 0.69 * 120 / 1000 = 0.072036 ohm
+//           phases: 3 * 50^2 * 0.072036 = 540.27 W, * 4000 h * 0.8 / 1000 = 1728.864 kWh
+//           neutral (one conductor, the phase row's resistance): RCNC = 0.87 * 1.38 * 120 / 1000 = 0.144072 ohm,
+//           66^2 * 0.144072 = 627.5776 W, * 3.2 = 2008.248 kWh; ENEFM = 3737.112 kWh a year
+//           COSEN = 3737.112 * 0.12 / 12 = 37.37112 a month; COST = (3 * 2.5 * 2 + 2.5 * 1) * 120 = 2100
+//   row 25: RCFC = 0.87 * 0.4355 * 0.12 = 0.0454662, RCNC = 0.87 * 0.871 * 0.12 = 0.0909324
+//           ENEFM = (7500 * 0.0454662 + 4356 * 0.0909324) * 3.2 = 1091.189 + 1267.525 = 2358.714
+//           COSEN = 23.58714; COST = (3 * 3.8 * 2 + 3.8) * 120 = 3192
 // and so on; the sections 16 to 70 are the chosen one and the four above it.
 TEST_F(EficienciaTest, TresFasesYNeutroUnipolares) {
     circuitoCuatroHilos();
@@ -127,11 +134,12 @@ TEST_F(EficienciaTest, TresFasesYNeutroUnipolares) {
     EXPECT_EQ(calc_->get_DescripError(), "");
     EXPECT_EQ(calc_->get_CodError(), 0);
     EXPECT_TRUE(calc_->get_Resultado());
-    esperarFilas({{16, 16, 2100, 11742.444f},
-                  {25, 16, 3192, 5938.2490f},
-                  {35, 16, 4368, 3736.0889f},
-                  {50, 25, 6132, 1825.3364f},
-                  {70, 35, 8484, 903.93854f}});
+    // rows 35, 50, 70: (7500 * 0.87 * R / 2 + 4356 * 0.87 * R) * 0.12 * 3.2 * 0.01 with R = 0.627, 0.463, 0.321
+    esperarFilas({{16, 16, 2100, 37.37112f},
+                  {25, 16, 3192, 23.58714f},
+                  {35, 16, 4368, 16.97949f},
+                  {50, 25, 6132, 12.53828f},
+                  {70, 35, 8484, 8.692849f}});
     EXPECT_TRUE(mensajes.empty());
 }
 
@@ -141,14 +149,16 @@ TEST_F(EficienciaTest, CuatroHilosTetrapolarCuestaUnCable) {
     circuitoCuatroHilos("CU4");
     calc_->CalcularEficienciaEnergetica();
     EXPECT_EQ(calc_->get_DescripError(), "");
-    esperarFilas({{16, 16, 9.6f * 120, 11742.444f}, {25, 16, 13.9f * 120, 5938.2490f}});
+    esperarFilas({{16, 16, 9.6f * 120, 37.37112f}, {25, 16, 13.9f * 120, 23.58714f}});
 }
 
-// Pre-assembled family, single-core in the catalogue, three-phase supply:
+// Pre-assembled family, single-core in the catalogue, three-phase supply,
+// 300 m, 3000 h at 60 %, 0.1 per kWh:
 //   FCAT = 0.96 (IA at 35 degC), NCSL 1
-//   row 35: RCFC = 0.96 * 0.868 * 300 / 35 = 7.1424, ENEFM = 100^2 * 3 * 7.1424 * 3000 * 0.6 / 1000
-//           = 385689.6, COSEN = 38568.96; COST = 2.95 * 300 = 885 (not 3 * 2.95 * 300)
-//   row 50: RCFC = 0.96 * 0.641 * 300 / 50 = 3.69216, ENEFM = 199376.64, COSEN = 19937.66;
+//   row 35: RCFC = 0.96 * 0.868 * 300 / 1000 = 0.249984 ohm, 3 * 100^2 * 0.249984 = 7499.52 W,
+//           * 3000 * 0.6 / 1000 = 13499.136 kWh, COSEN = 13499.136 * 0.1 / 12 = 112.4928;
+//           COST = 2.95 * 300 = 885 (not 3 * 2.95 * 300)
+//   row 50: RCFC = 0.96 * 0.641 * 0.3 = 0.184608, ENEFM = 30000 * 0.184608 * 1.8 = 9968.832, COSEN = 83.0736;
 //           COST = 3.33 * 300 = 999
 TEST_F(EficienciaTest, PreensambladoCuestaUnCable) {
     Cls_Calc& c = *calc_;
@@ -161,13 +171,13 @@ TEST_F(EficienciaTest, PreensambladoCuestaUnCable) {
     c.put_IEAR(100);
     c.put_LCON(300);
     c.put_TUTIM(3000);
-    c.put_FCAR(0.6);
+    c.put_FCAR(60);
     c.put_COKWH(0.1f);
     Insp::setSeccionIdeal(c, 35);
     c.CalcularEficienciaEnergetica();
     EXPECT_EQ(c.get_DescripError(), "");
     EXPECT_TRUE(c.get_Resultado());
-    esperarFilas({{35, 54.6f, 885, 38568.96f}, {50, 54.6f, 999, 19937.664f}});
+    esperarFilas({{35, 54.6f, 885, 112.4928f}, {50, 54.6f, 999, 83.0736f}});
 }
 
 // A four-wire row without a neutral ends the loop: the rows before it are
@@ -185,7 +195,7 @@ TEST_F(EficienciaTest, FilaSinNeutroEnCuatroHilos) {
     ASSERT_EQ(filas.size(), 3u);
     EXPECT_EQ(filas[2], (Insp::Fila{35, 0}));
     EXPECT_NEAR(c.get_ItemCollectionEfEnergetica(1, IT_COSTO_TOTAL), 2100, 1e-3);
-    EXPECT_NEAR(c.get_ItemCollectionEfEnergetica(2, IT_COSTO_MENSUAL), 5938.249f, 0.02);
+    EXPECT_NEAR(c.get_ItemCollectionEfEnergetica(2, IT_COSTO_MENSUAL), 23.58714f, 1e-4);
     EXPECT_EQ(c.get_ItemCollectionEfEnergetica(3, IT_SECCION_EF), 0);
     EXPECT_EQ(c.get_DescripError(), "El índice indicado es mayor al permitido.");
 }
@@ -204,45 +214,66 @@ TEST_F(EficienciaTest, SinCuartoHiloElNeutroCeroNoFalla) {
 
 // The loss energy by supply: two or three loaded conductors, the load current
 // for direct current; single-core costs two or three conductors per phase
-// count. Circuit: row 16 of CU1, FCAT 0.87, NCSL 2, LCON 120, 4000 h, FCAR 0.8,
-// RCFC = 2.251125, 0.12 per kWh; IEAR 50, I 48.
+// count. Circuit: row 16 of CU1 (1.38 ohm/km), FCAT 0.87, LCON 120, 4000 h at
+// 80 %, 0.12 per kWh; IEAR 50, I 48. Two conductors per phase halve the
+// resistance once: RCFC = 0.87 * 0.69 * 120 / 1000 = 0.072036 ohm; one
+// conductor: 0.144072 ohm.
 TEST_F(EficienciaTest, EnergiaYCostoPorAlimentacion) {
     struct Caso {
         std::int32_t alimentacion;
+        std::int16_t ncsl;
         float costo;
         float costoPerdidas;
     } casos[] = {
-        // 50^2 * 2 * 2.251125 * 3.2 = 36018 kWh; 2 * 2.5 * 2 * 120 = 1200
-        {CA2C, 1200, 36018.0f * 0.12f},
-        // 48^2 * 2 * 2.251125 * 3.2 = 33194.19 kWh
-        {CC2C, 1200, 33194.19f * 0.12f},
-        // 50^2 * 3 * 2.251125 * 3.2 = 54027 kWh; price Null: no material cost
-        {CA3C, 0, 54027.0f * 0.12f},
+        // 2 * 50^2 * 0.072036 = 360.18 W * 3200 h = 1152.576 kWh; COST 2 * 2.5 * 2 * 120 = 1200
+        {CA2C, 2, 1200, 1152.576f * 0.12f / 12},
+        // 2 * 48^2 * 0.072036 = 331.9419 W * 3200 h = 1062.214 kWh
+        {CC2C, 2, 1200, 1062.214f * 0.12f / 12},
+        // 3 * 50^2 * 0.072036 = 540.27 W * 3200 h = 1728.864 kWh; price Null: no material cost
+        {CA3C, 2, 0, 1728.864f * 0.12f / 12},
+        // one conductor per phase: 3 * 50^2 * 0.144072 = 1080.54 W * 3200 h = 3457.728 kWh
+        {CA3C, 1, 0, 3457.728f * 0.12f / 12},
+        // and the neutral: + 66^2 * 0.144072 = 627.5776 W, (1080.54 + 627.5776) * 3.2 = 5465.976 kWh;
+        // COST (3 * 2.5 + 2.5) * 120 = 1200
+        {CA4C, 1, 1200, 5465.976f * 0.12f / 12},
     };
     for (const Caso& caso : casos) {
-        SCOPED_TRACE(caso.alimentacion);
+        SCOPED_TRACE(std::to_string(caso.alimentacion) + " NCSL " + std::to_string(caso.ncsl));
         circuitoCuatroHilos();
         calc_->put_Alimentacion(caso.alimentacion);
+        calc_->put_NCSL(caso.ncsl);
         calc_->CalcularEficienciaEnergetica();
         EXPECT_EQ(calc_->get_DescripError(), "");
-        esperarFilas({{16, 16, caso.costo, caso.costoPerdidas}});
+        ASSERT_GE(calc_->get_LengthCollectionEfEnergetica(), 1);
+        EXPECT_FLOAT_EQ(calc_->get_ItemCollectionEfEnergetica(1, IT_SECCION_EF), 16);
+        EXPECT_NEAR(calc_->get_ItemCollectionEfEnergetica(1, IT_COSTO_TOTAL), caso.costo, 1e-3);
+        EXPECT_NEAR(calc_->get_ItemCollectionEfEnergetica(1, IT_COSTO_MENSUAL), caso.costoPerdidas,
+                    2e-6 * caso.costoPerdidas);
     }
 }
 
-// The load factor enters as it is given, the hours and the price of energy
-// scale the cost of the losses only.
+// The load factor is a percentage of full load, the hours of use and the
+// price of energy scale the cost of the losses only.
 TEST_F(EficienciaTest, FactorDeCargaHorasYPrecio) {
     circuitoCuatroHilos();
+    calc_->put_Alimentacion(CA3C);
+    // Full load every hour of the year: 540.27 W * 8760 h = 4732.765 kWh, * 0.12 / 12 = 47.32765 a month.
+    calc_->put_FCAR(100);
+    calc_->put_TUTIM(8760);
     calc_->CalcularEficienciaEnergetica();
-    const float base = calc_->get_ItemCollectionEfEnergetica(1, IT_COSTO_MENSUAL);
+    EXPECT_NEAR(calc_->get_ItemCollectionEfEnergetica(1, IT_COSTO_MENSUAL), 47.32765, 1e-4);
+    // 80 % is four fifths of it; 0.8 % a hundredth of that.
     calc_->put_FCAR(80);
     calc_->CalcularEficienciaEnergetica();
-    EXPECT_NEAR(calc_->get_ItemCollectionEfEnergetica(1, IT_COSTO_MENSUAL), 100 * base, 1e-5 * 100 * base);
+    EXPECT_NEAR(calc_->get_ItemCollectionEfEnergetica(1, IT_COSTO_MENSUAL), 37.86212, 1e-4);
+    calc_->put_FCAR(0.8);
+    calc_->CalcularEficienciaEnergetica();
+    EXPECT_NEAR(calc_->get_ItemCollectionEfEnergetica(1, IT_COSTO_MENSUAL), 0.3786212, 1e-6);
     calc_->put_TUTIM(0);
     calc_->CalcularEficienciaEnergetica();
     EXPECT_EQ(calc_->get_ItemCollectionEfEnergetica(1, IT_COSTO_MENSUAL), 0);
-    EXPECT_FLOAT_EQ(calc_->get_ItemCollectionEfEnergetica(1, IT_COSTO_TOTAL), 2100);
-    calc_->put_TUTIM(4000);
+    EXPECT_FLOAT_EQ(calc_->get_ItemCollectionEfEnergetica(1, IT_COSTO_TOTAL), 0);  // price Null
+    circuitoCuatroHilos();
     calc_->put_COKWH(0);
     calc_->CalcularEficienciaEnergetica();
     EXPECT_EQ(calc_->get_ItemCollectionEfEnergetica(5, IT_COSTO_MENSUAL), 0);
@@ -285,8 +316,8 @@ TEST_F(EficienciaTest, FactorDeTemperatura) {
         c.put_IEAR(50);
         c.put_NCSL(1);
         c.put_LCON(100);
-        c.put_TUTIM(1000);
-        c.put_FCAR(1);
+        c.put_TUTIM(1200);
+        c.put_FCAR(100);
         c.put_COKWH(1);
         Insp::setSeccionIdeal(c, 16);
         c.CalcularEficienciaEnergetica();
@@ -297,11 +328,10 @@ TEST_F(EficienciaTest, FactorDeTemperatura) {
             << traza;
         EXPECT_NE(traza.find("Factor Corrección Temperatura --> " + Insp::numberText(c, caso.fcat) + CR),
                   std::string::npos);
-        // COSEN = IEAR^2 * 3 * FCAT * R * LCON / SEN * TUTIM * FCAR / 1000 * COKWH
+        // COSEN = 3 * IEAR^2 * FCAT * R * LCON / 1000 W * 1200 h * 100 % / 1000 kWh * 1 / 12
+        //       = 7500 * FCAT * R * 0.1 * 0.1 = 75 * FCAT * R
         const double r = caso.tipo == SEC_44 ? 1.38 : 0.871;
-        const double sen = caso.tipo == SEC_44 ? 16 : 25;
-        const double rcfc = static_cast<float>(caso.fcat * r * 100 / sen);
-        EXPECT_NEAR(c.get_ItemCollectionEfEnergetica(1, IT_COSTO_MENSUAL), 2500 * 3 * rcfc, 2e-6 * 7500 * rcfc);
+        EXPECT_NEAR(c.get_ItemCollectionEfEnergetica(1, IT_COSTO_MENSUAL), 75 * caso.fcat * r, 2e-6 * 75 * r);
     }
 }
 
@@ -369,12 +399,15 @@ TEST_F(EficienciaTest, ErrorDeCalculoTerminaElMetodo) {
     struct Caso {
         const char* sql;
         std::int16_t ncsl;
+        std::int16_t ncsn;
         const char* descripcion;
     } casos[] = {
-        {"UPDATE CORRIENTES_ADMISIBLES_NEW SET Resistencia = NULL WHERE IdSeccion = 25", 2, "Uso no válido de Null"},
-        {"UPDATE CORRIENTES_ADMISIBLES_NEW SET Neutro = NULL WHERE IdSeccion = 35", 2, "Uso no válido de Null"},
-        {"UPDATE CORRIENTES_ADMISIBLES_NEW SET Resistencia = 0 WHERE IdSeccion = 16", 2, "División por cero"},
-        {"SELECT 1", 0, "División por cero"},
+        {"UPDATE CORRIENTES_ADMISIBLES_NEW SET Resistencia = NULL WHERE IdSeccion = 25", 2, 1,
+         "Uso no válido de Null"},
+        {"UPDATE CORRIENTES_ADMISIBLES_NEW SET Neutro = NULL WHERE IdSeccion = 35", 2, 1, "Uso no válido de Null"},
+        // Parallel conductors of a zero resistance: 1 / (n * (1 / 0)).
+        {"UPDATE CORRIENTES_ADMISIBLES_NEW SET Resistencia = 0 WHERE IdSeccion = 16", 2, 1, "División por cero"},
+        {"UPDATE CORRIENTES_ADMISIBLES_NEW SET Resistencia = 0 WHERE IdSeccion = 16", 1, 2, "División por cero"},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.sql);
@@ -384,6 +417,7 @@ TEST_F(EficienciaTest, ErrorDeCalculoTerminaElMetodo) {
         nuevoMotor();
         circuitoCuatroHilos();
         calc_->put_NCSL(caso.ncsl);
+        calc_->put_NCSN(caso.ncsn);
         calc_->put_DebugFile(SI);
         calc_->CalcularEficienciaEnergetica();
         EXPECT_EQ(calc_->get_CodError(), 1002);
@@ -423,22 +457,26 @@ TEST_F(EficienciaTest, Traza) {
         "A.IdInstalacion = 'II' AND A.IdAlimentacion = 'CA4C' AND RIGHT(A.IdUtilizacion,1) = 'A' AND "
         "A.IdFormaAgr = 0 AND A.IdSeccion >= 16 ORDER BY A.IdSeccion" +
         CR + "Alimentación CA4C - Calculo INAR" + CR +
-        "INAR = RaízCuadrada(((0.25 * I) ^ 2) + (3 * (I3AR * I / 100) ^ 2) + (3 * (I9AR * I / 100) ^ 2)) --> "
+        "INAR = RaízCuadrada(((0.25 * I) ^ 2) + ((3 * I3AR * I / 100) ^ 2) + ((3 * I9AR * I / 100) ^ 2)) --> "
         "I = 100 I3AR = 0 I9AR = 0 INAR = 25" +
         CR + "Eficiencia Energética Sección 16" + CR + "Sección Neutro --> 16" + CR +
         "Resistencia Modificada por 2 Subconductores --> Resistencia = 1,38 1/R = 1 / (2 * (1 / 1,38)) = 0,69" + CR +
         "Resistencia Neutro Modificada por 2 Subconductores Neutro --> Resistencia = 1,38 1/R = 1 / (2 * (1 / "
         "1,38)) = 0,69" +
-        CR + "RCFC = R * FCAT * LCON / (SEN * NSCL) --> R = 0,69 FCAT = 0,87 LCON = 120 NSCL = 2 RCFC = 2,251125" + CR +
-        "RCNC = R * FCAT * LCON / (SENN * NSCN) --> NSCN = 2 RCNC = 2,251125" + CR +
-        // RCFC is held as the single 2.25112509..., so 7500 * RCFC * 3.2 reads 54027.004
-        "ENEMF = 3 * RCFC * IEAR ^ 2 * TUTIM * FCAR / 1000 --> IEAR = 50 TUTIM = 4000 FCAR = 0,8 ENEMF = 54027,004" +
+        // 0.87 * 0.69 * 120 / 1000 = 0.072036 ohm for a phase and for the neutral
+        CR + "RCFC = R * FCAT * LCON / 1000 --> R = 0,69 FCAT = 0,87 LCON = 120 RCFC = 0,072036" + CR +
+        "RCNC = RN * FCAT * LCON / 1000 --> RN = 0,69 RCNC = 0,072036" + CR +
+        // 3 * 50^2 * 0.072036 = 540.27 W, * 4000 h * 0.8 / 1000 = 1728.864 kWh
+        "ENEMF = 3 * RCFC * IEAR ^ 2 * TUTIM * (FCAR / 100) / 1000 --> IEAR = 50 TUTIM = 4000 FCAR = 80 "
+        "ENEMF = 1728,864" +
         CR +
-        // 25^2 * 2.251125 * 3.2 = 4502.25
-        "ENENM = RCNC * INAR ^ 2 * TUTIM * FCAR / 1000 --> 4502,25 ** ENEFM = ENEFM + ENENM --> 58529,254" + CR +
+        // 25^2 * 0.072036 * 3.2 = 144.072; RCNC is held as the single 0.0720359981..., so it reads 144.07199
+        "ENENM = RCNC * INAR ^ 2 * TUTIM * (FCAR / 100) / 1000 --> 144,07199 ** ENEFM = ENEFM + ENENM --> 1872,936" +
+        CR +
         "COST = (3 * COSUF * NSCL + COSUN * NSCN) * LCON --> COSUN = 2,5 NSCN = 2 COSUF = 2,5 NSCL = 2 LCON = 120 "
         "COST = 2400" +
-        CR + "COSEN = ENEFM * COKWH --> ENEFM = 58529,254 COKWH = 0,12 COSEN = 7023,5103" + CR + CR +
+        // 1872.936 * 0.12 / 12 = 18.72936 a month
+        CR + "COSEN = ENEFM * COKWH / 12 --> ENEFM = 1872,936 COKWH = 0,12 COSEN = 18,72936" + CR + CR +
         "FIN CALCULO EFICIENCIA ENERGETICA" + CR + std::string(33, '=') + CR + CR + CR;
     EXPECT_EQ(c.get_TextoFileDebug(), esperado);
     EXPECT_EQ(leerArchivo("Paso a Paso.dbg"), cp1252(esperado) + "\r\n");
@@ -466,7 +504,8 @@ TEST_F(EficienciaTest, TrazaCostoUnCableYContinua) {
     c.put_Alimentacion(CC2C);
     c.CalcularEficienciaEnergetica();
     const std::string traza = c.get_TextoFileDebug();
-    EXPECT_NE(traza.find("ENEMF = 2 * RCFC * I ^ 2 * TUTIM * FCAR / 1000 --> i = 48 TUTIM = 4000 FCAR = 0,8 ENEMF = "),
+    EXPECT_NE(traza.find("ENEMF = 2 * RCFC * I ^ 2 * TUTIM * (FCAR / 100) / 1000 --> i = 48 TUTIM = 4000 FCAR = 80 "
+                         "ENEMF = 1062,214"),
               std::string::npos)
         << traza;
     EXPECT_NE(traza.find("COST = 2 * COSUF * NSCL * LCON --> COSUF = 2,5 NSCL = 2 LCON = 120 COST = 1200"),
@@ -545,7 +584,7 @@ TEST_F(CalculoCompletoTest, SeccionesEficienciaYMecanicaDeUnPreensamblado) {
     const float elegida = c.get_SeccionIdeal();
     ASSERT_GT(elegida, 0);
 
-    c.put_FCAR(0.7);
+    c.put_FCAR(70);
     c.put_TUTIM(3000);
     c.put_COKWH(0.15f);
     c.CalcularEficienciaEnergetica();
@@ -571,8 +610,8 @@ TEST_F(CalculoCompletoTest, SeccionesEficienciaYMecanicaDeUnPreensamblado) {
                   {tdb::Value(static_cast<double>(elegida))}, rs, &err));
     const long n = std::min(rs.recordCount(), 5L);
     ASSERT_EQ(c.get_LengthCollectionEfEnergetica(), n);
-    // INAR = sqrt((0.25 * 90)^2 + 3 * (0.20 * 90)^2 + 3 * (0.05 * 90)^2) = sqrt(1539) = 39.23 -> 39
-    const double inar = 39;
+    // INAR = sqrt((0.25 * 90)^2 + (3 * 0.20 * 90)^2 + (3 * 0.05 * 90)^2) = sqrt(3604.5) = 60.04 -> 60
+    const double inar = 60;
     rs.moveFirst();
     for (std::int16_t r = 1; r <= n; ++r, rs.moveNext()) {
         SCOPED_TRACE(r);
@@ -587,10 +626,10 @@ TEST_F(CalculoCompletoTest, SeccionesEficienciaYMecanicaDeUnPreensamblado) {
         EXPECT_EQ(c.get_ItemCollectionEfEnergetica(r, IT_NEUTRO), senn);
         // The bundle is one cable: its price per metre times the length.
         EXPECT_NEAR(c.get_ItemCollectionEfEnergetica(r, IT_COSTO_TOTAL), precio * 150, 1e-5 * precio * 150);
-        const double rcfc = fcat * res * 150 / sen;
-        const double rcnc = fcat * res * 150 / senn;
-        const double kwh = (90.0 * 90 * 3 * rcfc + inar * inar * rcnc) * 3000 * 0.7 / 1000;
-        EXPECT_NEAR(c.get_ItemCollectionEfEnergetica(r, IT_COSTO_MENSUAL), kwh * 0.15, 1e-5 * kwh * 0.15);
+        // Phases and neutral of the bundle, each FCAT * R * 150 m / 1000 ohm.
+        const double rcfc = fcat * res * 150 / 1000;
+        const double kwh = (90.0 * 90 * 3 + inar * inar) * rcfc * 3000 * 0.7 / 1000;
+        EXPECT_NEAR(c.get_ItemCollectionEfEnergetica(r, IT_COSTO_MENSUAL), kwh * 0.15 / 12, 1e-5 * kwh * 0.15 / 12);
     }
 
     // The mechanics of a 40 m span of the chosen bundle in zone A.
@@ -710,6 +749,63 @@ TEST_F(CalculoCompletoTest, UnCircuitoTrifasicoEnCanoVerificadoAMano) {
     EXPECT_EQ(c.get_ItemCollectionSecciones(ideal, IT_CORRIENTE_EFICAZ_INSTALACION), 60);
     // A three-wire supply sizes no neutral.
     EXPECT_FALSE(c.get_SeccionNeutro());
+}
+
+// A realistic line on the shipped catalogue: 80 A over 200 m at 380 V in three
+// single-core copper XLPE cables in conduit, used 8 hours a day (2920 h a
+// year) at 80 % load, energy at 0.12 per kWh. 80 A needs 16 mm2 (88 A); the
+// drop 0.866 x DUTSE x 80 A x 0.2 km / 380 V is 10.7 % on 16 mm2, 6.8 % on 25
+// and 4.94 % on 35 mm2, so 35 mm2 is chosen within 5 %. At 30 degC FCAT is 1.
+// By hand, from the catalogue's resistances (ohm/km):
+//   35 mm2: 3 x 80^2 x 0.6682 x 200 / 1000 = 2565.888 W, x 2920 h x 0.8 = 5993.914 kWh a year,
+//           x 0.12 / 12 = 59.94 a month; three conductors of 4.2 per metre: 2520
+//   50 mm2: 3 x 80^2 x 0.4935 x 0.2 = 1895.04 W, 4426.813 kWh, 44.27 a month; 3420
+//   70 mm2: 1312.128 W, 3065.131 kWh, 30.65 a month; 4620
+//   95 mm2:  945.024 W, 2207.576 kWh, 22.08 a month; 6120
+//  120 mm2:  749.184 W, 1750.094 kWh, 17.50 a month; 7620
+// so the next section up saves 15.67 a month for 900 more: tens per month.
+TEST_F(CalculoCompletoTest, UnaLineaRealistaAhorraDecenasPorMes) {
+    Cls_Calc& c = *calc_;
+    c.put_TipoCalculo(SEC_46);
+    c.put_TipoInstalacion(II);
+    c.put_Alimentacion(CA3C);
+    c.put_Cable("ORQ1C");
+    c.put_Utilizacion("A");
+    c.put_UA(380);
+    c.put_I(80);
+    c.put_IEAR(80);
+    c.put_FP(85);
+    c.put_LCON(200);
+    c.put_DUL(5);
+    c.put_TAMB(30);
+    c.put_NCSL(1);
+    c.put_NCSN(1);
+    c.put_ICC(3);
+    c.put_TPRO(100);
+    c.put_AsignacionLinea(LLC);
+    c.CalcularSecciones();
+    ASSERT_EQ(c.get_DescripError(), "");
+    ASSERT_EQ(c.get_SeccionIdeal(), 35);
+
+    c.put_FCAR(80);
+    c.put_TUTIM(2920);
+    c.put_COKWH(0.12f);
+    c.CalcularEficienciaEnergetica();
+    ASSERT_EQ(c.get_DescripError(), "");
+    ASSERT_EQ(c.get_LengthCollectionEfEnergetica(), 5);
+    const struct {
+        float seccion, costo, mensual;
+    } filas[] = {{35, 2520, 59.93914f}, {50, 3420, 44.26813f}, {70, 4620, 30.65131f},
+                 {95, 6120, 22.07576f}, {120, 7620, 17.50094f}};
+    for (std::int16_t r = 1; r <= 5; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(c.get_ItemCollectionEfEnergetica(r, IT_SECCION_EF), filas[r - 1].seccion);
+        EXPECT_NEAR(c.get_ItemCollectionEfEnergetica(r, IT_COSTO_TOTAL), filas[r - 1].costo, 1e-3);
+        EXPECT_NEAR(c.get_ItemCollectionEfEnergetica(r, IT_COSTO_MENSUAL), filas[r - 1].mensual, 1e-4);
+    }
+    const float ahorro =
+        c.get_ItemCollectionEfEnergetica(1, IT_COSTO_MENSUAL) - c.get_ItemCollectionEfEnergetica(2, IT_COSTO_MENSUAL);
+    EXPECT_NEAR(ahorro, 15.67, 0.01);
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ TEST_F(EngineTest, TheTraceFileHoldsHeadingsQueryLinesAndTheEnd) {
         "Disposicion  --> Tres cables unipolares en trébol\r\r"
         "IARR = I * VIAR --> I = 12,5 VIAR = 6 IARR = 75\r"
         "Cálculo INAR\r"
-        "INAR = RaízCuadrada(((0.25 * I) ^ 2) + (3 * (I3AR * I / 100) ^ 2) + (3 * (I9AR * I / 100) ^ 2)) --> "
+        "INAR = RaízCuadrada(((0.25 * I) ^ 2) + ((3 * I3AR * I / 100) ^ 2) + ((3 * I9AR * I / 100) ^ 2)) --> "
         "I = 12,5 I3AR = 0 I9AR = 0 INAR = 3\r"
         "Cálculo SEFI\r"
         "SEFI = RaízCuadrada(1 - (FP / 100) ^ 2) --> FP = 85 SEFI = 0,5267827\r\r\r"

@@ -158,20 +158,23 @@ TEST_F(NeutroTest, ThermalCheckWithHarmonics) {
         std::int16_t iaccn;  // corrected current of one neutral conductor
     };
     const Caso casos[] = {
-        // sqrt((0.25 I)^2 + 3 (I3 I/100)^2 + 3 (I9 I/100)^2)
+        // sqrt((0.25 I)^2 + (3 I3 I/100)^2 + (3 I9 I/100)^2): the triplen
+        // currents of the three phases add in the neutral.
         {"balance only: 25 A", false, SEC_44, 100, 0, 0, 1, 1, 1, 16, 25, 16, 68},
-        {"625 + 4800 + 1200 -> 81.4", false, SEC_44, 100, 40, 20, 1, 1, 1, 16, 81, 25, 89},
-        {"2500 + 19200 + 4800 -> 162.8", false, SEC_44, 200, 40, 20, 1, 1, 1, 16, 163, 70, 171},
-        {"0.9: 61, 80, 99", false, SEC_44, 100, 40, 20, 1, 0.9f, 1, 16, 81, 35, 99},
-        {"2 neutrals: 40 < 40.5", false, SEC_44, 100, 40, 20, 2, 1, 0.8f, 10, 81, 16, 54},
-        {"2 neutrals: 41 >= 40.5", false, SEC_44, 100, 40, 20, 2, 1, 0.82f, 10, 81, 10, 41},
+        {"625 + 14400 + 3600 -> 136.5", false, SEC_44, 100, 40, 20, 1, 1, 1, 16, 136, 70, 171},
+        {"156.25 + 3600 + 900 -> 68.2: 68 A carries it", false, SEC_44, 50, 40, 20, 1, 1, 1, 16, 68, 16, 68},
+        {"625 + 3600 + 900 -> 71.6; 0.9: 61, 80", false, SEC_44, 100, 20, 10, 1, 0.9f, 1, 16, 72, 25, 80},
+        // 95.06 + 3422.25 -> 59.3, shared by two neutrals: 29.5 each.
+        {"2 neutrals: 29 < 29.5", false, SEC_44, 39, 50, 0, 2, 1, 0.58f, 10, 59, 16, 39},
+        {"2 neutrals: 30 >= 29.5", false, SEC_44, 39, 50, 0, 2, 1, 0.6f, 10, 59, 10, 30},
         {"82.5 rounds to 82 < 83", false, SEC_44, 332, 0, 0, 1, 0.75f, 1, 16, 83, 50, 100},
         // Four-core: the current of the phase row of the neutral core's section.
-        {"cores 16: 70 A; core 25: 92 A", true, SEC_44, 100, 40, 20, 1, 1, 1, 16, 81, 25, 92},
+        {"cores 16: 70 A; core 25: 92 A", true, SEC_44, 100, 20, 10, 1, 1, 1, 16, 72, 25, 92},
+        {"136 A is beyond the 35 mm2 core", true, SEC_44, 100, 40, 20, 1, 1, 1, 16, 136, 0, 110},
         // Calculation 46 takes the current of the row's own phase section.
-        {"46: row 4x25 carries 92 A", true, SEC_46, 100, 40, 20, 1, 1, 1, 16, 81, 16, 92},
-        // Calculation 41: only section 50.
-        {"41: 134 A", false, SEC_41, 100, 40, 20, 1, 1, 1, 50, 81, 50, 134},
+        {"46: row 4x25 carries 92 A", true, SEC_46, 100, 20, 10, 1, 1, 1, 16, 72, 16, 92},
+        // Calculation 41: only section 50. 600.25 + 13829.76 + 3457.44 -> 133.7
+        {"41: 134 A", false, SEC_41, 98, 40, 20, 1, 1, 1, 50, 134, 50, 134},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.nota);
@@ -186,10 +189,11 @@ TEST_F(NeutroTest, ThermalCheckWithHarmonics) {
         EXPECT_EQ(NF::INAR(c()), k.inar);
         NF::factores(c(), k.fcta, k.fcag, 1, 1, 1, 1);
         NF::SENN(c()) = k.sennInicial;
-        EXPECT_TRUE(NF::CapacidadTermicaNeutro(c()));
+        // A neutral section of 0: no row carries the neutral current.
+        EXPECT_EQ(NF::CapacidadTermicaNeutro(c()), k.senn != 0);
         EXPECT_EQ(NF::SENN(c()), k.senn);
         EXPECT_EQ(NF::IACCN(c()), k.iaccn);
-        EXPECT_EQ(c().get_CodError(), 0);
+        EXPECT_EQ(c().get_CodError(), k.senn != 0 ? 0 : 4);
     }
 }
 
@@ -236,27 +240,27 @@ TEST_F(NeutroTest, ThermalCheckFailures) {
 TEST_F(NeutroTest, ThermalCheckTraceAndPendingFailureBlock) {
     c().put_DebugFile(1);
     c().put_I(100);
-    c().put_I3AR(40);
-    c().put_I9AR(20);
+    c().put_I3AR(20);
+    c().put_I9AR(10);  // INAR 72
     unipolar();
     NF::factores(c(), 0.9f, 1, 1, 1, 1, 1);
-    NF::SENN(c()) = 25;
+    NF::SENN(c()) = 16;
     const std::string antes = NF::strTextoDebug(c());
     ASSERT_TRUE(NF::CapacidadTermicaNeutro(c()));
     const std::string query =
         "SELECT IIF(ISNULL(CorrienteAdm),0,CorrienteAdm) AS Corriente_Admisible,IdSeccion AS Seccion FROM "
         "CORRIENTES_ADMISIBLES_NEW WHERE IdCable = 'CU1' AND IdInstalacion = 'II' AND IdAlimentacion = 'CA4C' AND "
-        "RIGHT(IdUtilizacion,1) = 'A' AND IdFormaAgr = 0 AND IdSeccion >= 25 ORDER BY IdSeccion";
+        "RIGHT(IdUtilizacion,1) = 'A' AND IdFormaAgr = 0 AND IdSeccion >= 16 ORDER BY IdSeccion";
     const std::string factores =
         "IACCN = IACCN * FCTA * FCAG * RTER * TTER * FCP * FCR --> FCTA = 0,9 FCAG = 1 RTER = 1 TTER = 1 FCP = 1 "
         "FCR = 1 IACCN = ";
     EXPECT_EQ(NF::strTextoDebug(c()),
-              antes + titulo("Calculando CAPACIDAD TERMICA NEUTRO") + "Query DB --> " + query + kCR + "IACCN --> 89\r" +
-                  factores + "80\r" +
-                  "?? IACCN >= (INAR / NSCN) --> IACCN = 80 INAR = 81 NSCN = 1 Resultado:  Sección 25 No cumple la "
+              antes + titulo("Calculando CAPACIDAD TERMICA NEUTRO") + "Query DB --> " + query + kCR + "IACCN --> 68\r" +
+                  factores + "61\r" +
+                  "?? IACCN >= (INAR / NSCN) --> IACCN = 61 INAR = 72 NSCN = 1 Resultado:  Sección 16 No cumple la "
                   "condición\r" +
-                  "IACCN --> 110\r" + factores + "99\r" +
-                  "?? IACCN >= (INAR / NSCN) --> IACCN = 99 INAR = 81 NSCN = 1 Resultado:  OK Elige Sección --> 35 "
+                  "IACCN --> 89\r" + factores + "80\r" +
+                  "?? IACCN >= (INAR / NSCN) --> IACCN = 80 INAR = 72 NSCN = 1 Resultado:  OK Elige Sección --> 25 "
                   "(SENN)\r\r");
 
     // A failure leaves its block pending, closed by the condition and the text.
@@ -536,8 +540,8 @@ TEST_F(NeutroTest, FourCoreRecheckTraceAndFailure) {
 
 TEST_F(NeutroTest, FourCoreNeutralRaisedByItsChecksRaisesThePhaseSection) {
     c().put_I(100);
-    c().put_I3AR(40);
-    c().put_I9AR(20);  // INAR 81
+    c().put_I3AR(20);
+    c().put_I9AR(10);  // INAR 72
     c().put_ICCN(5.75f);
     c().put_TPRO(250);  // SECC 25 with k 115
     tetrapolar();
@@ -546,7 +550,7 @@ TEST_F(NeutroTest, FourCoreNeutralRaisedByItsChecksRaisesThePhaseSection) {
     ASSERT_TRUE(NF::SeccionInicialNeutro(c()));
     EXPECT_EQ(NF::SENN(c()), 16);  // the core of 4 x 25
     ASSERT_TRUE(NF::CapacidadTermicaNeutro(c()));
-    EXPECT_EQ(NF::SENN(c()), 25);  // a 16 mm2 core carries 70 A < 81 A
+    EXPECT_EQ(NF::SENN(c()), 25);  // a 16 mm2 core carries 70 A < 72 A
     EXPECT_EQ(NF::IACCN(c()), 92);
     ASSERT_TRUE(NF::CortoCircuitoLineaNeutro(c()));
     EXPECT_EQ(NF::SENN(c()), 25);
@@ -562,6 +566,6 @@ TEST_F(NeutroTest, FourCoreNeutralRaisedByItsChecksRaisesThePhaseSection) {
     EXPECT_EQ(c().get_ItemCollectionSecciones(3, IT_SECCION_CE), 50);
     EXPECT_TRUE(c().get_SeccionNeutro());
     EXPECT_EQ(c().get_ItemCollectionNeutro(1), 25);
-    EXPECT_EQ(c().get_ItemCollectionNeutro(2), 81);
+    EXPECT_EQ(c().get_ItemCollectionNeutro(2), 72);
     EXPECT_EQ(c().get_ItemCollectionNeutro(3), 92);
 }

@@ -15,9 +15,10 @@ const std::string kCompleto44 =
 
 class CalculoNeutroTest : public NeutroTest {
 protected:
-    // Four-core cable buried directly (KLDQ4C figures), 100 A with 40 % third
-    // and 20 % ninth harmonics (INAR 81), a design current of 80 A, faults of
-    // 5.75 kA cleared in 250 ms (25 mm2 with k = 115).
+    // Four-core cable buried directly (KLDQ4C figures), 100 A with 20 % third
+    // and 10 % ninth harmonics (INAR = sqrt(25^2 + 60^2 + 30^2) = 71.6 -> 72),
+    // a design current of 80 A, faults of 5.75 kA cleared in 250 ms (25 mm2
+    // with k = 115).
     void tetrapolarConArmonicos() {
         Cls_Calc& o = c();
         o.put_TipoCalculo(SEC_44);
@@ -28,8 +29,8 @@ protected:
         o.put_UA(380);
         o.put_FP(85);
         o.put_I(100);
-        o.put_I3AR(40);
-        o.put_I9AR(20);
+        o.put_I3AR(20);
+        o.put_I9AR(10);
         o.put_IEAR(80);
         o.put_LCON(10);
         o.put_DUL(5);
@@ -45,7 +46,7 @@ TEST_F(CalculoNeutroTest, FourCoreCableRaisedByItsNeutral) {
     c().CalcularSecciones();
     ASSERT_EQ(c().get_DescripError(), "");
     EXPECT_TRUE(c().get_Resultado());
-    // 80 A needs 25 mm2 (92 A); its 16 mm2 core carries 70 A < 81 A, so the
+    // 80 A needs 25 mm2 (92 A); its 16 mm2 core carries 70 A < 72 A, so the
     // neutral is 25 mm2 and the cable 4 x 50 mm2, whose core is 25 mm2.
     EXPECT_EQ(c().get_SeccionIdeal(), 50);
     EXPECT_TRUE(c().get_NeutroMayor());
@@ -55,10 +56,10 @@ TEST_F(CalculoNeutroTest, FourCoreCableRaisedByItsNeutral) {
     EXPECT_TRUE(c().get_ProteccionAguasArriba());  // 100 A < 130 A
     EXPECT_EQ(c().get_ObservacionesAdicionales(), kCompleto44);
 
-    // Neutral row: 25 mm2, 81 A, 92 A (the 4 x 25 row's current).
+    // Neutral row: 25 mm2, 72 A, 92 A (the 4 x 25 row's current).
     EXPECT_TRUE(c().get_SeccionNeutro());
     EXPECT_EQ(c().get_ItemCollectionNeutro(1), 25);
-    EXPECT_EQ(c().get_ItemCollectionNeutro(2), 81);
+    EXPECT_EQ(c().get_ItemCollectionNeutro(2), 72);
     EXPECT_EQ(c().get_ItemCollectionNeutro(3), 92);
 
     struct Fila {
@@ -77,23 +78,69 @@ TEST_F(CalculoNeutroTest, FourCoreCableRaisedByItsNeutral) {
     }
 }
 
-TEST_F(CalculoNeutroTest, SimplifiedCalculationKeepsTheThermalNeutral) {
+TEST_F(CalculoNeutroTest, SimplifiedCalculationAlsoRaisesAFourCoreCableByItsNeutral) {
+    // The simplified calculation checks no short circuit, but a four-core
+    // cable's neutral is still its own core: 25 mm2 of neutral (70 A < 72 A
+    // on the 16 mm2 core) asks for 4 x 50 mm2 as in the full calculation.
     tetrapolarConArmonicos();
     c().put_CalculoSimplificado(1);
     c().CalcularSecciones();
     ASSERT_EQ(c().get_DescripError(), "");
     EXPECT_TRUE(c().get_Resultado());
-    EXPECT_EQ(c().get_SeccionIdeal(), 25);
-    EXPECT_FALSE(c().get_NeutroMayor());
+    EXPECT_EQ(c().get_SeccionIdeal(), 50);
+    EXPECT_TRUE(c().get_NeutroMayor());
     EXPECT_EQ(c().get_CortoCircuito(), 0);
     EXPECT_EQ(c().get_CortoCircuitoNeutro(), 0);
-    EXPECT_EQ(c().get_LengthCollection(), 5);  // 10, 16, 25, 35, 50
+    ASSERT_EQ(c().get_LengthCollection(), 4);  // 25, 35, 50, 70
+    EXPECT_EQ(c().get_ItemCollectionSecciones(3, IT_SECCION_CE), 50);
     EXPECT_EQ(c().get_ItemCollectionNeutro(1), 25);
-    EXPECT_EQ(c().get_ItemCollectionNeutro(2), 81);
+    EXPECT_EQ(c().get_ItemCollectionNeutro(2), 72);
     EXPECT_EQ(c().get_ItemCollectionNeutro(3), 92);
     EXPECT_EQ(c().get_ObservacionesAdicionales(),
               "Para la determinación de las secciones admisibles el programa ha tenido en cuenta  y las secciones "
               "mínimas impuestas por reglamentos según categoría de la línea.\r\r");
+}
+
+// 39 A with 50 % third harmonic: the neutral carries
+// sqrt((0.25 * 39)^2 + (3 * 50 * 39 / 100)^2) = sqrt(95.06 + 3422.25) = 59.3 A,
+// more than the phase. The phases need 10 mm2 (54 A for 44 A); the 10 mm2
+// core of 4 x 10 carries 54 A < 59 A, the 16 mm2 core 70 A, so the neutral is
+// 16 mm2 and the cable 4 x 16 mm2. Faults of 1 kA cleared in 100 ms ask for
+// 2.75 mm2 only. Both modes give the same cable.
+TEST_F(CalculoNeutroTest, ThirdHarmonicNeutralRaisesAFourCoreCableInBothModes) {
+    for (int simplificado : {0, 1}) {
+        SCOPED_TRACE(simplificado);
+        nuevoMotor();
+        Cls_Calc& o = c();
+        o.put_TipoCalculo(SEC_44);
+        o.put_Cable("CU4");
+        o.put_Alimentacion(CA4C);
+        o.put_TipoInstalacion(IE);
+        o.put_Utilizacion("I");
+        o.put_UA(380);
+        o.put_FP(85);
+        o.put_I(39);
+        o.put_I3AR(50);
+        o.put_I9AR(0);
+        o.put_IEAR(44);  // 39 * sqrt(1 + 0.5^2) = 43.6
+        o.put_LCON(10);
+        o.put_DUL(5);
+        o.put_PRIN(50);
+        o.put_ICC(1);
+        o.put_ICCN(1);
+        o.put_TPRO(100);
+        o.put_CalculoSimplificado(simplificado);
+        o.CalcularSecciones();
+        ASSERT_EQ(o.get_DescripError(), "");
+        EXPECT_TRUE(o.get_Resultado());
+        EXPECT_EQ(o.get_SeccionIdeal(), 16);
+        EXPECT_TRUE(o.get_NeutroMayor());
+        EXPECT_EQ(o.get_ResultadoSeccion(), "Intensidad");
+        EXPECT_TRUE(o.get_SeccionNeutro());
+        EXPECT_EQ(o.get_ItemCollectionNeutro(1), 16);
+        EXPECT_EQ(o.get_ItemCollectionNeutro(2), 59);
+        EXPECT_EQ(o.get_ItemCollectionNeutro(3), 70);
+    }
 }
 
 TEST_F(CalculoNeutroTest, NeutralFailuresEndTheCalculation) {
@@ -108,9 +155,11 @@ TEST_F(CalculoNeutroTest, NeutralFailuresEndTheCalculation) {
     const Caso casos[] = {
         {"200 A in the neutral", 800, 0, 0, 5.75f, 1, 4,
          textoSeccionInsuficienteNeutro("capacidad térmica necesaria", 1, true)},
-        {"217 mm2 for the fault", 100, 40, 20, 50, 1, 5,
+        {"217 mm2 for the fault", 100, 20, 10, 50, 1, 5,
          textoSeccionInsuficienteNeutro("capacidad necesaria al corto circuito", 1, true)},
-        {"no neutral conductor", 100, 40, 20, 5.75f, 0, 1002,
+        {"136 A in the neutral", 100, 40, 20, 5.75f, 1, 4,
+         textoSeccionInsuficienteNeutro("capacidad térmica necesaria", 1, true)},
+        {"no neutral conductor", 100, 20, 10, 5.75f, 0, 1002,
          "Ha ocurrido un error inesperado durante el cálculo: División por cero."},
     };
     for (const Caso& k : casos) {

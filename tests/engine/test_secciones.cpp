@@ -161,11 +161,15 @@ TEST_F(EngineTest, DerivedCurrentsOfTheRun) {
         std::int16_t inar;
         float sefi;
     };
+    // INAR = sqrt((0.25 I)^2 + (3 I3 I / 100)^2 + (3 I9 I / 100)^2): the triplen
+    // currents of the three phases add in the neutral.
     const Caso casos[] = {
         {100, 0, 0, 0, 85, 0, 25, 0.5267827f},
-        {100, 40, 20, 6, 0, 600, 81, 0},  // the root is about 81.4
-        {10, 0, 0, 7, 100, 70, 2, 0},     // 2.5 A halves to 2
-        {30, 0, 0, 1, 80, 30, 8, 0.6f},   // 7.5 A halves to 8
+        {100, 40, 20, 6, 0, 600, 136, 0},  // 625 + 14400 + 3600 = 18625, root 136.47
+        {39, 50, 0, 1, 85, 39, 59, 0.5267827f},  // 95.06 + 3422.25 = 3517.31, root 59.31
+        {10, 0, 0, 7, 100, 70, 2, 0},      // 2.5 A halves to 2
+        {30, 0, 0, 1, 80, 30, 8, 0.6f},    // 7.5 A halves to 8
+        {10, 10, 0, 1, 80, 10, 4, 0.6f},   // 6.25 + 9 = 15.25, root 3.905
     };
     for (const Caso& k : casos) {
         nuevoMotor();
@@ -191,14 +195,14 @@ TEST_F(EngineTest, NeutralCurrentAndSineWriteTheirLineOnlyIntoAStartedBlock) {
     c.put_I9AR(20);
     c.put_FP(0);
     std::string bloque;
-    EXPECT_EQ(Insp::CalcularINAR(c, bloque), 81);
+    EXPECT_EQ(Insp::CalcularINAR(c, bloque), 136);
     EXPECT_EQ(Insp::CalcularSEFI(c, bloque), 0.0f);
     EXPECT_EQ(bloque, "");
     bloque = "Cálculo INAR\r";
     Insp::CalcularINAR(c, bloque);
     EXPECT_EQ(bloque,
-              "Cálculo INAR\rINAR = RaízCuadrada(((0.25 * I) ^ 2) + (3 * (I3AR * I / 100) ^ 2) + "
-              "(3 * (I9AR * I / 100) ^ 2)) --> I = 100 I3AR = 40 I9AR = 20 INAR = 81\r");
+              "Cálculo INAR\rINAR = RaízCuadrada(((0.25 * I) ^ 2) + ((3 * I3AR * I / 100) ^ 2) + "
+              "((3 * I9AR * I / 100) ^ 2)) --> I = 100 I3AR = 40 I9AR = 20 INAR = 136\r");
     bloque = "Cálculo SEFI\r";
     Insp::CalcularSEFI(c, bloque);
     EXPECT_EQ(bloque, "Cálculo SEFI\r");  // FP 0: no line
