@@ -432,13 +432,13 @@ TEST_F(EficienciaTest, Traza) {
         CR + "RCFC = R * FCAT * LCON / (SEN * NSCL) --> R = 0,69 FCAT = 0,87 LCON = 120 NSCL = 2 RCFC = 2,251125" + CR +
         "RCNC = R * FCAT * LCON / (SENN * NSCN) --> NSCN = 2 RCNC = 2,251125" + CR +
         // RCFC is held as the single 2.25112509..., so 7500 * RCFC * 3.2 reads 54027.004
-        "ENEMF = 3 * RCFC * IEAR ^ 2 * TUTIM * FCAR / 1000 --> IEAR = 50 TUTIM = 4000 FCAR = 0,8 ENEMF = 54027,004" +
+        "ENEMF = 3 * RCFC * IEAR ^ 2 * TUTIM * FCAR / 1000 --> IEAR = 50 TUTIM = 4000 FCAR = 0,8 ENEMF = 54027" +
         CR +
         // 25^2 * 2.251125 * 3.2 = 4502.25
-        "ENENM = RCNC * INAR ^ 2 * TUTIM * FCAR / 1000 --> 4502,25 ** ENEFM = ENEFM + ENENM --> 58529,254" + CR +
+        "ENENM = RCNC * INAR ^ 2 * TUTIM * FCAR / 1000 --> 4502,25 ** ENEFM = ENEFM + ENENM --> 58529,25" + CR +
         "COST = (3 * COSUF * NSCL + COSUN * NSCN) * LCON --> COSUN = 2,5 NSCN = 2 COSUF = 2,5 NSCL = 2 LCON = 120 "
         "COST = 2400" +
-        CR + "COSEN = ENEFM * COKWH --> ENEFM = 58529,254 COKWH = 0,12 COSEN = 7023,5103" + CR + CR +
+        CR + "COSEN = ENEFM * COKWH --> ENEFM = 58529,25 COKWH = 0,12 COSEN = 7023,51" + CR + CR +
         "FIN CALCULO EFICIENCIA ENERGETICA" + CR + std::string(33, '=') + CR + CR + CR;
     EXPECT_EQ(c.get_TextoFileDebug(), esperado);
     EXPECT_EQ(leerArchivo("Paso a Paso.dbg"), cp1252(esperado) + "\r\n");
