@@ -1,5 +1,6 @@
 // The result rows: up to two smaller sections, the chosen one and up to two
 // larger ones, each with its five items, then the neutral row.
+#include <string>
 #include <vector>
 
 #include "test_neutro_fixture.h"
@@ -205,4 +206,55 @@ TEST_F(NeutroTest, NearbySectionsFailures) {
     ASSERT_EQ(filas.size(), 3u);  // 10, 16, 25
     EXPECT_EQ(filas[2][0], 25);
     EXPECT_EQ(c().get_LengthCollection(), 2);
+}
+
+TEST_F(NeutroTest, TheUtilisationLetterIsShownAsSentAndMatchedInAnyCase) {
+    struct Salida {
+        std::int32_t codigo;
+        float ideal;
+        std::vector<float> secciones;
+        std::string traza;
+    };
+    // The buried four-core circuit at 80 A (25 mm2), then its efficiency
+    // comparison, which appends its statements to the trace.
+    auto correr = [this](const std::string& letra) {
+        nuevoMotor();
+        Cls_Calc& o = c();
+        o.put_TipoCalculo(SEC_44);
+        o.put_CalculoSimplificado(SI);
+        o.put_Cable("CU4");
+        o.put_Alimentacion(CA4C);
+        o.put_TipoInstalacion(IE);
+        o.put_Utilizacion(letra);
+        o.put_UA(380);
+        o.put_I(80);
+        o.put_IEAR(80);
+        o.put_FP(85);
+        o.put_LCON(10);
+        o.put_DUL(5);
+        o.put_DebugFile(SI);
+        o.CalcularSecciones();
+        Salida s{o.get_CodError(), o.get_SeccionIdeal(), {}, {}};
+        for (std::int16_t r = 1; r <= o.get_LengthCollection(); ++r)
+            s.secciones.push_back(o.get_ItemCollectionSecciones(r, IT_SECCION_CE));
+        o.CalcularEficienciaEnergetica();
+        s.traza = o.get_TextoFileDebug();
+        return s;
+    };
+    const Salida mayuscula = correr("I");
+    const Salida minuscula = correr("i");
+    // The catalogue keeps its codes in upper case: the same rows either way.
+    EXPECT_EQ(mayuscula.codigo, 0);
+    EXPECT_EQ(mayuscula.ideal, 25);
+    EXPECT_EQ(mayuscula.secciones, (std::vector<float>{10, 16, 25, 35, 50}));
+    EXPECT_EQ(minuscula.codigo, mayuscula.codigo);
+    EXPECT_EQ(minuscula.ideal, mayuscula.ideal);
+    EXPECT_EQ(minuscula.secciones, mayuscula.secciones);
+    // The trace shows the letter as the caller sent it, in the list of inputs
+    // and in the statements of both methods.
+    EXPECT_NE(minuscula.traza.find("Utilizacion  --> i\r"), std::string::npos);
+    EXPECT_NE(minuscula.traza.find("RIGHT(IdUtilizacion,1) = 'i'"), std::string::npos);
+    EXPECT_NE(minuscula.traza.find("RIGHT(A.IdUtilizacion,1) = 'i'"), std::string::npos);
+    EXPECT_EQ(minuscula.traza.find("IdUtilizacion,1) = 'I'"), std::string::npos);
+    EXPECT_NE(mayuscula.traza.find("RIGHT(IdUtilizacion,1) = 'I'"), std::string::npos);
 }
