@@ -10,6 +10,11 @@
 //    enumerator converts to it) and are stored as 16-bit integers without a
 //    check against the enumeration's members. A value outside the 16-bit range
 //    fails the call: the Let returns false and the stored value is unchanged.
+//  * Single and Double arguments that are not numbers (NaN, an infinity) fail
+//    the call the same way.
+//  * `put_NombreFileDebug` names a file in the engine's folder: of a path only
+//    the last part is kept; an empty name (or last part, ".", "..") fails the
+//    call and keeps the previous name.
 //    Every other Let always stores and returns true.
 //  * `E_SiNo` arguments are stored as booleans: any non-zero value means yes.
 //  * Texts are UTF-8. Texts the engine composes (error text, remarks, trace)

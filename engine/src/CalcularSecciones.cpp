@@ -61,10 +61,9 @@ void Cls_Calc::CalcularSecciones(bool SoloAgrupamiento) {
                 }
             }
             // Phases 14 and 15: the rows and the remarks.
-            if (seguir) {
-                SeccionesCercanas();
-                ComponerObservaciones();
-            }
+            // The remarks follow rows that were stored: a failed row stage
+            // ends the calculation without them.
+            if (seguir && SeccionesCercanas()) ComponerObservaciones();
         }
     } catch (const RuntimeError& e) {
         FallaInesperada(e, objSecciones);
@@ -148,16 +147,21 @@ void Cls_Calc::TrazarParametros() {
     strTextoDebug += "Disposicion  --> " + DescripcionDisposicion() + kCR + kCR;
 }
 
-void Cls_Calc::ArmarCondicionComun() {
+SqlText Cls_Calc::LetraUtilizacion() const {
     // The utilisation letter is compared without regard to case, as every text
-    // comparison of the engine: the catalogue keeps its codes in upper case.
+    // comparison of the engine: the catalogue keeps its codes in upper case, so
+    // the letter is bound in upper case. The statement shows it as it was sent.
     std::string letra = Utilizacion;
     for (char& c : letra) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return sqlText(Utilizacion, std::move(letra));
+}
+
+void Cls_Calc::ArmarCondicionComun() {
     strCondicionComun.clear();
     strCondicionComun << " WHERE IdCable = " << sqlText(Cable) << " AND "
                       << "IdInstalacion = " << sqlText(CodigoInstalacion()) << " AND "
                       << "IdAlimentacion = " << sqlText(CodigoAlimentacion()) << " AND "
-                      << "RIGHT(IdUtilizacion,1) = " << sqlText(letra) << " AND "
+                      << "RIGHT(IdUtilizacion,1) = " << LetraUtilizacion() << " AND "
                       << "IdFormaAgr = " << sqlNum(Disposicion) << " ";
 }
 

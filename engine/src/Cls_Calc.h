@@ -331,6 +331,8 @@ private:
     void CerrarRecordsets();
     void TrazarParametros();        // phase 4
     void ArmarCondicionComun();     // phase 5
+    // The utilisation letter of a statement: shown as sent, bound in upper case.
+    SqlText LetraUtilizacion() const;
     void CalcularCorrientes();      // phase 6
     bool TensionTrabajo();          // phase 7
     void FinCalculoSecciones();     // phase 16 (trace end and file)

@@ -93,8 +93,6 @@ void Cls_Calc::CalcularEficienciaEnergetica() {
             if (DebugFile) strBloqueDebug += "Factor Corrección Temperatura --> " + numberText(FCAT) + kCR;
 
             // The chosen section and up to four larger ones.
-            std::string letra = Utilizacion;
-            for (char& c : letra) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
             SqlQuery sqlFilas;
             sqlFilas << "SELECT TOP 5 A.IdSeccion AS Seccion_Id,"
                      << "A.Neutro AS Seccion_Neutro,"
@@ -107,7 +105,7 @@ void Cls_Calc::CalcularEficienciaEnergetica() {
                      << "WHERE A.IdCable = " << sqlText(Cable) << " AND "
                      << "A.IdInstalacion = " << sqlText(CodigoInstalacion()) << " AND "
                      << "A.IdAlimentacion = " << sqlText(CodigoAlimentacion()) << " AND "
-                     << "RIGHT(A.IdUtilizacion,1) = " << sqlText(letra) << " AND "
+                     << "RIGHT(A.IdUtilizacion,1) = " << LetraUtilizacion() << " AND "
                      << "A.IdFormaAgr = " << sqlNum(Disposicion) << " AND "
                      << "A.IdSeccion >= " << sqlSingle(sngSeccionElegida) << " "
                      << "ORDER BY A.IdSeccion";

@@ -13,7 +13,7 @@ SqlQuery& SqlQuery::operator<<(std::string_view fragment) {
 SqlQuery& SqlQuery::operator<<(const SqlText& value) {
     text_ += tdb::sqlQuote(value.value);
     sql_ += '?';
-    params_.emplace_back(value.value);
+    params_.emplace_back(value.bound);
     return *this;
 }
 

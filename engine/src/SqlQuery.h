@@ -10,11 +10,18 @@
 
 #include "Database.h"
 
-// A text value of a statement (a cable code, a utilisation letter, ...).
+// A text value of a statement (a cable code, a utilisation letter, ...): the
+// text the shown statement quotes and the value bound when it runs, the same
+// unless the value is matched in another form (a letter in upper case).
 struct SqlText {
     std::string value;
+    std::string bound;
 };
-inline SqlText sqlText(std::string value) { return SqlText{std::move(value)}; }
+inline SqlText sqlText(std::string value) {
+    std::string bound = value;
+    return SqlText{std::move(value), std::move(bound)};
+}
+inline SqlText sqlText(std::string shown, std::string bound) { return SqlText{std::move(shown), std::move(bound)}; }
 
 // A single-precision number compared with a stored REAL: its shortest text in
 // the shown statement, and, when the statement runs, a bound parameter holding

@@ -15,25 +15,75 @@ constexpr std::array<char32_t, 32> kHigh = {
     0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
-template <typename T>
-std::string general(T v, std::string_view decimal, double fixedUpper) {
-    if (v == 0 || std::isnan(v)) return "0";
-    char buf[128];
-    double a = std::fabs(static_cast<double>(v));
-    bool fixed = a >= 1e-4 && a < fixedUpper;
-    auto res = std::to_chars(buf, buf + sizeof buf, v, fixed ? std::chars_format::fixed : std::chars_format::scientific);
-    if (res.ec != std::errc()) return "0";
-    std::string s(buf, res.ptr);
-    std::string out;
-    out.reserve(s.size() + 2);
-    for (char c : s) {
-        if (c == '.')
-            out += decimal;
-        else if (c == 'e')
-            out += 'E';
-        else
-            out += c;
+// Splits to_chars' scientific text ("-1.25e+07") into its digits ("125"),
+// its decimal exponent (7) and its sign.
+struct Decimal {
+    bool negative = false;
+    std::string digits;
+    int exponent = 0;
+};
+
+Decimal splitScientific(const char* first, const char* last) {
+    Decimal d;
+    const char* p = first;
+    if (p != last && *p == '-') {
+        d.negative = true;
+        ++p;
     }
+    for (; p != last && *p != 'e'; ++p)
+        if (*p != '.') d.digits += *p;
+    if (p != last) std::from_chars(p[1] == '+' ? p + 2 : p + 1, last, d.exponent);
+    while (d.digits.size() > 1 && d.digits.back() == '0') d.digits.pop_back();
+    return d;
+}
+
+// The general form of a number with at most `maxDigits` significant digits:
+// the shortest text that reads back as the same value when it is that short,
+// else the value rounded to `maxDigits` digits (a Single shows at most 7, a
+// Double at most 15). Fixed notation from 1E-04 up to 10 ^ maxDigits,
+// "1,5E+07"-style notation outside it.
+template <typename T>
+std::string general(T v, std::string_view decimal, int maxDigits) {
+    if (v == 0 || !std::isfinite(v)) return "0";
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+    if (res.ec != std::errc()) return "0";
+    Decimal d = splitScientific(buf, res.ptr);
+    if (static_cast<int>(d.digits.size()) > maxDigits) {
+        res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, maxDigits - 1);
+        if (res.ec != std::errc()) return "0";
+        d = splitScientific(buf, res.ptr);
+    }
+    const int n = static_cast<int>(d.digits.size());
+    std::string out = d.negative ? "-" : "";
+    if (d.exponent >= -4 && d.exponent < maxDigits) {
+        if (d.exponent >= 0) {
+            const int whole = d.exponent + 1;
+            if (n <= whole) {
+                out += d.digits;
+                out.append(static_cast<std::size_t>(whole - n), '0');
+            } else {
+                out += d.digits.substr(0, static_cast<std::size_t>(whole));
+                out += decimal;
+                out += d.digits.substr(static_cast<std::size_t>(whole));
+            }
+        } else {
+            out += '0';
+            out += decimal;
+            out.append(static_cast<std::size_t>(-d.exponent - 1), '0');
+            out += d.digits;
+        }
+        return out;
+    }
+    out += d.digits[0];
+    if (n > 1) {
+        out += decimal;
+        out += d.digits.substr(1);
+    }
+    const int e = d.exponent < 0 ? -d.exponent : d.exponent;
+    out += d.exponent < 0 ? "E-" : "E+";
+    if (e < 10) out += '0';
+    out += std::to_string(e);
     return out;
 }
 
@@ -52,8 +102,8 @@ void appendUtf8(std::string& out, char32_t cp) {
 
 }  // namespace
 
-std::string numberText(float v, std::string_view decimal) { return general(v, decimal, 1e7); }
-std::string numberText(double v, std::string_view decimal) { return general(v, decimal, 1e15); }
+std::string numberText(float v, std::string_view decimal) { return general(v, decimal, 7); }
+std::string numberText(double v, std::string_view decimal) { return general(v, decimal, 15); }
 std::string numberText(long long v) { return std::to_string(v); }
 
 std::size_t charCount(std::string_view utf8) {

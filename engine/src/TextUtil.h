@@ -9,9 +9,11 @@
 
 namespace txt {
 
-// The shortest text that reads back as the same number, in general form: fixed
-// notation in the usual range, "1,5E+07"-style notation outside it; `decimal`
-// replaces the point. A negative zero reads "0".
+// A number in general form: the shortest text that reads back as the same
+// number, cut to 7 significant digits for a float and 15 for a double (rounded
+// to nearest); fixed notation in the usual range, "1,5E+07"-style notation
+// outside it; `decimal` replaces the point. A negative zero, NaN and the
+// infinities read "0".
 std::string numberText(float v, std::string_view decimal);
 std::string numberText(double v, std::string_view decimal);
 std::string numberText(long long v);

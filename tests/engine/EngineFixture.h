@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Cls_Calc.h"
@@ -30,6 +33,21 @@ public:
     static float ICC(const Cls_Calc& o) { return o.ICC; }
     static float ICCN(const Cls_Calc& o) { return o.ICCN; }
     static std::int16_t TPRO(const Cls_Calc& o) { return o.TPRO; }
+    // The Single and Double inputs, widened to double, by member name (NaN for
+    // a name that is none of them).
+    static double real(const Cls_Calc& o, std::string_view name) {
+        const std::pair<std::string_view, double> entradas[] = {
+            {"AgrSeparacion", o.AgrSeparacion}, {"ProfundidadEnterradoAgrupamiento", o.ProfundidadEnterradoAgrupamiento},
+            {"IEAR", o.IEAR},   {"I", o.I},       {"I3AR", o.I3AR},   {"I9AR", o.I9AR},   {"ICC", o.ICC},
+            {"ICCN", o.ICCN},   {"FP", o.FP},     {"LCON", o.LCON},   {"DUL", o.DUL},     {"DUAR", o.DUAR},
+            {"FCAR", o.FCAR},   {"COKWH", o.COKWH}, {"P", o.P},       {"S", o.S},         {"Q", o.Q},
+            {"REND", o.REND},   {"VEVI", o.VEVI}, {"H", o.H},         {"SEN_CM", o.SEN_CM}, {"ALFA", o.ALFA},
+        };
+        for (const auto& [nombre, valor] : entradas)
+            if (nombre == name) return valor;
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    static const std::string& NombreFileDebug(const Cls_Calc& o) { return o.NombreFileDebug; }
 
     // Working values and results not on the interface.
     static const std::string& strTipoCable(const Cls_Calc& o) { return o.strTipoCable; }

@@ -227,8 +227,8 @@ TEST_F(CriteriosTest, TheDropTraceShowsEveryRowWithItsFormula) {
         "Resistencia Modificada por 2 Subconductores --> Resistencia = 8 1/R = 1 / (2 * (1 / 8)) = 4\r"
         "Reactancia Modificada por 2 Subconductores --> Reactancia = 0,095 - Sección 4\r"
         "DU = 1,732 * I * LCON * (R * (FP / 100) + X * SEFI) / (10 * UA) --> I = 20 LCON = 100 R = 4 FP = 85 "
-        "X = 0,095 SEFI = 0,5267827 UA = 380 DU = 3,1449878\r"
-        "?? DU <= DUL --> DU = 3,1449878 DUL = 3,1 Resultado:  Sección 2,5 No cumple la condición\r"
+        "X = 0,095 SEFI = 0,5267827 UA = 380 DU = 3,144988\r"
+        "?? DU <= DUL --> DU = 3,144988 DUL = 3,1 Resultado:  Sección 2,5 No cumple la condición\r"
         "Calcula DU para SEN 4\r"
         "Resistencia Modificada por 2 Subconductores --> Resistencia = 5 1/R = 1 / (2 * (1 / 5)) = 2,5\r"
         "Reactancia Modificada por 2 Subconductores --> Reactancia = 0,09 - Sección 6\r";
@@ -249,9 +249,9 @@ TEST_F(CriteriosTest, TheConductorTemperatureLinesOfCalculation41) {
     Crit::du(c, 6, 1.732f);
     const std::string lineas =
         "TY = 90 - 40 * (1 - (IEAR / IACSN) ^ 2) --> IEAR = 50 IACSN = 50 TY = 90\r"
-        "RY = R * (228 + TY) / 288 --> R = 3,2 RY = 3,5333333\r"
+        "RY = R * (228 + TY) / 288 --> R = 3,2 RY = 3,533333\r"
         "DU = 1,732 * I * LCON * (RY * (FP / 100) + X * SEFI) / (10 * UA) --> I = 20 LCON = 100 FP = 85 X = 0,09 "
-        "SEFI = 0,5267827 UA = 380 DU = 2,7809937\r";
+        "SEFI = 0,5267827 UA = 380 DU = 2,780994\r";
     const std::string& bloque = Crit::bloque(c);
     ASSERT_GE(bloque.size(), lineas.size());
     EXPECT_EQ(bloque.substr(bloque.size() - lineas.size()), lineas);
@@ -428,8 +428,8 @@ TEST_F(CriteriosTest, TheStartTraceShowsEveryRowTested) {
         "Constante DUAC --> 1,732\r"
         "Calcula DUAC para SEN 2,5\r"
         "DUAC = 1,732 * IARR * LCON * (R * 0.30 + X * 0.95) / (10 * UA) --> IARR = 60 LCON = 100 R = 8 X = 0,1 "
-        "UA = 380 DUAC = 6,8231683\r"
-        "?? DUAC <= DUAR --> DUAC = 6,8231683 DUAR = 5 Resultado:  Sección 2,5 No cumple la condición\r"
+        "UA = 380 DUAC = 6,823168\r"
+        "?? DUAC <= DUAR --> DUAC = 6,823168 DUAR = 5 Resultado:  Sección 2,5 No cumple la condición\r"
         "Calcula DUAC para SEN 4\r"
         "DUAC = 1,732 * IARR * LCON * (R * 0.30 + X * 0.95) / (10 * UA) --> IARR = 60 LCON = 100 R = 5 X = 0,095 "
         "UA = 380 DUAC = 4,348915\r"

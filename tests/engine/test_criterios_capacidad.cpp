@@ -268,7 +268,7 @@ TEST_F(CriteriosTest, TraceLinesOfTheOtherFactors) {
              c.put_TipoAgrupamiento(AE_03), c.put_AgrCables(3), c.put_AgrModoAE_03(AE03_EN_CONTACTO);
              c.put_AgrModoAE_04(AE04_TRES_TUBOS);
          },
-         {"SubCorreccion para Líneas con Tres Cables Unipolares, Uno en cada Tubo--> 0,85 * 0.90 = 0,76500005\r"}},
+         {"SubCorreccion para Líneas con Tres Cables Unipolares, Uno en cada Tubo--> 0,85 * 0.90 = 0,765\r"}},
     };
     for (const Caso& k : casos) {
         circuito(k.tipo, k.cable, k.instalacion, k.alimentacion);

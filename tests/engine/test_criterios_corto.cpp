@@ -70,7 +70,7 @@ TEST_F(CriteriosTest, TheShortCircuitTrace) {
     ASSERT_TRUE(Crit::corto(c));
     std::string filas;
     for (const char* s : {"2,5", "4", "6", "10", "16", "25"})
-        filas += std::string("Compara SECC para SEN ") + s + "\r?? SECC <= SEN * NSCL --> SECC = 27,498066 SEN = " +
+        filas += std::string("Compara SECC para SEN ") + s + "\r?? SECC <= SEN * NSCL --> SECC = 27,49807 SEN = " +
                  s + " NSCL = 1 Resultado:  Sección " + s + " No cumple la condición\r";
     const std::string esperado =
         subrayado("Calculando CORTO CIRCUITO PARA LINEAS DE FASE", 2) +
@@ -81,9 +81,9 @@ TEST_F(CriteriosTest, TheShortCircuitTrace) {
         "B.Grupo_Id) INNER JOIN FACTOR_CORTO_CIRCUITO C ON (A.Conductor_Id = C.Conductor_Id) AND (B.Aislacion_Id = "
         "C.Aislacion_Id) WHERE A.Cable_Id = 'CU3'\r"
         "Factor K --> 115\r"
-        "SECC = (1000 * ICC * RaizCuadrada(TPRO / 1000)) / Factor K -- > ICC = 10 TPRO = 100 SECC = 27,498066\r" +
+        "SECC = (1000 * ICC * RaizCuadrada(TPRO / 1000)) / Factor K -- > ICC = 10 TPRO = 100 SECC = 27,49807\r" +
         filas +
-        "Compara SECC para SEN 35\r?? SECC <= SEN * NSCL --> SECC = 27,498066 SEN = 35 NSCL = 1 Resultado:  OK "
+        "Compara SECC para SEN 35\r?? SECC <= SEN * NSCL --> SECC = 27,49807 SEN = 35 NSCL = 1 Resultado:  OK "
         "Elige Sección --> 35 (SEN)\r";
     EXPECT_EQ(Crit::bloque(c), esperado);
     const std::string& texto = Crit::texto(c);

@@ -470,8 +470,8 @@ TEST_F(EficienciaTest, Traza) {
         "ENEMF = 3 * RCFC * IEAR ^ 2 * TUTIM * (FCAR / 100) / 1000 --> IEAR = 50 TUTIM = 4000 FCAR = 80 "
         "ENEMF = 1728,864" +
         CR +
-        // 25^2 * 0.072036 * 3.2 = 144.072; RCNC is held as the single 0.0720359981..., so it reads 144.07199
-        "ENENM = RCNC * INAR ^ 2 * TUTIM * (FCAR / 100) / 1000 --> 144,07199 ** ENEFM = ENEFM + ENENM --> 1872,936" +
+        // 25^2 * 0.072036 * 3.2 = 144.072; RCNC is held as the single 0.0720359981...; seven significant digits read 144.072
+        "ENENM = RCNC * INAR ^ 2 * TUTIM * (FCAR / 100) / 1000 --> 144,072 ** ENEFM = ENEFM + ENENM --> 1872,936" +
         CR +
         "COST = (3 * COSUF * NSCL + COSUN * NSCN) * LCON --> COSUN = 2,5 NSCN = 2 COSUF = 2,5 NSCL = 2 LCON = 120 "
         "COST = 2400" +

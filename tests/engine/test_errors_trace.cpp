@@ -124,7 +124,9 @@ TEST_F(EngineTest, ATraceFileThatCannotBeWrittenIsReportedAndTheCalculationGoesO
     Cls_Calc& c = *calc_;
     circuitoCompleto();
     c.put_DebugFile(SI);
-    c.put_NombreFileDebug("no existe/traza.dbg");
+    // The name is a folder of the engine's folder: the file cannot be opened.
+    std::filesystem::create_directory(dir_ / "traza.dbg");
+    c.put_NombreFileDebug("traza.dbg");
     c.CalcularSecciones();
     ASSERT_EQ(mensajes.size(), 2u);  // the write at the start and the one at the end
     EXPECT_EQ(mensajes[0].text, "Ha ocurrido el siguiente Error:\r\"Error de acceso a la ruta o el archivo\".");
@@ -136,4 +138,18 @@ TEST_F(EngineTest, TraceNumbersUseTheHostsDecimalSeparator) {
     EXPECT_EQ(Insp::numberText(c, 0.1f), "0,1");
     c.SetDecimalSeparator(".");
     EXPECT_EQ(Insp::numberText(c, 0.1f), "0.1");
+}
+
+TEST_F(EngineTest, TraceNumbersKeepAtMostFifteenOrSevenDigits) {
+    Cls_Calc& c = *calc_;
+    circuitoCompleto();
+    c.put_DebugFile(SI);
+    // FP is a double: 100 / 3 shows 15 digits. SEFI is a single:
+    // sqrt(1 - (1/3)^2) = sqrt(8/9) = 0.94280904158..., stored as a float within
+    // 3E-08 of it, so 7 digits read 0.9428090 (the last 0 dropped).
+    c.put_FP(100.0 / 3.0);
+    c.CalcularSecciones();
+    const std::string traza = c.get_TextoFileDebug();
+    EXPECT_NE(traza.find("--> FP = 33,3333333333333 SEFI = 0,942809\r"), std::string::npos);
+    EXPECT_EQ(traza.find("33,33333333333333"), std::string::npos);  // no 16th digit anywhere
 }

@@ -1,5 +1,8 @@
 // The result rows: up to two smaller sections, the chosen one and up to two
 // larger ones, each with its five items, then the neutral row.
+#include <cmath>
+#include <limits>
+#include <string>
 #include <vector>
 
 #include "test_neutro_fixture.h"
@@ -205,4 +208,101 @@ TEST_F(NeutroTest, NearbySectionsFailures) {
     ASSERT_EQ(filas.size(), 3u);  // 10, 16, 25
     EXPECT_EQ(filas[2][0], 25);
     EXPECT_EQ(c().get_LengthCollection(), 2);
+}
+
+TEST_F(NeutroTest, TheUtilisationLetterIsShownAsSentAndMatchedInAnyCase) {
+    struct Salida {
+        std::int32_t codigo;
+        float ideal;
+        std::vector<float> secciones;
+        std::string traza;
+    };
+    // The buried four-core circuit at 80 A (25 mm2), then its efficiency
+    // comparison, which appends its statements to the trace.
+    auto correr = [this](const std::string& letra) {
+        nuevoMotor();
+        Cls_Calc& o = c();
+        o.put_TipoCalculo(SEC_44);
+        o.put_CalculoSimplificado(SI);
+        o.put_Cable("CU4");
+        o.put_Alimentacion(CA4C);
+        o.put_TipoInstalacion(IE);
+        o.put_Utilizacion(letra);
+        o.put_UA(380);
+        o.put_I(80);
+        o.put_IEAR(80);
+        o.put_FP(85);
+        o.put_LCON(10);
+        o.put_DUL(5);
+        o.put_DebugFile(SI);
+        o.CalcularSecciones();
+        Salida s{o.get_CodError(), o.get_SeccionIdeal(), {}, {}};
+        for (std::int16_t r = 1; r <= o.get_LengthCollection(); ++r)
+            s.secciones.push_back(o.get_ItemCollectionSecciones(r, IT_SECCION_CE));
+        o.CalcularEficienciaEnergetica();
+        s.traza = o.get_TextoFileDebug();
+        return s;
+    };
+    const Salida mayuscula = correr("I");
+    const Salida minuscula = correr("i");
+    // The catalogue keeps its codes in upper case: the same rows either way.
+    EXPECT_EQ(mayuscula.codigo, 0);
+    EXPECT_EQ(mayuscula.ideal, 25);
+    EXPECT_EQ(mayuscula.secciones, (std::vector<float>{10, 16, 25, 35, 50}));
+    EXPECT_EQ(minuscula.codigo, mayuscula.codigo);
+    EXPECT_EQ(minuscula.ideal, mayuscula.ideal);
+    EXPECT_EQ(minuscula.secciones, mayuscula.secciones);
+    // The trace shows the letter as the caller sent it, in the list of inputs
+    // and in the statements of both methods.
+    EXPECT_NE(minuscula.traza.find("Utilizacion  --> i\r"), std::string::npos);
+    EXPECT_NE(minuscula.traza.find("RIGHT(IdUtilizacion,1) = 'i'"), std::string::npos);
+    EXPECT_NE(minuscula.traza.find("RIGHT(A.IdUtilizacion,1) = 'i'"), std::string::npos);
+    EXPECT_EQ(minuscula.traza.find("IdUtilizacion,1) = 'I'"), std::string::npos);
+    EXPECT_NE(mayuscula.traza.find("RIGHT(IdUtilizacion,1) = 'I'"), std::string::npos);
+}
+
+TEST_F(NeutroTest, RefusedNonNumbersNeverReachTheRowsOrTheTrace) {
+    // A calculation number outside the eighteen skips the working-voltage
+    // check: a NaN current would have gone through every criterion into rows
+    // and a success.
+    Cls_Calc& o = c();
+    o.put_TipoCalculo(999);
+    o.put_CalculoSimplificado(SI);
+    o.put_Cable("CU4");
+    o.put_Alimentacion(CA4C);
+    o.put_TipoInstalacion(IE);
+    o.put_Utilizacion("I");
+    o.put_UA(380);
+    o.put_I(80);
+    o.put_IEAR(80);
+    o.put_FP(85);
+    o.put_LCON(10);
+    o.put_DUL(5);
+    o.put_DebugFile(SI);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    EXPECT_FALSE(o.put_I(static_cast<float>(nan)));
+    EXPECT_FALSE(o.put_IEAR(static_cast<float>(inf)));
+    EXPECT_FALSE(o.put_FP(nan));
+    EXPECT_FALSE(o.put_LCON(static_cast<float>(-inf)));
+    EXPECT_FALSE(o.put_DUL(static_cast<float>(nan)));
+    o.CalcularSecciones();
+    // The calculation ran on the values kept. Without a rule of its own no
+    // criterion sets a section: the rows are the two smallest above 0 and
+    // carry the 80 A that was kept.
+    EXPECT_EQ(o.get_DescripError(), "");
+    EXPECT_TRUE(o.get_Resultado());
+    EXPECT_EQ(o.get_SeccionIdeal(), 0);
+    ASSERT_EQ(o.get_LengthCollection(), 2);
+    EXPECT_EQ(o.get_ItemCollectionSecciones(1, IT_SECCION_CE), 10);
+    EXPECT_EQ(o.get_ItemCollectionSecciones(2, IT_SECCION_CE), 16);
+    for (std::int16_t r = 1; r <= o.get_LengthCollection(); ++r) {
+        EXPECT_EQ(o.get_ItemCollectionSecciones(r, IT_CORRIENTE_EFICAZ_INSTALACION), 80);
+        for (std::int32_t item = IT_SECCION_CE; item <= IT_CAIDA_TENSION_ARRANQUE; ++item)
+            EXPECT_TRUE(std::isfinite(o.get_ItemCollectionSecciones(r, item))) << r << " " << item;
+    }
+    const std::string traza = o.get_TextoFileDebug();
+    EXPECT_NE(traza.find("FP = 85 SEFI = 0,5267827"), std::string::npos);
+    for (const char* palabra : {"nan", "inf", "NaN", "Inf"})
+        EXPECT_EQ(traza.find(palabra), std::string::npos) << palabra;
 }

@@ -272,13 +272,13 @@ TEST_F(MecanicoTest, SolucionExactaBajaUnPaso) {
     EXPECT_EQ(item(2, IT_TIRO), 349);
     const std::string bloque =
         std::string("Cálculo de la Tensión soportada por el conductor portante y la flecha para el Estado 2") + CR +
-        "PCA(2) = PUNIC --> PCA(2) = 0,735" + CR + "M(2) = 12535 * (VANO ^2) * (PCA(2) ^ 2) --> M(2) = 1,0834753E+07" +
+        "PCA(2) = PUNIC --> PCA(2) = 0,735" + CR + "M(2) = 12535 * (VANO ^2) * (PCA(2) ^ 2) --> M(2) = 1,083475E+07" +
         CR +
         "N(2) = TIR(0) - (12535 * (VANO ^ 2) * (PCA(0) ^ 2) / (TIR(0) ^ 2)) + (6.92 * (TEM(0) - TEM(2))) --> "
-        "TEM(2) = -5 N(2) = 261,55304" +
+        "TEM(2) = -5 N(2) = 261,553" +
         CR + "?? TIR(2) * RaízCuadrada(TIR(2) - N(2)) = RaízCuadrada(M(2))" + CR +
-        "?? 3291,6187 = 3291,6187 --> Resultado: Verdadero" + CR + "TIR(2) = TIR(2) - 1 --> TIR(2) = 349" + CR +
-        "?? 3263,6064 < 3291,6187 --> Resultado:Verdadero - Obtiene TIR(2) = 349" + CR +
+        "?? 3291,619 = 3291,619 --> Resultado: Verdadero" + CR + "TIR(2) = TIR(2) - 1 --> TIR(2) = 349" + CR +
+        "?? 3263,606 < 3291,619 --> Resultado:Verdadero - Obtiene TIR(2) = 349" + CR +
         "FLE(2) = (FCA(2) * (VANOT ^ 2)) / (8 * TIR(2) --> FLE(2) = 0,4277847" + CR +
         "Cálculo de la Tensión soportada por el conductor portante y la flecha para el Estado 3" + CR;
     EXPECT_NE(c.get_TextoFileDebug().find(bloque), std::string::npos);
@@ -515,13 +515,13 @@ TEST_F(MecanicoTest, Traza) {
         "AND Cant_Cond_Alumbrado = 0" +
         CR + "PUNIC = PUNI / 1000 --> PUNI = 735 PUNIC = 0,735" + CR +
         "Carga por Unidad de Longitud por acción del Viento para el Estado 3" + CR +
-        "PVIE(3) = 4.5E-6 * VIE(3) ^ 2 * DIAP --> VIE(3) = 100 DIAP =  30,8 PVIE(3) = 1,3859999" + CR +
+        "PVIE(3) = 4.5E-6 * VIE(3) ^ 2 * DIAP --> VIE(3) = 100 DIAP =  30,8 PVIE(3) = 1,386" + CR +
         "Carga por Unidad de Longitud por Manguito de Hielo para el Estado 3" + CR +
         "PMAN(3) = 0.0029 * MAN(3) * (DIAP + MAN(3) --> MAN(3) = 0 PMAN(3)  0" + CR +
-        "Coeficiente de Carga para el Estado 3" + CR + "M3 = 1 + (PVIE(3) / PUNIC) ^ 2 --> M3 = 4,5559177" + CR +
+        "Coeficiente de Carga para el Estado 3" + CR + "M3 = 1 + (PVIE(3) / PUNIC) ^ 2 --> M3 = 4,555918" + CR +
         "Calcula el Vano Crítico" + CR +
         "VACR = 839 * RaízCuadrada(5.52E-4 * (TEM(3) - TEM(2)) / (M3 - 1)) --> TEM(2) = -5 TEM(3) = 10 "
-        "VACR = 40,485664" +
+        "VACR = 40,48566" +
         CR + "Temperatura de Cálculo para Estado Inicial" + CR +
         "VANO < VACR --> Adopta Valores Base del Estado 2 TEM(0) = TEM(2) TEM(0) = -5" + CR +
         "Carga por Unidad de Longitud por acción del Viento para el Estado 0 según Estado adoptado (2)" + CR +
@@ -530,7 +530,7 @@ TEST_F(MecanicoTest, Traza) {
         "PMAN(0) = 0.0029 * MAN(2) * (DIAP + MAN(2) --> MAN(2) = 0 PMAN(0)  0" + CR +
         "Carga total soportada por el Cable debido a su propio peso, el viento y el hielo para el Estado 0" + CR +
         "PCA(0) = Raíz Cuadrada((PUNIC + PMAN(0)) ^ 2 + (PVIE(0) ^ 2)) --> PCA(0) = 0,735" + CR +
-        "VANOT = RaízCuadrada((VANO ^ 2) + (HSQP ^ 2)) --> VANO = 40 HSQP = 5 VANOT = 40,311287" + CR +
+        "VANOT = RaízCuadrada((VANO ^ 2) + (HSQP ^ 2)) --> VANO = 40 HSQP = 5 VANOT = 40,31129" + CR +
         "Cálculo de la Tensión soportada por el conductor portante y la flecha para el Estado 1" + CR +
         "PCA(1) = PUNIC --> PCA(1) = 0,735" + CR;
     const std::string traza = c.get_TextoFileDebug();
@@ -538,14 +538,14 @@ TEST_F(MecanicoTest, Traza) {
 
     // The loads of the windy states and the start of a climbing solution.
     for (const std::string& linea : {
-             std::string("PCA(3) = RaízCuadrada(((PUNIC + PMAN(3)) ^ 2) + (PVIE(3) ^ 2)) --> PCA(3) = 1,5688279") + CR,
-             std::string("PVIE(4) = 4.5E-6 * (VIE(4) ^ 2) * DIAP --> VIE(4) = 50 PVIE(4) = 0,34649998") + CR +
-                 "PCA(4) = RaízCuadrada((PUNIC ^ 2) + PVIE(4) ^ 2)) --> PCA(4) = 0,81258065" + CR,
+             std::string("PCA(3) = RaízCuadrada(((PUNIC + PMAN(3)) ^ 2) + (PVIE(3) ^ 2)) --> PCA(3) = 1,568828") + CR,
+             std::string("PVIE(4) = 4.5E-6 * (VIE(4) ^ 2) * DIAP --> VIE(4) = 50 PVIE(4) = 0,3465") + CR +
+                 "PCA(4) = RaízCuadrada((PUNIC ^ 2) + PVIE(4) ^ 2)) --> PCA(4) = 0,8125806" + CR,
              std::string("TIR(3) = TIR(3) + 1 --> TIR(3) = 351") + CR + "?? ",
              std::string(" --> Resultado:Falso") + CR + "TIR(3) = TIR(3) + 1 --> TIR(3) = 352" + CR,
              std::string("TIR(1) = TIR(1) - 1 --> TIR(1) = 349") + CR,
              std::string("Elaboración Tablas Tendido para Temperatura 05º") + CR +
-                 "MY = 12535 * (VANO ^ 2) * (PUNIC ^ 2) --> MY = 1,0834753E+07" + CR +
+                 "MY = 12535 * (VANO ^ 2) * (PUNIC ^ 2) --> MY = 1,083475E+07" + CR +
                  "NY = TIR(0) - (12535 * (VANO ^ 2) * (PCA(0) ^ 2) / (TIR(0) ^ 2)) + (6.92 * (TEM(0) - 5))) --> NY = ",
              std::string("?? TY * RaízCuadrada(TY - NY) = RaízCuadrada(MY)") + CR,
              std::string("FLE05º = (PUNIC * (VANOT ^ 2)) / (8 * TY) --> FLE05 = 0,486309") + CR +
@@ -557,8 +557,8 @@ TEST_F(MecanicoTest, Traza) {
     const std::string fin =
         std::string("Calcula el Tiro Máximo en soporte de retención") + CR + "TIR(1) = 187" + CR + "TIR(2) = 349" + CR +
         "TIR(3) = 428" + CR + "TIR(4) = 363" + CR + "TIR(5) = 255" + CR + "TIRO Mayor 3 --> 428" + CR +
-        "TSOP = TIR(3) * (1 + (8 * FLE(3) * ((HSQP / 2) + FLE(3)) / (VANOT ^ 2))) --> TSOP = 433,09015" + CR +
-        "RIEN = TSOP / Seno(ALFA) --> ALFA = 30 Seno(ALFA) = 0,49999999999999994 RIEN = 866,1803" + CR + CR +
+        "TSOP = TIR(3) * (1 + (8 * FLE(3) * ((HSQP / 2) + FLE(3)) / (VANOT ^ 2))) --> TSOP = 433,0901" + CR +
+        "RIEN = TSOP / Seno(ALFA) --> ALFA = 30 Seno(ALFA) = 0,5 RIEN = 866,1803" + CR + CR +
         "FIN CALCULO MECANICO" + CR + std::string(20, '=') + CR + CR + CR;
     ASSERT_GE(traza.size(), fin.size());
     EXPECT_EQ(traza.substr(traza.size() - fin.size()), fin);

@@ -461,12 +461,12 @@ TEST_F(NeutroTest, ShortCircuitOfTheNeutralTrace) {
                   "IdInstalacion = 'II' AND IdAlimentacion = 'CA4C' AND RIGHT(IdUtilizacion,1) = 'A' AND "
                   "IdFormaAgr = 0 AND IdSeccion >= 10 ORDER BY 1\r"
                   "SECC = (1000 * ICCN * RaizCuadrada(TPRO / 1000)) / Factor K --> ICCN = 5 TPRO = 100 Factor K  115 "
-                  "SECC = 13,749033\r"
+                  "SECC = 13,74903\r"
                   "Compara SECC para SENN 10\r"
-                  "?? SECC <= SENN * NSCN --> SECC = 13,749033 SENn = 10 NSCN = 1 Resultado:  Sección 10 No cumple la "
+                  "?? SECC <= SENN * NSCN --> SECC = 13,74903 SENn = 10 NSCN = 1 Resultado:  Sección 10 No cumple la "
                   "condición\r"
                   "Compara SECC para SENN 16\r"
-                  "?? SECC <= SENN * NSCN --> SECC = 13,749033 SENn = 16 NSCN = 1 Resultado:  OK Elige Sección --> 16 "
+                  "?? SECC <= SENN * NSCN --> SECC = 13,74903 SENn = 16 NSCN = 1 Resultado:  OK Elige Sección --> 16 "
                   "(SENN)\r\r");
 }
 

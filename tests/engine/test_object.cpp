@@ -1,5 +1,8 @@
 // The engine object: what a fresh object holds, and how inputs are stored.
+#include <filesystem>
+#include <functional>
 #include <limits>
+#include <utility>
 
 #include "EngineFixture.h"
 
@@ -114,4 +117,87 @@ TEST_F(EngineTest, UpstreamProtectionKindSunAndWindChangeNoResult) {
                                calc_->get_TextoFileDebug());
     };
     EXPECT_EQ(correr(false), correr(true));
+}
+
+TEST_F(EngineTest, SingleAndDoubleInputsRefuseNonNumbers) {
+    using Let = std::function<bool(Cls_Calc&, double)>;
+    auto single = [](bool (Cls_Calc::*put)(float)) {
+        return Let([put](Cls_Calc& c, double v) { return (c.*put)(static_cast<float>(v)); });
+    };
+    auto doble = [](bool (Cls_Calc::*put)(double)) {
+        return Let([put](Cls_Calc& c, double v) { return (c.*put)(v); });
+    };
+    const std::pair<const char*, Let> entradas[] = {
+        {"AgrSeparacion", single(&Cls_Calc::put_AgrSeparacion)},
+        {"ProfundidadEnterradoAgrupamiento", single(&Cls_Calc::put_ProfundidadEnterradoAgrupamiento)},
+        {"IEAR", single(&Cls_Calc::put_IEAR)},   {"I", single(&Cls_Calc::put_I)},
+        {"I3AR", single(&Cls_Calc::put_I3AR)},   {"I9AR", single(&Cls_Calc::put_I9AR)},
+        {"ICC", single(&Cls_Calc::put_ICC)},     {"ICCN", single(&Cls_Calc::put_ICCN)},
+        {"FP", doble(&Cls_Calc::put_FP)},        {"LCON", single(&Cls_Calc::put_LCON)},
+        {"DUL", single(&Cls_Calc::put_DUL)},     {"DUAR", single(&Cls_Calc::put_DUAR)},
+        {"FCAR", doble(&Cls_Calc::put_FCAR)},    {"COKWH", single(&Cls_Calc::put_COKWH)},
+        {"P", single(&Cls_Calc::put_P)},         {"S", single(&Cls_Calc::put_S)},
+        {"Q", single(&Cls_Calc::put_Q)},         {"REND", single(&Cls_Calc::put_REND)},
+        {"VEVI", single(&Cls_Calc::put_VEVI)},   {"H", single(&Cls_Calc::put_H)},
+        {"SEN_CM", single(&Cls_Calc::put_SEN_CM)}, {"ALFA", single(&Cls_Calc::put_ALFA)},
+    };
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    const double rechazados[] = {std::numeric_limits<double>::quiet_NaN(), inf, -inf};
+    for (const auto& [nombre, let] : entradas) {
+        SCOPED_TRACE(nombre);
+        Cls_Calc c;
+        // Any number is stored, the largest single and negative ones too.
+        for (double v : {12.5, -3.25, static_cast<double>(std::numeric_limits<float>::max())}) {
+            EXPECT_TRUE(let(c, v));
+            EXPECT_EQ(Insp::real(c, nombre), v);
+        }
+        ASSERT_TRUE(let(c, 12.5));
+        for (double v : rechazados) {
+            EXPECT_FALSE(let(c, v)) << v;
+            EXPECT_EQ(Insp::real(c, nombre), 12.5) << v;
+        }
+    }
+}
+
+TEST_F(EngineTest, TheTraceFileNameIsAFileOfTheEngineFolder) {
+    namespace fs = std::filesystem;
+    // A unique name beside the engine folder, where no trace may land.
+    const std::string fuera = "fuera_" + dir_.filename().string() + ".dbg";
+    struct Caso {
+        std::string dado;
+        bool aceptado;
+        std::string guardado;  // the name kept
+    };
+    const Caso casos[] = {
+        {"Debug Baja Tensión.doc", true, "Debug Baja Tensión.doc"},
+        {"../" + fuera, true, fuera},
+        {"..\\" + fuera, true, fuera},
+        {(dir_.parent_path() / fuera).string(), true, fuera},
+        {"sub\\carpeta/x.dbg", true, "x.dbg"},
+        {"..x.dbg", true, "..x.dbg"},  // a file name that merely begins with two points
+        {"", false, "Paso a Paso.dbg"},
+        {"..", false, "Paso a Paso.dbg"},
+        {".", false, "Paso a Paso.dbg"},
+        {"carpeta/", false, "Paso a Paso.dbg"},
+        {"a/..", false, "Paso a Paso.dbg"},
+        {"/", false, "Paso a Paso.dbg"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.dado);
+        nuevoMotor();
+        Cls_Calc& c = *calc_;
+        EXPECT_EQ(c.put_NombreFileDebug(k.dado), k.aceptado);
+        EXPECT_EQ(Insp::NombreFileDebug(c), k.guardado);
+        c.put_DebugFile(SI);
+        c.CalcularSecciones();  // writes the validation heading
+        EXPECT_TRUE(fs::is_regular_file(dir_ / k.guardado));
+        EXPECT_FALSE(fs::exists(dir_.parent_path() / fuera));
+        EXPECT_TRUE(mensajes.empty());
+        fs::remove(dir_ / k.guardado);
+    }
+    // A refused name keeps the one given before it, not the default.
+    nuevoMotor();
+    ASSERT_TRUE(calc_->put_NombreFileDebug("Debug Media Tensión.doc"));
+    EXPECT_FALSE(calc_->put_NombreFileDebug("../"));
+    EXPECT_EQ(Insp::NombreFileDebug(*calc_), "Debug Media Tensión.doc");
 }

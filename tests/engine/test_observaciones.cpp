@@ -135,3 +135,48 @@ TEST_F(NeutroTest, RemarksOnlyAfterTheRows) {
     EXPECT_NE(c().get_CodError(), 0);
     EXPECT_EQ(c().get_ObservacionesAdicionales(), "");
 }
+
+TEST_F(NeutroTest, NoRemarksAfterAFailedRowStage) {
+    // The buried four-core circuit at 80 A: 25 mm2 (92 A), its 16 mm2 core
+    // carries the 20 A neutral; the rows are 10 to 70 around 25.
+    auto correr = [this] {
+        nuevoMotor();
+        Cls_Calc& o = c();
+        o.put_TipoCalculo(SEC_44);
+        o.put_CalculoSimplificado(SI);
+        o.put_Cable("CU4");
+        o.put_Alimentacion(CA4C);
+        o.put_TipoInstalacion(IE);
+        o.put_Utilizacion("I");
+        o.put_UA(380);
+        o.put_I(80);
+        o.put_IEAR(80);
+        o.put_FP(85);
+        o.put_LCON(10);
+        o.put_DUL(5);
+        o.put_DebugFile(SI);
+        o.CalcularSecciones();
+    };
+    correr();
+    ASSERT_EQ(c().get_DescripError(), "");
+    ASSERT_EQ(c().get_SeccionIdeal(), 25);
+    EXPECT_NE(c().get_ObservacionesAdicionales(), "");
+
+    // The same catalogue whose resistance of the 10 mm2 row cannot be read:
+    // only the query of the sections below 25 reads it.
+    ejecutar(
+        "ALTER TABLE CORRIENTES_ADMISIBLES_NEW RENAME COLUMN Resistencia TO ResistenciaTabla;"
+        "ALTER TABLE CORRIENTES_ADMISIBLES_NEW ADD COLUMN Resistencia REAL GENERATED ALWAYS AS"
+        " (CASE WHEN IdSeccion = 10 THEN json('x') ELSE ResistenciaTabla END) VIRTUAL;");
+    correr();
+    EXPECT_EQ(c().get_CodError(), 1001);
+    EXPECT_EQ(c().get_DescripError(), kErrorBD);
+    EXPECT_FALSE(c().get_Resultado());
+    EXPECT_EQ(c().get_ObservacionesAdicionales(), "");
+    // The method still ends its trace.
+    const std::string fin = "FIN CALCULO SECCIONES\r=====================\r\r\r";
+    const std::string traza = c().get_TextoFileDebug();
+    ASSERT_GE(traza.size(), fin.size());
+    EXPECT_EQ(traza.substr(traza.size() - fin.size()), fin);
+    EXPECT_NE(traza.find("Secciones Anteriores - QueryDB --> "), std::string::npos);
+}

@@ -135,9 +135,10 @@ TEST_F(EngineTest, TheCommonRowFilterShowsItsValuesAndBindsTheTexts) {
     c.put_Disposicion(1);
     c.CalcularSecciones();
     const SqlQuery& f = Insp::strCondicionComun(c);
+    // The letter shows as it was sent and is bound in the catalogue's upper case.
     EXPECT_EQ(f.text(),
               " WHERE IdCable = 'CU4' AND IdInstalacion = 'IE' AND IdAlimentacion = 'CA4C' AND "
-              "RIGHT(IdUtilizacion,1) = 'A' AND IdFormaAgr = 1 ");
+              "RIGHT(IdUtilizacion,1) = 'a' AND IdFormaAgr = 1 ");
     EXPECT_EQ(f.sql(),
               " WHERE IdCable = ? AND IdInstalacion = ? AND IdAlimentacion = ? AND RIGHT(IdUtilizacion,1) = ? AND "
               "IdFormaAgr = 1 ");
