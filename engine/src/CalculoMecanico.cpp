@@ -8,7 +8,9 @@
 // temperature t0) and a state n (load pn, temperature tn) of a span a is
 //     Tn^2 (Tn - N) = M,  N = T0 - K a^2 p0^2 / T0^2 + A (t0 - tn),  M = K a^2 pn^2
 // with K = E S / 24 = 12535 kg and A = alpha E S = 6.92 kg/degC for the
-// carrier. It is solved in whole kilograms from the desired pull.
+// carrier. It is solved in whole kilograms from the desired pull, for the
+// physical root (the one above max(N, 0)). The desired pull is the largest
+// the carrier may take: a state that would pull more becomes the base state.
 #include <algorithm>
 #include <cmath>
 #include <numbers>
