@@ -36,7 +36,7 @@ constexpr int kRebasesMaximos = 5;
 constexpr float kTensionMaxima = 4.6f;
 constexpr double kSeccionPortante = 50.0;
 
-// A solution that would need more unit steps than allowed.
+// An equation whose terms have no value (not finite): it has no root to find.
 struct SinConvergencia {};
 
 double cuadrado(double v) {
