@@ -8,7 +8,10 @@
 // temperature t0) and a state n (load pn, temperature tn) of a span a is
 //     Tn^2 (Tn - N) = M,  N = T0 - K a^2 p0^2 / T0^2 + A (t0 - tn),  M = K a^2 pn^2
 // with K = E S / 24 = 12535 kg and A = alpha E S = 6.92 kg/degC for the
-// carrier. It is solved in whole kilograms from the desired pull.
+// carrier. It is solved in whole kilograms from the desired pull, for the
+// physical root (the one above max(N, 0)). The desired pull is the largest
+// the carrier may take: a state that would pull more becomes the base state.
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -23,13 +26,17 @@ constexpr double kDilatacion = 6.92;   // alpha E S, kg per degC
 // Wind and ice loads per metre, kg/m (wind speed in km/h, diameter and ice in mm).
 constexpr double kViento = 4.5E-6;
 constexpr double kHielo = 0.0029;
-// Largest number of unit steps of one solution.
+// Largest number of unit steps of one solution; beyond it the root is bracketed.
 constexpr long kPasosMaximos = 100000;
+// Step at which a long solution checks that the root lies within the bound.
+constexpr long kPasosRevision = 1000;
+// Largest number of times another state becomes the base state.
+constexpr int kRebasesMaximos = 5;
 // Stress limit of the carrier in the annual mean state, kg/mm2, on its 50 mm2.
 constexpr float kTensionMaxima = 4.6f;
 constexpr double kSeccionPortante = 50.0;
 
-// A solution that would need more unit steps than allowed.
+// An equation whose terms have no value (not finite): it has no root to find.
 struct SinConvergencia {};
 
 double cuadrado(double v) {
@@ -196,20 +203,36 @@ void Cls_Calc::CaculoMecanico() {
                 b += "VANOT = RaízCuadrada((VANO ^ 2) + (HSQP ^ 2)) --> VANO = " + num(VANO) + " HSQP = " + num(HSQP) +
                      " VANOT = " + num(VANOT) + kCR;
 
-            // The pull of the base state is the desired pull.
+            // The pull of the base state is the desired pull. The base state's
+            // load and temperature change when another state is re-based.
             const float TIR0 = static_cast<float>(TIRO);
+            float pcaBase = PCA0;
+            float temBase = TEM0;
             // Left-hand term of the equation at temperature t.
             auto terminoIzquierdo = [&](double t) {
                 return rt::toSingle(static_cast<double>(TIR0) -
-                                    rt::divide(kElastica * vano2 * cuadrado(PCA0), cuadrado(TIR0)) +
-                                    kDilatacion * (static_cast<double>(TEM0) - t));
+                                    rt::divide(kElastica * vano2 * cuadrado(pcaBase), cuadrado(TIR0)) +
+                                    kDilatacion * (static_cast<double>(temBase) - t));
             };
 
-            // Unit-step solution of T^2 (T - N) = M from the desired pull: one
-            // kilogram at a time towards the root, at least one step, until
-            // T * sqrt|T - N| crosses sqrt(M).
+            // Solution of T^2 (T - N) = M in whole kilograms from the desired
+            // pull. For M > 0 the equation has one physical root, the single T
+            // above max(N, 0); below it lies a false branch where T^2 (T - N)
+            // comes back to M or goes negative.
+            //
+            // The unit steps go one kilogram at a time towards the root, at
+            // least one step, until T * sqrt|T - N| crosses sqrt(M): climbing
+            // stops at the first value whose Y reaches Z, descending at the
+            // first one below Z. Where they would step onto the false branch,
+            // or need more than the allowed number of steps, the physical root
+            // is bracketed and the same whole-kilogram value is taken: the
+            // first step at or above the root when climbing, the last step
+            // below it when descending (or, when that step is not above
+            // max(N, 0), the first one at or above it).
             auto resolver = [&](float N, float M, const std::string& nombre) {
+                if (!std::isfinite(N) || !std::isfinite(M)) throw SinConvergencia{};
                 const float Z = rt::toSingle(rt::squareRoot(M));
+                const double piso = std::max(static_cast<double>(N), 0.0);
                 auto valorY = [N](float T) {
                     return rt::toSingle(static_cast<double>(T) *
                                         std::sqrt(std::fabs(static_cast<double>(T) - static_cast<double>(N))));
@@ -218,80 +241,162 @@ void Cls_Calc::CaculoMecanico() {
                 float Y = valorY(T);
                 if (traza)
                     b += "?? " + num(Y) + " = " + num(Z) + " --> Resultado: " + TextoVerdaderoFalso(Y == Z) + kCR;
+                // The physical root in double precision, by bisection above
+                // max(N, 0), where T^2 (T - N) rises from below M to infinity.
+                auto raizFisica = [N, M, piso]() {
+                    const double n = N;
+                    const double m = M;
+                    double lo = piso;
+                    double hi = piso;
+                    for (double d = std::cbrt(m) + 1.0; hi * hi * (hi - n) < m; d *= 2.0) hi = piso + d;
+                    for (int i = 0; i < 200 && lo < hi; ++i) {
+                        const double medio = lo + (hi - lo) / 2.0;
+                        if (medio <= lo || medio >= hi) break;
+                        (medio * medio * (medio - n) < m ? lo : hi) = medio;
+                    }
+                    return hi;
+                };
+                const std::size_t marca = b.size();
                 const bool sube = Y < Z;
                 const float paso = sube ? 1.0f : -1.0f;
+                bool alcanzada = true;
                 for (long n = 1;; ++n) {
-                    if (n > kPasosMaximos) throw SinConvergencia{};
+                    const float siguiente = T + paso;
+                    // Steps that cannot reach the root within the bound (a
+                    // pull too far from it, or one that no longer moves in
+                    // single precision) are not taken to the end.
+                    const bool sinAlcance =
+                        n > kPasosMaximos || siguiente == T ||
+                        (n == kPasosRevision && std::fabs(raizFisica() - static_cast<double>(T)) >
+                                                    static_cast<double>(kPasosMaximos - n + 2));
+                    if (sinAlcance || (!sube && static_cast<double>(siguiente) <= piso)) {
+                        alcanzada = false;
+                        break;
+                    }
                     if (traza && n > 1) b += std::string("Falso") + kCR;
-                    T = T + paso;
+                    T = siguiente;
                     Y = valorY(T);
                     if (traza)
                         b += nombre + " = " + nombre + (sube ? " + 1 --> " : " - 1 --> ") + nombre + " = " + num(T) +
                              kCR + "?? " + num(Y) + (sube ? " > " : " < ") + num(Z) + " --> Resultado:";
                     if (sube ? Y >= Z : Y < Z) break;
                 }
-                if (traza) b += "Verdadero - Obtiene " + nombre + " = " + num(T) + kCR;
+                if (alcanzada && static_cast<double>(T) > piso) {
+                    if (traza) b += "Verdadero - Obtiene " + nombre + " = " + num(T) + kCR;
+                    return T;
+                }
+
+                // Bracketing. Step j is the pull TIR0 + j; "arriba" tells the
+                // steps on the physical branch at or above the root, which
+                // are all the steps from some j on.
+                auto pasoJ = [TIR0](double j) { return rt::toSingle(static_cast<double>(TIR0) + j); };
+                auto arriba = [&](double j) {
+                    const float t = pasoJ(j);
+                    return static_cast<double>(t) > piso && valorY(t) >= Z;
+                };
+                // The first step at or above the root, from an estimate.
+                double jArriba = std::ceil(raizFisica() - static_cast<double>(TIR0));
+                double jAbajo = jArriba - 1.0;
+                for (double d = 1.0; arriba(jAbajo); d *= 2.0) jAbajo -= d;
+                for (double d = 1.0; !arriba(jArriba); d *= 2.0) jArriba += d;
+                while (jArriba - jAbajo > 1.0) {
+                    const double medio = std::floor(jAbajo + (jArriba - jAbajo) / 2.0);
+                    if (medio <= jAbajo || medio >= jArriba) break;
+                    (arriba(medio) ? jArriba : jAbajo) = medio;
+                }
+                // From below the root (or from the false branch) the steps
+                // climb; from above it they descend.
+                const bool subiendo = sube || static_cast<double>(TIR0) <= piso;
+                double j = jArriba;
+                if (!subiendo && static_cast<double>(pasoJ(jArriba - 1.0)) > piso) j = jArriba - 1.0;
+                T = pasoJ(j);
+                Y = valorY(T);
+                if (traza) {
+                    b.resize(marca);
+                    b += "Acota " + nombre + " sobre la rama física (" + nombre + " > " + num(rt::toSingle(piso)) +
+                         ") --> " + nombre + " = " + num(T) + kCR + "?? " + num(Y) + (Y >= Z ? " > " : " < ") +
+                         num(Z) + " --> Resultado:Verdadero - Obtiene " + nombre + " = " + num(T) + kCR;
+                }
                 return T;
             };
 
-            // The five climatic states.
+            // The five climatic states, solved from the base state. While a
+            // state pulls above the desired pull by more than one unit step,
+            // the state with the largest pull becomes the base (its pull the
+            // desired one, with its own load and temperature) and every state
+            // is solved again.
             float TIR[6] = {TIR0, 0, 0, 0, 0, 0};
             float FLE[6] = {0, 0, 0, 0, 0, 0};
-            for (int n = 1; n <= 5; ++n) {
-                const std::string sn = std::to_string(n);
-                if (traza)
-                    b += "Cálculo de la Tensión soportada por el conductor portante y la flecha para el Estado " + sn +
-                         kCR;
-                float PCA = PUNIC;
-                if (n == 1 || n == 2) {
-                    // Own weight only.
-                    if (traza) b += "PCA(" + sn + ") = PUNIC --> PCA(" + sn + ") = " + num(PCA) + kCR;
-                } else if (n == 3) {
-                    // Own weight, ice and wind.
-                    PCA = rt::toSingle(rt::squareRoot(cuadrado(static_cast<double>(PUNIC) + PMAN3) + cuadrado(PVIE3)));
+            float PCA[6] = {PCA0, 0, 0, 0, 0, 0};
+            float TEM[6] = {TEM0, 0, 0, 0, 0, 0};
+            for (int ronda = 0;; ++ronda) {
+                for (int n = 1; n <= 5; ++n) {
+                    const std::string sn = std::to_string(n);
                     if (traza)
-                        b += "PCA(" + sn + ") = RaízCuadrada(((PUNIC + PMAN(3)) ^ 2) + (PVIE(3) ^ 2)) --> PCA(" + sn +
-                             ") = " + num(PCA) + kCR;
-                } else {
-                    // Own weight and wind.
-                    const float VIE = estado(n, "Velocidad_Viento");
-                    const float PVIE = rt::toSingle(kViento * cuadrado(VIE) * DIAP);
-                    PCA = rt::toSingle(rt::squareRoot(cuadrado(PUNIC) + cuadrado(PVIE)));
-                    if (traza) {
-                        b += "PVIE(" + sn + ") = 4.5E-6 * (VIE(" + sn + ") ^ 2) * DIAP --> VIE(" + sn +
-                             ") = " + num(VIE) + " PVIE(" + sn + ") = " + num(PVIE) + kCR;
-                        b += "PCA(" + sn + ") = RaízCuadrada((PUNIC ^ 2) + PVIE(" + sn + ") ^ 2)) --> PCA(" + sn +
-                             ") = " + num(PCA) + kCR;
+                        b += "Cálculo de la Tensión soportada por el conductor portante y la flecha para el Estado " +
+                             sn + kCR;
+                    PCA[n] = PUNIC;
+                    if (n == 1 || n == 2) {
+                        // Own weight only.
+                        if (traza) b += "PCA(" + sn + ") = PUNIC --> PCA(" + sn + ") = " + num(PCA[n]) + kCR;
+                    } else if (n == 3) {
+                        // Own weight, ice and wind.
+                        PCA[n] = rt::toSingle(
+                            rt::squareRoot(cuadrado(static_cast<double>(PUNIC) + PMAN3) + cuadrado(PVIE3)));
+                        if (traza)
+                            b += "PCA(" + sn + ") = RaízCuadrada(((PUNIC + PMAN(3)) ^ 2) + (PVIE(3) ^ 2)) --> PCA(" +
+                                 sn + ") = " + num(PCA[n]) + kCR;
+                    } else {
+                        // Own weight and wind.
+                        const float VIE = estado(n, "Velocidad_Viento");
+                        const float PVIE = rt::toSingle(kViento * cuadrado(VIE) * DIAP);
+                        PCA[n] = rt::toSingle(rt::squareRoot(cuadrado(PUNIC) + cuadrado(PVIE)));
+                        if (traza) {
+                            b += "PVIE(" + sn + ") = 4.5E-6 * (VIE(" + sn + ") ^ 2) * DIAP --> VIE(" + sn +
+                                 ") = " + num(VIE) + " PVIE(" + sn + ") = " + num(PVIE) + kCR;
+                            b += "PCA(" + sn + ") = RaízCuadrada((PUNIC ^ 2) + PVIE(" + sn + ") ^ 2)) --> PCA(" + sn +
+                                 ") = " + num(PCA[n]) + kCR;
+                        }
                     }
+                    const float M = rt::toSingle(kElastica * vano2 * cuadrado(PCA[n]));
+                    if (traza)
+                        b += "M(" + sn + ") = 12535 * (VANO ^2) * (PCA(" + sn + ") ^ 2) --> M(" + sn + ") = " +
+                             num(M) + kCR;
+                    TEM[n] = estado(n, "Temperatura");
+                    const float N = terminoIzquierdo(TEM[n]);
+                    if (traza) {
+                        b += "N(" + sn +
+                             ") = TIR(0) - (12535 * (VANO ^ 2) * (PCA(0) ^ 2) / (TIR(0) ^ 2)) + (6.92 * (TEM(0) "
+                             "- TEM(" +
+                             sn + "))) --> TEM(" + sn + ") = " + num(TEM[n]) + " N(" + sn + ") = " + num(N) + kCR;
+                        b += "?? TIR(" + sn + ") * RaízCuadrada(TIR(" + sn + ") - N(" + sn + ")) = RaízCuadrada(M(" +
+                             sn + "))" + kCR;
+                    }
+                    TIR[n] = resolver(N, M, "TIR(" + sn + ")");
+                    FLE[n] = rt::toSingle(rt::divide(cuadrado(VANOT) * PCA[n], 8.0 * TIR[n]));
+                    if (traza)
+                        b += "FLE(" + sn + ") = (FCA(" + sn + ") * (VANOT ^ 2)) / (8 * TIR(" + sn + ") --> FLE(" +
+                             sn + ") = " + num(FLE[n]) + kCR;
                 }
-                const float M = rt::toSingle(kElastica * vano2 * cuadrado(PCA));
+                int mayor = 1;
+                for (int n = 2; n <= 5; ++n)
+                    if (TIR[n] > TIR[mayor]) mayor = n;
+                if (ronda >= kRebasesMaximos || !(TIR[mayor] > TIR0 + 1.0f)) break;
+                const std::string sm = std::to_string(mayor);
                 if (traza)
-                    b +=
-                        "M(" + sn + ") = 12535 * (VANO ^2) * (PCA(" + sn + ") ^ 2) --> M(" + sn + ") = " + num(M) + kCR;
-                const float TEM = estado(n, "Temperatura");
-                const float N = terminoIzquierdo(TEM);
-                if (traza) {
-                    b += "N(" + sn +
-                         ") = TIR(0) - (12535 * (VANO ^ 2) * (PCA(0) ^ 2) / (TIR(0) ^ 2)) + (6.92 * (TEM(0) "
-                         "- TEM(" +
-                         sn + "))) --> TEM(" + sn + ") = " + num(TEM) + " N(" + sn + ") = " + num(N) + kCR;
-                    b += "?? TIR(" + sn + ") * RaízCuadrada(TIR(" + sn + ") - N(" + sn + ")) = RaízCuadrada(M(" + sn +
-                         "))" + kCR;
-                }
-                TIR[n] = resolver(N, M, "TIR(" + sn + ")");
-                if (n == 5 && rt::toSingle(static_cast<double>(TIR[5]) / kSeccionPortante) > kTensionMaxima)
-                    ObservacionesAdicionales =
-                        std::string(
-                            "La tensión debido al tiro soportada por el conductor portante es mayor que la "
-                            "establecida por la normativa vigente para este tipo de conductor de aluminio "
-                            "(4,6 kg/mm2) para el estado medio anual.") +
-                        kCR +
-                        "Deberá modificar el vano o el valor de tiro máximo esperado para el resto de los estados.";
-                FLE[n] = rt::toSingle(rt::divide(cuadrado(VANOT) * PCA, 8.0 * TIR[n]));
-                if (traza)
-                    b += "FLE(" + sn + ") = (FCA(" + sn + ") * (VANOT ^ 2)) / (8 * TIR(" + sn + ") --> FLE(" + sn +
-                         ") = " + num(FLE[n]) + kCR;
+                    b += "Estado " + sm + " supera el tiro --> Adopta Valores Base del Estado " + sm + kCR;
+                pcaBase = PCA[mayor];
+                temBase = TEM[mayor];
             }
+
+            // Stress of the annual mean state on the carrier's section.
+            if (rt::toSingle(static_cast<double>(TIR[5]) / kSeccionPortante) > kTensionMaxima)
+                ObservacionesAdicionales =
+                    std::string(
+                        "La tensión debido al tiro soportada por el conductor portante es mayor que la "
+                        "establecida por la normativa vigente para este tipo de conductor de aluminio "
+                        "(4,6 kg/mm2) para el estado medio anual.") +
+                    kCR + "Deberá modificar el vano o el valor de tiro máximo esperado para el resto de los estados.";
 
             // Laying table: own weight only, at 5 to 40 degC.
             const float MY = rt::toSingle(kElastica * vano2 * cuadrado(PUNIC));

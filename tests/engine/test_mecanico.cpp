@@ -20,14 +20,16 @@ using Zona = std::vector<Estado>;
 
 // Zone A: the usual five states, span 40 m shorter than its critical span.
 const Zona kZonaA = {{50, 0, 0}, {-5, 0, 0}, {10, 100, 0}, {-5, 50, 0}, {20, 0, 0}};
+// Zone C: ice with the wind of state 3; critical span 53.66 m for the 50 mm2 bundle.
+const Zona kZonaC = {{40, 0, 0}, {-15, 0, 0}, {-10, 66, 6}, {-10, 0, 6}, {10, 0, 0}};
 
 // Zones:
 //  A (1) as above; B (2) only four states; C (3) ice in states 3 and 4;
 //  D (4) zone C with thicker ice in state 3;
 //  E (5) zone A with the state-3 temperature that makes the critical span 40 m exactly
 //        (839 * sqrt(5.52E-4 * 14.64228 / 3.5559177) = 40.000000 in single precision);
-//  F (6) zone A whose annual mean state is the minimum-temperature state;
-//  G (7) light wind in a warm state 3, annual mean equal to the minimum: states 2 and 5 share the pull;
+//  G (7) light wind in a warm state 3, annual mean equal to the minimum: states 2 and 5 share the pull
+//        and no other state pulls more;
 //  H (8) no wind in state 3.
 const char* const kFilasMecanico = R"SQL(
 INSERT INTO ZONAS (Zona_Id, Estado, Temperatura, Velocidad_Viento, Espesor_Manguito) VALUES
@@ -36,11 +38,12 @@ INSERT INTO ZONAS (Zona_Id, Estado, Temperatura, Velocidad_Viento, Espesor_Mangu
   ('C', 1, 40, 0, 0), ('C', 2, -15, 0, 0), ('C', 3, -10, 66, 6), ('C', 4, -10, 0, 6), ('C', 5, 10, 0, 0),
   ('D', 1, 40, 0, 0), ('D', 2, -15, 0, 0), ('D', 3, -10, 66, 13), ('D', 4, -10, 0, 6), ('D', 5, 10, 0, 0),
   ('E', 1, 50, 0, 0), ('E', 2, -5, 0, 0), ('E', 3, 9.64228, 100, 0), ('E', 4, -5, 50, 0), ('E', 5, 20, 0, 0),
-  ('F', 1, 50, 0, 0), ('F', 2, -5, 0, 0), ('F', 3, 10, 100, 0), ('F', 4, -5, 50, 0), ('F', 5, -5, 0, 0),
   ('G', 1, 40, 0, 0), ('G', 2, -5, 0, 0), ('G', 3, 30, 10, 0), ('G', 4, 0, 0, 0), ('G', 5, -5, 0, 0),
   ('H', 1, 50, 0, 0), ('H', 2, -5, 0, 0), ('H', 3, 10, 0, 0), ('H', 4, -5, 50, 0), ('H', 5, 20, 0, 0);
 INSERT INTO [TABLAS 51_52_53_CM] (Seccion, Cant_Cond_Alumbrado, Peso, Diametro) VALUES
   (50, 0, 735, 30.8),
+  (50, 1, 809, 37.1),
+  (25, 0, 514.1, 30.8),
   (25, 1, 588.1, 37.1);
 )SQL";
 
@@ -57,11 +60,17 @@ const std::string kRemarca =
 // to state 2 (load w2, temperature t2):
 //     T2^2 [T2 - T1 + a^2 w1^2 E S / (24 T1^2) + alpha E S (t2 - t1)] = a^2 w2^2 E S / 24
 // For the carrier, E S / 24 = 12535 kg and alpha E S = 6.92 kg/degC. The
-// solution is found by bisection, in double precision.
+// physical pull is the one root above max(c, 0) (the bracket in square
+// brackets is T2 - c); it is found by bisection, in double precision.
 constexpr double kRigidez = 24 * 12535.0;
 constexpr double kDilatacion = 6.92;
 
-double cambioDeEstado(double a, double T1, double w1, double t1, double w2, double t2) {
+struct Raiz {
+    double raiz;  // the physical pull
+    double c;     // the pull below which the conductor would be slack
+};
+
+Raiz cambioDeEstado(double a, double T1, double w1, double t1, double w2, double t2) {
     const double c = T1 - a * a * w1 * w1 * kRigidez / (24 * T1 * T1) - kDilatacion * (t2 - t1);
     const double d = a * a * w2 * w2 * kRigidez / 24;
     auto g = [&](double T) { return T * T * (T - c) - d; };
@@ -73,16 +82,27 @@ double cambioDeEstado(double a, double T1, double w1, double t1, double w2, doub
         const double m = (lo + hi) / 2;
         (g(m) < 0 ? lo : hi) = m;
     }
-    return (lo + hi) / 2;
+    return {(lo + hi) / 2, c};
 }
 
-// The pull the unit steps reach from the desired pull T0 towards the root r:
-// upwards the first whole step at or above the root, downwards the first one
-// below it (so at least one step: a root at T0 itself gives T0 - 1).
-double pasoEntero(double r, double T0) {
-    if (std::fabs(r - T0) < 1e-6 * T0) return T0 - 1;
-    if (r > T0) return T0 + std::ceil(r - T0);
-    return T0 - std::floor(T0 - r) - 1;
+// The pull in whole kilograms from the desired pull T0 towards the root:
+// upwards the first whole step at or above the root, downwards the last one
+// below it. A step down that is not above max(c, 0) is no pull: the step
+// above it is taken.
+double pasoEntero(const Raiz& r, double T0) {
+    const double piso = std::max(r.c, 0.0);
+    if (r.raiz > T0) return T0 + std::ceil(r.raiz - T0);
+    const double abajo = T0 - std::floor(T0 - r.raiz) - 1;
+    return abajo > piso ? abajo : abajo + 1;
+}
+
+// A root at T0 itself (the base state's own equation) is solved exactly in
+// single precision or not far from it: the steps go one kilogram down, or
+// one up when rounding leaves the start just below the root; one down is no
+// pull when it is not above max(c, 0).
+bool pasoAceptable(const Raiz& r, double T0, double tiro) {
+    if (std::fabs(r.raiz - T0) > 1e-6 * T0) return tiro == pasoEntero(r, T0);
+    return tiro == T0 + 1 || tiro == (T0 - 1 > std::max(r.c, 0.0) ? T0 - 1 : T0);
 }
 
 struct Vano {
@@ -114,11 +134,11 @@ protected:
         ejecutar(kFilasMecanico);
     }
 
-    void vano(std::int32_t zona, const Vano& v, float alfa = 30) {
+    void vano(std::int32_t zona, const Vano& v, float alfa = 30, float seccion = 50, std::int16_t alumbrado = 0) {
         Cls_Calc& c = *calc_;
         c.put_ZONA(zona);
-        c.put_SEN_CM(50);
-        c.put_ALUM(0);
+        c.put_SEN_CM(seccion);
+        c.put_ALUM(alumbrado);
         c.put_VANO(static_cast<std::int32_t>(v.vano));
         c.put_HSQP(static_cast<std::int32_t>(v.desnivel));
         c.put_TIRO(static_cast<std::int32_t>(v.tiro));
@@ -128,30 +148,32 @@ protected:
     float item(std::int16_t fila, std::int32_t valor) { return calc_->get_ItemCollectionCalculoMecanico(fila, valor); }
 
     // Every pull, sag and laying sag of the rows against the independent
-    // solution of the change of state from the base state.
-    void verificarCambioDeEstado(const Zona& z, const Vano& v, int baseEsperada) {
-        const Cargas k{0.735, 30.8};
+    // solution of the change of state. The critical span gives the first base
+    // state; the rows come from the final one, the state whose pull is the
+    // desired pull (its own load and temperature). In the zones tested, the
+    // wind and ice of row 2 are nil, so its load as base state is its own.
+    void verificarCambioDeEstado(const Zona& z, const Vano& v, int basePrimera, int baseFinal,
+                                 const Cargas& k = {0.735, 30.8}) {
         const double vacr =
             839 * std::sqrt(5.52E-4 * (z[2].tem - z[1].tem) / std::pow(k.viento(z[2].vie) / k.propio, 2));
-        const int base = vacr > v.vano ? 2 : 3;
-        ASSERT_EQ(base, baseEsperada);
-        const Estado& b = z[base - 1];
-        const double w0 = k.total(b, true, true);
+        ASSERT_EQ(vacr > v.vano ? 2 : 3, basePrimera);
+        const Estado& b = z[baseFinal - 1];
+        const double w0 = k.estado(z, baseFinal);
         const double vanoT2 = v.vano * v.vano + v.desnivel * v.desnivel;
 
         ASSERT_EQ(calc_->get_LengthCollectionCalculoMecanico(), 8);
         for (int n = 1; n <= 5; ++n) {
             SCOPED_TRACE("estado " + std::to_string(n));
             const double wn = k.estado(z, n);
-            const double raiz = cambioDeEstado(v.vano, v.tiro, w0, b.tem, wn, z[n - 1].tem);
-            const double tiro = pasoEntero(raiz, v.tiro);
+            const Raiz raiz = cambioDeEstado(v.vano, v.tiro, w0, b.tem, wn, z[n - 1].tem);
             const auto fila = static_cast<std::int16_t>(n);
-            EXPECT_EQ(item(fila, IT_TIRO), tiro) << "raíz " << raiz;
+            const double tiro = item(fila, IT_TIRO);
+            EXPECT_TRUE(pasoAceptable(raiz, v.tiro, tiro)) << tiro << ", raíz " << raiz.raiz;
             EXPECT_NEAR(item(fila, IT_FLECHA), vanoT2 * wn / (8 * tiro), 1e-5 * vanoT2 * wn / (8 * tiro));
         }
         for (int j = 1; j <= 8; ++j) {
             SCOPED_TRACE("tendido " + std::to_string(5 * j));
-            const double raiz = cambioDeEstado(v.vano, v.tiro, w0, b.tem, k.propio, 5.0 * j);
+            const Raiz raiz = cambioDeEstado(v.vano, v.tiro, w0, b.tem, k.propio, 5.0 * j);
             const double flecha = vanoT2 * k.propio / (8 * pasoEntero(raiz, v.tiro));
             EXPECT_NEAR(item(static_cast<std::int16_t>(j), IT_FLECHA_TENDIDO), flecha, 1e-5 * flecha);
         }
@@ -167,10 +189,13 @@ protected:
 //   PUNIC = 0.735 kg/m; PVIE(3) = 4.5E-6 * 100^2 * 30.8 = 1.386 kg/m; M3 = 1 + (1.386 / 0.735)^2 = 4.5559
 //   VACR = 839 * sqrt(5.52E-4 * 15 / 3.5559) = 40.49 m > 40 m: base state 2 (-5 degC, own weight)
 //   PCA(3) = sqrt(0.735^2 + 1.386^2) = 1.5688; PCA(4) = sqrt(0.735^2 + 0.3465^2) = 0.8126
-//   pulls by unit steps: 187, 349 (the base state itself, one step down), 428, 363, 255 kg
-//   VANOT = sqrt(40^2 + 5^2) = 40.3113; FLE(3) = 1625.0 * 1.5688 / (8 * 428) = 0.7446 m
-//   TSOP = 428 * (1 + 8 * 0.7446 * (2.5 + 0.7446) / 1625.0) = 433.09 kg; RIEN = 433.09 / sin 30 = 866.18 kg
-//   state 5: 255 / 50 = 5.1 kg/mm2 > 4.6: the remark.
+//   from state 2 at 350 kg, state 3 (10 degC, 1.5688 kg/m) would pull 428 kg: more than 350 + 1, so
+//   state 3 becomes the base state (350 kg, 1.5688 kg/m, 10 degC)
+//   roots of the change of state from it (bisection): 150.24, 239.59, 350 (exact), 254.81, 187.16 kg
+//   whole steps: 150, 239, 349 (one step down from the exact root), 254, 187 kg
+//   VANOT = sqrt(40^2 + 5^2) = 40.3113; FLE(3) = 1625.0 * 1.5688 / (8 * 349) = 0.9131 m
+//   TSOP = 349 * (1 + 8 * 0.9131 * (2.5 + 0.9131) / 1625.0) = 354.35 kg; RIEN = 354.35 / sin 30 = 708.71 kg
+//   state 5: 187 / 50 = 3.74 kg/mm2 <= 4.6: no remark.
 TEST_F(MecanicoTest, UnaZonaYUnVano) {
     vano(a, {40, 5, 350});
     Cls_Calc& c = *calc_;
@@ -179,35 +204,111 @@ TEST_F(MecanicoTest, UnaZonaYUnVano) {
     EXPECT_EQ(c.get_DescripError(), "");
     EXPECT_TRUE(c.get_Resultado());
     ASSERT_EQ(c.get_LengthCollectionCalculoMecanico(), 8);
-    const float tiros[5] = {187, 349, 428, 363, 255};
+    const float tiros[5] = {150, 239, 349, 254, 187};
     for (std::int16_t n = 1; n <= 5; ++n) EXPECT_EQ(item(n, IT_TIRO), tiros[n - 1]) << n;
-    EXPECT_NEAR(item(3, IT_FLECHA), 0.7446, 1e-4);
-    EXPECT_NEAR(c.get_TSOP(), 433.09, 0.01);
+    EXPECT_NEAR(item(3, IT_FLECHA), 0.9131, 1e-4);
+    EXPECT_NEAR(c.get_TSOP(), 354.35, 0.01);
     EXPECT_FLOAT_EQ(c.get_RIEN(), 2 * c.get_TSOP());
-    EXPECT_EQ(c.get_ObservacionesAdicionales(), kRemarca);
+    EXPECT_EQ(c.get_ObservacionesAdicionales(), "");
     EXPECT_TRUE(mensajes.empty());
-    verificarCambioDeEstado(kZonaA, {40, 5, 350}, 2);
+    verificarCambioDeEstado(kZonaA, {40, 5, 350}, 2, 3);
     // TSOP from the largest pull and its sag, as the rows give them.
     const double f3 = item(3, IT_FLECHA);
-    EXPECT_NEAR(c.get_TSOP(), 428 * (1 + 8 * f3 * (2.5 + f3) / 1625.0), 1e-3);
+    EXPECT_NEAR(c.get_TSOP(), 349 * (1 + 8 * f3 * (2.5 + f3) / 1625.0), 1e-3);
 }
 
 // The published-method check for spans on both sides of the critical span
 // (base state 2 below it, 3 above it), with and without height difference.
+// In zone A the windy state 3 pulls most: below the critical span it takes
+// over as the base state, except at 20 m and 475 kg, where the cold windy
+// state 4 does. In zone C the short spans keep state 2, whose
+// equation at 475 kg has its root within a kilogram of the slack pull c
+// (5 m: root 475 exactly, c = 474.25; state 4: root 440.52, c = 439.65).
 TEST_F(MecanicoTest, CambioDeEstadoContraSolucionIndependiente) {
     struct Caso {
+        std::int32_t zona;
         Vano v;
-        int base;
+        int basePrimera, baseFinal;
     } casos[] = {
-        {{40, 5, 350}, 2}, {{25, 0, 250}, 2}, {{60, 5, 350}, 3}, {{100, 20, 475}, 3}, {{80, 0, 250}, 3},
+        {a, {40, 5, 350}, 2, 3}, {a, {25, 0, 250}, 2, 3}, {a, {60, 5, 350}, 3, 3}, {a, {100, 20, 475}, 3, 3},
+        {a, {80, 0, 250}, 3, 3}, {a, {20, 0, 475}, 2, 4},  {C, {5, 0, 475}, 2, 2}, {C, {10, 2, 350}, 2, 2},
+        {C, {20, 0, 475}, 2, 3}, {C, {100, 2, 250}, 3, 3},
     };
     for (const Caso& caso : casos) {
-        SCOPED_TRACE("vano " + std::to_string(caso.v.vano) + " tiro " + std::to_string(caso.v.tiro));
-        vano(a, caso.v);
+        SCOPED_TRACE("zona " + std::to_string(caso.zona) + " vano " + std::to_string(caso.v.vano) + " tiro " +
+                     std::to_string(caso.v.tiro));
+        vano(caso.zona, caso.v);
         calc_->CaculoMecanico();
         ASSERT_EQ(calc_->get_DescripError(), "");
-        verificarCambioDeEstado(kZonaA, caso.v, caso.base);
+        verificarCambioDeEstado(caso.zona == a ? kZonaA : kZonaC, caso.v, caso.basePrimera, caso.baseFinal);
     }
+}
+
+// Zone C, 50 mm2 bundle with one lighting core (809 kg/km, 37.1 mm), span
+// 40 m, no height difference, desired pull 475 kg, guy at 30 degrees. By hand,
+// the roots by bisection of T^2 (T - c) = d in double precision:
+//   PUNIC = 0.809; PVIE(3) = 4.5E-6 * 66^2 * 37.1 = 0.72723; PMAN(3) = 0.0029 * 6 * (37.1 + 6) = 0.74994
+//   M3 = 1 + (0.72723 / 0.809)^2 = 1.80807; VACR = 839 * sqrt(5.52E-4 * 5 / 0.80807) = 49.03 m > 40 m:
+//   base state 2 (-15 degC, own weight)
+//   PCA(3) = sqrt((0.809 + 0.74994)^2 + 0.72723^2) = 1.72022 kg/m: from state 2 at 475 kg the iced
+//   state 3 (-10 degC) has its root at 566.90 kg, so the steps climb to 567 kg, 92 kg above the pull
+//   chosen: state 3 becomes the base state (475 kg, 1.72022 kg/m, -10 degC)
+//   roots from it: 198.64, 352.31, 475 (exact), 331.44, 263.13 kg -> pulls 198, 352, 474, 331, 263 kg
+//   (the exact root steps one down: in single precision Y(475) = Z = 7703.829)
+//   FLE(3) = 1600 * 1.72022 / (8 * 474) = 0.725832 m; TSOP = 474 * (1 + 8 * 0.725832^2 / 1600) = 475.249 kg
+//   RIEN = 2 * TSOP; state 5: 263 / 50 = 5.26 kg/mm2 > 4.6: the remark.
+TEST_F(MecanicoTest, ZonaCCuarentaMetrosNoSuperaElTiro) {
+    Cls_Calc& c = *calc_;
+    c.put_DebugFile(SI);
+    vano(C, {40, 0, 475}, 30, 50, 1);
+    c.CaculoMecanico();
+    ASSERT_EQ(c.get_DescripError(), "");
+    ASSERT_EQ(c.get_LengthCollectionCalculoMecanico(), 8);
+    const float tiros[5] = {198, 352, 474, 331, 263};
+    for (std::int16_t n = 1; n <= 5; ++n) EXPECT_EQ(item(n, IT_TIRO), tiros[n - 1]) << n;
+    EXPECT_NEAR(item(3, IT_FLECHA), 0.725832, 1e-5);
+    EXPECT_NEAR(c.get_TSOP(), 475.249, 1e-3);
+    EXPECT_FLOAT_EQ(c.get_RIEN(), 2 * c.get_TSOP());
+    EXPECT_EQ(c.get_ObservacionesAdicionales(), kRemarca);
+    const std::string traza = c.get_TextoFileDebug();
+    const std::string rebase = std::string("Estado 3 supera el tiro --> Adopta Valores Base del Estado 3") + CR;
+    const auto donde = traza.find(rebase);
+    ASSERT_NE(donde, std::string::npos);
+    EXPECT_EQ(traza.find("supera el tiro", donde + rebase.size()), std::string::npos);
+    EXPECT_LT(traza.find(std::string("Obtiene TIR(3) = 567") + CR), donde);
+    verificarCambioDeEstado(kZonaC, {40, 0, 475}, 2, 3, {0.809, 37.1});
+}
+
+// Zone C, 25 mm2 bundle without lighting cores (514.1 kg/km, 30.8 mm), span
+// 5 m, no height difference, 475 kg. By hand (roots by bisection):
+//   PVIE(3) = 4.5E-6 * 66^2 * 30.8 = 0.60374; M3 - 1 = (0.60374 / 0.5141)^2 = 1.37914;
+//   VACR = 839 * sqrt(5.52E-4 * 5 / 1.37914) = 37.53 m > 5 m: base state 2 (-15 degC, own weight)
+//   state 2: c = 475 - 12535 * 25 * 0.5141^2 / 475^2 = 474.6329; the root is 475 itself, and one step
+//   down, 474 kg, lies below c (the steps would go on down the false branch to 13 kg): the pull is 475
+//   state 1 (40 degC): c = 94.03, root 101.99 -> 101
+//   state 3 (-10 degC, PCA = sqrt((0.5141 + 0.64032)^2 + 0.60374^2) = 1.30276): c = 440.03, root 442.75 -> 442
+//   state 4 (-10 degC, own weight): c = 440.03, root 440.46; 440 lies below c -> 441
+//   state 5 (10 degC): c = 301.63, root 302.54 -> 302
+//   no state above 476: no re-base; FLE(2) = 25 * 0.5141 / (8 * 475) = 0.00338224 m;
+//   TSOP = 475 * (1 + 8 * 0.00338224^2 / 25) = 475.0017 kg; 302 / 50 > 4.6: the remark.
+TEST_F(MecanicoTest, VanoCortoTiroAltoRaizFisica) {
+    Cls_Calc& c = *calc_;
+    c.put_DebugFile(SI);
+    vano(C, {5, 0, 475}, 30, 25, 0);
+    c.CaculoMecanico();
+    ASSERT_EQ(c.get_DescripError(), "");
+    ASSERT_EQ(c.get_LengthCollectionCalculoMecanico(), 8);
+    const float tiros[5] = {101, 475, 442, 441, 302};
+    for (std::int16_t n = 1; n <= 5; ++n) EXPECT_EQ(item(n, IT_TIRO), tiros[n - 1]) << n;
+    EXPECT_NEAR(item(2, IT_FLECHA), 0.00338224, 1e-8);
+    EXPECT_NEAR(c.get_TSOP(), 475.0017, 1e-4);
+    EXPECT_EQ(c.get_ObservacionesAdicionales(), kRemarca);
+    const std::string traza = c.get_TextoFileDebug();
+    EXPECT_EQ(traza.find("supera el tiro"), std::string::npos);
+    EXPECT_NE(traza.find(std::string("Acota TIR(2) sobre la rama física (TIR(2) > 474,6329) --> TIR(2) = 475") + CR),
+              std::string::npos);
+    EXPECT_NE(traza.find(std::string("Verdadero - Obtiene TIR(2) = 475") + CR), std::string::npos);
+    verificarCambioDeEstado(kZonaC, {5, 0, 475}, 2, 2, {0.5141, 30.8});
 }
 
 // A span equal to the critical span takes state 3 as the base state, one
@@ -233,14 +334,16 @@ TEST_F(MecanicoTest, VanoCritico) {
 }
 
 // Zones that differ only in the ice of state 3 share the critical span and
-// the base state; the ice weighs on state 3 only.
+// the base state; the ice weighs on state 3 only. At 10 m and 475 kg state 3
+// stays below the desired pull in both (451 and 471 kg from state 2 by the
+// independent solution), so state 2 stays the base state.
 TEST_F(MecanicoTest, HieloDelEstadoTresNoCambiaElVanoCritico) {
     Cls_Calc& c = *calc_;
     c.put_DebugFile(SI);
     std::string lineas[2];
     float tiros[2][5];
     for (int i = 0; i < 2; ++i) {
-        vano(i == 0 ? C : D, {40, 0, 350});
+        vano(i == 0 ? C : D, {10, 0, 475});
         c.CaculoMecanico();
         ASSERT_EQ(c.get_DescripError(), "");
         const std::string traza = c.get_TextoFileDebug();
@@ -254,6 +357,9 @@ TEST_F(MecanicoTest, HieloDelEstadoTresNoCambiaElVanoCritico) {
     }
     EXPECT_EQ(lineas[0], lineas[1]);
     EXPECT_NE(lineas[0].find("Adopta Valores Base del Estado 2"), std::string::npos);
+    EXPECT_EQ(c.get_TextoFileDebug().find("supera el tiro"), std::string::npos);
+    EXPECT_EQ(tiros[0][2], 451);
+    EXPECT_EQ(tiros[1][2], 471);
     for (int n = 0; n < 5; ++n) {
         if (n == 2)
             EXPECT_GT(tiros[1][n], tiros[0][n]);
@@ -263,13 +369,28 @@ TEST_F(MecanicoTest, HieloDelEstadoTresNoCambiaElVanoCritico) {
 }
 
 // When the desired pull solves a state's equation exactly, one unit step
-// down is taken: the base state itself comes out at TIRO - 1.
+// down is taken: the base state itself comes out at TIRO - 1. Zone A, 40 m:
+// state 2, the first base state, and then state 3, which pulls more and
+// becomes the base (Z = sqrt(12535 * 1600 * 1.5688^2) = 7025.83; at 350 kg
+// N(3) = 350 - 12535 * 1600 * 1.5688^2 / 350^2 = -52.957 and
+// Y = 350 * sqrt(402.957) = 7025.83; at 349 kg Y = 349 * sqrt(401.957) = 6997.06).
 TEST_F(MecanicoTest, SolucionExactaBajaUnPaso) {
     Cls_Calc& c = *calc_;
     c.put_DebugFile(SI);
     vano(a, {40, 5, 350});
     c.CaculoMecanico();
-    EXPECT_EQ(item(2, IT_TIRO), 349);
+    EXPECT_EQ(item(3, IT_TIRO), 349);
+    const std::string rebase =
+        std::string("Estado 3 supera el tiro --> Adopta Valores Base del Estado 3") + CR;
+    const std::string bloque3 =
+        std::string("N(3) = TIR(0) - (12535 * (VANO ^ 2) * (PCA(0) ^ 2) / (TIR(0) ^ 2)) + (6.92 * (TEM(0) - TEM(3))) "
+                    "--> TEM(3) = 10 N(3) = -52,95711") +
+        CR + "?? TIR(3) * RaízCuadrada(TIR(3) - N(3)) = RaízCuadrada(M(3))" + CR +
+        "?? 7025,827 = 7025,827 --> Resultado: Verdadero" + CR + "TIR(3) = TIR(3) - 1 --> TIR(3) = 349" + CR +
+        "?? 6997,055 < 7025,827 --> Resultado:Verdadero - Obtiene TIR(3) = 349" + CR;
+    const std::string traza = c.get_TextoFileDebug();
+    ASSERT_NE(traza.find(rebase), std::string::npos);
+    EXPECT_NE(traza.find(bloque3, traza.find(rebase)), std::string::npos);
     const std::string bloque =
         std::string("Cálculo de la Tensión soportada por el conductor portante y la flecha para el Estado 2") + CR +
         "PCA(2) = PUNIC --> PCA(2) = 0,735" + CR + "M(2) = 12535 * (VANO ^2) * (PCA(2) ^ 2) --> M(2) = 1,083475E+07" +
@@ -285,13 +406,14 @@ TEST_F(MecanicoTest, SolucionExactaBajaUnPaso) {
 }
 
 // The stress check of the annual mean state: 230 kg on 50 mm2 is 4.6 kg/mm2
-// and passes, 231 kg sets the remark. In zone F the annual mean state is the
-// base state, so its pull is TIRO - 1.
+// and passes, 231 kg sets the remark. In zone G the annual mean state is the
+// base state's twin (-5 degC, own weight) and no state pulls more, so its
+// pull is TIRO - 1.
 TEST_F(MecanicoTest, TensionDelEstadoMedioAnual) {
     Cls_Calc& c = *calc_;
     for (std::int32_t tiro : {231, 232}) {
         SCOPED_TRACE(tiro);
-        vano(6, {40, 0, static_cast<double>(tiro)});
+        vano(7, {40, 0, static_cast<double>(tiro)});
         c.CaculoMecanico();
         ASSERT_EQ(c.get_DescripError(), "");
         EXPECT_EQ(item(5, IT_TIRO), static_cast<float>(tiro - 1));
@@ -418,26 +540,24 @@ TEST_F(MecanicoTest, FallaDeBaseDeDatos) {
 
 // Spans and pulls far outside the input screen's ranges: every call ends. A
 // solution that would need more than 100 000 unit steps (or whose single
-// pull no longer moves by one kilogram) ends with code 1003; a formula
-// without a value (a division by zero, a sine of 0) with code 1002; the rest
-// gives finite rows.
+// pull no longer moves by one kilogram) is bracketed, and so is one whose
+// steps would go down to a pull of 0 or below: every pull of the rows is the
+// physical one, positive. A formula without a value (a division by zero, a
+// sine of 0) ends with code 1002.
 TEST_F(MecanicoTest, ValoresExtremosTerminan) {
-    const std::string noConverge =
-        "El cálculo mecánico no converge para los valores de vano, diferencia de altura "
-        "y tiro indicados.";
     struct Caso {
         std::int32_t zona;
         std::int32_t vano, desnivel, tiro;
         float alfa;
         std::int32_t codigo;
     } casos[] = {
-        {a, 40, 5, 100000000, 30, 1003},  // T + 1 == T in single precision
-        {a, 40, 5, 2147483647, 30, 1003},
-        {a, 40, 5, 16777216, 30, 1003},  // 2^24: steps down work, steps up stand still
-        {a, 40, 5, -1000000, 30, 1003},  // a million kilograms from the root
-        {a, 40, 5, 200000, 30, 1003},
+        {a, 40, 5, 100000000, 30, 0},  // T + 1 == T in single precision
+        {a, 40, 5, 2147483647, 30, 0},
+        {a, 40, 5, 16777216, 30, 0},  // 2^24: steps down work, steps up stand still
+        {a, 40, 5, -1000000, 30, 0},  // a million kilograms from the root
+        {a, 40, 5, 200000, 30, 0},
+        {a, 40, 5, 1, 30, 0},         // one step down would be a pull of 0
         {a, 40, 5, 0, 30, 1002},      // N divides by TIRO^2
-        {a, 40, 5, 1, 30, 1002},      // a pull of 0 in a sag
         {a, 40, 5, 350, 0, 1002},     // sine of 0
         {a, 0, 0, 350, 30, 1002},     // VANOT 0
         {8, 40, 5, 350, 30, 1002},    // no wind in state 3: M3 = 1
@@ -453,7 +573,6 @@ TEST_F(MecanicoTest, ValoresExtremosTerminan) {
     for (const Caso& caso : casos) {
         SCOPED_TRACE("vano " + std::to_string(caso.vano) + " tiro " + std::to_string(caso.tiro));
         mensajes.clear();
-        const float tsop = c.get_TSOP(), rien = c.get_RIEN();
         vano(caso.zona,
              {static_cast<double>(caso.vano), static_cast<double>(caso.desnivel), static_cast<double>(caso.tiro)},
              caso.alfa);
@@ -462,36 +581,47 @@ TEST_F(MecanicoTest, ValoresExtremosTerminan) {
         if (caso.codigo == 0) {
             ASSERT_EQ(c.get_LengthCollectionCalculoMecanico(), 8);
             for (std::int16_t r = 1; r <= 8; ++r)
-                for (std::int32_t v : {IT_TIRO, IT_FLECHA, IT_FLECHA_TENDIDO})
+                for (std::int32_t v : {IT_TIRO, IT_FLECHA, IT_FLECHA_TENDIDO}) {
                     EXPECT_TRUE(std::isfinite(item(r, v))) << r << " " << v;
+                    if (r <= 5 || v == IT_FLECHA_TENDIDO) {
+                        EXPECT_GT(item(r, v), 0) << r << " " << v;
+                    }
+                }
             EXPECT_TRUE(std::isfinite(c.get_TSOP()));
             EXPECT_TRUE(std::isfinite(c.get_RIEN()));
+            EXPECT_TRUE(mensajes.empty());
             continue;
         }
         EXPECT_FALSE(c.get_Resultado());
         EXPECT_EQ(c.get_LengthCollectionCalculoMecanico(), 0);
-        if (caso.codigo == 1003) {
-            EXPECT_EQ(c.get_DescripError(), noConverge);
-            EXPECT_EQ(c.get_TSOP(), tsop);
-            EXPECT_EQ(c.get_RIEN(), rien);
-            EXPECT_TRUE(mensajes.empty());
-        } else {
-            EXPECT_EQ(c.get_DescripError().rfind("Ha ocurrido un error inesperado durante el cálculo: ", 0), 0u);
-            EXPECT_EQ(mensajes.size(), 1u);
-            EXPECT_TRUE(std::isfinite(c.get_TSOP()));
-            EXPECT_TRUE(std::isfinite(c.get_RIEN()));
-        }
+        EXPECT_EQ(c.get_DescripError().rfind("Ha ocurrido un error inesperado durante el cálculo: ", 0), 0u);
+        EXPECT_EQ(mensajes.size(), 1u);
+        EXPECT_TRUE(std::isfinite(c.get_TSOP()));
+        EXPECT_TRUE(std::isfinite(c.get_RIEN()));
     }
 }
 
-// A solver that gives up closes and writes the trace as any other failure.
-TEST_F(MecanicoTest, SinConvergenciaEscribeLaTraza) {
+// A pull a million kilograms from the root: the unit steps give up at their
+// bound and the root is bracketed. The trace keeps the bracketing line in
+// place of the steps, and is closed and written as after any call. State 1
+// from -1 000 000 kg at -5 degC: N(1) = -1 000 000 + 6.92 * (-5 - 50) =
+// -1 000 380.6, Y = -1 000 000 * sqrt(380.6) = -1.9509614E+07, and the
+// physical pull lies above max(N(1), 0) = 0.
+TEST_F(MecanicoTest, TiroLejanoSeAcota) {
     Cls_Calc& c = *calc_;
     c.put_DebugFile(SI);
     vano(a, {40, 5, -1000000});
     c.CaculoMecanico();
-    ASSERT_EQ(c.get_CodError(), 1003);
+    ASSERT_EQ(c.get_CodError(), 0);
+    ASSERT_EQ(c.get_LengthCollectionCalculoMecanico(), 8);
     const std::string traza = c.get_TextoFileDebug();
+    EXPECT_NE(traza.find(std::string("?? TIR(1) * RaízCuadrada(TIR(1) - N(1)) = RaízCuadrada(M(1))") + CR + "?? " +
+                         "-1,950961E+07 = 3291,619 --> Resultado: Falso" + CR +
+                         "Acota TIR(1) sobre la rama física (TIR(1) > 0) --> TIR(1) = "),
+              std::string::npos)
+        << traza.substr(0, 6000);
+    EXPECT_EQ(traza.find("TIR(1) = TIR(1) + 1"), std::string::npos);
+    EXPECT_LT(traza.size(), 100000u);
     const std::string fin = std::string("FIN CALCULO MECANICO") + CR + std::string(20, '=') + CR + CR + CR;
     ASSERT_GE(traza.size(), fin.size());
     EXPECT_EQ(traza.substr(traza.size() - fin.size()), fin);
@@ -499,7 +629,12 @@ TEST_F(MecanicoTest, SinConvergenciaEscribeLaTraza) {
 }
 
 // The trace: the frame, the loads, the critical span and the base state line
-// by line; the laying and retention lines; nothing with the trace off.
+// by line; the re-base onto state 3 and the states solved again; the laying
+// and retention lines; nothing with the trace off. Zone A, 40 m, 5 m, 350 kg
+// as in UnaZonaYUnVano: after the re-base the laying pulls at 5 and 40 degC
+// are 215 and 160 kg (bisection: 215.33 and 160.43), so
+// FLE05 = 1625 * 0.735 / (8 * 215) = 0.694404 and FLE40 = 1625 * 0.735 / (8 * 160) = 0.933105;
+// N(1) = 350 - 12535 * 1600 * 1.5688^2 / 350^2 + 6.92 * (10 - 50) = -329.757.
 TEST_F(MecanicoTest, Traza) {
     Cls_Calc& c = *calc_;
     c.put_DebugFile(SI);
@@ -544,21 +679,32 @@ TEST_F(MecanicoTest, Traza) {
              std::string("TIR(3) = TIR(3) + 1 --> TIR(3) = 351") + CR + "?? ",
              std::string(" --> Resultado:Falso") + CR + "TIR(3) = TIR(3) + 1 --> TIR(3) = 352" + CR,
              std::string("TIR(1) = TIR(1) - 1 --> TIR(1) = 349") + CR,
+             std::string("Verdadero - Obtiene TIR(3) = 428") + CR,
+             std::string("Verdadero - Obtiene TIR(5) = 255") + CR + "FLE(5) = " +
+                 "(FCA(5) * (VANOT ^ 2)) / (8 * TIR(5) --> FLE(5) = " +
+                 "0,5854779" + CR + "Estado 3 supera el tiro --> Adopta Valores Base del Estado 3" + CR +
+                 "Cálculo de la Tensión soportada por el conductor portante y la flecha para el Estado 1" + CR +
+                 "PCA(1) = PUNIC --> PCA(1) = 0,735" + CR +
+                 "M(1) = 12535 * (VANO ^2) * (PCA(1) ^ 2) --> M(1) = 1,083475E+07" + CR +
+                 "N(1) = TIR(0) - (12535 * (VANO ^ 2) * (PCA(0) ^ 2) / (TIR(0) ^ 2)) + (6.92 * (TEM(0) - TEM(1))) "
+                 "--> TEM(1) = 50 N(1) = -329,7571" + CR,
              std::string("Elaboración Tablas Tendido para Temperatura 05º") + CR +
                  "MY = 12535 * (VANO ^ 2) * (PUNIC ^ 2) --> MY = 1,083475E+07" + CR +
                  "NY = TIR(0) - (12535 * (VANO ^ 2) * (PCA(0) ^ 2) / (TIR(0) ^ 2)) + (6.92 * (TEM(0) - 5))) --> NY = ",
              std::string("?? TY * RaízCuadrada(TY - NY) = RaízCuadrada(MY)") + CR,
-             std::string("FLE05º = (PUNIC * (VANOT ^ 2)) / (8 * TY) --> FLE05 = 0,486309") + CR +
+             std::string("Verdadero - Obtiene TY = 215") + CR +
+                 "FLE05º = (PUNIC * (VANOT ^ 2)) / (8 * TY) --> FLE05 = 0,694404" + CR +
                  "Elaboración Tablas Tendido para Temperatura 10º" + CR,
-             std::string("FLE40º = (PUNIC * (VANOT ^ 2)) / (8 * TY) --> FLE40 = 0,7282774") + CR,
+             std::string("Verdadero - Obtiene TY = 160") + CR +
+                 "FLE40º = (PUNIC * (VANOT ^ 2)) / (8 * TY) --> FLE40 = 0,9331054" + CR,
          }) {
         EXPECT_NE(traza.find(linea), std::string::npos) << linea;
     }
     const std::string fin =
-        std::string("Calcula el Tiro Máximo en soporte de retención") + CR + "TIR(1) = 187" + CR + "TIR(2) = 349" + CR +
-        "TIR(3) = 428" + CR + "TIR(4) = 363" + CR + "TIR(5) = 255" + CR + "TIRO Mayor 3 --> 428" + CR +
-        "TSOP = TIR(3) * (1 + (8 * FLE(3) * ((HSQP / 2) + FLE(3)) / (VANOT ^ 2))) --> TSOP = 433,0901" + CR +
-        "RIEN = TSOP / Seno(ALFA) --> ALFA = 30 Seno(ALFA) = 0,5 RIEN = 866,1803" + CR + CR +
+        std::string("Calcula el Tiro Máximo en soporte de retención") + CR + "TIR(1) = 150" + CR + "TIR(2) = 239" + CR +
+        "TIR(3) = 349" + CR + "TIR(4) = 254" + CR + "TIR(5) = 187" + CR + "TIRO Mayor 3 --> 349" + CR +
+        "TSOP = TIR(3) * (1 + (8 * FLE(3) * ((HSQP / 2) + FLE(3)) / (VANOT ^ 2))) --> TSOP = 354,3546" + CR +
+        "RIEN = TSOP / Seno(ALFA) --> ALFA = 30 Seno(ALFA) = 0,5 RIEN = 708,7091" + CR + CR +
         "FIN CALCULO MECANICO" + CR + std::string(20, '=') + CR + CR + CR;
     ASSERT_GE(traza.size(), fin.size());
     EXPECT_EQ(traza.substr(traza.size() - fin.size()), fin);
