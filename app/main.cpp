@@ -11,14 +11,18 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Corvana"));
     QApplication::setApplicationName(QStringLiteral("Tarvix2"));
+    // Qt's own dialogs (print, page setup, file chooser) in Spanish.
+    Cargar_Traducciones_Qt();
 
     auto* splash = new FrmSplash();
     if (!splash->Form_Load()) {
         delete splash;
         return 0;
     }
-    // The projects database is created from its schema on the first start.
-    proy::Asegurar_Base_Proyectos_Con_Aviso();
+    // The projects database is created from its schema on the first start
+    // and checked on every other; a damaged one is said once and left alone.
+    Vigilar_Acciones_Usuario();
+    proy::Preparar_Base_Proyectos();
     splash->show();
     const int resultado = QApplication::exec();
     delete MdiPrincipal();

@@ -9,6 +9,7 @@
 #include <mutex>
 #include <regex>
 #include <system_error>
+#include <thread>
 #include <unordered_map>
 #include <unistd.h>
 
@@ -58,11 +59,11 @@ void setError(Error* err, int code, std::string text) {
     }
 }
 
+// Names equal without regard to letter case; in alphabetical order an
+// accented letter sorts beside its base letter.
 int foldCollation(void*, int la, const void* a, int lb, const void* b) {
-    std::string fa = foldText(std::string_view(static_cast<const char*>(a), static_cast<size_t>(la)));
-    std::string fb = foldText(std::string_view(static_cast<const char*>(b), static_cast<size_t>(lb)));
-    int c = fa.compare(fb);
-    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+    return compareFolded(std::string_view(static_cast<const char*>(a), static_cast<size_t>(la)),
+                         std::string_view(static_cast<const char*>(b), static_cast<size_t>(lb)));
 }
 
 void foldFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
@@ -74,6 +75,58 @@ void foldFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     int n = sqlite3_value_bytes(argv[0]);
     std::string f = foldText(std::string_view(reinterpret_cast<const char*>(t), static_cast<size_t>(n)));
     sqlite3_result_text(ctx, f.c_str(), static_cast<int>(f.size()), SQLITE_TRANSIENT);
+}
+
+// Shared state of the busy waits (see startUserAction).
+struct BusyState {
+    std::mutex mutex;
+    std::chrono::milliseconds wait{3000};
+    bool perAction = false;  // true once startUserAction() has been called
+    bool deadlineSet = false;
+    std::chrono::steady_clock::time_point deadline;
+    int waits = 0;
+};
+
+BusyState& busy() {
+    static BusyState s;
+    return s;
+}
+
+// Start of the current statement's wait, per connection.
+struct BusyContext {
+    std::chrono::steady_clock::time_point start;
+};
+
+// SQLite's busy handler: true (1) to try again after a short sleep, 0 to
+// give up with SQLITE_BUSY.
+int busyHandler(void* ctx, int count) {
+    using namespace std::chrono;
+    const auto now = steady_clock::now();
+    steady_clock::time_point deadline;
+    {
+        BusyState& b = busy();
+        std::lock_guard<std::mutex> lock(b.mutex);
+        if (b.perAction) {
+            if (!b.deadlineSet) {
+                b.deadlineSet = true;
+                b.deadline = now + b.wait;
+                ++b.waits;
+            }
+            deadline = b.deadline;
+        } else {
+            auto* c = static_cast<BusyContext*>(ctx);
+            if (count == 0) {
+                c->start = now;
+                ++b.waits;
+            }
+            deadline = c->start + b.wait;
+        }
+    }
+    if (now >= deadline) return 0;
+    static const int delays[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+    const milliseconds step(count < 12 ? delays[count] : 100);
+    std::this_thread::sleep_for(std::min<steady_clock::duration>(step, deadline - now));
+    return 1;
 }
 
 // Splits `sql` into alternating runs outside and inside single quotes so that
@@ -183,6 +236,7 @@ void Recordset::close() {
 
 struct Connection::Impl {
     std::unique_ptr<SQLite::Database> db;
+    BusyContext busyContext;
     std::map<std::string, std::unique_ptr<SQLite::Statement>> cache;
 
     // rewriteJetSql with the texts already rewritten kept for the whole
@@ -222,6 +276,7 @@ struct Connection::Impl {
         sqlite3_create_collation(h, "FOLD", SQLITE_UTF8, nullptr, &foldCollation);
         sqlite3_create_function(h, "fold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &foldFunction,
                                 nullptr, nullptr);
+        sqlite3_busy_handler(h, &busyHandler, &busyContext);
     }
 };
 
@@ -239,7 +294,7 @@ bool Connection::open(const std::filesystem::path& file, OpenMode mode, Error* e
     }
     try {
         int flags = mode == OpenMode::ReadOnly ? SQLite::OPEN_READONLY : SQLite::OPEN_READWRITE;
-        impl_->db = std::make_unique<SQLite::Database>(file.string(), flags, 5000);
+        impl_->db = std::make_unique<SQLite::Database>(file.string(), flags);
         impl_->registerFunctions();
         // Touch the schema now so that a damaged file fails at open time.
         impl_->db->exec("SELECT count(*) FROM sqlite_master");
@@ -255,8 +310,7 @@ bool Connection::open(const std::filesystem::path& file, OpenMode mode, Error* e
 bool Connection::create(const std::filesystem::path& file, Error* err) {
     close();
     try {
-        impl_->db = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE,
-                                                       5000);
+        impl_->db = std::make_unique<SQLite::Database>(file.string(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
         impl_->registerFunctions();
         impl_->db->exec("SELECT count(*) FROM sqlite_master");
     } catch (const SQLite::Exception& e) {
@@ -395,6 +449,34 @@ bool Connection::rollback(Error* err) {
 }
 
 std::int64_t Connection::lastInsertRowId() const { return isOpen() ? impl_->db->getLastInsertRowid() : 0; }
+
+// --- busy waits ----------------------------------------------------------------
+
+void setBusyWait(std::chrono::milliseconds wait) {
+    BusyState& b = busy();
+    std::lock_guard<std::mutex> lock(b.mutex);
+    b.wait = wait;
+}
+
+std::chrono::milliseconds busyWait() {
+    BusyState& b = busy();
+    std::lock_guard<std::mutex> lock(b.mutex);
+    return b.wait;
+}
+
+void startUserAction() {
+    BusyState& b = busy();
+    std::lock_guard<std::mutex> lock(b.mutex);
+    b.perAction = true;
+    b.deadlineSet = false;
+    b.waits = 0;
+}
+
+int busyWaitsStarted() {
+    BusyState& b = busy();
+    std::lock_guard<std::mutex> lock(b.mutex);
+    return b.waits;
+}
 
 // --- program folder ----------------------------------------------------------
 

@@ -9,6 +9,7 @@
 // layer never shows anything.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -106,8 +107,8 @@ private:
 enum class OpenMode { ReadOnly, ReadWrite };
 
 // A connection to one SQLite file. Opening a missing file is an error: a new,
-// empty database is never created by accident. A busy timeout lets a reader
-// wait for a writer (the program writes prices into the file the engine reads).
+// empty database is never created by accident. A statement that finds the
+// file locked by another connection waits for it (see busyWait below).
 // Prepared statements are kept between calls and reset after each, so no read
 // transaction stays open and every query sees the file's current contents.
 class Connection {
@@ -147,6 +148,22 @@ private:
     std::unique_ptr<Impl> impl_;
     std::filesystem::path path_;
 };
+
+// --- waiting for a file locked by another connection ---------------------------
+//
+// A statement that finds the file locked (another program writing, or holding
+// a transaction open) waits for the lock to go, up to busyWait(). By default
+// every statement has a wait of its own. Once startUserAction() has been
+// called, all statements up to the next call share one wait: when the lock is
+// still held at its end, that statement and every later one of the same
+// action fail at once with "database is locked" instead of waiting again, so
+// one user action never freezes longer than one wait. The program calls
+// startUserAction() for each click or key press of the user.
+void setBusyWait(std::chrono::milliseconds wait);
+std::chrono::milliseconds busyWait();
+void startUserAction();
+// Waits begun since the last startUserAction() (per statement before it).
+int busyWaitsStarted();
 
 // --- the program folder and the two logical database names -------------------
 

@@ -1,5 +1,6 @@
-// Folding of names for comparison without regard to letter case or accents
-// ("Cálculo", "CALCULO" and "calculo" compare equal).
+// Folding of names for comparison without regard to letter case. Accents and
+// the ñ stay significant: "AÑO" and "año" are the same name, "Año" and "Ano"
+// are two names.
 #pragma once
 
 #include <string>
@@ -7,8 +8,20 @@
 
 namespace tdb {
 
-// Lower-cases ASCII and the Latin-1 letters, and drops the accents of the
-// Latin-1 letters (á→a, Ñ→n, ü→u). Other bytes are kept as they are.
+// Unicode simple case folding of a UTF-8 text (Latin, Greek, Cyrillic,
+// Armenian and the full-width Latin letters): "ÉXITO Ñandú" -> "éxito ñandú".
+// Bytes that are not valid UTF-8 are kept as they are.
 std::string foldText(std::string_view utf8);
+
+// The same text with the accents of the Latin letters also dropped
+// ("éxito ñandú" -> "exito nandu"). Used only to place names in alphabetical
+// order (an accented letter sorts beside its base letter), never to decide
+// whether two names are equal.
+std::string foldAccents(std::string_view utf8);
+
+// Order of two names as the projects store compares them: by the
+// accent-free folded text first, then by the case-folded text. Zero exactly
+// when foldText(a) == foldText(b).
+int compareFolded(std::string_view a, std::string_view b);
 
 }  // namespace tdb

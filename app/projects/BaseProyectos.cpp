@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QFile>
+#include <sqlite3.h>
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
@@ -19,11 +20,7 @@ QString texto(const tdb::Value& v) { return QString::fromStdString(v.toString())
 QString texto(const tdb::Value* v) { return v ? texto(*v) : QString(); }
 
 // Shows a database failure the way every database step of the program does.
-void reportar(const tdb::Error& e) {
-    QString t = QString::fromStdString(e.text);
-    if (t.isEmpty()) t = QStringLiteral("Error de acceso a la base de datos (código %1).").arg(e.code);
-    AccesoBD::Mostrar_Error(t);
-}
+void reportar(const tdb::Error& e) { AccesoBD::Mostrar_Error(AccesoBD::Descripcion_Error(e)); }
 
 // A connection to the store for one operation, closed when it goes out of
 // scope. A failure to open is shown at once.
@@ -35,6 +32,15 @@ struct Conexion {
     bool abierta = false;
 
     Conexion() : c(abrir(cn)) { abierta = c.isOpen(); }
+    Conexion(const Conexion&) = delete;
+    Conexion& operator=(const Conexion&) = delete;
+    ~Conexion() {
+        // A refused connection (damaged store) is given back silently.
+        if (!abierta && AccesoBD::Base_Danada(QString::fromLatin1(kBaseProyectos))) {
+            AccesoBD::Recordset rs;
+            AccesoBD::Cerrar_Conexion(cn, rs);
+        }
+    }
 
     static tdb::Connection& abrir(AccesoBD::Conexion& cn) {
         AccesoBD::Abrir_Conexion(cn, QString::fromLatin1(kBaseProyectos));
@@ -81,10 +87,12 @@ bool enTransaccion(Conexion& cx, Pasos pasos) {
 
 // A presence test: true when a row comes back, true as well when the query
 // cannot run.
-bool hayFilas(std::string_view sql, const tdb::Params& p) {
+bool hayFilas(std::string_view sql, const tdb::Params& p, bool* fallo = nullptr) {
     Conexion cx;
     tdb::Recordset rs;
-    if (!cx.consultar(sql, p, rs)) return true;
+    const bool ok = cx.consultar(sql, p, rs);
+    if (fallo) *fallo = !ok;
+    if (!ok) return true;
     return rs.recordCount() > 0;
 }
 
@@ -166,6 +174,119 @@ bool Asegurar_Base_Proyectos_Con_Aviso() {
     return false;
 }
 
+// --- health of the store -------------------------------------------------------------
+
+namespace {
+
+bool& disponible() {
+    static bool d = true;
+    return d;
+}
+
+bool esDano(int codigo) {
+    const int primario = codigo & 0xFF;
+    return primario == SQLITE_CORRUPT || primario == SQLITE_NOTADB || primario == SQLITE_FORMAT;
+}
+
+// The schema's tables and the columns the program reads and writes.
+struct TablaEsperada {
+    const char* tabla;
+    std::vector<const char*> columnas;
+};
+
+const std::vector<TablaEsperada>& tablasEsperadas() {
+    static const std::vector<TablaEsperada> t = {
+        {"Proyectos", {"ProyectoId", "pro_Nombre", "pro_Fecha"}},
+        {"CalculosPorProyecto", {"CalculoId", "ProyectoId", "cal_Nombre", "cal_Tipo", "cal_Tension", "cal_Fecha"}},
+        {"DatosPorCalculo", {"CalculoId", "FormularioId", "DatoId", "Valor"}},
+        {"Configuracion", {"con_Nombre", "con_DirectorioLogo", "con_ArchivoLogo"}},
+    };
+    return t;
+}
+
+// Version of the store's layout kept in the file (PRAGMA user_version): 1
+// since names compare by letter case only.
+constexpr int kVersionEsquema = 1;
+
+// Rebuilds the indexes on names with the program's current comparison, once
+// per file. A failure (the file busy, two old names now equal) leaves the
+// file as it was; the store works all the same.
+void actualizarIndices(const std::filesystem::path& ruta) {
+    tdb::Connection c;
+    if (!c.open(ruta, tdb::OpenMode::ReadWrite)) return;
+    tdb::Recordset rs;
+    if (!c.query("PRAGMA user_version", rs) || rs.recordCount() == 0) return;
+    rs.moveFirst();
+    if (rs.field(0) && rs.field(0)->toInt64() >= kVersionEsquema) return;
+    if (!c.begin()) return;
+    if (c.executeScript("REINDEX FOLD; PRAGMA user_version = " + std::to_string(kVersionEsquema) + ";") &&
+        c.commit())
+        return;
+    c.rollback();
+}
+
+}  // namespace
+
+bool Verificar_Base_Proyectos(QString* motivo) {
+    const std::filesystem::path ruta = tdb::databasePath(kBaseProyectos);
+    auto danada = [&](const std::string& texto) {
+        if (motivo) *motivo = QString::fromStdString(texto);
+        return false;
+    };
+    tdb::Connection c;
+    tdb::Error e;
+    if (!c.open(ruta, tdb::OpenMode::ReadOnly, &e)) return esDano(e.code) ? danada(e.text) : true;
+    tdb::Recordset rs;
+    if (!c.query("PRAGMA quick_check", rs, &e)) return esDano(e.code) ? danada(e.text) : true;
+    rs.moveFirst();
+    if (rs.eof() || rs.field(0) == nullptr || rs.field(0)->toString() != "ok")
+        return danada(rs.eof() || !rs.field(0) ? std::string("quick_check") : rs.field(0)->toString());
+    for (const TablaEsperada& t : tablasEsperadas()) {
+        if (!c.query("SELECT name FROM pragma_table_info(?)", {t.tabla}, rs, &e))
+            return esDano(e.code) ? danada(e.text) : true;
+        for (const char* columna : t.columnas) {
+            bool hallada = false;
+            for (rs.moveFirst(); !rs.eof() && !hallada; rs.moveNext())
+                hallada = QString::fromStdString(rs.get("name").toString()).compare(QLatin1String(columna),
+                                                                                    Qt::CaseInsensitive) == 0;
+            if (!hallada) return danada(std::string("no such column: ") + t.tabla + "." + columna);
+        }
+    }
+    return true;
+}
+
+QString Mensaje_Base_Danada() {
+    const QString archivo = QString::fromStdString(tdb::databasePath(kBaseProyectos).string());
+    return QStringLiteral("La base de datos de proyectos está dañada: %1. Los proyectos y cálculos guardados no "
+                          "estarán disponibles hasta que el archivo se repare o se reemplace. El archivo no fue "
+                          "modificado.")
+        .arg(archivo);
+}
+
+bool Preparar_Base_Proyectos() {
+    disponible() = true;
+    AccesoBD::Olvidar_Bases_Danadas();
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!fs::exists(tdb::databasePath(kBaseProyectos), ec)) return Asegurar_Base_Proyectos_Con_Aviso();
+    if (!Verificar_Base_Proyectos()) {
+        disponible() = false;
+        AccesoBD::Marcar_Base_Danada(QString::fromLatin1(kBaseProyectos), Mensaje_Base_Danada());
+        msg::Mostrar(Mensaje_Base_Danada(), msg::Icono::Critico, msg::kTitulo, msg::Botones::Aceptar);
+        return false;
+    }
+    actualizarIndices(tdb::databasePath(kBaseProyectos));
+    return true;
+}
+
+bool Base_Proyectos_Disponible() { return disponible(); }
+
+bool Avisar_Sin_Proyectos() {
+    if (disponible()) return false;
+    msg::Mostrar(Mensaje_Base_Danada(), msg::Icono::Critico, msg::kTitulo, msg::Botones::Aceptar);
+    return true;
+}
+
 QString Fecha_Hoy() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")); }
 
 // --- lists ---------------------------------------------------------------------
@@ -218,33 +339,35 @@ bool Proyecto_Tiene_Calculos(int proyectoId) {
     return hayFilas("SELECT CalculoId FROM CalculosPorProyecto WHERE ProyectoId = ?;", {proyectoId});
 }
 
-int Obtener_Calculo_Id(int proyectoId, const QString& nombre) {
+int Obtener_Calculo_Id(int proyectoId, const QString& nombre, bool* fallo) {
     Conexion cx;
     tdb::Recordset rs;
-    if (!cx.consultar("SELECT CalculoId FROM CalculosPorProyecto WHERE ProyectoId = ? AND cal_Nombre = ?;",
-                      {proyectoId, utf8(nombre.trimmed())}, rs))
-        return 0;
+    const bool ok = cx.consultar("SELECT CalculoId FROM CalculosPorProyecto WHERE ProyectoId = ? AND cal_Nombre = ?;",
+                                 {proyectoId, utf8(nombre.trimmed())}, rs);
+    if (fallo) *fallo = !ok;
+    if (!ok) return 0;
     if (rs.recordCount() == 0) return 0;
     rs.moveFirst();
     return static_cast<int>(rs.get("CalculoId").toInt64());
 }
 
-std::optional<CalculoEncontrado> Buscar_Calculo(const QString& proyecto, const QString& calculo) {
+std::optional<CalculoEncontrado> Buscar_Calculo(const QString& proyecto, const QString& calculo, bool* fallo) {
     Conexion cx;
     tdb::Recordset rs;
-    if (!cx.consultar("SELECT cxp.CalculoId, cxp.cal_Tipo, cxp.cal_Tension "
-                      "FROM Proyectos pro, CalculosPorProyecto cxp "
-                      "WHERE pro.ProyectoId = cxp.ProyectoId AND pro.pro_Nombre = ? AND cxp.cal_Nombre = ?;",
-                      {utf8(proyecto), utf8(calculo)}, rs))
-        return std::nullopt;
+    const bool ok = cx.consultar("SELECT cxp.CalculoId, cxp.cal_Tipo, cxp.cal_Tension "
+                                 "FROM Proyectos pro, CalculosPorProyecto cxp "
+                                 "WHERE pro.ProyectoId = cxp.ProyectoId AND pro.pro_Nombre = ? AND cxp.cal_Nombre = ?;",
+                                 {utf8(proyecto), utf8(calculo)}, rs);
+    if (fallo) *fallo = !ok;
+    if (!ok) return std::nullopt;
     if (rs.recordCount() == 0) return std::nullopt;
     rs.moveFirst();
     return CalculoEncontrado{static_cast<int>(rs.get("CalculoId").toInt64()), texto(rs.field("cal_Tipo")),
                              texto(rs.field("cal_Tension"))};
 }
 
-bool Calculo_Tiene_Datos(int calculoId) {
-    return hayFilas("SELECT TOP 1 CalculoID FROM DatosPorCalculo WHERE CalculoId = ?;", {calculoId});
+bool Calculo_Tiene_Datos(int calculoId, bool* fallo) {
+    return hayFilas("SELECT TOP 1 CalculoID FROM DatosPorCalculo WHERE CalculoId = ?;", {calculoId}, fallo);
 }
 
 std::optional<std::vector<QString>> Formularios_Con_Datos(int calculoId) {

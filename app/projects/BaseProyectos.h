@@ -25,8 +25,28 @@ inline constexpr const char* kEsquemaProyectos = "Proyectos.sql";
 // false and fills `error` (a text for the user) when the file is missing and
 // cannot be created; no half-built file is left behind.
 bool Asegurar_Base_Proyectos(QString* error = nullptr);
-// The same, showing the failure in a message box. Used by the program's start.
+// The same, showing the failure in a message box.
 bool Asegurar_Base_Proyectos_Con_Aviso();
+
+// Checks an existing Proyectos.db: it opens, its pages pass a quick check
+// and it holds the four tables of the store with their columns. A file that
+// is locked by another program cannot be checked and is not judged. The file
+// is only read. False (with the reason in `motivo`) when it is damaged.
+bool Verificar_Base_Proyectos(QString* motivo = nullptr);
+
+// The program's start: creates the store when missing, or checks it. A
+// damaged file gives one message (Mensaje_Base_Danada, critical icon) and
+// the program goes on without projects: the file is never opened again in
+// the run (Base_Proyectos_Disponible() false). A healthy file made before
+// names were compared by letter case only gets its name indexes rebuilt once.
+// Returns whether projects are available.
+bool Preparar_Base_Proyectos();
+bool Base_Proyectos_Disponible();
+// "La base de datos de proyectos está dañada: <file>. ..."
+QString Mensaje_Base_Danada();
+// When the store is not available, shows Mensaje_Base_Danada (critical icon)
+// and returns true: the project windows then do not open.
+bool Avisar_Sin_Proyectos();
 
 // Today's date as the store keeps it: "DD/MM/YYYY".
 QString Fecha_Hoy();
@@ -82,13 +102,17 @@ bool Existe_Proyecto(const QString& nombre);
 bool Existe_Calculo(int proyectoId, const QString& nombre);
 // True when the project has a calculation, or the test fails.
 bool Proyecto_Tiene_Calculos(int proyectoId);
+// Lookups below set `*fallo` (when given) to whether the query failed: a
+// failure has been shown and is never to be read as "not found".
+
 // CalculoId of the project's calculation of that name; 0 when none or failed.
-int Obtener_Calculo_Id(int proyectoId, const QString& nombre);
+int Obtener_Calculo_Id(int proyectoId, const QString& nombre, bool* fallo = nullptr);
 // The calculation found by project name and calculation name. nullopt when
 // there is none or the query failed.
-std::optional<CalculoEncontrado> Buscar_Calculo(const QString& proyecto, const QString& calculo);
+std::optional<CalculoEncontrado> Buscar_Calculo(const QString& proyecto, const QString& calculo,
+                                                bool* fallo = nullptr);
 // True when the calculation has saved values, or when the test fails.
-bool Calculo_Tiene_Datos(int calculoId);
+bool Calculo_Tiene_Datos(int calculoId, bool* fallo = nullptr);
 // The distinct FormularioId values saved for a calculation. nullopt on failure.
 std::optional<std::vector<QString>> Formularios_Con_Datos(int calculoId);
 // One screen's saved rows in the order they were written. Empty on failure

@@ -14,6 +14,8 @@ FrmBTProyectosCalculos::FrmBTProyectosCalculos(QWidget* parent) : proy::VentanaG
 
 FrmBTProyectosCalculos* FrmBTProyectosCalculos::Mostrar() {
     (void)registrado;
+    // Without a sound store the window does not open; the user is told why.
+    if (!Abierta() && proy::Avisar_Sin_Proyectos()) return nullptr;
     return qobject_cast<FrmBTProyectosCalculos*>(
         proy::Mostrar_Ventana(kNombre, [] { return new FrmBTProyectosCalculos; }));
 }

@@ -14,6 +14,8 @@ FrmMTProyectosCalculos::FrmMTProyectosCalculos(QWidget* parent) : proy::VentanaG
 
 FrmMTProyectosCalculos* FrmMTProyectosCalculos::Mostrar() {
     (void)registrado;
+    // Without a sound store the window does not open; the user is told why.
+    if (!Abierta() && proy::Avisar_Sin_Proyectos()) return nullptr;
     return qobject_cast<FrmMTProyectosCalculos*>(
         proy::Mostrar_Ventana(kNombre, [] { return new FrmMTProyectosCalculos; }));
 }

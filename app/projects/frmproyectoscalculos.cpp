@@ -4,6 +4,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QListWidget>
+#include <QPointer>
+#include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -34,12 +36,16 @@ void arrancarPorMenu(FrmProyectosCalculos::Asistente a) {
     }
 }
 
+// Windows named like wizard screens that hold no calculation state: the zone
+// map is a picture left open beside the wizard, also after it ended.
+bool esVisor(const QString& nombre) { return nombre == QLatin1String("frmBTPantallaMapa"); }
+
 // A wizard screen or dialog is loaded while its window is shown (or would be
 // shown with the main window).
 bool asistenteCargado(proy::Nivel nivel) {
     const QString prefijo = nivel == proy::Nivel::BT ? QStringLiteral("frmBTPantalla") : QStringLiteral("frmMTPantalla");
     for (QWidget* w : QApplication::allWidgets()) {
-        if (!w->objectName().startsWith(prefijo)) continue;
+        if (!w->objectName().startsWith(prefijo) || esVisor(w->objectName())) continue;
         if (w->isVisibleTo(w->window())) return true;
     }
     return false;
@@ -97,12 +103,15 @@ FrmProyectosCalculos::FrmProyectosCalculos(QWidget* parent) : QWidget(parent) {
     raiz->addLayout(pie);
     resize(760, 440);
 
-    connect(lstProyectos_, &QListWidget::currentRowChanged, this, [this](int fila) {
-        if (fila >= 0) lstProyectos_Click();
+    // A project is picked when its line is selected (highlighted); the list
+    // merely taking the keyboard focus picks nothing.
+    connect(lstProyectos_, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!lstProyectos_->selectedItems().isEmpty()) lstProyectos_Click();
     });
     // A row picked with the mouse or the keyboard is the row Abrir opens.
-    connect(lvwCalculos_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* actual, QTreeWidgetItem*) {
-        if (actual) lvwCalculos_ItemClick(actual);
+    connect(lvwCalculos_, &QTreeWidget::itemSelectionChanged, this, [this] {
+        const auto seleccion = lvwCalculos_->selectedItems();
+        if (!seleccion.isEmpty()) lvwCalculos_ItemClick(seleccion.first());
     });
     connect(lvwCalculos_, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* fila, int) { lvwCalculos_ItemClick(fila); });
@@ -115,6 +124,8 @@ FrmProyectosCalculos::FrmProyectosCalculos(QWidget* parent) : QWidget(parent) {
 
 FrmProyectosCalculos* FrmProyectosCalculos::Mostrar() {
     (void)registrado;
+    // Without a sound store the browser does not open; the user is told why.
+    if (!Abierta() && proy::Avisar_Sin_Proyectos()) return nullptr;
     return qobject_cast<FrmProyectosCalculos*>(proy::Mostrar_Ventana(kNombre, [] { return new FrmProyectosCalculos; }));
 }
 
@@ -147,18 +158,32 @@ void FrmProyectosCalculos::Cargar_Proyectos() {
     proy::Llenar_Lista_Proyectos(lstProyectos_, *filas);
 }
 
+int FrmProyectosCalculos::proyectoSeleccionado() const {
+    const auto seleccion = lstProyectos_->selectedItems();
+    return seleccion.isEmpty() ? -1 : lstProyectos_->row(seleccion.first());
+}
+
 void FrmProyectosCalculos::Cargar_Calculos() {
-    lvwCalculos_->clear();
+    {
+        const QSignalBlocker bloqueo(lvwCalculos_);
+        lvwCalculos_->clear();
+    }
     proy::Ajustar_Columna_Tension(lvwCalculos_);
-    const int fila = lstProyectos_->currentRow();
+    const int fila = proyectoSeleccionado();
     if (fila < 0) return;
     const auto filas = proy::Leer_Calculos(proy::Proyecto_De_Fila(lstProyectos_, fila));
     if (!filas) return;
-    proy::Llenar_Lista_Calculos(lvwCalculos_, *filas);
+    {
+        const QSignalBlocker bloqueo(lvwCalculos_);
+        proy::Llenar_Lista_Calculos(lvwCalculos_, *filas);
+    }
     if (lvwCalculos_->topLevelItemCount() > 0) {
         QTreeWidgetItem* primera = lvwCalculos_->topLevelItem(0);
-        lvwCalculos_->setCurrentItem(primera);
-        primera->setSelected(true);
+        {
+            const QSignalBlocker bloqueo(lvwCalculos_);
+            lvwCalculos_->setCurrentItem(primera);
+            primera->setSelected(true);
+        }
         lvwCalculos_ItemClick(primera);
     }
 }
@@ -171,7 +196,9 @@ void FrmProyectosCalculos::lvwCalculos_ItemClick(QTreeWidgetItem* fila) {
 
 FrmProyectosCalculos::Identificacion FrmProyectosCalculos::Identificar_Calculo(const QString& proyecto,
                                                                                const QString& calculo) {
-    const auto encontrado = proy::Buscar_Calculo(proyecto, calculo);
+    bool fallo = false;
+    const auto encontrado = proy::Buscar_Calculo(proyecto, calculo, &fallo);
+    if (fallo) return {QString(), 0, true};
     if (!encontrado) return {};
     const QString tension = proy::Palabra(encontrado->tension);
     if (tension == QLatin1String("baja"))
@@ -182,19 +209,23 @@ FrmProyectosCalculos::Identificacion FrmProyectosCalculos::Identificar_Calculo(c
     return {};
 }
 
-void FrmProyectosCalculos::Marcar_Formularios(proy::Nivel nivel) {
+bool FrmProyectosCalculos::Marcar_Formularios(proy::Nivel nivel) {
     const auto formularios = proy::Formularios_Con_Datos(proy::Calculo_Reabierto(nivel));
-    if (!formularios) return;
+    if (!formularios) return false;
     for (const QString& f : *formularios) proy::Marcar_Formulario(nivel, f);
+    return true;
 }
 
 void FrmProyectosCalculos::imgAbrir_Click() {
-    if (lstProyectos_->currentRow() < 0 || nombreElegido().isEmpty()) return;
+    if (proyectoSeleccionado() < 0 || nombreElegido().isEmpty()) return;
+    QPointer<FrmProyectosCalculos> yo(this);
     if (msg::Mostrar(QStringLiteral("¿Está seguro que desea abrir el cálculo?"), msg::Icono::Pregunta, msg::kTitulo,
-                     msg::Botones::SiNo) != msg::Respuesta::Si)
+                     msg::Botones::SiNo) != msg::Respuesta::Si ||
+        !yo || proyectoSeleccionado() < 0)
         return;
-    const QString proyecto = lstProyectos_->currentItem() ? lstProyectos_->currentItem()->text() : QString();
+    const QString proyecto = lstProyectos_->item(proyectoSeleccionado())->text();
     const Identificacion calculo = Identificar_Calculo(proyecto, nombreElegido());
+    if (calculo.fallo) return;  // shown once; a failed lookup is not "no data"
     const QString sinDatos = QStringLiteral("No hay datos para el cálculo seleccionado.");
     if (calculo.clase.isEmpty() || calculo.id == 0) {
         avisar(sinDatos);
@@ -210,12 +241,21 @@ void FrmProyectosCalculos::imgAbrir_Click() {
                                                          "finalícelo antes de abrir otro cálculo."));
         return;
     }
-    if (!proy::Calculo_Tiene_Datos(calculo.id)) {
+    bool fallo = false;
+    const bool tieneDatos = proy::Calculo_Tiene_Datos(calculo.id, &fallo);
+    if (fallo) return;
+    if (!tieneDatos) {
         avisar(sinDatos);
         return;
     }
+    // The marking reads the store before anything is changed: when it fails
+    // nothing is kept and no wizard starts.
+    const int anterior = proy::Calculo_Reabierto(nivel);
     proy::Fijar_Calculo_Reabierto(nivel, calculo.id);
-    Marcar_Formularios(nivel);
+    if (!Marcar_Formularios(nivel)) {
+        proy::Fijar_Calculo_Reabierto(nivel, anterior);
+        return;
+    }
     const Asistente asistente = calculo.clase == QLatin1String("bts")  ? Asistente::BajaSimplificado
                                 : calculo.clase == QLatin1String("bt") ? Asistente::BajaCompleto
                                                                        : Asistente::Media;

@@ -52,12 +52,14 @@ public:
     struct Identificacion {
         QString clase;  // "bts", "bt", "mt" or "" when not found / not a known level
         int id = 0;
+        bool fallo = false;  // the lookup failed (shown): not the same as "not found"
     };
     // The kind and identifier of the calculation named so in the project.
     static Identificacion Identificar_Calculo(const QString& proyecto, const QString& calculo);
     // Sets both flags of every screen of the level that has saved rows of the
-    // calculation reopened into that level.
-    static void Marcar_Formularios(proy::Nivel nivel);
+    // calculation reopened into that level. False when the store could not be
+    // read (shown); nothing is marked then.
+    static bool Marcar_Formularios(proy::Nivel nivel);
 
 public slots:
     void lstProyectos_Click();
@@ -66,6 +68,9 @@ public slots:
     void imgCerrar_Click();
 
 private:
+    // The project line shown selected, -1 when none.
+    int proyectoSeleccionado() const;
+
     QListWidget* lstProyectos_ = nullptr;
     QTreeWidget* lvwCalculos_ = nullptr;
     BotonImagen* imgAbrir_ = nullptr;

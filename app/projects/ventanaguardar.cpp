@@ -2,6 +2,8 @@
 
 #include <QFrame>
 #include <QGroupBox>
+#include <QItemSelectionModel>
+#include <QSignalBlocker>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
@@ -118,12 +120,15 @@ VentanaGuardar::VentanaGuardar(Nivel nivel, QWidget* parent) : QWidget(parent), 
     raiz->addLayout(pie);
     resize(760, 440);
 
-    connect(lstProyectos_, &QListWidget::currentRowChanged, this, [this](int fila) {
-        if (fila >= 0) lstProyectos_Click();
+    // A project is chosen when its row is selected, by the mouse, the keyboard
+    // or the window itself; the list merely taking the focus chooses nothing.
+    connect(lstProyectos_, &QListWidget::itemSelectionChanged, this, [this] {
+        if (proyectoSeleccionado() >= 0) lstProyectos_Click();
     });
     // A row picked with the mouse or the keyboard is recorded alike.
-    connect(lvwCalculos_, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* actual, QTreeWidgetItem*) {
-        if (actual) lvwCalculos_ItemClick(actual);
+    connect(lvwCalculos_, &QTreeWidget::itemSelectionChanged, this, [this] {
+        const auto seleccion = lvwCalculos_->selectedItems();
+        if (!seleccion.isEmpty()) lvwCalculos_ItemClick(seleccion.first());
     });
     connect(lvwCalculos_, &QTreeWidget::itemClicked, this,
             [this](QTreeWidgetItem* fila, int) { lvwCalculos_ItemClick(fila); });
@@ -137,7 +142,7 @@ VentanaGuardar::VentanaGuardar(Nivel nivel, QWidget* parent) : QWidget(parent), 
     Deshabilitar_Nombre();
     Cargar_Proyectos();
     Ajustar_Columna_Tension(lvwCalculos_);
-    if (lstProyectos_->count() > 0) lstProyectos_->setCurrentRow(0);
+    if (lstProyectos_->count() > 0) seleccionarProyecto(0);
 }
 
 // --- lists ----------------------------------------------------------------------
@@ -145,6 +150,7 @@ VentanaGuardar::VentanaGuardar(Nivel nivel, QWidget* parent) : QWidget(parent), 
 void VentanaGuardar::Cargar_Proyectos() {
     lstProyectos_->clear();
     const auto filas = Leer_Proyectos();
+    proyectosFallidos_ = !filas;
     if (!filas) return;  // the failure has been shown
     if (filas->empty()) {
         avisar(QStringLiteral("No existen proyectos guardados previamente."), msg::Icono::Critico);
@@ -155,27 +161,53 @@ void VentanaGuardar::Cargar_Proyectos() {
 
 void VentanaGuardar::Cargar_Calculos() {
     // Selecting the first project lists its calculations through its click.
-    if (lstProyectos_->currentRow() < 0 && lstProyectos_->count() > 0) lstProyectos_->setCurrentRow(0);
+    if (proyectoSeleccionado() < 0 && lstProyectos_->count() > 0) {
+        seleccionarProyecto(0);
+        return;
+    }
+    const QSignalBlocker bloqueo(lvwCalculos_);
     lvwCalculos_->clear();
     Ajustar_Columna_Tension(lvwCalculos_);
-    const int fila = lstProyectos_->currentRow();
+    calculosFallidos_ = false;
+    const int fila = proyectoSeleccionado();
     if (fila < 0) return;
     const auto filas = Leer_Calculos(Proyecto_De_Fila(lstProyectos_, fila));
+    calculosFallidos_ = !filas;
     if (!filas) return;
     Llenar_Lista_Calculos(lvwCalculos_, *filas);
 }
 
+int VentanaGuardar::proyectoSeleccionado() const {
+    const auto seleccion = lstProyectos_->selectedItems();
+    return seleccion.isEmpty() ? -1 : lstProyectos_->row(seleccion.first());
+}
+
+void VentanaGuardar::seleccionarProyecto(int fila) {
+    if (fila < 0 || fila >= lstProyectos_->count()) return;
+    if (proyectoSeleccionado() == fila) {
+        lstProyectos_Click();  // choosing the chosen row again lists it again
+        return;
+    }
+    lstProyectos_->setCurrentRow(fila, QItemSelectionModel::ClearAndSelect);
+}
+
 void VentanaGuardar::lstProyectos_Click() {
-    const int fila = lstProyectos_->currentRow();
+    const int fila = proyectoSeleccionado();
     if (fila < 0) return;
     intProyectoId_ = Proyecto_De_Fila(lstProyectos_, fila);
     Cargar_Calculos();
 }
 
 void VentanaGuardar::lvwCalculos_ItemClick(QTreeWidgetItem* fila) {
+    bool fallo = false;
+    registrarCalculo(fila, &fallo);
+}
+
+void VentanaGuardar::registrarCalculo(QTreeWidgetItem* fila, bool* fallo) {
+    *fallo = false;
     if (!fila) return;
     const QString nombre = fila->text(0).trimmed();
-    intCalculoId_ = Obtener_Calculo_Id(Proyecto_De_Fila(lstProyectos_, lstProyectos_->currentRow()), nombre);
+    intCalculoId_ = Obtener_Calculo_Id(Proyecto_De_Fila(lstProyectos_, proyectoSeleccionado()), nombre, fallo);
     if (nivel_ == Nivel::BT) strCalculoNombre_ = nombre;
 }
 
@@ -212,7 +244,7 @@ void VentanaGuardar::Deshabilitar_Nombre() {
 // --- toolbar and name confirmation -------------------------------------------------
 
 bool VentanaGuardar::hayProyectoSinSeleccion() const {
-    return lstProyectos_->count() > 0 && lstProyectos_->currentRow() < 0;
+    return lstProyectos_->count() > 0 && proyectoSeleccionado() < 0;
 }
 
 void VentanaGuardar::tlbMenu_ButtonMenuClick(const QString& clave) {
@@ -233,7 +265,7 @@ void VentanaGuardar::tlbMenu_ButtonMenuClick(const QString& clave) {
     } else if (clave == QLatin1String("CalculoNuevo")) {
         if (!hayProyectos) return;
         strOperacion_ = clave;
-        if (lstProyectos_->currentRow() < 0) lstProyectos_->setCurrentRow(0);
+        if (proyectoSeleccionado() < 0) seleccionarProyecto(0);
         Habilitar_Nombre();
     } else if (clave == QLatin1String("CalculoRenombrar")) {
         if (!hayProyectos || !hayCalculos || hayProyectoSinSeleccion()) return;
@@ -278,13 +310,12 @@ void VentanaGuardar::imgCerrar_Click() { Cerrar_Ventana(this); }
 
 QString VentanaGuardar::nombreEscrito() const { return txtNombre_->text().trimmed(); }
 
-int VentanaGuardar::proyectoSeleccionado() const { return lstProyectos_->currentRow(); }
-
 QTreeWidgetItem* VentanaGuardar::calculoSeleccionado(bool elegirPrimero) {
     const auto seleccion = lvwCalculos_->selectedItems();
     if (!seleccion.isEmpty()) return seleccion.first();
     if (!elegirPrimero || lvwCalculos_->topLevelItemCount() == 0) return nullptr;
     QTreeWidgetItem* primera = lvwCalculos_->topLevelItem(0);
+    const QSignalBlocker bloqueo(lvwCalculos_);  // chosen here, recorded by the caller
     lvwCalculos_->setCurrentItem(primera);
     primera->setSelected(true);
     return primera;
@@ -374,13 +405,23 @@ void VentanaGuardar::Eliminar_Calculo() {
 
 void VentanaGuardar::imgGuardar_Click() {
     if (!imgGuardar_->isEnabled()) return;
+    // A list whose reading failed is read again; a second failure in the same
+    // action has been shown and ends the save (it is not "no projects").
+    if (proyectosFallidos_) {
+        Cargar_Proyectos();
+        if (proyectosFallidos_) return;
+    }
     if (lstProyectos_->count() == 0) {
         avisar(QStringLiteral("No existen Proyectos de Cálculos de Baja Tensión dados de alta."),
                msg::Icono::Informacion);
         return;
     }
-    if (lstProyectos_->currentRow() < 0) lstProyectos_->setCurrentRow(0);
-    const int fila = lstProyectos_->currentRow();
+    if (proyectoSeleccionado() < 0)
+        seleccionarProyecto(0);
+    else if (calculosFallidos_)
+        Cargar_Calculos();
+    const int fila = proyectoSeleccionado();
+    if (fila < 0 || calculosFallidos_) return;
     const QString proyecto = lstProyectos_->item(fila)->text();
     if (lvwCalculos_->topLevelItemCount() == 0) {
         avisar(QStringLiteral("No existen Cálculos dados de alta para el Proyecto ") + proyecto + QLatin1Char('.'),
@@ -389,21 +430,27 @@ void VentanaGuardar::imgGuardar_Click() {
     }
     // The row shown as selected is the target, recorded as a click records it.
     QTreeWidgetItem* calculo = calculoSeleccionado(true);
-    lvwCalculos_ItemClick(calculo);
+    const QString nombreCalculo = calculo->text(0).trimmed();
+    bool fallo = false;
+    registrarCalculo(calculo, &fallo);
+    if (fallo) return;
 
     if (!Hay_Calculo_En_Curso(nivel_)) {
         avisar(QStringLiteral("No existe un cálculo en curso para guardar."), msg::Icono::Informacion);
         return;
     }
-    if (preguntar(QStringLiteral("¿Está seguro que desea guardar el cálculo?")) != msg::Respuesta::Si) return;
+    QPointer<VentanaGuardar> yo(this);
+    if (preguntar(QStringLiteral("¿Está seguro que desea guardar el cálculo?")) != msg::Respuesta::Si || !yo) return;
 
     int id = 0;
     if (nivel_ == Nivel::BT) {
-        const auto encontrado = Buscar_Calculo(proyecto.trimmed(), strCalculoNombre_);
+        const auto encontrado = Buscar_Calculo(proyecto.trimmed(), strCalculoNombre_, &fallo);
+        if (fallo) return;
         const QString tension = encontrado ? Palabra(encontrado->tension) : QString();
         if (tension == QLatin1String("baja") || tension == QLatin1String("media")) id = encontrado->id;
     } else {
-        id = Obtener_Calculo_Id(Proyecto_De_Fila(lstProyectos_, fila), calculo->text(0).trimmed());
+        id = Obtener_Calculo_Id(Proyecto_De_Fila(lstProyectos_, fila), nombreCalculo, &fallo);
+        if (fallo) return;
         intCalculoId_ = id;
     }
     if (id <= 0) {
@@ -412,16 +459,19 @@ void VentanaGuardar::imgGuardar_Click() {
     }
 
     bool escribir = true;
-    if (Calculo_Tiene_Datos(id))
+    const bool tieneDatos = Calculo_Tiene_Datos(id, &fallo);
+    if (fallo) return;
+    if (tieneDatos)
         escribir = preguntar(QStringLiteral("El cálculo seleccionado contiene datos guardados previamente. ¿Desea "
                                             "sobreescribir dichos datos?"),
                              Titulo_Aplicacion()) == msg::Respuesta::Si;
-    if (escribir) Grabar(id);
+    if (!yo) return;
+    if (escribir && !Grabar(id)) return;  // the failure has been shown once
 
-    if (nivel_ == Nivel::BT) lstProyectos_Click();
+    if (yo && nivel_ == Nivel::BT) lstProyectos_Click();
 }
 
-void VentanaGuardar::Grabar(int calculoId) {
+bool VentanaGuardar::Grabar(int calculoId) {
     const bool bt = nivel_ == Nivel::BT;
     const QString tipo = bt && Calculo_Simplificado_BT() ? QStringLiteral("Simplificado") : QStringLiteral("Completo");
     const QString tension = bt ? QStringLiteral("Baja") : QStringLiteral("Media");
@@ -433,13 +483,14 @@ void VentanaGuardar::Grabar(int calculoId) {
                 const auto seleccion = lvwCalculos_->selectedItems();
                 if (!seleccion.isEmpty()) Resaltar_Fila_Calculo(seleccion.first());
             }
-            break;
+            return true;
         case ResultadoGrabacion::CalculoInexistente:
             avisar(QStringLiteral("No se encuentra el cálculo seleccionado en la base de datos."),
                    msg::Icono::Critico);
-            break;
+            return true;
         case ResultadoGrabacion::Fallido: break;  // shown by the store; nothing was changed
     }
+    return false;
 }
 
 }  // namespace proy

@@ -64,16 +64,27 @@ public slots:
 
 private:
     QString nombreEscrito() const;
-    int proyectoSeleccionado() const;  // row index, -1 when none
+    // The project row shown selected (highlighted), -1 when none. A row that
+    // is only current (the list took the keyboard focus) is not a choice.
+    int proyectoSeleccionado() const;
+    void seleccionarProyecto(int fila);
     QTreeWidgetItem* calculoSeleccionado(bool elegirPrimero);
     bool hayProyectoSinSeleccion() const;
-    void Grabar(int calculoId);
+    // Records a calculation row as a click does; `fallo` tells whether the
+    // lookup failed (the failure has been shown).
+    void registrarCalculo(QTreeWidgetItem* fila, bool* fallo);
+    // Writes the calculation; false when a database step failed.
+    bool Grabar(int calculoId);
 
     Nivel nivel_;
     QString strOperacion_;
     int intProyectoId_ = 0;
     int intCalculoId_ = 0;
     QString strCalculoNombre_;
+    // Whether the last fill of each list failed (shown): the save then reads
+    // the list again instead of taking it for empty.
+    bool proyectosFallidos_ = false;
+    bool calculosFallidos_ = false;
 
     QToolBar* tlbMenu_ = nullptr;
     QGroupBox* frmProyectos_ = nullptr;

@@ -53,6 +53,22 @@ void Cerrar_Conexion(Conexion& objConexion, Recordset& objRecordset);
 // title (through msg::Mostrar).
 void Mostrar_Error(const QString& strMensaje);
 
+// The text shown for a database failure: the database's own description,
+// except for a file locked by another program, which is said in Spanish.
+QString Descripcion_Error(const tdb::Error& error);
+
+// --- a database found damaged ---------------------------------------------------
+//
+// A database file found damaged when the program starts is never opened again
+// during the run, so nothing can write to it. Opening it shows `mensaje` once
+// (instead of the database's own text); the statement and the closing of that
+// connection then fail without a message of their own, and the caller finds
+// no rows.
+void Marcar_Base_Danada(const QString& strBaseDatos, const QString& mensaje);
+bool Base_Danada(const QString& strBaseDatos);
+// Forgets every mark (tests).
+void Olvidar_Bases_Danadas();
+
 // --- conversions between database values and program texts ---------------------
 
 // A text as a bound value (UTF-8).

@@ -3,6 +3,8 @@
 #include <QDesktopServices>
 #include <QSettings>
 
+#include "Mensajes.h"
+
 namespace abrir {
 
 namespace {
@@ -26,6 +28,17 @@ bool Abrir_Url(const QUrl& url) {
     return QDesktopServices::openUrl(url);
 }
 
+void Avisar_No_Abierto(const QString& nombre) {
+    msg::Mostrar(QStringLiteral("No se pudo abrir ") + nombre + QLatin1Char('.'), msg::Icono::Critico, msg::kTitulo,
+                 msg::Botones::Aceptar);
+}
+
+bool Abrir_O_Avisar(const QUrl& url, const QString& nombre) {
+    if (Abrir_Url(url)) return true;
+    Avisar_No_Abierto(nombre);
+    return false;
+}
+
 Abridor Instalar_Abridor(Abridor nuevo) {
     Abridor anterior = std::move(abridor());
     abridor() = std::move(nuevo);
@@ -46,9 +59,9 @@ QString Direccion_Web_Fabricante() { return leerDireccion("web/fabricante", "htt
 QString Direccion_Web_Desarrollador() { return leerDireccion("web/desarrollador", "https://www.example.com/tarvix"); }
 
 void Abrir_Direccion_Web(const QString& direccion) {
-    QUrl url = QUrl::fromUserInput(direccion.trimmed());
-    if (!url.isValid() || url.isEmpty()) return;
-    Abrir_Url(url);
+    const QString texto = direccion.trimmed();
+    if (texto.isEmpty()) return;  // no address at all: nothing to open
+    Abrir_O_Avisar(QUrl::fromUserInput(texto), texto);
 }
 
 }  // namespace abrir

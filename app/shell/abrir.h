@@ -14,6 +14,13 @@ namespace abrir {
 // Returns what the desktop answered; callers ignore it.
 bool Abrir_Url(const QUrl& url);
 
+// Opens `url` like Abrir_Url; when the desktop cannot open it, shows
+// "No se pudo abrir " + `nombre` + "." (critical icon, the system's title)
+// instead of failing silently. Returns whether it was opened.
+bool Abrir_O_Avisar(const QUrl& url, const QString& nombre);
+// The message alone: "No se pudo abrir " + `nombre` + ".".
+void Avisar_No_Abierto(const QString& nombre);
+
 // Replaces the opener; returns the previous one. An empty function restores
 // the desktop opener.
 using Abridor = std::function<bool(const QUrl&)>;
@@ -39,8 +46,9 @@ private:
 QString Direccion_Web_Fabricante();
 QString Direccion_Web_Desarrollador();
 
-// Opens one of the addresses above; a text that is no valid web address is
-// ignored.
+// Opens one of the addresses above. An address the desktop cannot open (or a
+// text that is no web address) shows "No se pudo abrir <address>."; an empty
+// text is ignored.
 void Abrir_Direccion_Web(const QString& direccion);
 
 }  // namespace abrir

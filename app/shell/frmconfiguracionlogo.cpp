@@ -236,8 +236,12 @@ void FrmConfiguracionLogo::dirDirectorio_Change() {
     if (!actual.isValid()) return;
     directorio_ = QDir::cleanPath(carpetas_->filePath(actual));
     filArchivo_->clear();
+    // Pictures of the kinds the report can print; the patterns match
+    // whatever the letter case of the extension (".GIF", ".Jpeg").
     const QStringList archivos = QDir(directorio_).entryList(
-        {QStringLiteral("*.gif"), QStringLiteral("*.bmp")}, QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase);
+        {QStringLiteral("*.gif"), QStringLiteral("*.bmp"), QStringLiteral("*.png"), QStringLiteral("*.jpg"),
+         QStringLiteral("*.jpeg")},
+        QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase);
     filArchivo_->addItems(archivos);
 }
 

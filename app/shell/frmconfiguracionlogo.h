@@ -1,7 +1,8 @@
 // The report owner's logo: the picture printed at the top left of every
 // calculation report. Opened from Configuración > Logo (form name
 // "frmConfiguracionLogo"). The user picks a place (drive or mounted volume),
-// a folder and a ".gif" or ".bmp" file; Aceptar stores the folder and the
+// a folder and a picture file (".gif", ".bmp", ".png", ".jpg" or ".jpeg", in
+// any letter case); Aceptar stores the folder and the
 // file name in the single row of Configuracion in Proyectos.db, creating the
 // row when there is none. Accepting without a file stores the folder and an
 // empty file name, which drops the logo from the reports. While the window is

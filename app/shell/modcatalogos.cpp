@@ -123,6 +123,8 @@ void Abrir_Catalogo(const QString& strClaveCatalogo) {
     QApplication::processEvents();
     const QString ruta = catalogos::Ruta_Catalogo(strClaveCatalogo);
     // Without the file there is nothing to hand to the viewer.
-    if (!strClaveCatalogo.isEmpty() && QFileInfo(ruta).isFile()) abrir::Abrir_Url(QUrl::fromLocalFile(ruta));
+    const bool abierto =
+        !strClaveCatalogo.isEmpty() && QFileInfo(ruta).isFile() && abrir::Abrir_Url(QUrl::fromLocalFile(ruta));
     QApplication::restoreOverrideCursor();
+    if (!abierto) abrir::Avisar_No_Abierto(QFileInfo(ruta).fileName());
 }

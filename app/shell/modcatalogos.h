@@ -37,6 +37,7 @@ QString Ruta_Catalogo(const QString& clave);
 }  // namespace catalogos
 
 // Opens the catalogue with that key in the desktop's PDF viewer (through
-// abrir::Abrir_Url), with the hourglass pointer meanwhile. A missing file or
-// no viewer opens nothing and reports nothing.
+// abrir::Abrir_Url), with the hourglass pointer meanwhile. A catalogue the
+// desktop cannot open (no viewer, or the file is missing) shows
+// "No se pudo abrir cat_<key>.pdf." instead of failing silently.
 void Abrir_Catalogo(const QString& strClaveCatalogo);

@@ -5,9 +5,12 @@
 -- The program creates the file from this script the first time it starts
 -- without one; an existing file is never touched.
 --
--- Names typed by the user compare and sort without regard to letter case or
--- accents ("Cálculo 1" and "CALCULO 1" are the same name): the collation FOLD
--- is registered by the program on every connection it opens.
+-- Names typed by the user compare without regard to letter case ("AÑO" and
+-- "año" are the same name); accents and the ñ count ("Año" and "Ano" are two
+-- names). In alphabetical order an accented letter sorts beside its base
+-- letter. The collation FOLD is registered by the program on every
+-- connection it opens. user_version 1 marks a file whose name indexes follow
+-- this comparison (older files get them rebuilt once at start-up).
 --
 -- Identifiers are AUTOINCREMENT so that an identifier is never given again
 -- after a delete; the program deletes a calculation's saved values together
@@ -47,3 +50,5 @@ CREATE TABLE Configuracion (
     con_DirectorioLogo TEXT,
     con_ArchivoLogo    TEXT
 );
+
+PRAGMA user_version = 1;

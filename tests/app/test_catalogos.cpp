@@ -118,15 +118,20 @@ TEST(AbrirCatalogo, OpensTheFileOfThePdfFolderWithThePointerBackToNormal) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-TEST(AbrirCatalogo, AMissingFileOpensNothingAndSaysNothing) {
+// A catalogue that cannot be opened is never a silent failure.
+TEST(AbrirCatalogo, AMissingFileOpensNothingAndSaysSo) {
     testsupport::CarpetaTemporal vacia;
     abrir::Grabador urls;
     msg::Grabador mensajes;
     Abrir_Catalogo(QStringLiteral("OrvelAT"));
     Abrir_Catalogo(QStringLiteral("NoExiste"));
-    Abrir_Catalogo(QString());
     EXPECT_TRUE(urls.urls.empty());
-    EXPECT_TRUE(mensajes.mensajes.empty());
+    EXPECT_EQ(mensajes.textos(), (QStringList{QStringLiteral("No se pudo abrir cat_OrvelAT.pdf."),
+                                              QStringLiteral("No se pudo abrir cat_NoExiste.pdf.")}));
+    for (const auto& m : mensajes.mensajes) {
+        EXPECT_EQ(m.titulo, msg::kTitulo);
+        EXPECT_EQ(m.icono, msg::Icono::Critico);
+    }
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
@@ -145,10 +150,20 @@ TEST(AbrirCatalogo, AProgramFolderWithBlanksInItsPath) {
     EXPECT_EQ(urls.urls[0].toLocalFile(), carpeta + "/PDF/cat_Fastemp.pdf");
 }
 
-TEST(AbrirCatalogo, AViewerThatFailsIsIgnored) {
-    auto anterior = abrir::Instalar_Abridor([](const QUrl&) { return false; });
+TEST(AbrirCatalogo, AFileTheDesktopCannotOpenShowsAMessage) {
+    msg::Grabador mensajes;
+    int intentos = 0;
+    auto anterior = abrir::Instalar_Abridor([&](const QUrl&) {
+        ++intentos;
+        return false;
+    });
     Abrir_Catalogo(QStringLiteral("Guantes"));
     abrir::Instalar_Abridor(std::move(anterior));
+    EXPECT_EQ(intentos, 1);
+    EXPECT_EQ(mensajes.textos(), QStringList{QStringLiteral("No se pudo abrir cat_Guantes.pdf.")});
+    ASSERT_EQ(mensajes.mensajes.size(), 1u);
+    EXPECT_EQ(mensajes.mensajes[0].titulo, msg::kTitulo);
+    // The pointer is back to normal before the message shows.
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 

@@ -164,6 +164,11 @@ TEST_F(Configuracion, LogoCreatesTheRowWithoutNameAndTheNameThenUpdatesThatRow) 
     img.fill(Qt::blue);
     ASSERT_TRUE(img.save(carpeta.filePath("logos/empresa.bmp"), "BMP"));
     ASSERT_TRUE(img.save(carpeta.filePath("logos/marca.GIF"), "BMP"));
+    // Pictures the report can also print, in any letter case.
+    ASSERT_TRUE(img.save(carpeta.filePath("logos/foto.PNG"), "PNG"));
+    ASSERT_TRUE(img.save(carpeta.filePath("logos/escudo.jpg"), "PNG"));
+    ASSERT_TRUE(img.save(carpeta.filePath("logos/sello.Jpeg"), "PNG"));
+    ASSERT_TRUE(img.save(carpeta.filePath("logos/plano.tif"), "PNG"));
     QFile notas(carpeta.filePath("logos/notas.txt"));
     ASSERT_TRUE(notas.open(QIODevice::WriteOnly));
     notas.close();
@@ -180,7 +185,7 @@ TEST_F(Configuracion, LogoCreatesTheRowWithoutNameAndTheNameThenUpdatesThatRow) 
     ASSERT_NE(lista, nullptr);
     QStringList archivos;
     for (int i = 0; i < lista->count(); ++i) archivos << lista->item(i)->text();
-    EXPECT_EQ(archivos, (QStringList{"empresa.bmp", "marca.GIF"}));
+    EXPECT_EQ(archivos, (QStringList{"empresa.bmp", "escudo.jpg", "foto.PNG", "marca.GIF", "sello.Jpeg"}));
     EXPECT_EQ(w->Archivo(), "");
     ASSERT_TRUE(w->Elegir_Archivo("empresa.bmp"));
     w->imgAceptar_Click();

@@ -6,8 +6,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLibraryInfo>
+#include <QPushButton>
 #include <QLabel>
 #include <QLockFile>
 #include <QMdiArea>
@@ -19,12 +24,14 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <chrono>
 #include <memory>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include "AppTestSupport.h"
 #include "Calculos.h"
+#include "Database.h"
 #include "Formularios.h"
 #include "General.h"
 #include "Mensajes.h"
@@ -193,6 +200,57 @@ TEST_F(Principal, MakersLabelOpensTheAddressOfTheSettings) {
     ASSERT_EQ(urls.urls.size(), 2u);
     EXPECT_EQ(urls.urls[0], QUrl(QStringLiteral("https://www.example.com/")));
     EXPECT_EQ(urls.urls[1], QUrl(QStringLiteral("https://www.example.org/cables/")));
+}
+
+TEST_F(Principal, AnAddressTheDesktopCannotOpenSaysSo) {
+    msg::Grabador g;
+    auto anterior = abrir::Instalar_Abridor([](const QUrl&) { return false; });
+    auto splash = std::make_unique<FrmSplash>();
+    ASSERT_TRUE(splash->Form_Load());
+    clic(splash->findChild<QLabel*>(QStringLiteral("Label1")));
+    abrir::Instalar_Abridor(std::move(anterior));
+    EXPECT_EQ(g.textos(), QStringList{QStringLiteral("No se pudo abrir https://www.example.com/.")});
+    ASSERT_EQ(g.mensajes.size(), 1u);
+    EXPECT_EQ(g.mensajes[0].titulo, msg::kTitulo);
+}
+
+// Qt's own dialogs and buttons take their texts from Qt's Spanish translation
+// when it is installed (it is a package of the setup).
+TEST_F(Principal, QtsOwnDialogsSpeakSpanish) {
+    const QString qm = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_es.qm");
+    if (!QFileInfo::exists(qm)) GTEST_SKIP() << "Qt's translations are not installed";
+    ASSERT_TRUE(Cargar_Traducciones_Qt());
+    EXPECT_TRUE(Cargar_Traducciones_Qt());  // a second call adds nothing
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancelar"));
+    EXPECT_EQ(QCoreApplication::translate("QPrintDialog", "Print"), QStringLiteral("Imprimir"));
+    QDialogButtonBox botones(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    EXPECT_EQ(botones.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancelar"));
+}
+
+// Each click or key press of the user starts a new action for the databases:
+// its statements get one wait for a locked file of their own.
+TEST_F(Principal, AUserClickOrKeyStartsANewDatabaseAction) {
+    tdb::setBusyWait(std::chrono::milliseconds(50));
+    QTemporaryDir dir;
+    const std::string archivo = dir.filePath(QStringLiteral("x.db")).toStdString();
+    tdb::Connection c, otro;
+    ASSERT_TRUE(c.create(archivo));
+    ASSERT_TRUE(c.executeScript("CREATE TABLE T (a)"));
+    ASSERT_TRUE(otro.open(archivo, tdb::OpenMode::ReadWrite));
+    ASSERT_TRUE(otro.executeScript("BEGIN EXCLUSIVE; INSERT INTO T VALUES (1);"));
+    Vigilar_Acciones_Usuario();
+    tdb::Recordset rs;
+    EXPECT_FALSE(c.query("SELECT a FROM T", rs));
+    EXPECT_EQ(tdb::busyWaitsStarted(), 1);
+    QWidget w;
+    QKeyEvent tecla(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QCoreApplication::sendEvent(&w, &tecla);
+    EXPECT_EQ(tdb::busyWaitsStarted(), 0);
+    EXPECT_FALSE(c.query("SELECT a FROM T", rs));
+    EXPECT_EQ(tdb::busyWaitsStarted(), 1);
+    clic(&w);
+    EXPECT_EQ(tdb::busyWaitsStarted(), 0);
+    otro.rollback();
 }
 
 TEST_F(Principal, CatalogueLabelOpensTheCatalogueWindowAndTheSplashStays) {

@@ -136,7 +136,8 @@ TEST_F(Guardado, NewProjectNamesAreCheckedAndAlwaysCloseTheFrame) {
         {QStringLiteral("   "), vacio},
         {QStringLiteral("Obra Norte"), QString()},
         {QStringLiteral("  obra norte "), existe},
-        {QStringLiteral("OBRA NÓRTE"), existe},
+        {QStringLiteral("OBRA NORTE"), existe},
+        {QStringLiteral("Obra Nórte"), QString()},  // an accent makes another name
         {QStringLiteral("D'Alessandro \"B\""), QString()},
         {QStringLiteral("d'alessandro \"b\""), existe},
     };
@@ -156,9 +157,9 @@ TEST_F(Guardado, NewProjectNamesAreCheckedAndAlwaysCloseTheFrame) {
         EXPECT_TRUE(Nombre(w)->text().isEmpty());
         EXPECT_EQ(Proyectos(w)->currentRow(), -1);
     }
-    EXPECT_EQ(Proyectos_En_Base(), (QStringList{"Obra Norte", "D'Alessandro \"B\""}));
-    EXPECT_EQ(Nombres(Proyectos(w)), (QStringList{"D'Alessandro \"B\"", "Obra Norte"}));
-    EXPECT_EQ(Contar("SELECT COUNT(*) FROM Proyectos WHERE pro_Fecha = ?", {proy::Fecha_Hoy().toStdString()}), 2);
+    EXPECT_EQ(Proyectos_En_Base(), (QStringList{"Obra Norte", "Obra Nórte", "D'Alessandro \"B\""}));
+    EXPECT_EQ(Nombres(Proyectos(w)), (QStringList{"D'Alessandro \"B\"", "Obra Norte", "Obra Nórte"}));
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM Proyectos WHERE pro_Fecha = ?", {proy::Fecha_Hoy().toStdString()}), 3);
 }
 
 TEST_F(Guardado, RenamingAProjectRefusesTakenAndEmptyNames) {
@@ -467,8 +468,9 @@ TEST_F(Guardado, ASaveWhenTheStoreHasGoneReportsAndCreatesNothing) {
     std::filesystem::remove(Base());
     g.mensajes.clear();
     Guardar(w);
-    EXPECT_FALSE(Textos().contains(kGuardado));
-    EXPECT_GE(g.mensajes.size(), 2u);
+    // The first failing lookup is shown and ends the save: never "not found".
+    ASSERT_EQ(g.mensajes.size(), 1u) << Textos().join(" | ").toStdString();
+    EXPECT_TRUE(Textos()[0].contains(QStringLiteral("Proyectos.db")));
     EXPECT_FALSE(std::filesystem::exists(Base()));
 }
 

@@ -1,5 +1,5 @@
 // The project store itself: creating Proyectos.db, names compared without
-// regard to case and accents, identifiers, deletions with their saved values,
+// regard to letter case (accents and ñ count), identifiers, deletions with their saved values,
 // the all-or-nothing save and the order rows are read back in.
 #include <QFile>
 #include <filesystem>
@@ -104,14 +104,15 @@ TEST(StoreCreation, ADamagedSchemaLeavesNoHalfBuiltStore) {
 
 // --- names ------------------------------------------------------------------------------
 
-TEST_F(Store, ProjectNamesCompareWithoutCaseAccentsOrOuterBlanks) {
+TEST_F(Store, ProjectNamesCompareWithoutLetterCaseOrOuterBlanksButWithAccents) {
     ASSERT_TRUE(proy::Insertar_Proyecto(QStringLiteral("  Planta Córdoba Ñandú ")));
     struct Caso {
         const char* nombre;
         bool existe;
     };
-    for (const Caso& c : {Caso{"Planta Córdoba Ñandú", true}, Caso{"PLANTA CORDOBA NANDU", true},
-                          Caso{"  planta córdoba ñandú  ", true}, Caso{"Planta Cordoba", false},
+    for (const Caso& c : {Caso{"Planta Córdoba Ñandú", true}, Caso{"PLANTA CÓRDOBA ÑANDÚ", true},
+                          Caso{"  planta córdoba ñandú  ", true}, Caso{"PLANTA CORDOBA NANDU", false},
+                          Caso{"Planta Córdoba Nandú", false}, Caso{"Planta Cordoba", false},
                           Caso{"Planta Córdoba Ñandú 2", false}})
         EXPECT_EQ(proy::Existe_Proyecto(QString::fromUtf8(c.nombre)), c.existe) << c.nombre;
     // Stored trimmed, as typed otherwise.
@@ -129,7 +130,8 @@ TEST_F(Store, NamesWithQuotesAreStoredAndFoundAsTyped) {
     EXPECT_EQ(lista->front().nombre, raro);
     const int p = lista->front().id;
     ASSERT_TRUE(proy::Insertar_Calculo(p, QStringLiteral("Cálculo 'A'"), QStringLiteral(" "), QStringLiteral("baja")));
-    EXPECT_TRUE(proy::Existe_Calculo(p, QStringLiteral("CALCULO 'a'")));
+    EXPECT_TRUE(proy::Existe_Calculo(p, QStringLiteral("CÁLCULO 'a'")));
+    EXPECT_FALSE(proy::Existe_Calculo(p, QStringLiteral("CALCULO 'a'")));
     const int id = proy::Obtener_Calculo_Id(p, QStringLiteral("cálculo 'a'"));
     EXPECT_GT(id, 0);
     const auto c = proy::Buscar_Calculo(raro, QStringLiteral("Cálculo 'A'"));

@@ -134,6 +134,55 @@ TEST(AccesoBD, RecordsetWithoutConnectionIsShownNotCrashed) {
     EXPECT_EQ(g.mensajes.size(), 2u);
 }
 
+// A database found damaged at start-up is never opened again: one message
+// with the program's text for the whole open-query-close, and no file access.
+TEST(AccesoBD, ADamagedDatabaseIsRefusedWithOneMessage) {
+    testsupport::CarpetaTemporal tmp;
+    ASSERT_TRUE(tmp.CrearBase("Proyectos.db", kProyectos));
+    ASSERT_TRUE(tmp.CrearBase("Cables.db", kCables));
+    msg::Grabador g;
+    const QString texto = QStringLiteral("La base de datos de proyectos está dañada.");
+    AccesoBD::Marcar_Base_Danada(QStringLiteral("Proyectos.mdb"), texto);
+    EXPECT_TRUE(AccesoBD::Base_Danada(QStringLiteral("PROYECTOS.MDB")));
+    EXPECT_FALSE(AccesoBD::Base_Danada(QStringLiteral("Cables.mdb")));
+    AccesoBD::Conexion cn;
+    AccesoBD::Recordset rs;
+    AccesoBD::Abrir_Conexion(cn, "Proyectos.mdb");
+    AccesoBD::Abrir_Recordset(cn, rs, "SELECT pro_Nombre FROM Proyectos");
+    ASSERT_TRUE(rs);
+    EXPECT_TRUE(rs->eof());
+    AccesoBD::Abrir_Recordset(cn, rs, "DELETE FROM Proyectos");
+    AccesoBD::Cerrar_Conexion(cn, rs);
+    EXPECT_FALSE(cn);
+    EXPECT_EQ(g.textos(), QStringList{texto});
+    EsMensajeDeError(g.mensajes[0]);
+    // The cable database is not concerned.
+    g.mensajes.clear();
+    AccesoBD::Abrir_Conexion(cn, "Cables.mdb");
+    AccesoBD::Abrir_Recordset(cn, rs, "SELECT COUNT(*) AS n FROM CORRIENTES_ADMISIBLES_NEW");
+    EXPECT_EQ(AccesoBD::Campo_Texto(rs, "n"), QStringLiteral("8"));
+    AccesoBD::Cerrar_Conexion(cn, rs);
+    EXPECT_TRUE(g.mensajes.empty());
+    AccesoBD::Olvidar_Bases_Danadas();
+    AccesoBD::Abrir_Conexion(cn, "Proyectos.mdb");
+    AccesoBD::Abrir_Recordset(cn, rs, "SELECT COUNT(*) AS n FROM Proyectos");
+    EXPECT_EQ(AccesoBD::Campo_Texto(rs, "n"), QStringLiteral("2"));
+    AccesoBD::Cerrar_Conexion(cn, rs);
+    EXPECT_TRUE(g.mensajes.empty());
+}
+
+// A file another program holds is said in Spanish; other failures keep the
+// database's own description.
+TEST(AccesoBD, ALockedFileIsDescribedInSpanish) {
+    for (int codigo : {5, 6, 5 | (1 << 8)}) {  // SQLITE_BUSY, SQLITE_LOCKED, SQLITE_BUSY_RECOVERY
+        tdb::Error e{codigo, "database is locked"};
+        EXPECT_TRUE(AccesoBD::Descripcion_Error(e).startsWith(
+            QStringLiteral("La base de datos está siendo usada por otro programa")))
+            << codigo;
+    }
+    EXPECT_EQ(AccesoBD::Descripcion_Error(tdb::Error{1, "no such table: X"}), QStringLiteral("no such table: X"));
+}
+
 TEST(FormaAgrupamiento, CodeForCableSupplyAndUtilisation) {
     testsupport::CarpetaTemporal tmp;
     ASSERT_TRUE(tmp.CrearBase("Cables.db", kCables));

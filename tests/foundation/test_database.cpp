@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <chrono>
 #include <fstream>
+#include <vector>
 
 #include "Database.h"
 #include "TextFold.h"
@@ -253,14 +255,141 @@ TEST(ProgramFolder, LogicalNamesMapToFiles) {
     tdb::setProgramFolder({});
 }
 
-TEST(Fold, CaseAndAccentsFoldAway) {
-    EXPECT_EQ(tdb::foldText("Cálculo ÑANDÚ Über"), "calculo nandu uber");
+// Names compare without regard to letter case only: accents and the ñ keep
+// two names apart. Expected foldings from the Unicode case-folding table.
+TEST(Fold, LetterCaseFoldsAwayAccentsStay) {
+    struct Caso {
+        const char* a;
+        const char* b;
+        bool iguales;
+    };
+    const Caso casos[] = {
+        {"AÑO", "año", true},
+        {"Año", "Ano", false},
+        {"AÑO", "ANO", false},
+        {"Éxito", "éxito", true},
+        {"ÉXITO", "exito", false},
+        {"Ñandú Über", "ñANDÚ üBER", true},
+        {"Cálculo 1", "CALCULO 1", false},
+        {"ŁÓDŹ", "łódź", true},            // Latin Extended-A pairs
+        {"ΣΟΦΊΑ", "σοφία", true},          // Greek, accented capital
+        {"ПРОЕКТ", "проект", true},        // Cyrillic
+        {"Ｔａｂｌｅｒｏ", "ＴＡＢＬＥＲＯ", true},  // full-width
+        {"STRASSE", "straße", false},      // simple folding: ß is one letter
+        {"Tablero  B", "tablero B", false},
+        {"", "", true},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(tdb::foldText(c.a) == tdb::foldText(c.b), c.iguales) << c.a << " / " << c.b;
+        EXPECT_EQ(tdb::compareFolded(c.a, c.b) == 0, c.iguales) << c.a << " / " << c.b;
+    }
+    EXPECT_EQ(tdb::foldText("ÉXITO Ñandú"), "éxito ñandú");
+    // Bytes that are no UTF-8 are kept, never dropped or merged.
+    EXPECT_EQ(tdb::foldText("A\xff" "B"), "a\xff" "b");
+    EXPECT_EQ(tdb::foldText("\xc3"), "\xc3");
+}
+
+TEST(Fold, TheCollationDecidesUniqueNamesAndAlphabeticalOrder) {
     TempFolder tmp;
     tdb::Connection c;
-    ASSERT_TRUE(c.open(makeDb(tmp.path(), "CREATE TABLE N (Nombre TEXT COLLATE NOCASE);"
-                                          "INSERT INTO N VALUES ('Edificio Central');"),
-                       tdb::OpenMode::ReadOnly));
+    ASSERT_TRUE(c.open(makeDb(tmp.path(), "CREATE TABLE N (Nombre TEXT COLLATE FOLD);"
+                                          "CREATE UNIQUE INDEX ix ON N (Nombre COLLATE FOLD);"),
+                       tdb::OpenMode::ReadWrite));
+    for (const char* n : {"Bosque", "Año", "alamo", "Ano", "Álamo", "Éxito", "zona"})
+        EXPECT_TRUE(c.execute("INSERT INTO N VALUES (?)", {n})) << n;
+    // Differing only in letter case is the same name.
+    tdb::Error err;
+    for (const char* n : {"AÑO", "ÁLAMO", "éxito", "BOSQUE"}) EXPECT_FALSE(c.execute("INSERT INTO N VALUES (?)", {n}, &err)) << n;
     tdb::Recordset rs;
-    ASSERT_TRUE(c.query("SELECT Nombre FROM N WHERE fold(Nombre) = fold(?)", {tdb::Value("EDIFÍCIO CENTRAL")}, rs));
+    ASSERT_TRUE(c.query("SELECT Nombre FROM N WHERE Nombre = ?", {"año"}, rs));
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.get("Nombre").toString(), "Año");
+    ASSERT_TRUE(c.query("SELECT Nombre FROM N WHERE Nombre = ?", {"ANO"}, rs));
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.get("Nombre").toString(), "Ano");
+    // An accented letter sorts beside its base letter, not after the z.
+    ASSERT_TRUE(c.query("SELECT Nombre FROM N ORDER BY Nombre", rs));
+    std::vector<std::string> orden;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) orden.push_back(rs.get("Nombre").toString());
+    EXPECT_EQ(orden, (std::vector<std::string>{"alamo", "Álamo", "Ano", "Año", "Bosque", "Éxito", "zona"}));
+    ASSERT_TRUE(c.query("SELECT Nombre FROM N WHERE fold(Nombre) = fold(?)", {"ÉXITO"}, rs));
     EXPECT_EQ(rs.recordCount(), 1);
+}
+
+// --- a file locked by another connection ---------------------------------------
+
+namespace {
+
+// A file whose lock another connection takes: BEGIN EXCLUSIVE keeps readers
+// out as well as writers, BEGIN IMMEDIATE only other writers.
+struct Bloqueo {
+    TempFolder tmp;
+    fs::path file = makeDb(tmp.path(), kFixture);
+    tdb::Connection otro;
+    Bloqueo() { EXPECT_TRUE(otro.open(file, tdb::OpenMode::ReadWrite)); }
+    void tomar(const char* begin) {
+        EXPECT_TRUE(otro.executeScript(begin));
+        EXPECT_TRUE(otro.execute("UPDATE CORRIENTES_ADMISIBLES_NEW SET PrXM = 1"));
+    }
+};
+
+constexpr int kBusy = 5;  // SQLITE_BUSY
+
+}  // namespace
+
+TEST(Busy, WithoutUserActionsEveryStatementWaitsOnItsOwn) {
+    tdb::setBusyWait(std::chrono::milliseconds(60));
+    Bloqueo b;
+    tdb::Connection c;
+    ASSERT_TRUE(c.open(b.file, tdb::OpenMode::ReadWrite));
+    b.tomar("BEGIN EXCLUSIVE");
+    tdb::Recordset rs;
+    tdb::Error err;
+    EXPECT_FALSE(c.query("SELECT PrXM FROM CORRIENTES_ADMISIBLES_NEW", rs, &err));
+    EXPECT_FALSE(c.query("SELECT IdCable FROM CORRIENTES_ADMISIBLES_NEW", rs, &err));
+    EXPECT_EQ(err.code & 0xFF, kBusy);
+    EXPECT_EQ(tdb::busyWaitsStarted(), 2);
+}
+
+TEST(Busy, OneUserActionWaitsOnceWhateverItsStatements) {
+    tdb::setBusyWait(std::chrono::milliseconds(100));
+    Bloqueo b;
+    tdb::Connection c, d;
+    ASSERT_TRUE(c.open(b.file, tdb::OpenMode::ReadWrite));
+    ASSERT_TRUE(d.open(b.file, tdb::OpenMode::ReadWrite));
+    b.tomar("BEGIN EXCLUSIVE");
+    tdb::startUserAction();
+    tdb::Recordset rs;
+    tdb::Error err;
+    EXPECT_FALSE(c.query("SELECT PrXM FROM CORRIENTES_ADMISIBLES_NEW", rs, &err));
+    EXPECT_FALSE(c.query("SELECT IdCable FROM CORRIENTES_ADMISIBLES_NEW", rs, &err));
+    EXPECT_FALSE(d.execute("UPDATE CORRIENTES_ADMISIBLES_NEW SET PrXM = 2", {}, &err));
+    EXPECT_EQ(err.code & 0xFF, kBusy);
+    EXPECT_EQ(tdb::busyWaitsStarted(), 1);
+
+    // The next action may wait again; once the lock has gone, statements run.
+    tdb::startUserAction();
+    EXPECT_EQ(tdb::busyWaitsStarted(), 0);
+    ASSERT_TRUE(b.otro.rollback());
+    ASSERT_TRUE(c.query("SELECT PrXM FROM CORRIENTES_ADMISIBLES_NEW WHERE IdSeccion = 4", rs, &err)) << err.text;
+    EXPECT_DOUBLE_EQ(rs.get("PrXM").toDouble(), 12.5);  // the other connection's change was rolled back
+    EXPECT_EQ(tdb::busyWaitsStarted(), 0);
+}
+
+TEST(Busy, AWriterWaitsForAnotherWritersTransactionReadersDoNot) {
+    tdb::setBusyWait(std::chrono::milliseconds(100));
+    Bloqueo b;
+    tdb::Connection c;
+    ASSERT_TRUE(c.open(b.file, tdb::OpenMode::ReadWrite));
+    b.tomar("BEGIN IMMEDIATE");
+    tdb::startUserAction();
+    tdb::Recordset rs;
+    tdb::Error err;
+    ASSERT_TRUE(c.query("SELECT PrXM FROM CORRIENTES_ADMISIBLES_NEW WHERE IdSeccion = 4", rs, &err));
+    EXPECT_DOUBLE_EQ(rs.get("PrXM").toDouble(), 12.5);  // the committed value
+    EXPECT_EQ(tdb::busyWaitsStarted(), 0);
+    EXPECT_FALSE(c.begin(&err));
+    EXPECT_EQ(err.code & 0xFF, kBusy);
+    EXPECT_FALSE(c.execute("DELETE FROM CORRIENTES_ADMISIBLES_NEW", {}, &err));
+    EXPECT_EQ(tdb::busyWaitsStarted(), 1);
 }

@@ -1,0 +1,359 @@
+// The projects database when it is damaged or held by another program: the
+// start-up check, one message and a file left untouched, one wait per user
+// action and a failed lookup never taken for "not found". Also what counts as
+// a chosen project in the save window and as a running wizard in the browser.
+#include <QAction>
+#include <QFile>
+#include <QItemSelectionModel>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QLineEdit>
+#include <QTreeWidget>
+#include <chrono>
+#include <functional>
+#include <filesystem>
+#include <fstream>
+
+#include "AccesoBD.h"
+#include "botonimagen.h"
+#include "frmbtproyectoscalculos.h"
+#include "frmmtproyectoscalculos.h"
+#include "frmproyectoscalculos.h"
+#include "mdimoltrentarvix2.h"
+#include "test_projects_comun.h"
+#include "ventanas.h"
+
+namespace fs = std::filesystem;
+using msg::Respuesta;
+using Formularios::Nivel;
+
+namespace {
+
+const QString kGuardar = QStringLiteral("¿Está seguro que desea guardar el cálculo?");
+const QString kGuardado = QStringLiteral("El cálculo fue guardado correctamente.");
+const QString kNoSeEncuentra = QStringLiteral("No se encuentra el cálculo seleccionado en la base de datos.");
+const QString kAbrir = QStringLiteral("¿Está seguro que desea abrir el cálculo?");
+const QString kSinDatos = QStringLiteral("No hay datos para el cálculo seleccionado.");
+
+QListWidget* Proyectos(QWidget* w) { return w->findChild<QListWidget*>(QStringLiteral("lstProyectos")); }
+QTreeWidget* Calculos_(QWidget* w) { return w->findChild<QTreeWidget*>(QStringLiteral("lvwCalculos")); }
+void Boton(QWidget* w, const char* nombre) { w->findChild<BotonImagen*>(QLatin1String(nombre))->click(); }
+
+void Menu(QWidget* w, const char* clave) {
+    QAction* a = w->findChild<QAction*>(QLatin1String(clave));
+    ASSERT_NE(a, nullptr) << clave;
+    a->trigger();
+}
+
+std::string Bytes(const fs::path& f) {
+    std::ifstream in(f, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The text the locked-file failure is shown with.
+QString TextoBloqueo() {
+    tdb::Error e;
+    e.code = 5;  // SQLITE_BUSY
+    e.text = "database is locked";
+    return AccesoBD::Descripcion_Error(e);
+}
+
+class ProyectosBD : public pt::Almacen {
+protected:
+    void SetUp() override {
+        pt::Almacen::SetUp();
+        tdb::setBusyWait(std::chrono::milliseconds(150));
+        anteriorArrancador_ =
+            FrmProyectosCalculos::Instalar_Arrancador([this](FrmProyectosCalculos::Asistente a) { arrancados.push_back(a); });
+    }
+    void TearDown() override {
+        FrmProyectosCalculos::Instalar_Arrancador(anteriorArrancador_);
+        if (otro_.isOpen()) otro_.rollback();
+        otro_.close();
+        pt::Almacen::TearDown();
+        AccesoBD::Olvidar_Bases_Danadas();
+    }
+    void CerrarVentanas() override {
+        delete FrmProyectosCalculos::Abierta();
+        delete FrmBTProyectosCalculos::Abierta();
+        delete FrmMTProyectosCalculos::Abierta();
+    }
+
+    // Another program takes the store's lock and keeps it.
+    void Bloquear(const char* begin) {
+        ASSERT_TRUE(otro_.open(Base(), tdb::OpenMode::ReadWrite));
+        ASSERT_TRUE(otro_.executeScript(begin));
+        ASSERT_TRUE(otro_.execute("UPDATE Proyectos SET pro_Fecha = '31/12/2030'"));
+    }
+    void Liberar() {
+        otro_.rollback();
+        otro_.close();
+    }
+
+    // Messages shown with the database error box (no icon).
+    int ErroresDeBase() const {
+        int n = 0;
+        for (const auto& m : g.mensajes) n += m.icono == msg::Icono::Ninguno ? 1 : 0;
+        return n;
+    }
+
+    std::vector<FrmProyectosCalculos::Asistente> arrancados;
+
+private:
+    tdb::Connection otro_;
+    FrmProyectosCalculos::Arrancador anteriorArrancador_;
+};
+
+}  // namespace
+
+// --- a damaged file ---------------------------------------------------------------
+
+TEST_F(ProyectosBD, ADamagedFileIsSaidOnceAtStartAndNeverTouched) {
+    struct Caso {
+        const char* nombre;
+        std::function<void(const fs::path&)> danar;
+    };
+    const Caso casos[] = {
+        {"bytes que no son una base",
+         [](const fs::path& f) {
+             std::ofstream out(f, std::ios::binary | std::ios::trunc);
+             for (int i = 0; i < 4096; ++i) out << static_cast<char>((i * 37 + 11) % 256);
+         }},
+        {"una base SQLite sin la tabla de valores",
+         [](const fs::path& f) {
+             fs::remove(f);
+             tdb::Connection c;
+             ASSERT_TRUE(c.create(f));
+             ASSERT_TRUE(c.executeScript("CREATE TABLE Proyectos (ProyectoId INTEGER PRIMARY KEY, pro_Nombre TEXT, "
+                                         "pro_Fecha TEXT);"
+                                         "CREATE TABLE CalculosPorProyecto (CalculoId INTEGER PRIMARY KEY, "
+                                         "ProyectoId INTEGER, cal_Nombre TEXT, cal_Tipo TEXT, cal_Tension TEXT, "
+                                         "cal_Fecha TEXT);"
+                                         "CREATE TABLE Configuracion (con_Nombre TEXT, con_DirectorioLogo TEXT, "
+                                         "con_ArchivoLogo TEXT);"
+                                         "INSERT INTO Proyectos (pro_Nombre) VALUES ('Obra');"));
+         }},
+        {"una tabla sin una de sus columnas",
+         [](const fs::path& f) {
+             tdb::Connection c;
+             ASSERT_TRUE(c.open(f, tdb::OpenMode::ReadWrite));
+             ASSERT_TRUE(c.executeScript("DROP TABLE Configuracion; CREATE TABLE Configuracion (con_Nombre TEXT);"));
+         }},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        QString error;
+        fs::remove(Base());
+        ASSERT_TRUE(proy::Asegurar_Base_Proyectos(&error)) << error.toStdString();
+        caso.danar(Base());
+        const std::string antes = Bytes(Base());
+        const auto fecha = fs::last_write_time(Base());
+        g.mensajes.clear();
+
+        EXPECT_FALSE(proy::Preparar_Base_Proyectos());
+        EXPECT_FALSE(proy::Base_Proyectos_Disponible());
+        ASSERT_EQ(Textos(), QStringList{proy::Mensaje_Base_Danada()});
+        EXPECT_TRUE(Textos()[0].startsWith(QStringLiteral("La base de datos de proyectos está dañada: ") +
+                                           QString::fromStdString(Base().string()) + QStringLiteral(". ")));
+        EXPECT_TRUE(Textos()[0].contains(QStringLiteral("no fue modificado")));
+        EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Critico);
+        EXPECT_EQ(g.mensajes[0].titulo, msg::kTitulo);
+
+        // The project windows refuse to open and say why, once each.
+        g.mensajes.clear();
+        EXPECT_EQ(FrmProyectosCalculos::Mostrar(), nullptr);
+        EXPECT_EQ(FrmBTProyectosCalculos::Mostrar(), nullptr);
+        EXPECT_EQ(FrmMTProyectosCalculos::Mostrar(), nullptr);
+        EXPECT_EQ(Textos(), QStringList(3, proy::Mensaje_Base_Danada()));
+        // A reader of the store (the report's owner name, a restore) gets one
+        // message and no rows; the file is not opened.
+        g.mensajes.clear();
+        AccesoBD::Conexion cn;
+        AccesoBD::Recordset rs;
+        AccesoBD::Abrir_Conexion(cn, QStringLiteral("Proyectos.mdb"));
+        AccesoBD::Abrir_Recordset(cn, rs, QStringLiteral("SELECT con_Nombre FROM Configuracion"));
+        ASSERT_TRUE(rs);
+        EXPECT_TRUE(rs->eof());
+        AccesoBD::Abrir_Recordset(cn, rs, QStringLiteral("INSERT INTO Configuracion (con_Nombre) VALUES ('x')"));
+        AccesoBD::Cerrar_Conexion(cn, rs);
+        EXPECT_EQ(Textos(), QStringList{proy::Mensaje_Base_Danada()});
+        g.mensajes.clear();
+        EXPECT_FALSE(proy::Leer_Proyectos().has_value());
+        EXPECT_FALSE(proy::Insertar_Proyecto(QStringLiteral("Nueva")));
+        EXPECT_EQ(Textos().size(), 2);
+
+        EXPECT_EQ(Bytes(Base()), antes);
+        EXPECT_EQ(fs::last_write_time(Base()), fecha);
+    }
+}
+
+TEST_F(ProyectosBD, TheMainWindowsProjectMenuRefusesCleanlyWithADamagedStore) {
+    {
+        std::ofstream out(Base(), std::ios::binary | std::ios::trunc);
+        out << std::string(2048, 'x');
+    }
+    ASSERT_FALSE(proy::Preparar_Base_Proyectos());
+    MdiMoltrenTarvix2 mdi;
+    g.mensajes.clear();
+    mdi.Menu(QStringLiteral("mnuProyectosCalculos"))->trigger();
+    EXPECT_EQ(Textos(), QStringList{proy::Mensaje_Base_Danada()});
+    EXPECT_EQ(FrmProyectosCalculos::Abierta(), nullptr);
+}
+
+TEST_F(ProyectosBD, ASoundStoreStartsSilentlyAndAnOlderOneGetsItsNameIndexesRebuiltOnce) {
+    const int p = NuevoProyecto("Año");
+    NuevoCalculo(p, "Tablero");
+    ASSERT_TRUE(Sql("PRAGMA user_version = 0"));
+    g.mensajes.clear();
+    EXPECT_TRUE(proy::Preparar_Base_Proyectos());
+    EXPECT_TRUE(proy::Base_Proyectos_Disponible());
+    EXPECT_TRUE(Textos().isEmpty());
+    EXPECT_EQ(Contar("PRAGMA user_version"), 1);
+    EXPECT_EQ(Consulta("PRAGMA integrity_check").get("integrity_check").toString(), "ok");
+    EXPECT_TRUE(proy::Existe_Proyecto(QStringLiteral("AÑO")));
+    EXPECT_FALSE(proy::Existe_Proyecto(QStringLiteral("Ano")));
+    // A missing file is created, as on the first start.
+    fs::remove(Base());
+    EXPECT_TRUE(proy::Preparar_Base_Proyectos());
+    EXPECT_TRUE(fs::exists(Base()));
+    EXPECT_TRUE(Textos().isEmpty());
+}
+
+TEST_F(ProyectosBD, AStoreLockedByAnotherProgramAtStartIsNotTakenForDamaged) {
+    Bloquear("BEGIN EXCLUSIVE");
+    tdb::startUserAction();
+    g.mensajes.clear();
+    EXPECT_TRUE(proy::Preparar_Base_Proyectos());
+    EXPECT_TRUE(proy::Base_Proyectos_Disponible());
+    EXPECT_TRUE(Textos().isEmpty());
+}
+
+// --- a file locked by another program ----------------------------------------------
+
+// The save window while another program holds the store: one wait, one error
+// message (the database's failure, in Spanish), the saved rows untouched and
+// never "not found" or a confirmation.
+TEST_F(ProyectosBD, ASaveWhileTheStoreIsLockedWaitsOnceAndSaysSoOnce) {
+    struct Caso {
+        Nivel nivel;
+        const char* bloqueo;
+    };
+    for (const Caso& caso : {Caso{Nivel::BT, "BEGIN IMMEDIATE"}, Caso{Nivel::BT, "BEGIN EXCLUSIVE"},
+                             Caso{Nivel::MT, "BEGIN IMMEDIATE"}, Caso{Nivel::MT, "BEGIN EXCLUSIVE"}}) {
+        SCOPED_TRACE(std::string(caso.nivel == Nivel::BT ? "BT " : "MT ") + caso.bloqueo);
+        Sql("DELETE FROM DatosPorCalculo");
+        Sql("DELETE FROM CalculosPorProyecto");
+        Sql("DELETE FROM Proyectos");
+        const int p = NuevoProyecto("Obra");
+        const int c = NuevoCalculo(p, "uno", "Completo", caso.nivel == Nivel::BT ? "Baja" : "Media");
+        const std::vector<pt::Fila> viejas = {{"frmBTPantalla03", "Option1", "1"}};
+        Guardar_Filas(c, viejas);
+        pt::LimpiarEstado();
+        if (caso.nivel == Nivel::BT)
+            pt::Llenar_Estado_BT();
+        else
+            pt::Llenar_Estado_MT();
+        QPointer<QWidget> w = caso.nivel == Nivel::BT ? static_cast<QWidget*>(FrmBTProyectosCalculos::Mostrar())
+                                                      : static_cast<QWidget*>(FrmMTProyectosCalculos::Mostrar());
+        ASSERT_FALSE(w.isNull());
+        ASSERT_EQ(Calculos_(w)->topLevelItemCount(), 1);
+
+        Bloquear(caso.bloqueo);
+        tdb::startUserAction();
+        g.mensajes.clear();
+        g.respuestas = {Respuesta::Si, Respuesta::Si};
+        Boton(w, "imgGuardar");
+
+        EXPECT_EQ(ErroresDeBase(), 1) << Textos().join(" | ").toStdString();
+        EXPECT_TRUE(Textos().contains(TextoBloqueo()));
+        for (const QString& t : {kNoSeEncuentra, kGuardado}) EXPECT_FALSE(Textos().contains(t)) << t.toStdString();
+        for (const QString& t : Textos()) EXPECT_FALSE(t.startsWith(QStringLiteral("No existen"))) << t.toStdString();
+        EXPECT_EQ(tdb::busyWaitsStarted(), 1);
+
+        Liberar();
+        EXPECT_EQ(Filas(c), viejas);
+        // With the lock gone the next save goes through.
+        tdb::startUserAction();
+        g.mensajes.clear();
+        g.respuestas = {Respuesta::Si, Respuesta::Si};
+        Boton(w, "imgGuardar");
+        EXPECT_TRUE(Textos().contains(kGuardado)) << Textos().join(" | ").toStdString();
+        EXPECT_EQ(ErroresDeBase(), 0);
+        CerrarVentanas();
+    }
+}
+
+TEST_F(ProyectosBD, ReopeningWhileTheStoreIsLockedSaysTheFailureNotNoData) {
+    const int p = NuevoProyecto("Obra");
+    const int c = NuevoCalculo(p, "uno", "Completo", "Baja");
+    Guardar_Filas(c, {{"frmBTPantalla03", "Option1", "1"}});
+    QPointer<FrmProyectosCalculos> w = FrmProyectosCalculos::Mostrar();
+    Proyectos(w)->setCurrentRow(0);
+    ASSERT_EQ(FrmProyectosCalculos::strCalculoNombre(), QStringLiteral("uno"));
+    Bloquear("BEGIN EXCLUSIVE");
+    tdb::startUserAction();
+    g.mensajes.clear();
+    Boton(w, "imgAbrir");
+    EXPECT_EQ(Textos(), (QStringList{kAbrir, TextoBloqueo()}));
+    EXPECT_TRUE(arrancados.empty());
+    EXPECT_FALSE(w.isNull());
+    EXPECT_EQ(proy::Calculo_Reabierto(Nivel::BT), 0);
+    Liberar();
+    tdb::startUserAction();
+    g.mensajes.clear();
+    Boton(w, "imgAbrir");
+    EXPECT_EQ(Textos(), QStringList{kAbrir});
+    EXPECT_EQ(arrancados.size(), 1u);
+}
+
+// --- what counts as a choice ----------------------------------------------------------
+
+// After a refill the project list has no selected row; the list taking the
+// keyboard focus makes a row current without selecting it, and that row is
+// not a chosen project.
+TEST_F(ProyectosBD, ACurrentRowThatIsNotSelectedIsNoChosenProject) {
+    NuevoProyecto("Alfa");
+    const int beta = NuevoProyecto("Beta");
+    NuevoCalculo(beta, "uno");
+    pt::Llenar_Estado_BT();
+    auto* w = FrmBTProyectosCalculos::Mostrar();
+    // A refused new name refills the list without a selection.
+    Menu(w, "ProyectoNuevo");
+    w->findChild<QLineEdit*>(QStringLiteral("txtNombre"))->setText(QStringLiteral("alfa"));
+    w->findChild<QPushButton*>(QStringLiteral("cmdAceptar"))->click();
+    QListWidget* lista = Proyectos(w);
+    ASSERT_EQ(lista->count(), 2);
+    ASSERT_TRUE(lista->selectedItems().isEmpty());
+    lista->selectionModel()->setCurrentIndex(lista->model()->index(1, 0), QItemSelectionModel::NoUpdate);
+    ASSERT_EQ(lista->currentRow(), 1);
+    ASSERT_TRUE(lista->selectedItems().isEmpty());
+
+    g.mensajes.clear();
+    Menu(w, "ProyectoEliminar");
+    EXPECT_TRUE(Textos().isEmpty());  // nothing asked, nothing deleted
+    EXPECT_EQ(Contar("SELECT COUNT(*) FROM Proyectos"), 2);
+    // Guardar chooses the first project itself, not the current row.
+    Boton(w, "imgGuardar");
+    EXPECT_EQ(Textos(), QStringList{QStringLiteral("No existen Cálculos dados de alta para el Proyecto Alfa.")});
+    ASSERT_EQ(lista->selectedItems().size(), 1);
+    EXPECT_EQ(lista->selectedItems().first()->text(), QStringLiteral("Alfa"));
+}
+
+// The zone map may stay open after its calculation ended: it is a picture, not
+// a running wizard, and reopening a calculation works with it open.
+TEST_F(ProyectosBD, TheZoneMapLeftOpenIsNoRunningWizard) {
+    FrmProyectosCalculos::Instalar_Detector({});
+    const int p = NuevoProyecto("Obra");
+    const int c = NuevoCalculo(p, "bt", "Completo", "Baja");
+    Guardar_Filas(c, {{"frmBTPantalla03", "Option1", "1"}});
+    auto mapa = std::make_unique<QWidget>();
+    mapa->setObjectName(QStringLiteral("frmBTPantallaMapa"));
+    mapa->show();
+    QPointer<FrmProyectosCalculos> w = FrmProyectosCalculos::Mostrar();
+    Proyectos(w)->setCurrentRow(0);
+    g.mensajes.clear();
+    Boton(w, "imgAbrir");
+    EXPECT_EQ(Textos(), QStringList{kAbrir});
+    EXPECT_EQ(arrancados, std::vector<FrmProyectosCalculos::Asistente>{FrmProyectosCalculos::Asistente::BajaCompleto});
+}
