@@ -29,6 +29,7 @@
 #include "General.h"
 #include "Mensajes.h"
 #include "botonimagen.h"
+#include "camposnumericos.h"
 #include "impresion.h"
 #include "Utilidades.h"
 #include "mdimoltrentarvix2.h"
@@ -165,19 +166,18 @@ public:
         if (objeto != observado_) return false;
         if (evento->type() != QEvent::FocusIn && evento->type() != QEvent::FocusOut) return false;
         const auto razon = static_cast<QFocusEvent*>(evento)->reason();
-        // Only a move between the fields of the screen counts, not another
-        // window taking or giving back the focus.
-        if (razon == Qt::ActiveWindowFocusReason || razon == Qt::PopupFocusReason) return false;
+        // Only a move between the fields of the screen formats the text, not
+        // another window taking or giving back the focus; but every way in
+        // selects the whole text, so that typing replaces it.
+        if (!campos::Foco_Propio(evento)) {
+            if (evento->type() == QEvent::FocusIn) campos::Seleccionar_Todo(campo_, razon);
+            return false;
+        }
         QString texto = campo_->text();
         const QString normal = General::Normalizar_Numero(texto);
         if (evento->type() == QEvent::FocusIn) {
             campo_->setText(General::Formatear_Texto(normal, QStringLiteral("0.00")));
-            QPointer<QLineEdit> c(campo_);
-            campo_->selectAll();
-            // A click places the caret after the focus event: select again.
-            QTimer::singleShot(0, campo_, [c] {
-                if (c) c->selectAll();
-            });
+            campos::Seleccionar_Todo(campo_, razon);
         } else {
             campo_->setText(General::Formatear_Texto(normal, mascara_));
         }
