@@ -20,8 +20,10 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "AccesoBD.h"
 #include "CalcInterface.h"
@@ -44,6 +46,8 @@ constexpr int kAnchoContenido = 509;
 constexpr int kAltoContenido = 400;
 constexpr int kAltoEncabezado = 25;
 const QColor kColorSecuencia(224, 237, 250);
+// Pixels added to the largest step as built (see Tamano_Pasos).
+constexpr int kHolguraPasos = 12;
 
 // What the frame needs of each voltage level.
 struct Perfil {
@@ -434,10 +438,76 @@ void PantallaAsistente::Resaltar_Secuencia() {
 }
 
 void PantallaAsistente::Centrar_Formulario() {
-    if (ficha_.tipo == Tipo::Aviso)
+    if (ficha_.tipo == Tipo::Aviso) {
         Centrar_En_Pantalla();
-    else
-        ::Centrar_Formulario(this);
+        return;
+    }
+    ::Centrar_Formulario(this);
+    if (!Es_Dialogo()) return;
+    // Over the step of the wizard, wherever the user has put it.
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    MdiMoltrenTarvix2* mdi = MdiPrincipal();
+    if (!sub || !mdi) return;
+    for (PantallaAsistente* paso : asistente::Cargadas(ficha_.nivel)) {
+        auto* subPaso = qobject_cast<QMdiSubWindow*>(paso->parentWidget());
+        if (paso == this || !paso->Es_Paso() || !subPaso || !subPaso->isVisible()) continue;
+        const QRect marco = subPaso->geometry();
+        const QSize cliente = mdi->Area()->viewport()->size();
+        int x = marco.x() + (marco.width() - sub->width()) / 2;
+        int y = marco.y() + (marco.height() - sub->height()) / 2;
+        x = std::clamp(x, 0, std::max(0, cliente.width() - sub->width()));
+        y = std::clamp(y, 0, std::max(0, cliente.height() - sub->height()));
+        sub->move(x, y);
+        return;
+    }
+}
+
+namespace {
+
+struct MedidaPasos {
+    QSize tamano;
+    bool medida = false;
+};
+
+MedidaPasos& medidaPasos(Nivel nivel) {
+    static MedidaPasos medidas[2];
+    return medidas[nivel == Nivel::BT ? 0 : 1];
+}
+
+}  // namespace
+
+QSize PantallaAsistente::Tamano_Pasos(Nivel nivel) {
+    MedidaPasos& m = medidaPasos(nivel);
+    if (!m.medida) {
+        m.medida = true;
+        // Each step as built, before any load: its controls and layout.
+        for (const QString& nombre : asistente::Nombres_Pasos(nivel)) {
+            const asistente::Fabrica fabrica = asistente::Fabrica_De(nombre);
+            if (!fabrica) continue;
+            std::unique_ptr<PantallaAsistente> paso;
+            try {
+                paso.reset(fabrica());
+            } catch (...) {
+                continue;
+            }
+            if (!paso) continue;
+            paso->ensurePolished();
+            m.tamano = m.tamano.expandedTo(paso->QWidget::sizeHint());
+        }
+        // Room for what the loads put into the controls (a grid's rows, a
+        // caption's text), which makes a step a few pixels larger than built.
+        if (!m.tamano.isEmpty()) m.tamano += QSize(kHolguraPasos, kHolguraPasos);
+    }
+    return m.tamano;
+}
+
+QSize PantallaAsistente::sizeHint() const {
+    const QSize propio = QWidget::sizeHint();
+    if (!Es_Paso()) return propio;
+    // A step larger once loaded than as built enlarges the steps after it.
+    QSize comun = Tamano_Pasos(ficha_.nivel).expandedTo(propio);
+    medidaPasos(ficha_.nivel).tamano = comun;
+    return comun;
 }
 
 void PantallaAsistente::Centrar_En_Pantalla() {
