@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "AccesoBD.h"
+#include "Utilidades.h"
 
 namespace agrupamiento {
 
@@ -60,7 +61,25 @@ QStringList Leer_Respuestas(const QString& numeroCalculo, const QString& codigo,
     if (rs && rs->isOpen())
         for (; !rs->eof(); rs->moveNext()) respuestas << AccesoBD::Campo_Texto(rs, "opc_Descripcion");
     AccesoBD::Cerrar_Conexion(cn, rs);
+    Ordenar_Respuestas(respuestas);
     return respuestas;
+}
+
+void Ordenar_Respuestas(QStringList& respuestas) {
+    // Counts and separations are listed by their value (2 before 10) when
+    // every answer is a number; a single answer that is not keeps the text
+    // order for the whole list.
+    std::vector<std::pair<double, QString>> valores;
+    valores.reserve(static_cast<size_t>(respuestas.size()));
+    for (const QString& r : respuestas) {
+        const std::optional<double> v = General::Numero_Guardado(r);
+        if (!v) return;
+        valores.emplace_back(*v, r);
+    }
+    // Equal values keep their text order.
+    std::stable_sort(valores.begin(), valores.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (qsizetype i = 0; i < respuestas.size(); ++i) respuestas[i] = valores[static_cast<size_t>(i)].second;
 }
 
 void Ordenar_Restauracion(std::vector<std::pair<QString, QString>>& filas) {

@@ -1,7 +1,7 @@
 // What the grouping dialogs of both levels read from the cable database for
 // a calculation number and one of its arrangements: the questions (up to a
-// row limit, in their order) and the answers of each question (in text
-// order), and the order in which a dialog's saved rows are put back.
+// row limit, in their order) and the answers of each question (in numeric
+// order when they are all numbers, else in text order), and the order in which a dialog's saved rows are put back.
 #pragma once
 
 #include <QString>
@@ -20,6 +20,11 @@ struct Pregunta {
 std::vector<Pregunta> Leer_Preguntas(const QString& numeroCalculo, const QString& codigo, int maximo);
 
 QStringList Leer_Respuestas(const QString& numeroCalculo, const QString& codigo, qint64 idPregunta);
+
+// Puts answers that all read as numbers ("," or "." as the decimal
+// separator) in the order of their values; a list with any other answer
+// stays as it is.
+void Ordenar_Respuestas(QStringList& respuestas);
 
 // The arrangement first (it rebuilds the questions and lists), then the lists
 // from the fourth to the first, then the answer radio, then anything else.

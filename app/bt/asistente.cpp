@@ -219,4 +219,14 @@ QStringList Titulos_Pasos() {
     return r;
 }
 
+QStringList Nombres_Pasos(Nivel nivel) {
+    const QString prefijo = nivel == Nivel::BT ? QStringLiteral("frmBT") : QStringLiteral("frmMT");
+    QStringList r;
+    for (const auto& t : kTitulos) {
+        const QString nombre = QString::fromUtf16(t.pantalla);
+        if (nombre.startsWith(prefijo)) r << nombre;
+    }
+    return r;
+}
+
 }  // namespace asistente

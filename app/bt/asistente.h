@@ -125,5 +125,7 @@ QString Titulo_Paso(const QString& nombre);
 // Every breadcrumb title of both wizards (the breadcrumb is made wide enough
 // for the longest).
 QStringList Titulos_Pasos();
+// The window names of the step screens of one wizard.
+QStringList Nombres_Pasos(Nivel nivel);
 
 }  // namespace asistente

@@ -13,20 +13,59 @@ namespace campos {
 
 namespace {
 
-bool Foco_Propio(QEvent* evento) {
+// Selects the whole text once more when the mouse button that gave the
+// field the focus is released. Lives on the field, one per field.
+class SeleccionAlSoltar : public QObject {
+public:
+    explicit SeleccionAlSoltar(QLineEdit* campo) : QObject(campo), campo_(campo) {
+        setObjectName(QStringLiteral("SeleccionAlSoltar"));
+        campo->installEventFilter(this);
+    }
+    void Armar() { pendiente_ = true; }
+
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (objeto != campo_ || !pendiente_) return false;
+        if (evento->type() == QEvent::FocusOut) {
+            pendiente_ = false;
+        } else if (evento->type() == QEvent::MouseButtonRelease) {
+            pendiente_ = false;
+            QPointer<QLineEdit> c(campo_);
+            // After the field has handled the release.
+            QTimer::singleShot(0, campo_, [c] {
+                if (c && c->hasFocus()) c->selectAll();
+            });
+        }
+        return false;
+    }
+
+private:
+    QLineEdit* campo_;
+    bool pendiente_ = false;
+};
+
+}  // namespace
+
+bool Foco_Propio(const QEvent* evento) {
     if (evento->type() != QEvent::FocusIn && evento->type() != QEvent::FocusOut) return false;
-    const auto razon = static_cast<QFocusEvent*>(evento)->reason();
+    const auto razon = static_cast<const QFocusEvent*>(evento)->reason();
     return razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason;
 }
 
-void Seleccionar_Todo(QLineEdit* campo) {
+void Seleccionar_Todo(QLineEdit* campo, Qt::FocusReason razon) {
+    if (!campo) return;
     campo->selectAll();
-    // A click places the caret after the focus event: select again.
     QPointer<QLineEdit> c(campo);
     QTimer::singleShot(0, campo, [c] {
-        if (c) c->selectAll();
+        if (c && c->hasFocus()) c->selectAll();
     });
+    if (razon == Qt::MouseFocusReason) {
+        auto* s = campo->findChild<SeleccionAlSoltar*>(QStringLiteral("SeleccionAlSoltar"), Qt::FindDirectChildrenOnly);
+        if (!s) s = new SeleccionAlSoltar(campo);
+        s->Armar();
+    }
 }
+
+namespace {
 
 class FocoSinNormalizar : public QObject {
 public:
@@ -34,10 +73,15 @@ public:
         : QObject(campo), campo_(campo), mascara_(std::move(mascara)), alSalir_(std::move(alSalir)) {}
 
     bool eventFilter(QObject* objeto, QEvent* evento) override {
-        if (objeto != campo_ || !Foco_Propio(evento)) return false;
+        if (objeto != campo_) return false;
+        if (evento->type() == QEvent::FocusIn && !Foco_Propio(evento)) {
+            Seleccionar_Todo(campo_, static_cast<QFocusEvent*>(evento)->reason());
+            return false;
+        }
+        if (!Foco_Propio(evento)) return false;
         if (evento->type() == QEvent::FocusIn) {
             campo_->setText(General::Formatear_Texto(campo_->text(), QStringLiteral("0.00")));
-            Seleccionar_Todo(campo_);
+            Seleccionar_Todo(campo_, static_cast<QFocusEvent*>(evento)->reason());
         } else {
             QString texto = campo_->text();
             campo_->setText(General::Formatear_Texto(General::Normalizar_Numero(texto), mascara_));
@@ -67,10 +111,12 @@ public:
             return !(t.size() == 1 && t[0] >= u'0' && t[0] <= u'9');
         }
         if (evento->type() == QEvent::InputMethod) return true;
-        if (evento->type() == QEvent::FocusIn && Foco_Propio(evento)) {
-            QString texto = campo_->text();
-            campo_->setText(General::Formatear_Texto(General::Normalizar_Numero(texto), QStringLiteral("0")));
-            Seleccionar_Todo(campo_);
+        if (evento->type() == QEvent::FocusIn) {
+            if (Foco_Propio(evento)) {
+                QString texto = campo_->text();
+                campo_->setText(General::Formatear_Texto(General::Normalizar_Numero(texto), QStringLiteral("0")));
+            }
+            Seleccionar_Todo(campo_, static_cast<QFocusEvent*>(evento)->reason());
         }
         return false;
     }

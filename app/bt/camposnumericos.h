@@ -11,16 +11,32 @@
 //    and every other key are dropped); on focus the text is normalised and
 //    formatted "0"; leaving changes nothing.
 //
-// In both the whole text is selected on focus. Focus changes caused by
-// another window (a message box, a dialog) do not count.
+// In both the whole text is selected whenever the field gets the focus, so
+// that what is typed replaces it. Focus changes caused by another window (a
+// message box, a dialog, a list's popup) select the text but neither format
+// it on coming nor on leaving.
 #pragma once
 
 #include <QString>
+#include <Qt>
 #include <functional>
 
+class QEvent;
 class QLineEdit;
 
 namespace campos {
+
+// Whether a focus event comes from a move between the fields of a window
+// (a click, Tab, a shortcut, code) rather than from another window taking
+// or giving back the focus. False for other events.
+bool Foco_Propio(const QEvent* evento);
+
+// Selects the whole text of a field that has just got the focus for
+// `razon`. The selection is made at once and again once the event has
+// been handled; when a mouse click gave the focus, also after the button
+// has been released, since the press places the caret (and a slight drag
+// would move the selection's end).
+void Seleccionar_Todo(QLineEdit* campo, Qt::FocusReason razon);
 
 // Runs when the field has been left and formatted.
 using AlSalir = std::function<void(QLineEdit*)>;

@@ -20,8 +20,10 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "AccesoBD.h"
 #include "CalcInterface.h"
@@ -29,6 +31,7 @@
 #include "General.h"
 #include "Mensajes.h"
 #include "botonimagen.h"
+#include "camposnumericos.h"
 #include "impresion.h"
 #include "Utilidades.h"
 #include "mdimoltrentarvix2.h"
@@ -43,6 +46,8 @@ constexpr int kAnchoContenido = 509;
 constexpr int kAltoContenido = 400;
 constexpr int kAltoEncabezado = 25;
 const QColor kColorSecuencia(224, 237, 250);
+// Pixels added to the largest step as built (see Tamano_Pasos).
+constexpr int kHolguraPasos = 12;
 
 // What the frame needs of each voltage level.
 struct Perfil {
@@ -165,19 +170,18 @@ public:
         if (objeto != observado_) return false;
         if (evento->type() != QEvent::FocusIn && evento->type() != QEvent::FocusOut) return false;
         const auto razon = static_cast<QFocusEvent*>(evento)->reason();
-        // Only a move between the fields of the screen counts, not another
-        // window taking or giving back the focus.
-        if (razon == Qt::ActiveWindowFocusReason || razon == Qt::PopupFocusReason) return false;
+        // Only a move between the fields of the screen formats the text, not
+        // another window taking or giving back the focus; but every way in
+        // selects the whole text, so that typing replaces it.
+        if (!campos::Foco_Propio(evento)) {
+            if (evento->type() == QEvent::FocusIn) campos::Seleccionar_Todo(campo_, razon);
+            return false;
+        }
         QString texto = campo_->text();
         const QString normal = General::Normalizar_Numero(texto);
         if (evento->type() == QEvent::FocusIn) {
             campo_->setText(General::Formatear_Texto(normal, QStringLiteral("0.00")));
-            QPointer<QLineEdit> c(campo_);
-            campo_->selectAll();
-            // A click places the caret after the focus event: select again.
-            QTimer::singleShot(0, campo_, [c] {
-                if (c) c->selectAll();
-            });
+            campos::Seleccionar_Todo(campo_, razon);
         } else {
             campo_->setText(General::Formatear_Texto(normal, mascara_));
         }
@@ -434,10 +438,76 @@ void PantallaAsistente::Resaltar_Secuencia() {
 }
 
 void PantallaAsistente::Centrar_Formulario() {
-    if (ficha_.tipo == Tipo::Aviso)
+    if (ficha_.tipo == Tipo::Aviso) {
         Centrar_En_Pantalla();
-    else
-        ::Centrar_Formulario(this);
+        return;
+    }
+    ::Centrar_Formulario(this);
+    if (!Es_Dialogo()) return;
+    // Over the step of the wizard, wherever the user has put it.
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    MdiMoltrenTarvix2* mdi = MdiPrincipal();
+    if (!sub || !mdi) return;
+    for (PantallaAsistente* paso : asistente::Cargadas(ficha_.nivel)) {
+        auto* subPaso = qobject_cast<QMdiSubWindow*>(paso->parentWidget());
+        if (paso == this || !paso->Es_Paso() || !subPaso || !subPaso->isVisible()) continue;
+        const QRect marco = subPaso->geometry();
+        const QSize cliente = mdi->Area()->viewport()->size();
+        int x = marco.x() + (marco.width() - sub->width()) / 2;
+        int y = marco.y() + (marco.height() - sub->height()) / 2;
+        x = std::clamp(x, 0, std::max(0, cliente.width() - sub->width()));
+        y = std::clamp(y, 0, std::max(0, cliente.height() - sub->height()));
+        sub->move(x, y);
+        return;
+    }
+}
+
+namespace {
+
+struct MedidaPasos {
+    QSize tamano;
+    bool medida = false;
+};
+
+MedidaPasos& medidaPasos(Nivel nivel) {
+    static MedidaPasos medidas[2];
+    return medidas[nivel == Nivel::BT ? 0 : 1];
+}
+
+}  // namespace
+
+QSize PantallaAsistente::Tamano_Pasos(Nivel nivel) {
+    MedidaPasos& m = medidaPasos(nivel);
+    if (!m.medida) {
+        m.medida = true;
+        // Each step as built, before any load: its controls and layout.
+        for (const QString& nombre : asistente::Nombres_Pasos(nivel)) {
+            const asistente::Fabrica fabrica = asistente::Fabrica_De(nombre);
+            if (!fabrica) continue;
+            std::unique_ptr<PantallaAsistente> paso;
+            try {
+                paso.reset(fabrica());
+            } catch (...) {
+                continue;
+            }
+            if (!paso) continue;
+            paso->ensurePolished();
+            m.tamano = m.tamano.expandedTo(paso->QWidget::sizeHint());
+        }
+        // Room for what the loads put into the controls (a grid's rows, a
+        // caption's text), which makes a step a few pixels larger than built.
+        if (!m.tamano.isEmpty()) m.tamano += QSize(kHolguraPasos, kHolguraPasos);
+    }
+    return m.tamano;
+}
+
+QSize PantallaAsistente::sizeHint() const {
+    const QSize propio = QWidget::sizeHint();
+    if (!Es_Paso()) return propio;
+    // A step larger once loaded than as built enlarges the steps after it.
+    QSize comun = Tamano_Pasos(ficha_.nivel).expandedTo(propio);
+    medidaPasos(ficha_.nivel).tamano = comun;
+    return comun;
 }
 
 void PantallaAsistente::Centrar_En_Pantalla() {

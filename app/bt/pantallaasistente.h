@@ -95,6 +95,9 @@ public:
     Nivel NivelPantalla() const { return ficha_.nivel; }
     Tipo TipoPantalla() const { return ficha_.tipo; }
     bool Es_Dialogo() const { return ficha_.tipo == Tipo::Dialogo; }
+    bool Es_Paso() const {
+        return ficha_.tipo == Tipo::PrimerPaso || ficha_.tipo == Tipo::Paso || ficha_.tipo == Tipo::PasoFinal;
+    }
 
     // The screen object's public members (they outlive the window).
     QString& strfrmAnterior();
@@ -131,7 +134,17 @@ public:
     void Limpiar_Secuencia();
     void Cargar_Secuencia();
     void Resaltar_Secuencia();
+    // A step is centred in the main window's client area; a dialog over the
+    // step of its wizard that is shown (in the client area when none is).
     void Centrar_Formulario();
+
+    // Every step of a wizard has one size, that of its largest step, so that
+    // the window neither grows nor shrinks from one step to the next: the
+    // steps are measured as built, once, and a step that turns out larger
+    // once loaded enlarges the size for the steps that follow. Dialogs and
+    // the notice keep their own size.
+    QSize sizeHint() const override;
+    static QSize Tamano_Pasos(Nivel nivel);
 
     // Enable and disable an entry field with its background colour; the
     // disabling ones can also empty the field first.

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QPointer>
 #include <QSignalBlocker>
@@ -86,6 +87,8 @@ FrmProyectosCalculos::FrmProyectosCalculos(QWidget* parent) : QWidget(parent) {
     lvwCalculos_ = new QTreeWidget(frmCalculos);
     lvwCalculos_->setObjectName(QStringLiteral("lvwCalculos"));
     proy::Preparar_Lista_Calculos(lvwCalculos_);
+    // The name takes what the other columns leave, so the date is shown whole.
+    lvwCalculos_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     lc->addWidget(lvwCalculos_);
     listas->addWidget(frmProyectos, 2745);
     listas->addWidget(frmCalculos, 4725);

@@ -6,6 +6,7 @@
 
 #include "Component.h"
 
+#include "test_foco_comun.h"
 #include "test_lvcarga_comun.h"
 
 namespace {
@@ -497,6 +498,33 @@ TEST_F(AlimentacionBT, CamposNumericosAlEntrarYAlSalir) {
     ASSERT_FALSE(grabador.mensajes.empty());
     EXPECT_TRUE(grabador.mensajes[0].texto.startsWith(
         QStringLiteral("La corriente nominal de la protección debe ser un valor entre 1,5 y 6300.\n\r")));
+}
+
+TEST_F(AlimentacionBT, LasCajasDeCorrientesSeleccionanTodoAlRecibirElFocoDeCualquierModo) {
+    // A value typed over one already there replaces it: with the caret
+    // placed by the click, "16,00" and then "2" gave "216,00".
+    Con_Ventana_Principal();
+    Abrir();
+    ASSERT_NE(w, nullptr);
+    for (const char* nombre : {"Combo1", "Combo2", "Combo3"}) {
+        for (foco::Via via : {foco::Via::Clic, foco::Via::Tab, foco::Via::TrasMensaje}) {
+            SCOPED_TRACE(std::string(nombre) + " / " + foco::Nombre(via));
+            QComboBox* c = Lista(w, nombre);
+            ASSERT_TRUE(c->isEnabled());
+            c->setEditText(QStringLiteral("16,00"));
+            foco::Dar_Foco(c, via);
+            ASSERT_EQ(QApplication::focusWidget(), c);
+            EXPECT_EQ(c->lineEdit()->selectedText(), QStringLiteral("16,00"));
+            foco::Escribir(QStringLiteral("2"));
+            EXPECT_EQ(c->currentText(), QStringLiteral("2"));
+            // Enter and a refused key leave the value and its selection.
+            c->setEditText(QStringLiteral("16,00"));
+            foco::Dar_Foco(c, via);
+            QTest::keyClick(c, Qt::Key_Return);
+            QTest::keyClick(c, 'x');
+            EXPECT_EQ(c->currentText(), QStringLiteral("16,00"));
+        }
+    }
 }
 
 TEST_F(AlimentacionBT, SiguienteConDestinoDesconocidoNoDejaElAsistenteSinPantalla) {

@@ -3,6 +3,8 @@
 // hands to the engine in single and multiple mode, the restores, the factor
 // the grouping-only calculation gives with the real engine on the shipped
 // catalogue, and the dialog outliving the screen that opened it.
+#include <QTest>
+
 #include "Database.h"
 #include "test_lvcondiciones_comun.h"
 
@@ -80,8 +82,9 @@ TEST_F(Agrupamiento, FirstOpeningForDirectBurialShowsItsGroupingWithDefaultAnswe
     EXPECT_EQ(Radio_Elegido(), 1);
     EXPECT_EQ(Pantalla(k21).Valor(QStringLiteral("_Option2")), 1);
     EXPECT_EQ(Pantalla(k21).Valor(QStringLiteral("Option1")), 0);
-    // Answers in the order of their texts.
-    EXPECT_EQ(Items(Respuestas(0)), (QStringList{"1", "12", "16", "2", "20", "3", "4", "5", "6", "7", "8", "9"}));
+    // Counts in the order of their values (the catalogue lists 1 to 9, 12,
+    // 16 and 20 circuits for this grouping).
+    EXPECT_EQ(Items(Respuestas(0)), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "12", "16", "20"}));
     EXPECT_EQ(Respuestas(0)->currentIndex(), 0);
     EXPECT_TRUE(Respuestas(1)->isHidden());
     EXPECT_TRUE(Respuestas(2)->isHidden());
@@ -109,6 +112,21 @@ TEST_F(Agrupamiento, FirstOpeningForDirectBurialShowsItsGroupingWithDefaultAnswe
     EXPECT_EQ(Pantalla(k21).Valor(QStringLiteral("Combo1")), 0);
     EXPECT_EQ(Pantalla(k21).Valor(QStringLiteral("Combo2")), -1);
     EXPECT_EQ(Pantalla(k21).Valor(QStringLiteral("Combo4")), 0);
+}
+
+TEST_F(Agrupamiento, DownTwiceFromOneCircuitPicksThreeCircuits) {
+    // In text order two presses of Down from "1" gave "16": a factor of 0.32
+    // where 3 circuits give 0.65, and a section far too large.
+    ASSERT_NE(Abrir_Dialogo(), nullptr);
+    QComboBox* c = Respuestas(0);
+    ASSERT_EQ(c->currentText(), QStringLiteral("1"));
+    c->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(c, Qt::Key_Down);
+    QTest::keyClick(c, Qt::Key_Down);
+    EXPECT_EQ(c->currentText(), QStringLiteral("3"));
+    Aceptar();
+    EXPECT_EQ(Motor()->Ultimo("AgrCircuitos"), "3");
+    EXPECT_EQ(Pantalla(k21).Valor(QStringLiteral("Combo1")), 2);
 }
 
 TEST_F(Agrupamiento, OpeningWithoutAcceptingStillMarksTheOpenersGrouping) {
@@ -402,7 +420,8 @@ INSERT INTO PreguntasXAgrupamiento VALUES
   ('AE_02_1', 21, 'Cantidad de caños', 0, 0), ('AI_02_1', 41, 'Cantidad de caños', 1, 0),
   ('AI_03', 51, 'Cantidad en la bandeja', 0, 0);
 INSERT INTO OpcionesXPregunta VALUES
-  (1, 1, '2'), (1, 2, '10'), (1, 3, '1'), (4, 4, '0,5'), (4, 5, '0.25'),
+  (1, 1, '2'), (1, 2, '10'), (1, 3, '1'), (2, 9, '9'), (2, 10, '10'), (2, 11, 'Más de 10'),
+  (4, 4, '0,5'), (4, 5, '0.25'), (4, 12, '1.5'), (4, 13, '0.250'),
   (21, 6, 'muchos'), (41, 7, '7'), (51, 8, '3');
 INSERT INTO CORRIENTES_ADMISIBLES_NEW VALUES ('KLDQ3C', 'CA3C', 'B-C', 2), ('KLDQ3C', 'CA3C', 'B-E', 5),
                                              ('KLDQ4C', 'CA4C', 'B-I', 3);
@@ -411,7 +430,7 @@ INSERT INTO CORRIENTES_ADMISIBLES_NEW VALUES ('KLDQ3C', 'CA3C', 'B-C', 2), ('KLD
     testsupport::CarpetaTemporal tmp;
 };
 
-TEST_F(Catalogo, FourQuestionRowsAnswersInTextOrderAndNullRadios) {
+TEST_F(Catalogo, FourQuestionRowsNumericAnswersInValueOrderAndNullRadios) {
     ASSERT_NE(Abrir_Dialogo(), nullptr);
     // Questions in key order, the fifth not shown; a Null radio is no radio.
     const QStringList preguntas = {"Cantidad", "Segunda", "Tercera", "Cuarta"};
@@ -419,8 +438,12 @@ TEST_F(Catalogo, FourQuestionRowsAnswersInTextOrderAndNullRadios) {
     EXPECT_TRUE(En<QRadioButton>(k21, QStringLiteral("Option2(1)"))->isHidden());
     EXPECT_FALSE(En<QRadioButton>(k21, QStringLiteral("Option2(2)"))->isHidden());
     EXPECT_EQ(Radio_Elegido(), 2);
-    EXPECT_EQ(Items(Respuestas(0)), (QStringList{"1", "10", "2"}));
-    // Separations written with either separator are numbers.
+    // Numbers by value; separations written with either separator are
+    // numbers, equal values in text order; one answer that is no number
+    // keeps the whole list in text order.
+    EXPECT_EQ(Items(Respuestas(0)), (QStringList{"1", "2", "10"}));
+    EXPECT_EQ(Items(Respuestas(1)), (QStringList{"10", "9", "Más de 10"}));
+    EXPECT_EQ(Items(Respuestas(3)), (QStringList{"0.25", "0.250", "0,5", "1.5"}));
     Radio(3);
     Responder(3, "0,5");
     const size_t antes = Motor()->llamadas.size();
@@ -562,7 +585,8 @@ TEST_F(Reabierto, SavedRowsApplySlotFirstThenAnswersThenRadio) {
     EXPECT_TRUE(Pantalla(k21).bolCargarBD);
     Clic(k20, "imgSiguiente");  // the grouping offer opens the dialog
     ASSERT_NE(Dialogo(), nullptr);
-    EXPECT_EQ(Respuestas(0)->currentText(), QStringLiteral("16"));
+    // Saved indexes into the lists as shown: the third count is 3 circuits.
+    EXPECT_EQ(Respuestas(0)->currentText(), QStringLiteral("3"));
     EXPECT_EQ(Respuestas(3)->currentText(), QStringLiteral("0.25"));
     EXPECT_EQ(Radio_Elegido(), 3);
     EXPECT_EQ(Pantalla(k21).Valor(QStringLiteral("_Option2")), 3);
@@ -570,7 +594,7 @@ TEST_F(Reabierto, SavedRowsApplySlotFirstThenAnswersThenRadio) {
     const size_t antes = Motor()->llamadas.size();
     Aceptar();
     EXPECT_EQ(Desde(antes),
-              (std::vector<std::string>{"TipoAgrupamiento=12", "AgrCircuitos=16", "AgrModoAE_01=3",
+              (std::vector<std::string>{"TipoAgrupamiento=12", "AgrCircuitos=3", "AgrModoAE_01=3",
                                         "AgrSeparacion=0.25", "Disposicion=0", "CalcularSecciones(true)=1"}));
     EXPECT_TRUE(Pantalla(k21).bolVisitado);
     EXPECT_FALSE(Pantalla(k21).bolCargarBD);

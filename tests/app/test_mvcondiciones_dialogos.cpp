@@ -5,6 +5,7 @@
 // kept choices and project rows).
 #include "test_mvcondiciones_comun.h"
 
+#include <QTest>
 #include <filesystem>
 
 #include "frmmtpantallaagrupamiento.h"
@@ -155,7 +156,7 @@ TEST_F(DialogosMT, AerialMethodsOfferTheSixArrangementsOfTheCatalogue) {
         EXPECT_TRUE(Control<QWidget>(d, QStringLiteral("Picture1(%1)").arg(n))->isEnabled());
         EXPECT_FALSE(Control<QLabel>(d, QStringLiteral("Text1(%1)").arg(n))->text().isEmpty());
     }
-    // The first arrangement's two questions with their answers in text order.
+    // The first arrangement's two questions with their answers.
     EXPECT_EQ(Control<QLabel>(d, QStringLiteral("Label1(0)"))->text(), QStringLiteral("Cantidad de bandejas"));
     QComboBox* l0 = Lista(d, "Combo1(0)");
     QComboBox* l1 = Lista(d, "Combo1(1)");
@@ -247,6 +248,33 @@ TEST_F(DialogosMT, BuriedArrangementsSendTheirModes) {
         EXPECT_EQ(m->Ultimo("AgrModoAE_04"), c.modo04);
         const QString factor = Control<QLabel>(Cargada("frmMTPantalla09"), QStringLiteral("LblAgrupamiento"))->text();
         EXPECT_FALSE(factor.isEmpty());
+        for (PantallaAsistente* p : asistente::Cargadas(Formularios::Nivel::MT)) asistente::Descargar(p);
+        mvc::Procesar_Borrados();
+    }
+}
+
+TEST_F(DialogosMT, DuctCountsAreListedByValueAndDownTwiceFromOnePicksThree) {
+    // The catalogue offers 1 to 12 cables or ducts for both buried
+    // arrangements; in text order 10, 11 and 12 came between 1 and 2.
+    for (const char* numero : {"21.5", "21.6"}) {
+        SCOPED_TRACE(numero);
+        mvc::Limpiar_Estado_MT();
+        Nuevo_Motor();
+        FrmMTPantallaAgrupamiento* d = Agrupamiento(numero);
+        ASSERT_NE(d, nullptr);
+        QComboBox* l0 = Lista(d, "Combo1(0)");
+        QStringList items;
+        for (int i = 0; i < l0->count(); ++i) items << l0->itemText(i);
+        EXPECT_EQ(items, (QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12"}));
+        ASSERT_EQ(l0->currentText(), QStringLiteral("1"));
+        l0->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(l0, Qt::Key_Down);
+        QTest::keyClick(l0, Qt::Key_Down);
+        EXPECT_EQ(l0->currentText(), QStringLiteral("3"));
+        mvc::Grabador* m = Motor();
+        m->Olvidar();
+        Clic(d, "imgAceptar");
+        EXPECT_EQ(m->Ultimo("AgrCables"), "3");
         for (PantallaAsistente* p : asistente::Cargadas(Formularios::Nivel::MT)) asistente::Descargar(p);
         mvc::Procesar_Borrados();
     }

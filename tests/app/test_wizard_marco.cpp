@@ -9,6 +9,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "camposnumericos.h"
+#include "test_foco_comun.h"
 #include "test_wizard_comun.h"
 
 using namespace wt;
@@ -34,6 +36,15 @@ public:
         c->setEditable(true);
         Disposicion()->addWidget(c);
         Campo_Numerico(c, 3);
+        // The two fields whose focus handling is their own.
+        auto* t4 = new QLineEdit(Contenido());
+        t4->setObjectName(QStringLiteral("Text4"));
+        Disposicion()->addWidget(t4);
+        campos::Numero_Sin_Normalizar(t4, 3, QStringLiteral("##0.00"));
+        auto* t5 = new QLineEdit(Contenido());
+        t5->setObjectName(QStringLiteral("Text5"));
+        Disposicion()->addWidget(t5);
+        campos::Solo_Digitos(t5);
     }
     static int& Tomas() {
         static int n = 0;
@@ -206,11 +217,42 @@ TEST_F(Marco, NumericFieldsFormatOnFocusAndOnLeaving) {
     combo->setEditText(QStringLiteral("3,1"));
     Foco(combo, QEvent::FocusOut);
     EXPECT_EQ(combo->currentText(), QStringLiteral("3,10"));
-    // A focus change caused by another window does not count.
+    // A focus change caused by another window does not format the text;
+    // coming back selects it whole all the same.
     t1->setText(QStringLiteral("5"));
     QFocusEvent e(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
     QApplication::sendEvent(t1, &e);
     EXPECT_EQ(t1->text(), QStringLiteral("5"));
+    t1->setCursorPosition(0);
+    QFocusEvent vuelve(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(t1, &vuelve);
+    EXPECT_EQ(t1->text(), QStringLiteral("5"));
+    EXPECT_EQ(t1->selectedText(), QStringLiteral("5"));
+}
+
+TEST_F(Marco, EveryNumericFieldIsWhollySelectedHoweverItGetsTheFocus) {
+    struct Caso {
+        const char* campo;
+        const char* antes;    // the value in the field
+        const char* despues;  // after the focus and the key "2"
+    };
+    // The frame's fields (text and list), a field that keeps an empty text
+    // on focus, and a digits-only field (shown "0" on focus).
+    const Caso casos[] = {
+        {"Text2", "16,00", "2"}, {"Combo1", "16,00", "2"}, {"Text4", "16,00", "2"}, {"Text5", "16", "2"}};
+    for (const Caso& c : casos) {
+        for (foco::Via via : {foco::Via::Clic, foco::Via::Tab, foco::Via::TrasMensaje}) {
+            SCOPED_TRACE(std::string(c.campo) + " / " + foco::Nombre(via));
+            QWidget* campo = Control<QWidget>(QString::fromLatin1(c.campo));
+            ASSERT_NE(campo, nullptr);
+            foco::Texto_De(campo)->setText(QString::fromLatin1(c.antes));
+            foco::Dar_Foco(campo, via);
+            ASSERT_EQ(QApplication::focusWidget(), campo);
+            EXPECT_EQ(foco::Texto_De(campo)->selectedText(), QString::fromLatin1(c.antes));
+            foco::Escribir(QStringLiteral("2"));
+            EXPECT_EQ(foco::Texto(campo), QString::fromLatin1(c.despues));
+        }
+    }
 }
 
 TEST_F(Marco, MasksHaveOneHashLessThanTheIntegerDigits) {

@@ -1,0 +1,115 @@
+// Giving an entry box the focus as a person does (a mouse click into it, Tab
+// from the box before it, or the window coming back after a message box)
+// and typing into it with real key events.
+#pragma once
+
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+#include <string>
+
+namespace foco {
+
+enum class Via { Clic, Tab, TrasMensaje };
+
+inline std::string Nombre(Via via) {
+    switch (via) {
+        case Via::Clic:
+            return "click";
+        case Via::Tab:
+            return "Tab";
+        case Via::TrasMensaje:
+            return "after a message box";
+    }
+    return {};
+}
+
+// The text part of an entry box (the box itself or an editable list's).
+inline QLineEdit* Texto_De(QWidget* caja) {
+    if (auto* c = qobject_cast<QComboBox*>(caja)) return c->lineEdit();
+    return qobject_cast<QLineEdit*>(caja);
+}
+
+inline void Procesar() {
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+}
+
+// Makes `ventana`'s top-level window the active one, as the user's window.
+inline void Activar(QWidget* ventana) {
+    QWidget* top = ventana->window();
+    top->activateWindow();
+    QApplication::setActiveWindow(top);
+    Procesar();
+}
+
+// Gives `caja` the focus by `via`, from elsewhere: a click into its text;
+// Tab from the field before it; or, the box having the focus with the
+// caret at its start, a message box that comes up and is closed.
+inline void Dar_Foco(QWidget* caja, Via via) {
+    Activar(caja);
+    switch (via) {
+        case Via::Clic: {
+            if (QWidget* f = QApplication::focusWidget()) f->clearFocus();
+            Procesar();
+            QLineEdit* t = Texto_De(caja);
+            // Into the middle of the text, where the press puts the caret;
+            // the hand moves a little before the button goes up, and the
+            // window system delivers each as a later event.
+            const QPoint punto = t->rect().center();
+            QTest::mousePress(t, Qt::LeftButton, Qt::NoModifier, punto);
+            Procesar();
+            QTest::mouseMove(t, punto + QPoint(3, 0));
+            Procesar();
+            QTest::mouseRelease(t, Qt::LeftButton, Qt::NoModifier, punto + QPoint(3, 0));
+            break;
+        }
+        case Via::Tab: {
+            // From the field before it in the Tab order.
+            QWidget* antes = caja->previousInFocusChain();
+            while (antes && antes != caja &&
+                   (!(antes->focusPolicy() & Qt::TabFocus) || !antes->isVisible() || !antes->isEnabled() ||
+                    caja->isAncestorOf(antes) || antes->focusProxy()))
+                antes = antes->previousInFocusChain();
+            if (!antes || antes == caja) break;
+            antes->setFocus(Qt::OtherFocusReason);
+            Procesar();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            break;
+        }
+        case Via::TrasMensaje: {
+            caja->setFocus(Qt::OtherFocusReason);
+            Procesar();
+            Texto_De(caja)->setCursorPosition(0);
+            QMessageBox mensaje(QMessageBox::Critical, QStringLiteral("Corvana - Tarvix 2.0"), QStringLiteral("Mensaje."),
+                                QMessageBox::Ok, caja->window());
+            QTimer::singleShot(0, &mensaje, [&mensaje] { mensaje.accept(); });
+            mensaje.exec();
+            Activar(caja);
+            break;
+        }
+    }
+    Procesar();
+}
+
+// Types `teclas` as key presses into the widget that has the focus.
+inline void Escribir(const QString& teclas) {
+    for (QChar ch : teclas) {
+        QWidget* destino = QApplication::focusWidget();
+        if (!destino) return;
+        QTest::keyClick(destino, ch.toLatin1());
+    }
+    Procesar();
+}
+
+// The text the box shows.
+inline QString Texto(QWidget* caja) {
+    QLineEdit* t = Texto_De(caja);
+    return t ? t->text() : QStringLiteral("<none>");
+}
+
+}  // namespace foco

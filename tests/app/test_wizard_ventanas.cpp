@@ -1,0 +1,118 @@
+// The windows of the two wizards: every step of a wizard has the size of
+// its largest step and the same place, so that the window does not jump
+// from one step to the next; a dialog stands centred over its step.
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QVBoxLayout>
+#include <cstdlib>
+
+#include "test_wizard_comun.h"
+
+using namespace wt;
+
+namespace {
+
+const QString kDialogo = QStringLiteral("frmPruebaDialogoVentana");
+
+// A dialog of the low-voltage level, smaller than a step.
+class DialogoPrueba : public PantallaAsistente {
+public:
+    DialogoPrueba() : PantallaAsistente({kDialogo, Nivel::BT, Tipo::Dialogo, QStringLiteral("Diálogo")}) {
+        auto* l = new QLabel(QStringLiteral("Contenido del diálogo"), Contenido());
+        Disposicion()->addWidget(l);
+    }
+};
+
+QMdiSubWindow* Marco_De(PantallaAsistente* p) {
+    return p ? qobject_cast<QMdiSubWindow*>(p->parentWidget()) : nullptr;
+}
+
+class Ventanas : public Asistente {
+protected:
+    void TearDown() override {
+        for (PantallaAsistente* p : asistente::Cargadas(Formularios::Nivel::MT)) asistente::Descargar(p);
+        Procesar_Borrados();
+        General::Finalizar_Calculo_MT();
+        Asistente::TearDown();
+    }
+
+    // Shows each step of a wizard in the order of its road, as Siguiente
+    // does, and returns the window frame of each one that loads.
+    std::vector<std::pair<QString, QRect>> Recorrer(Formularios::Nivel nivel) {
+        std::vector<std::pair<QString, QRect>> marcos;
+        QString& direccion = nivel == Formularios::Nivel::BT ? General::BT().strDireccionBT : General::MT().strDireccionMT;
+        for (const QString& nombre : asistente::Nombres_Pasos(nivel)) {
+            direccion = General::kAvanzar;
+            PantallaAsistente* p = asistente::Mostrar(nombre);
+            Procesar_Borrados();
+            if (!asistente::Cargada(nombre)) continue;  // a step that refused to load without its data
+            QMdiSubWindow* sub = Marco_De(p);
+            EXPECT_NE(sub, nullptr) << nombre.toStdString();
+            if (sub) marcos.emplace_back(nombre, sub->geometry());
+        }
+        return marcos;
+    }
+
+    asistente::Sustituto dialogo{kDialogo, [] { return new DialogoPrueba; }};
+};
+
+TEST_F(Ventanas, EveryStepOfEachWizardHasOneSizeAndOnePlace) {
+    for (auto nivel : {Formularios::Nivel::BT, Formularios::Nivel::MT}) {
+        SCOPED_TRACE(nivel == Formularios::Nivel::BT ? "low voltage" : "medium voltage");
+        const auto marcos = Recorrer(nivel);
+        ASSERT_GE(marcos.size(), 8u) << "most steps load without earlier data";
+        const QRect primero = marcos.front().second;
+        for (const auto& [nombre, marco] : marcos) EXPECT_EQ(marco, primero) << nombre.toStdString();
+        // The size is that of the largest step, and no step is smaller than
+        // its own controls need.
+        const QSize comun = PantallaAsistente::Tamano_Pasos(nivel);
+        const QSize cliente = mdi->Area()->viewport()->size();
+        EXPECT_EQ(Marco_De(asistente::Cargadas(nivel).value(0))->widget()->size(), comun);
+        // Centred in the client area.
+        EXPECT_LE(std::abs(primero.center().x() - cliente.width() / 2), 1);
+        EXPECT_LE(std::abs(primero.center().y() - cliente.height() / 2), 1);
+        for (const QString& nombre : asistente::Nombres_Pasos(nivel)) {
+            if (PantallaAsistente* p = asistente::Cargada(nombre)) {
+                EXPECT_GE(p->width(), p->minimumSizeHint().width()) << nombre.toStdString();
+                EXPECT_GE(p->height(), p->minimumSizeHint().height()) << nombre.toStdString();
+            }
+        }
+        for (PantallaAsistente* p : asistente::Cargadas(nivel)) asistente::Descargar(p);
+        Procesar_Borrados();
+    }
+}
+
+TEST_F(Ventanas, StepsOfTheWalkedWizardKeepTheirPlaceBackAndForth) {
+    // The simplified calculation from its notice: the first step, the cable
+    // choice, and back.
+    Iniciar_Simplificado();
+    Clic("imgAceptar");
+    const QRect primero = Marco_De(Actual())->geometry();
+    Opcion("Option1", 5);
+    Clic("imgSiguiente");
+    ASSERT_EQ(Nombre_Actual(), QStringLiteral("frmBTPantalla14"));
+    EXPECT_EQ(Marco_De(Actual())->geometry(), primero);
+    Clic("imgAnterior");
+    ASSERT_EQ(Nombre_Actual(), QStringLiteral("frmBTPantalla03"));
+    EXPECT_EQ(Marco_De(Actual())->geometry(), primero);
+}
+
+TEST_F(Ventanas, ADialogStandsCentredOverItsStepWhereverTheStepIs) {
+    Iniciar_Completo();
+    PantallaAsistente* paso = Actual();
+    ASSERT_NE(paso, nullptr);
+    QMdiSubWindow* subPaso = Marco_De(paso);
+    // The user has moved the step towards the top left corner.
+    subPaso->move(10, 20);
+    PantallaAsistente* d = asistente::Mostrar(kDialogo);
+    ASSERT_NE(d, nullptr);
+    QMdiSubWindow* subDialogo = Marco_De(d);
+    ASSERT_NE(subDialogo, nullptr);
+    EXPECT_LT(subDialogo->width(), subPaso->width());
+    EXPECT_LE(std::abs(subDialogo->geometry().center().x() - subPaso->geometry().center().x()), 1);
+    EXPECT_LE(std::abs(subDialogo->geometry().center().y() - subPaso->geometry().center().y()), 1);
+    // The dialog keeps its own size.
+    EXPECT_EQ(d->size(), d->QWidget::sizeHint().expandedTo(d->minimumSizeHint()));
+}
+
+}  // namespace
