@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "CalcInterface.h"
+#include "camposnumericos.h"
 #include "Calculos.h"
 #include "General.h"
 #include "Utilidades.h"
@@ -28,37 +29,6 @@ const QString kInforme = QStringLiteral("frmBTPantalla26");
 
 const bool registrada = asistente::Registrar_Pantalla(kNombre, [] { return new FrmBTPantalla23; });
 
-// Focus handling of the three boxes: on entering, the box's own text with
-// two decimals (an empty box stays empty), wholly selected; on leaving, the
-// normalised text with the mask "#######0.00" (an empty box becomes 0 with
-// two decimals). Focus moves caused by another window do not count.
-class FocoNumerico : public QObject {
-public:
-    explicit FocoNumerico(QLineEdit* campo) : QObject(campo), campo_(campo) {}
-
-    bool eventFilter(QObject* objeto, QEvent* evento) override {
-        if (objeto != campo_) return false;
-        if (evento->type() != QEvent::FocusIn && evento->type() != QEvent::FocusOut) return false;
-        const auto razon = static_cast<QFocusEvent*>(evento)->reason();
-        if (razon == Qt::ActiveWindowFocusReason || razon == Qt::PopupFocusReason) return false;
-        if (evento->type() == QEvent::FocusIn) {
-            campo_->setText(General::Formatear_Texto(campo_->text(), QStringLiteral("0.00")));
-            campo_->selectAll();
-            QPointer<QLineEdit> c(campo_);
-            QTimer::singleShot(0, campo_, [c] {
-                if (c) c->selectAll();
-            });
-        } else {
-            QString texto = campo_->text();
-            campo_->setText(General::Formatear_Texto(General::Normalizar_Numero(texto), QStringLiteral("#######0.00")));
-        }
-        return false;
-    }
-
-private:
-    QLineEdit* campo_;
-};
-
 using General::Numero;
 
 QLineEdit* Caja(const QString& nombre, QWidget* padre) {
@@ -67,8 +37,7 @@ QLineEdit* Caja(const QString& nombre, QWidget* padre) {
     t->setAlignment(Qt::AlignRight);
     t->setMaxLength(11);
     t->setFixedWidth(t->fontMetrics().horizontalAdvance(QStringLiteral("00000000,000")) + 12);
-    General::Validar_Numero_Texto(t, false, 8, 2);
-    t->installEventFilter(new FocoNumerico(t));
+    campos::Numero_Sin_Normalizar(t, 8, QStringLiteral("#######0.00"));
     return t;
 }
 

@@ -17,6 +17,7 @@
 #include <limits>
 
 #include "CalcInterface.h"
+#include "camposnumericos.h"
 #include "Calculos.h"
 #include "Formularios.h"
 #include "General.h"
@@ -35,38 +36,6 @@ const QString kEficiencia = QStringLiteral("frmBTPantalla23");
 const QString kPrecios = QStringLiteral("frmBTPantallaPreciosCables");
 
 const bool registrada = asistente::Registrar_Pantalla(kNombre, [] { return new FrmBTPantalla24; });
-
-// Focus handling of the three boxes: on entering, the box's own text with
-// two decimals (an empty box stays empty), wholly selected; on leaving, the
-// normalised text with the box's mask (an empty box becomes 0 with two
-// decimals). Focus moves caused by another window do not count.
-class FocoNumerico : public QObject {
-public:
-    FocoNumerico(QLineEdit* campo, QString mascara) : QObject(campo), campo_(campo), mascara_(std::move(mascara)) {}
-
-    bool eventFilter(QObject* objeto, QEvent* evento) override {
-        if (objeto != campo_) return false;
-        if (evento->type() != QEvent::FocusIn && evento->type() != QEvent::FocusOut) return false;
-        const auto razon = static_cast<QFocusEvent*>(evento)->reason();
-        if (razon == Qt::ActiveWindowFocusReason || razon == Qt::PopupFocusReason) return false;
-        if (evento->type() == QEvent::FocusIn) {
-            campo_->setText(General::Formatear_Texto(campo_->text(), QStringLiteral("0.00")));
-            campo_->selectAll();
-            QPointer<QLineEdit> c(campo_);
-            QTimer::singleShot(0, campo_, [c] {
-                if (c) c->selectAll();
-            });
-        } else {
-            QString texto = campo_->text();
-            campo_->setText(General::Formatear_Texto(General::Normalizar_Numero(texto), mascara_));
-        }
-        return false;
-    }
-
-private:
-    QLineEdit* campo_;
-    QString mascara_;
-};
 
 // The box's character limit applies to typing only, as the texts the box is
 // given (its masks give "12,50") may be longer.
@@ -87,8 +56,7 @@ private:
 };
 
 void Campo(QLineEdit* campo, int enteros, const QString& mascara) {
-    General::Validar_Numero_Texto(campo, false, static_cast<float>(enteros), 2);
-    campo->installEventFilter(new FocoNumerico(campo, mascara));
+    campos::Numero_Sin_Normalizar(campo, enteros, mascara);
     // Installed last, so it sees a key before the number filter.
     campo->installEventFilter(new LargoMaximo(campo, campo->property("largoMaximo").toInt()));
 }

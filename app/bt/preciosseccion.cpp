@@ -11,6 +11,7 @@
 
 #include "AccesoBD.h"
 #include "General.h"
+#include "camposnumericos.h"
 
 namespace precios {
 
@@ -21,33 +22,6 @@ tdb::Value Ligar_Seccion(const QVariant& seccion) {
     if (seccion.typeId() == QMetaType::QString) return AccesoBD::Valor(seccion.toString());
     return tdb::Value(seccion.toDouble());
 }
-
-class FocoPrecio : public QObject {
-public:
-    explicit FocoPrecio(QLineEdit* campo) : QObject(campo), campo_(campo) {}
-
-    bool eventFilter(QObject* objeto, QEvent* evento) override {
-        if (objeto != campo_) return false;
-        if (evento->type() != QEvent::FocusIn && evento->type() != QEvent::FocusOut) return false;
-        const auto razon = static_cast<QFocusEvent*>(evento)->reason();
-        // Switching windows or opening a menu is no move between fields.
-        if (razon == Qt::ActiveWindowFocusReason || razon == Qt::PopupFocusReason) return false;
-        if (evento->type() == QEvent::FocusIn) {
-            campo_->setText(General::Formatear_Texto(campo_->text(), QStringLiteral("0.00")));
-            campo_->selectAll();
-            QTimer::singleShot(0, campo_, [c = QPointer<QLineEdit>(campo_)] {
-                if (c) c->selectAll();
-            });
-        } else {
-            QString texto = campo_->text();
-            campo_->setText(General::Formatear_Texto(General::Normalizar_Numero(texto), QStringLiteral("###0.00")));
-        }
-        return false;
-    }
-
-private:
-    QLineEdit* campo_;
-};
 
 }  // namespace
 
@@ -122,8 +96,7 @@ bool Leer_Precio(const QString& texto, double& precio) {
 
 void Campo_Precio(QLineEdit* campo) {
     if (!campo) return;
-    General::Validar_Numero_Texto(campo, false, 4, 2);
-    campo->installEventFilter(new FocoPrecio(campo));
+    campos::Numero_Sin_Normalizar(campo, 4, QStringLiteral("###0.00"));
 }
 
 }  // namespace precios
