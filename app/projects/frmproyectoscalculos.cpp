@@ -38,8 +38,11 @@ void arrancarPorMenu(FrmProyectosCalculos::Asistente a) {
 }
 
 // Windows named like wizard screens that hold no calculation state: the zone
-// map is a picture left open beside the wizard, also after it ended.
-bool esVisor(const QString& nombre) { return nombre == QLatin1String("frmBTPantallaMapa"); }
+// map is a picture left open beside the wizard, also after it ended. In the
+// main window its frame carries its name with "_sub" added.
+bool esVisor(const QString& nombre) {
+    return nombre == QLatin1String("frmBTPantallaMapa") || nombre == QLatin1String("frmBTPantallaMapa_sub");
+}
 
 // A wizard screen or dialog is loaded while its window is shown (or would be
 // shown with the main window).

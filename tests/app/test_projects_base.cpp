@@ -17,6 +17,7 @@
 
 #include "AccesoBD.h"
 #include "botonimagen.h"
+#include "frmbtpantallamapa.h"
 #include "frmbtproyectoscalculos.h"
 #include "frmmtproyectoscalculos.h"
 #include "frmproyectoscalculos.h"
@@ -347,9 +348,14 @@ TEST_F(ProyectosBD, TheZoneMapLeftOpenIsNoRunningWizard) {
     const int p = NuevoProyecto("Obra");
     const int c = NuevoCalculo(p, "bt", "Completo", "Baja");
     Guardar_Filas(c, {{"frmBTPantalla03", "Option1", "1"}});
-    auto mapa = std::make_unique<QWidget>();
-    mapa->setObjectName(QStringLiteral("frmBTPantallaMapa"));
-    mapa->show();
+    // The real map, in the main window as the mechanical inputs show it: its
+    // frame there is named after it too.
+    MdiMoltrenTarvix2 mdi;
+    mdi.show();
+    QPointer<FrmBTPantallaMapa> mapa = FrmBTPantallaMapa::Mostrar();
+    ASSERT_TRUE(mapa);
+    ASSERT_TRUE(mapa->isVisibleTo(mapa->window()));
+    ASSERT_NE(mdi.findChild<QWidget*>(QStringLiteral("frmBTPantallaMapa_sub")), nullptr);
     QPointer<FrmProyectosCalculos> w = FrmProyectosCalculos::Mostrar();
     Proyectos(w)->setCurrentRow(0);
     g.mensajes.clear();
