@@ -3,6 +3,8 @@
 // and typing into it with real key events.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -110,6 +112,27 @@ inline void Escribir(const QString& teclas) {
 inline QString Texto(QWidget* caja) {
     QLineEdit* t = Texto_De(caja);
     return t ? t->text() : QStringLiteral("<none>");
+}
+
+// An editable list holding "16,00" that gets the focus in each way selects
+// its whole text, so typing "2" replaces the value; Enter and a refused key
+// leave the value as it was.
+inline void Comprobar_Reemplazo(QComboBox* c) {
+    ASSERT_NE(c, nullptr);
+    for (Via via : {Via::Clic, Via::Tab, Via::TrasMensaje}) {
+        SCOPED_TRACE(c->objectName().toStdString() + " / " + Nombre(via));
+        c->setEditText(QStringLiteral("16,00"));
+        Dar_Foco(c, via);
+        ASSERT_EQ(QApplication::focusWidget(), c);
+        EXPECT_EQ(c->lineEdit()->selectedText(), QStringLiteral("16,00"));
+        Escribir(QStringLiteral("2"));
+        EXPECT_EQ(c->currentText(), QStringLiteral("2"));
+        c->setEditText(QStringLiteral("16,00"));
+        Dar_Foco(c, via);
+        QTest::keyClick(c, Qt::Key_Return);
+        QTest::keyClick(c, 'x');
+        EXPECT_EQ(c->currentText(), QStringLiteral("16,00"));
+    }
 }
 
 }  // namespace foco

@@ -507,23 +507,9 @@ TEST_F(AlimentacionBT, LasCajasDeCorrientesSeleccionanTodoAlRecibirElFocoDeCualq
     Abrir();
     ASSERT_NE(w, nullptr);
     for (const char* nombre : {"Combo1", "Combo2", "Combo3"}) {
-        for (foco::Via via : {foco::Via::Clic, foco::Via::Tab, foco::Via::TrasMensaje}) {
-            SCOPED_TRACE(std::string(nombre) + " / " + foco::Nombre(via));
-            QComboBox* c = Lista(w, nombre);
-            ASSERT_TRUE(c->isEnabled());
-            c->setEditText(QStringLiteral("16,00"));
-            foco::Dar_Foco(c, via);
-            ASSERT_EQ(QApplication::focusWidget(), c);
-            EXPECT_EQ(c->lineEdit()->selectedText(), QStringLiteral("16,00"));
-            foco::Escribir(QStringLiteral("2"));
-            EXPECT_EQ(c->currentText(), QStringLiteral("2"));
-            // Enter and a refused key leave the value and its selection.
-            c->setEditText(QStringLiteral("16,00"));
-            foco::Dar_Foco(c, via);
-            QTest::keyClick(c, Qt::Key_Return);
-            QTest::keyClick(c, 'x');
-            EXPECT_EQ(c->currentText(), QStringLiteral("16,00"));
-        }
+        QComboBox* c = Lista(w, nombre);
+        ASSERT_TRUE(c->isEnabled());
+        foco::Comprobar_Reemplazo(c);
     }
 }
 

@@ -218,25 +218,7 @@ TEST_F(AlimentacionMT, CurrentBoxesSelectTheirWholeTextHoweverTheyGetTheFocus) {
     // "216,00", whether the box was clicked, tabbed into or given back the
     // focus when a message box closed.
     Hasta_Alimentacion();
-    for (const char* nombre : {"Combo1", "Combo2", "Combo3"}) {
-        for (foco::Via via : {foco::Via::Clic, foco::Via::Tab, foco::Via::TrasMensaje}) {
-            SCOPED_TRACE(std::string(nombre) + " / " + foco::Nombre(via));
-            QComboBox* c = Lista_(nombre);
-            ASSERT_NE(c, nullptr);
-            c->setEditText(QStringLiteral("16,00"));
-            foco::Dar_Foco(c, via);
-            ASSERT_EQ(QApplication::focusWidget(), c);
-            EXPECT_EQ(c->lineEdit()->selectedText(), QStringLiteral("16,00"));
-            foco::Escribir(QStringLiteral("2"));
-            EXPECT_EQ(c->currentText(), QStringLiteral("2"));
-            // Enter and a refused key keep the value.
-            c->setEditText(QStringLiteral("16,00"));
-            foco::Dar_Foco(c, via);
-            QTest::keyClick(c, Qt::Key_Return);
-            QTest::keyClick(c, 'x');
-            EXPECT_EQ(c->currentText(), QStringLiteral("16,00"));
-        }
-    }
+    for (const char* nombre : {"Combo1", "Combo2", "Combo3"}) foco::Comprobar_Reemplazo(Lista_(nombre));
     // The rated-current box too.
     QLineEdit* t2 = Caja("Text2");
     t2->setText(QStringLiteral("63,00"));
