@@ -63,10 +63,6 @@ PantallaCarga::Valores FrmBTPantalla17::Valores_Nivel() const {
             &v.dblArmonica3BT, &v.dblArmonica9BT, &v.dblVecesArranqueBT, &v.dblCorrienteCorregidaBT};
 }
 
-std::int64_t FrmBTPantalla17::Calculo_Id() const {
-    return General::BT().intCalculoIdBT;
-}
-
 int FrmBTPantalla17::Magnitud_Elegida() const {
     return Opcion_Elegida(QStringLiteral("Option1"));
 }

@@ -33,7 +33,6 @@ protected:
     QStringList Anteriores() const override;
 
     Valores Valores_Nivel() const override;
-    std::int64_t Calculo_Id() const override;
     int Magnitud_Elegida() const override;
     void Enviar_Factor(_Cls_Calc* m) override;
     void Validar_Factor_Potencia() override;

@@ -202,18 +202,8 @@ PantallaCarga::PantallaCarga(Ficha ficha, Perfil perfil)
 // --- restore --------------------------------------------------------------------------
 
 bool PantallaCarga::Verificar_Datos_MotorElectrico() const {
-    AccesoBD::Conexion cn;
-    AccesoBD::Recordset rs;
-    AccesoBD::Abrir_Conexion(cn, QStringLiteral("Proyectos.mdb"));
-    AccesoBD::Abrir_Recordset(
-        cn, rs,
-        QStringLiteral("SELECT DISTINCT FormularioId ") + QStringLiteral("FROM DatosPorCalculo ") +
-            QStringLiteral("WHERE CalculoId = ? ") + QStringLiteral("AND FormularioId = ?;"),
-        {tdb::Value(Calculo_Id()), AccesoBD::Valor(perfil_.motor)});
     // A query that failed counts as rows found.
-    const bool hay = !rs || !rs->isOpen() || !rs->eof();
-    AccesoBD::Cerrar_Conexion(cn, rs);
-    return hay;
+    return Hay_Filas_Guardadas(perfil_.motor);
 }
 
 void PantallaCarga::Restaurar_Motor(const std::function<void()>& cargarRendimiento) {

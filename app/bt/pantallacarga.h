@@ -83,7 +83,6 @@ protected:
 
     // --- the level's profile ---
     virtual Valores Valores_Nivel() const = 0;
-    virtual std::int64_t Calculo_Id() const = 0;
     // The selected magnitude (0 current .. 3 apparent power).
     virtual int Magnitud_Elegida() const = 0;
     // Sends the power factor of the live recomputation.

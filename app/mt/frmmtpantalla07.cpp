@@ -52,10 +52,6 @@ PantallaCarga::Valores FrmMTPantalla07::Valores_Nivel() const {
             &c.dblArmonica3MT, &c.dblArmonica9MT, &c.dblVecesArranqueMT, &c.dblCorrienteCorregidaMT};
 }
 
-std::int64_t FrmMTPantalla07::Calculo_Id() const {
-    return General::MT().intCalculoIdMT;
-}
-
 int FrmMTPantalla07::Magnitud_Elegida() const {
     const Formularios::EstadoPantalla* e = Estado();
     return e ? e->Valor(QStringLiteral("Option1")) : -1;
