@@ -265,20 +265,8 @@ TEST_F(NeutroTest, RefusedNonNumbersNeverReachTheRowsOrTheTrace) {
     // A calculation number outside the eighteen skips the working-voltage
     // check: a NaN current would have gone through every criterion into rows
     // and a success.
+    tetrapolarSimplificado80A(999);
     Cls_Calc& o = c();
-    o.put_TipoCalculo(999);
-    o.put_CalculoSimplificado(SI);
-    o.put_Cable("CU4");
-    o.put_Alimentacion(CA4C);
-    o.put_TipoInstalacion(IE);
-    o.put_Utilizacion("I");
-    o.put_UA(380);
-    o.put_I(80);
-    o.put_IEAR(80);
-    o.put_FP(85);
-    o.put_LCON(10);
-    o.put_DUL(5);
-    o.put_DebugFile(SI);
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     EXPECT_FALSE(o.put_I(static_cast<float>(nan)));

@@ -90,6 +90,24 @@ protected:
     // building circuit (CU1, II, letter A) under calculation `tipo`.
     void tetrapolar(std::int32_t tipo = SEC_44) { circuito(tipo, "CU4", IE, "I", true); }
     void unipolar(std::int32_t tipo = SEC_44) { circuito(tipo, "CU1", II, "A", false); }
+    // A whole simplified run's inputs: the four-core buried circuit at 80 A,
+    // FP 85, 10 m and 5 % admissible drop, with the trace on.
+    void tetrapolarSimplificado80A(std::int32_t tipo) {
+        Cls_Calc& o = *calc_;
+        o.put_TipoCalculo(tipo);
+        o.put_CalculoSimplificado(SI);
+        o.put_Cable("CU4");
+        o.put_Alimentacion(CA4C);
+        o.put_TipoInstalacion(IE);
+        o.put_Utilizacion("I");
+        o.put_UA(380);
+        o.put_I(80);
+        o.put_IEAR(80);
+        o.put_FP(85);
+        o.put_LCON(10);
+        o.put_DUL(5);
+        o.put_DebugFile(SI);
+    }
 
     // Replaces the admissible-current table by one whose current column fails
     // to read (a database error) on the rows of section `seccionFallida`;

@@ -141,21 +141,8 @@ TEST_F(NeutroTest, NoRemarksAfterAFailedRowStage) {
     // carries the 20 A neutral; the rows are 10 to 70 around 25.
     auto correr = [this] {
         nuevoMotor();
-        Cls_Calc& o = c();
-        o.put_TipoCalculo(SEC_44);
-        o.put_CalculoSimplificado(SI);
-        o.put_Cable("CU4");
-        o.put_Alimentacion(CA4C);
-        o.put_TipoInstalacion(IE);
-        o.put_Utilizacion("I");
-        o.put_UA(380);
-        o.put_I(80);
-        o.put_IEAR(80);
-        o.put_FP(85);
-        o.put_LCON(10);
-        o.put_DUL(5);
-        o.put_DebugFile(SI);
-        o.CalcularSecciones();
+        tetrapolarSimplificado80A(SEC_44);
+        c().CalcularSecciones();
     };
     correr();
     ASSERT_EQ(c().get_DescripError(), "");
