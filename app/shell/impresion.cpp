@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QPixmap>
+#include <QRectF>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPrinter>
@@ -23,6 +24,8 @@ constexpr double kTwipsPorPixel = 15.0;  // a screen pixel at 96 dpi
 constexpr double kLogoX = 0;
 constexpr double kLogoY = 80;
 constexpr double kLogoAltoMaximo = 1080;
+// The gap between the owner's logo and a heading line moved right of it.
+constexpr double kMargenLogo = 120;
 
 // A number in the locale's general form (no fixed decimals).
 QString Gral(double v) { return General::Texto_Numero(v); }
@@ -52,6 +55,16 @@ void Encabezado(DestinoInforme& d, const QString& titulo, int lineasAntes, bool&
 void Linea(DestinoInforme& d, const QString& etiqueta, const QString& valor, bool& ok) {
     if (!ok) return;
     ok = d.Print(Formatear_Etiqueta(etiqueta, 5, 80) + valor);
+}
+
+// Where a heading line in the current font starts: centred on the page, or
+// right of the owner's logo (`logo`, empty when none) when the centred line
+// would overlap it.
+double Columna_Centrada(const DestinoInforme& d, const QString& texto, const QRectF& logo) {
+    const double ancho = d.TextWidth(texto);
+    const double centrada = (d.ScaleWidth() - ancho) / 2;
+    if (logo.isEmpty() || !QRectF(centrada, d.CurrentY, ancho, d.TextHeight()).intersects(logo)) return centrada;
+    return logo.right() + kMargenLogo;
 }
 
 }  // namespace
@@ -311,15 +324,18 @@ bool Imprimir_Informe(DestinoInforme& objDestino, const Imagen& picLogo, const Q
     d.FontBold = false;
     d.FontSize = 8;
     Imprimir_Lineas(d, 3);
-    Pintar_Logo(picLogo.Reducida(QSizeF(d.ScaleWidth() / 4, kLogoAltoMaximo)), kLogoX, kLogoY, d);
+    const Imagen logo = picLogo.Reducida(QSizeF(d.ScaleWidth() / 4, kLogoAltoMaximo));
+    Pintar_Logo(logo, kLogoX, kLogoY, d);
+    const QRectF zonaLogo = logo.Vacia() ? QRectF() : QRectF(QPointF(kLogoX, kLogoY), logo.tamano);
 
-    // 4-5. Back to the top; the title centred.
+    // 4-5. Back to the top; the title (the owner's name) centred, or right of
+    // the logo when centred it would overlap it.
     d.CurrentY = 0;
     Imprimir_Lineas(d, 1);
     d.FontName = QStringLiteral("Lucida Console");
     d.FontBold = true;
     d.FontSize = 14;
-    d.CurrentX = (d.ScaleWidth() - d.TextWidth(strTitulo)) / 2;
+    d.CurrentX = Columna_Centrada(d, strTitulo, zonaLogo);
     bool ok = d.Print(strTitulo);
 
     // 6. The subtitle line, only with a first subtitle.
@@ -328,7 +344,7 @@ bool Imprimir_Informe(DestinoInforme& objDestino, const Imagen& picLogo, const Q
         d.FontBold = true;
         d.FontSize = 12;
         const QString sub = strSubtitulo1.trimmed() + QLatin1Char(' ') + strSubtitulo2.trimmed();
-        d.CurrentX = (d.ScaleWidth() - d.TextWidth(sub)) / 2;
+        d.CurrentX = Columna_Centrada(d, sub, zonaLogo);
         ok = d.Print(sub);
     }
 
@@ -356,7 +372,8 @@ bool Imprimir_Informe(DestinoInforme& objDestino, const Imagen& picLogo, const Q
     Linea(d, QStringLiteral("Motor eléctrico:"), Texto_Si_No(datos.bolMotorElectrico), ok);
     Linea(d, QStringLiteral("La carga es generadora de armónicas:"), Texto_Si_No(datos.bolArmonicas), ok);
 
-    // 9. Características de diseño: 8 lines, 7 for a buried cable.
+    // 9. Características de diseño: 8 lines; one fewer for a buried cable and
+    // one fewer without a motor.
     Encabezado(d, QStringLiteral("Características de diseño"), 2, ok);
     Linea(d, QStringLiteral("Tipo de conductor:"), datos.strCable, ok);
     Linea(d, QStringLiteral("Tipo de instalación:"), Texto_Tipo_Instalacion(datos.strTipoInstalacion), ok);
@@ -375,8 +392,11 @@ bool Imprimir_Informe(DestinoInforme& objDestino, const Imagen& picLogo, const Q
     }
     Linea(d, QStringLiteral("Caída de tensión admisible en régimen:"),
           Gral(datos.dblCaidaTension) + QStringLiteral("%"), ok);
-    Linea(d, QStringLiteral("Caída de tensión admisible durante el transitorio de arranque:"),
-          Gral(datos.dblCaidaTensionArranque) + QStringLiteral("%"), ok);
+    // A start-drop limit is stated only for a motor: without one no limit was
+    // used, whatever an earlier motor calculation left in the disabled box.
+    if (datos.bolMotorElectrico)
+        Linea(d, QStringLiteral("Caída de tensión admisible durante el transitorio de arranque:"),
+              Gral(datos.dblCaidaTensionArranque) + QStringLiteral("%"), ok);
     Linea(d, QStringLiteral("Longitud del conductor:"), Gral(datos.dblLongitud) + QStringLiteral(" Metros"), ok);
 
     // 10. Datos de la seccion: the chosen section's row.

@@ -206,7 +206,6 @@ TEST_F(Informe, LowVoltageReportPrintsEveryLabelValueAndMaskInOrder) {
         Linea_Esperada("Conductor y canalización reciben radiación directa del sol:", "No"),
         Linea_Esperada("Velocidad del viento:", "0"),
         Linea_Esperada("Caída de tensión admisible en régimen:", "3%"),
-        Linea_Esperada("Caída de tensión admisible durante el transitorio de arranque:", "0%"),
         Linea_Esperada("Longitud del conductor:", "35 Metros"),
         Formatear_Titulo("Datos de la seccion", 3, 80),
         Linea_Esperada("Sección:", "2,50"),
@@ -312,15 +311,14 @@ TEST_F(Informe, BuriedLowVoltageCableShowsTheGroundInPlaceOfTheAirRows) {
     const QStringList t = g.Textos();
     const int diseno = static_cast<int>(t.indexOf(Formatear_Titulo("Características de diseño", 3, 80)));
     ASSERT_GE(diseno, 0);
-    // The block in order: 7 lines, the two ground rows where the three air
-    // rows stand for a cable in air.
+    // The block in order: 6 lines, the two ground rows where the three air
+    // rows stand for a cable in air, and no start-drop limit without a motor.
     const QStringList esperadas = {
         Linea_Esperada("Tipo de conductor:", "KLDQ4C"),
         Linea_Esperada("Tipo de instalación:", "Subterranea"),
         Linea_Esperada("Temperatura del terreno:", "25°C"),
         Linea_Esperada("Resistividad térmica del terreno:", "1,5 K.m/W"),
         Linea_Esperada("Caída de tensión admisible en régimen:", "3%"),
-        Linea_Esperada("Caída de tensión admisible durante el transitorio de arranque:", "0%"),
         Linea_Esperada("Longitud del conductor:", "35 Metros"),
         Formatear_Titulo("Datos de la seccion", 3, 80),
     };
@@ -418,6 +416,50 @@ TEST_F(Informe, MotorLineFollowsTheLoadScreensTickNotTheMotorDialogFlag) {
             ASSERT_NE(g.Buscar("Motor eléctrico:"), nullptr);
             EXPECT_EQ(g.Buscar("Motor eléctrico:")->texto, Linea_Esperada("Motor eléctrico:", c.esperado));
         }
+}
+
+TEST_F(Informe, StartDropLimitIsStatedOnlyForAMotor) {
+    // The start-drop box holds the limit the calculation used only when the
+    // load screen's motor tick is set; otherwise it is disabled and holds what
+    // an earlier calculation left (or 0). The motor dialog's flag decides
+    // nothing.
+    struct Caso {
+        const char* tipo;
+        bool motor;
+        double limite;
+        const char* esperado;  // nullptr: no row
+    };
+    const Caso tabla[] = {
+        {"BT", true, 13, "13%"}, {"BT", false, 13, nullptr}, {"BT", false, 0, nullptr},
+        {"MT", true, 12.5, "12,5%"}, {"MT", false, 0, nullptr}, {"MT", false, 15, nullptr},
+    };
+    casos::Caso_BT();
+    casos::Caso_MT();
+    const QString etiqueta = "Caída de tensión admisible durante el transitorio de arranque:";
+    for (const Caso& c : tabla) {
+        SCOPED_TRACE(std::string(c.tipo) + (c.motor ? " motor " : " no motor ") + std::to_string(c.limite));
+        if (QString(c.tipo) == "BT") {
+            General::BT().bolCargaMotorBT = c.motor;
+            General::BT().bolMotorElectricoBT = !c.motor;
+            Calculos::BT().dblCaidaTensionArranqueBT = c.limite;
+        } else {
+            General::MT().bolCargaMotorMT = c.motor;
+            General::MT().bolMotorElectricoMT = !c.motor;
+            Calculos::MT().dblCaidaTensionArranqueMT = c.limite;
+        }
+        Grabadora g;
+        ASSERT_TRUE(Imprimir_Informe(g, Imagen(), "Titular", "", "", Logo_Tarvix(), c.tipo));
+        const int regimen = g.Indice("Caída de tensión admisible en régimen:");
+        const int longitud = g.Indice("Longitud del conductor:");
+        ASSERT_GE(regimen, 0);
+        if (c.esperado) {
+            ASSERT_EQ(longitud, regimen + 2);
+            EXPECT_EQ(g.lineas[regimen + 1].texto, Linea_Esperada(etiqueta, c.esperado));
+        } else {
+            EXPECT_EQ(g.Indice("Caída de tensión admisible durante"), -1);
+            EXPECT_EQ(longitud, regimen + 1);
+        }
+    }
 }
 
 TEST_F(Informe, PointLocaleWritesPointsAndNeutralSectionInGeneralForm) {
@@ -580,6 +622,52 @@ TEST_F(Informe, PainterTargetPlacesTextInTwipsWithPointSizedMonospacedFonts) {
     const QFontMetricsF fm(pie->fuente);
     EXPECT_NEAR(hoja.motor.imagenes[1].top(), pie->base.y() - fm.ascent() + fm.lineSpacing(), 0.01);
     EXPECT_EQ(hoja.motor.imagenes[1].size(), QSizeF(2550, 375));
+}
+
+TEST_F(Informe, OwnerNameStartsRightOfALogoItWouldOverlap) {
+    // A 160 x 60 pixel logo takes 2400 x 900 twips (15 twips a pixel) at
+    // (0, 80). The name's 36 characters in the 14-point (280-twip) bold
+    // monospaced font take about 36 x 0.6 x 280 = 6048 twips: centred on the
+    // 10205 twips of an A4 page less 15 mm margins it would start near 2080,
+    // over the logo; on a page of 20000 twips near 6976, clear of it. The
+    // subtitle line, two lines lower, still beside the logo, has 39
+    // characters of 12 points (5616 twips): centred on A4 near 2295, over the
+    // logo too.
+    const QString nombre = "Ing. Martín Núñez - Mat. COPIME 1234";
+    struct Caso {
+        double ancho;
+        bool centrado;
+    };
+    casos::Caso_BT();
+    for (const Caso c : {Caso{10205, false}, Caso{20000, true}}) {
+        SCOPED_TRACE(c.ancho);
+        HojaGrabadora hoja;
+        {
+            QPainter p(&hoja);
+            DestinoPainter destino(&p, c.ancho);
+            ASSERT_TRUE(Imprimir_Informe(destino, Imagen_Prueba(160, 60), nombre,
+                                         "Ampliación de la planta de bombeo", "Norte", Imagen(), "BT"));
+        }
+        ASSERT_EQ(hoja.motor.imagenes.size(), 1u);
+        const QRectF logo = hoja.motor.imagenes[0];
+        EXPECT_EQ(logo, QRectF(0, 80, 2400, 900));
+        for (const QString& linea : {nombre, QString("Ampliación de la planta de bombeo Norte")}) {
+            SCOPED_TRACE(linea.toStdString());
+            const MotorGrabador::Texto* t = nullptr;
+            for (const auto& x : hoja.motor.textos)
+                if (x.texto == linea) t = &x;
+            ASSERT_NE(t, nullptr);
+            const QFontMetricsF fm(t->fuente);
+            const double ancho = fm.horizontalAdvance(t->texto);
+            const QRectF caja(t->base.x(), t->base.y() - fm.ascent(), ancho, fm.height());
+            EXPECT_LT(caja.top(), logo.bottom());  // beside the logo, not below it
+            EXPECT_FALSE(caja.intersects(logo));
+            if (c.centrado)
+                EXPECT_NEAR(caja.left(), (c.ancho - ancho) / 2, 0.5);
+            else
+                EXPECT_NEAR(caja.left(), logo.right() + 120, 0.5);
+        }
+    }
 }
 
 TEST_F(Informe, MeasuringTargetGivesTheHeightOfTheReport) {

@@ -40,7 +40,8 @@ public:
 // supply with neutral, a load that generates harmonics; the engine chose
 // 2.5 mm², the second smallest section of the cable, so its row is row 2 (one
 // smaller, two larger around it). The ground values are those of an earlier
-// buried calculation, which this one must not print.
+// buried calculation, and the 13 % start-drop limit that of an earlier motor
+// calculation, left in the disabled box: this one must print neither.
 inline std::shared_ptr<MotorConFilas> Caso_BT() {
     auto& v = Calculos::BT();
     v.strAlimentacionBT = "CA4C";
@@ -59,7 +60,7 @@ inline std::shared_ptr<MotorConFilas> Caso_BT() {
     v.bolSolBT = false;
     v.dblVelocidadVientoBT = 0;
     v.dblCaidaTensionBT = 3;
-    v.dblCaidaTensionArranqueBT = 0;
+    v.dblCaidaTensionArranqueBT = 13;
     v.dblLongitudBT = 35;
     v.intConductoresFaseBT = 1;
     v.intConductoresNeutroBT = 1;

@@ -53,6 +53,52 @@ QString Texto_Pdf(const QString& archivo) {
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
+// The words of a PDF file's first page with their boxes, in points from the
+// top left of the page (pdftotext -bbox).
+std::vector<std::pair<QString, QRectF>> Palabras_Pdf(const QString& archivo) {
+    std::vector<std::pair<QString, QRectF>> r;
+    QProcess p;
+    p.start(QStandardPaths::findExecutable("pdftotext"), {"-bbox", "-f", "1", "-l", "1", archivo, "-"});
+    if (!p.waitForFinished(60000)) {
+        ADD_FAILURE() << "pdftotext did not finish";
+        return r;
+    }
+    const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    static const QRegularExpression palabra(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    for (auto it = palabra.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        r.emplace_back(m.captured(5), QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                             QPointF(m.captured(3).toDouble(), m.captured(4).toDouble())));
+    }
+    return r;
+}
+
+// The box of a picture's plain red in the top quarter of a PDF file's first
+// page (the heading), in points: the page rendered by poppler's pdftoppm at
+// 144 dpi, two pixels a point.
+QRectF Zona_Roja_Pdf(const QString& archivo, const QString& carpeta) {
+    const QString base = QDir(carpeta).filePath("pagina");
+    QProcess p;
+    p.start(QStandardPaths::findExecutable("pdftoppm"), {"-r", "144", "-png", "-singlefile", archivo, base});
+    if (!p.waitForFinished(60000)) {
+        ADD_FAILURE() << "pdftoppm did not finish";
+        return {};
+    }
+    const QImage img(base + ".png");
+    if (img.isNull()) {
+        ADD_FAILURE() << "pdftoppm (poppler-utils) is needed to look at the printed reports";
+        return {};
+    }
+    QRect zona;
+    for (int y = 0; y < img.height() / 4; ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            if (c.red() > 150 && c.green() < 90 && c.blue() < 90) zona |= QRect(x, y, 1, 1);
+        }
+    return QRectF(zona.x() / 2.0, zona.y() / 2.0, zona.width() / 2.0, zona.height() / 2.0);
+}
+
 int Paginas(const QString& texto) {
     // pdftotext ends every page with a form feed.
     return static_cast<int>(texto.count(QChar('\f')));
@@ -87,9 +133,9 @@ protected:
         if (FrmPrintPreview* w = FrmPrintPreview::Instancia()) delete w;
         FrmPrintPreview::Instalar_Preparador({});
     }
-    // A logo picture in the temporary folder.
-    QString Crear_Logo(const QString& nombre) {
-        QImage img(120, 48, QImage::Format_RGB32);
+    // A logo picture in the temporary folder, plain red.
+    QString Crear_Logo(const QString& nombre, int ancho = 120, int alto = 48) {
+        QImage img(ancho, alto, QImage::Format_RGB32);
         img.fill(QColor(200, 30, 30));
         const QString ruta = QDir(QString::fromStdString(tmp.path().string())).filePath(nombre);
         EXPECT_TRUE(img.save(ruta, "BMP"));
@@ -132,6 +178,9 @@ TEST_F(InformePdf, LowVoltageReportWithNeutralFitsOnePageWithItsFoot) {
     EXPECT_FALSE(t.contains("Temperatura del terreno"));
     EXPECT_FALSE(t.contains("Resistividad térmica del terreno"));
     EXPECT_TRUE(Tiene(t, "Tipo de instalación:", "Inmuebles"));
+    // No motor: no start-drop limit, though an earlier one is left in the box.
+    EXPECT_TRUE(Tiene(t, "Motor eléctrico:", "No"));
+    EXPECT_FALSE(t.contains("transitorio de arranque"));
     EXPECT_TRUE(Tiene(t, "Sección:", "2,50"));
     EXPECT_TRUE(Tiene(t, "CTR:", "2,58346"));
     EXPECT_TRUE(Tiene(t, "Sección:", "2,5"));
@@ -150,6 +199,7 @@ TEST_F(InformePdf, MediumVoltageReportWithoutNeutral) {
     EXPECT_TRUE(Tiene(t, "Tensión de red:", "13200 V"));
     EXPECT_TRUE(Tiene(t, "Tipo de instalación:", "Subterranea"));
     EXPECT_TRUE(Tiene(t, "Motor eléctrico:", "Si"));
+    EXPECT_TRUE(Tiene(t, "Caída de tensión admisible durante el transitorio de arranque:", "15%"));
     // The buried line states the ground it was sized for, not the air.
     EXPECT_TRUE(Tiene(t, "Temperatura del terreno:", "25°C"));
     EXPECT_TRUE(Tiene(t, "Resistividad térmica del terreno:", "1,2 K.m/W"));
@@ -161,6 +211,51 @@ TEST_F(InformePdf, MediumVoltageReportWithoutNeutral) {
     EXPECT_TRUE(Tiene(t, "CA:", "336,00"));
     EXPECT_FALSE(t.contains("Datos del neutro"));
     EXPECT_TRUE(t.contains("Informe realizado por"));
+}
+
+TEST_F(InformePdf, StartDropLimitOnPaperOnlyForAMotor) {
+    // A medium-voltage load that is no motor, its start-drop box at 0; a
+    // low-voltage motor with a 13 % limit.
+    casos::Caso_MT();
+    General::MT().bolCargaMotorMT = false;
+    Calculos::MT().dblCaidaTensionArranqueMT = 0;
+    casos::Caso_BT();
+    General::BT().bolCargaMotorBT = true;
+    const QString mt = Ruta("mt_sin_motor.pdf");
+    const QString bt = Ruta("bt_motor.pdf");
+    Imprimir_Pdf(mt, Tomar_Datos_Informe("MT"), "Titular", Imagen());
+    Imprimir_Pdf(bt, Tomar_Datos_Informe("BT"), "Titular", Imagen());
+    const QString tmt = Texto_Pdf(mt);
+    EXPECT_TRUE(Tiene(tmt, "Motor eléctrico:", "No"));
+    EXPECT_FALSE(tmt.contains("transitorio de arranque"));
+    EXPECT_TRUE(Tiene(tmt, "Caída de tensión admisible en régimen:", "5%"));
+    EXPECT_TRUE(Tiene(tmt, "Longitud del conductor:", "1200 Metros"));
+    const QString tbt = Texto_Pdf(bt);
+    EXPECT_TRUE(Tiene(tbt, "Motor eléctrico:", "Si"));
+    EXPECT_TRUE(Tiene(tbt, "Caída de tensión admisible durante el transitorio de arranque:", "13%"));
+}
+
+TEST_F(InformePdf, OwnerNameStandsRightOfTheLogoOnPaper) {
+    // A 160 x 60 logo prints 120 x 45 points (15 twips a pixel); centred, the
+    // 36-character name in 14-point bold (about 302 points) would start about
+    // 104 points into the 510-point printable width of A4, over the logo.
+    casos::Caso_BT();
+    const QString nombre = "Ing. Martín Núñez - Mat. COPIME 1234";
+    const QString pdf = Ruta("logo_nombre.pdf");
+    Imprimir_Pdf(pdf, Tomar_Datos_Informe("BT"), nombre, Imagen::Desde_Archivo(Crear_Logo("logo.bmp", 160, 60)));
+    EXPECT_TRUE(Texto_Pdf(pdf).contains(nombre));
+    const QRectF logo = Zona_Roja_Pdf(pdf, QString::fromStdString(tmp.path().string()));
+    ASSERT_FALSE(logo.isEmpty());
+    EXPECT_NEAR(logo.width(), 120, 1.5);
+    EXPECT_NEAR(logo.height(), 45, 1.5);
+    // The name's words, on the top line.
+    QRectF caja;
+    const QStringList partes = nombre.split(' ');
+    for (const auto& [texto, zona] : Palabras_Pdf(pdf))
+        if (partes.contains(texto) && zona.top() < logo.bottom()) caja |= zona;
+    ASSERT_FALSE(caja.isEmpty());
+    EXPECT_GE(caja.left(), logo.right());
+    EXPECT_FALSE(caja.intersects(logo));
 }
 
 TEST_F(InformePdf, BuriedLowVoltageReportStatesTheGround) {
@@ -257,6 +352,46 @@ TEST_F(InformePdf, PreviewShowsTheOwnerAndKeepsItsCalculationWhenTheWizardEnds) 
     QFile::remove(pdf);
     w->Image3_Click();
     EXPECT_TRUE(QFile::exists(pdf));
+}
+
+TEST_F(InformePdf, PreviewShowsTheOwnerNameBesideTheLogoNotOverIt) {
+    // A 160 x 60 logo at 96 dpi is 160 x 60 pixels; centred on the preview's
+    // surface (about 700 pixels) the 36-character name in 14-point bold
+    // (about 400 pixels) would start near pixel 150, over the logo.
+    const QString nombre = "Ing. Martín Núñez - Mat. COPIME 1234";
+    Crear_Logo("ancho.bmp", 160, 60);
+    ASSERT_TRUE(Base_Proyectos("INSERT INTO Configuracion VALUES ('" + nombre.toStdString() + "', '" +
+                               tmp.path().string() + "', 'ancho.bmp');"));
+    casos::Caso_BT();
+    FrmPrintPreview* w = FrmPrintPreview::Abrir_Vista_Previa("BT");
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->Titulo(), nombre);
+    auto* area = w->findChild<QScrollArea*>("areaInforme");
+    ASSERT_NE(area, nullptr);
+    const QImage vista = area->widget()->grab().toImage();
+    auto rojo = [&](int x, int y) {
+        const QColor c = vista.pixelColor(x, y);
+        return c.red() > 150 && c.green() < 90 && c.blue() < 90;
+    };
+    QRect logo;
+    for (int y = 0; y < std::min(vista.height(), 200); ++y)
+        for (int x = 0; x < vista.width(); ++x)
+            if (rojo(x, y)) logo |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(logo.isEmpty());
+    EXPECT_NEAR(logo.width() * 96.0 / w->logicalDpiX(), 160, 2);
+    // Nothing drawn over the logo: its box is red throughout.
+    int encima = 0;
+    const QRect dentro = logo.adjusted(1, 1, -1, -1);
+    for (int y = dentro.top(); y <= dentro.bottom(); ++y)
+        for (int x = dentro.left(); x <= dentro.right(); ++x)
+            if (!rojo(x, y)) ++encima;
+    EXPECT_EQ(encima, 0);
+    // The name's dark letters stand beside it, in its rows.
+    int letras = 0;
+    for (int y = logo.top(); y <= logo.bottom(); ++y)
+        for (int x = logo.right() + 1; x < vista.width(); ++x)
+            if (qGray(vista.pixel(x, y)) < 100) ++letras;
+    EXPECT_GT(letras, 200);
 }
 
 TEST_F(InformePdf, PreviewWithoutSettingsRowPrintsAnEmptyTitleAndKeepsItsLogo) {
