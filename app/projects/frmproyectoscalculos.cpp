@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QListWidget>
 #include <QPointer>
 #include <QSignalBlocker>
@@ -90,8 +89,6 @@ FrmProyectosCalculos::FrmProyectosCalculos(QWidget* parent) : QWidget(parent) {
     lvwCalculos_ = new QTreeWidget(frmCalculos);
     lvwCalculos_->setObjectName(QStringLiteral("lvwCalculos"));
     proy::Preparar_Lista_Calculos(lvwCalculos_);
-    // The name takes what the other columns leave, so the date is shown whole.
-    lvwCalculos_->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     lc->addWidget(lvwCalculos_);
     listas->addWidget(frmProyectos, 2745);
     listas->addWidget(frmCalculos, 4725);
@@ -112,7 +109,7 @@ FrmProyectosCalculos::FrmProyectosCalculos(QWidget* parent) : QWidget(parent) {
     // A project is picked when its line is selected (highlighted); the list
     // merely taking the keyboard focus picks nothing.
     connect(lstProyectos_, &QListWidget::itemSelectionChanged, this, [this] {
-        if (!lstProyectos_->selectedItems().isEmpty()) lstProyectos_Click();
+        if (proy::Proyecto_Seleccionado(lstProyectos_) >= 0) lstProyectos_Click();
     });
     // A row picked with the mouse or the keyboard is the row Abrir opens.
     connect(lvwCalculos_, &QTreeWidget::itemSelectionChanged, this, [this] {
@@ -125,7 +122,7 @@ FrmProyectosCalculos::FrmProyectosCalculos(QWidget* parent) : QWidget(parent) {
     connect(imgCerrar_, &BotonImagen::clicked, this, &FrmProyectosCalculos::imgCerrar_Click);
 
     Cargar_Proyectos();
-    proy::Ajustar_Columna_Tension(lvwCalculos_);
+    proy::Ajustar_Columnas(lvwCalculos_);
 }
 
 FrmProyectosCalculos* FrmProyectosCalculos::Mostrar() {
@@ -164,18 +161,13 @@ void FrmProyectosCalculos::Cargar_Proyectos() {
     proy::Llenar_Lista_Proyectos(lstProyectos_, *filas);
 }
 
-int FrmProyectosCalculos::proyectoSeleccionado() const {
-    const auto seleccion = lstProyectos_->selectedItems();
-    return seleccion.isEmpty() ? -1 : lstProyectos_->row(seleccion.first());
-}
-
 void FrmProyectosCalculos::Cargar_Calculos() {
     {
         const QSignalBlocker bloqueo(lvwCalculos_);
         lvwCalculos_->clear();
     }
-    proy::Ajustar_Columna_Tension(lvwCalculos_);
-    const int fila = proyectoSeleccionado();
+    proy::Ajustar_Columnas(lvwCalculos_);
+    const int fila = proy::Proyecto_Seleccionado(lstProyectos_);
     if (fila < 0) return;
     const auto filas = proy::Leer_Calculos(proy::Proyecto_De_Fila(lstProyectos_, fila));
     if (!filas) return;
@@ -223,13 +215,13 @@ bool FrmProyectosCalculos::Marcar_Formularios(proy::Nivel nivel) {
 }
 
 void FrmProyectosCalculos::imgAbrir_Click() {
-    if (proyectoSeleccionado() < 0 || nombreElegido().isEmpty()) return;
+    if (proy::Proyecto_Seleccionado(lstProyectos_) < 0 || nombreElegido().isEmpty()) return;
     QPointer<FrmProyectosCalculos> yo(this);
     if (msg::Mostrar(QStringLiteral("¿Está seguro que desea abrir el cálculo?"), msg::Icono::Pregunta, msg::kTitulo,
                      msg::Botones::SiNo) != msg::Respuesta::Si ||
-        !yo || proyectoSeleccionado() < 0)
+        !yo || proy::Proyecto_Seleccionado(lstProyectos_) < 0)
         return;
-    const QString proyecto = lstProyectos_->item(proyectoSeleccionado())->text();
+    const QString proyecto = lstProyectos_->item(proy::Proyecto_Seleccionado(lstProyectos_))->text();
     const Identificacion calculo = Identificar_Calculo(proyecto, nombreElegido());
     if (calculo.fallo) return;  // shown once; a failed lookup is not "no data"
     const QString sinDatos = QStringLiteral("No hay datos para el cálculo seleccionado.");

@@ -68,9 +68,6 @@ public slots:
     void imgCerrar_Click();
 
 private:
-    // The project line shown selected, -1 when none.
-    int proyectoSeleccionado() const;
-
     QListWidget* lstProyectos_ = nullptr;
     QTreeWidget* lvwCalculos_ = nullptr;
     BotonImagen* imgAbrir_ = nullptr;

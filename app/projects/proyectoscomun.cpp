@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QTreeWidget>
+#include <algorithm>
 
 #include "mdimoltrentarvix2.h"
 
@@ -22,16 +23,32 @@ const QColor kAzulMarino(0, 0, 128);
 // Sizes given in twips (15 to a pixel at the usual screen resolution).
 int ancho(int twips) { return twips / 15; }
 
-// Keeps the "Tensión" column in proportion when the list is resized.
+// Shares the list's width out again whenever its visible part changes size
+// (the list resized, or a scroll bar shown or hidden).
 class AjusteColumna : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::Resize)
-            if (auto* lista = qobject_cast<QTreeWidget*>(o)) Ajustar_Columna_Tension(lista);
+            if (auto* lista = qobject_cast<QTreeWidget*>(o->parent())) Ajustar_Columnas(lista);
         return false;
     }
 };
+
+// The width that shows a column's heading and every row's text whole.
+int anchoContenido(const QTreeWidget* lista, int columna) {
+    const QAbstractItemView* vista = lista;
+    return std::max(lista->header()->sectionSizeHint(columna), vista->sizeHintForColumn(columna));
+}
+
+void resaltar(QTreeWidgetItem* fila) {
+    for (int c = 0; c < 4; ++c) {
+        QFont f = fila->font(c);
+        f.setBold(true);
+        fila->setFont(c, f);
+        fila->setForeground(c, kAzulMarino);
+    }
+}
 
 QHash<QString, QPointer<QWidget>>& abiertas() {
     static QHash<QString, QPointer<QWidget>> v;
@@ -56,28 +73,38 @@ void Preparar_Lista_Calculos(QTreeWidget* lista) {
     lista->setAllColumnsShowFocus(true);
     lista->header()->setStretchLastSection(false);
     lista->header()->setMinimumSectionSize(ancho(1440) / 2);
-    // Name, type and date show their whole text; the level column keeps its
-    // share of the list's width.
-    for (int c : {0, 1, 3}) lista->header()->setSectionResizeMode(c, QHeaderView::ResizeToContents);
-    lista->header()->setSectionResizeMode(2, QHeaderView::Interactive);
+    lista->header()->setSectionResizeMode(QHeaderView::Interactive);
     lista->setMinimumWidth(ancho(4485) * 3 / 2);
-    lista->installEventFilter(new AjusteColumna(lista));
-    Ajustar_Columna_Tension(lista);
+    lista->viewport()->installEventFilter(new AjusteColumna(lista));
+    Ajustar_Columnas(lista);
 }
 
-void Ajustar_Columna_Tension(QTreeWidget* lista) {
+void Ajustar_Columnas(QTreeWidget* lista) {
     const double factor = lista->topLevelItemCount() > kFilasSinBarra ? 0.2855 : 0.3375;
-    lista->setColumnWidth(2, static_cast<int>(factor * lista->width()));
+    const int parte = static_cast<int>(factor * lista->width());
+    const int visible = lista->viewport()->width();
+    const int nombre = anchoContenido(lista, 0);
+    const int tipo = anchoContenido(lista, 1);
+    const int tension = anchoContenido(lista, 2);
+    const int fecha = anchoContenido(lista, 3);
+    // "Tensión" takes its share of the list when the other columns still fit
+    // whole beside it, and gives up what they need down to its own text.
+    int anchoTension = std::max(parte, tension);
+    if (nombre + tipo + anchoTension + fecha > visible) anchoTension = std::max(tension, visible - nombre - tipo - fecha);
+    // The name takes what is left: its whole text, or as much as fits.
+    const int anchoNombre =
+        std::max(lista->header()->minimumSectionSize(), visible - tipo - anchoTension - fecha);
+    lista->setColumnWidth(0, anchoNombre);
+    lista->setColumnWidth(1, tipo);
+    lista->setColumnWidth(2, anchoTension);
+    lista->setColumnWidth(3, fecha);
 }
 
 void Resaltar_Fila_Calculo(QTreeWidgetItem* fila) {
     if (!fila) return;
-    for (int c = 0; c < 4; ++c) {
-        QFont f = fila->font(c);
-        f.setBold(true);
-        fila->setFont(c, f);
-        fila->setForeground(c, kAzulMarino);
-    }
+    resaltar(fila);
+    // Bold text is wider.
+    if (QTreeWidget* lista = fila->treeWidget()) Ajustar_Columnas(lista);
 }
 
 bool Fila_Resaltada(const QTreeWidgetItem* fila) {
@@ -88,9 +115,9 @@ void Llenar_Lista_Calculos(QTreeWidget* lista, const std::vector<CalculoFila>& f
     lista->clear();
     for (const auto& f : filas) {
         auto* item = new QTreeWidgetItem(lista, QStringList{f.nombre, f.tipo, f.tension, f.fecha});
-        if (f.grabado > 0) Resaltar_Fila_Calculo(item);
+        if (f.grabado > 0) resaltar(item);
     }
-    Ajustar_Columna_Tension(lista);
+    Ajustar_Columnas(lista);
 }
 
 void Llenar_Lista_Proyectos(QListWidget* lista, const std::vector<ProyectoFila>& filas) {
@@ -103,6 +130,11 @@ void Llenar_Lista_Proyectos(QListWidget* lista, const std::vector<ProyectoFila>&
 int Proyecto_De_Fila(const QListWidget* lista, int fila) {
     const QListWidgetItem* item = lista->item(fila);
     return item ? item->data(Qt::UserRole).toInt() : 0;
+}
+
+int Proyecto_Seleccionado(const QListWidget* lista) {
+    const auto seleccion = lista->selectedItems();
+    return seleccion.isEmpty() ? -1 : lista->row(seleccion.first());
 }
 
 QWidget* Crear_Franja_Titulo(const QString& titulo, QWidget* padre) {

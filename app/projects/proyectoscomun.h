@@ -27,11 +27,14 @@ QString Titulo_Aplicacion();
 // The text the store compares a level or mode word by: trimmed, lower case.
 QString Palabra(const QString& s);
 
-// Columns "Nombre", "Tipo", "Tensión", "Fecha" in report view. The width of
-// "Tensión" follows the list's width: 0.3375 of it, 0.2855 with more than 21
-// rows; it is kept right when the list is resized.
+// Columns "Nombre", "Tipo", "Tensión", "Fecha" in report view. "Tipo" and
+// "Fecha" are as wide as their texts. "Tensión" takes its share of the list's
+// width (0.3375 of it, 0.2855 with more than 21 rows) when the other columns
+// fit whole beside it, and otherwise narrows down to its own texts; the name
+// takes what is left. The columns are shared out again whenever the list's
+// visible part changes size and whenever the rows change.
 void Preparar_Lista_Calculos(QTreeWidget* lista);
-void Ajustar_Columna_Tension(QTreeWidget* lista);
+void Ajustar_Columnas(QTreeWidget* lista);
 // Replaces the rows; a calculation with saved values is drawn bold navy.
 void Llenar_Lista_Calculos(QTreeWidget* lista, const std::vector<CalculoFila>& filas);
 // Draws one row bold navy, as a calculation with saved values.
@@ -43,6 +46,9 @@ bool Fila_Resaltada(const QTreeWidgetItem* fila);
 void Llenar_Lista_Proyectos(QListWidget* lista, const std::vector<ProyectoFila>& filas);
 // Identifier held by a project row (0 when none).
 int Proyecto_De_Fila(const QListWidget* lista, int fila);
+// The project row shown selected (highlighted), -1 when none. A row that is
+// only current (the list took the keyboard focus) is no choice.
+int Proyecto_Seleccionado(const QListWidget* lista);
 
 // The heading strip and the logo strip of the project windows.
 QWidget* Crear_Franja_Titulo(const QString& titulo, QWidget* padre);

@@ -123,7 +123,7 @@ VentanaGuardar::VentanaGuardar(Nivel nivel, QWidget* parent) : QWidget(parent), 
     // A project is chosen when its row is selected, by the mouse, the keyboard
     // or the window itself; the list merely taking the focus chooses nothing.
     connect(lstProyectos_, &QListWidget::itemSelectionChanged, this, [this] {
-        if (proyectoSeleccionado() >= 0) lstProyectos_Click();
+        if (Proyecto_Seleccionado(lstProyectos_) >= 0) lstProyectos_Click();
     });
     // A row picked with the mouse or the keyboard is recorded alike.
     connect(lvwCalculos_, &QTreeWidget::itemSelectionChanged, this, [this] {
@@ -141,7 +141,7 @@ VentanaGuardar::VentanaGuardar(Nivel nivel, QWidget* parent) : QWidget(parent), 
     // Opening: the name frame closed, the projects listed, the first one chosen.
     Deshabilitar_Nombre();
     Cargar_Proyectos();
-    Ajustar_Columna_Tension(lvwCalculos_);
+    Ajustar_Columnas(lvwCalculos_);
     if (lstProyectos_->count() > 0) seleccionarProyecto(0);
 }
 
@@ -161,15 +161,15 @@ void VentanaGuardar::Cargar_Proyectos() {
 
 void VentanaGuardar::Cargar_Calculos() {
     // Selecting the first project lists its calculations through its click.
-    if (proyectoSeleccionado() < 0 && lstProyectos_->count() > 0) {
+    if (Proyecto_Seleccionado(lstProyectos_) < 0 && lstProyectos_->count() > 0) {
         seleccionarProyecto(0);
         return;
     }
     const QSignalBlocker bloqueo(lvwCalculos_);
     lvwCalculos_->clear();
-    Ajustar_Columna_Tension(lvwCalculos_);
+    Ajustar_Columnas(lvwCalculos_);
     calculosFallidos_ = false;
-    const int fila = proyectoSeleccionado();
+    const int fila = Proyecto_Seleccionado(lstProyectos_);
     if (fila < 0) return;
     const auto filas = Leer_Calculos(Proyecto_De_Fila(lstProyectos_, fila));
     calculosFallidos_ = !filas;
@@ -177,14 +177,9 @@ void VentanaGuardar::Cargar_Calculos() {
     Llenar_Lista_Calculos(lvwCalculos_, *filas);
 }
 
-int VentanaGuardar::proyectoSeleccionado() const {
-    const auto seleccion = lstProyectos_->selectedItems();
-    return seleccion.isEmpty() ? -1 : lstProyectos_->row(seleccion.first());
-}
-
 void VentanaGuardar::seleccionarProyecto(int fila) {
     if (fila < 0 || fila >= lstProyectos_->count()) return;
-    if (proyectoSeleccionado() == fila) {
+    if (Proyecto_Seleccionado(lstProyectos_) == fila) {
         lstProyectos_Click();  // choosing the chosen row again lists it again
         return;
     }
@@ -192,7 +187,7 @@ void VentanaGuardar::seleccionarProyecto(int fila) {
 }
 
 void VentanaGuardar::lstProyectos_Click() {
-    const int fila = proyectoSeleccionado();
+    const int fila = Proyecto_Seleccionado(lstProyectos_);
     if (fila < 0) return;
     intProyectoId_ = Proyecto_De_Fila(lstProyectos_, fila);
     Cargar_Calculos();
@@ -207,7 +202,8 @@ void VentanaGuardar::registrarCalculo(QTreeWidgetItem* fila, bool* fallo) {
     *fallo = false;
     if (!fila) return;
     const QString nombre = fila->text(0).trimmed();
-    intCalculoId_ = Obtener_Calculo_Id(Proyecto_De_Fila(lstProyectos_, proyectoSeleccionado()), nombre, fallo);
+    const int proyecto = Proyecto_De_Fila(lstProyectos_, Proyecto_Seleccionado(lstProyectos_));
+    intCalculoId_ = Obtener_Calculo_Id(proyecto, nombre, fallo);
     if (nivel_ == Nivel::BT) strCalculoNombre_ = nombre;
 }
 
@@ -244,7 +240,7 @@ void VentanaGuardar::Deshabilitar_Nombre() {
 // --- toolbar and name confirmation -------------------------------------------------
 
 bool VentanaGuardar::hayProyectoSinSeleccion() const {
-    return lstProyectos_->count() > 0 && proyectoSeleccionado() < 0;
+    return lstProyectos_->count() > 0 && Proyecto_Seleccionado(lstProyectos_) < 0;
 }
 
 void VentanaGuardar::tlbMenu_ButtonMenuClick(const QString& clave) {
@@ -265,7 +261,7 @@ void VentanaGuardar::tlbMenu_ButtonMenuClick(const QString& clave) {
     } else if (clave == QLatin1String("CalculoNuevo")) {
         if (!hayProyectos) return;
         strOperacion_ = clave;
-        if (proyectoSeleccionado() < 0) seleccionarProyecto(0);
+        if (Proyecto_Seleccionado(lstProyectos_) < 0) seleccionarProyecto(0);
         Habilitar_Nombre();
     } else if (clave == QLatin1String("CalculoRenombrar")) {
         if (!hayProyectos || !hayCalculos || hayProyectoSinSeleccion()) return;
@@ -348,7 +344,7 @@ void VentanaGuardar::Renombrar_Proyecto() {
 }
 
 void VentanaGuardar::Eliminar_Proyecto() {
-    const int fila = proyectoSeleccionado();
+    const int fila = Proyecto_Seleccionado(lstProyectos_);
     if (fila < 0) return;
     if (preguntar(QStringLiteral("¿Está seguro que desea eliminar el proyecto?")) != msg::Respuesta::Si) return;
     const int proyecto = Proyecto_De_Fila(lstProyectos_, fila);
@@ -378,7 +374,7 @@ void VentanaGuardar::Crear_Calculo() {
 }
 
 void VentanaGuardar::Renombrar_Calculo() {
-    const int fila = proyectoSeleccionado();
+    const int fila = Proyecto_Seleccionado(lstProyectos_);
     QTreeWidgetItem* calculo = calculoSeleccionado(true);
     if (fila < 0 || !calculo) return;
     const QString nombre = nombreEscrito();
@@ -394,7 +390,7 @@ void VentanaGuardar::Renombrar_Calculo() {
 }
 
 void VentanaGuardar::Eliminar_Calculo() {
-    const int fila = proyectoSeleccionado();
+    const int fila = Proyecto_Seleccionado(lstProyectos_);
     QTreeWidgetItem* calculo = calculoSeleccionado(true);
     if (fila < 0 || !calculo) return;
     if (preguntar(QStringLiteral("¿Está seguro que desea eliminar el cálculo?")) != msg::Respuesta::Si) return;
@@ -416,11 +412,11 @@ void VentanaGuardar::imgGuardar_Click() {
                msg::Icono::Informacion);
         return;
     }
-    if (proyectoSeleccionado() < 0)
+    if (Proyecto_Seleccionado(lstProyectos_) < 0)
         seleccionarProyecto(0);
     else if (calculosFallidos_)
         Cargar_Calculos();
-    const int fila = proyectoSeleccionado();
+    const int fila = Proyecto_Seleccionado(lstProyectos_);
     if (fila < 0 || calculosFallidos_) return;
     const QString proyecto = lstProyectos_->item(fila)->text();
     if (lvwCalculos_->topLevelItemCount() == 0) {

@@ -64,9 +64,6 @@ public slots:
 
 private:
     QString nombreEscrito() const;
-    // The project row shown selected (highlighted), -1 when none. A row that
-    // is only current (the list took the keyboard focus) is not a choice.
-    int proyectoSeleccionado() const;
     void seleccionarProyecto(int fila);
     QTreeWidgetItem* calculoSeleccionado(bool elegirPrimero);
     bool hayProyectoSinSeleccion() const;

@@ -1,47 +1,166 @@
-// The calculation list of the projects window: the date column is shown
-// whole beside a long calculation name, the level column keeps its share of
-// the list's width.
+// The calculation list of the project windows: at the size the program shows
+// each window, every column is whole beside realistic calculation names and
+// nothing is left to scroll sideways; where the list is short of room the
+// level column gives way first, then the name, never the date.
 #include <QHeaderView>
 #include <QListWidget>
 #include <QPointer>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTreeWidget>
 
+#include "botonimagen.h"
+#include "frmbtproyectoscalculos.h"
+#include "frmmtproyectoscalculos.h"
 #include "frmproyectoscalculos.h"
+#include "mdimoltrentarvix2.h"
+#include "proyectoscomun.h"
 #include "test_projects_comun.h"
 
 namespace {
 
+const QString kBomba = QStringLiteral("M1 Bomba 37 kW arranque directo");
+
+// The width a cell's text needs: the text in the row's font and the item
+// view's text margin on either side.
+int Ancho_Texto(const QTreeWidget* lista, const QTreeWidgetItem* fila, int columna) {
+    const int margen = lista->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lista) + 1;
+    return QFontMetrics(fila->font(columna)).horizontalAdvance(fila->text(columna)) + 2 * margen;
+}
+
+int Ancho_Columna(const QTreeWidget* lista, int columna) {
+    int r = 0;
+    for (int i = 0; i < lista->topLevelItemCount(); ++i)
+        r = std::max(r, Ancho_Texto(lista, lista->topLevelItem(i), columna));
+    return r;
+}
+
+// Every row's type, level and date whole, and inside the visible part of the
+// list; nothing to scroll sideways.
+void Columnas_Enteras(const QTreeWidget* lista) {
+    const QHeaderView* h = lista->header();
+    ASSERT_GT(lista->topLevelItemCount(), 0);
+    EXPECT_EQ(lista->horizontalScrollBar()->maximum(), 0);
+    for (int c : {1, 2, 3}) {
+        SCOPED_TRACE(c);
+        EXPECT_GE(h->sectionViewportPosition(c), 0);
+        EXPECT_LE(h->sectionViewportPosition(c) + h->sectionSize(c), lista->viewport()->width());
+        EXPECT_GE(h->sectionSize(c), Ancho_Columna(lista, c));
+    }
+}
+
 class Columnas : public pt::Almacen {
 protected:
-    void CerrarVentanas() override { delete FrmProyectosCalculos::Abierta(); }
+    void SetUp() override {
+        pt::Almacen::SetUp();
+        // The windows open inside the main window, at their own size.
+        mdi_ = new MdiMoltrenTarvix2();
+        mdi_->resize(1366, 768);
+        mdi_->show();
+    }
+    void CerrarVentanas() override {
+        delete FrmProyectosCalculos::Abierta();
+        delete FrmBTProyectosCalculos::Abierta();
+        delete FrmMTProyectosCalculos::Abierta();
+        delete mdi_.data();
+    }
+
+    // A project whose calculations have realistic names; the pump has saved
+    // values, so its row is bold.
+    void Proyecto_Planta(const char* tension) {
+        const int p = NuevoProyecto("Planta de bombeo Norte");
+        const int bomba = NuevoCalculo(p, kBomba.toStdString(), "Completo", tension);
+        NuevoCalculo(p, "Alimentador TS1", " ", tension);
+        Guardar_Filas(bomba, {{"frmBTPantalla03", "Option1", "1"}});
+        Sql("UPDATE CalculosPorProyecto SET cal_Fecha = '14/12/2026'");
+    }
+
+    static QTreeWidget* Lista(QWidget* w) { return w->findChild<QTreeWidget*>(QStringLiteral("lvwCalculos")); }
+
+    // The level's save window as it opens, and after the calculation in
+    // progress is saved over "Alimentador TS1" (its row then bold, with
+    // today's date and the level's words).
+    void Guardar_Y_Mirar(proy::Nivel nivel) {
+        const bool bt = nivel == proy::Nivel::BT;
+        Proyecto_Planta(bt ? "baja" : "media");
+        bt ? pt::Llenar_Estado_BT() : pt::Llenar_Estado_MT();
+        QPointer<proy::VentanaGuardar> w;
+        if (bt)
+            w = FrmBTProyectosCalculos::Mostrar();
+        else
+            w = FrmMTProyectosCalculos::Mostrar();
+        ASSERT_FALSE(w.isNull());
+        QCoreApplication::processEvents();
+        QTreeWidget* lista = Lista(w);
+        ASSERT_EQ(lista->topLevelItemCount(), 2);
+        Columnas_Enteras(lista);
+        EXPECT_GE(lista->columnWidth(0), Ancho_Columna(lista, 0)) << "names elided";
+
+        const auto filas = lista->findItems(QStringLiteral("Alimentador TS1"), Qt::MatchExactly);
+        ASSERT_EQ(filas.size(), 1);
+        lista->setCurrentItem(filas.first());
+        w->findChild<BotonImagen*>(QStringLiteral("imgGuardar"))->click();
+        ASSERT_EQ(g.textos().last(), QStringLiteral("El cálculo fue guardado correctamente."));
+        QCoreApplication::processEvents();
+        const auto guardada = lista->findItems(QStringLiteral("Alimentador TS1"), Qt::MatchExactly);
+        ASSERT_EQ(guardada.size(), 1);
+        EXPECT_TRUE(proy::Fila_Resaltada(guardada.first()));
+        Columnas_Enteras(lista);
+        EXPECT_GE(lista->columnWidth(0), Ancho_Columna(lista, 0)) << "names elided";
+    }
+
+    QPointer<MdiMoltrenTarvix2> mdi_;
 };
 
-TEST_F(Columnas, TheDateIsShownWholeBesideALongName) {
-    const int p = NuevoProyecto("Edificio Central");
-    NuevoCalculo(p, "Alimentador del tablero principal del tercer piso", "Completo", "Baja Tensión");
-    NuevoCalculo(p, "Acometida", "Simplificado", "Baja Tensión");
+TEST_F(Columnas, TheBrowserShowsNamesAndDatesWhole) {
+    Proyecto_Planta("baja");
     QPointer<FrmProyectosCalculos> w = FrmProyectosCalculos::Mostrar();
     ASSERT_FALSE(w.isNull());
-    w->show();
     w->findChild<QListWidget*>(QStringLiteral("lstProyectos"))->setCurrentRow(0);
-    QTreeWidget* lista = w->findChild<QTreeWidget*>(QStringLiteral("lvwCalculos"));
-    ASSERT_EQ(lista->topLevelItemCount(), 2);
     QCoreApplication::processEvents();
-    QHeaderView* h = lista->header();
-    // Every column within the visible part of the list: nothing to scroll to.
-    int total = 0;
-    for (int c = 0; c < 4; ++c) total += h->sectionSize(c);
-    EXPECT_LE(total, lista->viewport()->width());
-    // The date column as wide as its widest text ("14/12/2026" style).
-    const QFontMetrics fm(lista->font());
-    int fecha = fm.horizontalAdvance(QStringLiteral("Fecha"));
-    for (int i = 0; i < lista->topLevelItemCount(); ++i)
-        fecha = std::max(fecha, fm.horizontalAdvance(lista->topLevelItem(i)->text(3)));
-    EXPECT_GE(h->sectionSize(3), fecha);
-    EXPECT_GE(h->sectionViewportPosition(3) + h->sectionSize(3), 0);
-    EXPECT_LE(h->sectionViewportPosition(3) + h->sectionSize(3), lista->viewport()->width());
-    // The level column keeps 0.3375 of the list's width.
-    EXPECT_EQ(h->sectionSize(2), static_cast<int>(0.3375 * lista->width()));
+    QTreeWidget* lista = Lista(w);
+    ASSERT_EQ(lista->topLevelItemCount(), 2);
+    Columnas_Enteras(lista);
+    EXPECT_GE(lista->columnWidth(0), Ancho_Columna(lista, 0)) << "names elided";
+}
+
+TEST_F(Columnas, TheLowVoltageSaveWindowShowsEveryColumnWholeAfterASave) { Guardar_Y_Mirar(proy::Nivel::BT); }
+
+TEST_F(Columnas, TheMediumVoltageSaveWindowShowsEveryColumnWholeAfterASave) { Guardar_Y_Mirar(proy::Nivel::MT); }
+
+TEST_F(Columnas, ShortOfRoomTheLevelGivesWayFirstThenTheName) {
+    // One list alone, as wide as each case asks. With room to spare the level
+    // column keeps its share of the list (0.3375 of its width with up to 21
+    // rows); with less, it narrows down to its own texts so the name stays
+    // whole; with less again the name is cut, never the other columns.
+    QTreeWidget lista;
+    proy::Preparar_Lista_Calculos(&lista);
+    proy::Llenar_Lista_Calculos(&lista, {{kBomba, "Completo", "Baja", "14/12/2026", 1},
+                                         {QStringLiteral("Alimentador TS1"), " ", "baja", "14/12/2026", 0}});
+    lista.show();
+    struct Caso {
+        int ancho;
+        bool parte;         // the level column keeps its share
+        bool nombreEntero;  // the name is whole
+    };
+    for (const Caso c : {Caso{900, true, true}, Caso{520, false, true}, Caso{340, false, false}}) {
+        SCOPED_TRACE(c.ancho);
+        lista.resize(c.ancho, 200);
+        QCoreApplication::processEvents();
+        Columnas_Enteras(&lista);
+        if (c.parte)
+            EXPECT_EQ(lista.columnWidth(2), static_cast<int>(0.3375 * lista.width()));
+        else
+            EXPECT_LT(lista.columnWidth(2), static_cast<int>(0.3375 * lista.width()));
+        if (c.nombreEntero)
+            EXPECT_GE(lista.columnWidth(0), Ancho_Columna(&lista, 0));
+        else
+            EXPECT_LT(lista.columnWidth(0), Ancho_Columna(&lista, 0));
+        // The columns fill the visible part exactly.
+        int total = 0;
+        for (int col = 0; col < 4; ++col) total += lista.columnWidth(col);
+        EXPECT_EQ(total, lista.viewport()->width());
+    }
 }
 
 }  // namespace
