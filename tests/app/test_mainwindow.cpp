@@ -14,6 +14,7 @@
 #include <QLibraryInfo>
 #include <QPushButton>
 #include <QLabel>
+#include <QListWidget>
 #include <QLockFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -21,9 +22,11 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QMovie>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <chrono>
 #include <memory>
 #include <sys/wait.h>
@@ -39,6 +42,7 @@
 #include "ayuda.h"
 #include "frmacerca.h"
 #include "frmcatalogos.h"
+#include "frmconfiguracionlogo.h"
 #include "frmsplash.h"
 #include "mdimoltrentarvix2.h"
 #include "modcatalogos.h"
@@ -688,6 +692,40 @@ TEST_F(Principal, HelpEntryShowsTheHelpPageInTheHelpWindow) {
     // Asking again reuses the window.
     mdi->Menu_Help_Click();
     EXPECT_EQ(FrmAyuda::Instancia(), ayuda);
+}
+
+TEST_F(Principal, HelpNamesEveryLogoFormatTheLogoChooserOffers) {
+    // One picture file of each kind a user may have; the chooser lists those
+    // the report can print, and the help's settings section must name each.
+    QTemporaryDir carpeta;
+    ASSERT_TRUE(carpeta.isValid());
+    const QStringList extensiones = {"gif", "bmp", "png", "jpg", "jpeg", "tif", "tiff", "svg", "webp", "ico", "xpm"};
+    for (const QString& e : extensiones) {
+        QFile f(carpeta.filePath("logo." + e));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    FrmConfiguracionLogo* logo = FrmConfiguracionLogo::Mostrar();
+    ASSERT_NE(logo, nullptr);
+    logo->Elegir_Directorio(carpeta.path());
+    auto* lista = logo->findChild<QListWidget*>(QStringLiteral("filArchivo"));
+    ASSERT_NE(lista, nullptr);
+    QStringList ofrecidas;
+    for (int i = 0; i < lista->count(); ++i) ofrecidas << QFileInfo(lista->item(i)->text()).suffix();
+    delete logo;
+    ASSERT_GE(ofrecidas.size(), 2);
+
+    QFile pagina(Ruta_Ayuda_General());
+    ASSERT_TRUE(pagina.open(QIODevice::ReadOnly));
+    QTextDocument documento;
+    documento.setHtml(QString::fromUtf8(pagina.readAll()));
+    QString linea;
+    for (const QString& l : documento.toPlainText().split(u'\n'))
+        if (l.trimmed().startsWith(QStringLiteral("Logo:"))) linea = l;
+    ASSERT_FALSE(linea.isEmpty());
+    for (const QString& e : extensiones) {
+        const bool nombrada = linea.contains(QRegularExpression("\\b" + e.toUpper() + "\\b"));
+        EXPECT_EQ(nombrada, ofrecidas.contains(e)) << e.toStdString() << ": " << linea.toStdString();
+    }
 }
 
 // --- window openers ---------------------------------------------------------------------------
