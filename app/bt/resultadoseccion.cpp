@@ -1,6 +1,7 @@
 #include "resultadoseccion.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -39,6 +40,26 @@ QString Mascara(float valor, const QString& mascara) {
 void Cursor_Normal() {
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 }
+
+// The remarks box: shows a whole number of lines in every scroll position.
+// The lines scroll one at a time from the top of the visible part, so that
+// part is exactly `lineas` lines high; the blank around the text lies
+// outside it.
+class CajaObservaciones : public QPlainTextEdit {
+public:
+    CajaObservaciones(int lineas, QWidget* padre) : QPlainTextEdit(padre) {
+        document()->setDocumentMargin(0);
+        setViewportMargins(kMargenX, kMargenY, kMargenX, kMargenY);
+        setAutoFillBackground(true);
+        setBackgroundRole(QPalette::Base);
+        const double linea = QFontMetricsF(font()).lineSpacing();
+        setFixedHeight(qRound(lineas * linea) + 2 * kMargenY + 2 * frameWidth());
+    }
+
+private:
+    static constexpr int kMargenX = 4;
+    static constexpr int kMargenY = 2;
+};
 
 }  // namespace
 
@@ -155,11 +176,11 @@ PantallaResultadoSeccion::PantallaResultadoSeccion(Ficha ficha, const QStringLis
     auto* Frame2 = new QGroupBox(QStringLiteral("Observaciones"), c);
     Frame2->setObjectName(QStringLiteral("Frame2"));
     auto* v = new QVBoxLayout(Frame2);
-    LblObservaciones_ = new QPlainTextEdit(Frame2);
+    // Four whole lines: about the 690 twips of the design.
+    LblObservaciones_ = new CajaObservaciones(4, Frame2);
     LblObservaciones_->setObjectName(QStringLiteral("LblObservaciones"));
     LblObservaciones_->setReadOnly(true);
     LblObservaciones_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    LblObservaciones_->setFixedHeight(qRound(690 / kTwipsPorPixel) + 12);
     QPalette pal = LblObservaciones_->palette();
     pal.setColor(QPalette::Text, QColor(0xC0, 0, 0));
     LblObservaciones_->setPalette(pal);
