@@ -1,6 +1,7 @@
 #include "frmsplash.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QEvent>
 #include <QLibraryInfo>
@@ -14,6 +15,7 @@
 #include <QScreen>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <memory>
 #include <unistd.h>
 
@@ -48,6 +50,30 @@ QString textoDireccion(const QString& direccion) {
     while (texto.endsWith(QLatin1Char('/'))) texto.chop(1);
     return texto;
 }
+
+// Boxes of the start-up window: a box shown while the start-up window is up
+// and that belongs to no window of its own (the window system may leave the
+// frameless start-up window inactive, and a box takes the active window as
+// its owner) is made the start-up window's, so that it stands over it and
+// not where the window system puts a window of its own.
+class CajasDelInicio : public QObject {
+public:
+    explicit CajasDelInicio(QWidget* inicio) : QObject(inicio), inicio_(inicio) {}
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        // The show event comes before the box is put on the screen and before
+        // it places itself over its owner.
+        if (evento->type() != QEvent::Show || !inicio_->isVisible()) return false;
+        auto* caja = qobject_cast<QDialog*>(objeto);
+        if (!caja || !caja->isWindow() || caja->parentWidget()) return false;
+        QWindow* ventana = caja->windowHandle();
+        if (ventana && !ventana->transientParent() && inicio_->windowHandle())
+            ventana->setTransientParent(inicio_->windowHandle());
+        return false;
+    }
+
+private:
+    QWidget* inicio_;
+};
 
 }  // namespace
 
@@ -133,6 +159,10 @@ MdiMoltrenTarvix2* Mostrar_Principal() {
 FrmSplash::FrmSplash() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("frmSplash"));
     setAttribute(Qt::WA_DeleteOnClose);
+    // The program's window while it is up: closing a box over it does not
+    // end the program (a tool window alone would not keep it running).
+    setAttribute(Qt::WA_QuitOnClose);
+    qApp->installEventFilter(new CajasDelInicio(this));
     setWindowTitle(msg::kTitulo);
     setAutoFillBackground(true);
     QPalette pal = palette();

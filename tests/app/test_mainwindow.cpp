@@ -20,6 +20,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QMovie>
 #include <QRegularExpression>
@@ -27,6 +28,7 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTimer>
 #include <chrono>
 #include <memory>
 #include <sys/wait.h>
@@ -216,6 +218,59 @@ TEST_F(Principal, AnAddressTheDesktopCannotOpenSaysSo) {
     EXPECT_EQ(g.textos(), QStringList{QStringLiteral("No se pudo abrir https://www.example.com/.")});
     ASSERT_EQ(g.mensajes.size(), 1u);
     EXPECT_EQ(g.mensajes[0].titulo, msg::kTitulo);
+}
+
+TEST_F(Principal, ABoxOpenedFromTheStartUpWindowStandsOverItAndClosingItKeepsTheProgram) {
+    auto splash = std::make_unique<FrmSplash>();
+    ASSERT_TRUE(splash->Form_Load());
+    splash->show();
+    // Away from the screen's centre, where a box of its own would stand.
+    const QRect zona = splash->screen()->availableGeometry();
+    splash->move(zona.right() - splash->width() - 4, zona.bottom() - splash->height() - 4);
+    QCoreApplication::processEvents();
+    // Over it: the box's centre within the window system's usual frame
+    // allowance (10 x 40 pixels) of the start-up window's centre.
+    auto sobre = [&](const QRect& caja) {
+        const QPoint d = caja.center() - splash->frameGeometry().center();
+        EXPECT_LE(std::abs(d.x()), 12) << d.x();
+        EXPECT_LE(std::abs(d.y()), 42) << d.y();
+    };
+
+    // A box with no window of its own, as a box gets when the window system
+    // leaves the frameless start-up window inactive. Closing it, the program
+    // runs on (its event loop is not ended).
+    bool sigue = false;
+    QTimer::singleShot(0, [&] {
+        auto* caja = new QMessageBox(QMessageBox::Critical, msg::kTitulo,
+                                     QStringLiteral("No se pudo abrir www.example.com."), QMessageBox::Ok);
+        caja->setAttribute(Qt::WA_DeleteOnClose);
+        caja->show();
+        QCoreApplication::processEvents();
+        sobre(caja->frameGeometry());
+        caja->close();
+        QTimer::singleShot(50, [&] {
+            sigue = true;
+            QCoreApplication::exit(0);  // leaves the windows as they are
+        });
+    });
+    QApplication::exec();
+    EXPECT_TRUE(sigue) << "closing the box ended the program";
+    // The box of a link the desktop cannot open, as the user gets it.
+    auto anterior = abrir::Instalar_Abridor([](const QUrl&) { return false; });
+    QRect vista;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) {
+                vista = d->frameGeometry();
+                d->reject();
+            }
+    });
+    clic(splash->findChild<QLabel*>(QStringLiteral("Label1")));
+    abrir::Instalar_Abridor(std::move(anterior));
+    ASSERT_FALSE(vista.isEmpty());
+    sobre(vista);
+    EXPECT_EQ(terminaciones_, 0);
+    EXPECT_TRUE(splash->isVisible());
 }
 
 // Qt's own dialogs and buttons take their texts from Qt's Spanish translation
