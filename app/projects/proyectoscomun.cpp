@@ -74,7 +74,8 @@ void Preparar_Lista_Calculos(QTreeWidget* lista) {
     lista->header()->setStretchLastSection(false);
     lista->header()->setMinimumSectionSize(ancho(1440) / 2);
     lista->header()->setSectionResizeMode(QHeaderView::Interactive);
-    lista->setMinimumWidth(ancho(4485) * 3 / 2);
+    // Room for a name of some 35 letters in bold beside the other columns.
+    lista->setMinimumWidth(ancho(7800));
     lista->viewport()->installEventFilter(new AjusteColumna(lista));
     Ajustar_Columnas(lista);
 }
@@ -115,6 +116,7 @@ void Llenar_Lista_Calculos(QTreeWidget* lista, const std::vector<CalculoFila>& f
     lista->clear();
     for (const auto& f : filas) {
         auto* item = new QTreeWidgetItem(lista, QStringList{f.nombre, f.tipo, f.tension, f.fecha});
+        item->setToolTip(0, f.nombre);  // the whole name, also where the list is too narrow for it
         if (f.grabado > 0) resaltar(item);
     }
     Ajustar_Columnas(lista);

@@ -6,7 +6,6 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QScrollBar>
-#include <QStyle>
 #include <QTreeWidget>
 
 #include "botonimagen.h"
@@ -21,18 +20,11 @@ namespace {
 
 const QString kBomba = QStringLiteral("M1 Bomba 37 kW arranque directo");
 
-// The width a cell's text needs: the text in the row's font and the item
-// view's text margin on either side.
-int Ancho_Texto(const QTreeWidget* lista, const QTreeWidgetItem* fila, int columna) {
-    const int margen = lista->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lista) + 1;
-    return QFontMetrics(fila->font(columna)).horizontalAdvance(fila->text(columna)) + 2 * margen;
-}
-
+// The width a column needs to show every row's text whole, as the list's
+// item drawing measures it (the text in the row's font and the margins).
 int Ancho_Columna(const QTreeWidget* lista, int columna) {
-    int r = 0;
-    for (int i = 0; i < lista->topLevelItemCount(); ++i)
-        r = std::max(r, Ancho_Texto(lista, lista->topLevelItem(i), columna));
-    return r;
+    const QAbstractItemView* vista = lista;
+    return vista->sizeHintForColumn(columna);
 }
 
 // Every row's type, level and date whole, and inside the visible part of the
@@ -137,6 +129,7 @@ TEST_F(Columnas, ShortOfRoomTheLevelGivesWayFirstThenTheName) {
     proy::Preparar_Lista_Calculos(&lista);
     proy::Llenar_Lista_Calculos(&lista, {{kBomba, "Completo", "Baja", "14/12/2026", 1},
                                          {QStringLiteral("Alimentador TS1"), " ", "baja", "14/12/2026", 0}});
+    lista.setMinimumWidth(0);  // narrower than the windows ever make it
     lista.show();
     struct Caso {
         int ancho;
