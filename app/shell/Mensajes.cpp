@@ -19,36 +19,46 @@ Presentador& presentador() {
     return p;
 }
 
-bool Tiene_Boton(Botones botones, Respuesta r) {
+// A button of the boxes: its answer, its place in the button box, its text.
+struct DatosBoton {
+    Respuesta respuesta;
+    QDialogButtonBox::ButtonRole papel;
+    const char* texto;  // UTF-8
+};
+constexpr DatosBoton kAceptar{Respuesta::Aceptar, QDialogButtonBox::AcceptRole, "Aceptar"};
+constexpr DatosBoton kCancelar{Respuesta::Cancelar, QDialogButtonBox::RejectRole, "Cancelar"};
+constexpr DatosBoton kSi{Respuesta::Si, QDialogButtonBox::YesRole, "&Sí"};
+constexpr DatosBoton kNo{Respuesta::No, QDialogButtonBox::NoRole, "&No"};
+
+// The buttons of a box, in order. The first is the default unless the caller
+// names another; the last is the escape button, the one Escape and the
+// window's close button press (as in Qt's own box: Cancelar where there is
+// one, otherwise No, otherwise the only button).
+std::vector<DatosBoton> Botones_De(Botones botones) {
     switch (botones) {
         case Botones::Aceptar:
-            return r == Respuesta::Aceptar;
+            return {kAceptar};
         case Botones::AceptarCancelar:
-            return r == Respuesta::Aceptar || r == Respuesta::Cancelar;
+            return {kAceptar, kCancelar};
         case Botones::SiNo:
-            return r == Respuesta::Si || r == Respuesta::No;
+            return {kSi, kNo};
         case Botones::SiNoCancelar:
-            return r == Respuesta::Si || r == Respuesta::No || r == Respuesta::Cancelar;
+            return {kSi, kNo, kCancelar};
     }
-    return false;
+    return {kAceptar};
+}
+
+bool Tiene_Boton(Botones botones, Respuesta r) {
+    const std::vector<DatosBoton> lista = Botones_De(botones);
+    return std::any_of(lista.begin(), lista.end(), [r](const DatosBoton& b) { return b.respuesta == r; });
 }
 
 Respuesta Primer_Boton(Botones botones) {
-    return botones == Botones::SiNo || botones == Botones::SiNoCancelar ? Respuesta::Si : Respuesta::Aceptar;
+    return Botones_De(botones).front().respuesta;
 }
 
-// The button that Escape and the window's close button press.
 Respuesta Escape(Botones botones) {
-    switch (botones) {
-        case Botones::Aceptar:
-            return Respuesta::Aceptar;
-        case Botones::SiNo:
-            return Respuesta::No;
-        case Botones::AceptarCancelar:
-        case Botones::SiNoCancelar:
-            return Respuesta::Cancelar;
-    }
-    return Respuesta::Cancelar;
+    return Botones_De(botones).back().respuesta;
 }
 
 Respuesta mostrarReal(const Mensaje& m) {
@@ -99,24 +109,7 @@ Caja::Caja(const Mensaje& m, QWidget* padre) : QDialog(padre), botones_(m.botone
 
     caja_ = new QDialogButtonBox(this);
     caja_->setCenterButtons(estilo->styleHint(QStyle::SH_MessageBox_CenterButtons, nullptr, this));
-    switch (m.botones) {
-        case Botones::Aceptar:
-            Agregar(QStringLiteral("Aceptar"), QDialogButtonBox::AcceptRole, Respuesta::Aceptar);
-            break;
-        case Botones::AceptarCancelar:
-            Agregar(QStringLiteral("Aceptar"), QDialogButtonBox::AcceptRole, Respuesta::Aceptar);
-            Agregar(QStringLiteral("Cancelar"), QDialogButtonBox::RejectRole, Respuesta::Cancelar);
-            break;
-        case Botones::SiNo:
-            Agregar(QStringLiteral("&Sí"), QDialogButtonBox::YesRole, Respuesta::Si);
-            Agregar(QStringLiteral("&No"), QDialogButtonBox::NoRole, Respuesta::No);
-            break;
-        case Botones::SiNoCancelar:
-            Agregar(QStringLiteral("&Sí"), QDialogButtonBox::YesRole, Respuesta::Si);
-            Agregar(QStringLiteral("&No"), QDialogButtonBox::NoRole, Respuesta::No);
-            Agregar(QStringLiteral("Cancelar"), QDialogButtonBox::RejectRole, Respuesta::Cancelar);
-            break;
-    }
+    for (const DatosBoton& b : Botones_De(m.botones)) Agregar(QString::fromUtf8(b.texto), b.papel, b.respuesta);
     predeterminado_ = Boton(Tiene_Boton(m.botones, m.predeterminada) ? m.predeterminada : Primer_Boton(m.botones));
     predeterminado_->setDefault(true);
     predeterminado_->setFocus();
@@ -236,7 +229,7 @@ Grabador::Grabador() {
             respuestas.erase(respuestas.begin());
             return r;
         }
-        return m.botones == Botones::SiNo || m.botones == Botones::SiNoCancelar ? Respuesta::Si : Respuesta::Aceptar;
+        return Primer_Boton(m.botones);
     });
 }
 
