@@ -4,6 +4,7 @@
 #include <QApplication>
 
 #include "BaseProyectos.h"
+#include "arranque.h"
 #include "frmsplash.h"
 #include "mdimoltrentarvix2.h"
 
@@ -12,16 +13,18 @@ int main(int argc, char** argv) {
     QApplication::setOrganizationName(QStringLiteral("Corvana"));
     QApplication::setApplicationName(QStringLiteral("Tarvix2"));
     // Qt's own dialogs (print, page setup, file chooser) in Spanish.
-    Cargar_Traducciones_Qt();
+    const arranque::TraduccionesQt traducciones;
 
     auto* splash = new FrmSplash();
     if (!splash->Form_Load()) {
         delete splash;
         return 0;
     }
+    // From here on each click or key press of the user is a new action for
+    // the databases, the start-up check below the first.
+    const arranque::VigiaAcciones vigia;
     // The projects database is created from its schema on the first start
     // and checked on every other; a damaged one is said once and left alone.
-    Vigilar_Acciones_Usuario();
     proy::Preparar_Base_Proyectos();
     splash->show();
     const int resultado = QApplication::exec();

@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <memory>
+#include <optional>
 
 #include "General.h"
 #include "Mensajes.h"
@@ -36,6 +38,19 @@ QList<QPointer<PantallaAsistente>>& abiertas() {
     static QList<QPointer<PantallaAsistente>> a;
     a.removeAll(QPointer<PantallaAsistente>());
     return a;
+}
+
+// Room added to the largest step as built for what the steps' loads put
+// into their controls, which a step as built does not have: a combo box
+// widens to its longest item and a grid grows by its rows, so a loaded step
+// can be a few pixels larger than built (up to 5 with the wizards' own
+// lists). Without it such a step would enlarge the window on the way.
+constexpr int kHolguraCarga = 12;
+
+// The measured size of each level's steps (none: not measured).
+std::optional<QSize>& tamanoPasos(Nivel nivel) {
+    static std::optional<QSize> tamanos[2];
+    return tamanos[nivel == Nivel::BT ? 0 : 1];
 }
 
 // Builds a screen's window and runs its load, without showing it; nullptr
@@ -86,6 +101,8 @@ constexpr TituloPaso kTitulos[] = {
 }  // namespace
 
 bool Registrar_Pantalla(const QString& nombre, Fabrica fabrica) {
+    // The steps are measured again with the new window.
+    Olvidar_Tamanos_Pasos();
     if (fabrica)
         fabricas().insert(nombre, std::move(fabrica));
     else
@@ -94,6 +111,7 @@ bool Registrar_Pantalla(const QString& nombre, Fabrica fabrica) {
 }
 
 void Quitar_Pantalla(const QString& nombre) {
+    Olvidar_Tamanos_Pasos();
     fabricas().remove(nombre);
 }
 
@@ -175,6 +193,13 @@ PantallaAsistente* construir(const QString& nombre, bool unica) {
     p->Form_Load();
     if (!guardia) return nullptr;
     if (!Cargada(nombre)) return nullptr;  // unloaded itself while loading
+    if (p->Es_Paso()) {
+        // A step larger once loaded than the steps as built enlarges the size
+        // of the steps that follow.
+        std::optional<QSize>& tamano = tamanoPasos(p->NivelPantalla());
+        tamano = Tamano_Pasos(p->NivelPantalla()).expandedTo(p->QWidget::sizeHint());
+        p->Fijar_Tamano_Paso(*tamano);
+    }
     return p;
 }
 
@@ -201,6 +226,30 @@ void Dejar_Abierta(PantallaAsistente* pantalla) {
     if (!pantalla || !Cargada(pantalla->Nombre())) return;
     if (!abiertas().contains(QPointer<PantallaAsistente>(pantalla)))
         abiertas().append(QPointer<PantallaAsistente>(pantalla));
+}
+
+QSize Tamano_Pasos(Nivel nivel) {
+    std::optional<QSize>& tamano = tamanoPasos(nivel);
+    if (tamano) return *tamano;
+    QSize mayor;
+    for (const QString& nombre : Nombres_Pasos(nivel)) {
+        const Fabrica fabrica = Fabrica_De(nombre);
+        if (!fabrica) continue;
+        // Each step as built, before any load: its controls and layout. A
+        // factory that builds no window has no step to measure.
+        const std::unique_ptr<PantallaAsistente> paso(fabrica());
+        if (!paso) continue;
+        paso->ensurePolished();
+        mayor = mayor.expandedTo(paso->QWidget::sizeHint());
+    }
+    if (!mayor.isEmpty()) mayor += QSize(kHolguraCarga, kHolguraCarga);
+    tamano = mayor;
+    return mayor;
+}
+
+void Olvidar_Tamanos_Pasos() {
+    tamanoPasos(Nivel::BT).reset();
+    tamanoPasos(Nivel::MT).reset();
 }
 
 void Error_Navegacion() {

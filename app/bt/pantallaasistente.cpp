@@ -46,8 +46,6 @@ constexpr int kAnchoContenido = 509;
 constexpr int kAltoContenido = 400;
 constexpr int kAltoEncabezado = 25;
 const QColor kColorSecuencia(224, 237, 250);
-// Pixels added to the largest step as built (see Tamano_Pasos).
-constexpr int kHolguraPasos = 12;
 
 // What the frame needs of each voltage level.
 struct Perfil {
@@ -462,52 +460,14 @@ void PantallaAsistente::Centrar_Formulario() {
     }
 }
 
-namespace {
-
-struct MedidaPasos {
-    QSize tamano;
-    bool medida = false;
-};
-
-MedidaPasos& medidaPasos(Nivel nivel) {
-    static MedidaPasos medidas[2];
-    return medidas[nivel == Nivel::BT ? 0 : 1];
-}
-
-}  // namespace
-
-QSize PantallaAsistente::Tamano_Pasos(Nivel nivel) {
-    MedidaPasos& m = medidaPasos(nivel);
-    if (!m.medida) {
-        m.medida = true;
-        // Each step as built, before any load: its controls and layout.
-        for (const QString& nombre : asistente::Nombres_Pasos(nivel)) {
-            const asistente::Fabrica fabrica = asistente::Fabrica_De(nombre);
-            if (!fabrica) continue;
-            std::unique_ptr<PantallaAsistente> paso;
-            try {
-                paso.reset(fabrica());
-            } catch (...) {
-                continue;
-            }
-            if (!paso) continue;
-            paso->ensurePolished();
-            m.tamano = m.tamano.expandedTo(paso->QWidget::sizeHint());
-        }
-        // Room for what the loads put into the controls (a grid's rows, a
-        // caption's text), which makes a step a few pixels larger than built.
-        if (!m.tamano.isEmpty()) m.tamano += QSize(kHolguraPasos, kHolguraPasos);
-    }
-    return m.tamano;
-}
-
 QSize PantallaAsistente::sizeHint() const {
-    const QSize propio = QWidget::sizeHint();
-    if (!Es_Paso()) return propio;
-    // A step larger once loaded than as built enlarges the steps after it.
-    QSize comun = Tamano_Pasos(ficha_.nivel).expandedTo(propio);
-    medidaPasos(ficha_.nivel).tamano = comun;
-    return comun;
+    return QWidget::sizeHint().expandedTo(tamanoPaso_);
+}
+
+void PantallaAsistente::Fijar_Tamano_Paso(QSize tamano) {
+    if (!Es_Paso() || tamano == tamanoPaso_) return;
+    tamanoPaso_ = tamano;
+    updateGeometry();
 }
 
 void PantallaAsistente::Centrar_En_Pantalla() {

@@ -140,11 +140,12 @@ public:
 
     // Every step of a wizard has one size, that of its largest step, so that
     // the window neither grows nor shrinks from one step to the next: the
-    // steps are measured as built, once, and a step that turns out larger
-    // once loaded enlarges the size for the steps that follow. Dialogs and
-    // the notice keep their own size.
+    // wizard gives each step it builds the common size of its level
+    // (asistente::Tamano_Pasos), and the step asks for that size, or for its
+    // own where that is larger. Dialogs and the notice keep their own size
+    // (a size given to them is ignored).
     QSize sizeHint() const override;
-    static QSize Tamano_Pasos(Nivel nivel);
+    void Fijar_Tamano_Paso(QSize tamano);
 
     // Enable and disable an entry field with its background colour; the
     // disabling ones can also empty the field first.
@@ -286,4 +287,5 @@ private:
     std::function<void()> grillaClick_;
     std::vector<QButtonGroup*> grupos_;
     bool eligiendo_ = false;  // an option is being selected from code
+    QSize tamanoPaso_;        // the common size of the wizard's steps (empty: none given)
 };

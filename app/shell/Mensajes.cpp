@@ -1,11 +1,13 @@
 #include "Mensajes.h"
 
+#include <QAccessible>
 #include <QApplication>
-#include <QEvent>
+#include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QLayout>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <algorithm>
 
 namespace msg {
@@ -17,18 +19,46 @@ Presentador& presentador() {
     return p;
 }
 
-bool Tiene_Boton(Botones botones, Respuesta r) {
+// A button of the boxes: its answer, its place in the button box, its text.
+struct DatosBoton {
+    Respuesta respuesta;
+    QDialogButtonBox::ButtonRole papel;
+    const char* texto;  // UTF-8
+};
+constexpr DatosBoton kAceptar{Respuesta::Aceptar, QDialogButtonBox::AcceptRole, "Aceptar"};
+constexpr DatosBoton kCancelar{Respuesta::Cancelar, QDialogButtonBox::RejectRole, "Cancelar"};
+constexpr DatosBoton kSi{Respuesta::Si, QDialogButtonBox::YesRole, "&Sí"};
+constexpr DatosBoton kNo{Respuesta::No, QDialogButtonBox::NoRole, "&No"};
+
+// The buttons of a box, in order. The first is the default unless the caller
+// names another; the last is the escape button, the one Escape and the
+// window's close button press (as in Qt's own box: Cancelar where there is
+// one, otherwise No, otherwise the only button).
+std::vector<DatosBoton> Botones_De(Botones botones) {
     switch (botones) {
-        case Botones::Aceptar: return r == Respuesta::Aceptar;
-        case Botones::AceptarCancelar: return r == Respuesta::Aceptar || r == Respuesta::Cancelar;
-        case Botones::SiNo: return r == Respuesta::Si || r == Respuesta::No;
-        case Botones::SiNoCancelar: return r == Respuesta::Si || r == Respuesta::No || r == Respuesta::Cancelar;
+        case Botones::Aceptar:
+            return {kAceptar};
+        case Botones::AceptarCancelar:
+            return {kAceptar, kCancelar};
+        case Botones::SiNo:
+            return {kSi, kNo};
+        case Botones::SiNoCancelar:
+            return {kSi, kNo, kCancelar};
     }
-    return false;
+    return {kAceptar};
+}
+
+bool Tiene_Boton(Botones botones, Respuesta r) {
+    const std::vector<DatosBoton> lista = Botones_De(botones);
+    return std::any_of(lista.begin(), lista.end(), [r](const DatosBoton& b) { return b.respuesta == r; });
 }
 
 Respuesta Primer_Boton(Botones botones) {
-    return botones == Botones::SiNo || botones == Botones::SiNoCancelar ? Respuesta::Si : Respuesta::Aceptar;
+    return Botones_De(botones).front().respuesta;
+}
+
+Respuesta Escape(Botones botones) {
+    return Botones_De(botones).back().respuesta;
 }
 
 Respuesta mostrarReal(const Mensaje& m) {
@@ -39,97 +69,123 @@ Respuesta mostrarReal(const Mensaje& m) {
 
 }  // namespace
 
-Caja::Caja(const Mensaje& m, QWidget* padre) : QMessageBox(padre), botones_(m.botones) {
-    setWindowTitle(m.titulo);
-    // Texts from the engine or the databases may hold '<' or '&': never markup.
-    setTextFormat(Qt::PlainText);
-    setText(NormalizarSaltos(m.texto));
+Caja::Caja(const Mensaje& m, QWidget* padre) : QDialog(padre), botones_(m.botones) {
+    setWindowTitle(m.titulo.isEmpty() ? kTitulo : m.titulo);
+    setModal(true);
+
+    QStyle* estilo = style();
+    icono_ = new QLabel(this);
+    icono_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    std::optional<QStyle::StandardPixmap> dibujo;
     switch (m.icono) {
-        case Icono::Critico: setIcon(QMessageBox::Critical); break;
-        case Icono::Pregunta: setIcon(QMessageBox::Question); break;
-        case Icono::Exclamacion: setIcon(QMessageBox::Warning); break;
-        case Icono::Informacion: setIcon(QMessageBox::Information); break;
-        case Icono::Ninguno: setIcon(QMessageBox::NoIcon); break;
-    }
-    switch (m.botones) {
-        case Botones::Aceptar: aceptar_ = addButton(QStringLiteral("Aceptar"), QMessageBox::AcceptRole); break;
-        case Botones::AceptarCancelar:
-            aceptar_ = addButton(QStringLiteral("Aceptar"), QMessageBox::AcceptRole);
-            cancelar_ = addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
+        case Icono::Critico:
+            dibujo = QStyle::SP_MessageBoxCritical;
             break;
-        case Botones::SiNo:
-            si_ = addButton(QStringLiteral("&Sí"), QMessageBox::YesRole);
-            no_ = addButton(QStringLiteral("&No"), QMessageBox::NoRole);
+        case Icono::Pregunta:
+            dibujo = QStyle::SP_MessageBoxQuestion;
             break;
-        case Botones::SiNoCancelar:
-            si_ = addButton(QStringLiteral("&Sí"), QMessageBox::YesRole);
-            no_ = addButton(QStringLiteral("&No"), QMessageBox::NoRole);
-            cancelar_ = addButton(QStringLiteral("Cancelar"), QMessageBox::RejectRole);
+        case Icono::Exclamacion:
+            dibujo = QStyle::SP_MessageBoxWarning;
+            break;
+        case Icono::Informacion:
+            dibujo = QStyle::SP_MessageBoxInformation;
+            break;
+        case Icono::Ninguno:
             break;
     }
-    if (cancelar_) setEscapeButton(cancelar_);
-    QAbstractButton* predeterminado = nullptr;
-    switch (Tiene_Boton(m.botones, m.predeterminada) ? m.predeterminada : Primer_Boton(m.botones)) {
-        case Respuesta::Aceptar: predeterminado = aceptar_; break;
-        case Respuesta::Cancelar: predeterminado = cancelar_; break;
-        case Respuesta::Si: predeterminado = si_; break;
-        case Respuesta::No: predeterminado = no_; break;
+    if (dibujo) {
+        const int lado = estilo->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+        icono_->setPixmap(estilo->standardIcon(*dibujo, nullptr, this).pixmap(QSize(lado, lado), devicePixelRatio()));
     }
-    if (auto* b = qobject_cast<QPushButton*>(predeterminado)) setDefaultButton(b);
-}
+    icono_->setVisible(dibujo.has_value());
 
-Respuesta Caja::Respuesta_Elegida() const {
-    const QAbstractButton* elegido = clickedButton();
-    if (elegido && elegido == si_) return Respuesta::Si;
-    if (elegido && elegido == no_) return Respuesta::No;
-    if (elegido && elegido == aceptar_) return Respuesta::Aceptar;
-    if (botones_ == Botones::SiNo) return Respuesta::No;
-    return botones_ == Botones::Aceptar ? Respuesta::Aceptar : Respuesta::Cancelar;
-}
+    // Texts from the engine or the databases may hold '<' or '&': never markup.
+    etiqueta_ = new QLabel(NormalizarSaltos(m.texto), this);
+    etiqueta_->setTextFormat(Qt::PlainText);
+    etiqueta_->setWordWrap(false);
+    etiqueta_->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
+    etiqueta_->setTextInteractionFlags(
+        Qt::TextInteractionFlags(estilo->styleHint(QStyle::SH_MessageBox_TextInteractionFlags, nullptr, this)));
 
-void Caja::showEvent(QShowEvent* e) {
-    QMessageBox::showEvent(e);  // sizes the box the Qt way, wrapping long lines
+    caja_ = new QDialogButtonBox(this);
+    caja_->setCenterButtons(estilo->styleHint(QStyle::SH_MessageBox_CenterButtons, nullptr, this));
+    for (const DatosBoton& b : Botones_De(m.botones)) Agregar(QString::fromUtf8(b.texto), b.papel, b.respuesta);
+    predeterminado_ = Boton(Tiene_Boton(m.botones, m.predeterminada) ? m.predeterminada : Primer_Boton(m.botones));
+    predeterminado_->setDefault(true);
+    predeterminado_->setFocus();
+
+    // The icon at the top left, a small indent, the text; the buttons below
+    // across the box. The box takes the size its contents ask for.
+    auto* rejilla = new QGridLayout(this);
+    const bool conIcono = dibujo.has_value();
+    if (conIcono) rejilla->addWidget(icono_, 0, 0, 2, 1, Qt::AlignTop);
+    rejilla->addItem(new QSpacerItem(conIcono ? 7 : 15, 1, QSizePolicy::Fixed, QSizePolicy::Fixed), 0, conIcono ? 1 : 0,
+                     2, 1);
+    rejilla->addWidget(etiqueta_, 0, conIcono ? 2 : 1);
+    rejilla->addWidget(caja_, 2, 0, 1, conIcono ? 3 : 2);
+    rejilla->setSizeConstraint(QLayout::SetFixedSize);
     Ajustar_Ancho();
 }
 
-bool Caja::event(QEvent* e) {
-    // Qt's box sizes itself again on every layout request (the window
-    // system's first layout among them): size it again after that.
-    const bool r = QMessageBox::event(e);
-    if (e->type() == QEvent::LayoutRequest && isVisible()) Ajustar_Ancho();
-    return r;
+QPushButton* Caja::Agregar(const QString& texto, QDialogButtonBox::ButtonRole papel, Respuesta respuesta) {
+    QPushButton* b = caja_->addButton(texto, papel);
+    respuestas_.emplace_back(b, respuesta);
+    connect(b, &QAbstractButton::clicked, this, [this, respuesta] {
+        elegida_ = respuesta;
+        done(respuesta == Respuesta::Si || respuesta == Respuesta::Aceptar ? Accepted : Rejected);
+    });
+    return b;
 }
 
-void Caja::changeEvent(QEvent* e) {
-    QMessageBox::changeEvent(e);
-    const auto t = e->type();
-    if (isVisible() && (t == QEvent::StyleChange || t == QEvent::FontChange || t == QEvent::LanguageChange))
-        Ajustar_Ancho();
+QPushButton* Caja::Boton(Respuesta r) const {
+    for (const auto& [boton, respuesta] : respuestas_)
+        if (respuesta == r) return boton;
+    return nullptr;
 }
 
 void Caja::Ajustar_Ancho() {
-    auto* etiqueta = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-    QLayout* disposicion = layout();
-    if (!etiqueta || !disposicion) return;
-    const QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
+    // Polished now, so that the text is measured in the font it is shown in.
+    ensurePolished();
+    const QScreen* pantalla = parentWidget() ? parentWidget()->screen() : screen();
+    if (!pantalla) pantalla = QGuiApplication::primaryScreen();
     // Room for the window's own frame on either side.
     const int limite = pantalla ? std::max(200, pantalla->availableGeometry().width() - 32) : 1000;
-    etiqueta->setWordWrap(false);
-    disposicion->invalidate();
-    int ancho = disposicion->totalMinimumSize().width();
-    if (ancho > limite) {
-        // Only a line wider than the screen is broken.
-        etiqueta->setWordWrap(true);
-        disposicion->invalidate();
-        ancho = limite;
+    const int ancho = layout()->totalSizeHint().width();
+    if (ancho <= limite) return;
+    // Only a line wider than the screen is broken, in a text as wide as the
+    // screen leaves it.
+    const int texto = etiqueta_->sizeHint().width();
+    etiqueta_->setWordWrap(true);
+    etiqueta_->setFixedWidth(texto - (ancho - limite));
+}
+
+Respuesta Caja::Respuesta_Elegida() const {
+    return elegida_.value_or(Escape(botones_));
+}
+
+void Caja::reject() {
+    // Escape and the window's close button press the escape button.
+    if (QPushButton* b = Boton(Escape(botones_))) b->click();
+}
+
+void Caja::showEvent(QShowEvent* e) {
+    QDialog::showEvent(e);
+    QAccessibleEvent alerta(this, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alerta);
+}
+
+void Caja::keyPressEvent(QKeyEvent* e) {
+    // A letter without modifier presses the button it underlines.
+    if (!(e->modifiers() & (Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier))) {
+        for (const auto& par : respuestas_) {
+            const QKeySequence atajo = par.first->shortcut();
+            if (!atajo.isEmpty() && atajo[0].key() == e->key()) {
+                par.first->click();
+                return;
+            }
+        }
     }
-    const int alto = disposicion->hasHeightForWidth() ? disposicion->totalHeightForWidth(ancho)
-                                                      : disposicion->totalMinimumSize().height();
-    setFixedSize(ancho, alto);
-    // The label's changes asked for a new layout: it is done.
-    QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
-    // Centred again on its window (or the screen) at its new size.
-    adjustPosition(parentWidget());
+    QDialog::keyPressEvent(e);
 }
 
 QString NormalizarSaltos(const QString& texto) {
@@ -173,11 +229,13 @@ Grabador::Grabador() {
             respuestas.erase(respuestas.begin());
             return r;
         }
-        return m.botones == Botones::SiNo || m.botones == Botones::SiNoCancelar ? Respuesta::Si : Respuesta::Aceptar;
+        return Primer_Boton(m.botones);
     });
 }
 
-Grabador::~Grabador() { InstalarPresentador(std::move(anterior_)); }
+Grabador::~Grabador() {
+    InstalarPresentador(std::move(anterior_));
+}
 
 QStringList Grabador::textos() const {
     QStringList l;

@@ -2,11 +2,15 @@
 // recorder, so no test ever waits on a modal box.
 #pragma once
 
-#include <QMessageBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QString>
 #include <functional>
 #include <optional>
 #include <vector>
+
+class QLabel;
+class QPushButton;
 
 namespace msg {
 
@@ -66,32 +70,45 @@ private:
 // "a\rb", "a\nb", "a\r\nb" and "a\n\rb" all become "a\nb".
 QString NormalizarSaltos(const QString& texto);
 
-// The real box of a message, before it is run. Plain text, the Spanish
-// buttons, the default and escape buttons; when it is shown its text keeps
-// its own line breaks and gains none (Qt's box would wrap past about 500
-// pixels): the box grows to the longest line, bounded by the screen's
-// available width, and only a line wider than the screen wraps.
-class Caja : public QMessageBox {
+// The real box of a message, before it is run: a dialog of its own with the
+// icon, the text and the Spanish buttons. The text is plain (never markup)
+// and keeps its own line breaks and gains none: the box is as wide as its
+// longest line, up to the screen's available width; only a line wider than
+// the screen wraps. Return presses the default button (it also has the
+// focus); Escape and the window's close button answer as the box's escape
+// button: Cancelar where the box has it, otherwise No, otherwise Aceptar.
+// A letter key without modifier presses the button it underlines (S for
+// Sí, N for No). A message without a title shows the system's title.
+class Caja : public QDialog {
 public:
     explicit Caja(const Mensaje& m, QWidget* padre = nullptr);
 
     // The answer of the button that closed the box; a box closed otherwise
-    // answers No (Yes/No) or Cancelar, or Aceptar when that is its only button.
+    // answers as its escape button: No (Yes/No), Cancelar, or Aceptar when
+    // that is its only button.
     Respuesta Respuesta_Elegida() const;
 
+    QPushButton* defaultButton() const { return predeterminado_; }
+    QLabel* Etiqueta() const { return etiqueta_; }
+
+    void reject() override;
+
 protected:
-    bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
-    void changeEvent(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
+    QPushButton* Agregar(const QString& texto, QDialogButtonBox::ButtonRole papel, Respuesta respuesta);
+    QPushButton* Boton(Respuesta r) const;
     void Ajustar_Ancho();
 
     Botones botones_;
-    QAbstractButton* si_ = nullptr;
-    QAbstractButton* no_ = nullptr;
-    QAbstractButton* aceptar_ = nullptr;
-    QAbstractButton* cancelar_ = nullptr;
+    QLabel* icono_ = nullptr;
+    QLabel* etiqueta_ = nullptr;
+    QDialogButtonBox* caja_ = nullptr;
+    std::vector<std::pair<QPushButton*, Respuesta>> respuestas_;
+    QPushButton* predeterminado_ = nullptr;
+    std::optional<Respuesta> elegida_;
 };
 
 }  // namespace msg

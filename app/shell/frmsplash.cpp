@@ -4,9 +4,6 @@
 #include <QDialog>
 #include <QDir>
 #include <QEvent>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLockFile>
@@ -19,7 +16,6 @@
 #include <memory>
 #include <unistd.h>
 
-#include "Database.h"
 #include "Mensajes.h"
 #include "abrir.h"
 #include "frmcatalogos.h"
@@ -98,51 +94,6 @@ QString Archivo_Instancia_Unica() { return instancia().ruta; }
 void Establecer_Archivo_Instancia_Unica(const QString& ruta) {
     Liberar_Instancia_Unica();
     instancia().ruta = ruta;
-}
-
-bool Cargar_Traducciones_Qt() {
-    static QTranslator* traductor = nullptr;
-    if (traductor) return true;
-    auto* t = new QTranslator(qApp);
-    if (!t->load(QLocale(QLocale::Spanish), QStringLiteral("qtbase"), QStringLiteral("_"),
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        delete t;
-        return false;
-    }
-    QCoreApplication::installTranslator(t);
-    traductor = t;
-    return true;
-}
-
-namespace {
-
-// Each click or key press of the user outside a modal box starts a new user
-// action; the clicks on a message box belong to the action that showed it.
-class VigiaAcciones : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* objeto, QEvent* evento) override {
-        switch (evento->type()) {
-            case QEvent::MouseButtonPress:
-            case QEvent::MouseButtonDblClick:
-            case QEvent::KeyPress:
-            case QEvent::Shortcut:
-                if (objeto->isWidgetType() && !QApplication::activeModalWidget()) tdb::startUserAction();
-                break;
-            default: break;
-        }
-        return false;
-    }
-};
-
-}  // namespace
-
-void Vigilar_Acciones_Usuario() {
-    static QPointer<QObject> vigia;
-    if (vigia || !qApp) return;
-    vigia = new VigiaAcciones(qApp);
-    qApp->installEventFilter(vigia);
-    tdb::startUserAction();
 }
 
 MdiMoltrenTarvix2* Mostrar_Principal() {

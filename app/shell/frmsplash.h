@@ -55,19 +55,6 @@ void Liberar_Instancia_Unica();
 QString Archivo_Instancia_Unica();
 void Establecer_Archivo_Instancia_Unica(const QString& ruta);
 
-// --- the program's start ----------------------------------------------------------
-
-// Loads Qt's own Spanish texts (qtbase_es from Qt's translations folder) into
-// the application, so that the print, page setup and file dialogs and the
-// standard buttons speak Spanish. Silent when the translations are not
-// installed (Qt's dialogs then stay in English). True when loaded.
-bool Cargar_Traducciones_Qt();
-
-// Makes every click and key press of the user outside a message box start a
-// new user action for the databases: all the statements it runs share one
-// wait for a file locked by another program (tdb::startUserAction).
-void Vigilar_Acciones_Usuario();
-
 // Shows the main window maximised (creating it when needed) and returns it.
 class MdiMoltrenTarvix2;
 MdiMoltrenTarvix2* Mostrar_Principal();

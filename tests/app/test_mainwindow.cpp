@@ -41,6 +41,7 @@
 #include "General.h"
 #include "Mensajes.h"
 #include "abrir.h"
+#include "arranque.h"
 #include "ayuda.h"
 #include "frmacerca.h"
 #include "frmcatalogos.h"
@@ -278,12 +279,16 @@ TEST_F(Principal, ABoxOpenedFromTheStartUpWindowStandsOverItAndClosingItKeepsThe
 TEST_F(Principal, QtsOwnDialogsSpeakSpanish) {
     const QString qm = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_es.qm");
     if (!QFileInfo::exists(qm)) GTEST_SKIP() << "Qt's translations are not installed";
-    ASSERT_TRUE(Cargar_Traducciones_Qt());
-    EXPECT_TRUE(Cargar_Traducciones_Qt());  // a second call adds nothing
-    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancelar"));
-    EXPECT_EQ(QCoreApplication::translate("QPrintDialog", "Print"), QStringLiteral("Imprimir"));
-    QDialogButtonBox botones(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    EXPECT_EQ(botones.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancelar"));
+    {
+        const arranque::TraduccionesQt traducciones;
+        ASSERT_TRUE(traducciones.Cargadas());
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancelar"));
+        EXPECT_EQ(QCoreApplication::translate("QPrintDialog", "Print"), QStringLiteral("Imprimir"));
+        QDialogButtonBox botones(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        EXPECT_EQ(botones.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancelar"));
+    }
+    // Gone with their owner: the next test starts in Qt's own English.
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
 }
 
 // Each click or key press of the user starts a new action for the databases:
@@ -297,7 +302,7 @@ TEST_F(Principal, AUserClickOrKeyStartsANewDatabaseAction) {
     ASSERT_TRUE(c.executeScript("CREATE TABLE T (a)"));
     ASSERT_TRUE(otro.open(archivo, tdb::OpenMode::ReadWrite));
     ASSERT_TRUE(otro.executeScript("BEGIN EXCLUSIVE; INSERT INTO T VALUES (1);"));
-    Vigilar_Acciones_Usuario();
+    auto vigia = std::make_unique<arranque::VigiaAcciones>();
     tdb::Recordset rs;
     EXPECT_FALSE(c.query("SELECT a FROM T", rs));
     EXPECT_EQ(tdb::busyWaitsStarted(), 1);
@@ -309,6 +314,11 @@ TEST_F(Principal, AUserClickOrKeyStartsANewDatabaseAction) {
     EXPECT_EQ(tdb::busyWaitsStarted(), 1);
     clic(&w);
     EXPECT_EQ(tdb::busyWaitsStarted(), 0);
+    // Without the watch a key press starts no new action.
+    EXPECT_FALSE(c.query("SELECT a FROM T", rs));
+    vigia.reset();
+    QCoreApplication::sendEvent(&w, &tecla);
+    EXPECT_EQ(tdb::busyWaitsStarted(), 1);
     otro.rollback();
 }
 

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
+#include <QTimer>
 #include <algorithm>
 
 #include "AccesoBD.h"
@@ -22,10 +24,6 @@ const QString kAdoptados = QStringLiteral(
     "concluir un cálculo orientativo. Estos valores pueden no corresponderse con la realidad. Por lo\n\r"
     "tanto es responsabilidad del usuario obtener de la instalación los valores reales y reconfeccionar\n\r"
     "sobre la base de ellos el presente cálculo.");
-
-QLabel* Etiqueta(QMessageBox& caja) {
-    return caja.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-}
 
 int Linea_Mas_Ancha(const QFontMetrics& fm, const QString& texto) {
     int ancho = 0;
@@ -132,7 +130,7 @@ TEST(Mensajes, TheBoxIsAsWideAsItsLongestLine) {
     msg::Caja caja({kAdoptados, msg::kTituloAplicacion, msg::Icono::Critico, msg::Botones::SiNo, msg::Respuesta::Si});
     caja.show();
     QApplication::processEvents();
-    QLabel* etiqueta = Etiqueta(caja);
+    QLabel* etiqueta = caja.Etiqueta();
     ASSERT_NE(etiqueta, nullptr);
     EXPECT_FALSE(etiqueta->wordWrap());
     EXPECT_EQ(etiqueta->text().count(u'\n'), 5);
@@ -151,9 +149,9 @@ TEST(Mensajes, TheBoxIsAsWideAsItsLongestLine) {
                       msg::Respuesta::Aceptar});
     marcas.show();
     QApplication::processEvents();
-    ASSERT_NE(Etiqueta(marcas), nullptr);
-    EXPECT_EQ(Etiqueta(marcas)->textFormat(), Qt::PlainText);
-    EXPECT_EQ(Etiqueta(marcas)->text(), QStringLiteral("<b>no</b> & sí"));
+    ASSERT_NE(marcas.Etiqueta(), nullptr);
+    EXPECT_EQ(marcas.Etiqueta()->textFormat(), Qt::PlainText);
+    EXPECT_EQ(marcas.Etiqueta()->text(), QStringLiteral("<b>no</b> & sí"));
 }
 
 // A line wider than the screen is the one case that wraps, inside the screen.
@@ -163,11 +161,92 @@ TEST(Mensajes, ALineWiderThanTheScreenWrapsWithinIt) {
     msg::Caja caja({larga, msg::kTitulo, msg::Icono::Informacion, msg::Botones::Aceptar, msg::Respuesta::Aceptar});
     caja.show();
     QApplication::processEvents();
-    QLabel* etiqueta = Etiqueta(caja);
+    QLabel* etiqueta = caja.Etiqueta();
     ASSERT_NE(etiqueta, nullptr);
     const int pantalla = caja.screen()->availableGeometry().width();
     ASSERT_GT(etiqueta->fontMetrics().horizontalAdvance(larga), pantalla);
     EXPECT_TRUE(etiqueta->wordWrap());
     EXPECT_LE(caja.width(), pantalla);
     EXPECT_GT(etiqueta->height(), 2 * etiqueta->fontMetrics().lineSpacing());
+}
+
+// The keys and the window's close button answer as a message box does:
+// Return presses the default button, a letter the button it underlines,
+// Escape and closing the window the escape button (Cancelar where the box has
+// it, otherwise No, otherwise Aceptar).
+TEST(Mensajes, KeysAndTheCloseButtonAnswerAsAMessageBoxDoes) {
+    using B = msg::Botones;
+    using R = msg::Respuesta;
+    enum class Accion { Retorno, Escape, Cerrar, LetraS, LetraN };
+    struct Caso {
+        B botones;
+        R predeterminada;
+        Accion accion;
+        R esperada;
+    };
+    const Caso casos[] = {
+        {B::SiNo, R::No, Accion::Retorno, R::No},
+        {B::SiNo, R::Si, Accion::Retorno, R::Si},
+        {B::AceptarCancelar, R::Cancelar, Accion::Retorno, R::Cancelar},
+        {B::SiNo, R::Si, Accion::Escape, R::No},
+        {B::SiNo, R::Si, Accion::Cerrar, R::No},
+        {B::SiNoCancelar, R::Si, Accion::Escape, R::Cancelar},
+        {B::SiNoCancelar, R::Si, Accion::Cerrar, R::Cancelar},
+        {B::AceptarCancelar, R::Aceptar, Accion::Escape, R::Cancelar},
+        {B::Aceptar, R::Aceptar, Accion::Escape, R::Aceptar},
+        {B::Aceptar, R::Aceptar, Accion::Cerrar, R::Aceptar},
+        {B::SiNo, R::No, Accion::LetraS, R::Si},
+        {B::SiNoCancelar, R::Si, Accion::LetraN, R::No},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.botones) << " " << static_cast<int>(c.accion));
+        msg::Caja caja({QStringLiteral("¿Continúa?"), msg::kTitulo, msg::Icono::Pregunta, c.botones, c.predeterminada});
+        caja.show();
+        switch (c.accion) {
+            case Accion::Retorno:
+                QTest::keyClick(&caja, Qt::Key_Return);
+                break;
+            case Accion::Escape:
+                QTest::keyClick(&caja, Qt::Key_Escape);
+                break;
+            case Accion::Cerrar:
+                caja.close();
+                break;
+            case Accion::LetraS:
+                QTest::keyClick(&caja, Qt::Key_S);
+                break;
+            case Accion::LetraN:
+                QTest::keyClick(&caja, Qt::Key_N);
+                break;
+        }
+        EXPECT_FALSE(caja.isVisible());
+        EXPECT_EQ(caja.Respuesta_Elegida(), c.esperada);
+    }
+}
+
+// A box whose caller gives no title shows the system's title, never an
+// empty one.
+TEST(Mensajes, ABoxWithoutATitleShowsTheSystemsTitle) {
+    msg::Caja caja(
+        {QStringLiteral("Hecho."), QString(), msg::Icono::Informacion, msg::Botones::Aceptar, msg::Respuesta::Aceptar});
+    EXPECT_EQ(caja.windowTitle(), QStringLiteral("Corvana - Tarvix 2.0"));
+}
+
+// Without a recorder the real box is shown, modal, and the button the user
+// presses is the answer.
+TEST(Mensajes, TheRealBoxWaitsForTheUsersAnswer) {
+    QTimer::singleShot(0, [] {
+        QWidget* modal = QApplication::activeModalWidget();
+        ASSERT_NE(modal, nullptr);
+        auto* caja = dynamic_cast<msg::Caja*>(modal);
+        if (!caja) {
+            ADD_FAILURE() << "the modal window is no message box";
+            modal->close();
+            return;
+        }
+        EXPECT_EQ(caja->Etiqueta()->text(), QStringLiteral("¿Sigue?"));
+        QTest::keyClick(caja, Qt::Key_N);
+    });
+    EXPECT_EQ(msg::Mostrar(QStringLiteral("¿Sigue?"), msg::Icono::Pregunta, msg::kTitulo, msg::Botones::SiNo),
+              msg::Respuesta::No);
 }

@@ -102,6 +102,7 @@ protected:
         Calculos::BT() = Calculos::ValoresBT{};
         for (auto* e : Formularios::Pantallas(Formularios::Nivel::BT))
             *e = Formularios::EstadoPantalla(&e->Definicion());
+        asistente::Olvidar_Tamanos_Pasos();
         mdi = new MdiMoltrenTarvix2;
         mdi->resize(1200, 800);
         mdi->show();

@@ -23,6 +23,29 @@ public:
     }
 };
 
+// A step of the test's own under a real step's name: its content as built,
+// and what its load adds.
+class PasoMedido : public PantallaAsistente {
+public:
+    PasoMedido(const QString& nombre, QSize construido, QSize cargado = {})
+        : PantallaAsistente({nombre, Nivel::BT, Tipo::Paso, QStringLiteral("Paso medido")}), cargado_(cargado) {
+        Agregar_Bloque(construido);
+    }
+
+protected:
+    void Preparar() override {
+        if (cargado_.isValid()) Agregar_Bloque(cargado_);
+    }
+
+private:
+    void Agregar_Bloque(QSize tamano) {
+        auto* bloque = new QWidget(Contenido());
+        bloque->setFixedSize(tamano);
+        Disposicion()->addWidget(bloque);
+    }
+    QSize cargado_;
+};
+
 QMdiSubWindow* Marco_De(PantallaAsistente* p) {
     return p ? qobject_cast<QMdiSubWindow*>(p->parentWidget()) : nullptr;
 }
@@ -40,7 +63,8 @@ protected:
     // does, and returns the window frame of each one that loads.
     std::vector<std::pair<QString, QRect>> Recorrer(Formularios::Nivel nivel) {
         std::vector<std::pair<QString, QRect>> marcos;
-        QString& direccion = nivel == Formularios::Nivel::BT ? General::BT().strDireccionBT : General::MT().strDireccionMT;
+        QString& direccion =
+            nivel == Formularios::Nivel::BT ? General::BT().strDireccionBT : General::MT().strDireccionMT;
         for (const QString& nombre : asistente::Nombres_Pasos(nivel)) {
             direccion = General::kAvanzar;
             PantallaAsistente* p = asistente::Mostrar(nombre);
@@ -65,7 +89,7 @@ TEST_F(Ventanas, EveryStepOfEachWizardHasOneSizeAndOnePlace) {
         for (const auto& [nombre, marco] : marcos) EXPECT_EQ(marco, primero) << nombre.toStdString();
         // The size is that of the largest step, and no step is smaller than
         // its own controls need.
-        const QSize comun = PantallaAsistente::Tamano_Pasos(nivel);
+        const QSize comun = asistente::Tamano_Pasos(nivel);
         const QSize cliente = mdi->Area()->viewport()->size();
         EXPECT_EQ(Marco_De(asistente::Cargadas(nivel).value(0))->widget()->size(), comun);
         // Centred in the client area.
@@ -80,6 +104,50 @@ TEST_F(Ventanas, EveryStepOfEachWizardHasOneSizeAndOnePlace) {
         for (PantallaAsistente* p : asistente::Cargadas(nivel)) asistente::Descargar(p);
         Procesar_Borrados();
     }
+}
+
+// The size is measured on the steps registered: a step replaced by a larger
+// one enlarges it by the new step's size as built (plus the margin for what
+// the loads add), and the old steps give it back.
+TEST_F(Ventanas, TheStepsSizeFollowsTheStepsRegistered) {
+    const QSize real = asistente::Tamano_Pasos(Formularios::Nivel::BT);
+    ASSERT_FALSE(real.isEmpty());
+    const QSize grande = real + QSize(200, 100);
+    {
+        const asistente::Sustituto otro(QStringLiteral("frmBTPantalla27"),
+                                        [grande] { return new PasoMedido(QStringLiteral("frmBTPantalla27"), grande); });
+        PasoMedido medido(QStringLiteral("frmBTPantalla27"), grande);
+        medido.ensurePolished();
+        EXPECT_EQ(asistente::Tamano_Pasos(Formularios::Nivel::BT), medido.QWidget::sizeHint() + QSize(12, 12));
+    }
+    EXPECT_EQ(asistente::Tamano_Pasos(Formularios::Nivel::BT), real);
+}
+
+// A step that turns out larger once loaded than every step as built gives
+// its loaded size to the steps shown after it.
+TEST_F(Ventanas, AStepLargerOnceLoadedEnlargesTheStepsAfterIt) {
+    const QString kA = QStringLiteral("frmBTPantalla26");
+    const QString kB = QStringLiteral("frmBTPantalla27");
+    const asistente::Sustituto a(kA, [kA] { return new PasoMedido(kA, QSize(100, 100)); });
+    const QSize cargado = asistente::Tamano_Pasos(Formularios::Nivel::BT) + QSize(150, 80);
+    const asistente::Sustituto b(kB, [kB, cargado] { return new PasoMedido(kB, QSize(100, 100), cargado); });
+    General::BT().strDireccionBT = General::kAvanzar;
+    const QSize comun = asistente::Tamano_Pasos(Formularios::Nivel::BT);
+    PantallaAsistente* pa = asistente::Mostrar(kA);
+    ASSERT_NE(Marco_De(pa), nullptr);
+    EXPECT_EQ(pa->size(), comun);
+    PantallaAsistente* pb = asistente::Mostrar(kB);
+    Procesar_Borrados();
+    ASSERT_NE(Marco_De(pb), nullptr);
+    const QSize mayor = pb->QWidget::sizeHint();
+    EXPECT_GT(mayor.width(), comun.width());
+    EXPECT_GT(mayor.height(), comun.height());
+    EXPECT_EQ(pb->size(), mayor);
+    EXPECT_EQ(asistente::Tamano_Pasos(Formularios::Nivel::BT), mayor);
+    pa = asistente::Mostrar(kA);
+    Procesar_Borrados();
+    ASSERT_NE(Marco_De(pa), nullptr);
+    EXPECT_EQ(pa->size(), mayor);
 }
 
 TEST_F(Ventanas, StepsOfTheWalkedWizardKeepTheirPlaceBackAndForth) {
