@@ -232,13 +232,13 @@ void Cls_Calc::ComponerObservaciones() {
     std::string t(kIntro);
     if (tieneObservaciones(TipoCalculo)) ComponerCriteriosYCondiciones(t);
 
-    // A four-core cable derated for its loaded neutral says so after the
-    // remarks; a protection that does not protect the cable opens them.
-    if (FCNA != 1.0f) {
-        if (!t.empty() && !t.ends_with(kCRCR)) t += kCRCR;
-        t += ParrafoArmonicasNeutro();
-    }
-    if (!AdvertenciaProteccion.empty())
-        t = AdvertenciaProteccion + (t.empty() ? std::string() : std::string(kCRCR) + t);
+    // Before them, in this order: the warning of a protection that does not
+    // protect the cable, and the derating of a four-core cable for its loaded
+    // neutral (it explains the admissible currents of the rows).
+    auto anteponer = [&t](const std::string& parrafo) {
+        t = parrafo + (t.empty() ? std::string() : std::string(kCRCR) + t);
+    };
+    if (FCNA != 1.0f) anteponer(ParrafoArmonicasNeutro());
+    if (!AdvertenciaProteccion.empty()) anteponer(AdvertenciaProteccion);
     ObservacionesAdicionales = std::move(t);
 }

@@ -131,14 +131,15 @@ TEST_F(CatalogoTest, FourCoreCableWithTriplenHarmonicsIsDeratedAsAnnexE) {
             EXPECT_EQ(c().get_ItemCollectionNeutro(IT_SECCION_CE), 10);
             EXPECT_EQ(c().get_ItemCollectionNeutro(IT_CORRIENTE_EFICAZ_INSTALACION), k.inar);
             EXPECT_EQ(c().get_ItemCollectionNeutro(IT_CORRIENTE_ADMISIBLE), 65);
-            // The remarks say so.
+            // The remarks open by saying so.
             const std::string obs = c().get_ObservacionesAdicionales();
-            EXPECT_EQ(obs.rfind(kIntroduccion, 0), 0u);
-            EXPECT_NE(obs.find("La corriente admisible del cable tetrapolar se ha multiplicado por 0,86 porque su "
-                               "neutro transporta las corrientes de tercera y novena armónica de las tres fases (" +
-                               std::to_string(static_cast<int>(k.i3)) + " % de la corriente de fase"),
-                      std::string::npos)
+            EXPECT_EQ(obs.rfind("La corriente admisible del cable tetrapolar se ha multiplicado por 0,86 porque su "
+                                "neutro transporta las corrientes de tercera y novena armónica de las tres fases (" +
+                                    std::to_string(static_cast<int>(k.i3)) + " % de la corriente de fase",
+                                0),
+                      0u)
                 << obs;
+            EXPECT_NE(obs.find("tres conductores cargados.\r\r" + kIntroduccion), std::string::npos) << obs;
         }
     }
 }

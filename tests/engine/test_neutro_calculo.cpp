@@ -68,7 +68,7 @@ TEST_F(CalculoNeutroTest, FourCoreCableRaisedByItsNeutral) {
     EXPECT_FLOAT_EQ(c().get_CorreccionPorArmonicas(), 0.86f);
     EXPECT_TRUE(c().get_ProteccionAguasArriba());  // 100 A < 111.8 A
     EXPECT_EQ(c().get_AdvertenciaProteccion(), "");
-    EXPECT_EQ(c().get_ObservacionesAdicionales(), kCompleto44 + kArmonicas224);
+    EXPECT_EQ(c().get_ObservacionesAdicionales(), kArmonicas224 + "\r\r" + kCompleto44);
 
     // Neutral row: 25 mm2, 72 A, 79 A (the 4 x 25 row's current x 0.86).
     EXPECT_TRUE(c().get_SeccionNeutro());
@@ -114,9 +114,9 @@ TEST_F(CalculoNeutroTest, SimplifiedCalculationAlsoRaisesAFourCoreCableByItsNeut
     EXPECT_EQ(c().get_ItemCollectionNeutro(2), 72);
     EXPECT_EQ(c().get_ItemCollectionNeutro(3), 79);
     EXPECT_EQ(c().get_ObservacionesAdicionales(),
-              "Para la determinación de las secciones admisibles el programa ha tenido en cuenta  y las secciones "
-              "mínimas impuestas por reglamentos según categoría de la línea.\r\r" +
-                  kArmonicas224);
+              kArmonicas224 +
+                  "\r\rPara la determinación de las secciones admisibles el programa ha tenido en cuenta  y las "
+                  "secciones mínimas impuestas por reglamentos según categoría de la línea.\r\r");
 }
 
 // 39 A with 50 % third harmonic: the neutral carries
