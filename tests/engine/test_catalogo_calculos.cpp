@@ -233,7 +233,7 @@ TEST_F(CatalogoTest, TraceNamesTheHarmonicFactor) {
     c().CalcularSecciones();
     ASSERT_EQ(c().get_DescripError(), "");
     const std::string traza = Insp::strTextoDebug(c());
-    for (const std::string linea :
+    for (const std::string& linea :
          {std::string("Corrección por Armónicas en el Neutro\r=====================================\r"),
           std::string("ATN = RaízCuadrada((I3AR ^ 2) + (I9AR ^ 2)) --> I3AR = 25 I9AR = 0 ATN = 25\r"),
           std::string("FCNA = 0,86 --> Cable Tetrapolar con armónicas triples entre 15% y 45%: el neutro es un "
@@ -498,7 +498,9 @@ TEST_F(CatalogoTest, ParallelConductorsAddTheirAdmissibleCurrents) {
         EXPECT_EQ(o.get_SeccionIdeal(), 6);
         EXPECT_NEAR(corrienteIdeal(), 29.58, 0.005);
         EXPECT_EQ(o.get_AdvertenciaProteccion().empty(), prin == 59);
-        if (prin == 60) EXPECT_NE(o.get_AdvertenciaProteccion().find("(60 A)"), std::string::npos);
-        if (prin == 60) EXPECT_NE(o.get_AdvertenciaProteccion().find("(59,16 A)"), std::string::npos);
+        if (prin == 60) {
+            EXPECT_NE(o.get_AdvertenciaProteccion().find("(60 A)"), std::string::npos);
+            EXPECT_NE(o.get_AdvertenciaProteccion().find("(59,16 A)"), std::string::npos);
+        }
     }
 }
