@@ -42,7 +42,9 @@ PantallaInformeDatos::PantallaInformeDatos(Ficha ficha) : PantallaAsistente(std:
     // Each grid is as high as its longest list of rows.
     mfgDatosFuente_ = Crear_Grilla("mfgDatosFuente", 8, true);
     mfgDatosCarga_ = Crear_Grilla("mfgDatosCarga", 4, true);
-    mfgDatosConductor_ = Crear_Grilla("mfgDatosConductor", 8, true);
+    // The design grid: eight rows, and the derating of a four-core cable for
+    // its loaded neutral when the calculation applied it.
+    mfgDatosConductor_ = Crear_Grilla("mfgDatosConductor", 9, true);
     mfgDatosSeccion_ = Crear_Grilla("mfgDatosSeccion", 3, false);
 }
 
@@ -72,7 +74,11 @@ void PantallaInformeDatos::Preparar() {
     Formatear_Grilla(mfgDatosCarga_, QStringLiteral("Datos de la carga"));
     Cargar_Grilla(mfgDatosCarga_, Filas_Carga());
     Formatear_Grilla(mfgDatosConductor_, QStringLiteral("Características de diseño"));
-    Cargar_Grilla(mfgDatosConductor_, Filas_Conductor());
+    std::vector<FilaDato> diseno = Filas_Conductor();
+    if (const _Cls_Calc* m = Motor(); m && m->get_CorreccionPorArmonicas() != 1.0f)
+        diseno.push_back({QStringLiteral("Factor por armónicas en el neutro (cable tetrapolar)"), kGuiones,
+                          Mascara(m->get_CorreccionPorArmonicas(), kDosDecimales)});
+    Cargar_Grilla(mfgDatosConductor_, diseno);
     Formatear_Grilla_mfgDatosSeccion();
     Cargar_Grilla_mfgDatosSeccion();
 }

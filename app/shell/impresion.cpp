@@ -67,6 +67,36 @@ double Columna_Centrada(const DestinoInforme& d, const QString& texto, const QRe
     return logo.right() + kMargenLogo;
 }
 
+// A paragraph under a heading, indented as the label lines and broken at
+// blanks into lines of at most 85 characters, kept on one page.
+void Parrafo(DestinoInforme& d, const QString& titulo, const QString& texto, bool& ok) {
+    if (!ok || texto.isEmpty()) return;
+    QStringList lineas;
+    QString linea;
+    for (const QString& palabra : texto.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!linea.isEmpty() && linea.size() + 1 + palabra.size() > 85) {
+            lineas << linea;
+            linea.clear();
+        }
+        linea += (linea.isEmpty() ? QString() : QStringLiteral(" ")) + palabra;
+    }
+    if (!linea.isEmpty()) lineas << linea;
+    d.FontBold = true;
+    d.FontSize = 10;
+    const double alto = 3 * d.TextHeight();
+    d.FontBold = false;
+    d.FontSize = 8;
+    if (!d.Reservar(alto + static_cast<double>(lineas.size()) * d.TextHeight())) {
+        ok = false;
+        return;
+    }
+    Encabezado(d, titulo, 2, ok);
+    for (const QString& l : lineas) {
+        if (!ok) return;
+        ok = d.Print(QString(5, QLatin1Char(' ')) + l);
+    }
+}
+
 }  // namespace
 
 // --- pictures -------------------------------------------------------------------
@@ -407,6 +437,9 @@ bool Imprimir_Informe(DestinoInforme& objDestino, const Imagen& picLogo, const Q
     Linea(d, QStringLiteral("CA:"), Mascara(Producto(s[2], datos.intConductoresFase), "######0.00"), ok);
     Linea(d, QStringLiteral("CTR:"), Mascara(s[3], "######0.00000"), ok);
     Linea(d, QStringLiteral("CTA:"), Mascara(s[4], "######0.00"), ok);
+    if (datos.sngCorreccionArmonicas != 1.0f)
+        Linea(d, QStringLiteral("Factor por armónicas en el neutro (cable tetrapolar):"),
+              Mascara(datos.sngCorreccionArmonicas, "0.00"), ok);
 
     // 11. Datos del neutro, when the engine sized a neutral.
     if (datos.bolSeccionNeutro) {
@@ -419,6 +452,8 @@ bool Imprimir_Informe(DestinoInforme& objDestino, const Imagen& picLogo, const Q
         Linea(d, QStringLiteral("CTR:"), Mascara(n[3], "######0.00000"), ok);
         Linea(d, QStringLiteral("CTA:"), Mascara(n[4], "######0.00"), ok);
     }
+    // The warning of a protection that does not protect the section.
+    Parrafo(d, QStringLiteral("Advertencia"), datos.strAdvertenciaProteccion, ok);
     if (!ok) return false;
 
     // 12-13. The foot: 35 blank lines, "Informe realizado por" and the maker's
@@ -531,6 +566,8 @@ DatosInforme Tomar_Datos_Informe(const QString& strTipo) {
             d.sngSeccion[item - 1] = motor->get_ItemCollectionSecciones(static_cast<std::int16_t>(i), item);
         break;
     }
+    d.sngCorreccionArmonicas = motor->get_CorreccionPorArmonicas();
+    d.strAdvertenciaProteccion = QString::fromStdString(motor->get_AdvertenciaProteccion());
     d.bolSeccionNeutro = motor->get_SeccionNeutro();
     if (d.bolSeccionNeutro)
         for (int item = IT_SECCION_CE; item <= IT_CAIDA_TENSION_ARRANQUE; ++item)

@@ -106,6 +106,12 @@ struct DatosInforme {
     // Parallel conductors per phase and of the neutral.
     int intConductoresFase = 0;
     int intConductoresNeutro = 0;
+    // The chosen section's derating for the loaded neutral of a four-core
+    // cable (1: none), printed with the section; the engine's warning when the
+    // upstream protection does not protect the section (empty: none), printed
+    // under the result.
+    float sngCorreccionArmonicas = 1;
+    QString strAdvertenciaProteccion;
 };
 
 // Takes the snapshot of the level `strTipo` ("BT" exactly selects low

@@ -193,6 +193,15 @@ public:
     virtual void CalcularEficienciaEnergetica() = 0;                              // 95
     virtual void CaculoMecanico() = 0;                                            // 96
 
+    // Results of the section calculation added after the type library's
+    // members (Get).
+    // The derating of the chosen section's four-core cable whose neutral
+    // carries the triplen harmonics of the three phases (0.86), 1 when none.
+    virtual float get_CorreccionPorArmonicas() const = 0;                         // 97
+    // The paragraph that opens the remarks when the upstream protection is
+    // above the chosen section's admissible current; empty otherwise.
+    virtual std::string get_AdvertenciaProteccion() const = 0;                    // 98
+
     // --- host hooks (not members of the type library) ---
 
     // Installs the function that shows the engine's messages (an unexpected

@@ -1,7 +1,7 @@
 // An engine object that stores nothing and computes nothing: every Let accepts
 // its value, every Get returns what a fresh engine object returns (Resultado
-// true, CorreccionPorAgrupamiento 1, everything else 0, empty or false) and the
-// methods do nothing. Test fakes of the program derive from it and override
+// true, CorreccionPorAgrupamiento and CorreccionPorArmonicas 1, everything
+// else 0, empty or false) and the methods do nothing. Test fakes of the program derive from it and override
 // only the members they exercise.
 #pragma once
 
@@ -103,6 +103,8 @@ public:
     std::string get_ResultadoSeccion() const override { return {}; }
     float get_CorreccionPorAgrupamiento() const override { return 1.0f; }
     float get_SeccionIdeal() const override { return 0; }
+    float get_CorreccionPorArmonicas() const override { return 1.0f; }
+    std::string get_AdvertenciaProteccion() const override { return {}; }
 
     void CalcularSecciones(bool = false) override {}
     void CalcularEficienciaEnergetica() override {}

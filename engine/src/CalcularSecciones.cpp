@@ -67,18 +67,27 @@ void Cls_Calc::CalcularSecciones(bool SoloAgrupamiento) {
         }
     } catch (const RuntimeError& e) {
         FallaInesperada(e, objSecciones);
-        sngSeccionElegida = 0;
+        SinSeccionElegida();
     } catch (const std::exception& e) {
         FallaInesperada(RuntimeError(0, e.what()), objSecciones);
-        sngSeccionElegida = 0;
+        SinSeccionElegida();
     }
 
     // Phase 16: end.
     FinCalculoSecciones();
 }
 
+void Cls_Calc::SinSeccionElegida() {
+    sngSeccionElegida = 0;
+    CorreccionPorArmonicas = 1.0f;
+    AdvertenciaProteccion.clear();
+}
+
 void Cls_Calc::IniciarValoresTrabajo() {
-    FCTA = FCTT = FCAG = FCRT = FCP = FCR = 1.0f;
+    FCTA = FCTT = FCAG = FCRT = FCP = FCR = FCNA = 1.0f;
+    ATN = 0;
+    CorreccionPorArmonicas = 1.0f;
+    AdvertenciaProteccion.clear();
     sngSeccionMinima = 2.5f;
     bolTetrapolar = false;
     strTipoCable.clear();

@@ -17,14 +17,29 @@ bool esTemperaturaTerreno(std::int16_t tipo) {
 
 }  // namespace
 
+void Cls_Calc::TituloCorreccion(const std::string& texto) {
+    std::string t = texto;
+    SubrayarTitulo(t, 1);
+    strBloqueDebug += t;
+}
+
+void Cls_Calc::TrazarValorCorreccion(bool hallado, float factor) {
+    if (!DebugFile) return;
+    if (hallado)
+        strBloqueDebug += "Valor Corrección --> " + numberText(factor) + kCR;
+    else
+        strBloqueDebug += std::string("No se obtuvieron Datos") + kCR;
+}
+
+double Cls_Calc::Corregida(double corriente) const {
+    return corriente * static_cast<double>(FCTA) * static_cast<double>(FCAG) * static_cast<double>(FCRT) *
+           static_cast<double>(FCTT) * static_cast<double>(FCP) * static_cast<double>(FCR) *
+           static_cast<double>(FCNA);
+}
+
 bool Cls_Calc::CapacidadTermicaFase() {
     bolContinuar = false;
     const bool traza = DebugFile;
-    auto titulo = [this](const std::string& texto) {
-        std::string t = texto;
-        SubrayarTitulo(t, 1);
-        strBloqueDebug += t;
-    };
     if (traza) {
         strFactoresAplicados.clear();
         strBloqueDebug = "Calculando CAPACIDAD TERMICA DE CONDUCTORES DE FASE";
@@ -47,156 +62,12 @@ bool Cls_Calc::CapacidadTermicaFase() {
     }
     if (traza) strBloqueDebug += "Query DB --> " + sqlCorrientes.text() + kCR;
 
-    // The value line of a factor lookup: the factor when a row matched.
-    auto valorCorreccion = [&](bool hallado, float factor) {
-        if (!traza) return;
-        if (hallado)
-            strBloqueDebug += "Valor Corrección --> " + numberText(factor) + kCR;
-        else
-            strBloqueDebug += std::string("No se obtuvieron Datos") + kCR;
-    };
-
-    // Ambient or ground temperature.
-    if (TipoCalculo == SEC_214) {
-        if (traza) titulo("Sin Corrección por Temperatura");
-    } else if (esTemperaturaTerreno(TipoCalculo)) {
-        if (traza) {
-            titulo("Corrección Temperatura Terreno");
-            strBloqueDebug += "TTER --> " + numberText(TTER) + kCR;
-            strFactoresAplicados += "FCTT * ";
-        }
-        SqlQuery sql;
-        sql << "SELECT A.Factor_Ctt AS FactorCt " << "FROM (CORRECCION_POR_TEMPERATURA_TERRENO A INNER JOIN "
-            << "CABLE_GRUPOS B ON A.Aislacion = B.Aislacion_Id) INNER JOIN "
-            << "CABLES C ON B.Grupo_Id = C.Grupo_Id " << "WHERE C.Cable_Id = " << sqlText(Cable) << " AND "
-            << "A.Temperatura = " << sqlNum(TTER);
-        tdb::Recordset& rs = rsDatos[2];
-        if (!AbrirRecordset(rs, sql)) {
-            rsCorrientes.close();
-            AsignarError(1001, "Ha ocurrido un error al acceder a la Base de Datos");
-            return false;
-        }
-        if (traza) strBloqueDebug += "Query DB --> " + sql.text() + kCR;
-        const bool hallado = rs.recordCount() > 0;
-        if (hallado) {
-            rs.moveFirst();
-            FCTT = rt::readSingle(rs, "FactorCt");
-        }
-        rs.close();
-        valorCorreccion(hallado, FCTT);
-    } else {
-        // Calculation 21.1 takes the row 15 degrees above the given ambient.
-        const std::int16_t clave =
-            TipoCalculo == SEC_211 ? rt::toInt16(static_cast<double>(TAMB) + 15.0) : TAMB;
-        if (traza) {
-            titulo("Corrección Temperatura");
-            strBloqueDebug += "TAMB --> " + numberText(TAMB);
-            if (TipoCalculo == SEC_211) strBloqueDebug += " + 15º = " + numberText(clave);
-            strBloqueDebug += kCR;
-            strFactoresAplicados += "FCTA * ";
-        }
-        SqlQuery sql;
-        sql << "SELECT Factor_Ct AS FactorCt " << "FROM CORRECCION_POR_TEMPERATURA "
-            << "WHERE Instalacion_Id = " << sqlText(CodigoInstalacion()) << " AND " << "Temperatura = "
-            << sqlNum(clave);
-        tdb::Recordset& rs = rsDatos[2];
-        if (!AbrirRecordset(rs, sql)) {
-            rsCorrientes.close();
-            AsignarError(1001, "Ha ocurrido un error al acceder a la Base de Datos");
-            return false;
-        }
-        if (traza) strBloqueDebug += "Query DB --> " + sql.text() + kCR;
-        const bool hallado = rs.recordCount() > 0;
-        if (hallado) {
-            rs.moveFirst();
-            FCTA = rt::readSingle(rs, "FactorCt");
-            // Overhead medium-voltage lines at 10 degrees: one hundredth less.
-            if (TipoCalculo == SEC_213 && TAMB == 10) FCTA = rt::toSingle(static_cast<double>(FCTA) - 0.01);
-        }
-        rs.close();
-        valorCorreccion(hallado, FCTA);
-    }
-
-    // Grouping.
-    if (!CorreccionAgrupamiento()) {
+    if (!CorreccionTemperatura() || !CorreccionAgrupamiento() || !CorreccionResistividad() ||
+        !CorreccionProfundidadRadiacion()) {
         rsCorrientes.close();
         return false;
     }
-
-    // Soil thermal resistivity (buried cables).
-    if (esTemperaturaTerreno(TipoCalculo)) {
-        SqlQuery sql;
-        sql << "SELECT Factor_Crt " << "FROM CORRECCION_POR_RESISTIVIDAD "
-            << "WHERE Resistividad_Termica = " << sqlNum(RTER) << " AND " << "Unipolar_Tripolar = "
-            << sqlText(strTipoCable);
-        if (traza) {
-            titulo("Corrección por Resistividad Terreno");
-            strBloqueDebug += "RTER             --> " + numberText(RTER) + kCR;
-            strBloqueDebug += "Query DB         --> " + sql.text() + kCR;
-            strFactoresAplicados += "FCRT * ";
-        }
-        tdb::Recordset& rs = rsDatos[4];
-        if (!AbrirRecordset(rs, sql)) {
-            rsCorrientes.close();
-            AsignarError(1001, "Ha ocurrido un error al acceder a la Base de Datos");
-            return false;
-        }
-        const bool hallado = rs.recordCount() > 0;
-        if (hallado) {
-            rs.moveFirst();
-            FCRT = rt::readSingle(rs, "Factor_Crt");
-        }
-        rs.close();
-        valorCorreccion(hallado, FCRT);
-    } else if (traza) {
-        titulo("Sin Corrección por Resistividad");
-    }
-
-    // Burial depth (medium-voltage buried lines) or solar radiation (overhead
-    // low-voltage lines).
-    const bool radiacion = TipoCalculo == SEC_41 || TipoCalculo == SEC_43;
-    const bool profundidad = TipoCalculo == SEC_215 || TipoCalculo == SEC_216;
-    if (radiacion || profundidad) {
-        SqlQuery sql;
-        if (radiacion) {
-            const char* letra = (Alimentacion == CA2C || Alimentacion == CC2C) ? "M" : "O";
-            sql << "SELECT Factor_RadSolar " << "FROM CORRECCION_POR_RADIACION_SOLAR " << "WHERE ValorH = "
-                << sqlSingle(H) << " AND " << "TipoCable = '" << letra << "'";
-        } else {
-            // The voltage class is a code of the engine ("0", "3.3", "6.6"),
-            // written unquoted as the stored REAL it is compared with.
-            sql << "SELECT Factor_Prof " << "FROM CORRECCION_POR_PROFUNDIDAD " << "WHERE Profundidad = "
-                << sqlSingle(ProfundidadEnterradoAgrupamiento) << " AND " << "CapacidadKV = " << TextoCapacidadKV();
-        }
-        if (traza) {
-            if (radiacion) {
-                titulo("Corrección por Radiación Solar");
-                strBloqueDebug += "H --> " + numberText(H);
-            } else {
-                titulo("Corrección por Profundidad");
-                strBloqueDebug += "CAPACIDAD KV     --> " + TextoCapacidadKV();
-            }
-            strBloqueDebug += kCR;
-            strBloqueDebug += "Query DB         --> " + sql.text() + kCR;
-            strFactoresAplicados += std::string("FC") + (radiacion ? "R" : "P") + " * ";
-        }
-        tdb::Recordset& rs = rsDatos[5];
-        if (!AbrirRecordset(rs, sql)) {
-            rsCorrientes.close();
-            AsignarError(1001, "Ha ocurrido un error al acceder a la Base de Datos");
-            return false;
-        }
-        const bool hallado = rs.recordCount() > 0;
-        float& factor = radiacion ? FCR : FCP;
-        if (hallado) {
-            rs.moveFirst();
-            factor = rt::readSingle(rs, radiacion ? "Factor_RadSolar" : "Factor_Prof");
-        }
-        rs.close();
-        valorCorreccion(hallado, factor);
-    } else if (traza) {
-        titulo(std::string("Sin Corrección por ") + "Radiación Solar");
-    }
+    CorreccionArmonicasNeutro();
 
     if (rsCorrientes.recordCount() < 1) {
         AsignarError(1000, MensajeDatoInexistente(2));
@@ -208,13 +79,192 @@ bool Cls_Calc::CapacidadTermicaFase() {
         return false;
     }
 
+    if (ElegirSeccionFase(rsCorrientes)) {
+        if (traza) strTextoDebug += strBloqueDebug + kCR;
+    } else {
+        const std::string mensaje = MensajeSeccionInsuficiente("capacidad térmica necesaria", NCSL, false, false);
+        AsignarError(2, mensaje);
+        if (traza)
+            strBloqueDebug += std::string(1, kCR) + "Finaliza el Cálculo al no haberse cumplido la condición " + '"' +
+                              "IACCT >= (IEAR / NSCL)" + '"' + "." + kCR + kCR + mensaje + kCR;
+    }
+    rsCorrientes.close();
+    return bolContinuar;
+}
+
+bool Cls_Calc::CorreccionTemperatura() {
+    const bool traza = DebugFile;
+    if (TipoCalculo == SEC_214) {
+        if (traza) TituloCorreccion("Sin Corrección por Temperatura");
+        return true;
+    }
+    SqlQuery sql;
+    const bool terreno = esTemperaturaTerreno(TipoCalculo);
+    if (terreno) {
+        if (traza) {
+            TituloCorreccion("Corrección Temperatura Terreno");
+            strBloqueDebug += "TTER --> " + numberText(TTER) + kCR;
+            strFactoresAplicados += "FCTT * ";
+        }
+        sql << "SELECT A.Factor_Ctt AS FactorCt " << "FROM (CORRECCION_POR_TEMPERATURA_TERRENO A INNER JOIN "
+            << "CABLE_GRUPOS B ON A.Aislacion = B.Aislacion_Id) INNER JOIN "
+            << "CABLES C ON B.Grupo_Id = C.Grupo_Id " << "WHERE C.Cable_Id = " << sqlText(Cable) << " AND "
+            << "A.Temperatura = " << sqlNum(TTER);
+    } else {
+        // Calculation 21.1 takes the row 15 degrees above the given ambient.
+        const std::int16_t clave =
+            TipoCalculo == SEC_211 ? rt::toInt16(static_cast<double>(TAMB) + 15.0) : TAMB;
+        if (traza) {
+            TituloCorreccion("Corrección Temperatura");
+            strBloqueDebug += "TAMB --> " + numberText(TAMB);
+            if (TipoCalculo == SEC_211) strBloqueDebug += " + 15º = " + numberText(clave);
+            strBloqueDebug += kCR;
+            strFactoresAplicados += "FCTA * ";
+        }
+        sql << "SELECT Factor_Ct AS FactorCt " << "FROM CORRECCION_POR_TEMPERATURA "
+            << "WHERE Instalacion_Id = " << sqlText(CodigoInstalacion()) << " AND " << "Temperatura = "
+            << sqlNum(clave);
+    }
+    tdb::Recordset& rs = rsDatos[2];
+    if (!AbrirRecordset(rs, sql)) {
+        AsignarError(1001, "Ha ocurrido un error al acceder a la Base de Datos");
+        return false;
+    }
+    if (traza) strBloqueDebug += "Query DB --> " + sql.text() + kCR;
+    float& factor = terreno ? FCTT : FCTA;
+    const bool hallado = rs.recordCount() > 0;
+    if (hallado) {
+        rs.moveFirst();
+        factor = rt::readSingle(rs, "FactorCt");
+        // Overhead medium-voltage lines at 10 degrees: one hundredth less.
+        if (TipoCalculo == SEC_213 && TAMB == 10) FCTA = rt::toSingle(static_cast<double>(FCTA) - 0.01);
+    }
+    rs.close();
+    TrazarValorCorreccion(hallado, factor);
+    return true;
+}
+
+bool Cls_Calc::CorreccionResistividad() {
+    if (!esTemperaturaTerreno(TipoCalculo)) {
+        if (DebugFile) TituloCorreccion("Sin Corrección por Resistividad");
+        return true;
+    }
+    SqlQuery sql;
+    sql << "SELECT Factor_Crt " << "FROM CORRECCION_POR_RESISTIVIDAD "
+        << "WHERE Resistividad_Termica = " << sqlNum(RTER) << " AND " << "Unipolar_Tripolar = "
+        << sqlText(strTipoCable);
+    if (DebugFile) {
+        TituloCorreccion("Corrección por Resistividad Terreno");
+        strBloqueDebug += "RTER             --> " + numberText(RTER) + kCR;
+        strBloqueDebug += "Query DB         --> " + sql.text() + kCR;
+        strFactoresAplicados += "FCRT * ";
+    }
+    tdb::Recordset& rs = rsDatos[4];
+    if (!AbrirRecordset(rs, sql)) {
+        AsignarError(1001, "Ha ocurrido un error al acceder a la Base de Datos");
+        return false;
+    }
+    const bool hallado = rs.recordCount() > 0;
+    if (hallado) {
+        rs.moveFirst();
+        FCRT = rt::readSingle(rs, "Factor_Crt");
+    }
+    rs.close();
+    TrazarValorCorreccion(hallado, FCRT);
+    return true;
+}
+
+bool Cls_Calc::CorreccionProfundidadRadiacion() {
+    // Burial depth (medium-voltage buried lines) or solar radiation (overhead
+    // low-voltage lines).
+    const bool radiacion = TipoCalculo == SEC_41 || TipoCalculo == SEC_43;
+    const bool profundidad = TipoCalculo == SEC_215 || TipoCalculo == SEC_216;
+    if (!radiacion && !profundidad) {
+        if (DebugFile) TituloCorreccion(std::string("Sin Corrección por ") + "Radiación Solar");
+        return true;
+    }
+    SqlQuery sql;
+    if (radiacion) {
+        const char* letra = (Alimentacion == CA2C || Alimentacion == CC2C) ? "M" : "O";
+        sql << "SELECT Factor_RadSolar " << "FROM CORRECCION_POR_RADIACION_SOLAR " << "WHERE ValorH = "
+            << sqlSingle(H) << " AND " << "TipoCable = '" << letra << "'";
+    } else {
+        // The voltage class is a code of the engine ("0", "3.3", "6.6"),
+        // written unquoted as the stored REAL it is compared with.
+        sql << "SELECT Factor_Prof " << "FROM CORRECCION_POR_PROFUNDIDAD " << "WHERE Profundidad = "
+            << sqlSingle(ProfundidadEnterradoAgrupamiento) << " AND " << "CapacidadKV = " << TextoCapacidadKV();
+    }
+    if (DebugFile) {
+        if (radiacion) {
+            TituloCorreccion("Corrección por Radiación Solar");
+            strBloqueDebug += "H --> " + numberText(H);
+        } else {
+            TituloCorreccion("Corrección por Profundidad");
+            strBloqueDebug += "CAPACIDAD KV     --> " + TextoCapacidadKV();
+        }
+        strBloqueDebug += kCR;
+        strBloqueDebug += "Query DB         --> " + sql.text() + kCR;
+        strFactoresAplicados += std::string("FC") + (radiacion ? "R" : "P") + " * ";
+    }
+    tdb::Recordset& rs = rsDatos[5];
+    if (!AbrirRecordset(rs, sql)) {
+        AsignarError(1001, "Ha ocurrido un error al acceder a la Base de Datos");
+        return false;
+    }
+    const bool hallado = rs.recordCount() > 0;
+    float& factor = radiacion ? FCR : FCP;
+    if (hallado) {
+        rs.moveFirst();
+        factor = rt::readSingle(rs, radiacion ? "Factor_RadSolar" : "Factor_Prof");
+    }
+    rs.close();
+    TrazarValorCorreccion(hallado, factor);
+    return true;
+}
+
+void Cls_Calc::CorreccionArmonicasNeutro() {
+    // The ratings count three loaded conductors. In a four-core cable on a
+    // three-phase supply with neutral, the neutral core carries the triplen
+    // harmonics of the three phases and heats the cable as a fourth loaded
+    // conductor (IEC 60364-5-52 Annex E, Table E.52.1): from 15 % to 45 % of
+    // triplen current the cable carries 0.86 of its rating, the phase current
+    // governing up to 33 % and the neutral current above it; above 45 % the
+    // neutral current governs the section at the full rating.
+    FCNA = 1.0f;
+    ATN = 0;
+    if (!bolTetrapolar || Alimentacion != CA4C) return;
+    const double i3 = static_cast<double>(I3AR);
+    const double i9 = static_cast<double>(I9AR);
+    ATN = rt::toSingle(rt::squareRoot(i3 * i3 + i9 * i9));
+    const bool enBanda = ATN > 15.0f && ATN <= 45.0f;
+    if (enBanda) FCNA = 0.86f;
+    if (!DebugFile) return;
+    TituloCorreccion("Corrección por Armónicas en el Neutro");
+    strBloqueDebug += "ATN = RaízCuadrada((I3AR ^ 2) + (I9AR ^ 2)) --> I3AR = " + numberText(I3AR) +
+                      " I9AR = " + numberText(I9AR) + " ATN = " + numberText(ATN) + kCR;
+    strBloqueDebug += "FCNA = " + numberText(FCNA) + " --> ";
+    if (enBanda) {
+        strBloqueDebug += "Cable Tetrapolar con armónicas triples entre 15% y 45%: el neutro es un cuarto "
+                          "conductor cargado dentro del cable";
+        strFactoresAplicados += "FCNA * ";
+    } else if (ATN <= 15.0f) {
+        strBloqueDebug += "Cable Tetrapolar con armónicas triples de hasta 15%: sin corrección";
+    } else {
+        strBloqueDebug += "Cable Tetrapolar con armónicas triples de más de 45%: la corriente del neutro "
+                          "determina la sección, sin corrección";
+    }
+    strBloqueDebug += kCR;
+}
+
+bool Cls_Calc::ElegirSeccionFase(tdb::Recordset& rsCorrientes) {
+    const bool traza = DebugFile;
     // The factors applied, in their order, for the trace.
     struct FactorAplicado {
         const char* nombre;
         float valor;
     };
-    const FactorAplicado todos[] = {{"FCTA", FCTA}, {"FCTT", FCTT}, {"FCAG", FCAG},
-                                    {"FCRT", FCRT}, {"FCP", FCP},   {"FCR", FCR}};
+    const FactorAplicado todos[] = {{"FCTA", FCTA}, {"FCTT", FCTT}, {"FCAG", FCAG}, {"FCRT", FCRT},
+                                    {"FCP", FCP},   {"FCR", FCR},   {"FCNA", FCNA}};
     std::vector<FactorAplicado> aplicados;
     if (traza) {
         for (const FactorAplicado& f : todos)
@@ -233,13 +283,9 @@ bool Cls_Calc::CapacidadTermicaFase() {
     // circuit (none means no conductor to carry the current).
     const std::int16_t conductores = TipoCalculo == SEC_414 ? std::int16_t{1} : NCSL;
     SEN = 0;
-    bool elegida = false;
     for (rsCorrientes.moveFirst(); !rsCorrientes.eof(); rsCorrientes.moveNext()) {
         const double corriente = rt::readDouble(rsCorrientes, "Corriente_Admisible");
-        const double producto = corriente * static_cast<double>(FCTA) * static_cast<double>(FCAG) *
-                                static_cast<double>(FCRT) * static_cast<double>(FCTT) * static_cast<double>(FCP) *
-                                static_cast<double>(FCR);
-        const std::int16_t IACCT = rt::toInt16(producto);
+        const std::int16_t IACCT = rt::toInt16(Corregida(corriente));
         const float cociente = rt::toSingle(rt::divide(static_cast<double>(IEAR), static_cast<double>(conductores)));
         const float seccion = rt::readSingle(rsCorrientes, "Seccion_Id");
         const bool cumple = static_cast<double>(cociente) <= static_cast<double>(IACCT);
@@ -263,22 +309,10 @@ bool Cls_Calc::CapacidadTermicaFase() {
             ResultadoSeccion = "Intensidad";
             sngSeccionResultado = SEN;
             bolContinuar = true;
-            elegida = true;
-            break;
+            return true;
         }
     }
-
-    if (!elegida) {
-        const std::string mensaje = MensajeSeccionInsuficiente("capacidad térmica necesaria", NCSL, false, false);
-        AsignarError(2, mensaje);
-        if (traza)
-            strBloqueDebug += std::string(1, kCR) + "Finaliza el Cálculo al no haberse cumplido la condición " + '"' +
-                              "IACCT >= (IEAR / NSCL)" + '"' + "." + kCR + kCR + mensaje + kCR;
-    } else if (traza) {
-        strTextoDebug += strBloqueDebug + kCR;
-    }
-    rsCorrientes.close();
-    return bolContinuar;
+    return false;
 }
 
 bool Cls_Calc::CorreccionAgrupamiento() {
@@ -386,24 +420,52 @@ bool Cls_Calc::CorreccionAgrupamiento() {
         const float tabulado = rt::readSingle(rs, "Factor_Ca");
         FCAG = tabulado;
         if (traza) strBloqueDebug += "Valor Corrección --> " + numberText(tabulado) + kCR;
-        // Buried medium-voltage ducts: one tube for the whole line, or one
-        // tube for each single-core cable.
-        if (tipo == SEC_216 && AgrModoAE_04 == AE04_UN_TUBO) {
-            FCAG = rt::toSingle(static_cast<double>(tabulado) * 0.80);
-            if (traza)
-                strBloqueDebug += "SubCorreccion para Líneas con un Cable Tripolar ó Tres Cables Unipolares en el "
-                                  "interior de un Tubo --> " +
-                                  numberText(tabulado) + " * 0.80 = " + numberText(FCAG) + kCR;
-        } else if (tipo == SEC_216 && AgrModoAE_04 == AE04_TRES_TUBOS) {
-            FCAG = rt::toSingle(static_cast<double>(tabulado) * 0.90);
-            if (traza)
-                strBloqueDebug += "SubCorreccion para Líneas con Tres Cables Unipolares, Uno en cada Tubo--> " +
-                                  numberText(tabulado) + " * 0.90 = " + numberText(FCAG) + kCR;
-        }
+        if (tipo == SEC_216) CorreccionDuctos(tabulado);
     } else if (traza) {
         strBloqueDebug += std::string("No se obtuvieron Datos") + kCR;
     }
     rs.close();
     CorreccionPorAgrupamiento = FCAG;
     return true;
+}
+
+bool Cls_Calc::CableMultipolar() {
+    // Known once the working-voltage phase has read the cable; the
+    // grouping-only run reads it here (a cable not found counts as
+    // single-core).
+    if (strTipoCable.empty()) {
+        SqlQuery sql;
+        sql << "SELECT Cable_Polos " << "FROM CABLES " << "WHERE Cable_Id = " << sqlText(Cable);
+        tdb::Recordset& rs = rsDatos[4];
+        if (!AbrirRecordset(rs, sql)) return false;
+        if (rs.recordCount() > 0) {
+            rs.moveFirst();
+            const tdb::Value& polos = rt::readField(rs, "Cable_Polos");
+            if (!polos.isNull()) strTipoCable = rt::readDouble(rs, "Cable_Polos") == 1 ? "U" : "T";
+        }
+        rs.close();
+    }
+    return strTipoCable == "T";
+}
+
+void Cls_Calc::CorreccionDuctos(float tabulado) {
+    // The ratings of buried ducts are IEC 60502-2's in-duct ratings: three
+    // single-core cables in three single-way ducts, a three-core cable alone
+    // in its duct. Those arrangements keep the rating; three single-core
+    // cables in one tube carry 0.89 of it (0.80 / 0.90, the ratio of the two
+    // arrangements). A three-core cable is always one cable in its tube.
+    const bool unTubo = AgrModoAE_04 == AE04_UN_TUBO;
+    if (!unTubo && AgrModoAE_04 != AE04_TRES_TUBOS) return;
+    const bool multipolar = CableMultipolar();
+    const bool reduce = unTubo && !multipolar;
+    FCAG = reduce ? rt::toSingle(static_cast<double>(tabulado) * 0.89) : tabulado;
+    if (!DebugFile || bolSoloAgrupamiento) return;
+    const char* factor = reduce ? " * 0.89 = " : " * 1.00 = ";
+    if (unTubo)
+        strBloqueDebug += "SubCorreccion para Líneas con un Cable Tripolar ó Tres Cables Unipolares en el "
+                          "interior de un Tubo --> " +
+                          numberText(tabulado) + factor + numberText(FCAG) + kCR;
+    else
+        strBloqueDebug += "SubCorreccion para Líneas con Tres Cables Unipolares, Uno en cada Tubo--> " +
+                          numberText(tabulado) + factor + numberText(FCAG) + kCR;
 }

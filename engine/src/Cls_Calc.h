@@ -127,6 +127,8 @@ public:
     std::string get_ResultadoSeccion() const override { return ResultadoSeccion; }
     float get_CorreccionPorAgrupamiento() const override { return CorreccionPorAgrupamiento; }
     float get_SeccionIdeal() const override { return SeccionIdeal; }
+    float get_CorreccionPorArmonicas() const override { return CorreccionPorArmonicas; }
+    std::string get_AdvertenciaProteccion() const override { return AdvertenciaProteccion; }
 
     // --- methods ---
     void CalcularSecciones(bool SoloAgrupamiento = false) override;
@@ -240,6 +242,12 @@ private:
     float SeccionIdeal = 0;
     // The chosen phase section, read by the energy-efficiency calculation.
     float sngSeccionElegida = 0;
+    // The chosen section's derating for a loaded neutral inside a four-core
+    // cable (1 when none), and the warning that opens the remarks when the
+    // upstream protection is above the chosen section's admissible current
+    // (empty when it is not, or when no protection was given).
+    float CorreccionPorArmonicas = 1.0f;
+    std::string AdvertenciaProteccion;
 
     // ===================== trace =====================
     std::string strBloqueDebug;
@@ -256,6 +264,11 @@ private:
     bool bolTetrapolar = false;  // four-core cable
     std::string strTipoCable;    // "U" single-core, "T" otherwise; empty until read
     float FCTA = 1.0f, FCTT = 1.0f, FCAG = 1.0f, FCRT = 1.0f, FCP = 1.0f, FCR = 1.0f;
+    // A four-core cable whose neutral carries the triplen harmonics of the
+    // three phases: the cable's capacities are multiplied by FCNA (0.86 for
+    // 15 % < ATN <= 45 %, else 1). ATN = sqrt(I3AR^2 + I9AR^2), in percent.
+    float FCNA = 1.0f;
+    float ATN = 0;
     std::string strFactoresAplicados;  // trace: names of the factors applied
     float sngSeccionMinima = 2.5f;
     float SEN = 0;                  // phase section reached so far, mm2
@@ -326,6 +339,7 @@ private:
 
     // ===================== section calculation frame (CalcularSecciones.cpp) =====================
     void IniciarValoresTrabajo();  // phase 1 after the reset
+    void SinSeccionElegida();      // after an unexpected error: no chosen section
     bool ValidarParametros();      // phase 2
     void CrearRecordsets();        // phase 3
     void CerrarRecordsets();
@@ -348,6 +362,23 @@ private:
     // false when it goes to its end (the error, if any, recorded).
     bool CapacidadTermicaFase();         // phase 8: corrections and first section (full run)
     bool CorreccionAgrupamiento();       // grouping factor (both runs); stores CorreccionPorAgrupamiento
+    // The steps of phase 8, each on its own recordset; false after a database
+    // failure (recorded).
+    bool CorreccionTemperatura();        // ambient or ground temperature
+    bool CorreccionResistividad();       // soil thermal resistivity (buried cables)
+    bool CorreccionProfundidadRadiacion();  // burial depth or solar radiation
+    void CorreccionArmonicasNeutro();    // four-core cable with a loaded neutral
+    bool ElegirSeccionFase(tdb::Recordset& rsCorrientes);  // the walk; false: no section (code 2)
+    // Buried ducts of medium voltage: the factor of the arrangement relative
+    // to the in-duct ratings, with its trace line.
+    void CorreccionDuctos(float tabulado);
+    bool CableMultipolar();              // the cable is not single-core
+    // Trace helpers of phase 8: a level-1 heading; the value of a lookup.
+    void TituloCorreccion(const std::string& texto);
+    void TrazarValorCorreccion(bool hallado, float factor);
+    // A tabulated current times the six correction factors and FCNA, in
+    // this order, in double.
+    double Corregida(double corriente) const;
     bool CaidaTensionServicio();         // phase 9
     float CalcularDU(float K, float senoFi, std::int16_t conductores);
     float ReactanciaSubconductores(float seccion, std::int16_t conductores);
@@ -361,7 +392,16 @@ private:
     bool CortoCircuitoLineaNeutro();     // phase 13: neutral short circuit (not simplified)
     bool RecalculoTetrapolar();          // phase 13: four-core recheck of SEN
     bool SeccionesCercanas();            // phase 14: rows; Resultado True
+    // Phase 14 on the chosen row: is the circuit protected against overload
+    // by the upstream protection (In <= Iz)? Sets AdvertenciaProteccion.
+    void VerificarProteccion(float corrienteAdmisible);
     void ComponerObservaciones();        // phase 15: remarks
+    // The criteria paragraph and the conditions of the calculation number,
+    // appended to the introduction `t`.
+    void ComponerCriteriosYCondiciones(std::string& t) const;
+    std::string ParrafoArmonicasNeutro() const;
+    // A number with two decimals and the host's decimal separator.
+    std::string dosDecimales(double v) const;
 
     // The tests of the sizing criteria drive the phases one by one through
     // this class (tests/engine).

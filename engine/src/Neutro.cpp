@@ -166,15 +166,18 @@ bool Cls_Calc::CapacidadTermicaNeutro() {
         }
         if (DebugFile) strBloqueDebug += "IACCN --> " + numberText(IACCN) + kCR;
 
-        IACCN = rt::toInt16(static_cast<double>(IACCN) * static_cast<double>(FCTA) * static_cast<double>(FCAG) *
-                            static_cast<double>(FCRT) * static_cast<double>(FCTT) * static_cast<double>(FCP) *
-                            static_cast<double>(FCR));
+        // The neutral core of a four-core cable heated by its own triplen
+        // current is derated with the cable (FCNA).
+        IACCN = rt::toInt16(Corregida(static_cast<double>(IACCN)));
         if (DebugFile) {
-            strBloqueDebug += "IACCN = IACCN * FCTA * FCAG * RTER * TTER * FCP * FCR --> ";
+            const bool armonicas = FCNA != 1.0f;
+            strBloqueDebug += "IACCN = IACCN * FCTA * FCAG * RTER * TTER * FCP * FCR";
+            strBloqueDebug += armonicas ? " * FCNA --> " : " --> ";
             strBloqueDebug += "FCTA = " + numberText(FCTA) + " FCAG = " + numberText(FCAG) +
                               " RTER = " + numberText(FCRT) + " TTER = " + numberText(FCTT) +
-                              " FCP = " + numberText(FCP) + " FCR = " + numberText(FCR) +
-                              " IACCN = " + numberText(IACCN) + kCR;
+                              " FCP = " + numberText(FCP) + " FCR = " + numberText(FCR);
+            if (armonicas) strBloqueDebug += " FCNA = " + numberText(FCNA);
+            strBloqueDebug += " IACCN = " + numberText(IACCN) + kCR;
         }
 
         // Parallel neutral conductors share the neutral current.

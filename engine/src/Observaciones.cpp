@@ -2,6 +2,8 @@
 // into account, the reference conditions of the tables of some calculation
 // numbers, and advice on the cable.
 #include <cctype>
+#include <cmath>
+#include <cstdio>
 #include <string_view>
 
 #include "Cls_Calc.h"
@@ -99,12 +101,30 @@ bool tieneObservaciones(std::int16_t tipo) {
 
 }  // namespace
 
-void Cls_Calc::ComponerObservaciones() {
-    std::string t(kIntro);
-    if (!tieneObservaciones(TipoCalculo)) {
-        ObservacionesAdicionales = t;
-        return;
-    }
+std::string Cls_Calc::dosDecimales(double v) const {
+    // The separator the host reads: the one between the digits of 0.5.
+    const std::string medio = numberText(0.5);
+    const std::string separador = medio.size() > 2 ? medio.substr(1, medio.size() - 2) : std::string(".");
+    const double centesimos = std::nearbyint(v * 100.0);
+    if (!std::isfinite(centesimos) || std::fabs(centesimos) > 1e15) return numberText(v);
+    const long long c = static_cast<long long>(centesimos);
+    const long long absoluto = c < 0 ? -c : c;
+    char decimales[4];
+    std::snprintf(decimales, sizeof decimales, "%02lld", absoluto % 100);
+    return (c < 0 ? "-" : "") + std::to_string(absoluto / 100) + separador + decimales;
+}
+
+std::string Cls_Calc::ParrafoArmonicasNeutro() const {
+    const float porcentaje = static_cast<float>(std::nearbyint(static_cast<double>(ATN) * 10.0) / 10.0);
+    return "La corriente admisible del cable tetrapolar se ha multiplicado por " + numberText(FCNA) +
+           " porque su neutro transporta las corrientes de tercera y novena armónica de las tres fases (" +
+           numberText(porcentaje) +
+           " % de la corriente de fase, entre el 15 % y el 45 %): es un cuarto conductor cargado que se calienta "
+           "dentro del mismo cable, y las corrientes admisibles de las tablas corresponden a tres conductores "
+           "cargados.";
+}
+
+void Cls_Calc::ComponerCriteriosYCondiciones(std::string& t) const {
     const bool dosConductores = Alimentacion == CA2C || Alimentacion == CC2C;
     const bool lineaAMD = empiezaCon(Cable, "AMD");
 
@@ -206,5 +226,19 @@ void Cls_Calc::ComponerObservaciones() {
         default:
             break;
     }
+}
+
+void Cls_Calc::ComponerObservaciones() {
+    std::string t(kIntro);
+    if (tieneObservaciones(TipoCalculo)) ComponerCriteriosYCondiciones(t);
+
+    // Before them, in this order: the warning of a protection that does not
+    // protect the cable, and the derating of a four-core cable for its loaded
+    // neutral (it explains the admissible currents of the rows).
+    auto anteponer = [&t](const std::string& parrafo) {
+        t = parrafo + (t.empty() ? std::string() : std::string(kCRCR) + t);
+    };
+    if (FCNA != 1.0f) anteponer(ParrafoArmonicasNeutro());
+    if (!AdvertenciaProteccion.empty()) anteponer(AdvertenciaProteccion);
     ObservacionesAdicionales = std::move(t);
 }

@@ -68,17 +68,17 @@ bool Cls_Calc::SeccionesCercanas() {
             const float seccion = rt::readSingle(rs, "Seccion_Id");
             const float corrienteInstalacion = IEAR != 0 ? IEAR : I;
             const double corrienteTabla = rt::readDouble(rs, "Corriente_Admisible");
-            const float corrienteAdmisible = rt::toSingle(
-                corrienteTabla * static_cast<double>(FCTA) * static_cast<double>(FCAG) * static_cast<double>(FCRT) *
-                static_cast<double>(FCTT) * static_cast<double>(FCP) * static_cast<double>(FCR));
+            const float corrienteAdmisible = rt::toSingle(Corregida(corrienteTabla));
             if (DebugFile) {
+                const bool armonicas = FCNA != 1.0f;
                 strBloqueDebug += "Sección --> " + numberText(seccion) + kCR;
                 strBloqueDebug += "Corriente Eficaz Instalación --> " + numberText(corrienteInstalacion) + kCR;
                 strBloqueDebug += "Corriente Admisible --> " + numberText(corrienteAdmisible) + kCR;
-                strBloqueDebug += "IACC = (IACC * FCAT * FCAG * RTER * TTER * FCP * FCR) --> IACC = (" +
-                                  numberText(corrienteTabla) + " * " + numberText(FCTA) + " * " + numberText(FCAG) +
-                                  " * " + numberText(FCRT) + " * " + numberText(FCTT) + " * " + numberText(FCP) +
-                                  " * " + numberText(FCR) + ")" + kCR;
+                strBloqueDebug += std::string("IACC = (IACC * FCAT * FCAG * RTER * TTER * FCP * FCR") +
+                                  (armonicas ? " * FCNA" : "") + ") --> IACC = (" + numberText(corrienteTabla) +
+                                  " * " + numberText(FCTA) + " * " + numberText(FCAG) + " * " + numberText(FCRT) +
+                                  " * " + numberText(FCTT) + " * " + numberText(FCP) + " * " + numberText(FCR) +
+                                  (armonicas ? " * " + numberText(FCNA) : std::string()) + ")" + kCR;
             }
             if (ideal) {
                 sngSeccionElegida = seccion;
@@ -87,6 +87,7 @@ bool Cls_Calc::SeccionesCercanas() {
                 ProteccionAguasArriba = static_cast<float>(PRIN) < corrienteAdmisible;
                 if (DebugFile)
                     strBloqueDebug += "Protección Aguas Arriba --> " + TextoVerdaderoFalso(ProteccionAguasArriba) + kCR;
+                VerificarProteccion(corrienteAdmisible);
             }
             // Both drops are taken on the row where rsDatos(1) stands.
             if (DebugFile) strBloqueDebug += "DU Para Sección " + numberText(seccion) + kCR;
@@ -117,6 +118,28 @@ bool Cls_Calc::SeccionesCercanas() {
         neutro[2] = static_cast<float>(IACCN);
     }
     objSecciones.push_back(std::move(neutro));
+    CorreccionPorArmonicas = FCNA;
     Resultado = true;
     return true;
+}
+
+void Cls_Calc::VerificarProteccion(float corrienteAdmisible) {
+    // IEC 60364-4-43 (433.1): the rated current of the protection may not
+    // exceed the circuit's admissible current, In <= Iz. The circuit carries
+    // the admissible current of one conductor times the conductors of a
+    // phase, as the result screens show it. No protection given: no check.
+    AdvertenciaProteccion.clear();
+    if (PRIN <= 0) return;
+    const std::int16_t conductores = TipoCalculo == SEC_414 ? std::int16_t{1} : NCSL;
+    const float Iz = rt::toSingle(static_cast<double>(corrienteAdmisible) * static_cast<double>(conductores));
+    if (static_cast<float>(PRIN) <= Iz) return;
+    AdvertenciaProteccion =
+        "La capacidad de la protección aguas arriba (" + numberText(PRIN) +
+        " A) es mayor que la corriente admisible corregida de la sección obtenida (" + dosDecimales(Iz) +
+        " A): el conductor no queda protegido contra sobrecargas, ya que la corriente nominal de la protección no "
+        "debe superar la corriente admisible del conductor (In ≤ Iz). Corresponde utilizar una protección de menor "
+        "capacidad o una sección mayor.";
+    if (DebugFile)
+        strBloqueDebug += "?? PRIN <= IZ --> PRIN = " + numberText(PRIN) + " IZ = " + numberText(Iz) +
+                          " Resultado: " + TextoVerdaderoFalso(false) + kCR;
 }

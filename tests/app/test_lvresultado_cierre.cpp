@@ -211,6 +211,25 @@ TEST_F(LvInforme, FilasDeDisenoSegunTendidoYMotor) {
     EXPECT_TRUE(Columna("mfgDatosConductor", 3).contains(QStringLiteral("2,5")));
 }
 
+// A four-core cable derated for the triplen harmonics its neutral carries
+// (0.86, IEC 60364-5-52 Annex E) shows the factor among the design rows; the
+// other calculations show none.
+TEST_F(LvInforme, FactorPorArmonicasDelCableTetrapolar) {
+    General::BT().strTipoTendidoBT = QStringLiteral("Tipo1");
+    motor->armonicas = 0.86f;
+    Abrir();
+    EXPECT_EQ(Columna("mfgDatosConductor", 1).last(),
+              QStringLiteral("Factor por armónicas en el neutro (cable tetrapolar)"));
+    EXPECT_EQ(Columna("mfgDatosConductor", 2).last(), QStringLiteral("--"));
+    EXPECT_EQ(Columna("mfgDatosConductor", 3).last(), QStringLiteral("0,86"));
+    EXPECT_EQ(Grilla("mfgDatosConductor")->rowCount(), 8);
+    asistente::Descargar(Actual());
+    lvr::Procesar_Borrados();
+    motor->armonicas = 1;
+    Abrir();
+    EXPECT_FALSE(Columna("mfgDatosConductor", 1).join(u'|').contains(QStringLiteral("armónicas")));
+}
+
 TEST_F(LvInforme, SeccionElegidaYNeutro) {
     Abrir();
     // The chosen section is the smallest: its own row, not row 3.

@@ -42,6 +42,7 @@ public:
     std::string resultado = "Intensidad";
     std::string observaciones;
     std::string error;
+    float armonicas = 1;  // the four-core cable's derating for its loaded neutral
     std::vector<std::array<float, 4>> eficiencia;  // rows of the efficiency comparison
     std::string errorEficiencia;
 
@@ -89,6 +90,7 @@ public:
     float get_CortoCircuito() const override { return cc; }
     float get_CortoCircuitoNeutro() const override { return ccn; }
     float get_SeccionIdeal() const override { return ideal; }
+    float get_CorreccionPorArmonicas() const override { return armonicas; }
     std::int16_t get_LengthCollectionEfEnergetica() const override {
         return static_cast<std::int16_t>(eficiencia.size());
     }

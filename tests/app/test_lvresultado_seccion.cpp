@@ -108,6 +108,34 @@ TEST_F(LvResultado, CalculoRealSobreElCatalogo) {
     EXPECT_TRUE(Control<BotonImagen>(QStringLiteral("imgSiguiente"))->isEnabled());
 }
 
+// IEC 60364-4-43 (433.1), In <= Iz: 30 A in conduit (KLDQ3C, PVC, B2) at 40
+// degrees behind a 63 A breaker whose faults (6 kA, 50 ms) ask for 16 mm2:
+// Iz = 62 x 0.87 = 53.94 A. The remarks open with the engine's warning; the
+// section stays the one the criteria chose.
+TEST_F(LvResultado, ProteccionMayorQueLaCorrienteAdmisibleAbreLasObservaciones) {
+    // The engine as the program creates it: the user's decimal separator.
+    ASSERT_TRUE(General::Nuevo_Motor_BT());
+    _Cls_Calc& c = *Calculos::objCalculoBT;
+    c.put_TipoCalculo(SEC_46), c.put_Cable("KLDQ3C"), c.put_Alimentacion(CA3C), c.put_TipoInstalacion(II);
+    c.put_Utilizacion("A"), c.put_UA(380), c.put_FP(85), c.put_I(30), c.put_IEAR(30), c.put_TAMB(40);
+    c.put_LCON(10), c.put_DUL(5), c.put_ICC(6), c.put_ICCN(6), c.put_TPRO(50), c.put_PRIN(63);
+    Calculos::BT().strCableBT = QStringLiteral("KLDQ3C");
+
+    Mostrar25();
+    EXPECT_TRUE(grabador.mensajes.empty()) << grabador.textos().join(u'|').toStdString();
+    EXPECT_EQ(Control<QLabel>(QStringLiteral("Label1"))->text(), QStringLiteral("16"));
+    QTableWidget* g = Grilla();
+    ASSERT_TRUE(g);
+    EXPECT_EQ(Celda(g, g->currentRow(), 3), QStringLiteral("53,94"));
+    const QString obs = Control<QPlainTextEdit>(QStringLiteral("LblObservaciones"))->toPlainText();
+    EXPECT_TRUE(obs.startsWith(QStringLiteral(
+        "La capacidad de la protección aguas arriba (63 A) es mayor que la corriente admisible corregida de la "
+        "sección obtenida (53,94 A): el conductor no queda protegido contra sobrecargas, ya que la corriente "
+        "nominal de la protección no debe superar la corriente admisible del conductor (In ≤ Iz). Corresponde "
+        "utilizar una protección de menor capacidad o una sección mayor. Para la determinación")))
+        << obs.toStdString();
+}
+
 TEST_F(LvResultado, FilasVecinoNeutroYMascaras) {
     MotorFalso* m = Tres_Secciones();
     Calculos::BT().intConductoresNeutroBT = 2;

@@ -158,6 +158,10 @@ public:
     std::string get_ObservacionesAdicionales() const override {
         return real ? real->get_ObservacionesAdicionales() : std::string();
     }
+    float get_CorreccionPorArmonicas() const override { return real ? real->get_CorreccionPorArmonicas() : 1; }
+    std::string get_AdvertenciaProteccion() const override {
+        return real ? real->get_AdvertenciaProteccion() : std::string();
+    }
     void SetNotifier(EngineNotifier n) override {
         if (real) real->SetNotifier(std::move(n));
     }

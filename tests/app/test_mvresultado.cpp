@@ -127,6 +127,74 @@ TEST_F(ResultadoMT, SectionResultListsTheEngineRowsWithTheIdealSelected) {
     }
 }
 
+// A 33 kV aluminium single-core feeder in buried ducts, 200 A at 2.5 K.m/W
+// and 20 degrees: the catalogue holds IEC 60502-2's in-duct ratings (B.3:
+// 120 mm2 201 A), which three single-way ducts keep: 120 mm2. In one tube the
+// cables carry 0.89 of them (150 mm2 221 x 0.89 = 197 A < 200): 185 mm2.
+TEST_F(ResultadoMT, FeederInDuctsTakesTheStandardsSection) {
+    struct Caso {
+        std::int32_t modo;
+        const char* seccion;
+        const char* ca;
+    };
+    for (const Caso& k : {Caso{AE04_TRES_TUBOS, "120", "201,00"}, Caso{AE04_UN_TUBO, "185", "223,39"}}) {
+        SCOPED_TRACE(k.seccion);
+        mvc::Grabador* m = Circuito(200, 500, 1, "OM33AI");
+        m->put_TipoCalculo(SEC_216);
+        m->put_TipoInstalacion(IE);
+        m->put_Utilizacion("F");
+        m->put_UA(33000);
+        m->put_PRIN(0);
+        m->put_TTER(20);
+        m->put_RTER(250);
+        m->put_TipoAgrupamiento(AE_03);
+        m->put_AgrCables(1);
+        m->put_AgrModoAE_03(AE03_EN_CONTACTO);
+        m->put_AgrModoAE_04(k.modo);
+        Metodo("21.6");
+        Calculos::MT().dblTensionRedMT = 33000;
+        PantallaAsistente* p = Seccion();
+        ASSERT_NE(p, nullptr);
+        ASSERT_TRUE(g.mensajes.empty()) << g.mensajes[0].texto.toStdString();
+        auto* grilla = Control<QTableWidget>(p, QStringLiteral("mfgSecciones"));
+        EXPECT_EQ(Control<QLabel>(p, QStringLiteral("Label1"))->text(), QString::fromLatin1(k.seccion));
+        EXPECT_EQ(Celda(grilla, grilla->currentRow(), 3), QString::fromLatin1(k.ca));
+        asistente::Descargar(p);
+        mvc::Procesar_Borrados();
+    }
+}
+
+// IEC 60364-4-43 (433.1), In <= Iz, on a 13.2 kV three-core armoured cable
+// buried direct (OU13CI, 95 mm2 210 A) at 25 degrees (0.96), 1.0 K.m/W (1.18),
+// 1 m deep (0.97): 200 A takes 95 mm2, Iz = 230.75 A, behind 250 A. The
+// remarks open with the warning.
+TEST_F(ResultadoMT, ProtectionAboveTheAdmissibleCurrentOpensTheRemarks) {
+    mvc::Grabador* m = Circuito(200, 500, 1, "OU13CI");
+    // The user's decimal separator, as the program gives it to a new engine.
+    m->SetDecimalSeparator(General::strSeparadorDecimal.toStdString());
+    m->put_TipoCalculo(SEC_215);
+    m->put_TipoInstalacion(IE);
+    m->put_Utilizacion("E");
+    m->put_SistemaNeutro(NTT);
+    m->put_PRIN(250);
+    m->put_TTER(25);
+    m->put_RTER(100);
+    m->put_ProfundidadEnterradoAgrupamiento(1.0f);
+    m->put_CapacidadKVAgrupamiento(HASTA6_6);
+    Metodo("21.5");
+    PantallaAsistente* p = Seccion();
+    ASSERT_NE(p, nullptr);
+    ASSERT_TRUE(g.mensajes.empty()) << g.mensajes[0].texto.toStdString();
+    EXPECT_EQ(Control<QLabel>(p, QStringLiteral("Label1"))->text(), QStringLiteral("95"));
+    const QString caja = Control<QPlainTextEdit>(p, QStringLiteral("LblObservaciones"))->toPlainText();
+    EXPECT_TRUE(caja.startsWith(QStringLiteral(
+        "La capacidad de la protección aguas arriba (250 A) es mayor que la corriente admisible corregida de la "
+        "sección obtenida (230,75 A): el conductor no queda protegido contra sobrecargas, ya que la corriente "
+        "nominal de la protección no debe superar la corriente admisible del conductor (In ≤ Iz). Corresponde "
+        "utilizar una protección de menor capacidad o una sección mayor. Para la determinación")))
+        << caja.toStdString();
+}
+
 // An isolated-neutral 13.2 kV line on a cable whose code ends in "CI": the
 // engine adds the category II advice after paragraph breaks, and the two
 // lines of that advice are separated by one carriage return. The box runs

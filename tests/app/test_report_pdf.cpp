@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <functional>
+#include <memory>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -17,6 +19,8 @@
 
 #include "AppTestSupport.h"
 #include "BaseProyectos.h"
+#include "CalcInterface.h"
+#include "Component.h"
 #include "Database.h"
 #include "Mensajes.h"
 #include "botonimagen.h"
@@ -472,4 +476,121 @@ TEST_F(InformePdf, SecondOpeningRedrawsTheSameWindow) {
     b->Image1_Click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(FrmPrintPreview::Instancia(), nullptr);
+}
+
+namespace {
+
+// Runs the real engine of the level on a circuit and returns it.
+std::shared_ptr<_Cls_Calc> Motor_Real(const std::function<void(_Cls_Calc&)>& entradas) {
+    std::shared_ptr<_Cls_Calc> m = tcom::CreateObject(kClsCalcClassName);
+    if (!m) return m;
+    m->SetDecimalSeparator(",");
+    entradas(*m);
+    m->CalcularSecciones(false);
+    return m;
+}
+
+// The text with every run of blanks and line ends made one blank.
+QString Seguido(const QString& t) { return t.simplified(); }
+
+}  // namespace
+
+// IEC 60364-4-43 (433.1) asks In <= Iz. A three-phase PVC cable in conduit
+// (KLDQ3C, B2: 16 mm2 62 A) at 40 degrees (0.87) for 30 A behind a 63 A
+// breaker (6 kA cleared in 50 ms: 11.7 mm2 at k = 115) is 16 mm2 with
+// Iz = 62 x 0.87 = 53.94 A < 63 A: the report prints the engine's warning
+// under the result, whole.
+TEST_F(InformePdf, UnprotectedLowVoltageCableCarriesTheWarningUnderTheResult) {
+    casos::Caso_BT();
+    Calculos::BT().dblCorrienteProteccionBT = 63;
+    Calculos::objCalculoBT = Motor_Real([](_Cls_Calc& c) {
+        c.put_TipoCalculo(SEC_46), c.put_Cable("KLDQ3C"), c.put_Alimentacion(CA3C), c.put_TipoInstalacion(II);
+        c.put_Utilizacion("A"), c.put_UA(380), c.put_FP(85), c.put_I(30), c.put_IEAR(30), c.put_TAMB(40);
+        c.put_LCON(10), c.put_DUL(5), c.put_ICC(6), c.put_ICCN(6), c.put_TPRO(50), c.put_PRIN(63);
+    });
+    ASSERT_TRUE(Calculos::objCalculoBT);
+    ASSERT_EQ(Calculos::objCalculoBT->get_DescripError(), "");
+    const std::string advertencia = Calculos::objCalculoBT->get_AdvertenciaProteccion();
+    ASSERT_NE(advertencia.find("(63 A)"), std::string::npos) << advertencia;
+    ASSERT_NE(advertencia.find("(53,94 A)"), std::string::npos) << advertencia;
+
+    const QString pdf = Ruta("bt_sin_proteccion.pdf");
+    Imprimir_Pdf(pdf, Tomar_Datos_Informe("BT"), "Titular", Imagen());
+    const QString t = Texto_Pdf(pdf);
+    EXPECT_EQ(Paginas(t), 1);
+    EXPECT_TRUE(Tiene(t, "Capacidad de la protección:", "63 A"));
+    EXPECT_TRUE(Tiene(t, "Sección:", "16,00"));
+    EXPECT_TRUE(Tiene(t, "CA:", "53,94"));
+    const QString seguido = Seguido(t);
+    const qsizetype aviso = seguido.indexOf(QStringLiteral("Advertencia ") + QString::fromStdString(advertencia));
+    EXPECT_GE(aviso, 0) << seguido.toStdString();
+    // Under the result, above the foot.
+    EXPECT_GT(aviso, seguido.indexOf(QStringLiteral("Datos de la seccion")));
+    EXPECT_LT(aviso, seguido.indexOf(QStringLiteral("Informe realizado por")));
+    EXPECT_FALSE(t.contains(QStringLiteral("armónicas en el neutro")));
+    EXPECT_TRUE(t.trimmed().endsWith("Informe realizado por"));
+}
+
+// The same rule in medium voltage: 200 A at 13.2 kV in a three-core armoured
+// cable buried direct (OU13CI, 95 mm2 210 A) at 25 degrees (0.96), 1.0 K.m/W
+// (1.18), 1 m deep (0.97): Iz = 230.75 A behind 250 A. Behind 230 A, and
+// without a protection given, nothing is printed.
+TEST_F(InformePdf, MediumVoltageWarningOnlyAboveTheAdmissibleCurrent) {
+    for (std::int16_t prin : {250, 230, 0}) {
+        SCOPED_TRACE(prin);
+        casos::Caso_MT();
+        Calculos::MT().intConductoresFaseMT = 1;
+        Calculos::MT().dblCorrienteProteccionMT = prin;
+        Calculos::objCalculoMT = Motor_Real([prin](_Cls_Calc& c) {
+            c.put_TipoCalculo(SEC_215), c.put_Cable("OU13CI"), c.put_Alimentacion(CA3C), c.put_TipoInstalacion(IE);
+            c.put_Utilizacion("E"), c.put_UA(13200), c.put_FP(90), c.put_I(200), c.put_IEAR(200);
+            c.put_TTER(25), c.put_RTER(100), c.put_ProfundidadEnterradoAgrupamiento(1.0f);
+            c.put_CapacidadKVAgrupamiento(HASTA6_6), c.put_LCON(100), c.put_DUL(5), c.put_ICC(5), c.put_ICCN(5);
+            c.put_TPRO(100), c.put_PRIN(prin);
+        });
+        ASSERT_TRUE(Calculos::objCalculoMT);
+        ASSERT_EQ(Calculos::objCalculoMT->get_DescripError(), "");
+        const QString pdf = Ruta(QStringLiteral("mt_%1.pdf").arg(prin));
+        Imprimir_Pdf(pdf, Tomar_Datos_Informe("MT"), "Titular", Imagen());
+        const QString t = Texto_Pdf(pdf);
+        EXPECT_EQ(Paginas(t), 1);
+        EXPECT_TRUE(Tiene(t, "Sección:", "95,00"));
+        EXPECT_TRUE(Tiene(t, "CA:", "230,75"));
+        const QString seguido = Seguido(t);
+        if (prin == 250) {
+            EXPECT_TRUE(seguido.contains(
+                QStringLiteral("Advertencia La capacidad de la protección aguas arriba (250 A) es mayor que la "
+                               "corriente admisible corregida de la sección obtenida (230,75 A): el conductor no "
+                               "queda protegido contra sobrecargas, ya que la corriente nominal de la protección no "
+                               "debe superar la corriente admisible del conductor (In ≤ Iz). Corresponde utilizar "
+                               "una protección de menor capacidad o una sección mayor.")))
+                << seguido.toStdString();
+        } else {
+            EXPECT_FALSE(t.contains(QStringLiteral("Advertencia")));
+        }
+    }
+}
+
+// A four-core Cu XLPE cable on a tray (method E: 6 mm2 54 A, 10 mm2 75 A),
+// 50 A with 25 % third harmonic: IEC 60364-5-52 Annex E derates it by 0.86,
+// so 6 mm2 (46 A) no longer carries 51.5 A and 10 mm2 (64.5 A) is chosen; the
+// report prints the factor with the section.
+TEST_F(InformePdf, FourCoreCableDeratedForItsNeutralShowsTheFactor) {
+    casos::Caso_BT();
+    Calculos::BT().strCableBT = "ORQ4C";
+    Calculos::objCalculoBT = Motor_Real([](_Cls_Calc& c) {
+        c.put_TipoCalculo(SEC_49), c.put_Cable("ORQ4C"), c.put_Alimentacion(CA4C), c.put_TipoInstalacion(II);
+        c.put_Utilizacion("E"), c.put_UA(380), c.put_FP(85), c.put_I(50), c.put_I3AR(25), c.put_IEAR(51.54f);
+        c.put_TAMB(30), c.put_LCON(10), c.put_DUL(5), c.put_ICC(1), c.put_ICCN(1), c.put_TPRO(10);
+    });
+    ASSERT_TRUE(Calculos::objCalculoBT);
+    ASSERT_EQ(Calculos::objCalculoBT->get_DescripError(), "");
+    const QString pdf = Ruta("bt_tetrapolar.pdf");
+    Imprimir_Pdf(pdf, Tomar_Datos_Informe("BT"), "Titular", Imagen());
+    const QString t = Texto_Pdf(pdf);
+    EXPECT_EQ(Paginas(t), 1);
+    EXPECT_TRUE(Tiene(t, "Sección:", "10,00"));
+    EXPECT_TRUE(Tiene(t, "CA:", "64,50"));
+    EXPECT_TRUE(Tiene(t, "Factor por armónicas en el neutro (cable tetrapolar):", "0,86"));
+    EXPECT_FALSE(t.contains(QStringLiteral("Advertencia")));
 }

@@ -94,22 +94,40 @@ TEST_F(CriteriosTest, EachCorrectionFactorByCalculationNumber) {
         {"21.6 profundidad 0,7 sin clase de tensión", SEC_216, "MT3", IE, CA3C,
          [](Cls_Calc& c) { c.put_ProfundidadEnterradoAgrupamiento(0.7f), c.put_IEAR(20); }, {1, 1, 1, 1, 1.02f, 1},
          2.5f},
-        // One tube: 0.85 x 0.80 = 0.68; 90 A x 0.558 = 50 < 60; 120 A -> 67.
-        {"21.6 un tubo", SEC_216, "MT3", IE, CA3C,
+        // The duct ratings are the standard's in-duct ratings: a three-core
+        // cable keeps the grouping factor 0.85 in one tube or three;
+        // 90 A x 0.85 x 0.9 x 0.96 x 0.95 = 62.8 -> 63 >= 60.
+        {"21.6 tripolar, un tubo", SEC_216, "MT3", IE, CA3C,
          [](Cls_Calc& c) {
              c.put_TTER(30), c.put_RTER(150), c.put_ProfundidadEnterradoAgrupamiento(1.2f);
              c.put_CapacidadKVAgrupamiento(HASTA6_6), c.put_TipoAgrupamiento(AE_03), c.put_AgrCables(3);
              c.put_AgrModoAE_03(AE03_EN_CONTACTO), c.put_AgrModoAE_04(AE04_UN_TUBO), c.put_IEAR(60);
          },
-         {1, 0.96f, 0.68f, 0.9f, 0.95f, 1}, 25},
-        // Three tubes: 0.85 x 0.90 = 0.765; 90 A x 0.628 = 56.5 -> 57 < 60.
-        {"21.6 tres tubos", SEC_216, "MT3", IE, CA3C,
+         {1, 0.96f, 0.85f, 0.9f, 0.95f, 1}, 16},
+        {"21.6 tripolar, tres tubos", SEC_216, "MT3", IE, CA3C,
          [](Cls_Calc& c) {
              c.put_TTER(30), c.put_RTER(150), c.put_ProfundidadEnterradoAgrupamiento(1.2f);
              c.put_CapacidadKVAgrupamiento(HASTA6_6), c.put_TipoAgrupamiento(AE_03), c.put_AgrCables(3);
              c.put_AgrModoAE_03(AE03_EN_CONTACTO), c.put_AgrModoAE_04(AE04_TRES_TUBOS), c.put_IEAR(60);
          },
-         {1, 0.96f, 0.765f, 0.9f, 0.95f, 1}, 25},
+         {1, 0.96f, 0.85f, 0.9f, 0.95f, 1}, 16},
+        // Single-core cables, PVC (0.93), "U" resistivity row (0.85): three
+        // tubes keep 0.85, 90 A x 0.85 x 0.85 x 0.93 x 0.95 = 57.4 -> 57 >= 55;
+        // one tube 0.85 x 0.89 = 0.7565: 90 A -> 51.1 -> 51 < 55, 120 A -> 68.
+        {"21.6 unipolares, tres tubos", SEC_216, "CU1", IE, CA3C,
+         [](Cls_Calc& c) {
+             c.put_TTER(30), c.put_RTER(150), c.put_ProfundidadEnterradoAgrupamiento(1.2f);
+             c.put_CapacidadKVAgrupamiento(HASTA6_6), c.put_TipoAgrupamiento(AE_03), c.put_AgrCables(3);
+             c.put_AgrModoAE_03(AE03_EN_CONTACTO), c.put_AgrModoAE_04(AE04_TRES_TUBOS), c.put_IEAR(55);
+         },
+         {1, 0.93f, 0.85f, 0.85f, 0.95f, 1}, 16},
+        {"21.6 unipolares, un tubo", SEC_216, "CU1", IE, CA3C,
+         [](Cls_Calc& c) {
+             c.put_TTER(30), c.put_RTER(150), c.put_ProfundidadEnterradoAgrupamiento(1.2f);
+             c.put_CapacidadKVAgrupamiento(HASTA6_6), c.put_TipoAgrupamiento(AE_03), c.put_AgrCables(3);
+             c.put_AgrModoAE_03(AE03_EN_CONTACTO), c.put_AgrModoAE_04(AE04_UN_TUBO), c.put_IEAR(55);
+         },
+         {1, 0.93f, static_cast<float>(0.85f * 0.89), 0.85f, 0.95f, 1}, 25},
         // Mobile appliances divide by one conductor: 40 A, not 40 / 3.
         {"4.14 un conductor", SEC_414, "CU3", IM, CA3C, [](Cls_Calc& c) { c.put_NCSL(3), c.put_IEAR(40); },
          {1, 1, 1, 1, 1, 1}, 4},
@@ -257,18 +275,25 @@ TEST_F(CriteriosTest, TraceLinesOfTheOtherFactors) {
              c.put_AgrModoAE_04(AE04_UN_TUBO);
          },
          {"Valor Corrección --> 0,85\rSubCorreccion para Líneas con un Cable Tripolar ó Tres Cables Unipolares en el "
-          "interior de un Tubo --> 0,85 * 0.80 = 0,68\r",
+          "interior de un Tubo --> 0,85 * 1.00 = 0,85\r",
           subrayado("Corrección por Profundidad", 1) + "CAPACIDAD KV     --> 6.6\r" +
               "Query DB         --> SELECT Factor_Prof FROM CORRECCION_POR_PROFUNDIDAD WHERE Profundidad = 1.2 AND "
               "CapacidadKV = 6.6\rValor Corrección --> 0,95\r",
           "RTER             --> 0\r",
-          "IACCT = IACSC * FCTT * FCAG * FCRT * FCP --> FCTT = 0,96  FCAG = 0,68  FCRT = 1  FCP = 0,95 \r"}},
+          "IACCT = IACSC * FCTT * FCAG * FCRT * FCP --> FCTT = 0,96  FCAG = 0,85  FCRT = 1  FCP = 0,95 \r"}},
         {"21.6 tres tubos", SEC_216, "MT3", IE, CA3C,
          [](Cls_Calc& c) {
              c.put_TipoAgrupamiento(AE_03), c.put_AgrCables(3), c.put_AgrModoAE_03(AE03_EN_CONTACTO);
              c.put_AgrModoAE_04(AE04_TRES_TUBOS);
          },
-         {"SubCorreccion para Líneas con Tres Cables Unipolares, Uno en cada Tubo--> 0,85 * 0.90 = 0,765\r"}},
+         {"SubCorreccion para Líneas con Tres Cables Unipolares, Uno en cada Tubo--> 0,85 * 1.00 = 0,85\r"}},
+        {"21.6 unipolares, un tubo", SEC_216, "CU1", IE, CA3C,
+         [](Cls_Calc& c) {
+             c.put_TipoAgrupamiento(AE_03), c.put_AgrCables(3), c.put_AgrModoAE_03(AE03_EN_CONTACTO);
+             c.put_AgrModoAE_04(AE04_UN_TUBO);
+         },
+         {"SubCorreccion para Líneas con un Cable Tripolar ó Tres Cables Unipolares en el interior de un Tubo --> "
+          "0,85 * 0.89 = 0,7565\r"}},
     };
     for (const Caso& k : casos) {
         circuito(k.tipo, k.cable, k.instalacion, k.alimentacion);
@@ -417,11 +442,18 @@ TEST_F(CriteriosTest, GroupingFactorByRule) {
         {"AI_02_2 4.7 lee AE02 U", AI_02_2, SEC_47, ae02u, 0.90f},
         {"AE_03 21.5", AE_03, SEC_215, ae03, 0.85f},
         {"AE_03 21.6 sin modo de tubos", AE_03, SEC_216, ae03, 0.85f},
+        // No cable named: single-core, 0.85 x 0.89 in one tube; the in-duct
+        // rating unreduced in three tubes and for a three-core cable.
         {"AE_03 21.6 un tubo", AE_03, SEC_216, [&](Cls_Calc& c) { ae03(c), c.put_AgrModoAE_04(AE04_UN_TUBO); },
-         0.68f},
+         static_cast<float>(0.85f * 0.89)},
         {"AE_03 21.6 tres tubos", AE_03, SEC_216,
-         [&](Cls_Calc& c) { ae03(c), c.put_AgrModoAE_04(AE04_TRES_TUBOS); }, 0.765f},
-        {"AE_03 21.6 sin fila no aplica 0,80", AE_03, SEC_216,
+         [&](Cls_Calc& c) { ae03(c), c.put_AgrModoAE_04(AE04_TRES_TUBOS); }, 0.85f},
+        {"AE_03 21.6 unipolar un tubo", AE_03, SEC_216,
+         [&](Cls_Calc& c) { ae03(c), c.put_Cable("CU1"), c.put_AgrModoAE_04(AE04_UN_TUBO); },
+         static_cast<float>(0.85f * 0.89)},
+        {"AE_03 21.6 tripolar un tubo", AE_03, SEC_216,
+         [&](Cls_Calc& c) { ae03(c), c.put_Cable("MT3"), c.put_AgrModoAE_04(AE04_UN_TUBO); }, 0.85f},
+        {"AE_03 21.6 sin fila no aplica 0,89", AE_03, SEC_216,
          [](Cls_Calc& c) {
              c.put_AgrCables(4), c.put_AgrModoAE_03(AE03_EN_CONTACTO), c.put_AgrModoAE_04(AE04_UN_TUBO);
          },

@@ -13,6 +13,16 @@ const std::string kCompleto44 =
 
 }  // namespace
 
+// The four-core cable's neutral carries sqrt(20^2 + 10^2) = 22.4 % of the
+// phase current in triplen harmonics: IEC 60364-5-52 Annex E derates the
+// cable by 0.86 (Table E.52.1, 15-33 %, the phase current governing), since
+// the ratings count three loaded conductors and the neutral is a fourth.
+const std::string kArmonicas224 =
+    "La corriente admisible del cable tetrapolar se ha multiplicado por 0,86 porque su neutro transporta las "
+    "corrientes de tercera y novena armónica de las tres fases (22,4 % de la corriente de fase, entre el 15 % y el "
+    "45 %): es un cuarto conductor cargado que se calienta dentro del mismo cable, y las corrientes admisibles de "
+    "las tablas corresponden a tres conductores cargados.";
+
 class CalculoNeutroTest : public NeutroTest {
 protected:
     // Four-core cable buried directly (KLDQ4C figures), 100 A with 20 % third
@@ -46,33 +56,39 @@ TEST_F(CalculoNeutroTest, FourCoreCableRaisedByItsNeutral) {
     c().CalcularSecciones();
     ASSERT_EQ(c().get_DescripError(), "");
     EXPECT_TRUE(c().get_Resultado());
-    // 80 A needs 25 mm2 (92 A); its 16 mm2 core carries 70 A < 72 A, so the
-    // neutral is 25 mm2 and the cable 4 x 50 mm2, whose core is 25 mm2.
+    // Every capacity x 0.86. 80 A: 25 mm2 92 x 0.86 = 79.1 -> 79 < 80, 35 mm2
+    // 110 x 0.86 = 94.6 -> 95: 35 mm2. Its 16 mm2 core carries
+    // 70 x 0.86 = 60.2 -> 60 < 72 A, a 25 mm2 core 79: the neutral is 25 mm2
+    // and the cable 4 x 50 mm2, whose core is 25 mm2.
     EXPECT_EQ(c().get_SeccionIdeal(), 50);
     EXPECT_TRUE(c().get_NeutroMayor());
     EXPECT_EQ(c().get_ResultadoSeccion(), "Intensidad");
     EXPECT_FLOAT_EQ(c().get_CortoCircuito(), 25);
     EXPECT_FLOAT_EQ(c().get_CortoCircuitoNeutro(), 25);
-    EXPECT_TRUE(c().get_ProteccionAguasArriba());  // 100 A < 130 A
-    EXPECT_EQ(c().get_ObservacionesAdicionales(), kCompleto44);
+    EXPECT_FLOAT_EQ(c().get_CorreccionPorArmonicas(), 0.86f);
+    EXPECT_TRUE(c().get_ProteccionAguasArriba());  // 100 A < 111.8 A
+    EXPECT_EQ(c().get_AdvertenciaProteccion(), "");
+    EXPECT_EQ(c().get_ObservacionesAdicionales(), kArmonicas224 + "\r\r" + kCompleto44);
 
-    // Neutral row: 25 mm2, 72 A, 92 A (the 4 x 25 row's current).
+    // Neutral row: 25 mm2, 72 A, 79 A (the 4 x 25 row's current x 0.86).
     EXPECT_TRUE(c().get_SeccionNeutro());
     EXPECT_EQ(c().get_ItemCollectionNeutro(1), 25);
     EXPECT_EQ(c().get_ItemCollectionNeutro(2), 72);
-    EXPECT_EQ(c().get_ItemCollectionNeutro(3), 92);
+    EXPECT_EQ(c().get_ItemCollectionNeutro(3), 79);
 
     struct Fila {
         float seccion, corriente, du;
     };
-    // DU = (R 0.85 + X 0.5268) x 1.732 x 100 A x 10 m / (10 x 380 V)
-    const Fila filas[] = {{25, 92, 0.35750f}, {35, 110, 0.26275f}, {50, 130, 0.19851f}, {70, 162, 0.14273f}};
+    // DU = (R 0.85 + X 0.5268) x 1.732 x 100 A x 10 m / (10 x 380 V);
+    // currents 92, 110, 130, 162 A x 0.86.
+    const Fila filas[] = {
+        {25, 79.12f, 0.35750f}, {35, 94.6f, 0.26275f}, {50, 111.8f, 0.19851f}, {70, 139.32f, 0.14273f}};
     ASSERT_EQ(c().get_LengthCollection(), 4);
     for (std::int16_t r = 1; r <= 4; ++r) {
         const Fila& f = filas[r - 1];
         EXPECT_EQ(c().get_ItemCollectionSecciones(r, IT_SECCION_CE), f.seccion);
         EXPECT_EQ(c().get_ItemCollectionSecciones(r, IT_CORRIENTE_EFICAZ_INSTALACION), 80);
-        EXPECT_EQ(c().get_ItemCollectionSecciones(r, IT_CORRIENTE_ADMISIBLE), f.corriente);
+        EXPECT_FLOAT_EQ(c().get_ItemCollectionSecciones(r, IT_CORRIENTE_ADMISIBLE), f.corriente);
         EXPECT_NEAR(c().get_ItemCollectionSecciones(r, IT_CAIDA_TENSION_REGIMEN), f.du, 1e-4);
         EXPECT_EQ(c().get_ItemCollectionSecciones(r, IT_CAIDA_TENSION_ARRANQUE), 0);
     }
@@ -80,8 +96,9 @@ TEST_F(CalculoNeutroTest, FourCoreCableRaisedByItsNeutral) {
 
 TEST_F(CalculoNeutroTest, SimplifiedCalculationAlsoRaisesAFourCoreCableByItsNeutral) {
     // The simplified calculation checks no short circuit, but a four-core
-    // cable's neutral is still its own core: 25 mm2 of neutral (70 A < 72 A
-    // on the 16 mm2 core) asks for 4 x 50 mm2 as in the full calculation.
+    // cable's neutral is still its own core, derated with the cable: 25 mm2 of
+    // neutral (60 A < 72 A on the 16 mm2 core) asks for 4 x 50 mm2 as in the
+    // full calculation.
     tetrapolarConArmonicos();
     c().put_CalculoSimplificado(1);
     c().CalcularSecciones();
@@ -95,10 +112,11 @@ TEST_F(CalculoNeutroTest, SimplifiedCalculationAlsoRaisesAFourCoreCableByItsNeut
     EXPECT_EQ(c().get_ItemCollectionSecciones(3, IT_SECCION_CE), 50);
     EXPECT_EQ(c().get_ItemCollectionNeutro(1), 25);
     EXPECT_EQ(c().get_ItemCollectionNeutro(2), 72);
-    EXPECT_EQ(c().get_ItemCollectionNeutro(3), 92);
+    EXPECT_EQ(c().get_ItemCollectionNeutro(3), 79);
     EXPECT_EQ(c().get_ObservacionesAdicionales(),
-              "Para la determinación de las secciones admisibles el programa ha tenido en cuenta  y las secciones "
-              "mínimas impuestas por reglamentos según categoría de la línea.\r\r");
+              kArmonicas224 +
+                  "\r\rPara la determinación de las secciones admisibles el programa ha tenido en cuenta  y las "
+                  "secciones mínimas impuestas por reglamentos según categoría de la línea.\r\r");
 }
 
 // 39 A with 50 % third harmonic: the neutral carries
@@ -219,7 +237,7 @@ TEST_F(CalculoNeutroTest, TraceEndsWithTheNearbySectionsAndTheClosingHeading) {
         Insp::SubrayarTitulo(t, 2);
         EXPECT_NE(traza.find(t), std::string::npos) << titulo;
     }
-    EXPECT_NE(traza.find("Neutro Mayor --> SEN (50) <> Seno Anterior (25) --> Neutro Mayor = Verdadero\r"),
+    EXPECT_NE(traza.find("Neutro Mayor --> SEN (50) <> Seno Anterior (35) --> Neutro Mayor = Verdadero\r"),
               std::string::npos);
     const std::string fin = "\rFIN CALCULO SECCIONES\r=====================\r\r\r";
     ASSERT_GE(traza.size(), fin.size());
@@ -234,14 +252,14 @@ TEST_F(CalculoNeutroTest, ACatalogueChangeBetweenTwoCalculationsIsSeen) {
     // The same circuit again reads the same rows.
     c().CalcularSecciones();
     EXPECT_EQ(c().get_SeccionIdeal(), 50);
-    // Another connection gives 4 x 25 a 25 mm2 core: the neutral no longer
+    // Another connection gives 4 x 35 a 25 mm2 core: the neutral no longer
     // raises the phase section.
     ejecutar(
         "UPDATE CORRIENTES_ADMISIBLES_NEW SET Neutro = 25 WHERE IdCable = 'CU4' AND IdInstalacion = 'IE' "
-        "AND IdSeccion = 25");
+        "AND IdSeccion = 35");
     c().CalcularSecciones();
     ASSERT_EQ(c().get_DescripError(), "");
-    EXPECT_EQ(c().get_SeccionIdeal(), 25);
+    EXPECT_EQ(c().get_SeccionIdeal(), 35);
     EXPECT_FALSE(c().get_NeutroMayor());
     EXPECT_EQ(c().get_ItemCollectionNeutro(1), 25);
 }
