@@ -34,10 +34,7 @@
 #include "mdimoltrentarvix2.h"
 #include "pantallaasistente.h"
 #include "test_foco_comun.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) {
-    *os << '"' << s.toStdString() << '"';
-}
+#include "test_projects_comun.h"
 
 namespace {
 
@@ -123,16 +120,9 @@ protected:
     }
 
     static void Limpiar() {
-        General::Finalizar_Calculo_BT();
-        General::Finalizar_Calculo_MT();
-        General::BT() = General::EstadoBT{};
-        General::MT() = General::EstadoMT{};
-        Calculos::BT() = Calculos::ValoresBT{};
-        Calculos::MT() = Calculos::ValoresMT{};
-        for (auto nivel : {Formularios::Nivel::BT, Formularios::Nivel::MT}) {
-            for (auto* e : Formularios::Pantallas(nivel)) *e = Formularios::EstadoPantalla(&e->Definicion());
+        pt::LimpiarEstado();
+        for (auto nivel : {Formularios::Nivel::BT, Formularios::Nivel::MT})
             for (const QString& n : Formularios::Nombres_Pantallas(nivel)) asistente::Objeto_Pantalla(n) = {};
-        }
     }
 
     void Cerrar() {
