@@ -838,6 +838,10 @@ struct CargaTecleada {
     const char* valor;
 };
 
+void PrintTo(const CargaTecleada& c, std::ostream* os) {
+    *os << c.valor << " in " << c.caja;
+}
+
 class RecorridoCarga : public RecorridoBT, public ::testing::WithParamInterface<CargaTecleada> {};
 
 TEST_P(RecorridoCarga, TheShownCurrentGivesTheSameRowsWalkedAgainAndReopened) {

@@ -69,6 +69,10 @@ struct Caja {
     QString pedido;  // the message of an empty box
 };
 
+void PrintTo(const Caja& c, std::ostream* os) {
+    *os << c.nombre;
+}
+
 // What is put into the box and what must follow.
 struct Texto {
     const char* nombre;
