@@ -182,8 +182,10 @@ TEST_F(Resultados, MissingDataRowsOrNoEngineShowNoFigures) {
         QStringList mensajes;  // every message shown, in order
     };
     const Caso casos[] = {
-        {"zone without states", Motor::Grabador,
-         "No existen los cinco estados climáticos de la zona indicada en la base de datos.", "",
+        {"zone without states",
+         Motor::Grabador,
+         "No existen los cinco estados climáticos de la zona indicada en la base de datos.",
+         "",
          {QStringLiteral("No existen los cinco estados climáticos de la zona indicada en la base de datos.")}},
         {"no rows, no error", Motor::Grabador, "", "obs", {}},
         {"no engine", Motor::Ninguno, "", "", {}},
@@ -191,7 +193,10 @@ TEST_F(Resultados, MissingDataRowsOrNoEngineShowNoFigures) {
         // VACR = 839 sqrt(5.52E-4 (TEM3 - TEM2) / (M3 - 1)) is the square root
         // of a negative number, a run-time error the engine announces itself
         // (its notification, then code 1002): the screen says nothing more.
-        {"state 3 colder than state 2", Motor::CatalogoEditado, "", "",
+        {"state 3 colder than state 2",
+         Motor::CatalogoEditado,
+         "",
+         "",
          {QStringLiteral("Ha ocurrido el siguiente Error:\r\"Llamada a procedimiento o argumento no válidos\".")}},
     };
     for (const Caso& c : casos) {

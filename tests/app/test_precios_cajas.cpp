@@ -77,8 +77,8 @@ void PrintTo(const Caja& c, std::ostream* os) {
 struct Texto {
     const char* nombre;
     QString texto;
-    bool tecleado;             // typed; otherwise pasted from the context menu
-    QString alSalir;           // the box's text once the focus has left it
+    bool tecleado;                  // typed; otherwise pasted from the context menu
+    QString alSalir;                // the box's text once the focus has left it
     std::optional<double> escrito;  // the price written, or nothing written
 };
 
@@ -255,18 +255,17 @@ TEST_P(CajasDePrecio, AnEmptiedBoxAsksForAPriceAndOnlyAPriceIsWritten) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryBox, CajasDePrecio,
-    ::testing::Values(
-        Caja{"LvSectionResult", Caja::Ventana::Paso, Formularios::Nivel::BT, "frmBTPantalla25", "KLDQ4C", 50,
-             kPedidoSeccion},
-        Caja{"LvPricesStep", Caja::Ventana::Paso, Formularios::Nivel::BT, "frmBTPantallaPreciosCables", "KLDQ4C",
-             1.5f, kPedidoCable},
-        Caja{"MvSectionResult", Caja::Ventana::Paso, Formularios::Nivel::MT, "frmMTPantallaCalculoSeccion",
-             "BR13CI", 70, kPedidoSeccion},
-        Caja{"MvPricesStep", Caja::Ventana::Paso, Formularios::Nivel::MT, "frmMTPantalla12", "BR13CI", 70,
-             kPedidoCable},
-        Caja{"PriceList", Caja::Ventana::Lista, Formularios::Nivel::BT, nullptr, "KLDQ4C", 50, kPedidoCable}),
-    [](const ::testing::TestParamInfo<Caja>& i) { return std::string(i.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(EveryBox, CajasDePrecio,
+                         ::testing::Values(Caja{"LvSectionResult", Caja::Ventana::Paso, Formularios::Nivel::BT,
+                                                "frmBTPantalla25", "KLDQ4C", 50, kPedidoSeccion},
+                                           Caja{"LvPricesStep", Caja::Ventana::Paso, Formularios::Nivel::BT,
+                                                "frmBTPantallaPreciosCables", "KLDQ4C", 1.5f, kPedidoCable},
+                                           Caja{"MvSectionResult", Caja::Ventana::Paso, Formularios::Nivel::MT,
+                                                "frmMTPantallaCalculoSeccion", "BR13CI", 70, kPedidoSeccion},
+                                           Caja{"MvPricesStep", Caja::Ventana::Paso, Formularios::Nivel::MT,
+                                                "frmMTPantalla12", "BR13CI", 70, kPedidoCable},
+                                           Caja{"PriceList", Caja::Ventana::Lista, Formularios::Nivel::BT, nullptr,
+                                                "KLDQ4C", 50, kPedidoCable}),
+                         [](const ::testing::TestParamInfo<Caja>& i) { return std::string(i.param.nombre); });
 
 }  // namespace
