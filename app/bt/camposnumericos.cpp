@@ -67,33 +67,42 @@ void Seleccionar_Todo(QLineEdit* campo, Qt::FocusReason razon) {
 
 namespace {
 
-class FocoSinNormalizar : public QObject {
+class FocoNumerico : public QObject {
 public:
-    FocoSinNormalizar(QLineEdit* campo, QString mascara, AlSalir alSalir)
-        : QObject(campo), campo_(campo), mascara_(std::move(mascara)), alSalir_(std::move(alSalir)) {}
+    FocoNumerico(QObject* observado, QLineEdit* campo, Formato formato)
+        : QObject(observado), observado_(observado), campo_(campo), formato_(std::move(formato)) {}
 
     bool eventFilter(QObject* objeto, QEvent* evento) override {
-        if (objeto != campo_) return false;
-        if (evento->type() == QEvent::FocusIn && !Foco_Propio(evento)) {
-            Seleccionar_Todo(campo_, static_cast<QFocusEvent*>(evento)->reason());
+        if (objeto != observado_) return false;
+        if (evento->type() != QEvent::FocusIn && evento->type() != QEvent::FocusOut) return false;
+        const auto razon = static_cast<QFocusEvent*>(evento)->reason();
+        // Only a move between the fields of the window formats the text, not
+        // another window taking or giving back the focus; but every way in
+        // selects the whole text, so that typing replaces it.
+        if (!Foco_Propio(evento)) {
+            if (evento->type() == QEvent::FocusIn) Seleccionar_Todo(campo_, razon);
             return false;
         }
-        if (!Foco_Propio(evento)) return false;
+        QString texto = campo_->text();
         if (evento->type() == QEvent::FocusIn) {
-            campo_->setText(General::Formatear_Texto(campo_->text(), QStringLiteral("0.00")));
-            Seleccionar_Todo(campo_, static_cast<QFocusEvent*>(evento)->reason());
-        } else {
-            QString texto = campo_->text();
-            campo_->setText(General::Formatear_Texto(General::Normalizar_Numero(texto), mascara_));
-            if (alSalir_) alSalir_(campo_);
+            const QString mostrado = formato_.normalizarAlEntrar ? General::Normalizar_Numero(texto) : texto;
+            campo_->setText(General::Formatear_Texto(mostrado, QStringLiteral("0.00")));
+            Seleccionar_Todo(campo_, razon);
+            return false;
         }
+        if (formato_.vacioQuedaVacio && texto.trimmed().isEmpty()) {
+            if (!texto.isEmpty()) campo_->clear();
+        } else {
+            campo_->setText(General::Formatear_Texto(General::Normalizar_Numero(texto), formato_.mascara));
+        }
+        if (formato_.alSalir) formato_.alSalir(campo_);
         return false;
     }
 
 private:
+    QObject* observado_;
     QLineEdit* campo_;
-    QString mascara_;
-    AlSalir alSalir_;
+    Formato formato_;
 };
 
 class Digitos : public QObject {
@@ -127,10 +136,18 @@ private:
 
 }  // namespace
 
+void Formatear_Al_Foco(QObject* observado, QLineEdit* campo, Formato formato) {
+    if (!observado || !campo) return;
+    observado->installEventFilter(new FocoNumerico(observado, campo, std::move(formato)));
+}
+
 void Numero_Sin_Normalizar(QLineEdit* campo, int enteros, const QString& mascara, AlSalir alSalir) {
     if (!campo) return;
     General::Validar_Numero_Texto(campo, false, static_cast<float>(enteros), 2);
-    campo->installEventFilter(new FocoSinNormalizar(campo, mascara, std::move(alSalir)));
+    Formato f;
+    f.mascara = mascara;
+    f.alSalir = std::move(alSalir);
+    Formatear_Al_Foco(campo, campo, std::move(f));
 }
 
 void Solo_Digitos(QLineEdit* campo) {

@@ -1,12 +1,13 @@
-// Numeric entry fields whose focus handling differs from the frame's rule
-// (PantallaAsistente::Campo_Numerico, which turns an empty field into zero
-// when it gets the focus):
+// The focus handling of numeric entry fields, and the families that differ
+// from the frame's rule (PantallaAsistente::Campo_Numerico, which turns an
+// empty field into zero when it gets the focus):
 //
 //  - Numero_Sin_Normalizar: the field's own text is formatted "0.00" when it
 //    gets the focus, so an empty field stays empty; on leaving, the text is
 //    normalised and formatted with the field's mask as usual. An optional
 //    check runs after the formatting (the load screen refuses a power factor
-//    above 100 there).
+//    above 100 there). A field may also keep an emptied text empty on
+//    leaving (the price boxes: an empty price is no price of 0).
 //  - Solo_Digitos: a whole number typed with the digits 0 to 9 only (Enter
 //    and every other key are dropped); on focus the text is normalised and
 //    formatted "0"; leaving changes nothing.
@@ -22,6 +23,7 @@
 #include <functional>
 
 class QEvent;
+class QObject;
 class QLineEdit;
 
 namespace campos {
@@ -40,6 +42,25 @@ void Seleccionar_Todo(QLineEdit* campo, Qt::FocusReason razon);
 
 // Runs when the field has been left and formatted.
 using AlSalir = std::function<void(QLineEdit*)>;
+
+// How a numeric field shows its text when a move between the fields of its
+// window gives it the focus or takes it away.
+struct Formato {
+    // Leaving: the text through Normalizar_Numero, then formatted with this mask.
+    QString mascara;
+    // Entering: the text through Normalizar_Numero before it is formatted
+    // "0.00", so an empty field shows zero; otherwise an empty field stays
+    // empty.
+    bool normalizarAlEntrar = false;
+    // Leaving: an empty or blank text becomes empty instead of zero.
+    bool vacioQuedaVacio = false;
+    AlSalir alSalir;
+};
+
+// Installs the focus handling of `formato` on `campo`; `observado` receives
+// the focus events: the field itself, or the editable combo box whose text
+// part it is. Owned by `observado`.
+void Formatear_Al_Foco(QObject* observado, QLineEdit* campo, Formato formato);
 
 // Key filter of `enteros` integer digits and two decimals, no negatives.
 void Numero_Sin_Normalizar(QLineEdit* campo, int enteros, const QString& mascara, AlSalir alSalir = {});

@@ -1,7 +1,5 @@
 #include "frmbtpantalla23.h"
 
-#include <QEvent>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -11,7 +9,6 @@
 #include <QVBoxLayout>
 #include <cmath>
 #include <limits>
-#include <optional>
 
 #include "CalcInterface.h"
 #include "camposnumericos.h"

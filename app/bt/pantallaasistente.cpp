@@ -5,8 +5,6 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
-#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -154,42 +152,6 @@ protected:
         p.setPen(palette().color(QPalette::Light));
         p.drawLine(0, 1, width(), 1);
     }
-};
-
-// Focus handlers of a numeric entry field.
-class ManejadorNumerico : public QObject {
-public:
-    // `observado` receives the focus events: the line edit itself, or the
-    // combo box whose text part it is.
-    ManejadorNumerico(QObject* observado, QLineEdit* campo, QString mascara)
-        : QObject(observado), observado_(observado), campo_(campo), mascara_(std::move(mascara)) {}
-
-    bool eventFilter(QObject* objeto, QEvent* evento) override {
-        if (objeto != observado_) return false;
-        if (evento->type() != QEvent::FocusIn && evento->type() != QEvent::FocusOut) return false;
-        const auto razon = static_cast<QFocusEvent*>(evento)->reason();
-        // Only a move between the fields of the screen formats the text, not
-        // another window taking or giving back the focus; but every way in
-        // selects the whole text, so that typing replaces it.
-        if (!campos::Foco_Propio(evento)) {
-            if (evento->type() == QEvent::FocusIn) campos::Seleccionar_Todo(campo_, razon);
-            return false;
-        }
-        QString texto = campo_->text();
-        const QString normal = General::Normalizar_Numero(texto);
-        if (evento->type() == QEvent::FocusIn) {
-            campo_->setText(General::Formatear_Texto(normal, QStringLiteral("0.00")));
-            campos::Seleccionar_Todo(campo_, razon);
-        } else {
-            campo_->setText(General::Formatear_Texto(normal, mascara_));
-        }
-        return false;
-    }
-
-private:
-    QObject* observado_;
-    QLineEdit* campo_;
-    QString mascara_;
 };
 
 void colorear(QWidget* w, bool habilitado) {
@@ -943,13 +905,17 @@ QString PantallaAsistente::Mascara_Digitos(int enteros) {
 void PantallaAsistente::Campo_Numerico(QLineEdit* campo, int enteros, const QString& mascara) {
     if (!campo) return;
     General::Validar_Numero_Texto(campo, false, static_cast<float>(enteros), 2);
-    campo->installEventFilter(
-        new ManejadorNumerico(campo, campo, mascara.isEmpty() ? Mascara_Digitos(enteros) : mascara));
+    campos::Formato f;
+    f.mascara = mascara.isEmpty() ? Mascara_Digitos(enteros) : mascara;
+    f.normalizarAlEntrar = true;
+    campos::Formatear_Al_Foco(campo, campo, std::move(f));
 }
 
 void PantallaAsistente::Campo_Numerico(QComboBox* combo, int enteros, const QString& mascara) {
     if (!combo || !combo->lineEdit()) return;
     General::Validar_Numero_Combo(combo, false, static_cast<float>(enteros), 2);
-    combo->installEventFilter(
-        new ManejadorNumerico(combo, combo->lineEdit(), mascara.isEmpty() ? Mascara_Digitos(enteros) : mascara));
+    campos::Formato f;
+    f.mascara = mascara.isEmpty() ? Mascara_Digitos(enteros) : mascara;
+    f.normalizarAlEntrar = true;
+    campos::Formatear_Al_Foco(combo, combo->lineEdit(), std::move(f));
 }

@@ -325,13 +325,23 @@ void PantallaCarga::Recalcular(int indice) {
     if (indice == 3 && perfil_.reactivaAntesQueActiva) {
         reactiva();
         activa();
-        return;
+    } else {
+        if (indice != 1) activa();
+        if (indice != 2) reactiva();
+        if (indice != 3) {
+            *v.aparente = m->get_Calc_S(origen);
+            Text_[4]->setText(General::Formatear(*v.aparente, kMascaraPotencia));
+        }
     }
-    if (indice != 1) activa();
-    if (indice != 2) reactiva();
-    if (indice != 3) {
-        *v.aparente = m->get_Calc_S(origen);
-        Text_[4]->setText(General::Formatear(*v.aparente, kMascaraPotencia));
+    if (indice != 0) {
+        // The engine and the calculation keep the current the box shows, not
+        // the unrounded one the powers were derived from: whatever runs this
+        // again after Siguiente has handed the boxes over (a box formatted as
+        // the window goes), the figures stay those of the shown current.
+        if (auto mostrada = Numero(Text_[1]->text())) {
+            *v.corriente = *mostrada;
+            m->put_I(static_cast<float>(*mostrada));
+        }
     }
 }
 

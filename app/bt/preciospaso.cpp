@@ -123,7 +123,9 @@ void PantallaPreciosPaso::mfgPreciosCables_Click() {
 void PantallaPreciosPaso::imgActualizar_Click() {
     if (!imgActualizar_->isEnabled()) return;
     const QString texto = Text1_->text();
-    if (texto.isEmpty()) {
+    // An empty box, or one that holds no price, asks for one: it is never 0.
+    double precio = 0;
+    if (!precios::Leer_Precio(texto, precio)) {
         msg::Mostrar(QStringLiteral("Ingrese el precio por metro del cable."), msg::Icono::Critico,
                      msg::kTituloAplicacion, msg::Botones::Aceptar);
         return;
@@ -131,8 +133,6 @@ void PantallaPreciosPaso::imgActualizar_Click() {
     precios::Fila f;
     if (!precios::Fila_Actual(mfgPreciosCables_, f) || cable_.isEmpty()) return;
     if (texto == f.precioTexto) return;
-    double precio = 0;
-    if (!precios::Leer_Precio(texto, precio)) return;  // never written
     // The cell shows the new price only once it is in the database.
     if (!precios::Escribir_Precio(cable_, seccion_, precio)) return;
     f.cable = cable_;

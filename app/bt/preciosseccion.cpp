@@ -1,13 +1,7 @@
 #include "preciosseccion.h"
 
-#include <QEvent>
-#include <QFocusEvent>
 #include <QLineEdit>
-#include <QPointer>
-#include <QTimer>
-#include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 #include "AccesoBD.h"
 #include "General.h"
@@ -89,14 +83,18 @@ QVariant Dato_Valor(const tdb::Value* v) {
 bool Leer_Precio(const QString& texto, double& precio) {
     bool ok = false;
     const double d = General::Leer_Numero(texto, &ok);
-    if (!ok || !std::isfinite(d)) return false;
+    if (!ok || !std::isfinite(d) || d < 0) return false;
     precio = d;
     return true;
 }
 
 void Campo_Precio(QLineEdit* campo) {
     if (!campo) return;
-    campos::Numero_Sin_Normalizar(campo, 4, QStringLiteral("###0.00"));
+    General::Validar_Numero_Texto(campo, false, 4, 2);
+    campos::Formato f;
+    f.mascara = QStringLiteral("###0.00");
+    f.vacioQuedaVacio = true;
+    campos::Formatear_Al_Foco(campo, campo, std::move(f));
 }
 
 }  // namespace precios

@@ -41,14 +41,17 @@ QString Texto_Valor(const tdb::Value* v);
 // The same value kept with the row (invalid for Null).
 QVariant Dato_Valor(const tdb::Value* v);
 
-// The price typed in a box (locale separator; a text that does not read as
-// a number gives nothing).
+// The price typed in a box: a number of 0 or more in the locale's form.
+// An empty or blank text, or one that reads as no such number, is no price
+// and gives false: it is never written as 0.
 bool Leer_Precio(const QString& texto, double& precio);
 
 // The focus handling of a price box: on entering, the text formatted "0.00"
 // (an empty box stays empty) and wholly selected; on leaving,
-// Normalizar_Numero of it formatted "###0.00". Also installs the key filter
-// (no sign, 4 integer digits, 2 decimals). Owned by the box.
+// Normalizar_Numero of it formatted "###0.00", except that an emptied (or
+// blank) box stays empty, so Actualizar asks for a price instead of writing
+// 0. Also installs the key filter (no sign, 4 integer digits, 2 decimals).
+// Owned by the box.
 void Campo_Precio(QLineEdit* campo);
 
 }  // namespace precios

@@ -331,14 +331,13 @@ void PantallaResultadoSeccion::imgActualizar_Click() {
     if (!imgActualizar_->isEnabled()) return;
     // No section chosen (the blank line): nothing to write.
     if (Label1_->text().isEmpty()) return;
-    const QString texto = Text1_->text();
-    if (texto.isEmpty()) {
+    // An empty box, or one that holds no price, asks for one: it is never 0.
+    double precio = 0;
+    if (!precios::Leer_Precio(Text1_->text(), precio)) {
         msg::Mostrar(QStringLiteral("Ingrese un precio para la sección seleccionada en el campo Precio sección."),
                      msg::Icono::Critico, msg::kTituloAplicacion, msg::Botones::Aceptar);
         return;
     }
-    double precio = 0;
-    if (!precios::Leer_Precio(texto, precio)) return;  // never written
     if (precio == Obtener_Precio_Seccion()) {
         msg::Mostrar(QStringLiteral("El precio ingresado para la sección en el campo Precio sección es") +
                          QStringLiteral("\n\r") +

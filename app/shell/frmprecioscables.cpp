@@ -9,7 +9,6 @@
 #include <QVBoxLayout>
 
 #include "AccesoBD.h"
-#include "General.h"
 #include "Mensajes.h"
 #include "botonimagen.h"
 #include "grillaprecios.h"
@@ -151,8 +150,10 @@ void FrmPreciosCables::mfgPreciosCables_Click() {
 
 void FrmPreciosCables::imgActualizar_Click() {
     const QString texto = Text1_->text();
-    // 1. A price is needed.
-    if (texto.isEmpty()) {
+    // 1. A price is needed: an empty box, or one that holds no price, is
+    //    never written as 0.
+    double precio = 0;
+    if (!precios::Leer_Precio(texto, precio)) {
         msg::Mostrar(QStringLiteral("Ingrese el precio por metro del cable."), msg::Icono::Critico,
                      msg::kTituloAplicacion, msg::Botones::Aceptar);
         return;
@@ -161,14 +162,6 @@ void FrmPreciosCables::imgActualizar_Click() {
     if (!precios::Fila_Actual(mfgPreciosCables_, f) || cable_.isEmpty()) return;
     // 2. The price shown is the price of the row: nothing to write.
     if (texto == f.precioTexto) return;
-
-    bool esNumero = false;
-    double precio = General::Leer_Numero(texto, &esNumero);
-    if (!esNumero) {
-        QString punto = texto;
-        if (!General::strSeparadorDecimal.isEmpty()) punto.replace(General::strSeparadorDecimal, QStringLiteral("."));
-        precio = General::Valor_Numerico(punto);
-    }
 
     // 3. One statement sets the price of every row of the cable and section.
     if (!precios::Escribir_Precio(cable_, seccion_, precio)) return;

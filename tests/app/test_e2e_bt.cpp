@@ -14,7 +14,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTableWidget>
+#include <QTest>
 #include <QTreeWidget>
 #include <cmath>
 #include <utility>
@@ -109,6 +111,7 @@ protected:
     }
 
     void TearDown() override {
+        ratonReal = false;
         delete FrmBTProyectosCalculos::Abierta();
         delete FrmProyectosCalculos::Abierta();
         for (PantallaAsistente* p : asistente::Cargadas(Formularios::Nivel::BT)) asistente::Descargar(p);
@@ -147,7 +150,18 @@ protected:
         return En<T>(Actual(), nombre);
     }
     static void Clic(PantallaAsistente* p, const char* boton) {
-        if (auto* b = En<BotonImagen>(p, QString::fromLatin1(boton))) b->click();
+        if (auto* b = En<BotonImagen>(p, QString::fromLatin1(boton))) {
+            if (ratonReal) {
+                // With the mouse: the box that has the focus loses it.
+                b->window()->activateWindow();
+                QApplication::setActiveWindow(b->window());
+                QCoreApplication::processEvents();
+                QTest::mouseClick(b, Qt::LeftButton);
+                QCoreApplication::processEvents();
+            } else {
+                b->click();
+            }
+        }
         Procesar_Borrados();
     }
     static void Opcion(const char* grupo, int i) {
@@ -203,11 +217,12 @@ protected:
         t->setCurrentCell(fila, 1);
     }
 
-    // Supply: 380 V, TT, a 63 A protection breaking 10 kA, a network of
-    // 6 kA three-phase and 3 kA single-phase short-circuit current, the
-    // third tripping time of the list.
-    void Alimentacion() {
-        Opcion("Option1", 4);
+    // Supply: 380 V (or the voltage of option `tension`: 3 is 220 V), TT, a
+    // 63 A protection breaking 10 kA, a network of 6 kA three-phase and
+    // 3 kA single-phase short-circuit current, the third tripping time of
+    // the list.
+    void Alimentacion(int tension = 4) {
+        Opcion("Option1", tension);
         Opcion("Option2", 0);
         if (auto* t = Control<QLineEdit>(QStringLiteral("Text2"))) t->setText(QStringLiteral("63"));
         if (auto* c = Control<QComboBox>(QStringLiteral("Combo1"))) c->setEditText(QStringLiteral("10,00"));
@@ -369,6 +384,8 @@ protected:
         return Nombre_Actual() == k25;
     }
 
+    // Image buttons are clicked with the mouse (QTest), not by their click().
+    static inline bool ratonReal = false;
     bool agrupamientoOfrecido = false;
     QStringList informe;  // the data report of the last walk
     testsupport::CarpetaTemporal tmp{"Cables.db", "Proyectos.sql"};
@@ -803,5 +820,99 @@ TEST_F(RecorridoBT, APriceTypedOnThePricesStepReachesTheSectionResult) {
     EXPECT_EQ(Seccion_Elegida(), seccion);
     EXPECT_DOUBLE_EQ(resultado->Obtener_Precio_Seccion(), 1234.5);
 }
+
+// A load typed as a power: the engine is given the current the load screen
+// shows, so the first run, the same calculation walked again after Anterior
+// and Siguiente, and the calculation saved and reopened give the same rows.
+// Each load below is 11,96 A on 220 V single-phase at a power factor of 95 %
+// (sin phi = 0,31225), though none is exactly: 2500 W / (220 x 0,95) =
+// 11,9617 A; 821,7 var / (220 x 0,31225) = 11,9615 A; 2631,6 VA / 220 =
+// 11,9618 A. VNL750 in plastic conduit drops DUTSE = 7,898 V/(A km)
+// (catalogue, 6 mm2), so over 60 m: 7,898 x 11,96 x 60 / (10 x 220) =
+// 2,57618 % (11,9617 A would give 2,57655 %). The walk is clicked with the
+// mouse, so boxes lose the focus as they do for a user.
+struct CargaTecleada {
+    const char* nombre;
+    int magnitud;  // option: 1 active, 2 reactive, 3 apparent power
+    const char* caja;
+    const char* valor;
+};
+
+void PrintTo(const CargaTecleada& c, std::ostream* os) {
+    *os << c.valor << " in " << c.caja;
+}
+
+class RecorridoCarga : public RecorridoBT, public ::testing::WithParamInterface<CargaTecleada> {};
+
+TEST_P(RecorridoCarga, TheShownCurrentGivesTheSameRowsWalkedAgainAndReopened) {
+    const CargaTecleada& c = GetParam();
+    ratonReal = true;
+    const auto filas = [] {
+        QStringList r;
+        auto* t = Control<QTableWidget>(QStringLiteral("mfgSecciones"));
+        for (int f = 0; t && f < t->rowCount(); ++f) {
+            QStringList fila;
+            for (int col = 1; col < t->columnCount(); ++col)
+                fila << (t->item(f, col) ? t->item(f, col)->text() : QString());
+            r << fila.join(QLatin1Char('|'));
+        }
+        return r;
+    };
+    const QString k05 = QStringLiteral("frmBTPantalla05");
+    const QString k08 = QStringLiteral("frmBTPantalla08");
+    // Inside a building, on a single-phase network, in plastic conduit.
+    mdi->mnuBajaCompleto_Click();
+    Procesar_Borrados();
+    ASSERT_EQ(Nombre_Actual(), k03);
+    Opcion("Option1", 2);
+    Opcion("Option2", 1);
+    ASSERT_TRUE(Siguiente(kCond));
+    ASSERT_TRUE(Siguiente(k05));
+    Opcion("Option1", 0);
+    ASSERT_TRUE(Siguiente(k08));
+    Opcion("Option1", 1);
+    ASSERT_TRUE(Siguiente(k14));
+    Cable(QStringLiteral("VNL750"));
+    ASSERT_TRUE(Siguiente(k16));
+    // 220 V; a network of 1 kA three-phase and 0,5 kA single-phase
+    // short-circuit current, so the short circuit asks for no more than 6 mm2.
+    Alimentacion(3);
+    Control<QComboBox>(QStringLiteral("Combo2"))->setEditText(QStringLiteral("1,00"));
+    Control<QComboBox>(QStringLiteral("Combo3"))->setEditText(QStringLiteral("0,50"));
+    ASSERT_TRUE(Siguiente(k17));
+    Opcion("Option1", c.magnitud);
+    Control<QLineEdit>(QStringLiteral("Text1"))->setText(QStringLiteral("95"));
+    Control<QLineEdit>(QString::fromLatin1(c.caja))->setText(QString::fromLatin1(c.valor));
+    EXPECT_EQ(Control<QLineEdit>(QStringLiteral("Text2"))->text(), QStringLiteral("11,96"));
+    ASSERT_TRUE(Siguiente(k19));
+    Condiciones(QStringLiteral("60"));
+    ASSERT_EQ(Nombre_Actual(), k25);
+    const QStringList primero = filas();
+    const QStringList seis = primero.filter(QRegularExpression(QStringLiteral("^6\\|")));
+    ASSERT_EQ(seis.size(), 1) << primero.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(seis[0].section(QLatin1Char('|'), 1, 1), QStringLiteral("11,96"));
+    EXPECT_EQ(seis[0].section(QLatin1Char('|'), 3, 3), QStringLiteral("2,57618"));
+
+    ASSERT_TRUE(Anterior(k19));
+    ASSERT_TRUE(Anterior(k17));
+    ASSERT_TRUE(Siguiente(k19));
+    ASSERT_TRUE(Siguiente_Condiciones());
+    EXPECT_EQ(filas(), primero) << "after Anterior and Siguiente";
+
+    ASSERT_TRUE(Siguiente(kPrecios));
+    ASSERT_TRUE(Siguiente(k26));
+    ASSERT_TRUE(Siguiente(k27));
+    Guardar_Y_Salir(QStringLiteral("Tablero"));
+    Reabrir();
+    for (const QString& n : {kCond, k05, k08, k14, k16, k17, k19}) ASSERT_TRUE(Siguiente(n));
+    ASSERT_TRUE(Siguiente_Condiciones());
+    EXPECT_EQ(filas(), primero) << "reopened";
+}
+
+INSTANTIATE_TEST_SUITE_P(LoadTypedAs, RecorridoCarga,
+                         ::testing::Values(CargaTecleada{"ActivePower", 1, "Text3", "2500"},
+                                           CargaTecleada{"ReactivePower", 2, "Text4", "821,7"},
+                                           CargaTecleada{"ApparentPower", 3, "Text5", "2631,6"}),
+                         [](const ::testing::TestParamInfo<CargaTecleada>& i) { return std::string(i.param.nombre); });
 
 }  // namespace

@@ -86,9 +86,10 @@ TEST_F(CargaBT, UnaPotenciaTecleadaDaLaCorrientePrimero) {
         std::int32_t origen;
         const char* corriente;
     } casos[] = {
-        {1, "5594,36", {"FP", "P", "Calc_I", "Calc_Q", "Calc_S"}, P_POTENCIAACTIVA, "10,00"},
-        {2, "3467,07", {"FP", "Q", "Calc_I", "Calc_P", "Calc_S"}, Q_POTENCIAREACTIVA, "10,00"},
-        {3, "6581,6", {"FP", "S", "Calc_I", "Calc_P", "Calc_Q"}, S_POTENCIAAPARENTE, "10,00"},
+        // Last, the engine is given the current as the box shows it.
+        {1, "5594,36", {"FP", "P", "Calc_I", "Calc_Q", "Calc_S", "I"}, P_POTENCIAACTIVA, "10,00"},
+        {2, "3467,07", {"FP", "Q", "Calc_I", "Calc_P", "Calc_S", "I"}, Q_POTENCIAREACTIVA, "10,00"},
+        {3, "6581,6", {"FP", "S", "Calc_I", "Calc_P", "Calc_Q", "I"}, S_POTENCIAAPARENTE, "10,00"},
     };
     Abrir();
     for (const Caso& c : casos) {
@@ -121,10 +122,14 @@ TEST_F(CargaBT, CambiarElFactorDePotenciaRecalcula) {
     const QString antes = T(2)->text();
     motor->llamadas.clear();
     T(1)->setText(QStringLiteral("50"));
-    EXPECT_EQ(motor->Nombres(), (std::vector<std::string>{"FP", "P", "Calc_I", "Calc_Q", "Calc_S"}));
+    EXPECT_EQ(motor->Nombres(), (std::vector<std::string>{"FP", "P", "Calc_I", "Calc_Q", "Calc_S", "I"}));
     EXPECT_EQ(motor->Valores("FP"), std::vector<double>{50});
     EXPECT_NE(T(2)->text(), antes);
-    EXPECT_EQ(T(2)->text(), QStringLiteral("30,39"));  // 10000 / (1.732 * 380 * 0.5)
+    // 10000 / (1.732 x 380 x 0.5) = 30,3891 A: the engine and the
+    // calculation keep the current as shown.
+    EXPECT_EQ(T(2)->text(), QStringLiteral("30,39"));
+    EXPECT_EQ(motor->Valores("I"), std::vector<double>{static_cast<double>(30.39f)});
+    EXPECT_EQ(Calculos::BT().dblCorrienteBT, 30.39);
 }
 
 TEST_F(CargaBT, LasEscriturasEnCajasDerivadasNoRecalculan) {

@@ -3,7 +3,9 @@
 // the remarks and the routes.
 #include <QHeaderView>
 
+#include "AppTestSupport.h"
 #include "CalcInterface.h"
+#include "Database.h"
 #include "test_lvmecanica_comun.h"
 
 namespace {
@@ -171,40 +173,77 @@ TEST_F(Resultados, AFailedCalculationIsShownAndLeavesTheHeadersOnly) {
 }
 
 TEST_F(Resultados, MissingDataRowsOrNoEngineShowNoFigures) {
+    enum class Motor { Grabador, CatalogoEditado, Ninguno };
     struct Caso {
         const char* nombre;
-        bool motor;
+        Motor motor;
         std::string error;
         std::string observaciones;
-        size_t mensajes;
+        QStringList mensajes;  // every message shown, in order
     };
     const Caso casos[] = {
-        {"zone without states", true,
-         "No existen los cinco estados climáticos de la zona indicada en la base de datos.", "", 1},
-        {"no rows, no error", true, "", "obs", 0},
-        {"no engine", false, "", "", 0},
+        {"zone without states",
+         Motor::Grabador,
+         "No existen los cinco estados climáticos de la zona indicada en la base de datos.",
+         "",
+         {QStringLiteral("No existen los cinco estados climáticos de la zona indicada en la base de datos.")}},
+        {"no rows, no error", Motor::Grabador, "", "obs", {}},
+        {"no engine", Motor::Ninguno, "", "", {}},
+        // Zone A's state 3 made colder than its state 2: the critical span
+        // VACR = 839 sqrt(5.52E-4 (TEM3 - TEM2) / (M3 - 1)) is the square root
+        // of a negative number, a run-time error the engine announces itself
+        // (its notification, then code 1002): the screen says nothing more.
+        {"state 3 colder than state 2",
+         Motor::CatalogoEditado,
+         "",
+         "",
+         {QStringLiteral("Ha ocurrido el siguiente Error:\r\"Llamada a procedimiento o argumento no válidos\".")}},
     };
     for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
         g.mensajes.clear();
-        if (c.motor) {
+        std::unique_ptr<testsupport::CarpetaTemporal> catalogo;
+        if (c.motor == Motor::Grabador) {
             MotorGrabador* m = Motor_Grabador();
             m->error = c.error;
             m->observaciones = c.observaciones;
             if (!c.error.empty()) m->filas.assign(8, {1.0f, 1.0f, 1.0f});
+        } else if (c.motor == Motor::CatalogoEditado) {
+            // The engine reads the catalogue beside its library: a program
+            // folder with a copy of both.
+            catalogo = std::make_unique<testsupport::CarpetaTemporal>(
+                std::initializer_list<const char*>{"Cables.db", "libCALCTARVIX2.so", "componentes.lst"});
+            tdb::Connection cn;
+            ASSERT_TRUE(cn.open(catalogo->path() / "Cables.db", tdb::OpenMode::ReadWrite));
+            ASSERT_TRUE(cn.execute("UPDATE ZONAS SET Temperatura = -20 WHERE Zona_Id = 'A' AND Estado = 3"));
+            cn.close();
+            const auto componentes = tcom::componentFolder();
+            tcom::setComponentFolder(catalogo->path());
+            const bool creado = General::Nuevo_Motor_BT();
+            tcom::setComponentFolder(componentes);
+            ASSERT_TRUE(creado);
+            _Cls_Calc* m = Calculos::objCalculoBT.get();
+            // A 40 m span, level supports, 25 mm2 without lighting conductors,
+            // zone A, 475 kg, 30 degrees.
+            m->put_VANO(40);
+            m->put_HSQP(0);
+            m->put_SEN_CM(25);
+            m->put_ALUM(0);
+            m->put_ZONA(1);
+            m->put_TIRO(475);
+            m->put_ALFA(30);
         } else {
             Calculos::objCalculoBT.reset();
         }
         General::BT().strDireccionBT = General::kAvanzar;
         asistente::Mostrar(kResultado);
-        ASSERT_EQ(g.mensajes.size(), c.mensajes) << c.nombre;
-        if (c.mensajes) {
-            EXPECT_EQ(g.mensajes[0].texto, QString::fromStdString(c.error));
-        }
-        for (const char* n : {"mfgResultados", "mfgTendidos", "mfgOtros"})
-            EXPECT_EQ(Grilla(n)->rowCount(), 0) << c.nombre;
-        EXPECT_EQ(Control<QLabel>(QStringLiteral("lblObservaciones"))->text(), QString()) << c.nombre;
+        EXPECT_EQ(g.textos(), c.mensajes);
+        for (const msg::Mensaje& mensaje : g.mensajes) EXPECT_EQ(mensaje.icono, msg::Icono::Critico);
+        for (const char* n : {"mfgResultados", "mfgTendidos", "mfgOtros"}) EXPECT_EQ(Grilla(n)->rowCount(), 0) << n;
+        EXPECT_EQ(Control<QLabel>(QStringLiteral("lblObservaciones"))->text(), QString());
         for (PantallaAsistente* p : asistente::Cargadas(Formularios::Nivel::BT)) asistente::Descargar(p);
         Procesar_Borrados();
+        Calculos::objCalculoBT.reset();
     }
 }
 

@@ -323,7 +323,8 @@ TEST_F(LvResultado, CajaDePrecioAlEntrarYAlSalir) {
         const char* alEntrar;
         const char* alSalir;
     };
-    for (const Caso& caso : {Caso{"12,5", "12,50", "12,50"}, Caso{"", "", "0,00"}, Caso{"7", "7,00", "7,00"}}) {
+    // An emptied box stays empty on leaving: Actualizar then asks for a price.
+    for (const Caso& caso : {Caso{"12,5", "12,50", "12,50"}, Caso{"", "", ""}, Caso{"7", "7,00", "7,00"}}) {
         SCOPED_TRACE(caso.texto);
         texto->setText(QString::fromLatin1(caso.texto));
         EXPECT_EQ(foco(QEvent::FocusIn), QString::fromLatin1(caso.alEntrar));

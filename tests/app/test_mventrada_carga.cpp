@@ -137,9 +137,10 @@ TEST_F(CargaMT, TypingAPowerComputesTheCurrentFirst) {
         const char* propiedad;
         std::vector<std::string> orden;
         const char* origen;
-    } casos[] = {{1, "Text3", "P", {"FP", "P", "Calc_I", "Calc_Q", "Calc_S"}, "4"},
-                 {2, "Text4", "Q", {"FP", "Q", "Calc_I", "Calc_P", "Calc_S"}, "3"},
-                 {3, "Text5", "S", {"FP", "S", "Calc_I", "Calc_Q", "Calc_P"}, "2"}};
+    } casos[] = {// Last, the engine is given the current as the box shows it.
+                 {1, "Text3", "P", {"FP", "P", "Calc_I", "Calc_Q", "Calc_S", "I"}, "4"},
+                 {2, "Text4", "Q", {"FP", "Q", "Calc_I", "Calc_P", "Calc_S", "I"}, "3"},
+                 {3, "Text5", "S", {"FP", "S", "Calc_I", "Calc_Q", "Calc_P", "I"}, "2"}};
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caja);
         Opcion("Option1", caso.opcion);
@@ -150,7 +151,8 @@ TEST_F(CargaMT, TypingAPowerComputesTheCurrentFirst) {
         EXPECT_EQ(m->Ultimo("Calc_I"), std::string(caso.origen) + ",1");
         // The current with mask "###0.00", the powers with "######0.00".
         EXPECT_TRUE(Texto_De("Text2").contains(QRegularExpression(QStringLiteral("^\\d+,\\d\\d$"))));
-        EXPECT_NEAR(Calculos::MT().dblCorrienteMT, Leer(Texto_De("Text2")), 0.005);
+        EXPECT_EQ(Calculos::MT().dblCorrienteMT, Leer(Texto_De("Text2")));
+        EXPECT_EQ(m->Ultimo("I"), mvt::Texto(static_cast<float>(Leer(Texto_De("Text2")))));
     }
     // From the apparent power: the current is S / (1.732 U).
     EXPECT_NEAR(Leer(Texto_De("Text2")), 1000000 / (kRaiz3 * kTension), 0.01);
@@ -164,13 +166,13 @@ TEST_F(CargaMT, ANewPowerFactorRecomputesFromTheTypedMagnitude) {
     const double antes = Leer(Texto_De("Text2"));
     MotorGrabador* m = Motor_Limpio();
     Escribir("Text1", QStringLiteral("50"));
-    EXPECT_EQ(m->Miembros(), (std::vector<std::string>{"FP", "P", "Calc_I", "Calc_Q", "Calc_S"}));
+    EXPECT_EQ(m->Miembros(), (std::vector<std::string>{"FP", "P", "Calc_I", "Calc_Q", "Calc_S", "I"}));
     EXPECT_EQ(m->Ultimo("FP"), "50");
     EXPECT_NEAR(Leer(Texto_De("Text2")), antes * 85 / 50, 0.02);
     // An empty power factor sends none and still recomputes.
     m->Olvidar();
     Escribir("Text1", QString());
-    EXPECT_EQ(m->Miembros(), (std::vector<std::string>{"P", "Calc_I", "Calc_Q", "Calc_S"}));
+    EXPECT_EQ(m->Miembros(), (std::vector<std::string>{"P", "Calc_I", "Calc_Q", "Calc_S", "I"}));
 }
 
 TEST_F(CargaMT, ChoosingAnotherMagnitudeKeepsItsValueAndEmptiesTheOthers) {

@@ -278,10 +278,15 @@ TEST_F(Precios, PriceFieldIsFormattedOnEnteringAndLeaving) {
     QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
     QApplication::sendEvent(precio, &entra);
     EXPECT_EQ(precio->text(), "1,30");
+    // An emptied box stays empty, so Actualizar asks for a price instead of
+    // writing 0; a blank one becomes empty.
     precio->setText("");
     QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(precio, &sale);
-    EXPECT_EQ(precio->text(), "0,00");
+    EXPECT_EQ(precio->text(), "");
+    precio->setText("  ");
+    QApplication::sendEvent(precio, &sale);
+    EXPECT_EQ(precio->text(), "");
     precio->setText("7,5");
     QApplication::sendEvent(precio, &sale);
     EXPECT_EQ(precio->text(), "7,50");

@@ -1,0 +1,271 @@
+// Every price box that writes the cable catalogue, driven as a user drives
+// it: the box given the focus by a click, its text replaced by typing (or by
+// the context menu's Paste, for what the keys refuse), then a click on
+// Actualizar, which takes the focus from the box on the way. An emptied,
+// blank or non-numeric box asks for a price and writes nothing (an empty
+// price is no price of 0); a typed price goes to every catalogue row of the
+// cable and section. The rows are read back from the catalogue file.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTableWidget>
+#include <QTest>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "AppTestSupport.h"
+#include "CalcInterface.h"
+#include "Calculos.h"
+#include "Database.h"
+#include "Formularios.h"
+#include "General.h"
+#include "Mensajes.h"
+#include "NullCalc.h"
+#include "asistente.h"
+#include "frmprecioscables.h"
+#include "mdimoltrentarvix2.h"
+#include "pantallaasistente.h"
+#include "test_foco_comun.h"
+#include "test_projects_comun.h"
+
+namespace {
+
+// An engine whose section calculation gives one row, the ideal section.
+class UnaSeccion : public NullCalc {
+public:
+    explicit UnaSeccion(float seccion) : seccion_(seccion) {}
+    std::string get_ResultadoSeccion() const override { return "Intensidad"; }
+    std::int16_t get_LengthCollection() const override { return 1; }
+    float get_ItemCollectionSecciones(std::int16_t i, std::int32_t v) override {
+        return i == 1 && v == IT_SECCION_CE ? seccion_ : 0;
+    }
+    float get_SeccionIdeal() const override { return seccion_; }
+
+private:
+    float seccion_;
+};
+
+const QString kPedidoSeccion =
+    QStringLiteral("Ingrese un precio para la sección seleccionada en el campo Precio sección.");
+const QString kPedidoCable = QStringLiteral("Ingrese el precio por metro del cable.");
+
+// A price box of the program: where it is, which catalogue rows it writes and
+// how it asks for a price.
+struct Caja {
+    const char* nombre;
+    enum class Ventana { Paso, Lista } ventana;
+    Formularios::Nivel nivel;
+    const char* pantalla;  // the wizard step (Paso)
+    const char* cable;
+    float seccion;
+    QString pedido;  // the message of an empty box
+};
+
+void PrintTo(const Caja& c, std::ostream* os) {
+    *os << c.nombre;
+}
+
+// What is put into the box and what must follow.
+struct Texto {
+    const char* nombre;
+    QString texto;
+    bool tecleado;                  // typed; otherwise pasted from the context menu
+    QString alSalir;                // the box's text once the focus has left it
+    std::optional<double> escrito;  // the price written, or nothing written
+};
+
+using Filas = std::vector<std::optional<double>>;
+
+// Counts the times a move between the fields of the window takes the focus
+// from a box (the main window giving the focus elsewhere does not count).
+class Salidas : public QObject {
+public:
+    explicit Salidas(QWidget* caja) : caja_(caja) { caja->installEventFilter(this); }
+    ~Salidas() override {
+        if (caja_) caja_->removeEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason) ++n;
+        return false;
+    }
+    int n = 0;
+
+private:
+    QPointer<QWidget> caja_;
+};
+
+class CajasDePrecio : public ::testing::TestWithParam<Caja> {
+protected:
+    void SetUp() override {
+        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Argentina));
+        General::strSeparadorDecimal = General::Obtener_Separador_Decimal();
+        Limpiar();
+        mdi = new MdiMoltrenTarvix2;
+        mdi->resize(1280, 900);
+        mdi->show();
+    }
+
+    void TearDown() override {
+        Cerrar();
+        delete mdi;
+        foco::Procesar();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Limpiar();
+        QLocale::setDefault(QLocale::c());
+        General::strSeparadorDecimal = General::Obtener_Separador_Decimal();
+    }
+
+    static void Limpiar() {
+        pt::LimpiarEstado();
+        for (auto nivel : {Formularios::Nivel::BT, Formularios::Nivel::MT})
+            for (const QString& n : Formularios::Nombres_Pantallas(nivel)) asistente::Objeto_Pantalla(n) = {};
+    }
+
+    void Cerrar() {
+        for (auto nivel : {Formularios::Nivel::BT, Formularios::Nivel::MT})
+            for (PantallaAsistente* p : asistente::Cargadas(nivel)) asistente::Descargar(p);
+        delete FrmPreciosCables::Instancia();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Opens the box's window with the box's cable and section chosen;
+    // returns the window.
+    QWidget* Abrir(const Caja& c) {
+        if (c.ventana == Caja::Ventana::Lista) {
+            mdi->Menu(QStringLiteral("mnuLista"))->trigger();
+            QWidget* w = FrmPreciosCables::Instancia();
+            if (w) Elegir_Fila(w, c);
+            return w;
+        }
+        const bool bt = c.nivel == Formularios::Nivel::BT;
+        auto motor = std::make_shared<UnaSeccion>(c.seccion);
+        if (bt) {
+            Calculos::BT().strCableBT = QString::fromLatin1(c.cable);
+            Calculos::objCalculoBT = motor;
+            General::BT().strDireccionBT = General::kAvanzar;
+        } else {
+            Calculos::MT().strCableMT = QString::fromLatin1(c.cable);
+            Calculos::objCalculoMT = motor;
+            General::MT().strDireccionMT = General::kAvanzar;
+        }
+        PantallaAsistente* p = asistente::Mostrar(QString::fromLatin1(c.pantalla));
+        // The prices steps list every section of the cable: the user clicks
+        // the one to price.
+        if (p && p->findChild<QTableWidget*>(QStringLiteral("mfgPreciosCables"))) Elegir_Fila(p, c);
+        return p;
+    }
+
+    // A click on the price list's line of the cable and section.
+    static void Elegir_Fila(QWidget* w, const Caja& c) {
+        auto* g = w->findChild<QTableWidget*>(QStringLiteral("mfgPreciosCables"));
+        ASSERT_NE(g, nullptr);
+        const QString seccion = General::Texto_Numero(c.seccion);
+        for (int f = 0; f < g->rowCount(); ++f) {
+            if (g->item(f, 1)->text() != QLatin1String(c.cable) || g->item(f, 3)->text() != seccion) continue;
+            g->scrollToItem(g->item(f, 1));
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, g->visualItemRect(g->item(f, 1)).center());
+            ASSERT_EQ(g->currentRow(), f);
+            return;
+        }
+        FAIL() << "no line of " << c.cable << " " << seccion.toStdString();
+    }
+
+    // The price of every catalogue row of the cable and section (nothing
+    // for a Null price), read from the file.
+    Filas Precios_En_Catalogo(const Caja& c) const {
+        Filas r;
+        tdb::Connection cn;
+        EXPECT_TRUE(cn.open(tmp.path() / "Cables.db", tdb::OpenMode::ReadOnly));
+        tdb::Recordset rs;
+        EXPECT_TRUE(cn.query("SELECT PrXM FROM CORRIENTES_ADMISIBLES_NEW WHERE IdCable = ? AND IdSeccion = ?",
+                             {tdb::Value(std::string(c.cable)), tdb::Value(static_cast<double>(c.seccion))}, rs));
+        for (; !rs.eof(); rs.moveNext()) {
+            const tdb::Value v = rs.get("PrXM");
+            r.push_back(v.isNull() ? std::nullopt : std::optional<double>(v.toDouble()));
+        }
+        return r;
+    }
+
+    testsupport::CarpetaTemporal tmp{"Cables.db"};
+    msg::Grabador g;
+    MdiMoltrenTarvix2* mdi = nullptr;
+};
+
+TEST_P(CajasDePrecio, AnEmptiedBoxAsksForAPriceAndOnlyAPriceIsWritten) {
+    const Caja& c = GetParam();
+    const Texto textos[] = {
+        {"emptied", QString(), true, QString(), std::nullopt},
+        {"blanks", QStringLiteral("   "), false, QString(), std::nullopt},
+        {"letters", QStringLiteral("abc"), false, QStringLiteral("abc"), std::nullopt},
+        // A price typed with the locale's separator, as the catalogue keeps it.
+        {"price", QStringLiteral("23,45"), true, QStringLiteral("23,45"), 23.45},
+    };
+    const Filas antes = Precios_En_Catalogo(c);
+    ASSERT_FALSE(antes.empty()) << "the shipped catalogue has rows of " << c.cable;
+    ASSERT_NE(antes[0], std::optional<double>(23.45)) << "the typed price must be a change";
+    for (const Texto& t : textos) {
+        SCOPED_TRACE(t.nombre);
+        g.mensajes.clear();
+        QWidget* w = Abrir(c);
+        ASSERT_NE(w, nullptr);
+        auto* precio = w->findChild<QLineEdit*>(QStringLiteral("Text1"));
+        auto* actualizar = w->findChild<QAbstractButton*>(QStringLiteral("imgActualizar"));
+        ASSERT_NE(precio, nullptr);
+        ASSERT_NE(actualizar, nullptr);
+        ASSERT_TRUE(g.mensajes.empty()) << g.mensajes[0].texto.toStdString();
+        ASSERT_FALSE(precio->text().isEmpty()) << "the box shows the stored price";
+
+        // Into the box by a click: its whole text is selected.
+        foco::Dar_Foco(precio, foco::Via::Clic);
+        ASSERT_TRUE(precio->hasFocus());
+        ASSERT_EQ(precio->selectedText(), precio->text());
+        if (t.tecleado) {
+            QTest::keyClick(precio, Qt::Key_Backspace);
+            foco::Escribir(t.texto);
+        } else {
+            QGuiApplication::clipboard()->setText(t.texto);
+            precio->paste();
+        }
+        ASSERT_EQ(precio->text(), t.texto);
+
+        Salidas salidas(precio);
+        QTest::mouseClick(actualizar, Qt::LeftButton);
+        foco::Procesar();
+        EXPECT_EQ(salidas.n, 1) << "the click on Actualizar takes the focus from the box";
+        const Filas despues = Precios_En_Catalogo(c);
+        if (t.escrito) {
+            EXPECT_TRUE(g.mensajes.empty()) << g.mensajes[0].texto.toStdString();
+            EXPECT_EQ(despues, Filas(antes.size(), t.escrito));
+        } else {
+            EXPECT_EQ(precio->text(), t.alSalir);
+            ASSERT_EQ(g.mensajes.size(), 1u);
+            EXPECT_EQ(g.mensajes[0].texto, c.pedido);
+            EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Critico);
+            EXPECT_EQ(despues, antes);
+        }
+        Cerrar();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryBox, CajasDePrecio,
+                         ::testing::Values(Caja{"LvSectionResult", Caja::Ventana::Paso, Formularios::Nivel::BT,
+                                                "frmBTPantalla25", "KLDQ4C", 50, kPedidoSeccion},
+                                           Caja{"LvPricesStep", Caja::Ventana::Paso, Formularios::Nivel::BT,
+                                                "frmBTPantallaPreciosCables", "KLDQ4C", 1.5f, kPedidoCable},
+                                           Caja{"MvSectionResult", Caja::Ventana::Paso, Formularios::Nivel::MT,
+                                                "frmMTPantallaCalculoSeccion", "BR13CI", 70, kPedidoSeccion},
+                                           Caja{"MvPricesStep", Caja::Ventana::Paso, Formularios::Nivel::MT,
+                                                "frmMTPantalla12", "BR13CI", 70, kPedidoCable},
+                                           Caja{"PriceList", Caja::Ventana::Lista, Formularios::Nivel::BT, nullptr,
+                                                "KLDQ4C", 50, kPedidoCable}),
+                         [](const ::testing::TestParamInfo<Caja>& i) { return std::string(i.param.nombre); });
+
+}  // namespace
