@@ -61,7 +61,8 @@ struct Cls_Calc::VanoMecanico {
     }
     // Left-hand term N of the equation at temperature t.
     float terminoIzquierdo(double t) const {
-        return rt::toSingle(static_cast<double>(TIR0) - rt::divide(kElastica * vano2 * cuadrado(pcaBase), cuadrado(TIR0)) +
+        return rt::toSingle(static_cast<double>(TIR0) -
+                            rt::divide(kElastica * vano2 * cuadrado(pcaBase), cuadrado(TIR0)) +
                             kDilatacion * (static_cast<double>(temBase) - t));
     }
     float resolver(float N, float M, const std::string& nombre, std::string& traza) const {
@@ -178,8 +179,8 @@ void Cls_Calc::CargasYEstadoBase(VanoMecanico& v, tdb::Recordset& rsCable) {
     v.PMAN3 = rt::toSingle(kHielo * MAN3 * (static_cast<double>(DIAP) + MAN3));
     if (traza) {
         b += std::string("Carga por Unidad de Longitud por Manguito de Hielo para el Estado 3") + kCR;
-        b += "PMAN(3) = 0.0029 * MAN(3) * (DIAP + MAN(3) --> MAN(3) = " + numberText(MAN3) + " PMAN(3)  " + numberText(v.PMAN3) +
-             kCR;
+        b += "PMAN(3) = 0.0029 * MAN(3) * (DIAP + MAN(3) --> MAN(3) = " + numberText(MAN3) + " PMAN(3)  " +
+             numberText(v.PMAN3) + kCR;
     }
     const float M3 = rt::toSingle(1.0 + cuadrado(rt::divide(v.PVIE3, v.PUNIC)));
     if (traza) {
@@ -190,8 +191,8 @@ void Cls_Calc::CargasYEstadoBase(VanoMecanico& v, tdb::Recordset& rsCable) {
     // Critical span and base state.
     const float TEM2 = v.estado(2, "Temperatura");
     const float TEM3 = v.estado(3, "Temperatura");
-    const float VACR = rt::toSingle(
-        839.0 * rt::squareRoot(rt::divide(5.52E-4 * (static_cast<double>(TEM3) - TEM2), static_cast<double>(M3) - 1.0)));
+    const float VACR = rt::toSingle(839.0 * rt::squareRoot(rt::divide(5.52E-4 * (static_cast<double>(TEM3) - TEM2),
+                                                                      static_cast<double>(M3) - 1.0)));
     if (traza) {
         b += std::string("Calcula el Vano Crítico") + kCR;
         b += "VACR = 839 * RaízCuadrada(5.52E-4 * (TEM(3) - TEM(2)) / (M3 - 1)) --> TEM(2) = " + numberText(TEM2) +
@@ -210,8 +211,8 @@ void Cls_Calc::CargasYEstadoBase(VanoMecanico& v, tdb::Recordset& rsCable) {
     if (traza) {
         b += "Carga por Unidad de Longitud por acción del Viento para el Estado 0 según Estado adoptado (" + sb + ")" +
              kCR;
-        b += "PVIE(" + sb + ") = 4.5E-6 * VIE(" + sb + ") ^ 2 * DIAP --> VIE(0) = " + numberText(VIE0) + " DIAP =  " +
-             numberText(DIAP) + " PVIE(0) = " + numberText(PVIE0) + kCR;
+        b += "PVIE(" + sb + ") = 4.5E-6 * VIE(" + sb + ") ^ 2 * DIAP --> VIE(0) = " + numberText(VIE0) +
+             " DIAP =  " + numberText(DIAP) + " PVIE(0) = " + numberText(PVIE0) + kCR;
     }
     const float MAN0 = v.estado(base, "Espesor_Manguito");
     const float PMAN0 = rt::toSingle(kHielo * MAN0 * (static_cast<double>(DIAP) + MAN0));
@@ -230,8 +231,8 @@ void Cls_Calc::CargasYEstadoBase(VanoMecanico& v, tdb::Recordset& rsCable) {
     }
     v.VANOT = rt::toSingle(rt::squareRoot(v.vano2 + cuadrado(HSQP)));
     if (traza)
-        b += "VANOT = RaízCuadrada((VANO ^ 2) + (HSQP ^ 2)) --> VANO = " + numberText(VANO) + " HSQP = " + numberText(HSQP) +
-             " VANOT = " + numberText(v.VANOT) + kCR;
+        b += "VANOT = RaízCuadrada((VANO ^ 2) + (HSQP ^ 2)) --> VANO = " + numberText(VANO) +
+             " HSQP = " + numberText(HSQP) + " VANOT = " + numberText(v.VANOT) + kCR;
 
     // The pull of the base state is the desired pull.
     v.TIR0 = static_cast<float>(TIRO);
@@ -256,18 +257,18 @@ float Cls_Calc::CargaEstado(const VanoMecanico& v, int n) {
         const float PCA =
             rt::toSingle(rt::squareRoot(cuadrado(static_cast<double>(v.PUNIC) + v.PMAN3) + cuadrado(v.PVIE3)));
         if (traza)
-            b += "PCA(" + sn + ") = RaízCuadrada(((PUNIC + PMAN(3)) ^ 2) + (PVIE(3) ^ 2)) --> PCA(" + sn + ") = " +
-                 numberText(PCA) + kCR;
+            b += "PCA(" + sn + ") = RaízCuadrada(((PUNIC + PMAN(3)) ^ 2) + (PVIE(3) ^ 2)) --> PCA(" + sn +
+                 ") = " + numberText(PCA) + kCR;
         return PCA;
     }
     const float VIE = v.estado(n, "Velocidad_Viento");
     const float PVIE = rt::toSingle(kViento * cuadrado(VIE) * v.DIAP);
     const float PCA = rt::toSingle(rt::squareRoot(cuadrado(v.PUNIC) + cuadrado(PVIE)));
     if (traza) {
-        b += "PVIE(" + sn + ") = 4.5E-6 * (VIE(" + sn + ") ^ 2) * DIAP --> VIE(" + sn + ") = " + numberText(VIE) + " PVIE(" +
-             sn + ") = " + numberText(PVIE) + kCR;
-        b += "PCA(" + sn + ") = RaízCuadrada((PUNIC ^ 2) + PVIE(" + sn + ") ^ 2)) --> PCA(" + sn + ") = " + numberText(PCA) +
-             kCR;
+        b += "PVIE(" + sn + ") = 4.5E-6 * (VIE(" + sn + ") ^ 2) * DIAP --> VIE(" + sn + ") = " + numberText(VIE) +
+             " PVIE(" + sn + ") = " + numberText(PVIE) + kCR;
+        b += "PCA(" + sn + ") = RaízCuadrada((PUNIC ^ 2) + PVIE(" + sn + ") ^ 2)) --> PCA(" + sn +
+             ") = " + numberText(PCA) + kCR;
     }
     return PCA;
 }
@@ -288,7 +289,8 @@ void Cls_Calc::EstadosClimaticos(VanoMecanico& v) {
             v.PCA[n] = CargaEstado(v, n);
             const float M = rt::toSingle(kElastica * v.vano2 * cuadrado(v.PCA[n]));
             if (traza)
-                b += "M(" + sn + ") = 12535 * (VANO ^2) * (PCA(" + sn + ") ^ 2) --> M(" + sn + ") = " + numberText(M) + kCR;
+                b += "M(" + sn + ") = 12535 * (VANO ^2) * (PCA(" + sn + ") ^ 2) --> M(" + sn + ") = " + numberText(M) +
+                     kCR;
             v.TEM[n] = v.estado(n, "Temperatura");
             const float N = v.terminoIzquierdo(v.TEM[n]);
             if (traza) {
@@ -343,7 +345,9 @@ void Cls_Calc::TablaTendido(VanoMecanico& v) {
         }
         const float TY = v.resolver(NY, MY, "TY", b);
         v.tendido[j] = rt::toSingle(rt::divide(cuadrado(v.VANOT) * v.PUNIC, 8.0 * TY));
-        if (traza) b += "FLE" + tt + "º = (PUNIC * (VANOT ^ 2)) / (8 * TY) --> FLE" + tt + " = " + numberText(v.tendido[j]) + kCR;
+        if (traza)
+            b += "FLE" + tt + "º = (PUNIC * (VANOT ^ 2)) / (8 * TY) --> FLE" + tt + " = " + numberText(v.tendido[j]) +
+                 kCR;
     }
 }
 

@@ -35,8 +35,7 @@ double raizFisica(double n, double m, double piso) {
 // One solution: the equation, its starting pull and the trace it writes.
 class Solucion {
 public:
-    Solucion(float tiroBase, float N, float M, const std::string& nombre, const TextoNumero& numero,
-             std::string& traza)
+    Solucion(float tiroBase, float N, float M, const std::string& nombre, const TextoNumero& numero, std::string& traza)
         : T0_(tiroBase),
           N_(N),
           M_(M),
@@ -50,8 +49,8 @@ public:
         float T = T0_;
         float Y = valorY(T);
         if (numero_)
-            traza_ += "?? " + numero_(Y) + " = " + numero_(Z_) + " --> Resultado: " + (Y == Z_ ? "Verdadero" : "Falso") +
-                      kCR;
+            traza_ +=
+                "?? " + numero_(Y) + " = " + numero_(Z_) + " --> Resultado: " + (Y == Z_ ? "Verdadero" : "Falso") + kCR;
         marca_ = traza_.size();
         sube_ = Y < Z_;
         if (pasosUnitarios(T) && static_cast<double>(T) > piso_) {
@@ -83,8 +82,9 @@ private:
             T = siguiente;
             const float Y = valorY(T);
             if (numero_)
-                traza_ += nombre_ + " = " + nombre_ + (sube_ ? " + 1 --> " : " - 1 --> ") + nombre_ + " = " + numero_(T) +
-                          kCR + "?? " + numero_(Y) + (sube_ ? " > " : " < ") + numero_(Z_) + " --> Resultado:";
+                traza_ += nombre_ + " = " + nombre_ + (sube_ ? " + 1 --> " : " - 1 --> ") + nombre_ + " = " +
+                          numero_(T) + kCR + "?? " + numero_(Y) + (sube_ ? " > " : " < ") + numero_(Z_) +
+                          " --> Resultado:";
             if (sube_ ? Y >= Z_ : Y < Z_) return true;
         }
     }

@@ -33,7 +33,7 @@ using TextoNumero = std::function<std::string(float)>;
 // Returns the pull. When `numero` is given, the trace lines of the solution
 // are appended to `traza`, the pull named `nombre` in them ("TIR(3)", "TY");
 // the lines written before a run-time error stay in `traza`.
-float resolverCambioDeEstado(float tiroBase, float N, float M, const std::string& nombre,
-                             const TextoNumero& numero, std::string& traza);
+float resolverCambioDeEstado(float tiroBase, float N, float M, const std::string& nombre, const TextoNumero& numero,
+                             std::string& traza);
 
 }  // namespace mecanica

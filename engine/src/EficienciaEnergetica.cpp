@@ -184,8 +184,8 @@ bool Cls_Calc::FilaEficiencia(const tdb::Recordset& rs, float FCAT, std::int16_t
         strBloqueDebug += "RCFC = R * FCAT * LCON / 1000 --> R = " + numberText(R) + " FCAT = " + numberText(FCAT) +
                           " LCON = " + numberText(LCON) + " RCFC = " + numberText(RCFC) + kCR;
         if (cuatroHilos)
-            strBloqueDebug += "RCNC = RN * FCAT * LCON / 1000 --> RN = " + numberText(RN) + " RCNC = " +
-                              numberText(RCNC) + kCR;
+            strBloqueDebug +=
+                "RCNC = RN * FCAT * LCON / 1000 --> RN = " + numberText(RN) + " RCNC = " + numberText(RCNC) + kCR;
     }
 
     const float ENEFM = EnergiaPerdidas(RCFC, RCNC, inar);
@@ -196,15 +196,15 @@ bool Cls_Calc::FilaEficiencia(const tdb::Recordset& rs, float FCAT, std::int16_t
     fila.push_back(COST);
     fila.push_back(COSEN);
     if (DebugFile)
-        strBloqueDebug += "COSEN = ENEFM * COKWH / 12 --> ENEFM = " + numberText(ENEFM) + " COKWH = " +
-                          numberText(COKWH) + " COSEN = " + numberText(COSEN) + kCR;
+        strBloqueDebug += "COSEN = ENEFM * COKWH / 12 --> ENEFM = " + numberText(ENEFM) +
+                          " COKWH = " + numberText(COKWH) + " COSEN = " + numberText(COSEN) + kCR;
     return true;
 }
 
 // The resistance of `conductores` conductors in parallel, with its trace line
 // when there are two or more.
 float Cls_Calc::ResistenciaParaleloTrazada(double resistencia, std::int16_t conductores, const char* antes,
-                                            const char* despues) {
+                                           const char* despues) {
     const float R = rt::toSingle(resistenciaParalelo(resistencia, conductores));
     if (DebugFile && conductores >= 2)
         strBloqueDebug += antes + numberText(conductores) + despues + " --> Resistencia = " + numberText(resistencia) +
@@ -274,23 +274,21 @@ float Cls_Calc::CostoMaterial(const tdb::Recordset& rs) {
     if (unCable) {
         COST = rt::toSingle(cosuf * lcon);
         if (DebugFile)
-            strBloqueDebug += "COST = COSUF * LCON --> COSUF = " + numberText(COSUF) + " LCON = " + numberText(LCON) +
-                              kCR;
+            strBloqueDebug +=
+                "COST = COSUF * LCON --> COSUF = " + numberText(COSUF) + " LCON = " + numberText(LCON) + kCR;
         return COST;
     }
-    const std::string detalle = "COSUF = " + numberText(COSUF) + " NSCL = " + numberText(NCSL) +
-                                " LCON = " + numberText(LCON) + " COST = ";
+    const std::string detalle =
+        "COSUF = " + numberText(COSUF) + " NSCL = " + numberText(NCSL) + " LCON = " + numberText(LCON) + " COST = ";
     switch (Alimentacion) {
         case CA2C:
         case CC2C:
             COST = rt::toSingle(rt::multiply(2.0 * cosuf * ncsl, lcon));
-            if (DebugFile)
-                strBloqueDebug += "COST = 2 * COSUF * NSCL * LCON --> " + detalle + numberText(COST) + kCR;
+            if (DebugFile) strBloqueDebug += "COST = 2 * COSUF * NSCL * LCON --> " + detalle + numberText(COST) + kCR;
             break;
         case CA3C:
             COST = rt::toSingle(rt::multiply(3.0 * cosuf * ncsl, lcon));
-            if (DebugFile)
-                strBloqueDebug += "COST = 3 * COSUF * NSCL * LCON --> " + detalle + numberText(COST) + kCR;
+            if (DebugFile) strBloqueDebug += "COST = 3 * COSUF * NSCL * LCON --> " + detalle + numberText(COST) + kCR;
             break;
         case CA4C: {
             // The neutral is priced with the phase row.
