@@ -79,20 +79,20 @@ class Row(dict):
     where = "?"
 
 
-def number(row, column):
-    """The number in a column of a reference row: a missing or unreadable value stops the script."""
+def cell(row, column, convert, what):
+    """A column of a reference row through `convert`: a missing or unreadable value stops the script."""
     try:
-        return float(row[column])
+        return convert(row[column])
     except (KeyError, TypeError, ValueError):
-        fail(f"{getattr(row, 'where', '?')}: no number in column {column} ({row.get(column)!r})")
+        fail(f"{getattr(row, 'where', '?')}: no {what} in column {column} ({row.get(column)!r})")
+
+
+def number(row, column):
+    return cell(row, column, float, "number")
 
 
 def whole(row, column):
-    """The whole number in a column of a reference row, as number() does."""
-    try:
-        return int(row[column])
-    except (KeyError, TypeError, ValueError):
-        fail(f"{getattr(row, 'where', '?')}: no whole number in column {column} ({row.get(column)!r})")
+    return cell(row, column, int, "whole number")
 
 
 def need(table, key, what):
