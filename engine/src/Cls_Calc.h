@@ -417,4 +417,29 @@ private:
     // Calculation 4.1: R at the conductor temperature the design current
     // gives on the current row, with its trace lines.
     float ResistenciaEnTemperatura(float R);
+
+    // ===================== energy efficiency and overhead-line mechanics =====================
+    // The trace block of either method (BloqueTraza.cpp): the block starts
+    // with its heading (without trace the accumulated trace is emptied); at
+    // its end the block and the closing heading go to the trace and the file.
+    void AbrirBloqueTraza(const char* titulo);
+    void CerrarBloqueTraza(const char* titulo);
+    // Steps of CalcularEficienciaEnergetica (EficienciaEnergetica.cpp). The
+    // queries return false when the method goes to its end.
+    bool FactorTemperaturaEficiencia(tdb::Recordset& rs, float& FCAT);
+    bool ConsultarSeccionesEficiencia(tdb::Recordset& rs);
+    bool FilaEficiencia(const tdb::Recordset& rs, float FCAT, std::int16_t inar);  // false: code 1010
+    float ResistenciaParaleloTrazada(double resistencia, std::int16_t conductores, const char* antes,
+                                     const char* despues);
+    float EnergiaPerdidas(float RCFC, float RCNC, std::int16_t inar);
+    float CostoMaterial(const tdb::Recordset& rs);
+    // Steps of CaculoMecanico (CalculoMecanico.cpp) on the working values of
+    // one span; the change of state itself is CambioDeEstado.h.
+    struct VanoMecanico;
+    bool ConsultarZonaYCable(tdb::Recordset& rsZona, tdb::Recordset& rsCable);
+    void CargasYEstadoBase(VanoMecanico& v, tdb::Recordset& rsCable);
+    float CargaEstado(const VanoMecanico& v, int n);
+    void EstadosClimaticos(VanoMecanico& v);  // the five states, re-based while one pulls above TIRO
+    void TablaTendido(VanoMecanico& v);
+    void SoporteRetencion(const VanoMecanico& v);  // TSOP and RIEN
 };

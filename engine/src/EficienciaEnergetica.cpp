@@ -9,6 +9,7 @@
 #include <cctype>
 
 #include "Cls_Calc.h"
+#include "LoteConsultas.h"
 
 namespace {
 
@@ -29,18 +30,17 @@ double resistenciaParalelo(double resistencia, std::int16_t conductores) {
     return rt::divide(1.0, static_cast<double>(conductores) * rt::divide(1.0, resistencia));
 }
 
+// Resistance of one conductor path over the whole line, in ohm: the parallel
+// conductors are already in the resistance.
+float resistenciaLinea(float FCAT, float R, float LCON) {
+    return rt::toSingle(static_cast<double>(FCAT) * static_cast<double>(R) * static_cast<double>(LCON) / 1000.0);
+}
+
 }  // namespace
 
 void Cls_Calc::CalcularEficienciaEnergetica() {
     ReiniciarResultados(false, 2);
-
-    strBloqueDebug.clear();
-    if (DebugFile) {
-        strBloqueDebug = "CALCULO EFICIENCIA ENERGETICA";
-        SubrayarTitulo(strBloqueDebug, 2);
-    } else {
-        strTextoDebug.clear();
-    }
+    AbrirBloqueTraza("CALCULO EFICIENCIA ENERGETICA");
 
     if (sngSeccionElegida == 0) {
         AsignarError(1000, std::string("No se ha realizado el cálculo eléctrico.") + kCR +
@@ -48,250 +48,31 @@ void Cls_Calc::CalcularEficienciaEnergetica() {
         return;
     }
 
-    // The queries of the calculation read one state of the catalogue.
-    struct Lote {
-        CableDatabase& db;
-        explicit Lote(CableDatabase& d) : db(d) { db.beginBatch(); }
-        ~Lote() { db.endBatch(); }
-    } lote(db_);
+    const LoteConsultas lote(db_);
     tdb::Recordset rsTemperatura;
     tdb::Recordset rsFilas;
     try {
-        do {
-            // Temperature factor of the conductors.
-            float FCAT = 1.0f;
-            SqlQuery sql;
-            const char* columna = "Factor_Ct";
-            if (TipoCalculo == SEC_215 || TipoCalculo == SEC_216) {
-                // Buried medium-voltage lines: the ground-temperature factor of
-                // the cable's insulation, looked up as the section calculation does.
-                columna = "FactorCt";
-                sql << "SELECT A.Factor_Ctt AS FactorCt "
-                    << "FROM (CORRECCION_POR_TEMPERATURA_TERRENO A INNER JOIN "
-                    << "CABLE_GRUPOS B ON A.Aislacion = B.Aislacion_Id) INNER JOIN "
-                    << "CABLES C ON B.Grupo_Id = C.Grupo_Id "
-                    << "WHERE C.Cable_Id = " << sqlText(Cable) << " AND "
-                    << "A.Temperatura = " << sqlNum(TTER);
-            } else {
-                // Calculation 21.1 takes the row 15 degrees above the given ambient.
-                const std::int16_t t = TipoCalculo == SEC_211 ? rt::toInt16(static_cast<double>(TAMB) + 15.0) : TAMB;
-                sql << "SELECT Factor_Ct "
-                    << "FROM CORRECCION_POR_TEMPERATURA "
-                    << "WHERE Instalacion_Id = " << sqlText(CodigoInstalacion()) << " AND "
-                    << "Temperatura = " << sqlNum(t);
-            }
-            if (DebugFile) strBloqueDebug += "Corrección por Temperatura - QueryDB --> " + sql.text() + kCR;
-            if (!AbrirRecordset(rsTemperatura, sql)) {
-                AsignarError(1001, "Ha ocurrido un error al acceder a la Base de Datos");
-                break;
-            }
-            if (rsTemperatura.recordCount() >= 1) {
-                rsTemperatura.moveFirst();
-                FCAT = rt::readSingle(rsTemperatura, columna);
-            }
-            rsTemperatura.close();
-            if (DebugFile) strBloqueDebug += "Factor Corrección Temperatura --> " + numberText(FCAT) + kCR;
-
-            // The chosen section and up to four larger ones.
-            SqlQuery sqlFilas;
-            sqlFilas << "SELECT TOP 5 A.IdSeccion AS Seccion_Id,"
-                     << "A.Neutro AS Seccion_Neutro,"
-                     << "Resistencia,"
-                     << "IIF(ISNULL(A.PrXM),0,PrXM) AS Precio_Seccion,"
-                     << "B.Grupo_Id,"
-                     << "B.Cable_Polos "
-                     << "FROM CORRIENTES_ADMISIBLES_NEW A INNER JOIN "
-                     << "CABLES B ON A.IdCable = B.Cable_Id "
-                     << "WHERE A.IdCable = " << sqlText(Cable) << " AND "
-                     << "A.IdInstalacion = " << sqlText(CodigoInstalacion()) << " AND "
-                     << "A.IdAlimentacion = " << sqlText(CodigoAlimentacion()) << " AND "
-                     << "RIGHT(A.IdUtilizacion,1) = " << LetraUtilizacion() << " AND "
-                     << "A.IdFormaAgr = " << sqlNum(Disposicion) << " AND "
-                     << "A.IdSeccion >= " << sqlSingle(sngSeccionElegida) << " "
-                     << "ORDER BY A.IdSeccion";
-            if (DebugFile) strBloqueDebug += "Búsqueda Secciones - QueryDB --> " + sqlFilas.text() + kCR;
-            if (!AbrirRecordset(rsFilas, sqlFilas)) {
-                AsignarError(1001, "Ha ocurrido un error al acceder a la Base de Datos");
-                break;
-            }
-            const long filas = rsFilas.recordCount();
-            if (filas < 1) {
-                rsFilas.close();
-                break;
-            }
-
-            const bool cuatroHilos = Alimentacion == CA4C;
+        float FCAT = 1.0f;
+        if (FactorTemperaturaEficiencia(rsTemperatura, FCAT) && ConsultarSeccionesEficiencia(rsFilas)) {
             std::int16_t inar = 0;
-            if (cuatroHilos) {
+            if (Alimentacion == CA4C) {
                 if (DebugFile) strBloqueDebug += std::string("Alimentación CA4C - Calculo INAR") + kCR;
                 inar = CalcularINAR(strBloqueDebug);
             }
-
             bool completo = true;
-            for (long k = 0; k < filas; ++k) {
+            const long filas = rsFilas.recordCount();
+            for (long k = 0; k < filas && completo; ++k) {
                 if (k == 0)
                     rsFilas.moveFirst();
                 else
                     rsFilas.moveNext();
-
-                Fila& fila = AgregarFila(objEficienciaEnergetica);
-                const float sen = rt::readSingle(rsFilas, "Seccion_Id");
-                fila.push_back(sen);
-                const float senn = rt::readSingle(rsFilas, "Seccion_Neutro");
-                fila.push_back(senn);
-                if (DebugFile) {
-                    strBloqueDebug += "Eficiencia Energética Sección " + numberText(sen) + kCR;
-                    strBloqueDebug += "Sección Neutro --> " + numberText(senn) + kCR;
-                }
-
-                // Phase resistance term.
-                const double resistencia = rt::readDouble(rsFilas, "Resistencia");
-                const float R = rt::toSingle(resistenciaParalelo(resistencia, NCSL));
-                if (DebugFile && NCSL >= 2)
-                    strBloqueDebug += "Resistencia Modificada por " + numberText(NCSL) +
-                                      " Subconductores --> Resistencia = " + numberText(resistencia) + " 1/R = 1 / (" +
-                                      numberText(NCSL) + " * (1 / " + numberText(resistencia) +
-                                      ")) = " + numberText(R) + kCR;
-                // Resistance of one phase over the whole line, in ohm: the
-                // parallel conductors are already in R.
-                const float RCFC =
-                    rt::toSingle(static_cast<double>(FCAT) * static_cast<double>(R) * static_cast<double>(LCON) / 1000.0);
-
-                // Neutral resistance term: the neutral is resisted with the phase row.
-                float RCNC = 0;
-                float RN = 0;
-                if (cuatroHilos) {
-                    if (senn == 0) {
-                        AsignarError(1010,
-                                     "La Sección " + numberText(sen) + " no tiene una Sección de Neutro mayor a cero");
-                        completo = false;
-                        break;
-                    }
-                    RN = rt::toSingle(resistenciaParalelo(resistencia, NCSN));
-                    if (DebugFile && NCSN >= 2)
-                        strBloqueDebug += "Resistencia Neutro Modificada por " + numberText(NCSN) +
-                                          " Subconductores Neutro --> Resistencia = " + numberText(resistencia) +
-                                          " 1/R = 1 / (" + numberText(NCSN) + " * (1 / " + numberText(resistencia) +
-                                          ")) = " + numberText(RN) + kCR;
-                    RCNC = rt::toSingle(static_cast<double>(FCAT) * static_cast<double>(RN) *
-                                        static_cast<double>(LCON) / 1000.0);
-                }
-                if (DebugFile) {
-                    strBloqueDebug += "RCFC = R * FCAT * LCON / 1000 --> R = " + numberText(R) +
-                                      " FCAT = " + numberText(FCAT) + " LCON = " + numberText(LCON) +
-                                      " RCFC = " + numberText(RCFC) + kCR;
-                    if (cuatroHilos)
-                        strBloqueDebug += "RCNC = RN * FCAT * LCON / 1000 --> RN = " + numberText(RN) +
-                                          " RCNC = " + numberText(RCNC) + kCR;
-                }
-
-                // Loss energy of a year in kWh: the loaded conductors' I^2 R in
-                // W, times the hours of use, times the load factor given in
-                // percent.
-                const double tutim = TUTIM;
-                const double carga = FCAR / 100.0;
-                float ENEFM = 0;
-                int factor = 0;
-                float corriente = IEAR;
-                switch (Alimentacion) {
-                    case CA2C:
-                        factor = 2;
-                        break;
-                    case CA3C:
-                    case CA4C:
-                        factor = 3;
-                        break;
-                    case CC2C:
-                        factor = 2;
-                        corriente = I;
-                        break;
-                    default:
-                        break;
-                }
-                if (factor != 0) {
-                    const double c = corriente;
-                    ENEFM =
-                        rt::toSingle(rt::multiply(c * c * factor * static_cast<double>(RCFC) * tutim, carga) / 1000.0);
-                    if (DebugFile) {
-                        const bool continua = Alimentacion == CC2C;
-                        strBloqueDebug += "ENEMF = " + std::to_string(factor) + " * RCFC * " +
-                                          (continua ? "I" : "IEAR") + " ^ 2 * TUTIM * (FCAR / 100) / 1000 --> " +
-                                          (continua ? "i = " + numberText(I) : "IEAR = " + numberText(IEAR)) +
-                                          " TUTIM = " + numberText(TUTIM) + " FCAR = " + numberText(FCAR) +
-                                          " ENEMF = " + numberText(ENEFM) + kCR;
-                    }
-                }
-                if (cuatroHilos) {
-                    const double in = inar;
-                    const float ENENM =
-                        rt::toSingle(rt::multiply(in * in * static_cast<double>(RCNC) * tutim, carga) / 1000.0);
-                    ENEFM = rt::toSingle(static_cast<double>(ENEFM) + static_cast<double>(ENENM));
-                    if (DebugFile)
-                        strBloqueDebug += "ENENM = RCNC * INAR ^ 2 * TUTIM * (FCAR / 100) / 1000 --> " + numberText(ENENM) +
-                                          " ** ENEFM = ENEFM + ENENM --> " + numberText(ENEFM) + kCR;
-                }
-
-                // Material cost of the whole line.
-                const float COSUF = rt::readSingle(rsFilas, "Precio_Seccion");
-                const double cosuf = COSUF;
-                const double lcon = LCON;
-                const double ncsl = NCSL;
-                const double ncsn = NCSN;
-                float COST = 0;
-                const bool unCable = rt::readDouble(rsFilas, "Cable_Polos") > 1 ||
-                                     igualSinMayusculas(rt::readText(rsFilas, "Grupo_Id"), "PRE");
-                if (unCable) {
-                    COST = rt::toSingle(cosuf * lcon);
-                    if (DebugFile)
-                        strBloqueDebug += "COST = COSUF * LCON --> COSUF = " + numberText(COSUF) +
-                                          " LCON = " + numberText(LCON) + kCR;
-                } else {
-                    std::string detalle = "COSUF = " + numberText(COSUF) + " NSCL = " + numberText(NCSL) +
-                                          " LCON = " + numberText(LCON) + " COST = ";
-                    switch (Alimentacion) {
-                        case CA2C:
-                        case CC2C:
-                            COST = rt::toSingle(rt::multiply(2.0 * cosuf * ncsl, lcon));
-                            if (DebugFile)
-                                strBloqueDebug +=
-                                    "COST = 2 * COSUF * NSCL * LCON --> " + detalle + numberText(COST) + kCR;
-                            break;
-                        case CA3C:
-                            COST = rt::toSingle(rt::multiply(3.0 * cosuf * ncsl, lcon));
-                            if (DebugFile)
-                                strBloqueDebug +=
-                                    "COST = 3 * COSUF * NSCL * LCON --> " + detalle + numberText(COST) + kCR;
-                            break;
-                        case CA4C: {
-                            // The neutral is priced with the phase row.
-                            const float COSUN = COSUF;
-                            COST = rt::toSingle(
-                                rt::multiply(3.0 * cosuf * ncsl + static_cast<double>(COSUN) * ncsn, lcon));
-                            if (DebugFile)
-                                strBloqueDebug +=
-                                    "COST = (3 * COSUF * NSCL + COSUN * NSCN) * LCON --> COSUN = " + numberText(COSUN) +
-                                    " NSCN = " + numberText(NCSN) + " " + detalle + numberText(COST) + kCR;
-                            break;
-                        }
-                        default:
-                            break;
-                    }
-                }
-
-                // Cost of the losses of one month.
-                const float COSEN = rt::toSingle(rt::multiply(ENEFM, COKWH) / 12.0);
-                fila.push_back(COST);
-                fila.push_back(COSEN);
-                if (DebugFile)
-                    strBloqueDebug += "COSEN = ENEFM * COKWH / 12 --> ENEFM = " + numberText(ENEFM) +
-                                      " COKWH = " + numberText(COKWH) + " COSEN = " + numberText(COSEN) + kCR;
+                completo = FilaEficiencia(rsFilas, FCAT, inar);
             }
             if (completo) {
                 bolFilasEficiencia = true;
                 Resultado = true;
             }
-            rsFilas.close();
-        } while (false);
+        }
     } catch (const RuntimeError& e) {
         FallaInesperada(e, objEficienciaEnergetica);
         bolFilasEficiencia = false;
@@ -302,11 +83,224 @@ void Cls_Calc::CalcularEficienciaEnergetica() {
     rsTemperatura.close();
     rsFilas.close();
 
-    if (DebugFile) {
-        strTextoDebug += strBloqueDebug + kCR;
-        strBloqueDebug = "FIN CALCULO EFICIENCIA ENERGETICA";
-        SubrayarTitulo(strBloqueDebug, 2);
-        strTextoDebug += strBloqueDebug + kCR;
-        EscribirArchivoDebug(strTextoDebug);
+    CerrarBloqueTraza("FIN CALCULO EFICIENCIA ENERGETICA");
+}
+
+// Temperature factor of the conductors, 1 when the table has no row. False,
+// with the error recorded, when the table cannot be read.
+bool Cls_Calc::FactorTemperaturaEficiencia(tdb::Recordset& rs, float& FCAT) {
+    SqlQuery sql;
+    const char* columna = "Factor_Ct";
+    if (TipoCalculo == SEC_215 || TipoCalculo == SEC_216) {
+        // Buried medium-voltage lines: the ground-temperature factor of the
+        // cable's insulation, looked up as the section calculation does.
+        columna = "FactorCt";
+        sql << "SELECT A.Factor_Ctt AS FactorCt "
+            << "FROM (CORRECCION_POR_TEMPERATURA_TERRENO A INNER JOIN "
+            << "CABLE_GRUPOS B ON A.Aislacion = B.Aislacion_Id) INNER JOIN "
+            << "CABLES C ON B.Grupo_Id = C.Grupo_Id "
+            << "WHERE C.Cable_Id = " << sqlText(Cable) << " AND "
+            << "A.Temperatura = " << sqlNum(TTER);
+    } else {
+        // Calculation 21.1 takes the row 15 degrees above the given ambient.
+        const std::int16_t t = TipoCalculo == SEC_211 ? rt::toInt16(static_cast<double>(TAMB) + 15.0) : TAMB;
+        sql << "SELECT Factor_Ct "
+            << "FROM CORRECCION_POR_TEMPERATURA "
+            << "WHERE Instalacion_Id = " << sqlText(CodigoInstalacion()) << " AND "
+            << "Temperatura = " << sqlNum(t);
     }
+    if (DebugFile) strBloqueDebug += "Corrección por Temperatura - QueryDB --> " + sql.text() + kCR;
+    if (!AbrirRecordset(rs, sql)) {
+        AsignarError(1001, "Ha ocurrido un error al acceder a la Base de Datos");
+        return false;
+    }
+    if (rs.recordCount() >= 1) {
+        rs.moveFirst();
+        FCAT = rt::readSingle(rs, columna);
+    }
+    rs.close();
+    if (DebugFile) strBloqueDebug += "Factor Corrección Temperatura --> " + numberText(FCAT) + kCR;
+    return true;
+}
+
+// The chosen section and up to four larger ones. False when they cannot be
+// read (the error recorded) or there is none.
+bool Cls_Calc::ConsultarSeccionesEficiencia(tdb::Recordset& rs) {
+    SqlQuery sql;
+    sql << "SELECT TOP 5 A.IdSeccion AS Seccion_Id,"
+        << "A.Neutro AS Seccion_Neutro,"
+        << "Resistencia,"
+        << "IIF(ISNULL(A.PrXM),0,PrXM) AS Precio_Seccion,"
+        << "B.Grupo_Id,"
+        << "B.Cable_Polos "
+        << "FROM CORRIENTES_ADMISIBLES_NEW A INNER JOIN "
+        << "CABLES B ON A.IdCable = B.Cable_Id "
+        << "WHERE A.IdCable = " << sqlText(Cable) << " AND "
+        << "A.IdInstalacion = " << sqlText(CodigoInstalacion()) << " AND "
+        << "A.IdAlimentacion = " << sqlText(CodigoAlimentacion()) << " AND "
+        << "RIGHT(A.IdUtilizacion,1) = " << LetraUtilizacion() << " AND "
+        << "A.IdFormaAgr = " << sqlNum(Disposicion) << " AND "
+        << "A.IdSeccion >= " << sqlSingle(sngSeccionElegida) << " "
+        << "ORDER BY A.IdSeccion";
+    if (DebugFile) strBloqueDebug += "Búsqueda Secciones - QueryDB --> " + sql.text() + kCR;
+    if (!AbrirRecordset(rs, sql)) {
+        AsignarError(1001, "Ha ocurrido un error al acceder a la Base de Datos");
+        return false;
+    }
+    return rs.recordCount() >= 1;
+}
+
+// The row of the current section: its section, neutral, material cost and
+// monthly loss cost. False, with code 1010, for a four-wire supply whose row
+// has no neutral section (the row keeps its two sections only).
+bool Cls_Calc::FilaEficiencia(const tdb::Recordset& rs, float FCAT, std::int16_t inar) {
+    Fila& fila = AgregarFila(objEficienciaEnergetica);
+    const float sen = rt::readSingle(rs, "Seccion_Id");
+    fila.push_back(sen);
+    const float senn = rt::readSingle(rs, "Seccion_Neutro");
+    fila.push_back(senn);
+    if (DebugFile) {
+        strBloqueDebug += "Eficiencia Energética Sección " + numberText(sen) + kCR;
+        strBloqueDebug += "Sección Neutro --> " + numberText(senn) + kCR;
+    }
+
+    // Resistance terms of phase and neutral: the neutral is resisted with the phase row.
+    const bool cuatroHilos = Alimentacion == CA4C;
+    const double resistencia = rt::readDouble(rs, "Resistencia");
+    const float R = ResistenciaParaleloTrazada(resistencia, NCSL, "Resistencia Modificada por ", " Subconductores");
+    const float RCFC = resistenciaLinea(FCAT, R, LCON);
+    float RCNC = 0;
+    float RN = 0;
+    if (cuatroHilos) {
+        if (senn == 0) {
+            AsignarError(1010, "La Sección " + numberText(sen) + " no tiene una Sección de Neutro mayor a cero");
+            return false;
+        }
+        RN = ResistenciaParaleloTrazada(resistencia, NCSN, "Resistencia Neutro Modificada por ",
+                                        " Subconductores Neutro");
+        RCNC = resistenciaLinea(FCAT, RN, LCON);
+    }
+    if (DebugFile) {
+        strBloqueDebug += "RCFC = R * FCAT * LCON / 1000 --> R = " + numberText(R) + " FCAT = " + numberText(FCAT) +
+                          " LCON = " + numberText(LCON) + " RCFC = " + numberText(RCFC) + kCR;
+        if (cuatroHilos)
+            strBloqueDebug +=
+                "RCNC = RN * FCAT * LCON / 1000 --> RN = " + numberText(RN) + " RCNC = " + numberText(RCNC) + kCR;
+    }
+
+    const float ENEFM = EnergiaPerdidas(RCFC, RCNC, inar);
+    const float COST = CostoMaterial(rs);
+
+    // Cost of the losses of one month.
+    const float COSEN = rt::toSingle(rt::multiply(ENEFM, COKWH) / 12.0);
+    fila.push_back(COST);
+    fila.push_back(COSEN);
+    if (DebugFile)
+        strBloqueDebug += "COSEN = ENEFM * COKWH / 12 --> ENEFM = " + numberText(ENEFM) +
+                          " COKWH = " + numberText(COKWH) + " COSEN = " + numberText(COSEN) + kCR;
+    return true;
+}
+
+// The resistance of `conductores` conductors in parallel, with its trace line
+// when there are two or more.
+float Cls_Calc::ResistenciaParaleloTrazada(double resistencia, std::int16_t conductores, const char* antes,
+                                           const char* despues) {
+    const float R = rt::toSingle(resistenciaParalelo(resistencia, conductores));
+    if (DebugFile && conductores >= 2)
+        strBloqueDebug += antes + numberText(conductores) + despues + " --> Resistencia = " + numberText(resistencia) +
+                          " 1/R = 1 / (" + numberText(conductores) + " * (1 / " + numberText(resistencia) +
+                          ")) = " + numberText(R) + kCR;
+    return R;
+}
+
+// Loss energy of a year in kWh: the loaded conductors' I^2 R in W, times the
+// hours of use, times the load factor given in percent; a four-wire supply
+// adds its neutral's.
+float Cls_Calc::EnergiaPerdidas(float RCFC, float RCNC, std::int16_t inar) {
+    const double tutim = TUTIM;
+    const double carga = FCAR / 100.0;
+    float ENEFM = 0;
+    int factor = 0;
+    float corriente = IEAR;
+    switch (Alimentacion) {
+        case CA2C:
+            factor = 2;
+            break;
+        case CA3C:
+        case CA4C:
+            factor = 3;
+            break;
+        case CC2C:
+            factor = 2;
+            corriente = I;
+            break;
+        default:
+            break;
+    }
+    if (factor != 0) {
+        const double c = corriente;
+        ENEFM = rt::toSingle(rt::multiply(c * c * factor * static_cast<double>(RCFC) * tutim, carga) / 1000.0);
+        if (DebugFile) {
+            const bool continua = Alimentacion == CC2C;
+            strBloqueDebug += "ENEMF = " + std::to_string(factor) + " * RCFC * " + (continua ? "I" : "IEAR") +
+                              " ^ 2 * TUTIM * (FCAR / 100) / 1000 --> " +
+                              (continua ? "i = " + numberText(I) : "IEAR = " + numberText(IEAR)) +
+                              " TUTIM = " + numberText(TUTIM) + " FCAR = " + numberText(FCAR) +
+                              " ENEMF = " + numberText(ENEFM) + kCR;
+        }
+    }
+    if (Alimentacion == CA4C) {
+        const double in = inar;
+        const float ENENM = rt::toSingle(rt::multiply(in * in * static_cast<double>(RCNC) * tutim, carga) / 1000.0);
+        ENEFM = rt::toSingle(static_cast<double>(ENEFM) + static_cast<double>(ENENM));
+        if (DebugFile)
+            strBloqueDebug += "ENENM = RCNC * INAR ^ 2 * TUTIM * (FCAR / 100) / 1000 --> " + numberText(ENENM) +
+                              " ** ENEFM = ENEFM + ENENM --> " + numberText(ENEFM) + kCR;
+    }
+    return ENEFM;
+}
+
+// Material cost of the whole line for the current row: one cable (multi-core
+// or pre-assembled) or a conductor per phase and neutral.
+float Cls_Calc::CostoMaterial(const tdb::Recordset& rs) {
+    const float COSUF = rt::readSingle(rs, "Precio_Seccion");
+    const double cosuf = COSUF;
+    const double lcon = LCON;
+    const double ncsl = NCSL;
+    const double ncsn = NCSN;
+    float COST = 0;
+    const bool unCable =
+        rt::readDouble(rs, "Cable_Polos") > 1 || igualSinMayusculas(rt::readText(rs, "Grupo_Id"), "PRE");
+    if (unCable) {
+        COST = rt::toSingle(cosuf * lcon);
+        if (DebugFile)
+            strBloqueDebug +=
+                "COST = COSUF * LCON --> COSUF = " + numberText(COSUF) + " LCON = " + numberText(LCON) + kCR;
+        return COST;
+    }
+    const std::string detalle =
+        "COSUF = " + numberText(COSUF) + " NSCL = " + numberText(NCSL) + " LCON = " + numberText(LCON) + " COST = ";
+    switch (Alimentacion) {
+        case CA2C:
+        case CC2C:
+            COST = rt::toSingle(rt::multiply(2.0 * cosuf * ncsl, lcon));
+            if (DebugFile) strBloqueDebug += "COST = 2 * COSUF * NSCL * LCON --> " + detalle + numberText(COST) + kCR;
+            break;
+        case CA3C:
+            COST = rt::toSingle(rt::multiply(3.0 * cosuf * ncsl, lcon));
+            if (DebugFile) strBloqueDebug += "COST = 3 * COSUF * NSCL * LCON --> " + detalle + numberText(COST) + kCR;
+            break;
+        case CA4C: {
+            // The neutral is priced with the phase row.
+            const float COSUN = COSUF;
+            COST = rt::toSingle(rt::multiply(3.0 * cosuf * ncsl + static_cast<double>(COSUN) * ncsn, lcon));
+            if (DebugFile)
+                strBloqueDebug += "COST = (3 * COSUF * NSCL + COSUN * NSCN) * LCON --> COSUN = " + numberText(COSUN) +
+                                  " NSCN = " + numberText(NCSN) + " " + detalle + numberText(COST) + kCR;
+            break;
+        }
+        default:
+            break;
+    }
+    return COST;
 }

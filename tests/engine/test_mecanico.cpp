@@ -3,9 +3,12 @@
 // sags, retention pull and guy tension, failures and trace.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
+#include "CambioDeEstado.h"
+#include "CambioDeEstadoOraculo.h"
 #include "EngineFixture.h"
 
 namespace {
@@ -53,57 +56,10 @@ const std::string kRemarca =
         "normativa vigente para este tipo de conductor de aluminio (4,6 kg/mm2) para el estado medio anual.") +
     CR + "Deberá modificar el vano o el valor de tiro máximo esperado para el resto de los estados.";
 
-// --- the textbook change of state, solved independently -------------------------------
-//
-// A span a whose conductor has the tensile stiffness E S and the expansion
-// alpha E S passes from state 1 (pull T1, load w1 per metre, temperature t1)
-// to state 2 (load w2, temperature t2):
-//     T2^2 [T2 - T1 + a^2 w1^2 E S / (24 T1^2) + alpha E S (t2 - t1)] = a^2 w2^2 E S / 24
-// For the carrier, E S / 24 = 12535 kg and alpha E S = 6.92 kg/degC. The
-// physical pull is the one root above max(c, 0) (the bracket in square
-// brackets is T2 - c); it is found by bisection, in double precision.
-constexpr double kRigidez = 24 * 12535.0;
-constexpr double kDilatacion = 6.92;
-
-struct Raiz {
-    double raiz;  // the physical pull
-    double c;     // the pull below which the conductor would be slack
-};
-
-Raiz cambioDeEstado(double a, double T1, double w1, double t1, double w2, double t2) {
-    const double c = T1 - a * a * w1 * w1 * kRigidez / (24 * T1 * T1) - kDilatacion * (t2 - t1);
-    const double d = a * a * w2 * w2 * kRigidez / 24;
-    auto g = [&](double T) { return T * T * (T - c) - d; };
-    // g rises from -d to infinity above max(c, 0).
-    double lo = std::max(c, 0.0);
-    double hi = lo + 1;
-    while (g(hi) < 0) hi = lo + 2 * (hi - lo);
-    for (int i = 0; i < 200; ++i) {
-        const double m = (lo + hi) / 2;
-        (g(m) < 0 ? lo : hi) = m;
-    }
-    return {(lo + hi) / 2, c};
-}
-
-// The pull in whole kilograms from the desired pull T0 towards the root:
-// upwards the first whole step at or above the root, downwards the last one
-// below it. A step down that is not above max(c, 0) is no pull: the step
-// above it is taken.
-double pasoEntero(const Raiz& r, double T0) {
-    const double piso = std::max(r.c, 0.0);
-    if (r.raiz > T0) return T0 + std::ceil(r.raiz - T0);
-    const double abajo = T0 - std::floor(T0 - r.raiz) - 1;
-    return abajo > piso ? abajo : abajo + 1;
-}
-
-// A root at T0 itself (the base state's own equation) is solved exactly in
-// single precision or not far from it: the steps go one kilogram down, or
-// one up when rounding leaves the start just below the root; one down is no
-// pull when it is not above max(c, 0).
-bool pasoAceptable(const Raiz& r, double T0, double tiro) {
-    if (std::fabs(r.raiz - T0) > 1e-6 * T0) return tiro == pasoEntero(r, T0);
-    return tiro == T0 + 1 || tiro == (T0 - 1 > std::max(r.c, 0.0) ? T0 - 1 : T0);
-}
+using oraculo::cambioDeEstado;
+using oraculo::pasoAceptable;
+using oraculo::pasoEntero;
+using oraculo::Raiz;
 
 struct Vano {
     double vano, desnivel, tiro;
@@ -717,6 +673,83 @@ TEST_F(MecanicoTest, Traza) {
     c.put_DebugFile(NO);
     c.CaculoMecanico();
     EXPECT_EQ(c.get_TextoFileDebug(), "");
+}
+
+// --- the change-of-state solution on its own ------------------------------------------
+
+// The terms of the equation T^2 (T - N) = M in single precision, as the method
+// forms them for a state (load w, temperature t) from a base state (span a,
+// pull T0, load w0, temperature t0).
+struct Terminos {
+    float N, M;
+};
+
+Terminos terminos(double a, double T0, double w0, double t0, double w, double t) {
+    const double k = oraculo::kRigidez / 24;
+    return {static_cast<float>(T0 - k * a * a * w0 * w0 / (T0 * T0) + oraculo::kDilatacion * (t0 - t)),
+            static_cast<float>(k * a * a * w * w)};
+}
+
+// Every solution against the independent root of the same equation, in
+// whole kilograms from the base state's pull (oraculo::pasoEntero).
+TEST(CambioDeEstadoTest, ContraLaRaizIndependiente) {
+    struct Caso {
+        const char* que;
+        double T0;
+        Terminos e;
+    } casos[] = {
+        // Zone A, 40 m, 350 kg (UnaZonaYUnVano).
+        {"climbs: the windy state 3 from state 2 (root 427.6)", 350, terminos(40, 350, 0.735, -5, 1.5688, 10)},
+        {"descends: the hot state 1 from state 3 (root 150.24)", 350, terminos(40, 350, 1.5688, 10, 0.735, 50)},
+        {"the root at the start: one step down", 350, terminos(40, 350, 1.5688, 10, 1.5688, 10)},
+        // 25 mm2 bundle, 5 m, 475 kg (VanoCortoTiroAltoRaizFisica).
+        {"the step down would lie below c: the root 475 itself", 475, terminos(5, 475, 0.5141, -15, 0.5141, -15)},
+        {"the root less than a kilogram above c (440.46, c 440.03)", 475, terminos(5, 475, 0.5141, -15, 0.5141, -10)},
+        {"the start below N, on the false branch (N 784.2)", 100, terminos(5, 100, 0.5, 50, 0.5, -50)},
+        // Far outside the screen's ranges: beyond the bound of 100 000 steps.
+        {"a million kilograms below the root", -1000000, terminos(40, -1000000, 0.735, -5, 0.735, 50)},
+        {"a million kilograms above the root (T^3 = M, root 200.499)", 1000000, {0, 8060000}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.que);
+        std::string traza;
+        const float tiro =
+            mecanica::resolverCambioDeEstado(static_cast<float>(caso.T0), caso.e.N, caso.e.M, "T", nullptr, traza);
+        const oraculo::Raiz raiz = oraculo::raizFisica(caso.e.N, caso.e.M);
+        EXPECT_TRUE(pasoAceptable(raiz, caso.T0, tiro)) << tiro << ", raíz " << raiz.raiz << ", c " << raiz.c;
+        EXPECT_GT(tiro, std::max(raiz.c, 0.0));
+        EXPECT_EQ(traza, "");
+    }
+}
+
+// The trace lines of a solution, with the numbers written as whole kilograms.
+//   Unit steps: T0 350, N 350, M 160000 (Z = 400); Y(350) = 0, Y(351) = 351 * 1 = 351,
+//   Y(352) = 352 * sqrt(2) = 497.8 >= 400: two steps up, 352 (root 351.6).
+//   Bracketing: T0 303, N 300, M 45150 (Z = 212.49, root 300.4999); Y(303) = 524.8 >= Z, so the
+//   steps go down: 302 (Y 427.1), 301 (Y 301); 300 is not above N: the steps give way to the
+//   bracketing, whose line replaces theirs, and the pull is 301, the step above N.
+TEST(CambioDeEstadoTest, Traza) {
+    const mecanica::TextoNumero entero = [](float v) { return std::to_string(std::llround(v)); };
+    std::string traza = "antes" + std::string(1, CR);
+    EXPECT_EQ(mecanica::resolverCambioDeEstado(350, 350, 160000, "T", entero, traza), 352);
+    EXPECT_EQ(traza, std::string("antes") + CR + "?? 0 = 400 --> Resultado: Falso" + CR + "T = T + 1 --> T = 351" + CR +
+                         "?? 351 > 400 --> Resultado:Falso" + CR + "T = T + 1 --> T = 352" + CR +
+                         "?? 498 > 400 --> Resultado:Verdadero - Obtiene T = 352" + CR);
+
+    traza.clear();
+    EXPECT_EQ(mecanica::resolverCambioDeEstado(303, 300, 45150, "TY", entero, traza), 301);
+    EXPECT_EQ(traza, std::string("?? 525 = 212 --> Resultado: Falso") + CR +
+                         "Acota TY sobre la rama física (TY > 300) --> TY = 301" + CR +
+                         "?? 301 > 212 --> Resultado:Verdadero - Obtiene TY = 301" + CR);
+}
+
+// A term without a value has no root to find: a run-time error, never a pull.
+TEST(CambioDeEstadoTest, TerminoSinValor) {
+    std::string traza;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    EXPECT_THROW(mecanica::resolverCambioDeEstado(350, nan, 1e6f, "T", nullptr, traza), RuntimeError);
+    EXPECT_THROW(mecanica::resolverCambioDeEstado(350, 300, inf, "T", nullptr, traza), RuntimeError);
 }
 
 }  // namespace

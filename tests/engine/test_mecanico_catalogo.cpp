@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "CambioDeEstadoOraculo.h"
 #include "EngineFixture.h"
 
 namespace {
@@ -34,26 +35,6 @@ struct Haz {
     std::int16_t alumbrado;
     double peso, diametro;  // kg/km, mm
 };
-
-// Change of state of the carrier (E S / 24 = 12535 kg, alpha E S = 6.92
-// kg/degC) from pull T0, load w0 and temperature t0 to load w and
-// temperature t over a span a: T^2 (T - c) = d. Returns the physical root,
-// the one above max(c, 0), by bisection in double precision, and c.
-struct Raiz {
-    double raiz, c;
-};
-
-Raiz cambioDeEstado(double a, double T0, double w0, double t0, double w, double t) {
-    const double c = T0 - 12535.0 * a * a * w0 * w0 / (T0 * T0) - 6.92 * (t - t0);
-    const double d = 12535.0 * a * a * w * w;
-    double lo = std::max(c, 0.0);
-    double hi = lo + std::cbrt(d) + 1;
-    for (int i = 0; i < 80; ++i) {
-        const double m = (lo + hi) / 2;
-        (m * m * (m - c) < d ? lo : hi) = m;
-    }
-    return {(lo + hi) / 2, c};
-}
 
 class MecanicoCatalogoTest : public EngineTest {
 protected:
@@ -163,9 +144,8 @@ TEST_F(MecanicoCatalogoTest, NingunEstadoSuperaElTiroElegido) {
                         // pull is the physical root from it to the kilogram.
                         auto desde = [&](double w0, double t0) {
                             for (int n = 1; n <= 5; ++n) {
-                                const Raiz r =
-                                    cambioDeEstado(vano, tiro, w0, t0, w.estado[n],
-                                                   z.estados[static_cast<std::size_t>(n - 1)].tem);
+                                const oraculo::Raiz r = oraculo::cambioDeEstado(
+                                    vano, tiro, w0, t0, w.estado[n], z.estados[static_cast<std::size_t>(n - 1)].tem);
                                 if (!(tir[n] > std::max(r.c, 0.0)) || std::fabs(tir[n] - r.raiz) > 1 + 1e-6)
                                     return false;
                             }

@@ -10,17 +10,20 @@ regenerated files:
 --reference defaults to data/cables/reference (the public figures with their
 sources, reference/README.md; data/cables/README.md says what is taken from
 where). --out writes the row files into another folder instead of
-data/cables/rows, so that a check can compare them with the committed ones.
+data/cables/rows, so that a check can compare them with the committed ones; of
+the files already there it removes only row files an earlier run wrote.
 Every figure written here is either read from a reference file, computed from
 read figures by a rule stated in the README, or marked there as our proposal.
 The script checks the rows it writes (coverage of every screen route, one row
-per key, capacities non-decreasing in section) and stops on any violation.
+per key, capacities non-decreasing in section) and stops on any violation, as it
+does on a reference figure that is missing or not a number.
 """
 
 import argparse
 import csv
 import math
 import os
+import re
 import sys
 from collections import defaultdict
 
@@ -70,6 +73,36 @@ def sql_value(v):
 # ---------------------------------------------------------------------------
 
 
+class Row(dict):
+    """A row of a reference file; `where` names the file and line."""
+
+    where = "?"
+
+
+def cell(row, column, convert, what):
+    """A column of a reference row through `convert`: a missing or unreadable value stops the script."""
+    try:
+        return convert(row[column])
+    except (KeyError, TypeError, ValueError):
+        fail(f"{getattr(row, 'where', '?')}: no {what} in column {column} ({row.get(column)!r})")
+
+
+def number(row, column):
+    return cell(row, column, float, "number")
+
+
+def whole(row, column):
+    return cell(row, column, int, "whole number")
+
+
+def need(table, key, what):
+    """table[key]; a missing entry stops the script, naming what is missing."""
+    value = table.get(key)
+    if value is None:
+        fail(f"no reference figure for {what} {key}")
+    return value
+
+
 class Reference:
     def __init__(self, root):
         self.root = root
@@ -80,56 +113,59 @@ class Reference:
         for r in self.read(lv("capacity_iec60364_5_52.csv")):
             if r["amps"] == "":
                 continue
-            key = (r["method"], r["insulation"], r["conductor"], int(r["loaded_conductors"]), r["arrangement"])
-            self.cap.setdefault(key, {})[float(r["section_mm2"])] = (float(r["amps"]), r["table"])
+            key = (r["method"], r["insulation"], r["conductor"], whole(r, "loaded_conductors"), r["arrangement"])
+            self.cap.setdefault(key, {})[number(r, "section_mm2")] = (number(r, "amps"), r["table"])
         self.r20 = {}
         self.ratio = {}
         for r in self.read(lv("resistance_iec60228.csv")):
             if r["quantity"] == "r20_max":
-                self.r20[(int(r["conductor_class"]), r["conductor"], float(r["section_mm2"]))] = float(r["value"])
+                self.r20[(whole(r, "conductor_class"), r["conductor"], number(r, "section_mm2"))] = number(r, "value")
             elif r["quantity"].startswith("ratio_r_theta_over_r20_at_"):
                 t = int(r["quantity"].rsplit("_", 1)[1].rstrip("C"))
-                self.ratio[(r["conductor"], t)] = float(r["value"])
+                self.ratio[(r["conductor"], t)] = number(r, "value")
         self.x_lv = defaultdict(dict)
         for r in self.read(lv("reactance_lv.csv")):
             if r["section_mm2"] == "":
-                self.x_lv[(r["source"], r["cable_type"], r["arrangement"])][None] = float(r["x_ohm_km"])
+                self.x_lv[(r["source"], r["cable_type"], r["arrangement"])][None] = number(r, "x_ohm_km")
                 continue
             key = (r["source"], r["cable_type"], r["arrangement"], r["insulation"], r["conductor"])
-            self.x_lv[key][float(r["section_mm2"])] = float(r["x_ohm_km"])
+            self.x_lv[key][number(r, "section_mm2")] = number(r, "x_ohm_km")
         self.amb = defaultdict(dict)
         for r in self.read(lv("factor_ambient_air.csv")):
             if r["factor"] != "":
-                self.amb[r["insulation"]][int(r["ambient_c"])] = float(r["factor"])
+                self.amb[r["insulation"]][whole(r, "ambient_c")] = number(r, "factor")
         self.ground = defaultdict(dict)
         for r in self.read(lv("factor_ground_temp.csv")):
             if r["factor"] != "":
-                self.ground[r["insulation"]][int(r["ground_c"])] = float(r["factor"])
+                self.ground[r["insulation"]][whole(r, "ground_c")] = number(r, "factor")
         self.soil_lv = defaultdict(dict)
         for r in self.read(lv("factor_soil_resistivity.csv")):
-            self.soil_lv[r["method"]][float(r["resistivity_kmw"])] = float(r["factor"])
+            self.soil_lv[r["method"]][number(r, "resistivity_kmw")] = number(r, "factor")
         self.grp_air = defaultdict(dict)
         for r in self.read(lv("factor_grouping_air.csv")):
-            self.grp_air[int(r["item"])][int(r["circuits"])] = float(r["factor"])
+            self.grp_air[whole(r, "item")][whole(r, "circuits")] = number(r, "factor")
         self.grp_direct = defaultdict(dict)
         for r in self.read(lv("factor_grouping_buried_direct.csv")):
-            self.grp_direct[r["clearance"]][int(r["circuits"])] = float(r["factor"])
+            self.grp_direct[r["clearance"]][whole(r, "circuits")] = number(r, "factor")
         self.grp_ducts = defaultdict(lambda: defaultdict(dict))
         for r in self.read(lv("factor_grouping_buried_ducts.csv")):
-            self.grp_ducts[r["part"]][r["clearance"]][int(r["circuits_or_ducts"])] = float(r["factor"])
+            self.grp_ducts[r["part"]][r["clearance"]][whole(r, "circuits_or_ducts")] = number(r, "factor")
         self.k = {}
+        self.k_theta = {}
         for r in self.read(lv("k_factors.csv")):
             if r["role"] == "line":
-                self.k[(r["conductor"], r["insulation"], r["section_range_mm2"])] = int(r["k"])
+                self.k[(r["conductor"], r["insulation"], r["section_range_mm2"])] = whole(r, "k")
+                self.k_theta[(r["insulation"], r["section_range_mm2"])] = (whole(r, "theta_initial_c"),
+                                                                          whole(r, "theta_final_c"))
         # medium voltage
         self.cap_mv = defaultdict(dict)
         for r in self.read(mv("capacity_iec60502_2.csv")):
-            key = (r["iec_table"], r["conductor"], int(r["cores"]), r["armour"], r["installation"], r["formation"])
-            self.cap_mv[key][float(r["section_mm2"])] = float(r["current_A"])
+            key = (r["iec_table"], r["conductor"], whole(r, "cores"), r["armour"], r["installation"], r["formation"])
+            self.cap_mv[key][number(r, "section_mm2")] = number(r, "current_A")
         self.rx_mv = defaultdict(dict)
         for r in self.read(mv("resistance_reactance_mv.csv")):
             key = (r["conductor"], r["quantity"], r["formation"], r["voltage_class"])
-            self.rx_mv[key][float(r["section_mm2"])] = float(r["value_ohm_per_km"])
+            self.rx_mv[key][number(r, "section_mm2")] = number(r, "value_ohm_per_km")
         self.cf_mv = []
         for r in self.read(mv("correction_factors_iec60502_2.csv")):
             self.cf_mv.append(r)
@@ -139,18 +175,23 @@ class Reference:
         for r in self.cf_mv:
             if r["factor"] == "soil_resistivity":
                 table = r["iec_table"].split()[0]
-                self.soil_mv[table][float(r["key_value"])][float(r["key2_value"])] = float(r["factor_value"])
+                self.soil_mv[table][number(r, "key_value")][number(r, "key2_value")] = number(r, "factor_value")
         self.sun_rise = None
         for r in self.read(lv("solar_radiation.csv")):
             if r["parameter"] == "delta_ambient":
-                self.sun_rise = float(r["value"])
+                self.sun_rise = number(r, "value")
+        if self.sun_rise is None:
+            fail("lv/solar_radiation.csv: no delta_ambient row")
         self.k_mv = {}
         for r in self.read(mv("k_factors_mv.csv")):
-            self.k_mv[(r["conductor"], r["insulation"])] = float(r["k_A_sqrt_s_per_mm2"])
+            self.k_mv[(r["conductor"], r["insulation"])] = number(r, "k_A_sqrt_s_per_mm2")
         # overhead
         self.abc = defaultdict(dict)
+        self.abc_status = {}
         for r in self.read(oh("abc_cables.csv")):
-            self.abc[(r["item"], r["phase_section_mm2"], r["messenger_mm2"], r["lighting_cores_16mm2"])][r["property"]] = r["value"]
+            key = (r["item"], r["phase_section_mm2"], r["messenger_mm2"], r["lighting_cores_16mm2"])
+            self.abc[key][r["property"]] = r["value"]
+            self.abc_status[(key, r["property"])] = r["status"]
         self.climate = [r for r in self.read(oh("climate_states.csv")) if r["record"] == "proposal"]
         self.netsc = self.read(oh("network_short_circuit.csv"))
 
@@ -158,8 +199,21 @@ class Reference:
     def read(path):
         if not os.path.isfile(path):
             fail(f"reference file missing: {path}")
+        rows = []
         with open(path, newline="", encoding="utf-8") as f:
-            return list(csv.DictReader(f))
+            reader = csv.DictReader(f)
+            for r in reader:
+                row = Row(r)
+                row.where = f"{path}:{reader.line_num}"
+                rows.append(row)
+        return rows
+
+    def abc_value(self, key, prop):
+        """A figure of overhead/abc_cables.csv, as a number."""
+        try:
+            return float(self.abc.get(key, {}).get(prop, ""))
+        except ValueError:
+            fail(f"overhead/abc_cables.csv: no {prop} for {key}")
 
 
 # ---------------------------------------------------------------------------
@@ -341,7 +395,7 @@ class Catalogue:
         if kind == "abc":
             fig = {}
             for s in (25, 35, 50, 70, 95):
-                fig[float(s)] = float(ref.abc[("bundle", str(s), "54.6", "-")]["phase_current_rating"])
+                fig[float(s)] = ref.abc_value(("bundle", str(s), "54.6", "-"), "phase_current_rating")
             desc = "overhead/abc_cables.csv phase_current_rating (O1; bundle 3xS+54.6, air 30 C)"
             if n == 2:
                 desc += "; the three-phase rating for two loaded cores (our proposal, conservative)"
@@ -412,7 +466,7 @@ class Catalogue:
             # tabulated value is the resistance at 60 C.
             return sig(r20 * (228 + 60) / (228 + 20))
         theta = 70 if fam["ins"] == "PVC" else 90
-        return sig(r20 * ref.ratio[(cond, theta)])
+        return sig(r20 * need(ref.ratio, (cond, theta), "R(theta)/R20 of"))
 
     # -- reactance, ohm/km
     def reactance(self, fam, cores, cond, s):
@@ -447,7 +501,7 @@ class Catalogue:
     def price(self, fam, cores, cond, volts, s):
         """Indicative price per metre (README, "Prices")."""
         kind = fam["kind"]
-        density = 8.89 if cond == "Cu" else 2.70     # kg per km and mm2
+        density = DENSITY[cond]
         metal = 9.0 if cond == "Cu" else 2.5         # currency units per kg
         if kind == "abc":
             area = 3 * s + 54.6
@@ -463,6 +517,13 @@ class Catalogue:
         return round(metal_cost + base, 2)
 
 
+# Densities in kg per km and mm2 of section (= g/cm3): the conductor metals of
+# the price rule and of the 3x95 bundle's messenger, and the XLPE over it
+# (README, "Prices" and the bundle table). No reference file holds them.
+DENSITY = {"Cu": 8.89, "Al": 2.70}
+XLPE_DENSITY = 0.92
+
+
 # Every buried capacity of the catalogue is referred to one soil, the
 # 2.5 K.m/W of IEC 60364-5-52. IEC 60502-2 tabulates its buried ratings at
 # 1.5 K.m/W; they are stored multiplied by their own soil factor at 2.5 K.m/W
@@ -474,7 +535,7 @@ BURIED_SOIL_TABLE = {"E": "B.14", "F": "B.15"}
 
 
 def mv_soil_factor(ref, table, s, rho):
-    return ref.soil_mv[table][float(s)][rho]
+    return need(ref.soil_mv[table][float(s)], rho, f"{table} soil factor of {num(s)} mm2 at")
 
 
 def mv_buried_at_reference_soil(ref, table, s, amps):
@@ -506,13 +567,25 @@ def reduced_neutral(cond, s):
 # ---------------------------------------------------------------------------
 
 
+GENERATED_MARK = "-- Generated by data/cables/gen/generate.py; do not edit by hand."
+
+
+def generated(path):
+    """Whether a file is a row file this script wrote (its second line is the mark)."""
+    try:
+        with open(path, encoding="utf-8") as fh:
+            return fh.readline() != "" and fh.readline().rstrip("\n") == GENERATED_MARK
+    except (OSError, UnicodeDecodeError):
+        return False
+
+
 class Out:
     def __init__(self):
         self.files = {}
 
     def add(self, name, header, table, columns, blocks):
         """blocks: list of (comment, rows)."""
-        lines = [f"-- {table}", "-- Generated by data/cables/gen/generate.py; do not edit by hand."]
+        lines = [f"-- {table}", GENERATED_MARK]
         lines += [f"-- {h}" for h in header]
         collist = ", ".join(f'"{c}"' if not c.isascii() else c for c in columns)
         for comment, rows in blocks:
@@ -528,9 +601,12 @@ class Out:
 
     def write(self, folder):
         os.makedirs(folder, exist_ok=True)
+        # Row files an earlier run wrote and this one no longer does; every
+        # other file of the folder stays.
         for f in os.listdir(folder):
-            if f.endswith(".sql") and f not in self.files:
-                os.remove(os.path.join(folder, f))
+            path = os.path.join(folder, f)
+            if f.endswith(".sql") and f not in self.files and generated(path):
+                os.remove(path)
         for name, text in sorted(self.files.items()):
             with open(os.path.join(folder, name), "w", encoding="utf-8", newline="\n") as fh:
                 fh.write(text)
@@ -771,7 +847,7 @@ def pvc_ambient(ref, t):
     return round(math.sqrt(max(0.0, (70 - t) / 40.0)), 2)
 
 
-def pvc_ground(ref, t):
+def pvc_ground_factor(ref, t):
     if t in ref.ground["PVC"]:
         return ref.ground["PVC"][t]
     return round(math.sqrt(max(0.0, (70 - t) / 50.0)), 2)
@@ -799,7 +875,7 @@ def soil_rows(ref):
         cands = []
         if lv_sent:
             for m in ("D1", "D2"):
-                cands.append((ref.soil_lv[m][rho], f"B.52.16 {m}"))
+                cands.append((need(ref.soil_lv[m], rho, f"B.52.16 {m} at"), f"B.52.16 {m}"))
         for table in sorted(BURIED_SOIL_TABLE.values()):
             for sec in mv_buried_sections():
                 f = mv_soil_factor(ref, table, sec, rho) / mv_soil_factor(ref, table, sec, SOIL_REFERENCE)
@@ -814,18 +890,26 @@ def soil_rows(ref):
 
 
 def factor_tables(out, ref):
-    mv_amb = {int(float(r["key_value"])): float(r["factor_value"]) for r in ref.cf_mv if r["factor"] == "ambient_air"}
+    mv_amb = {int(number(r, "key_value")): number(r, "factor_value") for r in ref.cf_mv if r["factor"] == "ambient_air"}
+    # The B.10 rows are tabulated; the rows above them come from the formula.
+    tabulated = sorted(int(number(r, "key_value")) for r in ref.cf_mv
+                       if r["factor"] == "ambient_air" and r["iec_table"].startswith("B.10"))
+    formula = sorted(set(mv_amb) - set(tabulated))
+    pvc_air = max(ref.amb["PVC"])
+    pvc_ground = [t for t in TEMPS if t not in ref.ground["PVC"]]
     blocks = []
-    ia = [("IA", t, mv_amb[t]) for t in range(10, 96, 5)]
-    blocks.append(("IA: XLPE/EPR only (B.52.14 = IEC 60502-2 B.10, 10-80 C; 85-95 C sqrt((90-t)/60))", ia))
+    ia = [("IA", t, need(mv_amb, t, "B.10 ambient factor at")) for t in range(10, 96, 5)]
+    blocks.append((f"IA: XLPE/EPR only (B.52.14 = IEC 60502-2 B.10, {tabulated[0]}-{tabulated[-1]} C; "
+                   f"{formula[0]}-{formula[-1]} C sqrt((90-t)/60))", ia))
     for inst in ("II", "IO", "IP", "IM"):
-        rows = [(inst, t, min(pvc_ambient(ref, t), ref.amb["XLPE"][t])) for t in TEMPS]
-        blocks.append((f"{inst}: lower of B.52.14 PVC and XLPE (PVC beyond 60 C by sqrt((70-t)/40))", rows))
+        rows = [(inst, t, min(pvc_ambient(ref, t), need(ref.amb["XLPE"], t, "XLPE ambient factor at"))) for t in TEMPS]
+        blocks.append((f"{inst}: lower of B.52.14 PVC and XLPE (PVC beyond {pvc_air} C by sqrt((70-t)/40))", rows))
     out.add("50_CORRECCION_POR_TEMPERATURA.sql", ["Ambient air temperature factors (IEC 60364-5-52 B.52.14; IEC 60502-2 B.10)."],
             "CORRECCION_POR_TEMPERATURA", ["Instalacion_Id", "Temperatura", "Factor_Ct"], blocks)
 
-    blocks = [("PVC (70 C): B.52.15; 65-80 C by sqrt((70-t)/50)", [("PVC", t, pvc_ground(ref, t)) for t in TEMPS]),
-              ("XLPE/EPR (90 C): B.52.15 = IEC 60502-2 B.11", [("XLPE", t, ref.ground["XLPE"][t]) for t in TEMPS])]
+    blocks = [(f"PVC (70 C): B.52.15; {pvc_ground[0]}-{pvc_ground[-1]} C by sqrt((70-t)/50)",
+               [("PVC", t, pvc_ground_factor(ref, t)) for t in TEMPS]),
+              ("XLPE/EPR (90 C): B.52.15 = IEC 60502-2 B.11", [("XLPE", t, need(ref.ground["XLPE"], t, "XLPE ground factor at")) for t in TEMPS])]
     out.add("51_CORRECCION_POR_TEMPERATURA_TERRENO.sql", ["Ground temperature factors by insulation (IEC 60364-5-52 B.52.15, IEC 60502-2 B.11)."],
             "CORRECCION_POR_TEMPERATURA_TERRENO", ["Aislacion", "Temperatura", "Factor_Ctt"], blocks)
 
@@ -857,7 +941,7 @@ def factor_tables(out, ref):
     b19 = {}
     for r in ref.cf_mv:
         if r["iec_table"] == "B.19" and r["key2_value"] == "touching":
-            b19[int(r["key_value"])] = float(r["factor_value"])
+            b19[whole(r, "key_value")] = number(r, "factor_value")
     b19[1] = 1.0  # one circuit: the reference conditions of the ratings
     rows = []
     for mode in (0, 1, 2):
@@ -871,9 +955,9 @@ def factor_tables(out, ref):
         res = {}
         for r in ref.cf_mv:
             if r["factor"] == "grouping_air" and r["applies_to"] == applies and r["factor_value"] != "":
-                t = int(r["key_value"])
+                t = whole(r, "key_value")
                 if t in trays:
-                    res[(t, int(r["key2_value"]))] = float(r["factor_value"])
+                    res[(t, whole(r, "key2_value"))] = number(r, "factor_value")
         return res
     spec = [
         ("AA01", "multi-core cables, unperforated_tray, touching", (1, 2, 3, 6), False),
@@ -910,11 +994,11 @@ def factor_tables(out, ref):
     depth = defaultdict(list)
     for r in ref.cf_mv:
         if r["factor"] == "depth" and r["iec_table"].startswith("B.12"):
-            depth[float(r["key_value"])].append(float(r["factor_value"]))
+            depth[number(r, "key_value")].append(number(r, "factor_value"))
     rows = []
     for kv in (0, 3.3, 6.6):
         for dep in (0.7, 1.0, 1.2, 1.5, 2.0):
-            rows.append((dep, kv, round(min(depth[dep]), 3)))
+            rows.append((dep, kv, round(min(need(depth, dep, "B.12 depth factor at")), 3)))
     out.add("56_CORRECCION_POR_PROFUNDIDAD.sql",
             ["Burial depth (calculation 21.5, direct in ground): IEC 60502-2 B.12, lowest of its three columns",
              "(single-core <= 185, > 185 mm2, three-core); 0.7 and 1.2 m interpolated in the reference. B.12 has no",
@@ -928,28 +1012,30 @@ def factor_tables(out, ref):
         for tc in ("M", "O"):
             rows.append((h, tc, f))
     out.add("57_CORRECCION_POR_RADIACION_SOLAR.sql",
-            ["OUR PROPOSAL (no public table keyed by H exists): direct sun raises the ambient by 20 K x H/1000",
-             "(AS/NZS 3008.1.1 cl. 3.5.8: +20 K in full sun), applied to the XLPE ambient formula sqrt((90-30-dT)/60)."],
+            [f"OUR PROPOSAL (no public table keyed by H exists): direct sun raises the ambient by {num(ref.sun_rise)} K x H/1000",
+             f"(AS/NZS 3008.1.1 cl. 3.5.8: +{num(ref.sun_rise)} K in full sun), applied to the XLPE ambient formula sqrt((90-30-dT)/60)."],
             "CORRECCION_POR_RADIACION_SOLAR", ["ValorH", "TipoCable", "Factor_RadSolar"], [(None, rows)])
 
 
 def short_circuit(out, ref):
-    k = ref.k
-    rows = [("Cu", "PVC", k[("Cu", "PVC", "<=300")]), ("Al", "PVC", k[("Al", "PVC", "<=300")]),
-            ("Cu", "XLPE", k[("Cu", "XLPE/EPR", "all")]), ("Al", "XLPE", k[("Al", "XLPE/EPR", "all")])]
+    def k(*key):
+        return need(ref.k, key, "k of")
+    rows = [("Cu", "PVC", k("Cu", "PVC", "<=300")), ("Al", "PVC", k("Al", "PVC", "<=300")),
+            ("Cu", "XLPE", k("Cu", "XLPE/EPR", "all")), ("Al", "XLPE", k("Al", "XLPE/EPR", "all"))]
+    xlpe_theta = need(ref.k_theta, ("XLPE/EPR", "all"), "k temperatures of")
     for cond, ins, val in rows:
-        if ins == "XLPE" and abs(ref.k_mv[(cond, "XLPE/EPR")] - val) > 1:
+        if ins == "XLPE" and abs(need(ref.k_mv, (cond, "XLPE/EPR"), "MV k of") - val) > 1:
             fail("MV k disagrees with the LV table")
     out.add("60_FACTOR_CORTO_CIRCUITO.sql",
             ["IEC 60364-4-43 Table 43A (lv/k_factors.csv): PVC <= 300 mm2 (no PVC cable above 300 mm2 in the catalogue),",
-             "XLPE/EPR 90 -> 250 C; MV cross-check IEC 60949 (mv/k_factors_mv.csv)."],
+             "XLPE/EPR {} -> {} C; MV cross-check IEC 60949 (mv/k_factors_mv.csv).".format(*xlpe_theta)],
             "FACTOR_CORTO_CIRCUITO", ["Conductor_Id", "Aislacion_Id", "Factor_K"], [(None, rows)])
 
     lv = defaultdict(dict)
     for r in ref.netsc:
         if r["system"] == "LV":
-            lv[(r["supply"], r["fault"])][int(r["protection_rating_up_to_A"])] = (
-                int(r["prospective_current_kA_int"]), int(r["clearing_time_ms"]))
+            lv[(r["supply"], r["fault"])][whole(r, "protection_rating_up_to_A")] = (
+                whole(r, "prospective_current_kA_int"), whole(r, "clearing_time_ms"))
     mapping = {("T", "CA3C"): ("AC_3ph", "three_phase"), ("M", "CA3C"): ("AC_3ph", "phase_to_neutral"),
                ("T", "CA4C"): ("AC_3ph", "three_phase"), ("M", "CA4C"): ("AC_3ph", "phase_to_neutral"),
                ("T", "CA2C"): ("AC_1ph", "phase_to_neutral"), ("M", "CA2C"): ("AC_1ph", "phase_to_neutral"),
@@ -965,24 +1051,49 @@ def short_circuit(out, ref):
             "CORRIENTE_CORTO_CIRCUITO", ["TipoCorriente", "CapacidadProteccion", "TipoAlimentacion", "Corriente_CC", "TiempoDespejeProt"], blocks)
 
 
+def messenger_wire(ref, messenger):
+    """Wire diameter (mm) of the messenger's stranding, "7 x d" in overhead/abc_cables.csv."""
+    text = ref.abc[messenger].get("stranding", "")
+    m = re.fullmatch(r"7 x (\d+(?:\.\d+)?)", text)
+    if not m:
+        fail(f"overhead/abc_cables.csv: no 7-wire stranding for the messenger {messenger} ({text!r})")
+    return float(m.group(1))
+
+
+def larger_messenger_bundle(ref, key):
+    """(messenger mm2, kg/km) of the bundle O1 lists instead of a missing weight, read from the
+    weight row's status in overhead/abc_cables.csv ("... only with a 70 mm2 messenger: 1196.2 kg/km ...")."""
+    status = ref.abc_status.get((key, "weight"), "")
+    m = re.search(r"only with a (\d+(?:\.\d+)?) mm2 messenger: (\d+(?:\.\d+)?) kg/km without lighting cores", status)
+    if not m:
+        fail(f"overhead/abc_cables.csv: no weight for {key}, and no bundle given in its place")
+    return float(m.group(1)), float(m.group(2))
+
+
 def overhead(out, ref):
     out.add("70_DISPOSICIONES.sql", ["IdFormaAgr is 0 on every row; the name of 0 for completeness."],
             "DISPOSICIONES", ["IdDisposicion", "Descripcion"], [(None, [(0, "Ninguna")])])
     rows = []
     for r in ref.climate:
-        rows.append((r["zone"], int(r["state"]), float(r["temperature_C"]), float(r["wind_speed_kmh"]), float(r["ice_radial_mm"])))
+        rows.append((r["zone"], whole(r, "state"), number(r, "temperature_C"), number(r, "wind_speed_kmh"), number(r, "ice_radial_mm")))
     out.add("71_ZONAS.sql", ["OUR PROPOSAL (overhead/climate_states.csv, proposal rows): zones A-E x states 1-5;",
                              "state 1 maximum temperature, 2 minimum, 3 design wind (+ ice), 4 ice / low temperature, 5 everyday."],
             "ZONAS", ["Zona_Id", "Estado", "Temperatura", "Velocidad_Viento", "Espesor_Manguito"], [(None, rows)])
 
-    core16 = float(ref.abc[("lighting_core", "16", "-", "-")]["overall_diameter_single_core"])
-    core16_w = float(ref.abc[("lighting_core", "16", "-", "-")]["weight_single_core"])
+    core = ("lighting_core", "16", "-", "-")
+    core16 = ref.abc_value(core, "overall_diameter_single_core")
+    core16_w = ref.abc_value(core, "weight_single_core")
+    messenger = ("messenger", "-", "54.6", "-")
+    s_mess = ref.abc_value(messenger, "cross_section")
+    d_wire = messenger_wire(ref, messenger)
     fill = 0.92
-    dc16 = math.sqrt(4 * 16 / (math.pi * fill))
+    dc16 = math.sqrt(4 * float(core[1]) / (math.pi * fill))
     t_ins = (core16 - dc16) / 2
-    d_mess = 3 * 3.15 + 2 * t_ins        # 7 x 3.15 mm strands
+    d_strand = 3 * d_wire                # 7 wires: three wire diameters across
+    d_mess = d_strand + 2 * t_ins
     rows = []
-    notes = []
+    read = []
+    derived = {}  # section: messenger of the bundle O1 lists in its place
     for s in (25, 35, 50, 70, 95):
         d_phase = math.sqrt(4 * s / (math.pi * fill)) + 2 * t_ins
         d = max(d_phase, d_mess)
@@ -992,19 +1103,28 @@ def overhead(out, ref):
             else:
                 h = math.sqrt(((d + core16) / 2) ** 2 - (d / 2) ** 2)
                 dia = 2 * (d / 2 + h + core16 / 2)
-            w = ref.abc[("bundle", str(s), "54.6", str(n))].get("weight", "")
-            if w == "":
-                # 3x95: O1 lists it with a 70 mm2 messenger only (1196.2 kg/km).
-                base = 1196.2 - (70 - 54.6) * 2.70 - math.pi * t_ins * (math.sqrt(70 / 54.6) * 9.45 - 9.45) * 0.92
+            key = ("bundle", str(s), messenger[2], str(n))
+            if ref.abc[key].get("weight", "") != "":
+                w = ref.abc_value(key, "weight")
+                if n == 0:
+                    read.append(s)
+            else:
+                # O1 lists this bundle only with a larger messenger: its weight
+                # less the difference of messenger metal and of the insulation
+                # over it, plus the lighting cores.
+                s_other, w_other = larger_messenger_bundle(ref, key)
+                derived[s] = s_other
+                base = (w_other - (s_other - s_mess) * DENSITY["Al"]
+                        - math.pi * t_ins * (math.sqrt(s_other / s_mess) * d_strand - d_strand) * XLPE_DENSITY)
                 w = base + n * core16_w
-                notes.append(s)
             rows.append((s, n, round(float(w), 1), round(dia, 1)))
     out.add("72_TABLAS_51_52_53_CM.sql",
-            ["Self-supporting bundles 3 x S Al + 54.6 mm2 alloy messenger, 0-2 lighting cores of 16 mm2.",
-             "Peso (kg/km): O1 (read) for 25-70 mm2 without lighting cores; + 74 kg/km per lighting core (O6; proposal",
-             "of the reference); 3x95: OUR PROPOSAL, O1's 3x95+70 bundle less the difference of messenger metal and insulation.",
-             "Diametro (mm): OUR PROPOSAL (no published diameter): cores of compacted conductor (fill 0.92) plus the",
-             f"insulation of O6's 16 mm2 core ({t_ins:.2f} mm); bundle of four in a square, 2.414 d; lighting cores in the outer grooves."],
+            [f"Self-supporting bundles 3 x S Al + {num(s_mess)} mm2 alloy messenger, 0-2 lighting cores of {core[1]} mm2.",
+             f"Peso (kg/km): O1 (read) for {min(read)}-{max(read)} mm2 without lighting cores; + {num(core16_w)} kg/km per lighting core (O6; proposal",
+             "of the reference);" + "".join(f" 3x{s}: OUR PROPOSAL, O1's 3x{s}+{num(o)} bundle less the difference of messenger metal and insulation."
+                                           for s, o in derived.items()),
+             f"Diametro (mm): OUR PROPOSAL (no published diameter): cores of compacted conductor (fill {num(fill)}) plus the",
+             f"insulation of O6's {core[1]} mm2 core ({t_ins:.2f} mm); bundle of four in a square, {1 + math.sqrt(2):.3f} d; lighting cores in the outer grooves."],
             "[TABLAS 51_52_53_CM]", ["Seccion", "Cant_Cond_Alumbrado", "Peso", "Diametro"], [(None, rows)])
 
 
