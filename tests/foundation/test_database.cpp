@@ -333,11 +333,17 @@ struct Bloqueo {
     }
 };
 
-constexpr int kBusy = 5;  // SQLITE_BUSY
+// Every test starts and ends as a new process does: no user action counted,
+// the default wait.
+class Busy : public ::testing::Test {
+protected:
+    void SetUp() override { tdb::resetBusyWaits(); }
+    void TearDown() override { tdb::resetBusyWaits(); }
+};
 
 }  // namespace
 
-TEST(Busy, WithoutUserActionsEveryStatementWaitsOnItsOwn) {
+TEST_F(Busy, WithoutUserActionsEveryStatementWaitsOnItsOwn) {
     tdb::setBusyWait(std::chrono::milliseconds(60));
     Bloqueo b;
     tdb::Connection c;
@@ -347,11 +353,11 @@ TEST(Busy, WithoutUserActionsEveryStatementWaitsOnItsOwn) {
     tdb::Error err;
     EXPECT_FALSE(c.query("SELECT PrXM FROM CORRIENTES_ADMISIBLES_NEW", rs, &err));
     EXPECT_FALSE(c.query("SELECT IdCable FROM CORRIENTES_ADMISIBLES_NEW", rs, &err));
-    EXPECT_EQ(err.code & 0xFF, kBusy);
+    EXPECT_TRUE(err.busy()) << err.text;
     EXPECT_EQ(tdb::busyWaitsStarted(), 2);
 }
 
-TEST(Busy, OneUserActionWaitsOnceWhateverItsStatements) {
+TEST_F(Busy, OneUserActionWaitsOnceWhateverItsStatements) {
     tdb::setBusyWait(std::chrono::milliseconds(100));
     Bloqueo b;
     tdb::Connection c, d;
@@ -364,7 +370,7 @@ TEST(Busy, OneUserActionWaitsOnceWhateverItsStatements) {
     EXPECT_FALSE(c.query("SELECT PrXM FROM CORRIENTES_ADMISIBLES_NEW", rs, &err));
     EXPECT_FALSE(c.query("SELECT IdCable FROM CORRIENTES_ADMISIBLES_NEW", rs, &err));
     EXPECT_FALSE(d.execute("UPDATE CORRIENTES_ADMISIBLES_NEW SET PrXM = 2", {}, &err));
-    EXPECT_EQ(err.code & 0xFF, kBusy);
+    EXPECT_TRUE(err.busy()) << err.text;
     EXPECT_EQ(tdb::busyWaitsStarted(), 1);
 
     // The next action may wait again; once the lock has gone, statements run.
@@ -376,7 +382,7 @@ TEST(Busy, OneUserActionWaitsOnceWhateverItsStatements) {
     EXPECT_EQ(tdb::busyWaitsStarted(), 0);
 }
 
-TEST(Busy, AWriterWaitsForAnotherWritersTransactionReadersDoNot) {
+TEST_F(Busy, AWriterWaitsForAnotherWritersTransactionReadersDoNot) {
     tdb::setBusyWait(std::chrono::milliseconds(100));
     Bloqueo b;
     tdb::Connection c;
@@ -389,7 +395,7 @@ TEST(Busy, AWriterWaitsForAnotherWritersTransactionReadersDoNot) {
     EXPECT_DOUBLE_EQ(rs.get("PrXM").toDouble(), 12.5);  // the committed value
     EXPECT_EQ(tdb::busyWaitsStarted(), 0);
     EXPECT_FALSE(c.begin(&err));
-    EXPECT_EQ(err.code & 0xFF, kBusy);
+    EXPECT_TRUE(err.busy()) << err.text;
     EXPECT_FALSE(c.execute("DELETE FROM CORRIENTES_ADMISIBLES_NEW", {}, &err));
     EXPECT_EQ(tdb::busyWaitsStarted(), 1);
 }
