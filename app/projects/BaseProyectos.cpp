@@ -36,12 +36,10 @@ struct Conexion {
     Conexion() : c(abrir(cn)) { abierta = c.isOpen(); }
     Conexion(const Conexion&) = delete;
     Conexion& operator=(const Conexion&) = delete;
+    // A connection that did not open (the failure has been shown, or the
+    // damaged store refused) is given back silently.
     ~Conexion() {
-        // A refused connection (damaged store) is given back silently.
-        if (!abierta && AccesoBD::Base_Danada(QString::fromLatin1(kBaseProyectos))) {
-            AccesoBD::Recordset rs;
-            AccesoBD::Cerrar_Conexion(cn, rs);
-        }
+        if (!abierta) AccesoBD::Descartar_Conexion(cn);
     }
 
     static tdb::Connection& abrir(AccesoBD::Conexion& cn) {

@@ -174,6 +174,11 @@ void Cerrar_Conexion(Conexion& objConexion, Recordset& objRecordset) {
     objRecordset.reset();
 }
 
+void Descartar_Conexion(Conexion& objConexion) {
+    olvidarRechazo(objConexion);
+    objConexion.reset();
+}
+
 void Mostrar_Error(const QString& strMensaje) {
     msg::Mostrar(strMensaje, msg::Icono::Ninguno, msg::kTituloAplicacion, msg::Botones::Aceptar);
 }

@@ -52,6 +52,10 @@ void Abrir_Recordset(Conexion& objConexion, Recordset& objRecordset, const QStri
 // is not open is a failure: it is shown and both objects are left set.
 void Cerrar_Conexion(Conexion& objConexion, Recordset& objRecordset);
 
+// Drops a connection whose opening failed (and was shown) without a message
+// of its own.
+void Descartar_Conexion(Conexion& objConexion);
+
 // Message box with `strMensaje`, an OK button, no icon and the program's
 // title (through msg::Mostrar).
 void Mostrar_Error(const QString& strMensaje);
