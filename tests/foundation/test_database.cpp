@@ -6,29 +6,12 @@
 #include <vector>
 
 #include "Database.h"
+#include "TempFolder.h"
 #include "TextFold.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-class TempFolder {
-public:
-    TempFolder() {
-        path_ = fs::temp_directory_path() / ("tarvix_db_" + std::to_string(::getpid()) + "_" +
-                                             std::to_string(counter_++));
-        fs::create_directories(path_);
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    static inline int counter_ = 0;
-    fs::path path_;
-};
 
 fs::path makeDb(const fs::path& folder, const std::string& sql) {
     auto file = folder / "fixture.db";

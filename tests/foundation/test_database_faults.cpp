@@ -3,8 +3,6 @@
 // and the engine library it loads.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <chrono>
@@ -17,29 +15,13 @@
 #include "Component.h"
 #include "Database.h"
 #include "DiskFaults.h"
+#include "TempFolder.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
 const fs::path kProgram = TARVIX_PROGRAM_DIR;
-
-class Folder {
-public:
-    Folder() {
-        static int n = 0;
-        path_ = fs::temp_directory_path() / ("tarvix_faults_" + std::to_string(::getpid()) + "_" + std::to_string(n++));
-        fs::create_directories(path_);
-    }
-    ~Folder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 std::string bytes(const fs::path& f) {
     std::ifstream in(f, std::ios::binary);
@@ -116,7 +98,7 @@ TEST(Failures, EachFaultGivesItsOwnAnswerAndLeavesTheFileAsItWas) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Folder tmp;
+        TempFolder tmp;
         const fs::path file = smallStore(tmp.path());
         ASSERT_GT(fs::file_size(file), 4096u * 2);
         c.harm(file);
@@ -151,7 +133,7 @@ TEST(Failures, EachFaultGivesItsOwnAnswerAndLeavesTheFileAsItWas) {
 // not wait again.
 TEST(OneLayer, AUserActionTouchingBothDatabasesWaitsOnce) {
     tdb::resetBusyWaits();
-    Folder tmp;
+    TempFolder tmp;
     // The engine library reads the cable database of its own folder: a copy of
     // the program folder's library and database, so that locking it here
     // disturbs no other test.
