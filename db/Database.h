@@ -1,12 +1,15 @@
 // Access to the two SQLite databases of the program folder (Cables.db and
-// Proyectos.db). Used by the engine library and by the program alike.
+// Proyectos.db). Used by the engine library and by the program alike, as one
+// shared library (libtarvix_db.so in the program folder): a process holds one
+// copy of the state kept here, the busy wait of a user action above all.
 //
 // Queries are written in the dialect the rest of the code uses (a few Jet
 // words: TOP n, IIF(ISNULL(x),0,x), RIGHT(x,1), DELETE * FROM, an alias on
 // UPDATE); they are rewritten here, in one place, so callers can keep the
 // statement text for their trace and error files. Values typed by a user are
-// bound parameters. Errors come back as a code and the database's text; this
-// layer never shows anything.
+// bound parameters. Errors come back as an Error that tells what went wrong
+// (busy, damaged, read-only, full ...) with the database's text; this layer
+// never shows anything.
 #pragma once
 
 #include <chrono>
