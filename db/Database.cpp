@@ -4,6 +4,9 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <atomic>
+#include <iterator>
+#include <utility>
 #include <charconv>
 #include <cstdlib>
 #include <mutex>
@@ -52,11 +55,17 @@ double parseDouble(std::string_view t, double fallback) {
     return d;
 }
 
-void setError(Error* err, int code, std::string text) {
+void setError(Error* err, int code, std::string text, const std::filesystem::path& file = {}) {
     if (err) {
         err->code = code;
         err->text = std::move(text);
+        err->file = file;
     }
+}
+
+int codeOf(const SQLite::Exception& e) {
+    if (e.getExtendedErrorCode() > 0) return e.getExtendedErrorCode();
+    return e.getErrorCode() ? e.getErrorCode() : -1;
 }
 
 // Names equal without regard to letter case; in alphabetical order an
@@ -80,7 +89,7 @@ void foldFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
 // Shared state of the busy waits (see startUserAction).
 struct BusyState {
     std::mutex mutex;
-    std::chrono::milliseconds wait{3000};
+    std::chrono::milliseconds wait = kDefaultBusyWait;
     bool perAction = false;  // true once startUserAction() has been called
     bool deadlineSet = false;
     std::chrono::steady_clock::time_point deadline;
@@ -91,6 +100,16 @@ BusyState& busy() {
     static BusyState s;
     return s;
 }
+
+// Pauses between two tries at a locked file: short at first, so that a lock
+// held for a moment costs little, then longer, so that a long wait does not
+// keep the processor busy. After the table, every pause is the last one.
+constexpr std::chrono::milliseconds kBusyPauses[] = {
+    std::chrono::milliseconds(1),  std::chrono::milliseconds(2),  std::chrono::milliseconds(5),
+    std::chrono::milliseconds(10), std::chrono::milliseconds(15), std::chrono::milliseconds(20),
+    std::chrono::milliseconds(25), std::chrono::milliseconds(25), std::chrono::milliseconds(25),
+    std::chrono::milliseconds(50), std::chrono::milliseconds(50), std::chrono::milliseconds(100)};
+constexpr int kBusyPauseCount = static_cast<int>(std::size(kBusyPauses));
 
 // Start of the current statement's wait, per connection.
 struct BusyContext {
@@ -123,8 +142,7 @@ int busyHandler(void* ctx, int count) {
         }
     }
     if (now >= deadline) return 0;
-    static const int delays[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
-    const milliseconds step(count < 12 ? delays[count] : 100);
+    const milliseconds step = kBusyPauses[std::min(count, kBusyPauseCount - 1)];
     std::this_thread::sleep_for(std::min<steady_clock::duration>(step, deadline - now));
     return 1;
 }
@@ -164,6 +182,25 @@ std::string mapUnquoted(const std::string& sql, F f) {
 }
 
 }  // namespace
+
+// --- Error -------------------------------------------------------------------
+
+namespace {
+int primary(int code) { return code > 0 ? code & 0xFF : code; }
+}  // namespace
+
+bool Error::busy() const { return primary(code) == SQLITE_BUSY || primary(code) == SQLITE_LOCKED; }
+bool Error::damaged() const {
+    return primary(code) == SQLITE_CORRUPT || primary(code) == SQLITE_NOTADB || primary(code) == SQLITE_FORMAT;
+}
+bool Error::readOnly() const { return primary(code) == SQLITE_READONLY; }
+bool Error::full() const { return primary(code) == SQLITE_FULL; }
+bool Error::missing() const {
+    std::error_code ec;
+    return code == SQLITE_CANTOPEN && (file.empty() || !std::filesystem::exists(file, ec));
+}
+bool Error::notAFile() const { return code == SQLITE_CANTOPEN_ISDIR; }
+bool Error::constraint() const { return primary(code) == SQLITE_CONSTRAINT; }
 
 // --- Value -------------------------------------------------------------------
 
@@ -280,16 +317,35 @@ struct Connection::Impl {
     }
 };
 
-Connection::Connection() : impl_(std::make_unique<Impl>()) {}
+namespace {
+std::uint64_t nextConnectionId() {
+    static std::atomic<std::uint64_t> next{1};
+    return next++;
+}
+}  // namespace
+
+Connection::Connection() : impl_(std::make_unique<Impl>()), id_(nextConnectionId()) {}
 Connection::~Connection() = default;
-Connection::Connection(Connection&&) noexcept = default;
-Connection& Connection::operator=(Connection&&) noexcept = default;
+Connection::Connection(Connection&& o) noexcept
+    : impl_(std::move(o.impl_)), path_(std::move(o.path_)), id_(std::exchange(o.id_, nextConnectionId())) {}
+Connection& Connection::operator=(Connection&& o) noexcept {
+    if (this != &o) {
+        impl_ = std::move(o.impl_);
+        path_ = std::move(o.path_);
+        id_ = std::exchange(o.id_, nextConnectionId());
+    }
+    return *this;
+}
 
 bool Connection::open(const std::filesystem::path& file, OpenMode mode, Error* err) {
     close();
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {
-        setError(err, SQLITE_CANTOPEN, "No se encuentra el archivo de base de datos '" + file.string() + "'.");
+        if (std::filesystem::exists(file, ec))
+            setError(err, SQLITE_CANTOPEN_ISDIR, "'" + file.string() + "' no es un archivo de base de datos.", file);
+        else
+            setError(err, SQLITE_CANTOPEN, "No se encuentra el archivo de base de datos '" + file.string() + "'.",
+                     file);
         return false;
     }
     try {
@@ -300,7 +356,7 @@ bool Connection::open(const std::filesystem::path& file, OpenMode mode, Error* e
         impl_->db->exec("SELECT count(*) FROM sqlite_master");
     } catch (const SQLite::Exception& e) {
         impl_->db.reset();
-        setError(err, e.getErrorCode() ? e.getErrorCode() : -1, e.what());
+        setError(err, codeOf(e), e.what(), file);
         return false;
     }
     path_ = file;
@@ -315,7 +371,7 @@ bool Connection::create(const std::filesystem::path& file, Error* err) {
         impl_->db->exec("SELECT count(*) FROM sqlite_master");
     } catch (const SQLite::Exception& e) {
         impl_->db.reset();
-        setError(err, e.getErrorCode() ? e.getErrorCode() : -1, e.what());
+        setError(err, codeOf(e), e.what(), file);
         return false;
     }
     path_ = file;
@@ -354,7 +410,7 @@ void bindAll(SQLite::Statement& st, const Params& params) {
 bool Connection::query(std::string_view sql, const Params& params, Recordset& out, Error* err) {
     out.close();
     if (!isOpen()) {
-        setError(err, SQLITE_MISUSE, "La conexión con la base de datos no está abierta.");
+        setError(err, SQLITE_MISUSE, "La conexión con la base de datos no está abierta.", path_);
         return false;
     }
     std::string text = Impl::rewrite(sql);
@@ -397,11 +453,11 @@ bool Connection::query(std::string_view sql, const Params& params, Recordset& ou
             }
         }
         impl_->cache.erase(text);
-        setError(err, e.getErrorCode() ? e.getErrorCode() : -1, e.what());
+        setError(err, codeOf(e), e.what(), path_);
         return false;
     } catch (const std::exception& e) {
         impl_->cache.erase(text);
-        setError(err, -1, e.what());
+        setError(err, -1, e.what(), path_);
         return false;
     }
 }
@@ -409,7 +465,7 @@ bool Connection::query(std::string_view sql, const Params& params, Recordset& ou
 bool Connection::execute(std::string_view sql, const Params& params, Error* err, int* changes) {
     if (changes) *changes = 0;
     if (!isOpen()) {
-        setError(err, SQLITE_MISUSE, "La conexión con la base de datos no está abierta.");
+        setError(err, SQLITE_MISUSE, "La conexión con la base de datos no está abierta.", path_);
         return false;
     }
     std::string text = Impl::rewrite(sql);
@@ -422,21 +478,21 @@ bool Connection::execute(std::string_view sql, const Params& params, Error* err,
         return true;
     } catch (const SQLite::Exception& e) {
         impl_->cache.erase(text);
-        setError(err, e.getErrorCode() ? e.getErrorCode() : -1, e.what());
+        setError(err, codeOf(e), e.what(), path_);
         return false;
     }
 }
 
 bool Connection::executeScript(std::string_view sql, Error* err) {
     if (!isOpen()) {
-        setError(err, SQLITE_MISUSE, "La conexión con la base de datos no está abierta.");
+        setError(err, SQLITE_MISUSE, "La conexión con la base de datos no está abierta.", path_);
         return false;
     }
     try {
         impl_->db->exec(std::string(sql));
         return true;
     } catch (const SQLite::Exception& e) {
-        setError(err, e.getErrorCode() ? e.getErrorCode() : -1, e.what());
+        setError(err, codeOf(e), e.what(), path_);
         return false;
     }
 }
@@ -476,6 +532,15 @@ int busyWaitsStarted() {
     BusyState& b = busy();
     std::lock_guard<std::mutex> lock(b.mutex);
     return b.waits;
+}
+
+void resetBusyWaits() {
+    BusyState& b = busy();
+    std::lock_guard<std::mutex> lock(b.mutex);
+    b.wait = kDefaultBusyWait;
+    b.perAction = false;
+    b.deadlineSet = false;
+    b.waits = 0;
 }
 
 // --- program folder ----------------------------------------------------------

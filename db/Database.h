@@ -1,12 +1,15 @@
 // Access to the two SQLite databases of the program folder (Cables.db and
-// Proyectos.db). Used by the engine library and by the program alike.
+// Proyectos.db). Used by the engine library and by the program alike, as one
+// shared library (libtarvix_db.so in the program folder): a process holds one
+// copy of the state kept here, the busy wait of a user action above all.
 //
 // Queries are written in the dialect the rest of the code uses (a few Jet
 // words: TOP n, IIF(ISNULL(x),0,x), RIGHT(x,1), DELETE * FROM, an alias on
 // UPDATE); they are rewritten here, in one place, so callers can keep the
 // statement text for their trace and error files. Values typed by a user are
-// bound parameters. Errors come back as a code and the database's text; this
-// layer never shows anything.
+// bound parameters. Errors come back as an Error that tells what went wrong
+// (busy, damaged, read-only, full ...) with the database's text; this layer
+// never shows anything.
 #pragma once
 
 #include <chrono>
@@ -22,12 +25,29 @@
 
 namespace tdb {
 
-// A database error: the SQLite result code (or -1 for our own errors) and the
-// database's text.
+// A database error: what went wrong, the database's own text and the file
+// concerned. Callers tell the failures apart by the answers below; the
+// database's result code is kept for this layer and its logs only.
 struct Error {
-    int code = 0;
-    std::string text;
+    int code = 0;                // the database's result code (-1 for this layer's own errors)
+    std::string text;            // the database's own text (English) or this layer's
+    std::filesystem::path file;  // the database file, when known
     explicit operator bool() const { return code != 0 || !text.empty(); }
+
+    // Another connection holds the file (a writer, or a transaction kept open).
+    bool busy() const;
+    // The file is damaged, or is no database at all.
+    bool damaged() const;
+    // The file, or the folder it lies in, cannot be written.
+    bool readOnly() const;
+    // The disk holding the file is full.
+    bool full() const;
+    // There is no file of that name.
+    bool missing() const;
+    // A folder (or anything else that is not a file) has the file's name.
+    bool notAFile() const;
+    // A row broke a rule of the table (a name that must be unique, say).
+    bool constraint() const;
 };
 
 // One value of a row or a parameter. Null is distinguishable from 0.
@@ -127,6 +147,9 @@ public:
     bool isOpen() const;
     void close();
     const std::filesystem::path& path() const { return path_; }
+    // A number that names this connection for the whole run: never given to
+    // another connection, even after this one is gone.
+    std::uint64_t id() const { return id_; }
 
     // Runs a statement that returns rows (or not: INSERT/UPDATE/DELETE leave
     // `out` closed). The text is rewritten from the Jet dialect first.
@@ -147,6 +170,7 @@ private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
     std::filesystem::path path_;
+    std::uint64_t id_;
 };
 
 // --- waiting for a file locked by another connection ---------------------------
@@ -159,11 +183,17 @@ private:
 // action fail at once with "database is locked" instead of waiting again, so
 // one user action never freezes longer than one wait. The program calls
 // startUserAction() for each click or key press of the user.
+// The wait a statement (or, once the program counts user actions, a whole
+// action) gives another program to let the file go.
+inline constexpr std::chrono::milliseconds kDefaultBusyWait{3000};
 void setBusyWait(std::chrono::milliseconds wait);
 std::chrono::milliseconds busyWait();
 void startUserAction();
 // Waits begun since the last startUserAction() (per statement before it).
 int busyWaitsStarted();
+// Back to the state of a new process: no user action counted (every
+// statement waits on its own), the default wait, no wait begun.
+void resetBusyWaits();
 
 // --- the program folder and the two logical database names -------------------
 

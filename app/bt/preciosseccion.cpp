@@ -53,10 +53,7 @@ bool Escribir_Precio(const QString& strCable, const QVariant& seccion, double pr
         int cambios = 0;
         escrito = cn->execute(sql.toStdString(),
                               {tdb::Value(precio), AccesoBD::Valor(strCable), Ligar_Seccion(seccion)}, &err, &cambios);
-        if (!escrito)
-            AccesoBD::Mostrar_Error(err.text.empty()
-                                        ? QStringLiteral("No se pudo ejecutar la consulta en la base de datos.")
-                                        : QString::fromStdString(err.text));
+        if (!escrito) AccesoBD::Informar_Error(err);
         escrito = escrito && cambios > 0;
     }
     AccesoBD::Cerrar_Conexion(cn, rs);

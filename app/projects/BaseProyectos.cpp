@@ -2,10 +2,11 @@
 
 #include <QDate>
 #include <QFile>
-#include <sqlite3.h>
 #include <algorithm>
 #include <filesystem>
+#include <string>
 #include <system_error>
+#include <utility>
 
 #include "AccesoBD.h"
 #include "Database.h"
@@ -19,8 +20,9 @@ std::string utf8(const QString& s) { return s.toStdString(); }
 QString texto(const tdb::Value& v) { return QString::fromStdString(v.toString()); }
 QString texto(const tdb::Value* v) { return v ? texto(*v) : QString(); }
 
-// Shows a database failure the way every database step of the program does.
-void reportar(const tdb::Error& e) { AccesoBD::Mostrar_Error(AccesoBD::Descripcion_Error(e)); }
+// Shows a database failure the way every database step of the program does
+// (a damaged file is not opened again).
+void reportar(const tdb::Error& e) { AccesoBD::Informar_Error(e); }
 
 // A connection to the store for one operation, closed when it goes out of
 // scope. A failure to open is shown at once.
@@ -34,12 +36,10 @@ struct Conexion {
     Conexion() : c(abrir(cn)) { abierta = c.isOpen(); }
     Conexion(const Conexion&) = delete;
     Conexion& operator=(const Conexion&) = delete;
+    // A connection that did not open (the failure has been shown, or the
+    // damaged store refused) is given back silently.
     ~Conexion() {
-        // A refused connection (damaged store) is given back silently.
-        if (!abierta && AccesoBD::Base_Danada(QString::fromLatin1(kBaseProyectos))) {
-            AccesoBD::Recordset rs;
-            AccesoBD::Cerrar_Conexion(cn, rs);
-        }
+        if (!abierta) AccesoBD::Descartar_Conexion(cn);
     }
 
     static tdb::Connection& abrir(AccesoBD::Conexion& cn) {
@@ -149,9 +149,17 @@ bool Asegurar_Base_Proyectos(QString* error) {
         tdb::Connection c;
         tdb::Error e;
         if (!c.create(temporal, &e) || !c.executeScript(sql, &e)) {
+            const bool creada = c.isOpen();
             c.close();
             fs::remove(temporal, ec);
-            return fallo(QString::fromStdString(e.text) + QLatin1Char('.'));
+            if (e.full())
+                return fallo(QStringLiteral("no queda espacio en el disco. Libere espacio y vuelva a iniciar el "
+                                            "programa."));
+            if (e.readOnly() || !creada)
+                return fallo(QStringLiteral("no se pudo crear el archivo en la carpeta del programa. Compruebe que "
+                                            "la carpeta admita escritura y vuelva a iniciar el programa."));
+            return fallo(QStringLiteral("el archivo de esquema \"%1\" no se pudo ejecutar; reinstale el programa.")
+                             .arg(QString::fromStdString(esquema.string())));
         }
         c.close();
     }
@@ -178,30 +186,31 @@ bool Asegurar_Base_Proyectos_Con_Aviso() {
 
 namespace {
 
-bool& disponible() {
-    static bool d = true;
-    return d;
-}
+QString nombreBase() { return QString::fromLatin1(kBaseProyectos); }
 
-bool esDano(int codigo) {
-    const int primario = codigo & 0xFF;
-    return primario == SQLITE_CORRUPT || primario == SQLITE_NOTADB || primario == SQLITE_FORMAT;
-}
-
-// The schema's tables and the columns the program reads and writes.
-struct TablaEsperada {
-    const char* tabla;
-    std::vector<const char*> columnas;
-};
-
-const std::vector<TablaEsperada>& tablasEsperadas() {
-    static const std::vector<TablaEsperada> t = {
-        {"Proyectos", {"ProyectoId", "pro_Nombre", "pro_Fecha"}},
-        {"CalculosPorProyecto", {"CalculoId", "ProyectoId", "cal_Nombre", "cal_Tipo", "cal_Tension", "cal_Fecha"}},
-        {"DatosPorCalculo", {"CalculoId", "FormularioId", "DatoId", "Valor"}},
-        {"Configuracion", {"con_Nombre", "con_DirectorioLogo", "con_ArchivoLogo"}},
-    };
-    return t;
+// The tables of the shipped schema with their columns, read from the schema
+// script itself (built into a database in memory). Empty when the script
+// cannot be read or run: the tables are then not judged.
+std::vector<std::pair<std::string, std::vector<std::string>>> tablasEsperadas() {
+    std::vector<std::pair<std::string, std::vector<std::string>>> out;
+    QFile f(QString::fromStdString((tdb::programFolder() / kEsquemaProyectos).string()));
+    if (!f.open(QIODevice::ReadOnly)) return out;
+    tdb::Connection c;
+    tdb::Recordset tablas;
+    if (!c.create(":memory:") || !c.executeScript(f.readAll().toStdString()) ||
+        !c.query("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%' ORDER BY name",
+                 tablas))
+        return out;
+    for (tablas.moveFirst(); !tablas.eof(); tablas.moveNext()) {
+        const std::string tabla = tablas.get("name").toString();
+        tdb::Recordset columnas;
+        if (!c.query("SELECT name FROM pragma_table_info(?)", {tabla}, columnas)) return {};
+        std::vector<std::string> nombres;
+        for (columnas.moveFirst(); !columnas.eof(); columnas.moveNext())
+            nombres.push_back(columnas.get("name").toString());
+        out.emplace_back(tabla, std::move(nombres));
+    }
+    return out;
 }
 
 // Version of the store's layout kept in the file (PRAGMA user_version): 1
@@ -209,81 +218,97 @@ const std::vector<TablaEsperada>& tablasEsperadas() {
 constexpr int kVersionEsquema = 1;
 
 // Rebuilds the indexes on names with the program's current comparison, once
-// per file. A failure (the file busy, two old names now equal) leaves the
-// file as it was; the store works all the same.
+// per file. A failure leaves the file as it was (the store works all the
+// same, and the rebuild is tried again at the next start) and is shown: two
+// names that now count as the same name, or the file busy or protected.
+// A file that cannot even be read now (locked by another program) is left
+// for the next start without a word, as the check does.
 void actualizarIndices(const std::filesystem::path& ruta) {
     tdb::Connection c;
-    if (!c.open(ruta, tdb::OpenMode::ReadWrite)) return;
     tdb::Recordset rs;
-    if (!c.query("PRAGMA user_version", rs) || rs.recordCount() == 0) return;
+    if (!c.open(ruta, tdb::OpenMode::ReadWrite) || !c.query("PRAGMA user_version", rs) || rs.recordCount() == 0)
+        return;
     rs.moveFirst();
     if (rs.field(0) && rs.field(0)->toInt64() >= kVersionEsquema) return;
-    if (!c.begin()) return;
-    if (c.executeScript("REINDEX FOLD; PRAGMA user_version = " + std::to_string(kVersionEsquema) + ";") &&
-        c.commit())
+    tdb::Error e;
+    if (c.begin(&e) &&
+        c.executeScript("REINDEX FOLD; PRAGMA user_version = " + std::to_string(kVersionEsquema) + ";", &e) &&
+        c.commit(&e))
         return;
     c.rollback();
+    const QString archivo = QString::fromStdString(ruta.string());
+    const QString texto =
+        e.constraint()
+            ? QStringLiteral("No se pudieron actualizar los índices de nombres de la base de datos de proyectos: %1. "
+                             "Dos proyectos, o dos cálculos de un mismo proyecto, tienen nombres que sólo se "
+                             "distinguen por mayúsculas y minúsculas; cambie el nombre de uno de ellos. El archivo no "
+                             "fue modificado y los proyectos se pueden usar.")
+                  .arg(archivo)
+            : AccesoBD::Descripcion_Error(e);
+    msg::Mostrar(texto, msg::Icono::Exclamacion, msg::kTitulo, msg::Botones::Aceptar);
 }
 
 }  // namespace
 
 bool Verificar_Base_Proyectos(QString* motivo) {
     const std::filesystem::path ruta = tdb::databasePath(kBaseProyectos);
-    auto danada = [&](const std::string& texto) {
-        if (motivo) *motivo = QString::fromStdString(texto);
+    // Only a damaged file or a folder in its place is judged; a file another
+    // program holds cannot be checked now and is taken as sound.
+    auto juzgar = [&](const tdb::Error& e) {
+        if (!e.damaged() && !e.notAFile()) return true;
+        if (motivo) *motivo = AccesoBD::Descripcion_Error(e);
+        return false;
+    };
+    auto danada = [&] {
+        if (motivo) *motivo = Mensaje_Base_Danada();
         return false;
     };
     tdb::Connection c;
     tdb::Error e;
-    if (!c.open(ruta, tdb::OpenMode::ReadOnly, &e)) return esDano(e.code) ? danada(e.text) : true;
+    if (!c.open(ruta, tdb::OpenMode::ReadOnly, &e)) return juzgar(e);
     tdb::Recordset rs;
-    if (!c.query("PRAGMA quick_check", rs, &e)) return esDano(e.code) ? danada(e.text) : true;
+    if (!c.query("PRAGMA quick_check", rs, &e)) return juzgar(e);
     rs.moveFirst();
-    if (rs.eof() || rs.field(0) == nullptr || rs.field(0)->toString() != "ok")
-        return danada(rs.eof() || !rs.field(0) ? std::string("quick_check") : rs.field(0)->toString());
-    for (const TablaEsperada& t : tablasEsperadas()) {
-        if (!c.query("SELECT name FROM pragma_table_info(?)", {t.tabla}, rs, &e))
-            return esDano(e.code) ? danada(e.text) : true;
-        for (const char* columna : t.columnas) {
+    if (rs.eof() || rs.field(0) == nullptr || rs.field(0)->toString() != "ok") return danada();
+    for (const auto& [tabla, columnas] : tablasEsperadas()) {
+        if (!c.query("SELECT name FROM pragma_table_info(?)", {tabla}, rs, &e)) return juzgar(e);
+        for (const std::string& columna : columnas) {
             bool hallada = false;
             for (rs.moveFirst(); !rs.eof() && !hallada; rs.moveNext())
-                hallada = QString::fromStdString(rs.get("name").toString()).compare(QLatin1String(columna),
-                                                                                    Qt::CaseInsensitive) == 0;
-            if (!hallada) return danada(std::string("no such column: ") + t.tabla + "." + columna);
+                hallada = QString::fromStdString(rs.get("name").toString())
+                              .compare(QString::fromStdString(columna), Qt::CaseInsensitive) == 0;
+            if (!hallada) return danada();
         }
     }
     return true;
 }
 
 QString Mensaje_Base_Danada() {
-    const QString archivo = QString::fromStdString(tdb::databasePath(kBaseProyectos).string());
-    return QStringLiteral("La base de datos de proyectos está dañada: %1. Los proyectos y cálculos guardados no "
-                          "estarán disponibles hasta que el archivo se repare o se reemplace. El archivo no fue "
-                          "modificado.")
-        .arg(archivo);
+    return AccesoBD::Texto_Falla(AccesoBD::Falla::Danada, tdb::databasePath(kBaseProyectos));
 }
 
 bool Preparar_Base_Proyectos() {
-    disponible() = true;
     AccesoBD::Olvidar_Bases_Danadas();
     namespace fs = std::filesystem;
     std::error_code ec;
-    if (!fs::exists(tdb::databasePath(kBaseProyectos), ec)) return Asegurar_Base_Proyectos_Con_Aviso();
-    if (!Verificar_Base_Proyectos()) {
-        disponible() = false;
-        AccesoBD::Marcar_Base_Danada(QString::fromLatin1(kBaseProyectos), Mensaje_Base_Danada());
-        msg::Mostrar(Mensaje_Base_Danada(), msg::Icono::Critico, msg::kTitulo, msg::Botones::Aceptar);
+    const fs::path ruta = tdb::databasePath(kBaseProyectos);
+    if (!fs::exists(ruta, ec) && !fs::is_symlink(ruta, ec)) return Asegurar_Base_Proyectos_Con_Aviso();
+    QString motivo;
+    if (!Verificar_Base_Proyectos(&motivo)) {
+        AccesoBD::Marcar_Base_Danada(nombreBase(), motivo);
+        msg::Mostrar(motivo, msg::Icono::Critico, msg::kTitulo, msg::Botones::Aceptar);
         return false;
     }
-    actualizarIndices(tdb::databasePath(kBaseProyectos));
+    actualizarIndices(ruta);
     return true;
 }
 
-bool Base_Proyectos_Disponible() { return disponible(); }
+bool Base_Proyectos_Disponible() { return !AccesoBD::Base_Danada(nombreBase()); }
 
 bool Avisar_Sin_Proyectos() {
-    if (disponible()) return false;
-    msg::Mostrar(Mensaje_Base_Danada(), msg::Icono::Critico, msg::kTitulo, msg::Botones::Aceptar);
+    if (Base_Proyectos_Disponible()) return false;
+    msg::Mostrar(AccesoBD::Aviso_Base_Danada(nombreBase()), msg::Icono::Critico, msg::kTitulo,
+                 msg::Botones::Aceptar);
     return true;
 }
 
@@ -326,17 +351,17 @@ std::optional<std::vector<CalculoFila>> Leer_Calculos(int proyectoId) {
 
 // --- presence tests and lookups ------------------------------------------------
 
-bool Existe_Proyecto(const QString& nombre) {
-    return hayFilas("SELECT ProyectoId FROM Proyectos WHERE pro_Nombre = ?;", {utf8(nombre.trimmed())});
+bool Existe_Proyecto(const QString& nombre, bool* fallo) {
+    return hayFilas("SELECT ProyectoId FROM Proyectos WHERE pro_Nombre = ?;", {utf8(nombre.trimmed())}, fallo);
 }
 
-bool Existe_Calculo(int proyectoId, const QString& nombre) {
+bool Existe_Calculo(int proyectoId, const QString& nombre, bool* fallo) {
     return hayFilas("SELECT CalculoId FROM CalculosPorProyecto WHERE ProyectoId = ? AND cal_Nombre = ?;",
-                    {proyectoId, utf8(nombre.trimmed())});
+                    {proyectoId, utf8(nombre.trimmed())}, fallo);
 }
 
-bool Proyecto_Tiene_Calculos(int proyectoId) {
-    return hayFilas("SELECT CalculoId FROM CalculosPorProyecto WHERE ProyectoId = ?;", {proyectoId});
+bool Proyecto_Tiene_Calculos(int proyectoId, bool* fallo) {
+    return hayFilas("SELECT CalculoId FROM CalculosPorProyecto WHERE ProyectoId = ?;", {proyectoId}, fallo);
 }
 
 int Obtener_Calculo_Id(int proyectoId, const QString& nombre, bool* fallo) {

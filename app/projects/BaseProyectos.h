@@ -29,23 +29,26 @@ bool Asegurar_Base_Proyectos(QString* error = nullptr);
 bool Asegurar_Base_Proyectos_Con_Aviso();
 
 // Checks an existing Proyectos.db: it opens, its pages pass a quick check
-// and it holds the four tables of the store with their columns. A file that
-// is locked by another program cannot be checked and is not judged. The file
-// is only read. False (with the reason in `motivo`) when it is damaged.
+// and it holds the tables of the shipped schema (Proyectos.sql) with their
+// columns. A file that is locked by another program cannot be checked and is
+// not judged. The file is only read. False when it is damaged, or when a
+// folder has its name; `motivo` then receives the message for the user.
 bool Verificar_Base_Proyectos(QString* motivo = nullptr);
 
 // The program's start: creates the store when missing, or checks it. A
-// damaged file gives one message (Mensaje_Base_Danada, critical icon) and
-// the program goes on without projects: the file is never opened again in
-// the run (Base_Proyectos_Disponible() false). A healthy file made before
-// names were compared by letter case only gets its name indexes rebuilt once.
+// damaged file (or a folder in its place) gives one message (critical icon)
+// and the program goes on without projects: the file is never opened again
+// in the run (Base_Proyectos_Disponible() false). The same holds from the
+// moment a file is found damaged later in the run. A healthy file made before
+// names were compared by letter case only gets its name indexes rebuilt once;
+// a rebuild that fails is said (exclamation icon) and tried at the next start.
 // Returns whether projects are available.
 bool Preparar_Base_Proyectos();
 bool Base_Proyectos_Disponible();
 // "La base de datos de proyectos está dañada: <file>. ..."
 QString Mensaje_Base_Danada();
-// When the store is not available, shows Mensaje_Base_Danada (critical icon)
-// and returns true: the project windows then do not open.
+// When the store is not available, shows why (critical icon) and returns
+// true: the project windows then do not open.
 bool Avisar_Sin_Proyectos();
 
 // Today's date as the store keeps it: "DD/MM/YYYY".
@@ -96,14 +99,15 @@ std::optional<std::vector<CalculoFila>> Leer_Calculos(int proyectoId);
 
 // --- presence tests and lookups (names are trimmed here) --------------------
 
+// Each test and lookup sets `*fallo` (when given) to whether its query
+// failed: the failure has been shown and is never to be read as "not found".
+
 // True when a project of that name exists, or when the test cannot run.
-bool Existe_Proyecto(const QString& nombre);
+bool Existe_Proyecto(const QString& nombre, bool* fallo = nullptr);
 // True when the project has a calculation of that name, or the test fails.
-bool Existe_Calculo(int proyectoId, const QString& nombre);
+bool Existe_Calculo(int proyectoId, const QString& nombre, bool* fallo = nullptr);
 // True when the project has a calculation, or the test fails.
-bool Proyecto_Tiene_Calculos(int proyectoId);
-// Lookups below set `*fallo` (when given) to whether the query failed: a
-// failure has been shown and is never to be read as "not found".
+bool Proyecto_Tiene_Calculos(int proyectoId, bool* fallo = nullptr);
 
 // CalculoId of the project's calculation of that name; 0 when none or failed.
 int Obtener_Calculo_Id(int proyectoId, const QString& nombre, bool* fallo = nullptr);

@@ -256,8 +256,7 @@ void VentanaGuardar::tlbMenu_ButtonMenuClick(const QString& clave) {
         Habilitar_Nombre();
     } else if (clave == QLatin1String("ProyectoEliminar")) {
         if (!hayProyectos || hayProyectoSinSeleccion()) return;
-        Eliminar_Proyecto();
-        Cargar_Proyectos();
+        if (Eliminar_Proyecto()) Cargar_Proyectos();
     } else if (clave == QLatin1String("CalculoNuevo")) {
         if (!hayProyectos) return;
         strOperacion_ = clave;
@@ -269,30 +268,30 @@ void VentanaGuardar::tlbMenu_ButtonMenuClick(const QString& clave) {
         Habilitar_Nombre();
     } else if (clave == QLatin1String("CalculoEliminar")) {
         if (!hayProyectos || !hayCalculos || hayProyectoSinSeleccion()) return;
-        Eliminar_Calculo();
-        Cargar_Calculos();
+        if (Eliminar_Calculo()) Cargar_Calculos();
     }
 }
 
 void VentanaGuardar::cmdAceptar_Click() {
     if (!frmNombre_->isEnabled()) return;
     if (strOperacion_ == QLatin1String("ProyectoNuevo")) {
-        Crear_Proyecto();
+        const bool hecho = Crear_Proyecto();
         Deshabilitar_Nombre();
-        Cargar_Proyectos();
+        if (hecho) Cargar_Proyectos();
     } else if (strOperacion_ == QLatin1String("ProyectoRenombrar")) {
-        Renombrar_Proyecto();
+        const bool hecho = Renombrar_Proyecto();
         Deshabilitar_Nombre();
+        if (!hecho) return;
         Cargar_Proyectos();
         lvwCalculos_->clear();
     } else if (strOperacion_ == QLatin1String("CalculoNuevo")) {
-        Crear_Calculo();
+        const bool hecho = Crear_Calculo();
         Deshabilitar_Nombre();
-        Cargar_Calculos();
+        if (hecho) Cargar_Calculos();
     } else if (strOperacion_ == QLatin1String("CalculoRenombrar")) {
-        Renombrar_Calculo();
+        const bool hecho = Renombrar_Calculo();
         Deshabilitar_Nombre();
-        Cargar_Calculos();
+        if (hecho) Cargar_Calculos();
     } else {
         Deshabilitar_Nombre();
     }
@@ -317,84 +316,94 @@ QTreeWidgetItem* VentanaGuardar::calculoSeleccionado(bool elegirPrimero) {
     return primera;
 }
 
-void VentanaGuardar::Crear_Proyecto() {
+bool VentanaGuardar::Crear_Proyecto() {
     const QString nombre = nombreEscrito();
     if (nombre.isEmpty()) {
         avisar(QStringLiteral("Ingrese el nombre del proyecto que desea crear."), msg::Icono::Critico);
-        return;
+        return true;
     }
-    if (Existe_Proyecto(nombre)) {
+    bool fallo = false;
+    if (Existe_Proyecto(nombre, &fallo)) {
+        if (fallo) return false;
         avisar(QStringLiteral("El nombre de proyecto ya existe."), msg::Icono::Critico);
-        return;
+        return true;
     }
-    Insertar_Proyecto(nombre);
+    return Insertar_Proyecto(nombre);
 }
 
-void VentanaGuardar::Renombrar_Proyecto() {
+bool VentanaGuardar::Renombrar_Proyecto() {
     const QString nombre = nombreEscrito();
     if (nombre.isEmpty()) {
         avisar(QStringLiteral("Ingrese el nuevo nombre del proyecto."), msg::Icono::Critico);
-        return;
+        return true;
     }
-    if (Existe_Proyecto(nombre)) {
+    bool fallo = false;
+    if (Existe_Proyecto(nombre, &fallo)) {
+        if (fallo) return false;
         avisar(QStringLiteral("El nombre de proyecto ya existe."), msg::Icono::Critico);
-        return;
+        return true;
     }
-    if (intProyectoId_ > 0) Cambiar_Nombre_Proyecto(intProyectoId_, nombre);
+    return intProyectoId_ <= 0 || Cambiar_Nombre_Proyecto(intProyectoId_, nombre);
 }
 
-void VentanaGuardar::Eliminar_Proyecto() {
+bool VentanaGuardar::Eliminar_Proyecto() {
     const int fila = Proyecto_Seleccionado(lstProyectos_);
-    if (fila < 0) return;
-    if (preguntar(QStringLiteral("¿Está seguro que desea eliminar el proyecto?")) != msg::Respuesta::Si) return;
+    if (fila < 0) return true;
+    if (preguntar(QStringLiteral("¿Está seguro que desea eliminar el proyecto?")) != msg::Respuesta::Si) return true;
     const int proyecto = Proyecto_De_Fila(lstProyectos_, fila);
-    if (Proyecto_Tiene_Calculos(proyecto) &&
+    bool fallo = false;
+    const bool tieneCalculos = Proyecto_Tiene_Calculos(proyecto, &fallo);
+    if (fallo) return false;
+    if (tieneCalculos &&
         preguntar(QStringLiteral("El proyecto contiene cálculos guardados previamente. ¿Está seguro que desea "
                                  "eliminarlo?")) != msg::Respuesta::Si)
-        return;
-    Borrar_Proyecto(proyecto);
+        return true;
+    if (!Borrar_Proyecto(proyecto)) return false;
     lvwCalculos_->clear();
+    return true;
 }
 
-void VentanaGuardar::Crear_Calculo() {
+bool VentanaGuardar::Crear_Calculo() {
     const QString nombre = nombreEscrito();
     if (nombre.isEmpty()) {
         avisar(QStringLiteral("Ingrese el nombre del cálculo que desea crear."), msg::Icono::Critico);
-        return;
+        return true;
     }
-    if (Existe_Calculo(intProyectoId_, nombre)) {
+    bool fallo = false;
+    if (Existe_Calculo(intProyectoId_, nombre, &fallo)) {
+        if (fallo) return false;
         avisar(QStringLiteral("El nombre de cálculo para el proyecto ya existe."), msg::Icono::Critico);
-        return;
+        return true;
     }
-    if (intProyectoId_ <= 0) return;
-    if (nivel_ == Nivel::BT)
-        Insertar_Calculo(intProyectoId_, nombre, QStringLiteral(" "), QStringLiteral("baja"));
-    else
-        Insertar_Calculo(intProyectoId_, nombre, QStringLiteral("completo"), QStringLiteral("media"));
+    if (intProyectoId_ <= 0) return true;
+    if (nivel_ == Nivel::BT) return Insertar_Calculo(intProyectoId_, nombre, QStringLiteral(" "), QStringLiteral("baja"));
+    return Insertar_Calculo(intProyectoId_, nombre, QStringLiteral("completo"), QStringLiteral("media"));
 }
 
-void VentanaGuardar::Renombrar_Calculo() {
+bool VentanaGuardar::Renombrar_Calculo() {
     const int fila = Proyecto_Seleccionado(lstProyectos_);
     QTreeWidgetItem* calculo = calculoSeleccionado(true);
-    if (fila < 0 || !calculo) return;
+    if (fila < 0 || !calculo) return true;
     const QString nombre = nombreEscrito();
     if (nombre.isEmpty()) {
         avisar(QStringLiteral("Ingrese el nuevo nombre del cálculo."), msg::Icono::Critico);
-        return;
+        return true;
     }
-    if (Existe_Calculo(intProyectoId_, nombre)) {
+    bool fallo = false;
+    if (Existe_Calculo(intProyectoId_, nombre, &fallo)) {
+        if (fallo) return false;
         avisar(QStringLiteral("El nombre de cálculo ya existe."), msg::Icono::Critico);
-        return;
+        return true;
     }
-    Cambiar_Nombre_Calculo(Proyecto_De_Fila(lstProyectos_, fila), calculo->text(0).trimmed(), nombre);
+    return Cambiar_Nombre_Calculo(Proyecto_De_Fila(lstProyectos_, fila), calculo->text(0).trimmed(), nombre);
 }
 
-void VentanaGuardar::Eliminar_Calculo() {
+bool VentanaGuardar::Eliminar_Calculo() {
     const int fila = Proyecto_Seleccionado(lstProyectos_);
     QTreeWidgetItem* calculo = calculoSeleccionado(true);
-    if (fila < 0 || !calculo) return;
-    if (preguntar(QStringLiteral("¿Está seguro que desea eliminar el cálculo?")) != msg::Respuesta::Si) return;
-    Borrar_Calculo(Proyecto_De_Fila(lstProyectos_, fila), calculo->text(0).trimmed());
+    if (fila < 0 || !calculo) return true;
+    if (preguntar(QStringLiteral("¿Está seguro que desea eliminar el cálculo?")) != msg::Respuesta::Si) return true;
+    return Borrar_Calculo(Proyecto_De_Fila(lstProyectos_, fila), calculo->text(0).trimmed());
 }
 
 // --- the save ------------------------------------------------------------------------

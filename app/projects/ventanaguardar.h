@@ -43,13 +43,15 @@ public:
     void Habilitar_Nombre();
     void Deshabilitar_Nombre();
 
-    // Operations, on the typed name and the selected rows.
-    void Crear_Proyecto();
-    void Renombrar_Proyecto();
-    void Eliminar_Proyecto();
-    void Crear_Calculo();
-    void Renombrar_Calculo();
-    void Eliminar_Calculo();
+    // Operations, on the typed name and the selected rows. False when a
+    // database failure was shown: the operation stopped there, and the lists
+    // are left as they are (reading them again would only fail again).
+    bool Crear_Proyecto();
+    bool Renombrar_Proyecto();
+    bool Eliminar_Proyecto();
+    bool Crear_Calculo();
+    bool Renombrar_Calculo();
+    bool Eliminar_Calculo();
 
 public slots:
     void lstProyectos_Click();

@@ -2,7 +2,6 @@
 
 #include <QHash>
 #include <QSet>
-#include <sqlite3.h>
 
 #include "Mensajes.h"
 
@@ -10,12 +9,8 @@ namespace AccesoBD {
 
 namespace {
 
-QString textoError(const tdb::Error& e, const char* porDefecto) {
-    if (e.text.empty() && !e) return QString::fromUtf8(porDefecto);
-    return Descripcion_Error(e);
-}
-
-// Damaged databases by file name (Proyectos.db), with the text to show.
+// Damaged databases by file (its path in the program folder), with the text
+// to show.
 QHash<QString, QString>& danadas() {
     static QHash<QString, QString> d;
     return d;
@@ -23,25 +18,103 @@ QHash<QString, QString>& danadas() {
 
 // Connections refused because their database is damaged: their statement and
 // closing stay silent, the refusal has been shown.
-QSet<const tdb::Connection*>& rechazadas() {
-    static QSet<const tdb::Connection*> r;
+QSet<std::uint64_t>& rechazadas() {
+    static QSet<std::uint64_t> r;
     return r;
 }
 
+QString clave(const std::filesystem::path& archivo) {
+    return QString::fromStdString(archivo.lexically_normal().string());
+}
+
 QString archivo(const QString& strBaseDatos) {
-    return QString::fromStdString(tdb::databaseFileName(strBaseDatos.trimmed().toStdString())).toLower();
+    return clave(tdb::databasePath(strBaseDatos.trimmed().toStdString()));
+}
+
+// Which of the program's two databases a file is.
+enum class Base { Proyectos, Cables, Otra };
+
+Base baseDe(const std::filesystem::path& ruta) {
+    const QString nombre = QString::fromStdString(ruta.filename().string());
+    if (nombre.compare(QLatin1String("Proyectos.db"), Qt::CaseInsensitive) == 0) return Base::Proyectos;
+    if (nombre.compare(QLatin1String("Cables.db"), Qt::CaseInsensitive) == 0) return Base::Cables;
+    return Base::Otra;
+}
+
+void olvidarRechazo(const Conexion& cn) {
+    if (cn) rechazadas().remove(cn->id());
 }
 
 }  // namespace
 
+Falla Clase_Error(const tdb::Error& error) {
+    if (error.busy()) return Falla::Ocupada;
+    if (error.damaged()) return Falla::Danada;
+    if (error.notAFile()) return Falla::NoEsArchivo;
+    if (error.readOnly()) return Falla::SoloLectura;
+    if (error.full()) return Falla::DiscoLleno;
+    if (error.missing()) return Falla::NoEncontrada;
+    return Falla::Otra;
+}
+
+QString Texto_Falla(Falla falla, const std::filesystem::path& ruta, const std::string& descripcion) {
+    const Base base = baseDe(ruta);
+    const QString la = base == Base::Proyectos ? QStringLiteral("La base de datos de proyectos")
+                       : base == Base::Cables  ? QStringLiteral("La base de datos de cables")
+                                               : QStringLiteral("La base de datos");
+    const QString de = QStringLiteral("l") + la.mid(1);  // "la base de datos ..." inside a sentence
+    const QString archivo = QString::fromStdString(ruta.string());
+    // What brings back a damaged file: the projects are the user's own, the
+    // cable catalogue comes with the program.
+    const QString reponer = base == Base::Proyectos
+                                ? QStringLiteral("Los proyectos y cálculos guardados no estarán disponibles hasta que "
+                                                 "el archivo se repare o se reemplace por una copia de seguridad.")
+                            : base == Base::Cables
+                                ? QStringLiteral("Reemplace el archivo por el que se instala con el programa.")
+                                : QStringLiteral("Reemplace el archivo por una copia de seguridad.");
+    switch (falla) {
+        case Falla::Ocupada:
+            return la + QStringLiteral(" está siendo usada por otro programa y no se pudo acceder a ella: %1. "
+                                       "Inténtelo nuevamente en unos instantes.")
+                            .arg(archivo);
+        case Falla::Danada:
+            return la + QStringLiteral(" está dañada: %1. %2 El archivo no fue modificado.").arg(archivo, reponer);
+        case Falla::NoEsArchivo:
+            return la + QStringLiteral(" está dañada: %1. Ese nombre lo tiene una carpeta, no un archivo: quite la "
+                                       "carpeta o cámbiele el nombre y vuelva a iniciar el programa. %2")
+                            .arg(archivo, reponer);
+        case Falla::SoloLectura:
+            return la + QStringLiteral(" no se puede modificar: %1. El archivo o su carpeta están protegidos contra "
+                                       "escritura; quite esa protección y vuelva a intentarlo. No se guardó ningún "
+                                       "cambio.")
+                            .arg(archivo);
+        case Falla::DiscoLleno:
+            return QStringLiteral("No queda espacio en el disco para modificar %1: %2. Libere espacio en el disco y "
+                                  "vuelva a intentarlo. No se guardó ningún cambio.")
+                .arg(de, archivo);
+        case Falla::NoEncontrada:
+            return QStringLiteral("No se encuentra %1: %2. %3")
+                .arg(de, archivo,
+                     base == Base::Proyectos
+                         ? QStringLiteral("Vuelva a iniciar el programa para crearla vacía, o ponga en su lugar una "
+                                          "copia de seguridad.")
+                         : reponer);
+        case Falla::Otra: break;
+    }
+    if (base != Base::Proyectos && !descripcion.empty()) return QString::fromStdString(descripcion);
+    return QStringLiteral("No se pudo acceder a %1: %2. Inténtelo nuevamente; si el problema continúa, reemplace el "
+                          "archivo por una copia de seguridad.")
+        .arg(de, archivo);
+}
+
 QString Descripcion_Error(const tdb::Error& error) {
-    const int primario = error.code & 0xFF;
-    if (primario == SQLITE_BUSY || primario == SQLITE_LOCKED)
-        return QStringLiteral("La base de datos está siendo usada por otro programa y no se pudo acceder a ella. "
-                              "Inténtelo nuevamente en unos instantes.");
-    if (error.text.empty())
-        return QStringLiteral("Error de acceso a la base de datos (código %1).").arg(error.code);
-    return QString::fromStdString(error.text);
+    return Texto_Falla(Clase_Error(error), error.file, error.text);
+}
+
+void Informar_Error(const tdb::Error& error) {
+    const QString texto = Descripcion_Error(error);
+    if ((error.damaged() || error.notAFile()) && !error.file.empty()) danadas().insert(clave(error.file), texto);
+    Mostrar_Error(texto);
 }
 
 void Marcar_Base_Danada(const QString& strBaseDatos, const QString& mensaje) {
@@ -50,26 +123,31 @@ void Marcar_Base_Danada(const QString& strBaseDatos, const QString& mensaje) {
 
 bool Base_Danada(const QString& strBaseDatos) { return danadas().contains(archivo(strBaseDatos)); }
 
-void Olvidar_Bases_Danadas() { danadas().clear(); }
+QString Aviso_Base_Danada(const QString& strBaseDatos) { return danadas().value(archivo(strBaseDatos)); }
+
+void Olvidar_Bases_Danadas() {
+    danadas().clear();
+    rechazadas().clear();
+}
 
 void Abrir_Conexion(Conexion& objConexion, const QString& strBaseDatos) {
+    olvidarRechazo(objConexion);  // the connection replaced here is gone
     objConexion = std::make_unique<tdb::Connection>();
-    rechazadas().remove(objConexion.get());  // an address left by a connection never closed
     const auto danada = danadas().constFind(archivo(strBaseDatos));
     if (danada != danadas().constEnd()) {
-        rechazadas().insert(objConexion.get());
+        rechazadas().insert(objConexion->id());
         Mostrar_Error(*danada);
         return;
     }
     tdb::Error err;
     if (!objConexion->open(tdb::databasePath(strBaseDatos.toStdString()), tdb::OpenMode::ReadWrite, &err))
-        Mostrar_Error(textoError(err, "No se pudo abrir la base de datos."));
+        Informar_Error(err);
 }
 
 void Abrir_Recordset(Conexion& objConexion, Recordset& objRecordset, const QString& strSQL,
                      const tdb::Params& parametros) {
     objRecordset = std::make_unique<tdb::Recordset>();
-    if (objConexion && rechazadas().contains(objConexion.get())) return;
+    if (objConexion && rechazadas().contains(objConexion->id())) return;
     if (!objConexion) {
         Mostrar_Error(QStringLiteral("La conexión con la base de datos no está abierta."));
         return;
@@ -77,12 +155,12 @@ void Abrir_Recordset(Conexion& objConexion, Recordset& objRecordset, const QStri
     tdb::Error err;
     if (!objConexion->query(strSQL.toStdString(), parametros, *objRecordset, &err)) {
         objRecordset->close();
-        Mostrar_Error(textoError(err, "No se pudo ejecutar la consulta en la base de datos."));
+        Informar_Error(err);
     }
 }
 
 void Cerrar_Conexion(Conexion& objConexion, Recordset& objRecordset) {
-    if (objConexion && rechazadas().remove(objConexion.get())) {
+    if (objConexion && rechazadas().remove(objConexion->id())) {
         objConexion.reset();
         objRecordset.reset();
         return;
@@ -94,6 +172,11 @@ void Cerrar_Conexion(Conexion& objConexion, Recordset& objRecordset) {
     objConexion->close();
     objConexion.reset();
     objRecordset.reset();
+}
+
+void Descartar_Conexion(Conexion& objConexion) {
+    olvidarRechazo(objConexion);
+    objConexion.reset();
 }
 
 void Mostrar_Error(const QString& strMensaje) {

@@ -13,7 +13,8 @@
 //   AccesoBD::Cerrar_Conexion(cn, rs);
 //
 // A connection is never kept between operations. Each procedure shows its own
-// failure (the database's text, an OK button, no icon, the program's title)
+// failure (a Spanish text naming the file and what to do, an OK button, no
+// icon, the program's title)
 // and returns normally; the caller is never told and simply finds no rows: a
 // recordset that did not open is closed (BOF and EOF true, no fields). A
 // database that cannot be opened therefore shows three messages: the opening
@@ -23,7 +24,9 @@
 #pragma once
 
 #include <QString>
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "Database.h"
 
@@ -49,24 +52,51 @@ void Abrir_Recordset(Conexion& objConexion, Recordset& objRecordset, const QStri
 // is not open is a failure: it is shown and both objects are left set.
 void Cerrar_Conexion(Conexion& objConexion, Recordset& objRecordset);
 
+// Drops a connection whose opening failed (and was shown) without a message
+// of its own.
+void Descartar_Conexion(Conexion& objConexion);
+
 // Message box with `strMensaje`, an OK button, no icon and the program's
 // title (through msg::Mostrar).
 void Mostrar_Error(const QString& strMensaje);
 
-// The text shown for a database failure: the database's own description,
-// except for a file locked by another program, which is said in Spanish.
+// What went wrong with a database, as the user is told.
+enum class Falla {
+    Ocupada,      // another program holds the file
+    Danada,       // the file is damaged, or no database at all
+    NoEsArchivo,  // a folder has the file's name
+    SoloLectura,  // the file or its folder cannot be written
+    DiscoLleno,   // no space left on the disk
+    NoEncontrada, // there is no file of that name
+    Otra          // any other failure
+};
+Falla Clase_Error(const tdb::Error& error);
+
+// The text shown for a failure of the database file `archivo`: Spanish, the
+// file named, and what the user can do. A failure of another kind (Otra) of
+// the projects database is said in Spanish as well; for the cable database it
+// is the database's own description.
+QString Texto_Falla(Falla falla, const std::filesystem::path& archivo, const std::string& descripcion = {});
+// Texto_Falla for an error the database layer returned.
 QString Descripcion_Error(const tdb::Error& error);
+
+// Shows a database failure (Mostrar_Error with Descripcion_Error). A file
+// found damaged, or a folder in its place, is marked as such: it is not
+// opened again during the run (see below).
+void Informar_Error(const tdb::Error& error);
 
 // --- a database found damaged ---------------------------------------------------
 //
-// A database file found damaged when the program starts is never opened again
+// A database file found damaged (at start-up or later) is never opened again
 // during the run, so nothing can write to it. Opening it shows `mensaje` once
 // (instead of the database's own text); the statement and the closing of that
 // connection then fail without a message of their own, and the caller finds
-// no rows.
+// no rows. Marks belong to the file in the current program folder.
 void Marcar_Base_Danada(const QString& strBaseDatos, const QString& mensaje);
 bool Base_Danada(const QString& strBaseDatos);
-// Forgets every mark (tests).
+// The message of a marked database ("" when it is not marked).
+QString Aviso_Base_Danada(const QString& strBaseDatos);
+// Forgets every mark and every refused connection, as at the start of a run.
 void Olvidar_Bases_Danadas();
 
 // --- conversions between database values and program texts ---------------------

@@ -12,10 +12,12 @@
 #include <QTreeWidget>
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <filesystem>
 #include <fstream>
 
 #include "AccesoBD.h"
+#include "DiskFaults.h"
 #include "botonimagen.h"
 #include "frmbtpantallamapa.h"
 #include "frmbtproyectoscalculos.h"
@@ -52,18 +54,11 @@ std::string Bytes(const fs::path& f) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// The text the locked-file failure is shown with.
-QString TextoBloqueo() {
-    tdb::Error e;
-    e.code = 5;  // SQLITE_BUSY
-    e.text = "database is locked";
-    return AccesoBD::Descripcion_Error(e);
-}
-
 class ProyectosBD : public pt::Almacen {
 protected:
     void SetUp() override {
         pt::Almacen::SetUp();
+        ASSERT_TRUE(proy::Base_Proyectos_Disponible());
         tdb::setBusyWait(std::chrono::milliseconds(150));
         anteriorArrancador_ =
             FrmProyectosCalculos::Instalar_Arrancador([this](FrmProyectosCalculos::Asistente a) { arrancados.push_back(a); });
@@ -73,7 +68,6 @@ protected:
         if (otro_.isOpen()) otro_.rollback();
         otro_.close();
         pt::Almacen::TearDown();
-        AccesoBD::Olvidar_Bases_Danadas();
     }
     void CerrarVentanas() override {
         delete FrmProyectosCalculos::Abierta();
@@ -98,6 +92,9 @@ protected:
         for (const auto& m : g.mensajes) n += m.icono == msg::Icono::Ninguno ? 1 : 0;
         return n;
     }
+
+    // The text a file locked by another program is shown with.
+    QString TextoBloqueo() const { return AccesoBD::Texto_Falla(AccesoBD::Falla::Ocupada, Base()); }
 
     std::vector<FrmProyectosCalculos::Asistente> arrancados;
 
@@ -230,6 +227,184 @@ TEST_F(ProyectosBD, AStoreLockedByAnotherProgramAtStartIsNotTakenForDamaged) {
     EXPECT_TRUE(Textos().isEmpty());
 }
 
+// A folder with the store's name passes for no file at all: caught at start
+// as a damaged store, said once, and left as it is.
+TEST_F(ProyectosBD, AFolderInTheStoresPlaceIsCaughtAtStart) {
+    fs::remove(Base());
+    fs::create_directories(Base());
+    g.mensajes.clear();
+    EXPECT_FALSE(proy::Preparar_Base_Proyectos());
+    EXPECT_FALSE(proy::Base_Proyectos_Disponible());
+    const QString texto = AccesoBD::Texto_Falla(AccesoBD::Falla::NoEsArchivo, Base());
+    ASSERT_EQ(Textos(), QStringList{texto});
+    EXPECT_TRUE(texto.startsWith(QStringLiteral("La base de datos de proyectos está dañada: ") +
+                                 QString::fromStdString(Base().string()) + QStringLiteral(". ")));
+    EXPECT_TRUE(texto.contains(QStringLiteral("quite la carpeta o cámbiele el nombre")));
+    EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Critico);
+    g.mensajes.clear();
+    EXPECT_EQ(FrmBTProyectosCalculos::Mostrar(), nullptr);
+    EXPECT_EQ(FrmProyectosCalculos::Mostrar(), nullptr);
+    EXPECT_EQ(Textos(), QStringList(2, texto));
+    EXPECT_TRUE(fs::is_directory(Base()));
+    EXPECT_TRUE(fs::is_empty(Base()));
+}
+
+// Every failure of the store during the run reaches the user as one Spanish
+// message naming the file and what to do, never the database's own text, and
+// changes nothing: the file keeps every byte. A damaged file (or a folder in
+// its place) is then not opened again.
+TEST_F(ProyectosBD, EveryFailureOfTheStoreDuringTheRunIsSaidOnceInSpanish) {
+    using tdb::testing::DiskFault;
+    using tdb::testing::DiskFaultKind;
+    enum class Accion { NuevoProyecto, Guardar, AbrirExplorador };
+    struct Falla {
+        const char* nombre;
+        AccesoBD::Falla clase;
+        std::function<void(const fs::path&)> danar;  // done to the file before the action
+        std::optional<DiskFaultKind> disco;          // the disk while the action runs
+        std::vector<Accion> acciones;                // the actions that must fail
+    };
+    auto garabatear = [](std::streamoff desde) {
+        return [desde](const fs::path& f) {
+            const auto largo = static_cast<std::streamoff>(fs::file_size(f));
+            std::fstream out(f, std::ios::binary | std::ios::in | std::ios::out);
+            out.seekp(desde);
+            for (std::streamoff i = desde; i < largo; ++i) out.put(static_cast<char>((i * 37 + 11) % 251));
+        };
+    };
+    const std::vector<Accion> todas = {Accion::NuevoProyecto, Accion::Guardar, Accion::AbrirExplorador};
+    const std::vector<Accion> escrituras = {Accion::NuevoProyecto, Accion::Guardar};
+    const Falla fallas[] = {
+        {"páginas dañadas (database disk image is malformed)", AccesoBD::Falla::Danada, garabatear(4096),
+         std::nullopt, todas},
+        {"no es una base (file is not a database)", AccesoBD::Falla::Danada, garabatear(0), std::nullopt, todas},
+        {"una carpeta en lugar del archivo", AccesoBD::Falla::NoEsArchivo,
+         [](const fs::path& f) {
+             fs::remove(f);
+             fs::create_directories(f);
+         },
+         std::nullopt, todas},
+        {"protegido contra escritura (attempt to write a readonly database)", AccesoBD::Falla::SoloLectura,
+         [](const fs::path&) {}, DiskFaultKind::WriteProtected, escrituras},
+        {"disco lleno (database or disk is full)", AccesoBD::Falla::DiscoLleno, [](const fs::path&) {},
+         DiskFaultKind::Full, escrituras},
+    };
+    for (const Falla& falla : fallas) {
+        for (Accion accion : falla.acciones) {
+            SCOPED_TRACE(std::string(falla.nombre) + ", acción " + std::to_string(static_cast<int>(accion)));
+            CerrarVentanas();
+            OlvidarEstadoDeLaBase();
+            fs::remove_all(Base());
+            ASSERT_TRUE(proy::Asegurar_Base_Proyectos());
+            const int p = NuevoProyecto("Obra");
+            const int c = NuevoCalculo(p, "uno", "Completo", "Baja");
+            Guardar_Filas(c, {{"frmBTPantalla03", "Option1", "1"}});
+            ASSERT_GT(fs::file_size(Base()), 4096u);
+            pt::LimpiarEstado();
+            pt::Llenar_Estado_BT();
+            QPointer<FrmBTProyectosCalculos> w = FrmBTProyectosCalculos::Mostrar();
+            ASSERT_FALSE(w.isNull());
+            ASSERT_EQ(Calculos_(w)->topLevelItemCount(), 1);
+
+            falla.danar(Base());
+            const bool archivo = fs::is_regular_file(Base());
+            const std::string antes = archivo ? Bytes(Base()) : std::string();
+            std::optional<DiskFault> disco;
+            if (falla.disco) disco.emplace(*falla.disco);
+            tdb::startUserAction();
+            g.mensajes.clear();
+            g.respuestas = {Respuesta::Si, Respuesta::Si};
+            switch (accion) {
+                case Accion::NuevoProyecto:
+                    Menu(w, "ProyectoNuevo");
+                    w->findChild<QLineEdit*>(QStringLiteral("txtNombre"))->setText(QStringLiteral("Nueva"));
+                    w->findChild<QPushButton*>(QStringLiteral("cmdAceptar"))->click();
+                    break;
+                case Accion::Guardar: Boton(w, "imgGuardar"); break;
+                case Accion::AbrirExplorador: FrmProyectosCalculos::Mostrar(); break;
+            }
+            disco.reset();
+
+            // One message besides the questions asked before the failing step.
+            QStringList avisos;
+            for (const auto& m : g.mensajes)
+                if (m.icono != msg::Icono::Pregunta) avisos << m.texto;
+            const QString esperado = AccesoBD::Texto_Falla(falla.clase, Base());
+            EXPECT_EQ(avisos, QStringList{esperado});
+            EXPECT_TRUE(esperado.contains(QString::fromStdString(Base().string())));
+            for (const char* ingles : {"database", "disk", "readonly", "malformed"})
+                EXPECT_FALSE(avisos.join(' ').contains(QLatin1String(ingles), Qt::CaseInsensitive)) << ingles;
+            if (archivo) {
+                EXPECT_EQ(Bytes(Base()), antes);
+            } else {
+                EXPECT_TRUE(fs::is_directory(Base()));
+                EXPECT_TRUE(fs::is_empty(Base()));
+            }
+            const bool danada =
+                falla.clase == AccesoBD::Falla::Danada || falla.clase == AccesoBD::Falla::NoEsArchivo;
+            EXPECT_EQ(proy::Base_Proyectos_Disponible(), !danada);
+            if (danada) {
+                // Not opened again: the next action is refused with the same words.
+                g.mensajes.clear();
+                EXPECT_EQ(FrmMTProyectosCalculos::Mostrar(), nullptr);
+                EXPECT_EQ(Textos(), QStringList{esperado});
+            }
+        }
+    }
+}
+
+// A store made before names compared by letter case only gets its name
+// indexes rebuilt at start. When the rebuild cannot run, it says so, leaves
+// the file as it was and is tried again at the next start.
+TEST_F(ProyectosBD, AFailedRebuildOfTheNameIndexesIsSaidAndTriedAgain) {
+    NuevoProyecto("Obra");
+    ASSERT_TRUE(Sql("PRAGMA user_version = 0"));
+    Bloquear("BEGIN IMMEDIATE");  // another program writing: the file can be read, not written
+    const std::string antes = Bytes(Base());
+    tdb::startUserAction();
+    g.mensajes.clear();
+    EXPECT_TRUE(proy::Preparar_Base_Proyectos());
+    EXPECT_TRUE(proy::Base_Proyectos_Disponible());
+    EXPECT_EQ(Textos(), QStringList{TextoBloqueo()});
+    ASSERT_EQ(g.mensajes.size(), 1u);
+    EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Exclamacion);
+    Liberar();
+    EXPECT_EQ(Bytes(Base()), antes);
+    EXPECT_EQ(Contar("PRAGMA user_version"), 0);
+
+    tdb::startUserAction();
+    g.mensajes.clear();
+    EXPECT_TRUE(proy::Preparar_Base_Proyectos());
+    EXPECT_TRUE(Textos().isEmpty());
+    EXPECT_EQ(Contar("PRAGMA user_version"), 1);
+}
+
+// Two names saved by an older program that now count as one name: the
+// rebuild cannot keep them both, and the user is told which names to change.
+TEST_F(ProyectosBD, NamesThatNowCountAsOneAreSaidAtStart) {
+    ASSERT_TRUE(Sql("DROP INDEX ix_Proyectos_Nombre"));
+    NuevoProyecto("Obra Ñandú");
+    NuevoProyecto("OBRA ÑANDÚ");
+    // The older index held them apart; it is the unique one of the schema.
+    ASSERT_TRUE(Sql("CREATE INDEX ix_Proyectos_Nombre ON Proyectos (pro_Nombre COLLATE FOLD)"));
+    {
+        tdb::Connection c;
+        ASSERT_TRUE(c.open(Base(), tdb::OpenMode::ReadWrite));
+        ASSERT_TRUE(c.executeScript("PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = "
+                                    "replace(sql, 'CREATE INDEX', 'CREATE UNIQUE INDEX') WHERE name = "
+                                    "'ix_Proyectos_Nombre'; PRAGMA writable_schema = OFF; PRAGMA user_version = 0;"));
+    }
+    const std::string antes = Bytes(Base());
+    g.mensajes.clear();
+    EXPECT_TRUE(proy::Preparar_Base_Proyectos());
+    ASSERT_EQ(g.mensajes.size(), 1u) << Textos().join(" | ").toStdString();
+    EXPECT_TRUE(Textos()[0].startsWith(
+        QStringLiteral("No se pudieron actualizar los índices de nombres de la base de datos de proyectos: ") +
+        QString::fromStdString(Base().string()) + QStringLiteral(". ")));
+    EXPECT_TRUE(Textos()[0].contains(QStringLiteral("cambie el nombre de uno de ellos")));
+    EXPECT_EQ(Bytes(Base()), antes);
+}
+
 // --- a file locked by another program ----------------------------------------------
 
 // The save window while another program holds the store: one wait, one error
@@ -290,6 +465,7 @@ TEST_F(ProyectosBD, ReopeningWhileTheStoreIsLockedSaysTheFailureNotNoData) {
     const int c = NuevoCalculo(p, "uno", "Completo", "Baja");
     Guardar_Filas(c, {{"frmBTPantalla03", "Option1", "1"}});
     QPointer<FrmProyectosCalculos> w = FrmProyectosCalculos::Mostrar();
+    ASSERT_FALSE(w.isNull());
     Proyectos(w)->setCurrentRow(0);
     ASSERT_EQ(FrmProyectosCalculos::strCalculoNombre(), QStringLiteral("uno"));
     Bloquear("BEGIN EXCLUSIVE");
@@ -319,6 +495,7 @@ TEST_F(ProyectosBD, ACurrentRowThatIsNotSelectedIsNoChosenProject) {
     NuevoCalculo(beta, "uno");
     pt::Llenar_Estado_BT();
     auto* w = FrmBTProyectosCalculos::Mostrar();
+    ASSERT_NE(w, nullptr);
     // A refused new name refills the list without a selection.
     Menu(w, "ProyectoNuevo");
     w->findChild<QLineEdit*>(QStringLiteral("txtNombre"))->setText(QStringLiteral("alfa"));
@@ -357,6 +534,7 @@ TEST_F(ProyectosBD, TheZoneMapLeftOpenIsNoRunningWizard) {
     ASSERT_TRUE(mapa->isVisibleTo(mapa->window()));
     ASSERT_NE(mdi.findChild<QWidget*>(QStringLiteral("frmBTPantallaMapa_sub")), nullptr);
     QPointer<FrmProyectosCalculos> w = FrmProyectosCalculos::Mostrar();
+    ASSERT_FALSE(w.isNull());
     Proyectos(w)->setCurrentRow(0);
     g.mensajes.clear();
     Boton(w, "imgAbrir");

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "AccesoBD.h"
 #include "AppTestSupport.h"
 #include "BaseProyectos.h"
 #include "Calculos.h"
@@ -57,6 +58,7 @@ class Almacen : public ::testing::Test {
 protected:
     void SetUp() override {
         QLocale::setDefault(QLocale::c());
+        OlvidarEstadoDeLaBase();
         QString error;
         ASSERT_TRUE(proy::Asegurar_Base_Proyectos(&error)) << error.toStdString();
         LimpiarEstado();
@@ -66,7 +68,15 @@ protected:
         CerrarVentanas();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         LimpiarEstado();
+        OlvidarEstadoDeLaBase();
         QLocale::setDefault(QLocale::c());
+    }
+
+    // What the program keeps about its databases for the whole run (files
+    // found damaged, the busy wait of a user action) goes back to a new run's.
+    static void OlvidarEstadoDeLaBase() {
+        AccesoBD::Olvidar_Bases_Danadas();
+        tdb::resetBusyWaits();
     }
 
     // Closes the windows a test left open.

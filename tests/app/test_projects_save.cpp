@@ -454,7 +454,8 @@ TEST_F(Guardado, ASaveThatFailsHalfWayLosesNothingAndAnnouncesNoSuccess) {
     Guardar(w);
     ASSERT_EQ(g.mensajes.size(), 3u);
     EXPECT_EQ(g.mensajes[1].texto, kSobreescribir);
-    EXPECT_TRUE(g.mensajes[2].texto.contains(QStringLiteral("disco lleno")));
+    // Said in Spanish, naming the file; never the database's own text.
+    EXPECT_EQ(g.mensajes[2].texto, AccesoBD::Texto_Falla(AccesoBD::Falla::Otra, Base()));
     EXPECT_FALSE(Textos().contains(kGuardado));
     EXPECT_EQ(Filas(c), (std::vector<Fila>{{"frmBTPantalla03", "Option1", "1"}}));
     EXPECT_EQ(Cabecera_De(c).fecha, "01/02/2023");

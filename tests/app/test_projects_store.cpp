@@ -212,8 +212,8 @@ TEST_F(Store, ADeletionThatFailsHalfWayDeletesNothing) {
     EXPECT_FALSE(proy::Borrar_Proyecto(p));
     EXPECT_EQ(Contar("SELECT COUNT(*) FROM CalculosPorProyecto"), 1);
     EXPECT_EQ(Filas(c).size(), 1u);
-    ASSERT_EQ(g.mensajes.size(), 1u);
-    EXPECT_TRUE(g.mensajes[0].texto.contains(QStringLiteral("bloqueado")));
+    // Said in Spanish, naming the file; never the database's own text.
+    EXPECT_EQ(Textos(), QStringList{AccesoBD::Texto_Falla(AccesoBD::Falla::Otra, Base())});
 }
 
 // --- the save ------------------------------------------------------------------------------
@@ -257,8 +257,7 @@ TEST_F(Store, ASaveThatFailsHalfWayLosesNothingAndIsReported) {
                      "cal_Fecha = '01/02/2023'",
                      {c}),
               1);
-    ASSERT_EQ(g.mensajes.size(), 1u);
-    EXPECT_TRUE(g.mensajes[0].texto.contains(QStringLiteral("disco lleno")));
+    ASSERT_EQ(Textos(), QStringList{AccesoBD::Texto_Falla(AccesoBD::Falla::Otra, Base())});
     EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Ninguno);
 }
 

@@ -65,25 +65,37 @@ TEST(AccesoBD, MissingProjectDatabaseGivesThreeMessagesAndNoRows) {
     EXPECT_FALSE(std::filesystem::exists(tmp.path() / "Proyectos.db"));  // never created by accident
 }
 
+// A failed statement gives one message. On the projects database it is said
+// in Spanish with the file's name; the cable database keeps the database's
+// own description.
 TEST(AccesoBD, FailedStatementShowsOneMessageAndTheRecordsetStaysClosed) {
     testsupport::CarpetaTemporal tmp;
     ASSERT_TRUE(tmp.CrearBase("Proyectos.db", kProyectos));
-    msg::Grabador g;
-    AccesoBD::Conexion cn;
-    AccesoBD::Recordset rs;
+    ASSERT_TRUE(tmp.CrearBase("Cables.db", kCables));
+    struct Caso {
+        const char* base;
+        QString texto;
+    };
+    for (const Caso& c : {Caso{"Proyectos.mdb", AccesoBD::Texto_Falla(AccesoBD::Falla::Otra, tmp.path() / "Proyectos.db")},
+                          Caso{"Cables.mdb", QStringLiteral("no such table: TablaQueNoExiste")}}) {
+        SCOPED_TRACE(c.base);
+        msg::Grabador g;
+        AccesoBD::Conexion cn;
+        AccesoBD::Recordset rs;
 
-    AccesoBD::Abrir_Conexion(cn, "Proyectos.mdb");
-    AccesoBD::Abrir_Recordset(cn, rs, "SELECT x FROM TablaQueNoExiste");
-    ASSERT_TRUE(rs);
-    EXPECT_FALSE(rs->isOpen());
-    EXPECT_TRUE(rs->eof());
-    AccesoBD::Cerrar_Conexion(cn, rs);
+        AccesoBD::Abrir_Conexion(cn, c.base);
+        AccesoBD::Abrir_Recordset(cn, rs, "SELECT x FROM TablaQueNoExiste");
+        ASSERT_TRUE(rs);
+        EXPECT_FALSE(rs->isOpen());
+        EXPECT_TRUE(rs->eof());
+        AccesoBD::Cerrar_Conexion(cn, rs);
 
-    ASSERT_EQ(g.mensajes.size(), 1u);
-    EsMensajeDeError(g.mensajes[0]);
-    EXPECT_TRUE(g.mensajes[0].texto.contains("TablaQueNoExiste"));
-    EXPECT_FALSE(cn);
-    EXPECT_FALSE(rs);
+        ASSERT_EQ(g.mensajes.size(), 1u);
+        EsMensajeDeError(g.mensajes[0]);
+        EXPECT_EQ(g.mensajes[0].texto, c.texto);
+        EXPECT_FALSE(cn);
+        EXPECT_FALSE(rs);
+    }
 }
 
 TEST(AccesoBD, UpdateLeavesAClosedRecordsetThatClosesWithoutError) {
@@ -137,6 +149,7 @@ TEST(AccesoBD, RecordsetWithoutConnectionIsShownNotCrashed) {
 // A database found damaged at start-up is never opened again: one message
 // with the program's text for the whole open-query-close, and no file access.
 TEST(AccesoBD, ADamagedDatabaseIsRefusedWithOneMessage) {
+    AccesoBD::Olvidar_Bases_Danadas();
     testsupport::CarpetaTemporal tmp;
     ASSERT_TRUE(tmp.CrearBase("Proyectos.db", kProyectos));
     ASSERT_TRUE(tmp.CrearBase("Cables.db", kCables));
@@ -171,16 +184,58 @@ TEST(AccesoBD, ADamagedDatabaseIsRefusedWithOneMessage) {
     EXPECT_TRUE(g.mensajes.empty());
 }
 
-// A file another program holds is said in Spanish; other failures keep the
-// database's own description.
-TEST(AccesoBD, ALockedFileIsDescribedInSpanish) {
-    for (int codigo : {5, 6, 5 | (1 << 8)}) {  // SQLITE_BUSY, SQLITE_LOCKED, SQLITE_BUSY_RECOVERY
-        tdb::Error e{codigo, "database is locked"};
-        EXPECT_TRUE(AccesoBD::Descripcion_Error(e).startsWith(
-            QStringLiteral("La base de datos está siendo usada por otro programa")))
-            << codigo;
+// Every kind of failure is said in Spanish, names the file and says what to
+// do; the damaged file's text is the one the start-up check shows.
+TEST(AccesoBD, EveryKindOfFailureIsSaidInSpanishWithTheFileAndWhatToDo) {
+    using F = AccesoBD::Falla;
+    const std::filesystem::path proyectos = "/prog/Proyectos.db";
+    const std::filesystem::path cables = "/prog/Cables.db";
+    struct Caso {
+        F falla;
+        const char* empieza;   // the start of the projects database's text
+        const char* queHacer;  // what the user can do
+    };
+    const Caso casos[] = {
+        {F::Ocupada, "La base de datos de proyectos está siendo usada por otro programa y no se pudo acceder a ella: ",
+         "Inténtelo nuevamente en unos instantes."},
+        {F::Danada, "La base de datos de proyectos está dañada: ", "se repare o se reemplace"},
+        {F::NoEsArchivo, "La base de datos de proyectos está dañada: ", "quite la carpeta o cámbiele el nombre"},
+        {F::SoloLectura, "La base de datos de proyectos no se puede modificar: ", "quite esa protección"},
+        {F::DiscoLleno, "No queda espacio en el disco para modificar la base de datos de proyectos: ",
+         "Libere espacio en el disco"},
+        {F::NoEncontrada, "No se encuentra la base de datos de proyectos: ", "Vuelva a iniciar el programa"},
+        {F::Otra, "No se pudo acceder a la base de datos de proyectos: ", "copia de seguridad"},
+    };
+    for (const Caso& c : casos) {
+        const QString texto = AccesoBD::Texto_Falla(c.falla, proyectos, "database is locked");
+        SCOPED_TRACE(texto.toStdString());
+        EXPECT_TRUE(texto.startsWith(QString::fromUtf8(c.empieza) + QStringLiteral("/prog/Proyectos.db. ")));
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(c.queHacer)));
+        EXPECT_FALSE(texto.contains(QStringLiteral("database")));
+        // The cable database is named as such.
+        const QString deCables = AccesoBD::Texto_Falla(c.falla, cables);
+        EXPECT_TRUE(deCables.contains(QStringLiteral("/prog/Cables.db"))) << deCables.toStdString();
+        EXPECT_TRUE(deCables.contains(QStringLiteral("base de datos de cables"))) << deCables.toStdString();
     }
-    EXPECT_EQ(AccesoBD::Descripcion_Error(tdb::Error{1, "no such table: X"}), QStringLiteral("no such table: X"));
+    EXPECT_EQ(AccesoBD::Texto_Falla(F::Danada, proyectos).right(29), QStringLiteral("El archivo no fue modificado."));
+}
+
+// The kind of a failure comes from the database layer's answers.
+TEST(AccesoBD, TheKindOfAFailureIsTheOneTheDatabaseGives) {
+    testsupport::CarpetaTemporal tmp;
+    std::filesystem::create_directories(tmp.path() / "Cables.db");
+    struct Caso {
+        const char* base;
+        AccesoBD::Falla falla;
+    };
+    for (const Caso& c : {Caso{"Proyectos.mdb", AccesoBD::Falla::NoEncontrada},
+                          Caso{"Cables.mdb", AccesoBD::Falla::NoEsArchivo}}) {
+        tdb::Connection conexion;
+        tdb::Error e;
+        ASSERT_FALSE(conexion.open(tdb::databasePath(c.base), tdb::OpenMode::ReadWrite, &e));
+        EXPECT_EQ(AccesoBD::Clase_Error(e), c.falla) << c.base;
+        EXPECT_EQ(AccesoBD::Descripcion_Error(e), AccesoBD::Texto_Falla(c.falla, tdb::databasePath(c.base)));
+    }
 }
 
 TEST(FormaAgrupamiento, CodeForCableSupplyAndUtilisation) {

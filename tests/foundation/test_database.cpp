@@ -6,29 +6,12 @@
 #include <vector>
 
 #include "Database.h"
+#include "TempFolder.h"
 #include "TextFold.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-class TempFolder {
-public:
-    TempFolder() {
-        path_ = fs::temp_directory_path() / ("tarvix_db_" + std::to_string(::getpid()) + "_" +
-                                             std::to_string(counter_++));
-        fs::create_directories(path_);
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& path() const { return path_; }
-
-private:
-    static inline int counter_ = 0;
-    fs::path path_;
-};
 
 fs::path makeDb(const fs::path& folder, const std::string& sql) {
     auto file = folder / "fixture.db";
@@ -333,11 +316,17 @@ struct Bloqueo {
     }
 };
 
-constexpr int kBusy = 5;  // SQLITE_BUSY
+// Every test starts and ends as a new process does: no user action counted,
+// the default wait.
+class Busy : public ::testing::Test {
+protected:
+    void SetUp() override { tdb::resetBusyWaits(); }
+    void TearDown() override { tdb::resetBusyWaits(); }
+};
 
 }  // namespace
 
-TEST(Busy, WithoutUserActionsEveryStatementWaitsOnItsOwn) {
+TEST_F(Busy, WithoutUserActionsEveryStatementWaitsOnItsOwn) {
     tdb::setBusyWait(std::chrono::milliseconds(60));
     Bloqueo b;
     tdb::Connection c;
@@ -347,11 +336,11 @@ TEST(Busy, WithoutUserActionsEveryStatementWaitsOnItsOwn) {
     tdb::Error err;
     EXPECT_FALSE(c.query("SELECT PrXM FROM CORRIENTES_ADMISIBLES_NEW", rs, &err));
     EXPECT_FALSE(c.query("SELECT IdCable FROM CORRIENTES_ADMISIBLES_NEW", rs, &err));
-    EXPECT_EQ(err.code & 0xFF, kBusy);
+    EXPECT_TRUE(err.busy()) << err.text;
     EXPECT_EQ(tdb::busyWaitsStarted(), 2);
 }
 
-TEST(Busy, OneUserActionWaitsOnceWhateverItsStatements) {
+TEST_F(Busy, OneUserActionWaitsOnceWhateverItsStatements) {
     tdb::setBusyWait(std::chrono::milliseconds(100));
     Bloqueo b;
     tdb::Connection c, d;
@@ -364,7 +353,7 @@ TEST(Busy, OneUserActionWaitsOnceWhateverItsStatements) {
     EXPECT_FALSE(c.query("SELECT PrXM FROM CORRIENTES_ADMISIBLES_NEW", rs, &err));
     EXPECT_FALSE(c.query("SELECT IdCable FROM CORRIENTES_ADMISIBLES_NEW", rs, &err));
     EXPECT_FALSE(d.execute("UPDATE CORRIENTES_ADMISIBLES_NEW SET PrXM = 2", {}, &err));
-    EXPECT_EQ(err.code & 0xFF, kBusy);
+    EXPECT_TRUE(err.busy()) << err.text;
     EXPECT_EQ(tdb::busyWaitsStarted(), 1);
 
     // The next action may wait again; once the lock has gone, statements run.
@@ -376,7 +365,7 @@ TEST(Busy, OneUserActionWaitsOnceWhateverItsStatements) {
     EXPECT_EQ(tdb::busyWaitsStarted(), 0);
 }
 
-TEST(Busy, AWriterWaitsForAnotherWritersTransactionReadersDoNot) {
+TEST_F(Busy, AWriterWaitsForAnotherWritersTransactionReadersDoNot) {
     tdb::setBusyWait(std::chrono::milliseconds(100));
     Bloqueo b;
     tdb::Connection c;
@@ -389,7 +378,7 @@ TEST(Busy, AWriterWaitsForAnotherWritersTransactionReadersDoNot) {
     EXPECT_DOUBLE_EQ(rs.get("PrXM").toDouble(), 12.5);  // the committed value
     EXPECT_EQ(tdb::busyWaitsStarted(), 0);
     EXPECT_FALSE(c.begin(&err));
-    EXPECT_EQ(err.code & 0xFF, kBusy);
+    EXPECT_TRUE(err.busy()) << err.text;
     EXPECT_FALSE(c.execute("DELETE FROM CORRIENTES_ADMISIBLES_NEW", {}, &err));
     EXPECT_EQ(tdb::busyWaitsStarted(), 1);
 }

@@ -1,0 +1,21 @@
+// Simulated disk faults for tests. While a DiskFault lives, every database
+// file the process opens from then on behaves as on a failing disk:
+//   Full            every write fails as on a disk with no space left;
+//   WriteProtected  files open for reading only, as a file the user may not
+//                   change.
+// Connections opened before keep the real disk. One fault at a time.
+#pragma once
+
+namespace tdb::testing {
+
+enum class DiskFaultKind { Full, WriteProtected };
+
+class DiskFault {
+public:
+    explicit DiskFault(DiskFaultKind kind);
+    ~DiskFault();
+    DiskFault(const DiskFault&) = delete;
+    DiskFault& operator=(const DiskFault&) = delete;
+};
+
+}  // namespace tdb::testing

@@ -1,0 +1,180 @@
+// Failures of a database file told apart by what went wrong (the answers of
+// tdb::Error), and the one busy wait of a user action shared by the program
+// and the engine library it loads.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "CalcInterface.h"
+#include "Component.h"
+#include "Database.h"
+#include "DiskFaults.h"
+#include "TempFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const fs::path kProgram = TARVIX_PROGRAM_DIR;
+
+std::string bytes(const fs::path& f) {
+    std::ifstream in(f, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// A small store with a few pages: the schema on page 1, the rows after it.
+fs::path smallStore(const fs::path& folder) {
+    const fs::path file = folder / "store.db";
+    tdb::Connection c;
+    EXPECT_TRUE(c.create(file));
+    EXPECT_TRUE(c.executeScript("CREATE TABLE T (Nombre TEXT); CREATE INDEX ix_T ON T (Nombre);"
+                                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200) "
+                                "INSERT INTO T SELECT 'fila ' || i FROM n;"));
+    return file;
+}
+
+// Overwrites every byte from `from` on, keeping the file's length.
+void scribble(const fs::path& file, std::streamoff from) {
+    const auto size = static_cast<std::streamoff>(fs::file_size(file));
+    std::fstream f(file, std::ios::binary | std::ios::in | std::ios::out);
+    f.seekp(from);
+    for (std::streamoff i = from; i < size; ++i) f.put(static_cast<char>((i * 37 + 11) % 251));
+}
+
+struct Answers {
+    bool busy, damaged, readOnly, full, missing, notAFile;
+    bool operator==(const Answers&) const = default;
+};
+
+Answers answersOf(const tdb::Error& e) {
+    return {e.busy(), e.damaged(), e.readOnly(), e.full(), e.missing(), e.notAFile()};
+}
+
+std::ostream& operator<<(std::ostream& os, const Answers& a) {
+    return os << "busy " << a.busy << " damaged " << a.damaged << " readOnly " << a.readOnly << " full " << a.full
+              << " missing " << a.missing << " notAFile " << a.notAFile;
+}
+
+}  // namespace
+
+// Each fault gives exactly its own answer, names the file, and leaves the
+// file as it was: a write refused by a full disk or a protected file changes
+// no byte.
+TEST(Failures, EachFaultGivesItsOwnAnswerAndLeavesTheFileAsItWas) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> harm;  // done to a sound store before the statement
+        std::optional<tdb::testing::DiskFaultKind> disk;
+        Answers expected;
+    };
+    const Answers none{};
+    auto with = [&](std::function<void(Answers&)> f) {
+        Answers a = none;
+        f(a);
+        return a;
+    };
+    const std::vector<Case> cases = {
+        {"bytes that are no database", [](const fs::path& f) { scribble(f, 0); }, std::nullopt,
+         with([](Answers& a) { a.damaged = true; })},
+        {"pages overwritten after the schema", [](const fs::path& f) { scribble(f, 4096); }, std::nullopt,
+         with([](Answers& a) { a.damaged = true; })},
+        {"a folder with the file's name",
+         [](const fs::path& f) {
+             fs::remove(f);
+             fs::create_directories(f / "dentro");
+         },
+         std::nullopt, with([](Answers& a) { a.notAFile = true; })},
+        {"no file", [](const fs::path& f) { fs::remove(f); }, std::nullopt, with([](Answers& a) { a.missing = true; })},
+        {"a write-protected file", [](const fs::path&) {}, tdb::testing::DiskFaultKind::WriteProtected,
+         with([](Answers& a) { a.readOnly = true; })},
+        {"a full disk", [](const fs::path&) {}, tdb::testing::DiskFaultKind::Full,
+         with([](Answers& a) { a.full = true; })},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder tmp;
+        const fs::path file = smallStore(tmp.path());
+        ASSERT_GT(fs::file_size(file), 4096u * 2);
+        c.harm(file);
+        const bool isFile = fs::is_regular_file(file);
+        const std::string before = isFile ? bytes(file) : std::string();
+        std::optional<tdb::testing::DiskFault> disk;
+        if (c.disk) disk.emplace(*c.disk);
+
+        tdb::Connection conn;
+        tdb::Error err;
+        bool ok = conn.open(file, tdb::OpenMode::ReadWrite, &err);
+        if (ok) {
+            tdb::Recordset rs;
+            ok = conn.query("SELECT Nombre FROM T WHERE Nombre = 'fila 150'", rs, &err) &&
+                 conn.execute("UPDATE T SET Nombre = 'otra' WHERE Nombre = 'fila 150'", {}, &err);
+        }
+        ASSERT_FALSE(ok);
+        EXPECT_EQ(answersOf(err), c.expected) << err.text;
+        EXPECT_EQ(err.file, file);
+        conn.close();
+        disk.reset();
+        if (isFile) {
+            EXPECT_EQ(bytes(file), before);
+        }
+        EXPECT_EQ(fs::is_regular_file(file), isFile);
+    }
+}
+
+// The program and the engine library it loads share one database layer: the
+// wait of a user action spent by the engine's cable database is the wait of
+// the whole action, so the program's own statement on the projects file does
+// not wait again.
+TEST(OneLayer, AUserActionTouchingBothDatabasesWaitsOnce) {
+    tdb::resetBusyWaits();
+    TempFolder tmp;
+    // The engine library reads the cable database of its own folder: a copy of
+    // the program folder's library and database, so that locking it here
+    // disturbs no other test.
+    for (const char* f : {"libCALCTARVIX2.so", "Cables.db"}) fs::copy_file(kProgram / f, tmp.path() / f);
+    ASSERT_TRUE(tcom::registerClass(tmp.path(), kClsCalcClassName, "libCALCTARVIX2.so"));
+    tcom::setComponentFolder(tmp.path());
+    auto engine = tcom::CreateObject(kClsCalcClassName);
+    ASSERT_NE(engine, nullptr) << tcom::lastCreateError();
+    std::vector<std::string> notices;
+    engine->SetNotifier([&](const std::string& text, const std::string&, EngineMessageIcon) { notices.push_back(text); });
+
+    const fs::path projects = tmp.path() / "Proyectos.db";
+    {
+        tdb::Connection c;
+        ASSERT_TRUE(c.create(projects));
+        ASSERT_TRUE(c.executeScript("CREATE TABLE Proyectos (pro_Nombre TEXT); INSERT INTO Proyectos VALUES ('Obra');"));
+    }
+    // Another program holds both files, readers kept out.
+    tdb::Connection otherCables, otherProjects;
+    ASSERT_TRUE(otherCables.open(tmp.path() / "Cables.db", tdb::OpenMode::ReadWrite));
+    ASSERT_TRUE(otherProjects.open(projects, tdb::OpenMode::ReadWrite));
+    ASSERT_TRUE(otherCables.executeScript("BEGIN EXCLUSIVE; UPDATE CORRIENTE_CORTO_CIRCUITO SET Corriente_CC = 1;"));
+    ASSERT_TRUE(otherProjects.executeScript("BEGIN EXCLUSIVE; UPDATE Proyectos SET pro_Nombre = 'x';"));
+
+    tdb::setBusyWait(std::chrono::milliseconds(100));
+    tdb::startUserAction();
+    engine->get_Calc_ICC(false);  // the engine's lookup in its cable database
+    EXPECT_EQ(notices.size(), 1u);
+    EXPECT_EQ(tdb::busyWaitsStarted(), 1);  // counted where the program counts its own
+
+    tdb::Connection program;
+    tdb::Error err;
+    tdb::Recordset rs;
+    EXPECT_FALSE(program.open(projects, tdb::OpenMode::ReadWrite, &err) &&
+                 program.query("SELECT pro_Nombre FROM Proyectos", rs, &err));
+    EXPECT_TRUE(err.busy()) << err.text;
+    EXPECT_EQ(tdb::busyWaitsStarted(), 1);
+
+    otherCables.rollback();
+    otherProjects.rollback();
+    engine.reset();
+    tcom::setComponentFolder(kProgram);
+    tdb::resetBusyWaits();
+}
