@@ -23,10 +23,13 @@ CarpetaTemporal::~CarpetaTemporal() { tdb::setProgramFolder(anterior_); }
 
 std::filesystem::path CarpetaTemporal::path() const { return dir_.path().toStdString(); }
 
+bool SinDurabilidad(tdb::Connection& c) {
+    return c.executeScript("PRAGMA synchronous = OFF; PRAGMA journal_mode = MEMORY;");
+}
+
 bool CarpetaTemporal::CrearBase(const std::string& archivo, const std::string& sql) const {
     tdb::Connection c;
-    if (!c.create(path() / archivo)) return false;
-    return c.executeScript(sql);
+    return c.create(path() / archivo) && SinDurabilidad(c) && c.executeScript(sql);
 }
 
 }  // namespace testsupport

@@ -6,7 +6,14 @@
 #include <filesystem>
 #include <string>
 
+#include "Database.h"
+
 namespace testsupport {
+
+// Makes a connection to a file that only the test uses write without waiting
+// for the disk (no sync, the rollback journal in memory). The program's own
+// connections keep full durability.
+bool SinDurabilidad(tdb::Connection& c);
 
 // Points the program folder (databases, engine library, pictures) at `dir`.
 void UsarCarpetaPrograma(const std::filesystem::path& dir);
@@ -19,7 +26,7 @@ public:
     explicit CarpetaTemporal(std::initializer_list<const char*> copiar = {});
     ~CarpetaTemporal();
     std::filesystem::path path() const;
-    // Creates a SQLite file in the folder from SQL text.
+    // Creates a SQLite file in the folder from SQL text (without durability).
     bool CrearBase(const std::string& archivo, const std::string& sql) const;
 
 private:
