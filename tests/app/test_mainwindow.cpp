@@ -24,6 +24,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTranslator>
 #include <chrono>
 #include <memory>
 #include <sys/wait.h>
@@ -220,7 +221,11 @@ TEST_F(Principal, QtsOwnDialogsSpeakSpanish) {
     const QString qm = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_es.qm");
     if (!QFileInfo::exists(qm)) GTEST_SKIP() << "Qt's translations are not installed";
     ASSERT_TRUE(Cargar_Traducciones_Qt());
-    EXPECT_TRUE(Cargar_Traducciones_Qt());  // a second call adds nothing
+    // A second call installs no second translator.
+    const auto traductores = qApp->findChildren<QTranslator*>().size();
+    EXPECT_GE(traductores, 1);
+    EXPECT_TRUE(Cargar_Traducciones_Qt());
+    EXPECT_EQ(qApp->findChildren<QTranslator*>().size(), traductores);
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancelar"));
     EXPECT_EQ(QCoreApplication::translate("QPrintDialog", "Print"), QStringLiteral("Imprimir"));
     QDialogButtonBox botones(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);

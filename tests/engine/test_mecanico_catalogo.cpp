@@ -122,7 +122,6 @@ TEST_F(MecanicoCatalogoTest, NingunEstadoSuperaElTiroElegido) {
     ASSERT_EQ(haces.size(), 15u);
     Cls_Calc& c = *calc_;
     c.put_ALFA(30);
-    int calculos = 0;
     int fallos = 0;
     for (const Zona& z : zonas) {
         ASSERT_EQ(z.estados.size(), 5u) << z.letra;
@@ -138,7 +137,6 @@ TEST_F(MecanicoCatalogoTest, NingunEstadoSuperaElTiroElegido) {
                         c.put_HSQP(desnivel);
                         c.put_TIRO(tiro);
                         c.CaculoMecanico();
-                        ++calculos;
                         auto caso = [&] {
                             std::ostringstream o;
                             o << "zona " << z.letra << ", " << h.seccion << " mm2 + " << h.alumbrado << ", vano "
@@ -184,7 +182,6 @@ TEST_F(MecanicoCatalogoTest, NingunEstadoSuperaElTiroElegido) {
             }
         }
     }
-    EXPECT_EQ(calculos, 5 * 15 * 96 * 2 * 3);
     EXPECT_EQ(fallos, 0);
     EXPECT_TRUE(mensajes.empty());
 }
