@@ -290,6 +290,7 @@ TEST_F(ProyectosBD, ReopeningWhileTheStoreIsLockedSaysTheFailureNotNoData) {
     const int c = NuevoCalculo(p, "uno", "Completo", "Baja");
     Guardar_Filas(c, {{"frmBTPantalla03", "Option1", "1"}});
     QPointer<FrmProyectosCalculos> w = FrmProyectosCalculos::Mostrar();
+    ASSERT_NE(w, nullptr);
     Proyectos(w)->setCurrentRow(0);
     ASSERT_EQ(FrmProyectosCalculos::strCalculoNombre(), QStringLiteral("uno"));
     Bloquear("BEGIN EXCLUSIVE");
@@ -319,6 +320,7 @@ TEST_F(ProyectosBD, ACurrentRowThatIsNotSelectedIsNoChosenProject) {
     NuevoCalculo(beta, "uno");
     pt::Llenar_Estado_BT();
     auto* w = FrmBTProyectosCalculos::Mostrar();
+    ASSERT_NE(w, nullptr);
     // A refused new name refills the list without a selection.
     Menu(w, "ProyectoNuevo");
     w->findChild<QLineEdit*>(QStringLiteral("txtNombre"))->setText(QStringLiteral("alfa"));
@@ -357,6 +359,7 @@ TEST_F(ProyectosBD, TheZoneMapLeftOpenIsNoRunningWizard) {
     ASSERT_TRUE(mapa->isVisibleTo(mapa->window()));
     ASSERT_NE(mdi.findChild<QWidget*>(QStringLiteral("frmBTPantallaMapa_sub")), nullptr);
     QPointer<FrmProyectosCalculos> w = FrmProyectosCalculos::Mostrar();
+    ASSERT_NE(w, nullptr);
     Proyectos(w)->setCurrentRow(0);
     g.mensajes.clear();
     Boton(w, "imgAbrir");

@@ -296,6 +296,7 @@ TEST_F(InformePdf, PreviewWithoutSettingsRowPrintsAnEmptyTitleAndKeepsItsLogo) {
 TEST_F(InformePdf, PreviewWithoutProjectsDatabaseShowsTheAccessErrorsAndStillDraws) {
     casos::Caso_BT();
     FrmPrintPreview* w = FrmPrintPreview::Abrir_Vista_Previa("BT");
+    ASSERT_NE(w, nullptr);
     EXPECT_EQ(mensajes.mensajes.size(), 3u);  // open, query and close failures
     EXPECT_TRUE(w->Tiene_Informe());
     EXPECT_EQ(w->Titulo(), "");
@@ -306,6 +307,7 @@ TEST_F(InformePdf, CancelledPrintDialogPrintsNothingAndAFailedPrinterIsReported)
     ASSERT_TRUE(Base_Proyectos());
     casos::Caso_BT();
     FrmPrintPreview* w = FrmPrintPreview::Abrir_Vista_Previa("BT");
+    ASSERT_NE(w, nullptr);
     const QString pdf = Ruta("cancelado.pdf");
     FrmPrintPreview::Instalar_Preparador([&](QPrinter& p, QWidget*) {
         p.setOutputFileName(pdf);
@@ -330,7 +332,9 @@ TEST_F(InformePdf, SecondOpeningRedrawsTheSameWindow) {
     casos::Caso_BT();
     casos::Caso_MT();
     FrmPrintPreview* a = FrmPrintPreview::Abrir_Vista_Previa("BT");
+    ASSERT_NE(a, nullptr);
     FrmPrintPreview* b = FrmPrintPreview::Abrir_Vista_Previa("MT");
+    ASSERT_NE(b, nullptr);
     EXPECT_EQ(a, b);
     EXPECT_EQ(b->Tag(), "MT");
     EXPECT_EQ(b->Datos().strCable, "OM13AI");
