@@ -1,5 +1,8 @@
 #include "AppTestSupport.h"
 
+#include <QFile>
+
+#include "BaseProyectos.h"
 #include "Component.h"
 #include "Database.h"
 
@@ -25,6 +28,17 @@ std::filesystem::path CarpetaTemporal::path() const { return dir_.path().toStdSt
 
 bool SinDurabilidad(tdb::Connection& c) {
     return c.executeScript("PRAGMA synchronous = OFF; PRAGMA journal_mode = MEMORY;");
+}
+
+bool CrearBaseProyectos() {
+    QFile esquema(QString::fromStdString((tdb::programFolder() / proy::kEsquemaProyectos).string()));
+    if (!esquema.open(QIODevice::ReadOnly)) return false;
+    const std::filesystem::path destino = tdb::databasePath(proy::kBaseProyectos);
+    std::error_code ec;
+    if (std::filesystem::exists(destino, ec)) return true;
+    tdb::Connection c;
+    return c.create(destino) && SinDurabilidad(c) && c.begin() && c.executeScript(esquema.readAll().toStdString()) &&
+           c.commit();
 }
 
 bool CarpetaTemporal::CrearBase(const std::string& archivo, const std::string& sql) const {

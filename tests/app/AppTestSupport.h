@@ -15,6 +15,12 @@ namespace testsupport {
 // connections keep full durability.
 bool SinDurabilidad(tdb::Connection& c);
 
+// Proyectos.db in the program folder as the program creates it on first
+// start, from the schema the folder holds, but written in one transaction
+// without waiting for the disk; an existing file stays as it is. Fixtures
+// that need a store use it; the store's own creation has tests of its own.
+bool CrearBaseProyectos();
+
 // Points the program folder (databases, engine library, pictures) at `dir`.
 void UsarCarpetaPrograma(const std::filesystem::path& dir);
 

@@ -46,8 +46,7 @@ void Descargar_Cerradas() { QCoreApplication::sendPostedEvents(nullptr, QEvent::
 class Configuracion : public ::testing::Test {
 protected:
     void SetUp() override {
-        QString error;
-        ASSERT_TRUE(proy::Asegurar_Base_Proyectos(&error)) << error.toStdString();
+        ASSERT_TRUE(testsupport::CrearBaseProyectos());
     }
     void TearDown() override {
         delete FrmConfiguracionNombre::Instancia();

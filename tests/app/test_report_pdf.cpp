@@ -97,7 +97,7 @@ protected:
     }
     // Proyectos.db as the program creates it, then `sql` run on it.
     bool Base_Proyectos(const std::string& sql = {}) {
-        if (!proy::Asegurar_Base_Proyectos()) return false;
+        if (!testsupport::CrearBaseProyectos()) return false;
         tdb::Connection c;
         return c.open(tdb::databasePath("Proyectos.mdb"), tdb::OpenMode::ReadWrite) &&
                (sql.empty() || c.executeScript(sql));
