@@ -74,6 +74,7 @@ protected:
         otro_.close();
         pt::Almacen::TearDown();
         AccesoBD::Olvidar_Bases_Danadas();
+        tdb::setBusyWait(esperaAnterior_);
     }
     void CerrarVentanas() override {
         delete FrmProyectosCalculos::Abierta();
@@ -102,6 +103,7 @@ protected:
     std::vector<FrmProyectosCalculos::Asistente> arrancados;
 
 private:
+    std::chrono::milliseconds esperaAnterior_ = tdb::busyWait();
     tdb::Connection otro_;
     FrmProyectosCalculos::Arrancador anteriorArrancador_;
 };
