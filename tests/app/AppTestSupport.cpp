@@ -1,5 +1,8 @@
 #include "AppTestSupport.h"
 
+#include <QFile>
+
+#include "BaseProyectos.h"
 #include "Component.h"
 #include "Database.h"
 
@@ -23,10 +26,24 @@ CarpetaTemporal::~CarpetaTemporal() { tdb::setProgramFolder(anterior_); }
 
 std::filesystem::path CarpetaTemporal::path() const { return dir_.path().toStdString(); }
 
+bool SinDurabilidad(tdb::Connection& c) {
+    return c.executeScript("PRAGMA synchronous = OFF; PRAGMA journal_mode = MEMORY;");
+}
+
+bool CrearBaseProyectos() {
+    QFile esquema(QString::fromStdString((tdb::programFolder() / proy::kEsquemaProyectos).string()));
+    if (!esquema.open(QIODevice::ReadOnly)) return false;
+    const std::filesystem::path destino = tdb::databasePath(proy::kBaseProyectos);
+    std::error_code ec;
+    if (std::filesystem::exists(destino, ec)) return true;
+    tdb::Connection c;
+    return c.create(destino) && SinDurabilidad(c) && c.begin() && c.executeScript(esquema.readAll().toStdString()) &&
+           c.commit();
+}
+
 bool CarpetaTemporal::CrearBase(const std::string& archivo, const std::string& sql) const {
     tdb::Connection c;
-    if (!c.create(path() / archivo)) return false;
-    return c.executeScript(sql);
+    return c.create(path() / archivo) && SinDurabilidad(c) && c.executeScript(sql);
 }
 
 }  // namespace testsupport

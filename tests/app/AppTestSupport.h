@@ -6,7 +6,20 @@
 #include <filesystem>
 #include <string>
 
+#include "Database.h"
+
 namespace testsupport {
+
+// Makes a connection to a file that only the test uses write without waiting
+// for the disk (no sync, the rollback journal in memory). The program's own
+// connections keep full durability.
+bool SinDurabilidad(tdb::Connection& c);
+
+// Proyectos.db in the program folder as the program creates it on first
+// start, from the schema the folder holds, but written in one transaction
+// without waiting for the disk; an existing file stays as it is. Fixtures
+// that need a store use it; the store's own creation has tests of its own.
+bool CrearBaseProyectos();
 
 // Points the program folder (databases, engine library, pictures) at `dir`.
 void UsarCarpetaPrograma(const std::filesystem::path& dir);
@@ -19,7 +32,7 @@ public:
     explicit CarpetaTemporal(std::initializer_list<const char*> copiar = {});
     ~CarpetaTemporal();
     std::filesystem::path path() const;
-    // Creates a SQLite file in the folder from SQL text.
+    // Creates a SQLite file in the folder from SQL text (without durability).
     bool CrearBase(const std::string& archivo, const std::string& sql) const;
 
 private:

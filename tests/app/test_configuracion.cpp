@@ -46,8 +46,7 @@ void Descargar_Cerradas() { QCoreApplication::sendPostedEvents(nullptr, QEvent::
 class Configuracion : public ::testing::Test {
 protected:
     void SetUp() override {
-        QString error;
-        ASSERT_TRUE(proy::Asegurar_Base_Proyectos(&error)) << error.toStdString();
+        ASSERT_TRUE(testsupport::CrearBaseProyectos());
     }
     void TearDown() override {
         delete FrmConfiguracionNombre::Instancia();
@@ -70,6 +69,7 @@ protected:
     // Stores a name through the window, as the user does.
     void Guardar_Nombre(const QString& nombre) {
         FrmConfiguracionNombre* w = FrmConfiguracionNombre::Mostrar();
+        ASSERT_NE(w, nullptr);
         w->findChild<QLineEdit*>("Text1")->setText(nombre);
         w->imgAceptar_Click();
         Descargar_Cerradas();
@@ -113,6 +113,7 @@ TEST_F(Configuracion, NameIsStoredTrimmedInANewRowAndThenUpdatedInIt) {
 
 TEST_F(Configuracion, BlankNameIsRefusedAndTheWindowStays) {
     FrmConfiguracionNombre* w = FrmConfiguracionNombre::Mostrar();
+    ASSERT_NE(w, nullptr);
     w->findChild<QLineEdit*>("Text1")->setText("    ");
     w->imgAceptar_Click();
     Descargar_Cerradas();
@@ -126,6 +127,7 @@ TEST_F(Configuracion, BlankNameIsRefusedAndTheWindowStays) {
 
 TEST_F(Configuracion, TypedApostropheIsIgnoredAndPastedQuotesAreStoredExactly) {
     FrmConfiguracionNombre* w = FrmConfiguracionNombre::Mostrar();
+    ASSERT_NE(w, nullptr);
     auto* texto = w->findChild<QLineEdit*>("Text1");
     Escribir(texto, "O'a");
     EXPECT_EQ(texto->text(), "Oa");
@@ -147,9 +149,11 @@ TEST_F(Configuracion, TypedApostropheIsIgnoredAndPastedQuotesAreStoredExactly) {
 
 TEST_F(Configuracion, CancelStoresNothing) {
     FrmConfiguracionNombre* n = FrmConfiguracionNombre::Mostrar();
+    ASSERT_NE(n, nullptr);
     n->findChild<QLineEdit*>("Text1")->setText("Alguien");
     n->imgCancelar_Click();
     FrmConfiguracionLogo* l = FrmConfiguracionLogo::Mostrar();
+    ASSERT_NE(l, nullptr);
     l->imgCancelar_Click();
     Descargar_Cerradas();
     EXPECT_EQ(FrmConfiguracionNombre::Instancia(), nullptr);
@@ -236,6 +240,7 @@ TEST_F(Configuracion, FolderAndFileNamesWithQuotesAreStoredExactly) {
     img.fill(Qt::red);
     ASSERT_TRUE(img.save(carpeta.filePath(rara + "/O'Neill.bmp"), "BMP"));
     FrmConfiguracionLogo* w = FrmConfiguracionLogo::Mostrar();
+    ASSERT_NE(w, nullptr);
     w->Elegir_Directorio(carpeta.filePath(rara));
     ASSERT_TRUE(w->Elegir_Archivo("O'Neill.bmp"));
     w->imgAceptar_Click();
@@ -250,6 +255,7 @@ TEST_F(Configuracion, FolderAndFileNamesWithQuotesAreStoredExactly) {
 TEST_F(Configuracion, WithoutProjectsDatabaseTheFailuresAreShownAndNothingIsCreated) {
     std::filesystem::remove(tmp.path() / "Proyectos.db");
     FrmConfiguracionNombre* w = FrmConfiguracionNombre::Mostrar();
+    ASSERT_NE(w, nullptr);
     EXPECT_EQ(mensajes.mensajes.size(), 3u);  // reading the name: open, query, close
     w->findChild<QLineEdit*>("Text1")->setText("Alguien");
     mensajes.mensajes.clear();

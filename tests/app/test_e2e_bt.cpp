@@ -102,8 +102,7 @@ protected:
     void SetUp() override {
         QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Argentina));
         General::strSeparadorDecimal = General::Obtener_Separador_Decimal();
-        QString error;
-        ASSERT_TRUE(proy::Asegurar_Base_Proyectos(&error)) << error.toStdString();
+        ASSERT_TRUE(testsupport::CrearBaseProyectos());
         Limpiar_Estado();
         mdi = new MdiMoltrenTarvix2;
         mdi->resize(1366, 900);

@@ -501,8 +501,8 @@ TEST_F(AlimentacionBT, CamposNumericosAlEntrarYAlSalir) {
 }
 
 TEST_F(AlimentacionBT, LasCajasDeCorrientesSeleccionanTodoAlRecibirElFocoDeCualquierModo) {
-    // A value typed over one already there replaces it: with the caret
-    // placed by the click, "16,00" and then "2" gave "216,00".
+    // A value typed over one already there replaces it, however the box got
+    // the focus: typing "2" over "16,00" leaves "2".
     Con_Ventana_Principal();
     Abrir();
     ASSERT_NE(w, nullptr);

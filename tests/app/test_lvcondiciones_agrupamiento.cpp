@@ -115,8 +115,9 @@ TEST_F(Agrupamiento, FirstOpeningForDirectBurialShowsItsGroupingWithDefaultAnswe
 }
 
 TEST_F(Agrupamiento, DownTwiceFromOneCircuitPicksThreeCircuits) {
-    // In text order two presses of Down from "1" gave "16": a factor of 0.32
-    // where 3 circuits give 0.65, and a section far too large.
+    // The counts are listed in numeric order: two presses of Down from "1"
+    // pick 3 circuits (factor 0.65), not the "16" that follows "1" as text
+    // (0.32, and a section far too large).
     ASSERT_NE(Abrir_Dialogo(), nullptr);
     QComboBox* c = Respuestas(0);
     ASSERT_EQ(c->currentText(), QStringLiteral("1"));

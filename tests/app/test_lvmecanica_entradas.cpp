@@ -284,6 +284,7 @@ TEST_F(Entradas, SecondSiguientePassesTheResultsUnseenAndLeavesTheScreenOpen) {
     MotorGrabador* m = Motor_Grabador();
     General::BT().bolEficienciaEnergeticaBT = true;  // not yet given to the results step
     PantallaAsistente* p = Abrir();
+    ASSERT_NE(p, nullptr);
     Escribir("40", "", "");
     Clic("imgSiguiente1", p);
     EXPECT_TRUE(g.mensajes.empty());
@@ -419,6 +420,7 @@ TEST_F(Entradas, SecondSiguienteAnnouncesOnlyAFailedCalculation) {
         m->error = c.error;
         m->filas.assign(8, {1.0f, 1.0f, 1.0f});
         PantallaAsistente* p = Abrir();
+        ASSERT_NE(p, nullptr);
         Clic("imgSiguiente1", p);
         ASSERT_EQ(g.mensajes.size(), c.mensajes) << c.nombre;
         if (c.mensajes) {

@@ -4,6 +4,7 @@
 
 #include <QGroupBox>
 
+#include "../engine/LineaRealista.h"
 #include "frmprintpreview.h"
 #include "test_lvresultado_comun.h"
 #include "ventanas.h"
@@ -408,14 +409,10 @@ TEST_F(LvFinal, ReiniciarVuelveAlPrimerPasoDelMismoModo) {
     }
 }
 
-// The final screen on the program's own engine and catalogue: a realistic
-// line, 80 A over 200 m at 380 V in three single-core copper cables in
-// conduit (35 mm2 for a 5 % drop), used 2920 h a year at 80 % load, energy at
-// 0.12 per kWh. By hand, 3 x 80^2 x R x 200 / 1000 W x 2920 h x 0.8 / 1000 kWh
-// x 0.12 / 12 with R = 0.6682, 0.4935, 0.3417, 0.2461, 0.1951 ohm/km gives
-// 59.94, 44.27, 30.65, 22.08 and 17.50 a month; three conductors of 4.2, 5.7,
-// 7.7, 10.2, 12.7 per metre cost 2520, 3420, 4620, 6120, 7620. Savings of
-// tens a month against 900 to 5100 more for the cable.
+// The final screen on the program's own engine and catalogue: the realistic
+// line of LineaRealista.h (35 mm2). Each row shows a larger section against
+// the chosen one: the cost of its conductors over the chosen one's and the
+// monthly saving on the losses, from the hand-computed rows there.
 class LvFinalMotorReal : public lvr::Pasos {
 protected:
     PantallaAsistente* Abrir() { return Mostrar(k27, k26); }
@@ -424,41 +421,26 @@ protected:
 TEST_F(LvFinalMotorReal, ElAhorroMensualDeUnaLineaRealistaEsDeDecenas) {
     ASSERT_TRUE(General::Nuevo_Motor_BT());
     _Cls_Calc& m = *Calculos::objCalculoBT;
-    m.put_TipoCalculo(SEC_46);
-    m.put_TipoInstalacion(II);
-    m.put_Alimentacion(CA3C);
-    m.put_Cable("ORQ1C");
-    m.put_Utilizacion("A");
-    m.put_UA(380);
-    m.put_I(80);
-    m.put_IEAR(80);
-    m.put_FP(85);
-    m.put_LCON(200);
-    m.put_DUL(5);
-    m.put_TAMB(30);
-    m.put_NCSL(1);
-    m.put_NCSN(1);
-    m.put_ICC(3);
-    m.put_TPRO(100);
-    m.put_AsignacionLinea(LLC);
+    linea_realista::Entradas(m);
     m.CalcularSecciones();
     ASSERT_EQ(m.get_DescripError(), "");
-    ASSERT_EQ(m.get_SeccionIdeal(), 35);
-    m.put_FCAR(80);
-    m.put_TUTIM(2920);
-    m.put_COKWH(0.12f);
+    ASSERT_EQ(m.get_SeccionIdeal(), linea_realista::kSeccionElegida);
+    linea_realista::Uso(m);
     General::BT().bolEficienciaEnergeticaBT = true;
 
     Abrir();
     EXPECT_TRUE(grabador.mensajes.empty());
     QTableWidget* g = Control<QTableWidget>(QStringLiteral("mfgEficiencia"));
     ASSERT_EQ(g->rowCount(), 4);
-    const QStringList esperadas[] = {{"50 + 25", "900,00", "15,67"},
-                                     {"70 + 35", "2100,00", "29,29"},
-                                     {"95 + 50", "3600,00", "37,86"},
-                                     {"120 + 70", "5100,00", "42,44"}};
+    // 3420 - 2520 = 900,00 more for 59,94 - 44,27 = 15,67 less a month, and so on.
+    const auto& filas = linea_realista::kFilas;
+    auto importe = [](double v) { return QString::number(v, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')); };
+    const char* const secciones[] = {"50 + 25", "70 + 35", "95 + 50", "120 + 70"};
     for (int r = 0; r < 4; ++r)
-        EXPECT_EQ((QStringList{Celda(g, r, 1), Celda(g, r, 2), Celda(g, r, 3)}), esperadas[r]) << r;
+        EXPECT_EQ((QStringList{Celda(g, r, 1), Celda(g, r, 2), Celda(g, r, 3)}),
+                  (QStringList{QString::fromLatin1(secciones[r]), importe(filas[r + 1].costo - filas[0].costo),
+                               importe(filas[0].mensual - filas[r + 1].mensual)}))
+            << r;
 }
 
 }  // namespace

@@ -294,6 +294,10 @@ TEST_F(Principal, QtsOwnDialogsSpeakSpanish) {
 // Each click or key press of the user starts a new action for the databases:
 // its statements get one wait for a locked file of their own.
 TEST_F(Principal, AUserClickOrKeyStartsANewDatabaseAction) {
+    struct EsperaAnterior {
+        std::chrono::milliseconds espera = tdb::busyWait();
+        ~EsperaAnterior() { tdb::setBusyWait(espera); }
+    } anterior;
     tdb::setBusyWait(std::chrono::milliseconds(50));
     QTemporaryDir dir;
     const std::string archivo = dir.filePath(QStringLiteral("x.db")).toStdString();

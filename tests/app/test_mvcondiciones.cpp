@@ -65,6 +65,7 @@ TEST_F(CondicionesMT, RowsFollowTheInstallationAndTheDepthListsOnlyServeDirectBu
 
 TEST_F(CondicionesMT, ListsOfferTheCatalogueValuesWithTheirFirstVisitEntries) {
     PantallaAsistente* p = Abrir("21.5");
+    ASSERT_NE(p, nullptr);
     QComboBox* amb = Lista(p, "Combo1");
     ASSERT_EQ(amb->count(), 15);
     EXPECT_EQ(amb->itemText(0), QStringLiteral("10"));
@@ -137,6 +138,7 @@ TEST_F(CondicionesMT, HandOverPerCalculationNumber) {
 
 TEST_F(CondicionesMT, FirstSiguienteOpensTheGroupingDialogOnlyWhereGroupingsExist) {
     PantallaAsistente* p = Abrir("21.1");
+    ASSERT_NE(p, nullptr);
     auto* fm = dynamic_cast<FrmMTPantalla09*>(p);
     ASSERT_NE(fm, nullptr);
     EXPECT_TRUE(Control<QAbstractButton>(p, QStringLiteral("imgAgrupamiento"))->isEnabled());
@@ -186,6 +188,7 @@ TEST_F(CondicionesMT, ChecksGatherEveryMissingInput) {
         g.mensajes.clear();
         General::MT().bolAgrupamientoMT = true;
         PantallaAsistente* p = Abrir(c.numero, c.alimentacion);
+        ASSERT_NE(p, nullptr);
         auto* fm = dynamic_cast<FrmMTPantalla09*>(p);
         if (fm && !fm->bolAgrupamientoVisto() && Control<QAbstractButton>(p, "imgAgrupamiento")->isEnabled()) {
             Siguiente(p);  // opens the grouping dialog
@@ -207,6 +210,7 @@ TEST_F(CondicionesMT, ChecksGatherEveryMissingInput) {
 
 TEST_F(CondicionesMT, Calculation214NeedsNoDropAndDoesNotMarkItGiven) {
     PantallaAsistente* p = Abrir("21.4");
+    ASSERT_NE(p, nullptr);
     ASSERT_EQ(g.mensajes.size(), 1u);
     EXPECT_EQ(
         msg::NormalizarSaltos(g.mensajes[0].texto),
@@ -253,6 +257,7 @@ TEST_F(CondicionesMT, DropButtonOpensTheDialogOrExplainsWhyNot) {
         Nuevo_Motor();
         g.mensajes.clear();
         PantallaAsistente* p = Abrir(c.numero, c.alimentacion);
+        ASSERT_NE(p, nullptr);
         Clic(p, "imgCaida");
         if (c.familia) {
             EXPECT_EQ(Cargada("frmMTPantallaCaidaTensionAdmisible"), nullptr);
@@ -275,6 +280,7 @@ TEST_F(CondicionesMT, KeptIndicesOfSwitchedOffListsAreReplacedWhenTheListComesBa
     General::MT().bolAgrupamientoMT = true;
     General::MT().bolCaidaTensionMT = true;
     PantallaAsistente* p = Abrir("21.6");
+    ASSERT_NE(p, nullptr);
     Caja(p, "Text1")->setText(QStringLiteral("80"));
     {
         asistente::Sustituto carga(QStringLiteral("frmMTPantalla07"),
@@ -314,6 +320,7 @@ TEST_F(CondicionesMT, ReopenedCalculationRestoresRowsAndSettlesTheDialogsFlags) 
         7, {k09, QStringLiteral("frmMTPantallaAgrupamiento"), QStringLiteral("frmMTPantallaCaidaTensionAdmisible")});
     mvc::Grabador* m = Nuevo_Motor();
     PantallaAsistente* p = Abrir("21.1");
+    ASSERT_NE(p, nullptr);
     EXPECT_TRUE(Control<QCheckBox>(p, QStringLiteral("Check1"))->isChecked());
     EXPECT_EQ(Lista(p, "Combo1")->currentText(), QStringLiteral("20"));
     EXPECT_EQ(Lista(p, "Combo4")->currentText(), QStringLiteral("2"));
@@ -347,6 +354,7 @@ TEST_F(CondicionesMT, ReopenedCalculationWithoutDropRowsAsksForThemAgain) {
 
 TEST_F(CondicionesMT, LengthFieldFormatsOnLeaving) {
     PantallaAsistente* p = Abrir("21.1");
+    ASSERT_NE(p, nullptr);
     QLineEdit* t = Caja(p, "Text1");
     EXPECT_EQ(t->maxLength(), 8);
     QFocusEvent entra(QEvent::FocusIn);
@@ -364,6 +372,7 @@ namespace {
 
 TEST_F(CondicionesMT, CancelarEndsTheCalculationAndClosesItsDialogs) {
     PantallaAsistente* p = Abrir("21.1");
+    ASSERT_NE(p, nullptr);
     Clic(p, "imgAgrupamiento");
     Clic(p, "imgCaida");
     ASSERT_NE(Cargada("frmMTPantallaAgrupamiento"), nullptr);
@@ -377,6 +386,7 @@ TEST_F(CondicionesMT, CancelarEndsTheCalculationAndClosesItsDialogs) {
 
 TEST_F(CondicionesMT, HelpIconsStandBesideTheirRows) {
     PantallaAsistente* p = Abrir("21.5");
+    ASSERT_NE(p, nullptr);
     for (const char* icono : {"ImgHelp(2)", "ImgHelp(3)", "ImgHelp(5)", "ImgHelp(10)", "ImgHelp(11)"})
         EXPECT_TRUE(Visible(p, icono)) << icono;
     EXPECT_FALSE(Visible(p, "ImgHelp(1)"));

@@ -334,6 +334,7 @@ protected:
                        const std::vector<std::pair<const char*, const char*>>& filas) {
         tdb::Connection c;
         ASSERT_TRUE(c.open(tmp.path() / "Proyectos.db", tdb::OpenMode::ReadWrite));
+        ASSERT_TRUE(testsupport::SinDurabilidad(c));
         for (const auto& [dato, valor] : filas)
             ASSERT_TRUE(
                 c.execute("INSERT INTO DatosPorCalculo (CalculoId, FormularioId, DatoId, Valor) VALUES (?,?,?,?)",

@@ -355,6 +355,7 @@ TEST_F(ResultadoMT, FinalScreenRestartsTheWizardAtItsFirstScreen) {
     mvc::Procesar_Borrados();
     const _Cls_Calc* anterior = Calculos::objCalculoMT.get();
     PantallaAsistente* p = Mostrar(kFinal, kInforme);
+    ASSERT_NE(p, nullptr);
     Clic(p, "imgReiniciar");
     EXPECT_EQ(Cargada("frmMTPantallaResultado"), nullptr);
     EXPECT_NE(Cargada("frmMTPantalla01"), nullptr);
@@ -368,6 +369,7 @@ TEST_F(ResultadoMT, FinalScreenAnteriorShowsTheDataReportAgain) {
     Circuito()->CalcularSecciones(false);
     General::MT().intPasoMT = 8;
     PantallaAsistente* p = Mostrar(kFinal, kInforme);
+    ASSERT_NE(p, nullptr);
     EXPECT_EQ(General::MT().intPasoMT, 9);
     Clic(p, "imgAnterior");
     EXPECT_NE(Cargada("frmMTPantalla13"), nullptr);

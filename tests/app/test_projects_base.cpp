@@ -141,9 +141,8 @@ TEST_F(ProyectosBD, ADamagedFileIsSaidOnceAtStartAndNeverTouched) {
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
-        QString error;
         fs::remove(Base());
-        ASSERT_TRUE(proy::Asegurar_Base_Proyectos(&error)) << error.toStdString();
+        ASSERT_TRUE(testsupport::CrearBaseProyectos());
         caso.danar(Base());
         const std::string antes = Bytes(Base());
         const auto fecha = fs::last_write_time(Base());

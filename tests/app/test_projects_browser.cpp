@@ -71,6 +71,10 @@ protected:
     // Opens the browser, picks the project row and the calculation row.
     QPointer<FrmProyectosCalculos> Elegir_Calculo(int filaProyecto, const QString& calculo) {
         QPointer<FrmProyectosCalculos> w = FrmProyectosCalculos::Mostrar();
+        if (!w) {
+            ADD_FAILURE() << "the browser did not open";
+            return w;
+        }
         Proyectos(w)->setCurrentRow(filaProyecto);
         Elegir(Lista(w), calculo);
         g.mensajes.clear();
@@ -92,6 +96,7 @@ private:
 
 TEST_F(Navegador, AnEmptyStoreSaysSoAndAbrirDoesNothing) {
     QPointer<FrmProyectosCalculos> w = FrmProyectosCalculos::Mostrar();
+    ASSERT_NE(w, nullptr);
     EXPECT_EQ(Textos(), QStringList{QStringLiteral("No existen proyectos guardados previamente.")});
     EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Critico);
     EXPECT_EQ(Proyectos(w)->count(), 0);
@@ -111,6 +116,7 @@ TEST_F(Navegador, PickingAProjectPicksItsFirstCalculation) {
     const int a = NuevoCalculo(p, "Acometida");
     Guardar_Filas(a, {{"frmBTPantalla03", "Option1", "1"}});
     QPointer<FrmProyectosCalculos> w = FrmProyectosCalculos::Mostrar();
+    ASSERT_NE(w, nullptr);
     EXPECT_TRUE(Textos().isEmpty());
     EXPECT_EQ(Lista(w)->topLevelItemCount(), 0);  // no project picked at opening
     Proyectos(w)->setCurrentRow(0);
@@ -300,6 +306,7 @@ TEST_F(Navegador, EverySavedKeyComesBackAfterReopening) {
     for (const auto* e : Formularios::Pantallas(Nivel::BT)) indices.emplace_back(e->Nombre(), e->Valores());
     {
         auto* guardar = FrmBTProyectosCalculos::Mostrar();
+        ASSERT_NE(guardar, nullptr);
         guardar->findChild<BotonImagen*>(QStringLiteral("imgGuardar"))->click();
         ASSERT_TRUE(Textos().contains(QStringLiteral("El cálculo fue guardado correctamente.")));
     }

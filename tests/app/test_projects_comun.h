@@ -59,8 +59,7 @@ protected:
     void SetUp() override {
         QLocale::setDefault(QLocale::c());
         OlvidarEstadoDeLaBase();
-        QString error;
-        ASSERT_TRUE(proy::Asegurar_Base_Proyectos(&error)) << error.toStdString();
+        ASSERT_TRUE(testsupport::CrearBaseProyectos());
         LimpiarEstado();
     }
 
@@ -87,7 +86,7 @@ protected:
     // Runs SQL on the temporary store (fixtures and checks).
     bool Sql(const std::string& sql, const tdb::Params& p = {}) const {
         tdb::Connection c;
-        if (!c.open(Base(), tdb::OpenMode::ReadWrite)) return false;
+        if (!c.open(Base(), tdb::OpenMode::ReadWrite) || !testsupport::SinDurabilidad(c)) return false;
         return c.execute(sql, p);
     }
 

@@ -124,6 +124,7 @@ TEST_F(Guardado, OpeningAnEmptyStoreSaysSoAndOnlyNewProjectActs) {
 
 TEST_F(Guardado, NewProjectNamesAreCheckedAndAlwaysCloseTheFrame) {
     auto* w = FrmBTProyectosCalculos::Mostrar();
+    ASSERT_NE(w, nullptr);
     g.mensajes.clear();
     struct Caso {
         QString nombre;
@@ -167,6 +168,7 @@ TEST_F(Guardado, RenamingAProjectRefusesTakenAndEmptyNames) {
     const int beta = NuevoProyecto("Beta");
     NuevoCalculo(beta, "uno");
     auto* w = FrmBTProyectosCalculos::Mostrar();
+    ASSERT_NE(w, nullptr);
     Proyectos(w)->setCurrentRow(1);
     ASSERT_EQ(w->intProyectoId(), beta);
     struct Caso {
@@ -193,6 +195,7 @@ TEST_F(Guardado, DeletingAProjectAsksAndTakesItsCalculationsAlong) {
     const int c = NuevoCalculo(alfa, "uno");
     Guardar_Filas(c, {{"frmBTPantalla03", "Option1", "1"}});
     auto* w = FrmBTProyectosCalculos::Mostrar();
+    ASSERT_NE(w, nullptr);
     const QString primera = QStringLiteral("¿Está seguro que desea eliminar el proyecto?");
     const QString segunda =
         QStringLiteral("El proyecto contiene cálculos guardados previamente. ¿Está seguro que desea eliminarlo?");
@@ -231,6 +234,7 @@ TEST_F(Guardado, DeletingAProjectAsksAndTakesItsCalculationsAlong) {
 TEST_F(Guardado, NewCalculationsGoToTheChosenProjectWithTheLevelsWords) {
     NuevoProyecto("Beta");
     auto* bt = FrmBTProyectosCalculos::Mostrar();
+    ASSERT_NE(bt, nullptr);
     Nombrar(bt, "ProyectoNuevo", QStringLiteral("Alfa"));
     ASSERT_EQ(Proyectos(bt)->currentRow(), -1);
     g.mensajes.clear();
@@ -254,6 +258,7 @@ TEST_F(Guardado, NewCalculationsGoToTheChosenProjectWithTheLevelsWords) {
 
     g.mensajes.clear();
     auto* mt = FrmMTProyectosCalculos::Mostrar();
+    ASSERT_NE(mt, nullptr);
     Proyectos(mt)->setCurrentRow(1);  // Beta
     Nombrar(mt, "CalculoNuevo", QStringLiteral("Tablero 1"));
     EXPECT_TRUE(Textos().isEmpty());
@@ -269,6 +274,7 @@ TEST_F(Guardado, RenamingACalculationActsOnTheSelectedRowAndKeepsItsValues) {
     NuevoCalculo(p, "c");
     Guardar_Filas(b, {{"frmBTPantalla03", "Option1", "1"}});
     auto* w = FrmBTProyectosCalculos::Mostrar();
+    ASSERT_NE(w, nullptr);
     Elegir(Calculos_(w), QStringLiteral("b"));
     EXPECT_EQ(w->intCalculoId(), b);
     EXPECT_EQ(w->strCalculoNombre(), QStringLiteral("b"));
@@ -298,6 +304,7 @@ TEST_F(Guardado, DeletingACalculationRemovesItAndItsValues) {
     Guardar_Filas(a, {{"frmBTPantalla03", "Option1", "1"}});
     Guardar_Filas(b, {{"frmBTPantalla03", "Option1", "2"}, {"frmBTPantalla04", "Option1", "0"}});
     auto* w = FrmBTProyectosCalculos::Mostrar();
+    ASSERT_NE(w, nullptr);
     Elegir(Calculos_(w), QStringLiteral("b"));
     g.respuestas = {Respuesta::No};
     Menu(w, "CalculoEliminar");
@@ -314,6 +321,7 @@ TEST_F(Guardado, TheLevelColumnNarrowsWhenTheListNeedsAScrollBar) {
     const int p = NuevoProyecto("P");
     for (int i = 0; i < 21; ++i) NuevoCalculo(p, "c" + std::to_string(100 + i));
     auto* w = FrmBTProyectosCalculos::Mostrar();
+    ASSERT_NE(w, nullptr);
     QTreeWidget* t = Calculos_(w);
     t->resize(400, 300);
     EXPECT_EQ(t->columnWidth(2), static_cast<int>(0.3375 * t->width()));
@@ -338,6 +346,7 @@ TEST_F(Guardado, RefusalsBeforeTheQuestionWriteNothing) {
     }
     NuevoProyecto("Obra 'Sur'");
     auto* w = FrmBTProyectosCalculos::Mostrar();
+    ASSERT_NE(w, nullptr);
     g.mensajes.clear();
     Guardar(w);
     EXPECT_EQ(Textos(), QStringList{QStringLiteral("No existen Cálculos dados de alta para el Proyecto Obra 'Sur'.")});
@@ -350,6 +359,7 @@ TEST_F(Guardado, NothingIsSavedWithoutACalculationInProgress) {
     Guardar_Filas(c, pt::FilasBT());
     pt::Llenar_Estado_MT();  // the other level's calculation does not count
     auto* w = FrmBTProyectosCalculos::Mostrar();
+    ASSERT_NE(w, nullptr);
     Guardar(w);
     EXPECT_EQ(Textos(), QStringList{QStringLiteral("No existe un cálculo en curso para guardar.")});
     EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Informacion);
@@ -361,6 +371,7 @@ TEST_F(Guardado, NoToTheQuestionWritesNothing) {
     const int c = NuevoCalculo(p, "uno");
     pt::Llenar_Estado_BT();
     auto* w = FrmBTProyectosCalculos::Mostrar();
+    ASSERT_NE(w, nullptr);
     g.respuestas = {Respuesta::No};
     Guardar(w);
     EXPECT_EQ(Textos(), QStringList{kGuardar});
@@ -374,6 +385,7 @@ TEST_F(Guardado, AFirstLowVoltageSaveWritesEveryVisitedScreen) {
     const int b = NuevoCalculo(p, "b");
     pt::Llenar_Estado_BT();
     auto* w = FrmBTProyectosCalculos::Mostrar();
+    ASSERT_NE(w, nullptr);
     Elegir(Calculos_(w), QStringLiteral("b"));
     Guardar(w);
     EXPECT_EQ(Textos(), (QStringList{kGuardar, kGuardado}));
@@ -412,6 +424,7 @@ TEST_F(Guardado, OverwritingWithYesLeavesExactlyTheCurrentRows) {
         e->bolVisitado = e->Nombre() == QLatin1String("frmBTPantalla03");
     Formularios::Pantalla(QStringLiteral("frmBTPantalla03")).Asignar(QStringLiteral("Option1"), 0);
     auto* w = FrmBTProyectosCalculos::Mostrar();
+    ASSERT_NE(w, nullptr);
     g.respuestas = {Respuesta::Si, Respuesta::Si};
     Guardar(w);
     EXPECT_EQ(Textos(), (QStringList{kGuardar, kSobreescribir, kGuardado}));
@@ -450,6 +463,7 @@ TEST_F(Guardado, ASaveThatFailsHalfWayLosesNothingAndAnnouncesNoSuccess) {
                     "'frmBTPantalla17' BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"));
     pt::Llenar_Estado_BT();
     auto* w = FrmBTProyectosCalculos::Mostrar();
+    ASSERT_NE(w, nullptr);
     g.respuestas = {Respuesta::Si, Respuesta::Si};
     Guardar(w);
     ASSERT_EQ(g.mensajes.size(), 3u);
@@ -466,6 +480,7 @@ TEST_F(Guardado, ASaveWhenTheStoreHasGoneReportsAndCreatesNothing) {
     NuevoCalculo(p, "uno");
     pt::Llenar_Estado_BT();
     auto* w = FrmBTProyectosCalculos::Mostrar();
+    ASSERT_NE(w, nullptr);
     std::filesystem::remove(Base());
     g.mensajes.clear();
     Guardar(w);
@@ -481,6 +496,7 @@ TEST_F(Guardado, AMediumVoltageSaveWritesItsScreensAndMarksTheRow) {
     pt::Llenar_Estado_MT();
     pt::Llenar_Estado_BT();  // the low-voltage calculation is not written here
     auto* w = FrmMTProyectosCalculos::Mostrar();
+    ASSERT_NE(w, nullptr);
     Elegir(Calculos_(w), QStringLiteral("uno"));
     Guardar(w);
     EXPECT_EQ(Textos(), (QStringList{kGuardar, kGuardado}));
@@ -500,6 +516,7 @@ TEST_F(Guardado, TheMediumVoltageSaveTargetsTheCalculationOfTheChosenProject) {
     const int enB = NuevoCalculo(b, "Tablero", "completo", "media");
     pt::Llenar_Estado_MT();
     auto* w = FrmMTProyectosCalculos::Mostrar();
+    ASSERT_NE(w, nullptr);
     Elegir(Calculos_(w), QStringLiteral("Tablero"));  // in A
     Proyectos(w)->setCurrentRow(1);                   // B, no row picked since
     Guardar(w);
@@ -527,6 +544,7 @@ TEST_F(Guardado, AReopenedCalculationKeepsTheRowsOfScreensNotOpenedAgain) {
     p03.Asignar(QStringLiteral("Option1"), 0);
     p03.Asignar(QStringLiteral("Option2"), 2);
     auto* w = FrmBTProyectosCalculos::Mostrar();
+    ASSERT_NE(w, nullptr);
     g.respuestas = {Respuesta::Si, Respuesta::Si};
     Guardar(w);
     EXPECT_TRUE(Textos().contains(kGuardado));

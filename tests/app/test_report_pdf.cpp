@@ -147,7 +147,7 @@ protected:
     }
     // Proyectos.db as the program creates it, then `sql` run on it.
     bool Base_Proyectos(const std::string& sql = {}) {
-        if (!proy::Asegurar_Base_Proyectos()) return false;
+        if (!testsupport::CrearBaseProyectos()) return false;
         tdb::Connection c;
         return c.open(tdb::databasePath("Proyectos.mdb"), tdb::OpenMode::ReadWrite) &&
                (sql.empty() || c.executeScript(sql));
@@ -435,6 +435,7 @@ TEST_F(InformePdf, PreviewWithoutSettingsRowPrintsAnEmptyTitleAndKeepsItsLogo) {
 TEST_F(InformePdf, PreviewWithoutProjectsDatabaseShowsTheAccessErrorsAndStillDraws) {
     casos::Caso_BT();
     FrmPrintPreview* w = FrmPrintPreview::Abrir_Vista_Previa("BT");
+    ASSERT_NE(w, nullptr);
     EXPECT_EQ(mensajes.mensajes.size(), 3u);  // open, query and close failures
     EXPECT_TRUE(w->Tiene_Informe());
     EXPECT_EQ(w->Titulo(), "");
@@ -445,6 +446,7 @@ TEST_F(InformePdf, CancelledPrintDialogPrintsNothingAndAFailedPrinterIsReported)
     ASSERT_TRUE(Base_Proyectos());
     casos::Caso_BT();
     FrmPrintPreview* w = FrmPrintPreview::Abrir_Vista_Previa("BT");
+    ASSERT_NE(w, nullptr);
     const QString pdf = Ruta("cancelado.pdf");
     FrmPrintPreview::Instalar_Preparador([&](QPrinter& p, QWidget*) {
         p.setOutputFileName(pdf);
@@ -469,7 +471,9 @@ TEST_F(InformePdf, SecondOpeningRedrawsTheSameWindow) {
     casos::Caso_BT();
     casos::Caso_MT();
     FrmPrintPreview* a = FrmPrintPreview::Abrir_Vista_Previa("BT");
+    ASSERT_NE(a, nullptr);
     FrmPrintPreview* b = FrmPrintPreview::Abrir_Vista_Previa("MT");
+    ASSERT_NE(b, nullptr);
     EXPECT_EQ(a, b);
     EXPECT_EQ(b->Tag(), "MT");
     EXPECT_EQ(b->Datos().strCable, "OM13AI");

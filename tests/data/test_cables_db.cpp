@@ -5,15 +5,14 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "Database.h"
+#include "ReferenceCsv.h"
 
 #ifndef TARVIX_CABLES_DB
 #define TARVIX_CABLES_DB TARVIX_PROGRAM_DIR "/Cables.db"
@@ -599,20 +598,13 @@ TEST_F(CablesDb, FiguresMatchTheReferenceFiles) {
             "IdAlimentacion = ? AND IdUtilizacion = ? AND IdSeccion = ?",
             {cable, inst, sup, ut, s});
     };
-    const std::filesystem::path csv = std::filesystem::path(TARVIX_SOURCE_DIR) / "data" / "cables" / "reference" /
-                                      "lv" / "capacity_iec60364_5_52.csv";
-    std::ifstream in(csv);
-    ASSERT_TRUE(in) << "reference file not found: " << csv;
     std::map<std::string, double> cells;
-    std::string line;
-    while (std::getline(in, line)) {
-        std::stringstream ss(line);
-        std::vector<std::string> f;
-        std::string x;
-        while (std::getline(ss, x, ',')) f.push_back(x);
-        if (f.size() > 7)
-            cells[f[0] + "," + f[1] + "," + f[2] + "," + f[3] + "," + f[4] + "," + f[5] + "," + f[7]] =
-                std::atof(f[6].c_str());
+    for (const refcsv::Row& r : refcsv::read("lv/capacity_iec60364_5_52.csv")) {
+        std::string key;
+        for (const char* column :
+             {"table", "method", "insulation", "conductor", "loaded_conductors", "section_mm2", "arrangement"})
+            key += (key.empty() ? "" : ",") + r.at(column);
+        cells[key] = std::stod(r.at("amps"));
     }
     EXPECT_EQ(cells["B.52.2,B1,PVC,Cu,2,2.5,-"], cur("KLDQ1C", "II", "CA2C", "B-A", 2.5));
     EXPECT_EQ(cells["B.52.4,B2,PVC,Cu,3,25,-"], cur("KLDQ3C", "IO", "CA3C", "B-B", 25));

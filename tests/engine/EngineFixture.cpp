@@ -55,6 +55,10 @@ void EngineTest::TearDown() {
     fs::remove_all(dir_, ec);
 }
 
+bool sinDurabilidad(tdb::Connection& con, tdb::Error* err) {
+    return con.executeScript("PRAGMA synchronous = OFF; PRAGMA journal_mode = MEMORY;", err);
+}
+
 void EngineTest::crearBase(const std::string& rowsSql, bool conEsquema) {
     fs::remove(dir_ / "Cables.db");
     std::ifstream in(fs::path(TARVIX_SOURCE_DIR) / "data" / "cables" / "schema.sql");
@@ -64,8 +68,9 @@ void EngineTest::crearBase(const std::string& rowsSql, bool conEsquema) {
     tdb::Connection con;
     tdb::Error err;
     ASSERT_TRUE(con.create(dir_ / "Cables.db", &err)) << err.text;
+    ASSERT_TRUE(sinDurabilidad(con, &err)) << err.text;
     if (conEsquema) {
-        ASSERT_TRUE(con.executeScript(schema.str(), &err)) << err.text;
+        ASSERT_TRUE(con.begin(&err) && con.executeScript(schema.str(), &err) && con.commit(&err)) << err.text;
     }
     ASSERT_TRUE(con.executeScript(rowsSql, &err)) << err.text;
 }
@@ -74,6 +79,7 @@ void EngineTest::ejecutar(const std::string& sql) {
     tdb::Connection con;
     tdb::Error err;
     ASSERT_TRUE(con.open(dir_ / "Cables.db", tdb::OpenMode::ReadWrite, &err)) << err.text;
+    ASSERT_TRUE(sinDurabilidad(con, &err)) << err.text;
     ASSERT_TRUE(con.executeScript(sql, &err)) << err.text;
 }
 

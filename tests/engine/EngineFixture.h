@@ -126,6 +126,12 @@ protected:
     std::vector<Mensaje> mensajes;
 };
 
+// Makes a connection to a file that only the test uses write without waiting
+// for the disk (no sync, the rollback journal in memory): the fixtures build
+// their databases this way. The engine's own connections keep full
+// durability.
+bool sinDurabilidad(tdb::Connection& con, tdb::Error* err = nullptr);
+
 // Rows of the fixture database: one family, a few cables, arrangement names,
 // a short-circuit table.
 extern const char* const kFilasFixture;

@@ -66,10 +66,7 @@ TEST_F(NeutroTest, ItemsOfTheSectionRows) {
         SCOPED_TRACE(k.nota);
         c().put_IEAR(k.iear);
         c().put_I(k.i);
-        tetrapolar();
-        NF::factores(c(), k.fcta, k.fcag, k.fcrt, 1, 1, 1);
-        NF::SEN(c()) = 25;
-        ASSERT_TRUE(NF::SeccionesCercanas(c()));
+        ASSERT_TRUE(cercanasTetrapolar(25, k.fcta, k.fcag, k.fcrt));
         ASSERT_EQ(c().get_LengthCollection(), 5);
         for (std::int16_t r = 1; r <= 5; ++r) {
             EXPECT_EQ(c().get_ItemCollectionSecciones(r, IT_CORRIENTE_EFICAZ_INSTALACION), k.item2);
@@ -81,10 +78,7 @@ TEST_F(NeutroTest, ItemsOfTheSectionRows) {
     }
 
     // A factor that is no binary fraction: 92 x 0.94 = 86.48.
-    tetrapolar();
-    NF::factores(c(), 0.94f, 1, 1, 1, 1, 1);
-    NF::SEN(c()) = 25;
-    ASSERT_TRUE(NF::SeccionesCercanas(c()));
+    ASSERT_TRUE(cercanasTetrapolar(25, 0.94f));
     EXPECT_NEAR(c().get_ItemCollectionSecciones(3, IT_CORRIENTE_ADMISIBLE), 86.48, 1e-4);
 }
 
@@ -101,10 +95,7 @@ TEST_F(NeutroTest, UpstreamProtectionAgainstTheChosenRow) {
     };
     for (const Caso& k : casos) {
         c().put_PRIN(k.prin);
-        tetrapolar();
-        NF::factores(c(), k.fcta, 1, 1, 1, 1, 1);
-        NF::SEN(c()) = 25;
-        ASSERT_TRUE(NF::SeccionesCercanas(c()));
+        ASSERT_TRUE(cercanasTetrapolar(25, k.fcta));
         EXPECT_EQ(c().get_ProteccionAguasArriba(), k.protege) << k.prin << " " << k.fcta;
     }
 }
@@ -139,10 +130,7 @@ TEST_F(NeutroTest, NearbySectionsTrace) {
     c().put_DebugFile(1);
     c().put_I(40);
     c().put_PRIN(10);
-    tetrapolar();
-    NF::factores(c(), 0.75f, 1, 1, 1, 1, 1);
-    NF::SEN(c()) = 10;
-    ASSERT_TRUE(NF::SeccionesCercanas(c()));
+    ASSERT_TRUE(cercanasTetrapolar(10, 0.75f));
     const std::string consulta =
         "SELECT TOP 2 IdSeccion AS Seccion_Id,Resistencia,IIF(ISNULL(CaidaTension),0,CaidaTension) AS "
         "Caida_Tension,IIF(ISNULL(Reactancia),0,Reactancia) AS Reactancia,IIF(ISNULL(CorrienteAdm),0,CorrienteAdm) "
@@ -221,20 +209,8 @@ TEST_F(NeutroTest, TheUtilisationLetterIsShownAsSentAndMatchedInAnyCase) {
     // comparison, which appends its statements to the trace.
     auto correr = [this](const std::string& letra) {
         nuevoMotor();
+        tetrapolarSimplificado80A(SEC_44, letra);
         Cls_Calc& o = c();
-        o.put_TipoCalculo(SEC_44);
-        o.put_CalculoSimplificado(SI);
-        o.put_Cable("CU4");
-        o.put_Alimentacion(CA4C);
-        o.put_TipoInstalacion(IE);
-        o.put_Utilizacion(letra);
-        o.put_UA(380);
-        o.put_I(80);
-        o.put_IEAR(80);
-        o.put_FP(85);
-        o.put_LCON(10);
-        o.put_DUL(5);
-        o.put_DebugFile(SI);
         o.CalcularSecciones();
         Salida s{o.get_CodError(), o.get_SeccionIdeal(), {}, {}};
         for (std::int16_t r = 1; r <= o.get_LengthCollection(); ++r)
@@ -263,8 +239,8 @@ TEST_F(NeutroTest, TheUtilisationLetterIsShownAsSentAndMatchedInAnyCase) {
 
 TEST_F(NeutroTest, RefusedNonNumbersNeverReachTheRowsOrTheTrace) {
     // A calculation number outside the eighteen skips the working-voltage
-    // check: a NaN current would have gone through every criterion into rows
-    // and a success.
+    // check: only the refusal of a value that is no number keeps it from
+    // going through every criterion into the rows of a success.
     tetrapolarSimplificado80A(999);
     Cls_Calc& o = c();
     const double nan = std::numeric_limits<double>::quiet_NaN();

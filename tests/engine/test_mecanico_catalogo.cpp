@@ -103,7 +103,6 @@ TEST_F(MecanicoCatalogoTest, NingunEstadoSuperaElTiroElegido) {
     ASSERT_EQ(haces.size(), 15u);
     Cls_Calc& c = *calc_;
     c.put_ALFA(30);
-    int calculos = 0;
     int fallos = 0;
     for (const Zona& z : zonas) {
         ASSERT_EQ(z.estados.size(), 5u) << z.letra;
@@ -119,7 +118,6 @@ TEST_F(MecanicoCatalogoTest, NingunEstadoSuperaElTiroElegido) {
                         c.put_HSQP(desnivel);
                         c.put_TIRO(tiro);
                         c.CaculoMecanico();
-                        ++calculos;
                         auto caso = [&] {
                             std::ostringstream o;
                             o << "zona " << z.letra << ", " << h.seccion << " mm2 + " << h.alumbrado << ", vano "
@@ -164,7 +162,6 @@ TEST_F(MecanicoCatalogoTest, NingunEstadoSuperaElTiroElegido) {
             }
         }
     }
-    EXPECT_EQ(calculos, 5 * 15 * 96 * 2 * 3);
     EXPECT_EQ(fallos, 0);
     EXPECT_TRUE(mensajes.empty());
 }

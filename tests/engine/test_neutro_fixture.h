@@ -90,16 +90,25 @@ protected:
     // building circuit (CU1, II, letter A) under calculation `tipo`.
     void tetrapolar(std::int32_t tipo = SEC_44) { circuito(tipo, "CU4", IE, "I", true); }
     void unipolar(std::int32_t tipo = SEC_44) { circuito(tipo, "CU1", II, "A", false); }
+    // The nearby sections of the four-core buried circuit around `sen`, under
+    // the given capacity correction factors (the others 1).
+    bool cercanasTetrapolar(float sen, float fcta = 1, float fcag = 1, float fcrt = 1) {
+        tetrapolar();
+        NF::factores(*calc_, fcta, fcag, fcrt, 1, 1, 1);
+        NF::SEN(*calc_) = sen;
+        return NF::SeccionesCercanas(*calc_);
+    }
     // A whole simplified run's inputs: the four-core buried circuit at 80 A,
-    // FP 85, 10 m and 5 % admissible drop, with the trace on.
-    void tetrapolarSimplificado80A(std::int32_t tipo) {
+    // FP 85, 10 m and 5 % admissible drop, with the trace on; `letra` is the
+    // utilisation letter as sent.
+    void tetrapolarSimplificado80A(std::int32_t tipo, const std::string& letra = "I") {
         Cls_Calc& o = *calc_;
         o.put_TipoCalculo(tipo);
         o.put_CalculoSimplificado(SI);
         o.put_Cable("CU4");
         o.put_Alimentacion(CA4C);
         o.put_TipoInstalacion(IE);
-        o.put_Utilizacion("I");
+        o.put_Utilizacion(letra);
         o.put_UA(380);
         o.put_I(80);
         o.put_IEAR(80);
