@@ -353,14 +353,15 @@ TEST_F(ResultadoMT, FinalScreenRestartsTheWizardAtItsFirstScreen) {
     mvc::Procesar_Borrados();
     for (PantallaAsistente* q : asistente::Cargadas(Formularios::Nivel::MT)) asistente::Descargar(q);
     mvc::Procesar_Borrados();
-    const _Cls_Calc* anterior = Calculos::objCalculoMT.get();
+    // Held here, so the new object cannot be given the old one's address.
+    const std::shared_ptr<_Cls_Calc> anterior = Calculos::objCalculoMT;
     PantallaAsistente* p = Mostrar(kFinal, kInforme);
     ASSERT_NE(p, nullptr);
     Clic(p, "imgReiniciar");
     EXPECT_EQ(Cargada("frmMTPantallaResultado"), nullptr);
     EXPECT_NE(Cargada("frmMTPantalla01"), nullptr);
     EXPECT_NE(Calculos::objCalculoMT, nullptr);
-    EXPECT_NE(Calculos::objCalculoMT.get(), anterior) << "a new engine object";
+    EXPECT_NE(Calculos::objCalculoMT, anterior) << "a new engine object";
     EXPECT_FALSE(mdi->Menu(QStringLiteral("mnuMedia"))->isEnabled());
     EXPECT_EQ(General::MT().intPasoMT, 0);
 }
