@@ -48,9 +48,24 @@ QList<QPointer<PantallaAsistente>>& abiertas() {
 constexpr int kHolguraCarga = 12;
 
 // The measured size of each level's steps (none: not measured).
-std::optional<QSize>& tamanoPasos(Nivel nivel) {
-    static std::optional<QSize> tamanos[2];
-    return tamanos[nivel == Nivel::BT ? 0 : 1];
+// Each step as built, measured once, until its factory changes (a step
+// whose factory builds no window measures empty).
+QHash<QString, QSize>& medidasPasos() {
+    static QHash<QString, QSize> medidas;
+    return medidas;
+}
+
+// The largest size a step of the level has taken once loaded.
+QSize& crecimientoPasos(Nivel nivel) {
+    static QSize crecimientos[2];
+    return crecimientos[nivel == Nivel::BT ? 0 : 1];
+}
+
+// A window's factory changed: that step is measured again and what loaded
+// steps added is forgotten.
+void Olvidar_Medida_Paso(const QString& nombre) {
+    medidasPasos().remove(nombre);
+    Olvidar_Tamanos_Pasos();
 }
 
 // Builds a screen's window and runs its load, without showing it; nullptr
@@ -101,8 +116,8 @@ constexpr TituloPaso kTitulos[] = {
 }  // namespace
 
 bool Registrar_Pantalla(const QString& nombre, Fabrica fabrica) {
-    // The steps are measured again with the new window.
-    Olvidar_Tamanos_Pasos();
+    // The step is measured again with the new window.
+    Olvidar_Medida_Paso(nombre);
     if (fabrica)
         fabricas().insert(nombre, std::move(fabrica));
     else
@@ -111,7 +126,7 @@ bool Registrar_Pantalla(const QString& nombre, Fabrica fabrica) {
 }
 
 void Quitar_Pantalla(const QString& nombre) {
-    Olvidar_Tamanos_Pasos();
+    Olvidar_Medida_Paso(nombre);
     fabricas().remove(nombre);
 }
 
@@ -196,9 +211,9 @@ PantallaAsistente* construir(const QString& nombre, bool unica) {
     if (p->Es_Paso()) {
         // A step larger once loaded than the steps as built enlarges the size
         // of the steps that follow.
-        std::optional<QSize>& tamano = tamanoPasos(p->NivelPantalla());
-        tamano = Tamano_Pasos(p->NivelPantalla()).expandedTo(p->QWidget::sizeHint());
-        p->Fijar_Tamano_Paso(*tamano);
+        QSize& crecimiento = crecimientoPasos(p->NivelPantalla());
+        crecimiento = crecimiento.expandedTo(p->QWidget::sizeHint());
+        p->Fijar_Tamano_Paso(Tamano_Pasos(p->NivelPantalla()));
     }
     return p;
 }
@@ -229,27 +244,26 @@ void Dejar_Abierta(PantallaAsistente* pantalla) {
 }
 
 QSize Tamano_Pasos(Nivel nivel) {
-    std::optional<QSize>& tamano = tamanoPasos(nivel);
-    if (tamano) return *tamano;
     QSize mayor;
     for (const QString& nombre : Nombres_Pasos(nivel)) {
-        const Fabrica fabrica = Fabrica_De(nombre);
-        if (!fabrica) continue;
-        // Each step as built, before any load: its controls and layout. A
-        // factory that builds no window has no step to measure.
-        const std::unique_ptr<PantallaAsistente> paso(fabrica());
-        if (!paso) continue;
-        paso->ensurePolished();
-        mayor = mayor.expandedTo(paso->QWidget::sizeHint());
+        auto medida = medidasPasos().constFind(nombre);
+        if (medida == medidasPasos().constEnd()) {
+            const Fabrica fabrica = Fabrica_De(nombre);
+            if (!fabrica) continue;
+            // The step as built, before any load: its controls and layout.
+            const std::unique_ptr<PantallaAsistente> paso(fabrica());
+            if (paso) paso->ensurePolished();
+            medida = medidasPasos().insert(nombre, paso ? paso->QWidget::sizeHint() : QSize());
+        }
+        mayor = mayor.expandedTo(*medida);
     }
     if (!mayor.isEmpty()) mayor += QSize(kHolguraCarga, kHolguraCarga);
-    tamano = mayor;
-    return mayor;
+    return mayor.expandedTo(crecimientoPasos(nivel));
 }
 
 void Olvidar_Tamanos_Pasos() {
-    tamanoPasos(Nivel::BT).reset();
-    tamanoPasos(Nivel::MT).reset();
+    crecimientoPasos(Nivel::BT) = QSize();
+    crecimientoPasos(Nivel::MT) = QSize();
 }
 
 void Error_Navegacion() {

@@ -119,13 +119,13 @@ void Descargar(PantallaAsistente* pantalla);
 // The one size of every step of a wizard, so that the window keeps its size
 // and place from one step to the next: that of its largest step. The steps
 // are measured as built, each once, when the wizard builds a step of the
-// level for the first time (or the first time after a factory changed or
-// Olvidar_Tamanos_Pasos), with a margin for what the steps' loads put into
-// their controls; a step that turns out larger once loaded still enlarges
-// the size for the steps that follow. Empty for a level without steps.
+// level for the first time (or the first time after a factory changed), with
+// a margin for what the steps' loads put into their controls; a step that
+// turns out larger once loaded still enlarges the size for the steps that
+// follow. Empty for a level without steps.
 QSize Tamano_Pasos(Nivel nivel);
-// Forgets the measured sizes of both wizards: the next step built measures
-// them again (test fixtures start with it).
+// Forgets what loaded steps added to both wizards' size, leaving the steps'
+// size as built (test fixtures start with it).
 void Olvidar_Tamanos_Pasos();
 
 // The navigation error: "Se ha producido un error; la pantalla no existe.",
