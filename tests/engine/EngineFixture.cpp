@@ -112,3 +112,11 @@ void EngineTest::circuitoCompleto() {
     c.put_IEAR(40);
     c.put_FP(85);
 }
+
+void EngineTest::usarCatalogoEnviado() {
+    calc_.reset();
+    const std::filesystem::path enviado = std::filesystem::path(TARVIX_PROGRAM_DIR) / "Cables.db";
+    ASSERT_TRUE(std::filesystem::exists(enviado)) << enviado;
+    std::filesystem::copy_file(enviado, dir_ / "Cables.db", std::filesystem::copy_options::overwrite_existing);
+    nuevoMotor();
+}

@@ -120,6 +120,9 @@ protected:
     void nuevoMotor();
     // Inputs of a complete low-voltage circuit on the fixture's cable CU4.
     void circuitoCompleto();
+    // The program's shipped Cables.db in the engine folder, and a fresh
+    // engine object over it.
+    void usarCatalogoEnviado();
 
     std::filesystem::path dir_;
     std::unique_ptr<Cls_Calc> calc_;

@@ -3,7 +3,6 @@
 // carries triplen harmonics (IEC 60364-5-52 Annex E), medium-voltage cables in
 // buried ducts (IEC 60502-2 in-duct ratings) and a cable its upstream
 // protection does not protect against overload (IEC 60364-4-43, 433.1).
-#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -11,17 +10,11 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
 class CatalogoTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        calc_.reset();
-        const fs::path enviado = fs::path(TARVIX_PROGRAM_DIR) / "Cables.db";
-        ASSERT_TRUE(fs::exists(enviado)) << enviado;
-        fs::copy_file(enviado, dir_ / "Cables.db", fs::copy_options::overwrite_existing);
-        nuevoMotor();
+        ASSERT_NO_FATAL_FAILURE(usarCatalogoEnviado());
     }
     Cls_Calc& c() { return *calc_; }
 
@@ -86,6 +79,31 @@ protected:
         return 0;
     }
     float corrienteIdeal() { return c().get_ItemCollectionSecciones(filaIdeal(), IT_CORRIENTE_ADMISIBLE); }
+
+    // KLDQ3C in conduit (method B2), three-phase 380 V, 10 m, behind a
+    // protection of `prin` A that clears 6 kA in 50 ms: `ncsl` conductors a
+    // phase share `corriente` A at `tamb` degrees (inputs only).
+    void enTuboTrasProteccion(float corriente, std::int16_t ncsl, std::int16_t tamb, std::int16_t prin) {
+        nuevoMotor();
+        Cls_Calc& o = c();
+        o.put_TipoCalculo(SEC_46);
+        o.put_Cable("KLDQ3C");
+        o.put_Alimentacion(CA3C);
+        o.put_TipoInstalacion(II);
+        o.put_Utilizacion("A");
+        o.put_UA(380);
+        o.put_FP(85);
+        o.put_I(corriente);
+        o.put_IEAR(corriente);
+        o.put_NCSL(ncsl);
+        o.put_TAMB(tamb);
+        o.put_LCON(10);
+        o.put_DUL(5);
+        o.put_ICC(6);
+        o.put_ICCN(6);
+        o.put_TPRO(50);
+        o.put_PRIN(prin);
+    }
 };
 
 const std::string kIntroduccion = "Para la determinación de las secciones admisibles";
@@ -346,26 +364,7 @@ TEST_F(CatalogoTest, DuctTraceLinesCarryTheNewFigures) {
 // deep (0.97): 70 mm2 178 x 1.0988 = 195.6 -> 196 < 200, 95 mm2
 // Iz = 210 x 1.0988 = 230.75 A. Behind 250 A it is not protected.
 TEST_F(CatalogoTest, ProtectionAboveTheAdmissibleCurrentOpensTheRemarks) {
-    auto bajaTension = [&](std::int16_t prin) {
-        nuevoMotor();
-        Cls_Calc& o = c();
-        o.put_TipoCalculo(SEC_46);
-        o.put_Cable("KLDQ3C");
-        o.put_Alimentacion(CA3C);
-        o.put_TipoInstalacion(II);
-        o.put_Utilizacion("A");
-        o.put_UA(380);
-        o.put_FP(85);
-        o.put_I(30);
-        o.put_IEAR(30);
-        o.put_TAMB(40);
-        o.put_LCON(10);
-        o.put_DUL(5);
-        o.put_ICC(6);
-        o.put_ICCN(6);
-        o.put_TPRO(50);
-        o.put_PRIN(prin);
-    };
+    auto bajaTension = [&](std::int16_t prin) { enTuboTrasProteccion(30, 1, 40, prin); };
     auto mediaTension = [&](std::int16_t prin) {
         nuevoMotor();
         Cls_Calc& o = c();
@@ -438,24 +437,8 @@ TEST_F(CatalogoTest, ProtectionAboveTheAdmissibleCurrentOpensTheRemarks) {
 TEST_F(CatalogoTest, ProtectionEqualToTheAdmissibleCurrentPasses) {
     for (std::int16_t prin : {62, 63}) {
         SCOPED_TRACE(prin);
-        nuevoMotor();
+        enTuboTrasProteccion(30, 1, 30, prin);
         Cls_Calc& o = c();
-        o.put_TipoCalculo(SEC_46);
-        o.put_Cable("KLDQ3C");
-        o.put_Alimentacion(CA3C);
-        o.put_TipoInstalacion(II);
-        o.put_Utilizacion("A");
-        o.put_UA(380);
-        o.put_FP(85);
-        o.put_I(30);
-        o.put_IEAR(30);
-        o.put_TAMB(30);
-        o.put_LCON(10);
-        o.put_DUL(5);
-        o.put_ICC(6);
-        o.put_ICCN(6);
-        o.put_TPRO(50);
-        o.put_PRIN(prin);
         o.CalcularSecciones();
         ASSERT_EQ(o.get_DescripError(), "");
         EXPECT_EQ(o.get_SeccionIdeal(), 16);
@@ -474,25 +457,8 @@ TEST_F(CatalogoTest, ProtectionEqualToTheAdmissibleCurrentPasses) {
 TEST_F(CatalogoTest, ParallelConductorsAddTheirAdmissibleCurrents) {
     for (std::int16_t prin : {59, 60}) {
         SCOPED_TRACE(prin);
-        nuevoMotor();
+        enTuboTrasProteccion(60, 2, 40, prin);
         Cls_Calc& o = c();
-        o.put_TipoCalculo(SEC_46);
-        o.put_Cable("KLDQ3C");
-        o.put_Alimentacion(CA3C);
-        o.put_TipoInstalacion(II);
-        o.put_Utilizacion("A");
-        o.put_UA(380);
-        o.put_FP(85);
-        o.put_I(60);
-        o.put_IEAR(60);
-        o.put_NCSL(2);
-        o.put_TAMB(40);
-        o.put_LCON(10);
-        o.put_DUL(5);
-        o.put_ICC(6);
-        o.put_ICCN(6);
-        o.put_TPRO(50);
-        o.put_PRIN(prin);
         o.CalcularSecciones();
         ASSERT_EQ(o.get_DescripError(), "");
         EXPECT_EQ(o.get_SeccionIdeal(), 6);

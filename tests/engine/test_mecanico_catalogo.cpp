@@ -6,7 +6,6 @@
 // solved independently, from one state at the chosen pull.
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,8 +14,6 @@
 #include "EngineFixture.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // The pulls of the screen's list (kg): 475, 350 (twice, post and facade) and 250.
 constexpr std::int32_t kTiros[] = {475, 350, 250};
@@ -40,11 +37,7 @@ class MecanicoCatalogoTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        calc_.reset();
-        const fs::path enviado = fs::path(TARVIX_PROGRAM_DIR) / "Cables.db";
-        ASSERT_TRUE(fs::exists(enviado)) << enviado;
-        fs::copy_file(enviado, dir_ / "Cables.db", fs::copy_options::overwrite_existing);
-        nuevoMotor();
+        ASSERT_NO_FATAL_FAILURE(usarCatalogoEnviado());
 
         tdb::Connection con;
         tdb::Error err;
