@@ -23,6 +23,16 @@ struct Factores {
     float FCTA, FCTT, FCAG, FCRT, FCP, FCR;
 };
 
+// Three medium-voltage cables in contact buried in ducts (30 degrees ground,
+// 1.5 K.m/W, 1.2 m, up to 6.6 kV), one tube or three, carrying `iear` A.
+std::function<void(Cls_Calc&)> enDuctos(E_ModoAgrupamientoAE04 tubos, float iear) {
+    return [tubos, iear](Cls_Calc& c) {
+        c.put_TTER(30), c.put_RTER(150), c.put_ProfundidadEnterradoAgrupamiento(1.2f);
+        c.put_CapacidadKVAgrupamiento(HASTA6_6), c.put_TipoAgrupamiento(AE_03), c.put_AgrCables(3);
+        c.put_AgrModoAE_03(AE03_EN_CONTACTO), c.put_AgrModoAE_04(tubos), c.put_IEAR(iear);
+    };
+}
+
 }  // namespace
 
 TEST_F(CriteriosTest, EachCorrectionFactorByCalculationNumber) {
@@ -98,35 +108,19 @@ TEST_F(CriteriosTest, EachCorrectionFactorByCalculationNumber) {
         // cable keeps the grouping factor 0.85 in one tube or three;
         // 90 A x 0.85 x 0.9 x 0.96 x 0.95 = 62.8 -> 63 >= 60.
         {"21.6 tripolar, un tubo", SEC_216, "MT3", IE, CA3C,
-         [](Cls_Calc& c) {
-             c.put_TTER(30), c.put_RTER(150), c.put_ProfundidadEnterradoAgrupamiento(1.2f);
-             c.put_CapacidadKVAgrupamiento(HASTA6_6), c.put_TipoAgrupamiento(AE_03), c.put_AgrCables(3);
-             c.put_AgrModoAE_03(AE03_EN_CONTACTO), c.put_AgrModoAE_04(AE04_UN_TUBO), c.put_IEAR(60);
-         },
+         enDuctos(AE04_UN_TUBO, 60),
          {1, 0.96f, 0.85f, 0.9f, 0.95f, 1}, 16},
         {"21.6 tripolar, tres tubos", SEC_216, "MT3", IE, CA3C,
-         [](Cls_Calc& c) {
-             c.put_TTER(30), c.put_RTER(150), c.put_ProfundidadEnterradoAgrupamiento(1.2f);
-             c.put_CapacidadKVAgrupamiento(HASTA6_6), c.put_TipoAgrupamiento(AE_03), c.put_AgrCables(3);
-             c.put_AgrModoAE_03(AE03_EN_CONTACTO), c.put_AgrModoAE_04(AE04_TRES_TUBOS), c.put_IEAR(60);
-         },
+         enDuctos(AE04_TRES_TUBOS, 60),
          {1, 0.96f, 0.85f, 0.9f, 0.95f, 1}, 16},
         // Single-core cables, PVC (0.93), "U" resistivity row (0.85): three
         // tubes keep 0.85, 90 A x 0.85 x 0.85 x 0.93 x 0.95 = 57.4 -> 57 >= 55;
         // one tube 0.85 x 0.89 = 0.7565: 90 A -> 51.1 -> 51 < 55, 120 A -> 68.
         {"21.6 unipolares, tres tubos", SEC_216, "CU1", IE, CA3C,
-         [](Cls_Calc& c) {
-             c.put_TTER(30), c.put_RTER(150), c.put_ProfundidadEnterradoAgrupamiento(1.2f);
-             c.put_CapacidadKVAgrupamiento(HASTA6_6), c.put_TipoAgrupamiento(AE_03), c.put_AgrCables(3);
-             c.put_AgrModoAE_03(AE03_EN_CONTACTO), c.put_AgrModoAE_04(AE04_TRES_TUBOS), c.put_IEAR(55);
-         },
+         enDuctos(AE04_TRES_TUBOS, 55),
          {1, 0.93f, 0.85f, 0.85f, 0.95f, 1}, 16},
         {"21.6 unipolares, un tubo", SEC_216, "CU1", IE, CA3C,
-         [](Cls_Calc& c) {
-             c.put_TTER(30), c.put_RTER(150), c.put_ProfundidadEnterradoAgrupamiento(1.2f);
-             c.put_CapacidadKVAgrupamiento(HASTA6_6), c.put_TipoAgrupamiento(AE_03), c.put_AgrCables(3);
-             c.put_AgrModoAE_03(AE03_EN_CONTACTO), c.put_AgrModoAE_04(AE04_UN_TUBO), c.put_IEAR(55);
-         },
+         enDuctos(AE04_UN_TUBO, 55),
          {1, 0.93f, static_cast<float>(0.85f * 0.89), 0.85f, 0.95f, 1}, 25},
         // Mobile appliances divide by one conductor: 40 A, not 40 / 3.
         {"4.14 un conductor", SEC_414, "CU3", IM, CA3C, [](Cls_Calc& c) { c.put_NCSL(3), c.put_IEAR(40); },
