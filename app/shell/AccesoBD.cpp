@@ -36,8 +36,11 @@ enum class Base { Proyectos, Cables, Otra };
 
 Base baseDe(const std::filesystem::path& ruta) {
     const QString nombre = QString::fromStdString(ruta.filename().string());
-    if (nombre.compare(QLatin1String("Proyectos.db"), Qt::CaseInsensitive) == 0) return Base::Proyectos;
-    if (nombre.compare(QLatin1String("Cables.db"), Qt::CaseInsensitive) == 0) return Base::Cables;
+    auto es = [&nombre](const char* logico) {
+        return nombre.compare(QString::fromStdString(tdb::databaseFileName(logico)), Qt::CaseInsensitive) == 0;
+    };
+    if (es("Proyectos.mdb")) return Base::Proyectos;
+    if (es("Cables.mdb")) return Base::Cables;
     return Base::Otra;
 }
 
