@@ -3,6 +3,7 @@
 // main window. The program reads no command-line arguments.
 #include <QApplication>
 
+#include "BaseCables.h"
 #include "BaseProyectos.h"
 #include "arranque.h"
 #include "frmsplash.h"
@@ -26,6 +27,9 @@ int main(int argc, char** argv) {
     // The projects database is created from its schema on the first start
     // and checked on every other; a damaged one is said once and left alone.
     proy::Preparar_Base_Proyectos();
+    // The cable catalogue ships with the program: a missing, damaged or empty
+    // one is said once, and the windows that read it then refuse to open.
+    cables::Preparar_Base_Cables();
     splash->show();
     const int resultado = QApplication::exec();
     delete MdiPrincipal();

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "BaseCables.h"
 #include "ventanas.h"
 
 namespace {
@@ -11,7 +12,9 @@ const QString kNombre = QStringLiteral("frmBTPantalla02");
 
 const bool registrada = asistente::Registrar_Pantalla(kNombre, [] { return new FrmBTPantalla02; });
 // The main window's "Cálculo simplificado" shows the notice.
-const bool abridor = ventanas::Registrar_Abridor(kNombre, [] { asistente::Mostrar(kNombre); });
+const bool abridor = ventanas::Registrar_Abridor(kNombre, [] {
+    if (!cables::Avisar_Sin_Cables()) asistente::Mostrar(kNombre);
+});
 
 }  // namespace
 

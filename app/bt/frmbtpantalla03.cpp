@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QVBoxLayout>
 
+#include "BaseCables.h"
 #include "CalcInterface.h"
 #include "Calculos.h"
 #include "General.h"
@@ -17,7 +18,9 @@ const QString kNombre = QStringLiteral("frmBTPantalla03");
 
 const bool registrada = asistente::Registrar_Pantalla(kNombre, [] { return new FrmBTPantalla03; });
 // The main window's "Cálculo completo" shows the first step.
-const bool abridor = ventanas::Registrar_Abridor(kNombre, [] { asistente::Mostrar(kNombre); });
+const bool abridor = ventanas::Registrar_Abridor(kNombre, [] {
+    if (!cables::Avisar_Sin_Cables()) asistente::Mostrar(kNombre);
+});
 
 struct Instalacion {
     const char16_t* texto;

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "CalcInterface.h"
+#include "Calculos.h"
 #include "General.h"
 #include "Mensajes.h"
 
@@ -20,9 +21,6 @@ const QString kEficiencia = QStringLiteral("frmBTPantalla23");
 const QString kPrecios = QStringLiteral("frmBTPantallaPreciosCables");
 const QString kInforme = QStringLiteral("frmBTPantalla26");
 const QString kMascara = QStringLiteral("######0.00");
-// The engine's code of a run-time error in a method: the engine has already
-// shown its notification of it.
-constexpr std::int32_t kErrorInesperado = 1002;
 
 const bool registrada =
     asistente::Registrar_Pantalla(kNombre, [] { return new FrmBTPantallaResultadoCalculoMecanico; });
@@ -145,31 +143,27 @@ PantallaAsistente* FrmBTPantallaResultadoCalculoMecanico::Cargar_Sin_Mostrar() {
 
 void FrmBTPantallaResultadoCalculoMecanico::Preparar() {
     _Cls_Calc* m = Motor();
-    QString error;
-    bool anunciado = false;
+    Calculos::ErrorMotor error;
     int filas = 0;
     if (m) {
         m->CaculoMecanico();
         // Read at once: every item read replaces the error text.
-        error = QString::fromStdString(m->get_DescripError());
-        anunciado = m->get_CodError() == kErrorInesperado;
+        error = Calculos::Leer_Error_Motor(*m);
         filas = m->get_LengthCollectionCalculoMecanico();
     }
     // The caller's hourglass ends here.
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
     // Announced on every load, also when the window is passed unseen: the
     // user goes on to the prices or the report of a line whose mechanics
-    // could not be worked out. A run-time error has been announced by the
-    // engine itself, with the same description: it is said once.
-    if (!error.isEmpty() && !anunciado)
-        msg::Mostrar(error, msg::Icono::Critico, msg::kTitulo, msg::Botones::Aceptar);
+    // could not be worked out.
+    Calculos::Avisar_Error_Motor(error);
 
     Formatear_Grilla_mfgResultados();
     Formatear_Grilla_mfgTendidos();
     Formatear_Grilla_mfgOtros();
     lblObservaciones_->clear();
     // A failed calculation shows no figures: no zero rows, no support or guy lines.
-    if (!m || !error.isEmpty() || filas <= 0) return;
+    if (!m || error.Hay() || filas <= 0) return;
     Cargar_Grilla_mfgResultados();
     Cargar_Grilla_mfgTendidos();
     Cargar_Grilla_mfgOtros();

@@ -5,6 +5,7 @@
 
 #include "AccesoBD.h"
 #include "General.h"
+#include "Mensajes.h"
 #include "camposnumericos.h"
 
 namespace precios {
@@ -54,7 +55,18 @@ bool Escribir_Precio(const QString& strCable, const QVariant& seccion, double pr
         escrito = cn->execute(sql.toStdString(),
                               {tdb::Value(precio), AccesoBD::Valor(strCable), Ligar_Seccion(seccion)}, &err, &cambios);
         if (!escrito) AccesoBD::Informar_Error(err);
-        escrito = escrito && cambios > 0;
+        if (escrito && cambios == 0) {
+            // The row shown is no longer in the catalogue (changed by another
+            // program since the list was read): nothing was written.
+            escrito = false;
+            msg::Mostrar(QStringLiteral("No se cambió el precio: la sección %1 del cable %2 no figura en la base de "
+                                        "datos de cables: %3. Vuelva a abrir la lista para ver los cables que "
+                                        "contiene.")
+                             .arg(seccion.typeId() == QMetaType::QString ? seccion.toString()
+                                                                         : General::Texto_Numero(seccion.toDouble()),
+                                  strCable, QString::fromStdString(cn->path().string())),
+                         msg::Icono::Critico, msg::kTituloAplicacion, msg::Botones::Aceptar);
+        }
     }
     AccesoBD::Cerrar_Conexion(cn, rs);
     return escrito;

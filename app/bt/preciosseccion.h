@@ -28,7 +28,8 @@ double Obtener_Precio_Seccion(const QString& strCable, const QVariant& seccion);
 
 // Sets the price of every row of the cable and section. Returns true when
 // the statement ran and changed at least one row; a failure is shown with
-// the database's text and gives false.
+// the database's text, a statement that finds no row of that cable and
+// section says so (critical icon), and both give false.
 bool Escribir_Precio(const QString& strCable, const QVariant& seccion, double precio);
 
 // A section as kept with a row: the float of an engine row (its shortest

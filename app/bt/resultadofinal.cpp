@@ -99,8 +99,7 @@ void PantallaResultadoFinal::Cargar_Grilla_mfgEficiencia() {
     _Cls_Calc* m = Motor();
     if (!m) return;
     m->CalcularEficienciaEnergetica();
-    const QString error = QString::fromStdString(m->get_DescripError());
-    if (!error.isEmpty()) msg::Mostrar(error, msg::Icono::Critico, msg::kTitulo, msg::Botones::Aceptar);
+    Calculos::Avisar_Error_Motor(Calculos::Leer_Error_Motor(*m));
     // Only the rows the engine holds: the chosen section is row 1, the
     // larger ones follow.
     const int filas = m->get_LengthCollectionEfEnergetica();

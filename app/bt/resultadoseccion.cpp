@@ -253,11 +253,11 @@ void PantallaResultadoSeccion::Cargar_Grilla_mfgSecciones() {
     }
     m->put_MotorElectrico(Motor_Electrico() ? SI : NO);
     m->CalcularSecciones(false);
-    const QString error = QString::fromStdString(m->get_DescripError());
-    if (!error.isEmpty()) {
+    const Calculos::ErrorMotor error = Calculos::Leer_Error_Motor(*m);
+    if (error.Hay()) {
         FramSeccion_->setTitle(QString());
         Cursor_Normal();
-        msg::Mostrar(error, msg::Icono::Critico, msg::kTitulo, msg::Botones::Aceptar);
+        Calculos::Avisar_Error_Motor(error);
         Deshabilitar_Precio();
         return;
     }

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QVBoxLayout>
 
+#include "BaseCables.h"
 #include "CalcInterface.h"
 #include "Calculos.h"
 #include "ventanas.h"
@@ -15,7 +16,9 @@ const QString kNombre = QStringLiteral("frmMTPantalla01");
 const bool registrada = asistente::Registrar_Pantalla(kNombre, [] { return new FrmMTPantalla01; });
 // The main window's "Media tensión" (and the project browser through it)
 // shows the first step.
-const bool abridor = ventanas::Registrar_Abridor(kNombre, [] { asistente::Mostrar(kNombre); });
+const bool abridor = ventanas::Registrar_Abridor(kNombre, [] {
+    if (!cables::Avisar_Sin_Cables()) asistente::Mostrar(kNombre);
+});
 
 struct Instalacion {
     const char16_t* texto;

@@ -187,100 +187,129 @@ bool Asegurar_Base_Proyectos_Con_Aviso() {
 namespace {
 
 QString nombreBase() { return QString::fromLatin1(kBaseProyectos); }
+QString texto(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
+
+// Version of the store's layout kept in the file (PRAGMA user_version): 2
+// since every name has its folded form in a column of its own.
+constexpr int kVersionEsquema = 2;
+// The columns the conversion of an earlier form adds: a file of that form is
+// not judged by them.
+const char* const kColumnasConvertidas[] = {"pro_NombreClave", "cal_NombreClave"};
 
 // The tables of the shipped schema with their columns, read from the schema
-// script itself (built into a database in memory). Empty when the script
-// cannot be read or run: the tables are then not judged.
-std::vector<std::pair<std::string, std::vector<std::string>>> tablasEsperadas() {
-    std::vector<std::pair<std::string, std::vector<std::string>>> out;
-    QFile f(QString::fromStdString((tdb::programFolder() / kEsquemaProyectos).string()));
-    if (!f.open(QIODevice::ReadOnly)) return out;
-    tdb::Connection c;
-    tdb::Recordset tablas;
-    if (!c.create(":memory:") || !c.executeScript(f.readAll().toStdString()) ||
-        !c.query("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%' ORDER BY name",
-                 tablas))
-        return out;
-    for (tablas.moveFirst(); !tablas.eof(); tablas.moveNext()) {
-        const std::string tabla = tablas.get("name").toString();
-        tdb::Recordset columnas;
-        if (!c.query("SELECT name FROM pragma_table_info(?)", {tabla}, columnas)) return {};
-        std::vector<std::string> nombres;
-        for (columnas.moveFirst(); !columnas.eof(); columnas.moveNext())
-            nombres.push_back(columnas.get("name").toString());
-        out.emplace_back(tabla, std::move(nombres));
-    }
-    return out;
+// script itself. nullopt when the script cannot be read or run.
+std::optional<std::vector<AccesoBD::Tabla>> tablasEsperadas() {
+    QFile f(texto(tdb::programFolder() / kEsquemaProyectos));
+    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    return AccesoBD::Tablas_Esquema(f.readAll().toStdString());
 }
 
-// Version of the store's layout kept in the file (PRAGMA user_version): 1
-// since names compare by letter case only.
-constexpr int kVersionEsquema = 1;
-
-// Rebuilds the indexes on names with the program's current comparison, once
-// per file. A failure leaves the file as it was (the store works all the
-// same, and the rebuild is tried again at the next start) and is shown: two
-// names that now count as the same name, or the file busy or protected.
-// A file that cannot even be read now (locked by another program) is left
-// for the next start without a word, as the check does.
-void actualizarIndices(const std::filesystem::path& ruta) {
+// The file's layout version; nothing when it cannot be read now (the check
+// judges a damaged file; a file another program holds is left for the next
+// start).
+std::optional<int> versionDe(const std::filesystem::path& ruta) {
     tdb::Connection c;
     tdb::Recordset rs;
-    if (!c.open(ruta, tdb::OpenMode::ReadWrite) || !c.query("PRAGMA user_version", rs) || rs.recordCount() == 0)
-        return;
+    if (!c.open(ruta, tdb::OpenMode::ReadOnly) || !c.query("PRAGMA user_version", rs) || rs.recordCount() == 0)
+        return std::nullopt;
     rs.moveFirst();
-    if (rs.field(0) && rs.field(0)->toInt64() >= kVersionEsquema) return;
+    return rs.field(0) ? static_cast<int>(rs.field(0)->toInt64()) : 0;
+}
+
+// The conversion of a file of an earlier form, in which the names were kept
+// under a collation only this program knows (FOLD): the two tables of names
+// are built anew in the current form, with every row and identifier, and the
+// AUTOINCREMENT counters keep their values, so that no identifier is given
+// again. One transaction: all of it or nothing.
+constexpr const char* kConversion = R"sql(
+DROP INDEX IF EXISTS ix_Proyectos_Nombre;
+DROP INDEX IF EXISTS ix_Calculos_Nombre;
+DROP INDEX IF EXISTS ix_Calculos_Nombre_Todos;
+ALTER TABLE Proyectos RENAME TO Proyectos_Anterior;
+ALTER TABLE CalculosPorProyecto RENAME TO CalculosPorProyecto_Anterior;
+CREATE TABLE Proyectos (
+    ProyectoId      INTEGER PRIMARY KEY AUTOINCREMENT,
+    pro_Nombre      TEXT NOT NULL COLLATE NOCASE,
+    pro_Fecha       TEXT,
+    pro_NombreClave TEXT NOT NULL
+);
+CREATE UNIQUE INDEX ix_Proyectos_Nombre ON Proyectos (pro_NombreClave);
+CREATE TABLE CalculosPorProyecto (
+    CalculoId       INTEGER PRIMARY KEY AUTOINCREMENT,
+    ProyectoId      INTEGER NOT NULL,
+    cal_Nombre      TEXT NOT NULL COLLATE NOCASE,
+    cal_Tipo        TEXT COLLATE NOCASE,
+    cal_Tension     TEXT COLLATE NOCASE,
+    cal_Fecha       TEXT,
+    cal_NombreClave TEXT NOT NULL
+);
+CREATE UNIQUE INDEX ix_Calculos_Nombre ON CalculosPorProyecto (ProyectoId, cal_NombreClave);
+CREATE INDEX ix_Calculos_Nombre_Todos ON CalculosPorProyecto (cal_NombreClave);
+INSERT INTO Proyectos (ProyectoId, pro_Nombre, pro_Fecha, pro_NombreClave)
+    SELECT ProyectoId, pro_Nombre, pro_Fecha, fold(pro_Nombre) FROM Proyectos_Anterior ORDER BY ProyectoId;
+INSERT INTO CalculosPorProyecto (CalculoId, ProyectoId, cal_Nombre, cal_Tipo, cal_Tension, cal_Fecha, cal_NombreClave)
+    SELECT CalculoId, ProyectoId, cal_Nombre, cal_Tipo, cal_Tension, cal_Fecha, fold(cal_Nombre)
+    FROM CalculosPorProyecto_Anterior ORDER BY CalculoId;
+DELETE FROM sqlite_sequence WHERE name IN ('Proyectos', 'CalculosPorProyecto');
+INSERT INTO sqlite_sequence (name, seq)
+    SELECT 'Proyectos', max(ifnull((SELECT max(seq) FROM sqlite_sequence WHERE name = 'Proyectos_Anterior'), 0),
+                            ifnull((SELECT max(ProyectoId) FROM Proyectos), 0));
+INSERT INTO sqlite_sequence (name, seq)
+    SELECT 'CalculosPorProyecto',
+           max(ifnull((SELECT max(seq) FROM sqlite_sequence WHERE name = 'CalculosPorProyecto_Anterior'), 0),
+               ifnull((SELECT max(CalculoId) FROM CalculosPorProyecto), 0));
+DROP TABLE Proyectos_Anterior;
+DROP TABLE CalculosPorProyecto_Anterior;
+PRAGMA user_version = 2;
+)sql";
+
+// Converts a file of an earlier form. A failure leaves the file as it was
+// and returns the message for the user: the store cannot be used in this run,
+// and the conversion is tried again at the next start.
+std::optional<QString> convertir(const std::filesystem::path& ruta) {
+    tdb::Connection c;
     tdb::Error e;
-    if (c.begin(&e) &&
-        c.executeScript("REINDEX FOLD; PRAGMA user_version = " + std::to_string(kVersionEsquema) + ";", &e) &&
+    if (c.open(ruta, tdb::OpenMode::ReadWrite, &e) && c.begin(&e) && c.executeScript(kConversion, &e) &&
         c.commit(&e))
-        return;
+        return std::nullopt;
     c.rollback();
-    const QString archivo = QString::fromStdString(ruta.string());
-    const QString texto =
-        e.constraint()
-            ? QStringLiteral("No se pudieron actualizar los índices de nombres de la base de datos de proyectos: %1. "
-                             "Dos proyectos, o dos cálculos de un mismo proyecto, tienen nombres que sólo se "
-                             "distinguen por mayúsculas y minúsculas; cambie el nombre de uno de ellos. El archivo no "
-                             "fue modificado y los proyectos se pueden usar.")
-                  .arg(archivo)
-            : AccesoBD::Descripcion_Error(e);
-    msg::Mostrar(texto, msg::Icono::Exclamacion, msg::kTitulo, msg::Botones::Aceptar);
+    c.close();
+    QString causa;
+    switch (AccesoBD::Clase_Error(e)) {
+        case AccesoBD::Falla::Ocupada: causa = QStringLiteral("Otro programa está usando el archivo; ciérrelo."); break;
+        case AccesoBD::Falla::SoloLectura:
+            causa = QStringLiteral("El archivo o su carpeta están protegidos contra escritura; quite esa protección.");
+            break;
+        case AccesoBD::Falla::DiscoLleno: causa = QStringLiteral("No queda espacio en el disco; libere espacio."); break;
+        default:
+            causa = e.constraint() ? QStringLiteral("Dos proyectos, o dos cálculos de un mismo proyecto, tienen nombres "
+                                                    "que sólo se distinguen por mayúsculas y minúsculas.")
+                                   : QString();
+            break;
+    }
+    return QStringLiteral("No se pudo convertir la base de datos de proyectos a la forma que usa esta versión del "
+                          "programa: %1. %2%3El archivo no fue modificado. Los proyectos y cálculos guardados no "
+                          "estarán disponibles hasta que se convierta; se intentará de nuevo al volver a iniciar el "
+                          "programa.")
+        .arg(texto(ruta), causa, causa.isEmpty() ? QString() : QStringLiteral(" "));
 }
 
 }  // namespace
 
 bool Verificar_Base_Proyectos(QString* motivo) {
     const std::filesystem::path ruta = tdb::databasePath(kBaseProyectos);
-    // Only a damaged file or a folder in its place is judged; a file another
-    // program holds cannot be checked now and is taken as sound.
-    auto juzgar = [&](const tdb::Error& e) {
-        if (!e.damaged() && !e.notAFile()) return true;
-        if (motivo) *motivo = AccesoBD::Descripcion_Error(e);
-        return false;
-    };
-    auto danada = [&] {
-        if (motivo) *motivo = Mensaje_Base_Danada();
-        return false;
-    };
-    tdb::Connection c;
-    tdb::Error e;
-    if (!c.open(ruta, tdb::OpenMode::ReadOnly, &e)) return juzgar(e);
-    tdb::Recordset rs;
-    if (!c.query("PRAGMA quick_check", rs, &e)) return juzgar(e);
-    rs.moveFirst();
-    if (rs.eof() || rs.field(0) == nullptr || rs.field(0)->toString() != "ok") return danada();
-    for (const auto& [tabla, columnas] : tablasEsperadas()) {
-        if (!c.query("SELECT name FROM pragma_table_info(?)", {tabla}, rs, &e)) return juzgar(e);
-        for (const std::string& columna : columnas) {
-            bool hallada = false;
-            for (rs.moveFirst(); !rs.eof() && !hallada; rs.moveNext())
-                hallada = QString::fromStdString(rs.get("name").toString())
-                              .compare(QString::fromStdString(columna), Qt::CaseInsensitive) == 0;
-            if (!hallada) return danada();
-        }
-    }
-    return true;
+    std::vector<AccesoBD::Tabla> tablas = tablasEsperadas().value_or(std::vector<AccesoBD::Tabla>{});
+    if (versionDe(ruta).value_or(kVersionEsquema) < kVersionEsquema)
+        for (AccesoBD::Tabla& t : tablas)
+            std::erase_if(t.columnas, [](const std::string& c) {
+                return std::find(std::begin(kColumnasConvertidas), std::end(kColumnasConvertidas), c) !=
+                       std::end(kColumnasConvertidas);
+            });
+    const std::optional<AccesoBD::Falla> falla = AccesoBD::Revisar_Base(ruta, tablas);
+    // A missing file is the creation's business, not a damage.
+    if (!falla || *falla == AccesoBD::Falla::NoEncontrada) return true;
+    if (motivo) *motivo = AccesoBD::Texto_Falla(*falla, ruta);
+    return false;
 }
 
 QString Mensaje_Base_Danada() {
@@ -299,7 +328,25 @@ bool Preparar_Base_Proyectos() {
         msg::Mostrar(motivo, msg::Icono::Critico, msg::kTitulo, msg::Botones::Aceptar);
         return false;
     }
-    actualizarIndices(ruta);
+    // Without the schema the tables could not be judged: the file passed the
+    // check of its pages, so the projects stay available, and the user is told
+    // to put the installation right.
+    if (!tablasEsperadas()) {
+        const fs::path esquema = tdb::programFolder() / kEsquemaProyectos;
+        msg::Mostrar(QStringLiteral("No se encuentra o no se puede leer el archivo de esquema de la base de datos de "
+                                    "proyectos: %1. No se pudo comprobar que la base de datos de proyectos tenga "
+                                    "todas sus tablas: %2. Los proyectos se pueden usar igualmente; vuelva a instalar "
+                                    "el programa para reponer el archivo.")
+                         .arg(texto(esquema), texto(ruta)),
+                     msg::Icono::Exclamacion, msg::kTitulo, msg::Botones::Aceptar);
+    }
+    if (versionDe(ruta).value_or(kVersionEsquema) < kVersionEsquema) {
+        if (const std::optional<QString> fallo = convertir(ruta)) {
+            AccesoBD::Marcar_Base_Danada(nombreBase(), *fallo);
+            msg::Mostrar(*fallo, msg::Icono::Critico, msg::kTitulo, msg::Botones::Aceptar);
+            return false;
+        }
+    }
     return true;
 }
 
@@ -319,7 +366,7 @@ QString Fecha_Hoy() { return QDate::currentDate().toString(QStringLiteral("dd/MM
 std::optional<std::vector<ProyectoFila>> Leer_Proyectos() {
     Conexion cx;
     tdb::Recordset rs;
-    if (!cx.consultar("SELECT pro.ProyectoId, pro.pro_Nombre FROM Proyectos pro ORDER BY pro.pro_Nombre;", {}, rs))
+    if (!cx.consultar("SELECT pro.ProyectoId, pro.pro_Nombre FROM Proyectos pro ORDER BY pro.pro_Nombre COLLATE FOLD;", {}, rs))
         return std::nullopt;
     std::vector<ProyectoFila> out;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
@@ -333,7 +380,7 @@ std::optional<std::vector<CalculoFila>> Leer_Calculos(int proyectoId) {
     if (!cx.consultar("SELECT cpp.cal_Nombre, cpp.cal_Tipo, cpp.cal_Tension, cpp.cal_Fecha,"
                       "(SELECT COUNT(*) FROM DATOSPORCALCULO WHERE CPP.CALCULOID = DATOSPORCALCULO.CALCULOID) "
                       "AS CalculoGrabado FROM CalculosPorProyecto cpp WHERE cpp.ProyectoID = ? "
-                      "ORDER BY cpp.cal_Nombre;",
+                      "ORDER BY cpp.cal_Nombre COLLATE FOLD;",
                       {proyectoId}, rs))
         return std::nullopt;
     std::vector<CalculoFila> out;
@@ -352,11 +399,11 @@ std::optional<std::vector<CalculoFila>> Leer_Calculos(int proyectoId) {
 // --- presence tests and lookups ------------------------------------------------
 
 bool Existe_Proyecto(const QString& nombre, bool* fallo) {
-    return hayFilas("SELECT ProyectoId FROM Proyectos WHERE pro_Nombre = ?;", {utf8(nombre.trimmed())}, fallo);
+    return hayFilas("SELECT ProyectoId FROM Proyectos WHERE pro_NombreClave = fold(?);", {utf8(nombre.trimmed())}, fallo);
 }
 
 bool Existe_Calculo(int proyectoId, const QString& nombre, bool* fallo) {
-    return hayFilas("SELECT CalculoId FROM CalculosPorProyecto WHERE ProyectoId = ? AND cal_Nombre = ?;",
+    return hayFilas("SELECT CalculoId FROM CalculosPorProyecto WHERE ProyectoId = ? AND cal_NombreClave = fold(?);",
                     {proyectoId, utf8(nombre.trimmed())}, fallo);
 }
 
@@ -367,7 +414,7 @@ bool Proyecto_Tiene_Calculos(int proyectoId, bool* fallo) {
 int Obtener_Calculo_Id(int proyectoId, const QString& nombre, bool* fallo) {
     Conexion cx;
     tdb::Recordset rs;
-    const bool ok = cx.consultar("SELECT CalculoId FROM CalculosPorProyecto WHERE ProyectoId = ? AND cal_Nombre = ?;",
+    const bool ok = cx.consultar("SELECT CalculoId FROM CalculosPorProyecto WHERE ProyectoId = ? AND cal_NombreClave = fold(?);",
                                  {proyectoId, utf8(nombre.trimmed())}, rs);
     if (fallo) *fallo = !ok;
     if (!ok) return 0;
@@ -381,7 +428,8 @@ std::optional<CalculoEncontrado> Buscar_Calculo(const QString& proyecto, const Q
     tdb::Recordset rs;
     const bool ok = cx.consultar("SELECT cxp.CalculoId, cxp.cal_Tipo, cxp.cal_Tension "
                                  "FROM Proyectos pro, CalculosPorProyecto cxp "
-                                 "WHERE pro.ProyectoId = cxp.ProyectoId AND pro.pro_Nombre = ? AND cxp.cal_Nombre = ?;",
+                                 "WHERE pro.ProyectoId = cxp.ProyectoId AND pro.pro_NombreClave = fold(?) "
+                                 "AND cxp.cal_NombreClave = fold(?);",
                                  {utf8(proyecto), utf8(calculo)}, rs);
     if (fallo) *fallo = !ok;
     if (!ok) return std::nullopt;
@@ -423,13 +471,14 @@ std::vector<DatoGuardado> Leer_Datos_Agrupamiento(int calculoId, const QString& 
 
 bool Insertar_Proyecto(const QString& nombre) {
     Conexion cx;
-    return cx.ejecutar("INSERT INTO Proyectos (pro_Nombre, pro_Fecha) VALUES (?, ?);",
+    return cx.ejecutar("INSERT INTO Proyectos (pro_Nombre, pro_NombreClave, pro_Fecha) VALUES (?1, fold(?1), ?2);",
                        {utf8(nombre.trimmed()), utf8(Fecha_Hoy())});
 }
 
 bool Cambiar_Nombre_Proyecto(int proyectoId, const QString& nombre) {
     Conexion cx;
-    return cx.ejecutar("UPDATE Proyectos pro SET pro.pro_Nombre = ? WHERE pro.ProyectoId = ?;",
+    return cx.ejecutar("UPDATE Proyectos pro SET pro.pro_Nombre = ?1, pro.pro_NombreClave = fold(?1) "
+                       "WHERE pro.ProyectoId = ?2;",
                        {utf8(nombre.trimmed()), proyectoId});
 }
 
@@ -447,14 +496,15 @@ bool Borrar_Proyecto(int proyectoId) {
 bool Insertar_Calculo(int proyectoId, const QString& nombre, const QString& tipo, const QString& tension) {
     Conexion cx;
     return cx.ejecutar(
-        "INSERT INTO CalculosPorProyecto (ProyectoId, cal_Nombre, cal_Tipo, cal_Tension, cal_Fecha) "
-        "VALUES (?, ?, ?, ?, ?);",
+        "INSERT INTO CalculosPorProyecto (ProyectoId, cal_Nombre, cal_NombreClave, cal_Tipo, cal_Tension, cal_Fecha) "
+        "VALUES (?1, ?2, fold(?2), ?3, ?4, ?5);",
         {proyectoId, utf8(nombre.trimmed()), utf8(tipo), utf8(tension), utf8(Fecha_Hoy())});
 }
 
 bool Cambiar_Nombre_Calculo(int proyectoId, const QString& nombreActual, const QString& nombreNuevo) {
     Conexion cx;
-    return cx.ejecutar("UPDATE CalculosPorProyecto SET cal_Nombre = ? WHERE ProyectoId = ? AND cal_Nombre = ?;",
+    return cx.ejecutar("UPDATE CalculosPorProyecto SET cal_Nombre = ?1, cal_NombreClave = fold(?1) "
+                       "WHERE ProyectoId = ?2 AND cal_NombreClave = fold(?3);",
                        {utf8(nombreNuevo.trimmed()), proyectoId, utf8(nombreActual.trimmed())});
 }
 
@@ -463,9 +513,9 @@ bool Borrar_Calculo(int proyectoId, const QString& nombre) {
     const std::string n = utf8(nombre.trimmed());
     return enTransaccion(cx, [&] {
         return cx.ejecutar("DELETE FROM DatosPorCalculo WHERE CalculoId IN (SELECT CalculoId FROM "
-                           "CalculosPorProyecto WHERE ProyectoId = ? AND cal_Nombre = ?);",
+                           "CalculosPorProyecto WHERE ProyectoId = ? AND cal_NombreClave = fold(?));",
                            {proyectoId, n}) &&
-               cx.ejecutar("DELETE FROM CalculosPorProyecto WHERE ProyectoId = ? AND cal_Nombre = ?;",
+               cx.ejecutar("DELETE FROM CalculosPorProyecto WHERE ProyectoId = ? AND cal_NombreClave = fold(?);",
                            {proyectoId, n});
     });
 }

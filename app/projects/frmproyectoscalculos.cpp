@@ -9,6 +9,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "BaseCables.h"
 #include "Mensajes.h"
 #include "botonimagen.h"
 #include "mdimoltrentarvix2.h"
@@ -246,6 +247,9 @@ void FrmProyectosCalculos::imgAbrir_Click() {
         avisar(sinDatos);
         return;
     }
+    // Without a usable cable catalogue no wizard can start: said once, and
+    // nothing is marked for a restore.
+    if (cables::Avisar_Sin_Cables()) return;
     // The marking reads the store before anything is changed: when it fails
     // nothing is kept and no wizard starts.
     const int anterior = proy::Calculo_Reabierto(nivel);

@@ -73,7 +73,8 @@ QString Texto_Falla(Falla falla, const std::filesystem::path& ruta, const std::s
                                 ? QStringLiteral("Los proyectos y cálculos guardados no estarán disponibles hasta que "
                                                  "el archivo se repare o se reemplace por una copia de seguridad.")
                             : base == Base::Cables
-                                ? QStringLiteral("Reemplace el archivo por el que se instala con el programa.")
+                                ? QStringLiteral("Ponga en su lugar el archivo que se instala con el programa; hasta "
+                                                 "entonces no se pueden hacer cálculos ni ver la lista de precios.")
                                 : QStringLiteral("Reemplace el archivo por una copia de seguridad.");
     switch (falla) {
         case Falla::Ocupada:
@@ -104,6 +105,10 @@ QString Texto_Falla(Falla falla, const std::filesystem::path& ruta, const std::s
                          : reponer);
         case Falla::Otra: break;
     }
+    if (base == Base::Cables)
+        return QStringLiteral("No se pudo leer la base de datos de cables: %1. Puede que el archivo esté dañado o "
+                              "incompleto. %2")
+            .arg(archivo, reponer);
     if (base != Base::Proyectos && !descripcion.empty()) return QString::fromStdString(descripcion);
     return QStringLiteral("No se pudo acceder a %1: %2. Inténtelo nuevamente; si el problema continúa, reemplace el "
                           "archivo por una copia de seguridad.")
@@ -133,6 +138,61 @@ void Olvidar_Bases_Danadas() {
     rechazadas().clear();
 }
 
+bool Avisar_Base_No_Disponible(const QString& strBaseDatos) {
+    const auto danada = danadas().constFind(archivo(strBaseDatos));
+    if (danada == danadas().constEnd()) return false;
+    msg::Mostrar(*danada, msg::Icono::Critico, msg::kTitulo, msg::Botones::Aceptar);
+    return true;
+}
+
+std::optional<std::vector<Tabla>> Tablas_Esquema(const std::string& sql) {
+    tdb::Connection c;
+    tdb::Recordset tablas;
+    if (!c.create(":memory:") || !c.executeScript(sql) ||
+        !c.query("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%' ORDER BY name",
+                 tablas))
+        return std::nullopt;
+    std::vector<Tabla> out;
+    for (tablas.moveFirst(); !tablas.eof(); tablas.moveNext()) {
+        Tabla t;
+        t.nombre = tablas.get("name").toString();
+        tdb::Recordset columnas;
+        if (!c.query("SELECT name FROM pragma_table_info(?)", {t.nombre}, columnas)) return std::nullopt;
+        for (columnas.moveFirst(); !columnas.eof(); columnas.moveNext())
+            t.columnas.push_back(columnas.get("name").toString());
+        out.push_back(std::move(t));
+    }
+    return out;
+}
+
+std::optional<Falla> Revisar_Base(const std::filesystem::path& archivo, const std::vector<Tabla>& tablas) {
+    // Only what is wrong with the file itself is judged; a file another
+    // program holds cannot be checked now.
+    auto juzgar = [](const tdb::Error& e) -> std::optional<Falla> {
+        const Falla f = Clase_Error(e);
+        if (f == Falla::Danada || f == Falla::NoEsArchivo || f == Falla::NoEncontrada) return f;
+        return std::nullopt;
+    };
+    tdb::Connection c;
+    tdb::Error e;
+    if (!c.open(archivo, tdb::OpenMode::ReadOnly, &e)) return juzgar(e);
+    tdb::Recordset rs;
+    if (!c.query("PRAGMA quick_check", rs, &e)) return juzgar(e);
+    rs.moveFirst();
+    if (rs.eof() || rs.field(0) == nullptr || rs.field(0)->toString() != "ok") return Falla::Danada;
+    for (const Tabla& tabla : tablas) {
+        if (!c.query("SELECT name FROM pragma_table_info(?)", {tabla.nombre}, rs, &e)) return juzgar(e);
+        for (const std::string& columna : tabla.columnas) {
+            bool hallada = false;
+            for (rs.moveFirst(); !rs.eof() && !hallada; rs.moveNext())
+                hallada = QString::fromStdString(rs.get("name").toString())
+                              .compare(QString::fromStdString(columna), Qt::CaseInsensitive) == 0;
+            if (!hallada) return Falla::Danada;
+        }
+    }
+    return std::nullopt;
+}
+
 void Abrir_Conexion(Conexion& objConexion, const QString& strBaseDatos) {
     olvidarRechazo(objConexion);  // the connection replaced here is gone
     objConexion = std::make_unique<tdb::Connection>();
@@ -143,8 +203,15 @@ void Abrir_Conexion(Conexion& objConexion, const QString& strBaseDatos) {
         return;
     }
     tdb::Error err;
-    if (!objConexion->open(tdb::databasePath(strBaseDatos.toStdString()), tdb::OpenMode::ReadWrite, &err))
+    if (!objConexion->open(tdb::databasePath(strBaseDatos.toStdString()), tdb::OpenMode::ReadWrite, &err)) {
+        // Said once: the statement and the closing of this connection add nothing.
+        rechazadas().insert(objConexion->id());
         Informar_Error(err);
+    }
+}
+
+bool Conexion_Fallida(const Conexion& objConexion) {
+    return objConexion && rechazadas().contains(objConexion->id());
 }
 
 void Abrir_Recordset(Conexion& objConexion, Recordset& objRecordset, const QString& strSQL,

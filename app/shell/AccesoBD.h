@@ -15,10 +15,11 @@
 // A connection is never kept between operations. Each procedure shows its own
 // failure (a Spanish text naming the file and what to do, an OK button, no
 // icon, the program's title)
-// and returns normally; the caller is never told and simply finds no rows: a
-// recordset that did not open is closed (BOF and EOF true, no fields). A
-// database that cannot be opened therefore shows three messages: the opening
-// failure, then the statement's and the closing's ("connection not open").
+// and returns normally; the caller simply finds no rows: a recordset that did
+// not open is closed (BOF and EOF true, no fields, isOpen() false), which
+// tells a failure already shown from a query that found nothing. A database
+// that cannot be opened shows one message, the opening failure: the
+// statement and the closing of that connection then stay silent.
 // Values typed by a user go in the parameter list, bound to "?" markers,
 // never into the statement text.
 #pragma once
@@ -26,7 +27,9 @@
 #include <QString>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "Database.h"
 
@@ -56,6 +59,10 @@ void Cerrar_Conexion(Conexion& objConexion, Recordset& objRecordset);
 // of its own.
 void Descartar_Conexion(Conexion& objConexion);
 
+// True when the connection's opening failed or was refused: the failure has
+// been shown, and its statements run silently without rows.
+bool Conexion_Fallida(const Conexion& objConexion);
+
 // Message box with `strMensaje`, an OK button, no icon and the program's
 // title (through msg::Mostrar).
 void Mostrar_Error(const QString& strMensaje);
@@ -74,8 +81,9 @@ Falla Clase_Error(const tdb::Error& error);
 
 // The text shown for a failure of the database file `archivo`: Spanish, the
 // file named, and what the user can do. A failure of another kind (Otra) of
-// the projects database is said in Spanish as well; for the cable database it
-// is the database's own description.
+// the two databases is said in Spanish as well (for the cable catalogue, as a
+// file that may be damaged or incomplete); for any other file it is the
+// database's own description.
 QString Texto_Falla(Falla falla, const std::filesystem::path& archivo, const std::string& descripcion = {});
 // Texto_Falla for an error the database layer returned.
 QString Descripcion_Error(const tdb::Error& error);
@@ -98,6 +106,31 @@ bool Base_Danada(const QString& strBaseDatos);
 QString Aviso_Base_Danada(const QString& strBaseDatos);
 // Forgets every mark and every refused connection, as at the start of a run.
 void Olvidar_Bases_Danadas();
+
+// Before a window that reads the database opens: when the database is marked
+// (see above), shows the mark's text with the critical icon and the system's
+// title and returns true: the window then does not open.
+bool Avisar_Base_No_Disponible(const QString& strBaseDatos);
+
+// --- the check of a database file ------------------------------------------------
+
+// A table of a schema with its columns.
+struct Tabla {
+    std::string nombre;
+    std::vector<std::string> columnas;
+};
+// The tables of a schema script with their columns, read from the script
+// itself (built into a database in memory). nullopt when the script does not
+// run.
+std::optional<std::vector<Tabla>> Tablas_Esquema(const std::string& sql);
+
+// Checks an existing database file without writing it: it opens, its pages
+// pass PRAGMA quick_check, and it holds `tablas` with their columns (names
+// compared without regard to case). Returns what is wrong: NoEncontrada,
+// NoEsArchivo or Danada (an empty file, one without a table or column of the
+// schema, or no database at all); nothing when the file is sound. A file
+// another program holds locked cannot be checked now and is not judged.
+std::optional<Falla> Revisar_Base(const std::filesystem::path& archivo, const std::vector<Tabla>& tablas);
 
 // --- conversions between database values and program texts ---------------------
 

@@ -1,9 +1,29 @@
 #include "Calculos.h"
 
+#include "Mensajes.h"
+
 namespace Calculos {
+
+namespace {
+// The code of a method ended by an unexpected run-time error, which the
+// engine announces in a box of its own before it returns.
+constexpr std::int32_t kErrorInesperado = 1002;
+}  // namespace
 
 std::shared_ptr<_Cls_Calc> objCalculoBT;
 std::shared_ptr<_Cls_Calc> objCalculoMT;
+
+ErrorMotor Leer_Error_Motor(_Cls_Calc& motor) {
+    ErrorMotor e;
+    e.texto = QString::fromStdString(motor.get_DescripError());
+    e.anunciado = !e.texto.isEmpty() && motor.get_CodError() == kErrorInesperado;
+    return e;
+}
+
+void Avisar_Error_Motor(const ErrorMotor& error) {
+    if (!error.Hay() || error.anunciado) return;
+    msg::Mostrar(error.texto, msg::Icono::Critico, msg::kTitulo, msg::Botones::Aceptar);
+}
 
 ValoresBT& BT() {
     static ValoresBT v;

@@ -30,6 +30,19 @@ namespace Calculos {
 extern std::shared_ptr<_Cls_Calc> objCalculoBT;
 extern std::shared_ptr<_Cls_Calc> objCalculoMT;
 
+// The outcome of the engine method just run, read right after it (reading an
+// item clears the engine's error text).
+struct ErrorMotor {
+    QString texto;           // DescripError: empty when the method produced its result
+    bool anunciado = false;  // an unexpected run-time error the engine has shown itself
+    bool Hay() const { return !texto.isEmpty(); }
+};
+ErrorMotor Leer_Error_Motor(_Cls_Calc& motor);
+// Shows a failed method's text (critical icon, the system's title), once: a
+// run-time error the engine has already shown in its own box, with the same
+// description, is not shown again. Nothing when the method succeeded.
+void Avisar_Error_Motor(const ErrorMotor& error);
+
 // Low-voltage calculation values.
 struct ValoresBT {
     // Codes and choices (installation selection).

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "AccesoBD.h"
+#include "BaseCables.h"
 #include "Mensajes.h"
 #include "botonimagen.h"
 #include "grillaprecios.h"
@@ -101,7 +102,13 @@ FrmPreciosCables* FrmPreciosCables::Instancia() { return instancia_.data(); }
 FrmPreciosCables* FrmPreciosCables::Mostrar() {
     FrmPreciosCables* w = instancia_.data();
     if (!w) {
+        // A catalogue that cannot be read is said once; the window does not open.
+        if (cables::Avisar_Sin_Cables()) return nullptr;
         w = new FrmPreciosCables;
+        if (w->lecturaFallida_) {
+            delete w;
+            return nullptr;
+        }
         instancia_ = w;
     }
     Mostrar_Hija(w);
@@ -124,7 +131,11 @@ void FrmPreciosCables::Cargar_Grilla_mfgPreciosCables() {
             QStringLiteral("WHERE cab.cable_id = ca.idcable ") + QStringLiteral("AND cab.grupo_id = cg.grupo_id ") +
             QStringLiteral("ORDER BY cab.cable_id, cg.grupo_descripcion, ca.idseccion, ca.prxm;"));
     g->setUpdatesEnabled(false);
-    if (!rs || rs->bof() || rs->eof()) {
+    // A read that failed has been said by the access procedures: no other word.
+    lecturaFallida_ = !rs || !rs->isOpen();
+    if (lecturaFallida_) {
+        // Nothing to show.
+    } else if (rs->bof() || rs->eof()) {
         msg::Mostrar(QStringLiteral("No hay cables disponibles."), msg::Icono::Critico, msg::kTituloAplicacion,
                      msg::Botones::Aceptar);
     } else {

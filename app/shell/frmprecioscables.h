@@ -28,7 +28,8 @@ public:
     ~FrmPreciosCables() override;
 
     // Shows the single window as a child of the main window (loading it the
-    // first time) and returns it.
+    // first time) and returns it. Nothing opens (nullptr) when the cable
+    // catalogue cannot be read: the reason has been shown once.
     static FrmPreciosCables* Mostrar();
     static FrmPreciosCables* Instancia();
 
@@ -64,6 +65,8 @@ private:
     QString cable_;
     QString seccionTexto_;
     QVariant seccion_;
+    // The list could not be read (the failure has been shown).
+    bool lecturaFallida_ = false;
 
     static QPointer<FrmPreciosCables> instancia_;
 };

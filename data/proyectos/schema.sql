@@ -7,32 +7,37 @@
 --
 -- Names typed by the user compare without regard to letter case ("AÑO" and
 -- "año" are the same name); accents and the ñ count ("Año" and "Ano" are two
--- names). In alphabetical order an accented letter sorts beside its base
--- letter. The collation FOLD is registered by the program on every
--- connection it opens. user_version 1 marks a file whose name indexes follow
--- this comparison (older files get them rebuilt once at start-up).
+-- names). The program keeps each name's case-folded form beside it
+-- (pro_NombreClave, cal_NombreClave), writes it with every name it writes,
+-- and finds and keeps names unique through it; the name columns themselves
+-- carry SQLite's own NOCASE, so that the file opens, checks and reads in any
+-- SQLite tool. user_version 2 marks a file of this form; the program converts
+-- a file of an earlier form (names under a collation of its own) once at
+-- start-up, in one transaction.
 --
 -- Identifiers are AUTOINCREMENT so that an identifier is never given again
 -- after a delete; the program deletes a calculation's saved values together
 -- with the calculation.
 
 CREATE TABLE Proyectos (
-    ProyectoId INTEGER PRIMARY KEY AUTOINCREMENT,
-    pro_Nombre TEXT NOT NULL COLLATE FOLD,
-    pro_Fecha  TEXT
+    ProyectoId      INTEGER PRIMARY KEY AUTOINCREMENT,
+    pro_Nombre      TEXT NOT NULL COLLATE NOCASE,
+    pro_Fecha       TEXT,
+    pro_NombreClave TEXT NOT NULL
 );
-CREATE UNIQUE INDEX ix_Proyectos_Nombre ON Proyectos (pro_Nombre COLLATE FOLD);
+CREATE UNIQUE INDEX ix_Proyectos_Nombre ON Proyectos (pro_NombreClave);
 
 CREATE TABLE CalculosPorProyecto (
-    CalculoId   INTEGER PRIMARY KEY AUTOINCREMENT,
-    ProyectoId  INTEGER NOT NULL,
-    cal_Nombre  TEXT NOT NULL COLLATE FOLD,
-    cal_Tipo    TEXT COLLATE NOCASE,
-    cal_Tension TEXT COLLATE NOCASE,
-    cal_Fecha   TEXT
+    CalculoId       INTEGER PRIMARY KEY AUTOINCREMENT,
+    ProyectoId      INTEGER NOT NULL,
+    cal_Nombre      TEXT NOT NULL COLLATE NOCASE,
+    cal_Tipo        TEXT COLLATE NOCASE,
+    cal_Tension     TEXT COLLATE NOCASE,
+    cal_Fecha       TEXT,
+    cal_NombreClave TEXT NOT NULL
 );
-CREATE UNIQUE INDEX ix_Calculos_Nombre ON CalculosPorProyecto (ProyectoId, cal_Nombre COLLATE FOLD);
-CREATE INDEX ix_Calculos_Nombre_Todos ON CalculosPorProyecto (cal_Nombre COLLATE FOLD);
+CREATE UNIQUE INDEX ix_Calculos_Nombre ON CalculosPorProyecto (ProyectoId, cal_NombreClave);
+CREATE INDEX ix_Calculos_Nombre_Todos ON CalculosPorProyecto (cal_NombreClave);
 
 -- One row per saved control value; no key. Rows are read back in the order
 -- they were written (rowid).
@@ -51,4 +56,4 @@ CREATE TABLE Configuracion (
     con_ArchivoLogo    TEXT
 );
 
-PRAGMA user_version = 1;
+PRAGMA user_version = 2;

@@ -26,6 +26,18 @@ CarpetaTemporal::~CarpetaTemporal() { tdb::setProgramFolder(anterior_); }
 
 std::filesystem::path CarpetaTemporal::path() const { return dir_.path().toStdString(); }
 
+CatalogoEditable::CatalogoEditable()
+    : CarpetaTemporal({"Cables.db", "libCALCTARVIX2.so", "componentes.lst"}), componentes_(tcom::componentFolder()) {
+    tcom::setComponentFolder(path());
+}
+
+CatalogoEditable::~CatalogoEditable() { tcom::setComponentFolder(componentes_); }
+
+bool CatalogoEditable::Sql(const std::string& sql) const {
+    tdb::Connection c;
+    return c.open(path() / "Cables.db", tdb::OpenMode::ReadWrite) && SinDurabilidad(c) && c.executeScript(sql);
+}
+
 bool SinDurabilidad(tdb::Connection& c) {
     return c.executeScript("PRAGMA synchronous = OFF; PRAGMA journal_mode = MEMORY;");
 }

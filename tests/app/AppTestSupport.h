@@ -40,4 +40,18 @@ private:
     std::filesystem::path anterior_;
 };
 
+// A temporary program folder with a copy of the engine library and of the
+// shipped Cables.db, which the test may change: while it lives, engine
+// objects are created from the library there, and read that catalogue.
+class CatalogoEditable : public CarpetaTemporal {
+public:
+    CatalogoEditable();
+    ~CatalogoEditable();
+    // Runs SQL on the folder's Cables.db.
+    bool Sql(const std::string& sql) const;
+
+private:
+    std::filesystem::path componentes_;
+};
+
 }  // namespace testsupport

@@ -443,4 +443,28 @@ TEST_F(LvFinalMotorReal, ElAhorroMensualDeUnaLineaRealistaEsDeDecenas) {
             << r;
 }
 
+// The comparison reaches a larger section whose catalogue rows have no
+// resistance: its losses cannot be worked out, a run-time error the engine
+// announces in its own box (then code 1002). The final screen does not say it
+// again, and shows no rows.
+TEST_F(LvFinalMotorReal, UnaFallaQueElMotorYaAnuncioNoSeRepite) {
+    testsupport::CatalogoEditable catalogo;
+    ASSERT_TRUE(General::Nuevo_Motor_BT());
+    _Cls_Calc& m = *Calculos::objCalculoBT;
+    linea_realista::Entradas(m);
+    m.CalcularSecciones();
+    ASSERT_EQ(m.get_DescripError(), "");
+    ASSERT_EQ(m.get_SeccionIdeal(), linea_realista::kSeccionElegida);
+    ASSERT_TRUE(catalogo.Sql("UPDATE CORRIENTES_ADMISIBLES_NEW SET Resistencia = NULL WHERE IdCable = 'ORQ1C' AND "
+                             "IdSeccion = 50"));
+    linea_realista::Uso(m);
+    General::BT().bolEficienciaEnergeticaBT = true;
+
+    Abrir();
+    EXPECT_EQ(grabador.textos(), QStringList{QStringLiteral("Ha ocurrido el siguiente Error:\r\"Uso no válido de Null\".")});
+    ASSERT_EQ(grabador.mensajes.size(), 1u);
+    EXPECT_EQ(grabador.mensajes[0].icono, msg::Icono::Critico);
+    EXPECT_EQ(Control<QTableWidget>(QStringLiteral("mfgEficiencia"))->rowCount(), 0);
+}
+
 }  // namespace

@@ -136,6 +136,28 @@ TEST_F(LvResultado, ProteccionMayorQueLaCorrienteAdmisibleAbreLasObservaciones) 
         << obs.toStdString();
 }
 
+// Catalogue rows of the cable without their resistance: the drop cannot be
+// worked out, a run-time error the engine announces in its own box before it
+// ends the method with code 1002. The screen adds no box of its own: one
+// failure, one box. No rows and no price to write.
+TEST_F(LvResultado, UnaFallaQueElMotorYaAnuncioNoSeRepite) {
+    testsupport::CatalogoEditable catalogo;
+    ASSERT_TRUE(catalogo.Sql("UPDATE CORRIENTES_ADMISIBLES_NEW SET Resistencia = NULL WHERE IdCable = 'KLDQ3C'"));
+    ASSERT_TRUE(General::Nuevo_Motor_BT());
+    _Cls_Calc& c = *Calculos::objCalculoBT;
+    c.put_TipoCalculo(SEC_46), c.put_Cable("KLDQ3C"), c.put_Alimentacion(CA3C), c.put_TipoInstalacion(II);
+    c.put_Utilizacion("A"), c.put_UA(380), c.put_FP(85), c.put_I(30), c.put_IEAR(30), c.put_TAMB(40);
+    c.put_LCON(10), c.put_DUL(5);
+    Calculos::BT().strCableBT = QStringLiteral("KLDQ3C");
+
+    Mostrar25();
+    EXPECT_EQ(grabador.textos(), QStringList{QStringLiteral("Ha ocurrido el siguiente Error:\r\"Uso no válido de Null\".")});
+    ASSERT_EQ(grabador.mensajes.size(), 1u);
+    EXPECT_EQ(grabador.mensajes[0].icono, msg::Icono::Critico);
+    EXPECT_EQ(Grilla()->rowCount(), 0);
+    EXPECT_FALSE(Control<QLineEdit>(QStringLiteral("Text1"))->isEnabled());
+}
+
 TEST_F(LvResultado, FilasVecinoNeutroYMascaras) {
     MotorFalso* m = Tres_Secciones();
     Calculos::BT().intConductoresNeutroBT = 2;

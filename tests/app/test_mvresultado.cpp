@@ -227,6 +227,24 @@ TEST_F(ResultadoMT, FailedCalculationShowsTheEngineTextAndKeepsTheUser) {
     EXPECT_EQ(Control<QTableWidget>(p, QStringLiteral("mfgSecciones"))->rowCount(), 0);
 }
 
+// The cable's catalogue rows without their resistance: the drop cannot be
+// worked out, a run-time error the engine announces in its own box (then
+// code 1002). The screen does not say it a second time.
+TEST_F(ResultadoMT, AFailureTheEngineHasAnnouncedIsNotRepeated) {
+    testsupport::CatalogoEditable catalogo;
+    ASSERT_TRUE(catalogo.Sql("UPDATE CORRIENTES_ADMISIBLES_NEW SET Resistencia = NULL WHERE IdCable = '" + kCable +
+                             "'"));
+    mvc::Grabador* m = Circuito();
+    // The engine's own boxes are the program's message boxes.
+    m->SetNotifier([](const std::string& texto, const std::string& titulo, EngineMessageIcon) {
+        msg::Mostrar(QString::fromStdString(texto), msg::Icono::Critico, QString::fromStdString(titulo));
+    });
+    PantallaAsistente* p = Seccion();
+    EXPECT_EQ(g.textos(), QStringList{QStringLiteral("Ha ocurrido el siguiente Error:\r\"Uso no válido de Null\".")});
+    EXPECT_FALSE(p->imgSiguiente()->isEnabled());
+    EXPECT_EQ(Control<QTableWidget>(p, QStringLiteral("mfgSecciones"))->rowCount(), 0);
+}
+
 TEST_F(ResultadoMT, SiguienteGoesToThePricesAndAnteriorBackComputesAgain) {
     mvc::Grabador* m = Circuito();
     PantallaAsistente* p = Seccion();

@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "AccesoBD.h"
 #include "AppTestSupport.h"
 #include "Database.h"
 #include "General.h"
@@ -244,8 +245,30 @@ TEST_F(Precios, FailedUpdateIsShownAndTheCellKeepsItsPrice) {
     Ejecutar("ALTER TABLE CORRIENTES_ADMISIBLES_NEW RENAME TO CORRIENTES_VIEJAS");
     precio->setText("1,5");
     ventana->imgActualizar_Click();
+    // Said in Spanish, naming the file, never the database's own text.
+    EXPECT_EQ(mensajes.textos(),
+              QStringList{AccesoBD::Texto_Falla(AccesoBD::Falla::Otra, tmp.path() / "Cables.db")});
+    EXPECT_EQ(Celda(1, 4), "0,95");
+}
+
+// The row shown has gone from the catalogue since the list was read (another
+// program changed it): nothing is written, the user is told, and the cell
+// keeps its price.
+TEST_F(Precios, AnUpdateThatFindsNoRowSaysSoAndTheCellKeepsItsPrice) {
+    Abrir();
+    Elegir(1);
+    ASSERT_EQ(Celda(1, 1), "KLDQ4C");
+    ASSERT_EQ(Celda(1, 3), "2,5");
+    Ejecutar("DELETE FROM CORRIENTES_ADMISIBLES_NEW WHERE IdCable = 'KLDQ4C' AND IdSeccion = 2.5");
+    precio->setText("1,5");
+    ventana->imgActualizar_Click();
+    EXPECT_EQ(mensajes.textos(),
+              QStringList{QStringLiteral("No se cambió el precio: la sección 2,5 del cable KLDQ4C no figura en la base "
+                                         "de datos de cables: ") +
+                          QString::fromStdString((tmp.path() / "Cables.db").string()) +
+                          QStringLiteral(". Vuelva a abrir la lista para ver los cables que contiene.")});
     ASSERT_EQ(mensajes.mensajes.size(), 1u);
-    EXPECT_TRUE(mensajes.mensajes[0].texto.contains("no such table")) << mensajes.mensajes[0].texto.toStdString();
+    EXPECT_EQ(mensajes.mensajes[0].icono, msg::Icono::Critico);
     EXPECT_EQ(Celda(1, 4), "0,95");
 }
 

@@ -117,15 +117,16 @@ protected:
     }
 
     int NuevoProyecto(const std::string& nombre) const {
-        Sql("INSERT INTO Proyectos (pro_Nombre, pro_Fecha) VALUES (?, '01/02/2023')", {nombre});
+        Sql("INSERT INTO Proyectos (pro_Nombre, pro_NombreClave, pro_Fecha) VALUES (?1, fold(?1), '01/02/2023')",
+            {nombre});
         return static_cast<int>(
             Contar("SELECT ProyectoId FROM Proyectos WHERE pro_Nombre = ?", {nombre}));
     }
 
     int NuevoCalculo(int proyecto, const std::string& nombre, const std::string& tipo = " ",
                      const std::string& tension = "baja") const {
-        Sql("INSERT INTO CalculosPorProyecto (ProyectoId, cal_Nombre, cal_Tipo, cal_Tension, cal_Fecha) "
-            "VALUES (?, ?, ?, ?, '01/02/2023')",
+        Sql("INSERT INTO CalculosPorProyecto (ProyectoId, cal_Nombre, cal_NombreClave, cal_Tipo, cal_Tension, "
+            "cal_Fecha) VALUES (?1, ?2, fold(?2), ?3, ?4, '01/02/2023')",
             {proyecto, nombre, tipo, tension});
         return static_cast<int>(Contar("SELECT CalculoId FROM CalculosPorProyecto WHERE ProyectoId = ? AND "
                                        "cal_Nombre = ?",

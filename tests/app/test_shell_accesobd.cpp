@@ -1,5 +1,5 @@
-// Database access: each failure is shown once, with the database's text, and
-// swallowed; the caller finds no rows. The arrangement-code lookup on a small
+// Database access: each failure is shown once, in Spanish, and swallowed; the
+// caller finds no rows. The arrangement-code lookup on a small
 // cable database.
 #include <gtest/gtest.h>
 
@@ -41,33 +41,39 @@ void EsMensajeDeError(const msg::Mensaje& m) {
     EXPECT_FALSE(m.texto.isEmpty());
 }
 
-TEST(AccesoBD, MissingProjectDatabaseGivesThreeMessagesAndNoRows) {
+// A database that cannot be opened is said once: the statement and the
+// closing of that connection add nothing, and the caller finds no rows in a
+// closed recordset (a failure already shown, not an empty answer).
+TEST(AccesoBD, AMissingDatabaseIsSaidOnceAndGivesNoRows) {
     testsupport::CarpetaTemporal tmp;
-    msg::Grabador g;
-    AccesoBD::Conexion cn;
-    AccesoBD::Recordset rs;
+    for (const char* base : {"Proyectos.mdb", "Cables.mdb"}) {
+        SCOPED_TRACE(base);
+        msg::Grabador g;
+        AccesoBD::Conexion cn;
+        AccesoBD::Recordset rs;
 
-    AccesoBD::Abrir_Conexion(cn, "Proyectos.mdb");
-    AccesoBD::Abrir_Recordset(cn, rs, "SELECT pro_Nombre FROM Proyectos");
-    ASSERT_TRUE(rs);
-    EXPECT_TRUE(rs->bof());
-    EXPECT_TRUE(rs->eof());
-    EXPECT_EQ(rs->field("pro_Nombre"), nullptr);
-    EXPECT_EQ(AccesoBD::Campo_Texto(rs, "pro_Nombre"), QString());
-    AccesoBD::Cerrar_Conexion(cn, rs);
+        AccesoBD::Abrir_Conexion(cn, base);
+        EXPECT_TRUE(AccesoBD::Conexion_Fallida(cn));
+        AccesoBD::Abrir_Recordset(cn, rs, "SELECT pro_Nombre FROM Proyectos");
+        ASSERT_TRUE(rs);
+        EXPECT_FALSE(rs->isOpen());
+        EXPECT_TRUE(rs->bof());
+        EXPECT_TRUE(rs->eof());
+        EXPECT_EQ(rs->field("pro_Nombre"), nullptr);
+        EXPECT_EQ(AccesoBD::Campo_Texto(rs, "pro_Nombre"), QString());
+        AccesoBD::Cerrar_Conexion(cn, rs);
 
-    ASSERT_EQ(g.mensajes.size(), 3u);
-    for (const auto& m : g.mensajes) EsMensajeDeError(m);
-    EXPECT_TRUE(g.mensajes[0].texto.contains("Proyectos.db"));
-    // A failed close leaves both objects set; they go with the caller's variables.
-    EXPECT_TRUE(cn);
-    EXPECT_TRUE(rs);
-    EXPECT_FALSE(std::filesystem::exists(tmp.path() / "Proyectos.db"));  // never created by accident
+        const std::filesystem::path archivo = tdb::databasePath(base);
+        EXPECT_EQ(g.textos(), QStringList{AccesoBD::Texto_Falla(AccesoBD::Falla::NoEncontrada, archivo)});
+        EsMensajeDeError(g.mensajes[0]);
+        EXPECT_FALSE(cn);
+        EXPECT_FALSE(rs);
+        EXPECT_FALSE(std::filesystem::exists(archivo));  // never created by accident
+    }
 }
 
-// A failed statement gives one message. On the projects database it is said
-// in Spanish with the file's name; the cable database keeps the database's
-// own description.
+// A failed statement gives one message, said in Spanish with the file's name,
+// never the database's own text.
 TEST(AccesoBD, FailedStatementShowsOneMessageAndTheRecordsetStaysClosed) {
     testsupport::CarpetaTemporal tmp;
     ASSERT_TRUE(tmp.CrearBase("Proyectos.db", kProyectos));
@@ -77,7 +83,7 @@ TEST(AccesoBD, FailedStatementShowsOneMessageAndTheRecordsetStaysClosed) {
         QString texto;
     };
     for (const Caso& c : {Caso{"Proyectos.mdb", AccesoBD::Texto_Falla(AccesoBD::Falla::Otra, tmp.path() / "Proyectos.db")},
-                          Caso{"Cables.mdb", QStringLiteral("no such table: TablaQueNoExiste")}}) {
+                          Caso{"Cables.mdb", AccesoBD::Texto_Falla(AccesoBD::Falla::Otra, tmp.path() / "Cables.db")}}) {
         SCOPED_TRACE(c.base);
         msg::Grabador g;
         AccesoBD::Conexion cn;
@@ -268,12 +274,13 @@ TEST(FormaAgrupamiento, CodeForCableSupplyAndUtilisation) {
     EXPECT_TRUE(g.mensajes.empty());
 }
 
-TEST(FormaAgrupamiento, MissingCableDatabaseGivesZeroAfterTheThreeMessages) {
+TEST(FormaAgrupamiento, MissingCableDatabaseGivesZeroAfterOneMessage) {
     testsupport::CarpetaTemporal tmp;
     msg::Grabador g;
     Calculos::BT().strAlimentacionBT = "CA3C";
     EXPECT_EQ(General::Obtener_Forma_Agrupamiento("VN2000", "B-B"), 0);
-    EXPECT_EQ(g.mensajes.size(), 3u);
+    EXPECT_EQ(g.textos(),
+              QStringList{AccesoBD::Texto_Falla(AccesoBD::Falla::NoEncontrada, tmp.path() / "Cables.db")});
 }
 
 }  // namespace

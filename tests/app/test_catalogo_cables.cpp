@@ -1,0 +1,250 @@
+// The cable catalogue when it is missing, damaged or empty: the start-up
+// check says so once, in Spanish, naming the file, and never touches it; the
+// windows that read the catalogue then refuse to open with the same words; a
+// failure found later in the run is said once per action.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+
+#include "AccesoBD.h"
+#include "AppTestSupport.h"
+#include "BaseCables.h"
+#include "Calculos.h"
+#include "Formularios.h"
+#include "General.h"
+#include "Mensajes.h"
+#include "asistente.h"
+#include "frmprecioscables.h"
+#include "mdimoltrentarvix2.h"
+#include "pantallaasistente.h"
+
+namespace fs = std::filesystem;
+
+// Readable texts in failure messages.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+
+namespace {
+
+std::string Bytes(const fs::path& f) {
+    std::ifstream in(f, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Overwrites a file from `desde` to its end with bytes that are no database.
+void Garabatear(const fs::path& f, std::streamoff desde) {
+    const auto largo = static_cast<std::streamoff>(fs::file_size(f));
+    std::fstream out(f, std::ios::binary | std::ios::in | std::ios::out);
+    out.seekp(desde);
+    for (std::streamoff i = desde; i < largo; ++i) out.put(static_cast<char>((i * 37 + 11) % 251));
+}
+
+void Sql(const fs::path& f, const char* sql) {
+    tdb::Connection c;
+    ASSERT_TRUE(c.open(f, tdb::OpenMode::ReadWrite));
+    ASSERT_TRUE(testsupport::SinDurabilidad(c));
+    ASSERT_TRUE(c.executeScript(sql));
+}
+
+class Catalogo : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Olvidar();
+        mdi = new MdiMoltrenTarvix2;
+    }
+    void TearDown() override {
+        delete FrmPreciosCables::Instancia();
+        for (auto nivel : {Formularios::Nivel::BT, Formularios::Nivel::MT})
+            for (PantallaAsistente* p : asistente::Cargadas(nivel)) asistente::Descargar(p);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        delete mdi;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        General::Finalizar_Calculo_BT();
+        General::Finalizar_Calculo_MT();
+        General::BT() = General::EstadoBT{};
+        General::MT() = General::EstadoMT{};
+        Olvidar();
+    }
+    // What the program keeps about its databases for a run.
+    static void Olvidar() {
+        AccesoBD::Olvidar_Bases_Danadas();
+        tdb::resetBusyWaits();
+    }
+
+    fs::path Base() const { return tmp.path() / "Cables.db"; }
+
+    // No wizard screen of either level and no price list is open.
+    static bool Nada_Abierto() {
+        return asistente::Cargadas(Formularios::Nivel::BT).isEmpty() &&
+               asistente::Cargadas(Formularios::Nivel::MT).isEmpty() && FrmPreciosCables::Instancia() == nullptr;
+    }
+
+    // Each window that reads the catalogue, opened as the user opens it.
+    struct Ventana {
+        const char* nombre;
+        const char* menu;
+    };
+    static constexpr Ventana kVentanas[] = {{"cálculo completo de baja tensión", "mnuBajaCompleto"},
+                                            {"cálculo simplificado de baja tensión", "mnuBajaSimplificado"},
+                                            {"cálculo de media tensión", "mnuMedia"},
+                                            {"lista de precios", "mnuLista"}};
+    void Abrir(const Ventana& v) {
+        tdb::startUserAction();
+        mdi->Menu(QString::fromLatin1(v.menu))->trigger();
+    }
+
+    testsupport::CarpetaTemporal tmp{"Cables.db"};
+    msg::Grabador g;
+    MdiMoltrenTarvix2* mdi = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Catalogo, ASoundCatalogueStartsSilentlyAndTheWindowsOpen) {
+    EXPECT_TRUE(cables::Preparar_Base_Cables());
+    EXPECT_TRUE(g.mensajes.empty());
+    Abrir(kVentanas[3]);
+    EXPECT_NE(FrmPreciosCables::Instancia(), nullptr);
+    Abrir(kVentanas[0]);
+    EXPECT_FALSE(asistente::Cargadas(Formularios::Nivel::BT).isEmpty());
+    EXPECT_TRUE(g.mensajes.empty()) << g.textos().join(" | ").toStdString();
+}
+
+// Each fault is said once at start, in Spanish, naming the file and saying
+// to put back the one installed with the program; the file keeps every byte
+// (a missing one is not created). Every window that reads the catalogue then
+// refuses to open with those same words, once, and nothing else is said.
+TEST_F(Catalogo, AMissingDamagedOrEmptyCatalogueIsSaidOnceAtStartAndTheWindowsRefuse) {
+    using F = AccesoBD::Falla;
+    struct Caso {
+        const char* nombre;
+        F falla;
+        std::function<void(const fs::path&)> danar;
+    };
+    const Caso casos[] = {
+        {"falta el archivo", F::NoEncontrada, [](const fs::path& f) { fs::remove(f); }},
+        {"cortado por la mitad", F::Danada, [](const fs::path& f) { fs::resize_file(f, fs::file_size(f) / 2); }},
+        {"bytes al azar", F::Danada, [](const fs::path& f) { Garabatear(f, 0); }},
+        {"vacío (0 bytes)", F::Danada, [](const fs::path& f) { fs::resize_file(f, 0); }},
+        {"una carpeta con su nombre",
+         F::NoEsArchivo,
+         [](const fs::path& f) {
+             fs::remove(f);
+             fs::create_directories(f);
+         }},
+        {"sin una de sus tablas", F::Danada, [](const fs::path& f) { Sql(f, "DROP TABLE ZONAS;"); }},
+        {"sin cables", F::Danada, [](const fs::path& f) { Sql(f, "DELETE FROM CABLES;"); }},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        Olvidar();
+        fs::remove_all(Base());
+        fs::copy_file(fs::path(TARVIX_PROGRAM_DIR) / "Cables.db", Base());
+        caso.danar(Base());
+        const bool archivo = fs::is_regular_file(Base());
+        const std::string antes = archivo ? Bytes(Base()) : std::string();
+        const auto fecha = archivo ? fs::last_write_time(Base()) : fs::file_time_type{};
+        g.mensajes.clear();
+
+        EXPECT_FALSE(cables::Preparar_Base_Cables());
+        const QString texto = AccesoBD::Texto_Falla(caso.falla, Base());
+        ASSERT_EQ(g.textos(), QStringList{texto});
+        EXPECT_TRUE(texto.contains(QStringLiteral("base de datos de cables")));
+        EXPECT_TRUE(texto.contains(QString::fromStdString(Base().string())));
+        EXPECT_TRUE(texto.contains(QStringLiteral("Ponga en su lugar el archivo que se instala con el programa")));
+        for (const char* ingles : {"database", "disk", "table", "malformed"})
+            EXPECT_FALSE(texto.contains(QLatin1String(ingles), Qt::CaseInsensitive)) << ingles;
+        EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Critico);
+        EXPECT_EQ(g.mensajes[0].titulo, msg::kTitulo);
+
+        for (const Ventana& v : kVentanas) {
+            SCOPED_TRACE(v.nombre);
+            g.mensajes.clear();
+            Abrir(v);
+            EXPECT_EQ(g.textos(), QStringList{texto});
+            EXPECT_TRUE(Nada_Abierto());
+        }
+
+        if (caso.falla == F::NoEncontrada) {
+            EXPECT_FALSE(fs::exists(Base()));
+        } else if (!archivo) {
+            EXPECT_TRUE(fs::is_directory(Base()));
+            EXPECT_TRUE(fs::is_empty(Base()));
+        } else {
+            EXPECT_EQ(Bytes(Base()), antes);
+            EXPECT_EQ(fs::last_write_time(Base()), fecha);
+        }
+    }
+}
+
+// A catalogue held by another program at start cannot be checked: it is not
+// taken for damaged.
+TEST_F(Catalogo, ACatalogueLockedAtStartIsNotTakenForDamaged) {
+    tdb::setBusyWait(std::chrono::milliseconds(100));
+    tdb::Connection otro;
+    ASSERT_TRUE(otro.open(Base(), tdb::OpenMode::ReadWrite));
+    ASSERT_TRUE(otro.executeScript("BEGIN EXCLUSIVE; UPDATE CABLES SET Cable_Tension = Cable_Tension;"));
+    EXPECT_TRUE(cables::Preparar_Base_Cables());
+    EXPECT_TRUE(g.mensajes.empty()) << g.textos().join(" | ").toStdString();
+    otro.rollback();
+}
+
+// Found sound at start, the catalogue is damaged (or taken away) while the
+// program runs: each action says it in one Spanish box and stops there.
+TEST_F(Catalogo, ACatalogueDamagedDuringTheRunIsSaidOncePerAction) {
+    using F = AccesoBD::Falla;
+    struct Caso {
+        const char* nombre;
+        F falla;
+        std::function<void(const fs::path&)> danar;
+    };
+    const Caso casos[] = {
+        {"no es una base", F::Danada, [](const fs::path& f) { Garabatear(f, 0); }},
+        {"páginas dañadas", F::Danada, [](const fs::path& f) { Garabatear(f, 4096); }},
+        {"vaciado", F::Otra, [](const fs::path& f) { fs::resize_file(f, 0); }},
+        {"quitado", F::NoEncontrada, [](const fs::path& f) { fs::remove(f); }},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        Olvidar();
+        fs::remove_all(Base());
+        fs::copy_file(fs::path(TARVIX_PROGRAM_DIR) / "Cables.db", Base());
+        g.mensajes.clear();
+        ASSERT_TRUE(cables::Preparar_Base_Cables());
+        caso.danar(Base());
+        const std::string antes = Bytes(Base());
+        const QString texto = AccesoBD::Texto_Falla(caso.falla, Base());
+
+        // The price list reads the catalogue: one box, and no list.
+        Abrir(kVentanas[3]);
+        EXPECT_EQ(g.textos(), QStringList{texto});
+        EXPECT_EQ(FrmPreciosCables::Instancia(), nullptr);
+        // A file found damaged is not opened again: a new calculation says so
+        // with the same words, once.
+        if (caso.falla == F::Danada) {
+            for (const Ventana& v : {kVentanas[0], kVentanas[2]}) {
+                SCOPED_TRACE(v.nombre);
+                g.mensajes.clear();
+                Abrir(v);
+                EXPECT_EQ(g.textos(), QStringList{texto});
+                EXPECT_TRUE(Nada_Abierto());
+            }
+        }
+        // A reader of the catalogue on a wizard step: one box, no rows.
+        g.mensajes.clear();
+        tdb::startUserAction();
+        Calculos::BT().strAlimentacionBT = QStringLiteral("CA3C");
+        EXPECT_EQ(General::Obtener_Forma_Agrupamiento(QStringLiteral("KLDQ3C"), QStringLiteral("B-A")), 0);
+        EXPECT_EQ(g.textos(), QStringList{texto});
+        // Never written, never created.
+        EXPECT_EQ(fs::exists(Base()), caso.falla != F::NoEncontrada);
+        EXPECT_EQ(Bytes(Base()), antes);
+    }
+}
