@@ -187,7 +187,9 @@ bool Asegurar_Base_Proyectos_Con_Aviso() {
 namespace {
 
 QString nombreBase() { return QString::fromLatin1(kBaseProyectos); }
-QString texto(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
+QString texto(const std::filesystem::path& p) {
+    return QString::fromStdString(p.string());
+}
 
 // Version of the store's layout kept in the file (PRAGMA user_version): 2
 // since every name has its folded form in a column of its own.
@@ -269,28 +271,33 @@ PRAGMA user_version = 2;
 std::optional<QString> convertir(const std::filesystem::path& ruta) {
     tdb::Connection c;
     tdb::Error e;
-    if (c.open(ruta, tdb::OpenMode::ReadWrite, &e) && c.begin(&e) && c.executeScript(kConversion, &e) &&
-        c.commit(&e))
+    if (c.open(ruta, tdb::OpenMode::ReadWrite, &e) && c.begin(&e) && c.executeScript(kConversion, &e) && c.commit(&e))
         return std::nullopt;
     c.rollback();
     c.close();
     QString causa;
     switch (AccesoBD::Clase_Error(e)) {
-        case AccesoBD::Falla::Ocupada: causa = QStringLiteral("Otro programa está usando el archivo; ciérrelo."); break;
+        case AccesoBD::Falla::Ocupada:
+            causa = QStringLiteral("Otro programa está usando el archivo; ciérrelo.");
+            break;
         case AccesoBD::Falla::SoloLectura:
             causa = QStringLiteral("El archivo o su carpeta están protegidos contra escritura; quite esa protección.");
             break;
-        case AccesoBD::Falla::DiscoLleno: causa = QStringLiteral("No queda espacio en el disco; libere espacio."); break;
+        case AccesoBD::Falla::DiscoLleno:
+            causa = QStringLiteral("No queda espacio en el disco; libere espacio.");
+            break;
         default:
-            causa = e.constraint() ? QStringLiteral("Dos proyectos, o dos cálculos de un mismo proyecto, tienen nombres "
-                                                    "que sólo se distinguen por mayúsculas y minúsculas.")
+            causa = e.constraint() ? QStringLiteral(
+                                         "Dos proyectos, o dos cálculos de un mismo proyecto, tienen nombres "
+                                         "que sólo se distinguen por mayúsculas y minúsculas.")
                                    : QString();
             break;
     }
-    return QStringLiteral("No se pudo convertir la base de datos de proyectos a la forma que usa esta versión del "
-                          "programa: %1. %2%3El archivo no fue modificado. Los proyectos y cálculos guardados no "
-                          "estarán disponibles hasta que se convierta; se intentará de nuevo al volver a iniciar el "
-                          "programa.")
+    return QStringLiteral(
+               "No se pudo convertir la base de datos de proyectos a la forma que usa esta versión del "
+               "programa: %1. %2%3El archivo no fue modificado. Los proyectos y cálculos guardados no "
+               "estarán disponibles hasta que se convierta; se intentará de nuevo al volver a iniciar el "
+               "programa.")
         .arg(texto(ruta), causa, causa.isEmpty() ? QString() : QStringLiteral(" "));
 }
 
@@ -366,7 +373,8 @@ QString Fecha_Hoy() { return QDate::currentDate().toString(QStringLiteral("dd/MM
 std::optional<std::vector<ProyectoFila>> Leer_Proyectos() {
     Conexion cx;
     tdb::Recordset rs;
-    if (!cx.consultar("SELECT pro.ProyectoId, pro.pro_Nombre FROM Proyectos pro ORDER BY pro.pro_Nombre COLLATE FOLD;", {}, rs))
+    if (!cx.consultar("SELECT pro.ProyectoId, pro.pro_Nombre FROM Proyectos pro ORDER BY pro.pro_Nombre COLLATE FOLD;",
+                      {}, rs))
         return std::nullopt;
     std::vector<ProyectoFila> out;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext())
@@ -399,7 +407,8 @@ std::optional<std::vector<CalculoFila>> Leer_Calculos(int proyectoId) {
 // --- presence tests and lookups ------------------------------------------------
 
 bool Existe_Proyecto(const QString& nombre, bool* fallo) {
-    return hayFilas("SELECT ProyectoId FROM Proyectos WHERE pro_NombreClave = fold(?);", {utf8(nombre.trimmed())}, fallo);
+    return hayFilas("SELECT ProyectoId FROM Proyectos WHERE pro_NombreClave = fold(?);", {utf8(nombre.trimmed())},
+                    fallo);
 }
 
 bool Existe_Calculo(int proyectoId, const QString& nombre, bool* fallo) {
@@ -414,8 +423,9 @@ bool Proyecto_Tiene_Calculos(int proyectoId, bool* fallo) {
 int Obtener_Calculo_Id(int proyectoId, const QString& nombre, bool* fallo) {
     Conexion cx;
     tdb::Recordset rs;
-    const bool ok = cx.consultar("SELECT CalculoId FROM CalculosPorProyecto WHERE ProyectoId = ? AND cal_NombreClave = fold(?);",
-                                 {proyectoId, utf8(nombre.trimmed())}, rs);
+    const bool ok =
+        cx.consultar("SELECT CalculoId FROM CalculosPorProyecto WHERE ProyectoId = ? AND cal_NombreClave = fold(?);",
+                     {proyectoId, utf8(nombre.trimmed())}, rs);
     if (fallo) *fallo = !ok;
     if (!ok) return 0;
     if (rs.recordCount() == 0) return 0;
@@ -426,11 +436,12 @@ int Obtener_Calculo_Id(int proyectoId, const QString& nombre, bool* fallo) {
 std::optional<CalculoEncontrado> Buscar_Calculo(const QString& proyecto, const QString& calculo, bool* fallo) {
     Conexion cx;
     tdb::Recordset rs;
-    const bool ok = cx.consultar("SELECT cxp.CalculoId, cxp.cal_Tipo, cxp.cal_Tension "
-                                 "FROM Proyectos pro, CalculosPorProyecto cxp "
-                                 "WHERE pro.ProyectoId = cxp.ProyectoId AND pro.pro_NombreClave = fold(?) "
-                                 "AND cxp.cal_NombreClave = fold(?);",
-                                 {utf8(proyecto), utf8(calculo)}, rs);
+    const bool ok = cx.consultar(
+        "SELECT cxp.CalculoId, cxp.cal_Tipo, cxp.cal_Tension "
+        "FROM Proyectos pro, CalculosPorProyecto cxp "
+        "WHERE pro.ProyectoId = cxp.ProyectoId AND pro.pro_NombreClave = fold(?) "
+        "AND cxp.cal_NombreClave = fold(?);",
+        {utf8(proyecto), utf8(calculo)}, rs);
     if (fallo) *fallo = !ok;
     if (!ok) return std::nullopt;
     if (rs.recordCount() == 0) return std::nullopt;
@@ -477,9 +488,10 @@ bool Insertar_Proyecto(const QString& nombre) {
 
 bool Cambiar_Nombre_Proyecto(int proyectoId, const QString& nombre) {
     Conexion cx;
-    return cx.ejecutar("UPDATE Proyectos pro SET pro.pro_Nombre = ?1, pro.pro_NombreClave = fold(?1) "
-                       "WHERE pro.ProyectoId = ?2;",
-                       {utf8(nombre.trimmed()), proyectoId});
+    return cx.ejecutar(
+        "UPDATE Proyectos pro SET pro.pro_Nombre = ?1, pro.pro_NombreClave = fold(?1) "
+        "WHERE pro.ProyectoId = ?2;",
+        {utf8(nombre.trimmed()), proyectoId});
 }
 
 bool Borrar_Proyecto(int proyectoId) {
@@ -503,18 +515,20 @@ bool Insertar_Calculo(int proyectoId, const QString& nombre, const QString& tipo
 
 bool Cambiar_Nombre_Calculo(int proyectoId, const QString& nombreActual, const QString& nombreNuevo) {
     Conexion cx;
-    return cx.ejecutar("UPDATE CalculosPorProyecto SET cal_Nombre = ?1, cal_NombreClave = fold(?1) "
-                       "WHERE ProyectoId = ?2 AND cal_NombreClave = fold(?3);",
-                       {utf8(nombreNuevo.trimmed()), proyectoId, utf8(nombreActual.trimmed())});
+    return cx.ejecutar(
+        "UPDATE CalculosPorProyecto SET cal_Nombre = ?1, cal_NombreClave = fold(?1) "
+        "WHERE ProyectoId = ?2 AND cal_NombreClave = fold(?3);",
+        {utf8(nombreNuevo.trimmed()), proyectoId, utf8(nombreActual.trimmed())});
 }
 
 bool Borrar_Calculo(int proyectoId, const QString& nombre) {
     Conexion cx;
     const std::string n = utf8(nombre.trimmed());
     return enTransaccion(cx, [&] {
-        return cx.ejecutar("DELETE FROM DatosPorCalculo WHERE CalculoId IN (SELECT CalculoId FROM "
-                           "CalculosPorProyecto WHERE ProyectoId = ? AND cal_NombreClave = fold(?));",
-                           {proyectoId, n}) &&
+        return cx.ejecutar(
+                   "DELETE FROM DatosPorCalculo WHERE CalculoId IN (SELECT CalculoId FROM "
+                   "CalculosPorProyecto WHERE ProyectoId = ? AND cal_NombreClave = fold(?));",
+                   {proyectoId, n}) &&
                cx.ejecutar("DELETE FROM CalculosPorProyecto WHERE ProyectoId = ? AND cal_NombreClave = fold(?);",
                            {proyectoId, n});
     });

@@ -69,13 +69,14 @@ QString Texto_Falla(Falla falla, const std::filesystem::path& ruta, const std::s
     const QString archivo = QString::fromStdString(ruta.string());
     // What brings back a damaged file: the projects are the user's own, the
     // cable catalogue comes with the program.
-    const QString reponer = base == Base::Proyectos
-                                ? QStringLiteral("Los proyectos y cálculos guardados no estarán disponibles hasta que "
-                                                 "el archivo se repare o se reemplace por una copia de seguridad.")
-                            : base == Base::Cables
-                                ? QStringLiteral("Ponga en su lugar el archivo que se instala con el programa; hasta "
-                                                 "entonces no se pueden hacer cálculos ni ver la lista de precios.")
-                                : QStringLiteral("Reemplace el archivo por una copia de seguridad.");
+    const QString reponer =
+        base == Base::Proyectos ? QStringLiteral(
+                                      "Los proyectos y cálculos guardados no estarán disponibles hasta que "
+                                      "el archivo se repare o se reemplace por una copia de seguridad.")
+        : base == Base::Cables ? QStringLiteral(
+                                     "Ponga en su lugar el archivo que se instala con el programa; hasta "
+                                     "entonces no se pueden hacer cálculos ni ver la lista de precios.")
+                               : QStringLiteral("Reemplace el archivo por una copia de seguridad.");
     switch (falla) {
         case Falla::Ocupada:
             return la + QStringLiteral(" está siendo usada por otro programa y no se pudo acceder a ella: %1. "
@@ -106,8 +107,9 @@ QString Texto_Falla(Falla falla, const std::filesystem::path& ruta, const std::s
         case Falla::Otra: break;
     }
     if (base == Base::Cables)
-        return QStringLiteral("No se pudo leer la base de datos de cables: %1. Puede que el archivo esté dañado o "
-                              "incompleto. %2")
+        return QStringLiteral(
+                   "No se pudo leer la base de datos de cables: %1. Puede que el archivo esté dañado o "
+                   "incompleto. %2")
             .arg(archivo, reponer);
     if (base != Base::Proyectos && !descripcion.empty()) return QString::fromStdString(descripcion);
     return QStringLiteral("No se pudo acceder a %1: %2. Inténtelo nuevamente; si el problema continúa, reemplace el "

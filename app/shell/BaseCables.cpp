@@ -10,7 +10,9 @@ namespace cables {
 
 namespace {
 
-QString nombreBase() { return QString::fromLatin1(kBaseCables); }
+QString nombreBase() {
+    return QString::fromLatin1(kBaseCables);
+}
 
 // The tables the program reads, from the catalogue's schema built into the
 // program (the shipped file is made from the same script).
@@ -53,6 +55,8 @@ bool Preparar_Base_Cables() {
     return false;
 }
 
-bool Avisar_Sin_Cables() { return AccesoBD::Avisar_Base_No_Disponible(nombreBase()); }
+bool Avisar_Sin_Cables() {
+    return AccesoBD::Avisar_Base_No_Disponible(nombreBase());
+}
 
 }  // namespace cables

@@ -122,10 +122,13 @@ void FrmConfiguracionNombre::imgAceptar_Click() {
                      msg::Botones::Aceptar);
         return;
     }
-    if (!rs || rs->bof() || rs->eof())
-        Insertar_Nombre(nombre);
-    else
-        Actualizar_Nombre(nombre);
+    // A read that failed has been said once: nothing is written after it.
+    if (rs && rs->isOpen()) {
+        if (rs->bof() || rs->eof())
+            Insertar_Nombre(nombre);
+        else
+            Actualizar_Nombre(nombre);
+    }
     AccesoBD::Cerrar_Conexion(cn, rs);
     Descargar();
 }

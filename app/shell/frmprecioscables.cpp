@@ -133,12 +133,10 @@ void FrmPreciosCables::Cargar_Grilla_mfgPreciosCables() {
     g->setUpdatesEnabled(false);
     // A read that failed has been said by the access procedures: no other word.
     lecturaFallida_ = !rs || !rs->isOpen();
-    if (lecturaFallida_) {
-        // Nothing to show.
-    } else if (rs->bof() || rs->eof()) {
+    if (!lecturaFallida_ && (rs->bof() || rs->eof())) {
         msg::Mostrar(QStringLiteral("No hay cables disponibles."), msg::Icono::Critico, msg::kTituloAplicacion,
                      msg::Botones::Aceptar);
-    } else {
+    } else if (!lecturaFallida_) {
         Formatear_Grilla_mfgPreciosCables();
         precios::Cargar_Filas(g, *rs);
         // The first line chosen whole.

@@ -31,7 +31,9 @@ CatalogoEditable::CatalogoEditable()
     tcom::setComponentFolder(path());
 }
 
-CatalogoEditable::~CatalogoEditable() { tcom::setComponentFolder(componentes_); }
+CatalogoEditable::~CatalogoEditable() {
+    tcom::setComponentFolder(componentes_);
+}
 
 bool CatalogoEditable::Sql(const std::string& sql) const {
     tdb::Connection c;

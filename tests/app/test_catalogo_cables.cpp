@@ -29,7 +29,9 @@
 namespace fs = std::filesystem;
 
 // Readable texts in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace {
 
@@ -133,8 +135,7 @@ TEST_F(Catalogo, AMissingDamagedOrEmptyCatalogueIsSaidOnceAtStartAndTheWindowsRe
         {"cortado por la mitad", F::Danada, [](const fs::path& f) { fs::resize_file(f, fs::file_size(f) / 2); }},
         {"bytes al azar", F::Danada, [](const fs::path& f) { Garabatear(f, 0); }},
         {"vacío (0 bytes)", F::Danada, [](const fs::path& f) { fs::resize_file(f, 0); }},
-        {"una carpeta con su nombre",
-         F::NoEsArchivo,
+        {"una carpeta con su nombre", F::NoEsArchivo,
          [](const fs::path& f) {
              fs::remove(f);
              fs::create_directories(f);

@@ -14,6 +14,7 @@
 #include <QMdiSubWindow>
 #include <memory>
 
+#include "AccesoBD.h"
 #include "AppTestSupport.h"
 #include "BaseProyectos.h"
 #include "Database.h"
@@ -256,12 +257,15 @@ TEST_F(Configuracion, WithoutProjectsDatabaseTheFailuresAreShownAndNothingIsCrea
     std::filesystem::remove(tmp.path() / "Proyectos.db");
     FrmConfiguracionNombre* w = FrmConfiguracionNombre::Mostrar();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(mensajes.mensajes.size(), 3u);  // reading the name: open, query, close
+    // Reading the name: the opening failure alone, said once.
+    const QStringList falta{AccesoBD::Texto_Falla(AccesoBD::Falla::NoEncontrada, tmp.path() / "Proyectos.db")};
+    EXPECT_EQ(mensajes.textos(), falta);
     w->findChild<QLineEdit*>("Text1")->setText("Alguien");
     mensajes.mensajes.clear();
     w->imgAceptar_Click();
     Descargar_Cerradas();
-    EXPECT_GE(mensajes.mensajes.size(), 3u);
+    // The read fails again, and nothing is written after it.
+    EXPECT_EQ(mensajes.textos(), falta);
     EXPECT_EQ(FrmConfiguracionNombre::Instancia(), nullptr);  // Aceptar still closes
     EXPECT_FALSE(std::filesystem::exists(tmp.path() / "Proyectos.db"));
 }

@@ -455,13 +455,15 @@ TEST_F(LvFinalMotorReal, UnaFallaQueElMotorYaAnuncioNoSeRepite) {
     m.CalcularSecciones();
     ASSERT_EQ(m.get_DescripError(), "");
     ASSERT_EQ(m.get_SeccionIdeal(), linea_realista::kSeccionElegida);
-    ASSERT_TRUE(catalogo.Sql("UPDATE CORRIENTES_ADMISIBLES_NEW SET Resistencia = NULL WHERE IdCable = 'ORQ1C' AND "
-                             "IdSeccion = 50"));
+    ASSERT_TRUE(
+        catalogo.Sql("UPDATE CORRIENTES_ADMISIBLES_NEW SET Resistencia = NULL WHERE IdCable = 'ORQ1C' AND "
+                     "IdSeccion = 50"));
     linea_realista::Uso(m);
     General::BT().bolEficienciaEnergeticaBT = true;
 
     Abrir();
-    EXPECT_EQ(grabador.textos(), QStringList{QStringLiteral("Ha ocurrido el siguiente Error:\r\"Uso no válido de Null\".")});
+    EXPECT_EQ(grabador.textos(),
+              QStringList{QStringLiteral("Ha ocurrido el siguiente Error:\r\"Uso no válido de Null\".")});
     ASSERT_EQ(grabador.mensajes.size(), 1u);
     EXPECT_EQ(grabador.mensajes[0].icono, msg::Icono::Critico);
     EXPECT_EQ(Control<QTableWidget>(QStringLiteral("mfgEficiencia"))->rowCount(), 0);

@@ -151,7 +151,8 @@ TEST_F(LvResultado, UnaFallaQueElMotorYaAnuncioNoSeRepite) {
     Calculos::BT().strCableBT = QStringLiteral("KLDQ3C");
 
     Mostrar25();
-    EXPECT_EQ(grabador.textos(), QStringList{QStringLiteral("Ha ocurrido el siguiente Error:\r\"Uso no válido de Null\".")});
+    EXPECT_EQ(grabador.textos(),
+              QStringList{QStringLiteral("Ha ocurrido el siguiente Error:\r\"Uso no válido de Null\".")});
     ASSERT_EQ(grabador.mensajes.size(), 1u);
     EXPECT_EQ(grabador.mensajes[0].icono, msg::Icono::Critico);
     EXPECT_EQ(Grilla()->rowCount(), 0);

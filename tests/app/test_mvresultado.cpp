@@ -232,8 +232,8 @@ TEST_F(ResultadoMT, FailedCalculationShowsTheEngineTextAndKeepsTheUser) {
 // code 1002). The screen does not say it a second time.
 TEST_F(ResultadoMT, AFailureTheEngineHasAnnouncedIsNotRepeated) {
     testsupport::CatalogoEditable catalogo;
-    ASSERT_TRUE(catalogo.Sql("UPDATE CORRIENTES_ADMISIBLES_NEW SET Resistencia = NULL WHERE IdCable = '" + kCable +
-                             "'"));
+    ASSERT_TRUE(
+        catalogo.Sql("UPDATE CORRIENTES_ADMISIBLES_NEW SET Resistencia = NULL WHERE IdCable = '" + kCable + "'"));
     mvc::Grabador* m = Circuito();
     // The engine's own boxes are the program's message boxes.
     m->SetNotifier([](const std::string& texto, const std::string& titulo, EngineMessageIcon) {

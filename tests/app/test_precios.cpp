@@ -246,8 +246,7 @@ TEST_F(Precios, FailedUpdateIsShownAndTheCellKeepsItsPrice) {
     precio->setText("1,5");
     ventana->imgActualizar_Click();
     // Said in Spanish, naming the file, never the database's own text.
-    EXPECT_EQ(mensajes.textos(),
-              QStringList{AccesoBD::Texto_Falla(AccesoBD::Falla::Otra, tmp.path() / "Cables.db")});
+    EXPECT_EQ(mensajes.textos(), QStringList{AccesoBD::Texto_Falla(AccesoBD::Falla::Otra, tmp.path() / "Cables.db")});
     EXPECT_EQ(Celda(1, 4), "0,95");
 }
 

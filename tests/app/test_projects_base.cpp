@@ -474,8 +474,8 @@ TEST_F(ProyectosBD, AStoreOfTheEarlierFormIsConvertedAtStartWithItsRows) {
                         "FROM CalculosPorProyecto ORDER BY 1"),
                   (QStringList{"3|2|Tablero|Completo|Baja|01/02/2023|tablero",
                                "4|5|Alimentador Ñandú|Completo|Media|03/04/2024|alimentador ñandú"}));
-        EXPECT_EQ(Filas(3), (std::vector<pt::Fila>{{"frmBTPantalla03", "Option1", "2"},
-                                                   {"frmBTPantalla04", "Option1", "1"}}));
+        EXPECT_EQ(Filas(3),
+                  (std::vector<pt::Fila>{{"frmBTPantalla03", "Option1", "2"}, {"frmBTPantalla04", "Option1", "1"}}));
         EXPECT_EQ(Filas(4), (std::vector<pt::Fila>{{"frmMTPantalla01", "Option1", "1"}}));
         EXPECT_EQ(filas("SELECT con_Nombre, con_DirectorioLogo, con_ArchivoLogo FROM Configuracion"),
                   QStringList{"Estudio Pérez|/logos|logo.png"});
@@ -559,9 +559,9 @@ TEST_F(ProyectosBD, AConversionThatFailsLeavesTheFileAsItWasAndSaysSo) {
             ASSERT_TRUE(c.create(Base()));
             ASSERT_TRUE(c.executeScript(std::string(kFormaAnterior) + "PRAGMA user_version = 1;"));
             if (caso.nombresIguales) {
-                ASSERT_TRUE(c.executeScript(
-                    "DROP INDEX ix_Proyectos_Nombre; INSERT INTO Proyectos (pro_Nombre) VALUES ('AÑO');"
-                    "CREATE INDEX ix_Proyectos_Nombre ON Proyectos (pro_Nombre COLLATE FOLD);"));
+                ASSERT_TRUE(
+                    c.executeScript("DROP INDEX ix_Proyectos_Nombre; INSERT INTO Proyectos (pro_Nombre) VALUES ('AÑO');"
+                                    "CREATE INDEX ix_Proyectos_Nombre ON Proyectos (pro_Nombre COLLATE FOLD);"));
             }
         }
         if (caso.bloqueado) Bloquear("BEGIN IMMEDIATE");

@@ -52,8 +52,9 @@ TEST(StoreCreation, NeverTouchesAnExistingFile) {
     {
         tdb::Connection c;
         ASSERT_TRUE(c.open(tmp.path() / "Proyectos.db", tdb::OpenMode::ReadWrite));
-        ASSERT_TRUE(c.execute("INSERT INTO Proyectos (pro_Nombre, pro_NombreClave, pro_Fecha) "
-                              "VALUES ('Obra', 'obra', '01/01/2024')"));
+        ASSERT_TRUE(
+            c.execute("INSERT INTO Proyectos (pro_Nombre, pro_NombreClave, pro_Fecha) "
+                      "VALUES ('Obra', 'obra', '01/01/2024')"));
     }
     const std::string antes = LeerArchivo(tmp.path() / "Proyectos.db");
     EXPECT_TRUE(proy::Asegurar_Base_Proyectos());

@@ -17,6 +17,7 @@
 #include <QScrollArea>
 #include <QStandardPaths>
 
+#include "AccesoBD.h"
 #include "AppTestSupport.h"
 #include "BaseProyectos.h"
 #include "CalcInterface.h"
@@ -436,7 +437,9 @@ TEST_F(InformePdf, PreviewWithoutProjectsDatabaseShowsTheAccessErrorsAndStillDra
     casos::Caso_BT();
     FrmPrintPreview* w = FrmPrintPreview::Abrir_Vista_Previa("BT");
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(mensajes.mensajes.size(), 3u);  // open, query and close failures
+    // The opening failure, said once.
+    EXPECT_EQ(mensajes.textos(),
+              QStringList{AccesoBD::Texto_Falla(AccesoBD::Falla::NoEncontrada, tdb::databasePath("Proyectos.mdb"))});
     EXPECT_TRUE(w->Tiene_Informe());
     EXPECT_EQ(w->Titulo(), "");
     EXPECT_TRUE(w->picLogoEmpresa.Vacia());

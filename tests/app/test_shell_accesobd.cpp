@@ -82,8 +82,9 @@ TEST(AccesoBD, FailedStatementShowsOneMessageAndTheRecordsetStaysClosed) {
         const char* base;
         QString texto;
     };
-    for (const Caso& c : {Caso{"Proyectos.mdb", AccesoBD::Texto_Falla(AccesoBD::Falla::Otra, tmp.path() / "Proyectos.db")},
-                          Caso{"Cables.mdb", AccesoBD::Texto_Falla(AccesoBD::Falla::Otra, tmp.path() / "Cables.db")}}) {
+    for (const Caso& c :
+         {Caso{"Proyectos.mdb", AccesoBD::Texto_Falla(AccesoBD::Falla::Otra, tmp.path() / "Proyectos.db")},
+          Caso{"Cables.mdb", AccesoBD::Texto_Falla(AccesoBD::Falla::Otra, tmp.path() / "Cables.db")}}) {
         SCOPED_TRACE(c.base);
         msg::Grabador g;
         AccesoBD::Conexion cn;
@@ -279,8 +280,7 @@ TEST(FormaAgrupamiento, MissingCableDatabaseGivesZeroAfterOneMessage) {
     msg::Grabador g;
     Calculos::BT().strAlimentacionBT = "CA3C";
     EXPECT_EQ(General::Obtener_Forma_Agrupamiento("VN2000", "B-B"), 0);
-    EXPECT_EQ(g.textos(),
-              QStringList{AccesoBD::Texto_Falla(AccesoBD::Falla::NoEncontrada, tmp.path() / "Cables.db")});
+    EXPECT_EQ(g.textos(), QStringList{AccesoBD::Texto_Falla(AccesoBD::Falla::NoEncontrada, tmp.path() / "Cables.db")});
 }
 
 }  // namespace
