@@ -30,8 +30,9 @@ bool Asegurar_Base_Proyectos_Con_Aviso();
 
 // Checks an existing Proyectos.db: it opens, its pages pass a quick check
 // and it holds the tables of the shipped schema (Proyectos.sql) with their
-// columns. A file that is locked by another program cannot be checked and is
-// not judged. The file is only read. False when it is damaged, or when a
+// columns (a file of the earlier form is not judged by the columns its
+// conversion adds). A file that is locked by another program cannot be
+// checked and is not judged. The file is only read. False when it is damaged, or when a
 // folder has its name; `motivo` then receives the message for the user.
 bool Verificar_Base_Proyectos(QString* motivo = nullptr);
 
@@ -39,10 +40,14 @@ bool Verificar_Base_Proyectos(QString* motivo = nullptr);
 // damaged file (or a folder in its place) gives one message (critical icon)
 // and the program goes on without projects: the file is never opened again
 // in the run (Base_Proyectos_Disponible() false). The same holds from the
-// moment a file is found damaged later in the run. A healthy file made before
-// names were compared by letter case only gets its name indexes rebuilt once;
-// a rebuild that fails is said (exclamation icon) and tried at the next start.
-// Returns whether projects are available.
+// moment a file is found damaged later in the run. A file of an earlier form
+// (names kept under a collation of the program's own) is converted to the
+// current one in one transaction, with every row and identifier; a
+// conversion that fails leaves the file as it was, is said (critical icon),
+// the projects are not available in the run and it is tried again at the
+// next start. Without the schema script the tables cannot be judged: that is
+// said (exclamation icon) and the projects are used. Returns whether
+// projects are available.
 bool Preparar_Base_Proyectos();
 bool Base_Proyectos_Disponible();
 // "La base de datos de proyectos está dañada: <file>. ..."

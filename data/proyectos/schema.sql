@@ -3,7 +3,8 @@
 -- calculation, and the report owner's name and logo.
 --
 -- The program creates the file from this script the first time it starts
--- without one; an existing file is never touched.
+-- without one; an existing file is never touched, apart from the one
+-- conversion of a file of an earlier form described below.
 --
 -- Names typed by the user compare without regard to letter case ("AÑO" and
 -- "año" are the same name); accents and the ñ count ("Año" and "Ano" are two
