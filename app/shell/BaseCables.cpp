@@ -32,7 +32,7 @@ bool tieneCables(const std::filesystem::path& ruta) {
     tdb::Recordset rs;
     tdb::Error e;
     if (!c.open(ruta, tdb::OpenMode::ReadOnly, &e) || !c.query("SELECT 1 FROM CABLES LIMIT 1", rs, &e))
-        return !(e.damaged() || e.notAFile());  // held by another program: not judged
+        return e.busy();  // held by another program: not judged
     return rs.recordCount() > 0;
 }
 
