@@ -44,10 +44,17 @@ void Cursor_Normal() {
 // The remarks box: shows a whole number of lines in every scroll position.
 // The lines scroll one at a time from the top of the visible part, so that
 // part is exactly `lineas` lines high; the blank around the text lies
-// outside it.
+// outside it. The text wraps at the box's width (a word too long for a line
+// is broken), so the box never scrolls sideways. Left to Qt, a horizontal
+// scroll bar would show when the text is counted a few pixels wider than
+// its widest line and that line nearly fills the box; the bar would take
+// the room of a line.
 class CajaObservaciones : public QPlainTextEdit {
 public:
     CajaObservaciones(int lineas, QWidget* padre) : QPlainTextEdit(padre) {
+        setLineWrapMode(QPlainTextEdit::WidgetWidth);
+        setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         document()->setDocumentMargin(0);
         setViewportMargins(kMargenX, kMargenY, kMargenX, kMargenY);
         setAutoFillBackground(true);

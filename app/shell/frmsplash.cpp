@@ -194,7 +194,24 @@ bool FrmSplash::Form_Load() {
         rect.moveCenter(pantalla->availableGeometry().center());
         move(rect.topLeft());
     }
+    lugar_ = pos();
     return true;
+}
+
+void FrmSplash::Confirmar_Lugar() {
+    QWindow* ventana = windowHandle();
+    if (!ventana || !lugar_) return;
+    // Asked even when the window believes it stands there already: that
+    // belief may be the stale one, and the window system answers every
+    // request with the window's true place.
+    ventana->setFramePosition(*lugar_);
+}
+
+void FrmSplash::showEvent(QShowEvent* evento) {
+    QWidget::showEvent(evento);
+    // Each time it is shown the window system takes the window anew.
+    expuesta_ = false;
+    if (QWindow* ventana = windowHandle()) ventana->installEventFilter(this);
 }
 
 void FrmSplash::Label1_Click() { abrir::Abrir_Direccion_Web(abrir::Direccion_Web_Fabricante()); }
@@ -209,6 +226,11 @@ void FrmSplash::lblCatalogo_Click() { FrmCatalogos::Mostrar(); }
 void FrmSplash::lblSalir_Click() { Terminar_Programa(); }
 
 bool FrmSplash::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == windowHandle() && evento->type() == QEvent::Expose && !expuesta_ && windowHandle()->isExposed()) {
+        expuesta_ = true;
+        Confirmar_Lugar();
+        return false;
+    }
     if (evento->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
         const QString nombre = objeto->objectName();

@@ -4,9 +4,11 @@
 // catalogue window and Salir.
 #pragma once
 
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <optional>
 
 class QLabel;
 class QMovie;
@@ -35,12 +37,25 @@ public:
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
 
 private:
     QLabel* Etiqueta(const char* nombre, const QString& texto, bool clic);
 
+    // Places the window again where the load put it, each time it is shown,
+    // when it is first on the screen. A window manager that frames the
+    // window may report the frame's place before it has moved the frame
+    // there, and then say nothing more, since the window itself did not move:
+    // the window would believe it stands elsewhere, and boxes shown over it
+    // would be centred on that wrong place. The window system answers the
+    // request with the window's true place.
+    void Confirmar_Lugar();
+
     QLabel* Flash_ = nullptr;
     QMovie* movie_ = nullptr;
+    // Where the load put the window (its frame's top left).
+    std::optional<QPoint> lugar_;
+    bool expuesta_ = false;
 };
 
 // --- one instance of the program at a time ------------------------------------------

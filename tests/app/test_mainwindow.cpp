@@ -29,6 +29,7 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTimer>
+#include <QWindow>
 #include <chrono>
 #include <memory>
 #include <sys/wait.h>
@@ -225,6 +226,7 @@ TEST_F(Principal, ABoxOpenedFromTheStartUpWindowStandsOverItAndClosingItKeepsThe
     auto splash = std::make_unique<FrmSplash>();
     ASSERT_TRUE(splash->Form_Load());
     splash->show();
+    QCoreApplication::processEvents();  // on the screen, where the load put it
     // Away from the screen's centre, where a box of its own would stand.
     const QRect zona = splash->screen()->availableGeometry();
     splash->move(zona.right() - splash->width() - 4, zona.bottom() - splash->height() - 4);
@@ -272,6 +274,31 @@ TEST_F(Principal, ABoxOpenedFromTheStartUpWindowStandsOverItAndClosingItKeepsThe
     sobre(vista);
     EXPECT_EQ(terminaciones_, 0);
     EXPECT_TRUE(splash->isVisible());
+}
+
+// A window manager that frames the start-up window may report the frame's
+// place before it has moved the frame to the window's place, and say nothing
+// after. Told such a place before it is first on the screen, the window takes
+// its own place again: centred on the screen, and known there to the window
+// system, so that boxes are centred over it.
+TEST_F(Principal, StartUpWindowToldAWrongPlaceBeforeItIsOnTheScreenTakesItsOwnAgain) {
+    auto splash = std::make_unique<FrmSplash>();
+    ASSERT_TRUE(splash->Form_Load());
+    const QRect zona = splash->screen()->availableGeometry();
+    QRect centrado(QPoint(0, 0), splash->size());
+    centrado.moveCenter(zona.center());
+    for (const QPoint& falso : {zona.topLeft(), zona.topLeft() + QPoint(7, 3)}) {
+        SCOPED_TRACE(testing::Message() << falso.x() << "," << falso.y());
+        splash->hide();
+        splash->show();
+        // The report comes before the window is first exposed.
+        splash->windowHandle()->setFramePosition(falso);
+        ASSERT_NE(splash->windowHandle()->framePosition(), centrado.topLeft());
+        QCoreApplication::processEvents();
+        EXPECT_EQ(splash->windowHandle()->framePosition(), centrado.topLeft());
+        EXPECT_EQ(splash->frameGeometry().topLeft(), centrado.topLeft());
+        EXPECT_EQ(splash->mapToGlobal(QPoint(0, 0)), centrado.topLeft());
+    }
 }
 
 // Qt's own dialogs and buttons take their texts from Qt's Spanish translation
