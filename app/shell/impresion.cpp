@@ -437,6 +437,8 @@ bool Imprimir_Informe(DestinoInforme& objDestino, const Imagen& picLogo, const Q
     Linea(d, QStringLiteral("CA:"), Mascara(Producto(s[2], datos.intConductoresFase), "######0.00"), ok);
     Linea(d, QStringLiteral("CTR:"), Mascara(s[3], "######0.00000"), ok);
     Linea(d, QStringLiteral("CTA:"), Mascara(s[4], "######0.00"), ok);
+    if (!datos.strResultadoSeccion.isEmpty())
+        Linea(d, QStringLiteral("Sección Obtenida por:"), datos.strResultadoSeccion, ok);
     if (datos.sngCorreccionArmonicas != 1.0f)
         Linea(d, QStringLiteral("Factor por armónicas en el neutro (cable tetrapolar):"),
               Mascara(datos.sngCorreccionArmonicas, "0.00"), ok);
@@ -566,6 +568,7 @@ DatosInforme Tomar_Datos_Informe(const QString& strTipo) {
             d.sngSeccion[item - 1] = motor->get_ItemCollectionSecciones(static_cast<std::int16_t>(i), item);
         break;
     }
+    d.strResultadoSeccion = QString::fromStdString(motor->get_ResultadoSeccion());
     d.sngCorreccionArmonicas = motor->get_CorreccionPorArmonicas();
     d.strAdvertenciaProteccion = QString::fromStdString(motor->get_AdvertenciaProteccion());
     d.bolSeccionNeutro = motor->get_SeccionNeutro();

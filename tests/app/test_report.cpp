@@ -265,6 +265,32 @@ TEST_F(Informe, LowVoltageReportPrintsEveryLabelValueAndMaskInOrder) {
     EXPECT_DOUBLE_EQ(titulo->y, 8 * 20 * 1.2);
 }
 
+// The criterion that set the section follows the section's lines, as the
+// result screen names it after "Sección Obtenida por"; an engine that names
+// none prints no line.
+TEST_F(Informe, TheCriterionFollowsTheSectionLines) {
+    for (const char* criterio :
+         {"Intensidad", "Caída de Tensión", "CortoCircuito", "Reglamento AEA", "Intensidad en el neutro", ""}) {
+        SCOPED_TRACE(criterio);
+        auto m = casos::Caso_BT();
+        m->resultado = criterio;
+        EXPECT_EQ(Tomar_Datos_Informe("BT").strResultadoSeccion, QString::fromUtf8(criterio));
+        Grabadora g;
+        ASSERT_TRUE(Imprimir_Informe(g, Imagen(), "Titular", "", "", Logo_Tarvix(), "BT"));
+        const QStringList t = g.Textos();
+        const int cta = static_cast<int>(t.indexOf(Linea_Esperada("CTA:", "0,00")));
+        ASSERT_GE(cta, 0);
+        const QString siguiente = Formatear_Titulo("Datos del neutro", 3, 80);
+        if (*criterio == '\0') {
+            EXPECT_EQ(t.value(cta + 1), siguiente);
+            EXPECT_FALSE(t.join('\n').contains(QStringLiteral("Obtenida por")));
+        } else {
+            EXPECT_EQ(t.value(cta + 1), Linea_Esperada("Sección Obtenida por:", QString::fromUtf8(criterio)));
+            EXPECT_EQ(t.value(cta + 2), siguiente);
+        }
+    }
+}
+
 TEST_F(Informe, MediumVoltageReportMultipliesByItsOwnCountsAndHasNoNeutralBlock) {
     casos::Caso_BT();  // a low-voltage calculation in memory must not leak in
     casos::Caso_MT();
