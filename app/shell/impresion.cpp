@@ -432,13 +432,17 @@ bool Imprimir_Informe(DestinoInforme& objDestino, const Imagen& picLogo, const Q
     // 10. Datos de la seccion: the chosen section's row.
     const auto& s = datos.sngSeccion;
     Encabezado(d, QStringLiteral("Datos de la seccion"), 2, ok);
+    // The criterion that set it, worded as the result screen's caption and
+    // indented as the label lines (a value at column 86 would run past the
+    // page for the longer criteria).
+    if (ok && !datos.strResultadoSeccion.isEmpty())
+        ok = d.Print(QString(5, QLatin1Char(' ')) + QStringLiteral("Sección Obtenida por ") +
+                     datos.strResultadoSeccion);
     Linea(d, QStringLiteral("Sección:"), Mascara(s[0], "######0.00"), ok);
     Linea(d, QStringLiteral("CEI:"), Mascara(s[1], "######0.00"), ok);
     Linea(d, QStringLiteral("CA:"), Mascara(Producto(s[2], datos.intConductoresFase), "######0.00"), ok);
     Linea(d, QStringLiteral("CTR:"), Mascara(s[3], "######0.00000"), ok);
     Linea(d, QStringLiteral("CTA:"), Mascara(s[4], "######0.00"), ok);
-    if (!datos.strResultadoSeccion.isEmpty())
-        Linea(d, QStringLiteral("Sección Obtenida por:"), datos.strResultadoSeccion, ok);
     if (datos.sngCorreccionArmonicas != 1.0f)
         Linea(d, QStringLiteral("Factor por armónicas en el neutro (cable tetrapolar):"),
               Mascara(datos.sngCorreccionArmonicas, "0.00"), ok);

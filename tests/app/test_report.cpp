@@ -265,10 +265,9 @@ TEST_F(Informe, LowVoltageReportPrintsEveryLabelValueAndMaskInOrder) {
     EXPECT_DOUBLE_EQ(titulo->y, 8 * 20 * 1.2);
 }
 
-// The criterion that set the section follows the section's lines, as the
-// result screen names it after "Sección Obtenida por"; an engine that names
-// none prints no line.
-TEST_F(Informe, TheCriterionFollowsTheSectionLines) {
+// The criterion that set the section opens the section's block, worded as
+// the result screen's caption; an engine that names none prints no line.
+TEST_F(Informe, TheCriterionOpensTheSectionBlock) {
     for (const char* criterio :
          {"Intensidad", "Caída de Tensión", "CortoCircuito", "Reglamento AEA", "Intensidad en el neutro", ""}) {
         SCOPED_TRACE(criterio);
@@ -278,15 +277,15 @@ TEST_F(Informe, TheCriterionFollowsTheSectionLines) {
         Grabadora g;
         ASSERT_TRUE(Imprimir_Informe(g, Imagen(), "Titular", "", "", Logo_Tarvix(), "BT"));
         const QStringList t = g.Textos();
-        const int cta = static_cast<int>(t.indexOf(Linea_Esperada("CTA:", "0,00")));
-        ASSERT_GE(cta, 0);
-        const QString siguiente = Formatear_Titulo("Datos del neutro", 3, 80);
+        const int bloque = static_cast<int>(t.indexOf(Formatear_Titulo("Datos de la seccion", 3, 80)));
+        ASSERT_GE(bloque, 0);
+        const QString seccion = Linea_Esperada("Sección:", "2,50");
         if (*criterio == '\0') {
-            EXPECT_EQ(t.value(cta + 1), siguiente);
+            EXPECT_EQ(t.value(bloque + 1), seccion);
             EXPECT_FALSE(t.join('\n').contains(QStringLiteral("Obtenida por")));
         } else {
-            EXPECT_EQ(t.value(cta + 1), Linea_Esperada("Sección Obtenida por:", QString::fromUtf8(criterio)));
-            EXPECT_EQ(t.value(cta + 2), siguiente);
+            EXPECT_EQ(t.value(bloque + 1), QStringLiteral("     Sección Obtenida por ") + QString::fromUtf8(criterio));
+            EXPECT_EQ(t.value(bloque + 2), seccion);
         }
     }
 }

@@ -597,7 +597,8 @@ TEST_F(InformePdf, FourCoreCableDeratedForItsNeutralShowsTheFactor) {
     EXPECT_TRUE(Tiene(t, "CA:", "64,50"));
     EXPECT_TRUE(Tiene(t, "Factor por armónicas en el neutro (cable tetrapolar):", "0,86"));
     // The phase current set the section; its 10 mm2 core carries the neutral.
-    EXPECT_TRUE(Tiene(t, "Sección Obtenida por:", "Intensidad"));
+    EXPECT_TRUE(t.contains(QRegularExpression(QStringLiteral("^ *Sección Obtenida por Intensidad *$"),
+                                              QRegularExpression::MultilineOption)));
     EXPECT_FALSE(t.contains(QStringLiteral("Advertencia")));
 }
 
@@ -624,11 +625,19 @@ TEST_F(InformePdf, ASectionSetByTheNeutralCoreSaysSoOnPaper) {
     const QString t = Texto_Pdf(pdf);
     EXPECT_EQ(Paginas(t), 1);
     EXPECT_TRUE(Tiene(t, "Sección:", "95,00"));
-    EXPECT_TRUE(Tiene(t, "Sección Obtenida por:", "Intensidad en el neutro"));
+    // Under the section's heading, above its figures.
     const QString seguido = Seguido(t);
-    EXPECT_GT(seguido.indexOf(QStringLiteral("Sección Obtenida por")), seguido.indexOf(QStringLiteral("CTA:")));
-    EXPECT_LT(seguido.indexOf(QStringLiteral("Sección Obtenida por")),
-              seguido.indexOf(QStringLiteral("Datos del neutro")));
+    EXPECT_NE(seguido.indexOf(QStringLiteral("Datos de la seccion Sección Obtenida por Intensidad en el neutro "
+                                             "Sección:")),
+              -1)
+        << seguido.toStdString();
+    // Inside the printable width (A4 less 15 mm each side: 552.5 pt).
+    bool hallada = false;
+    for (const auto& [palabra, caja] : Palabras_Pdf(pdf)) {
+        EXPECT_LE(caja.right(), 595.0 - 15 / 25.4 * 72) << palabra.toStdString();
+        hallada = hallada || palabra == QStringLiteral("Obtenida");
+    }
+    EXPECT_TRUE(hallada);
     // The neutral block: its 50 mm2 core and the 96 A it carries.
     EXPECT_TRUE(Tiene(t, "Sección:", "50"));
     EXPECT_TRUE(Tiene(t, "CEI:", "96,00"));
