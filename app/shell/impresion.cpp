@@ -432,6 +432,12 @@ bool Imprimir_Informe(DestinoInforme& objDestino, const Imagen& picLogo, const Q
     // 10. Datos de la seccion: the chosen section's row.
     const auto& s = datos.sngSeccion;
     Encabezado(d, QStringLiteral("Datos de la seccion"), 2, ok);
+    // The criterion that set it, worded as the result screen's caption and
+    // indented as the label lines (a value at column 86 would run past the
+    // page for the longer criteria).
+    if (ok && !datos.strResultadoSeccion.isEmpty())
+        ok = d.Print(QString(5, QLatin1Char(' ')) + QStringLiteral("Sección Obtenida por ") +
+                     datos.strResultadoSeccion);
     Linea(d, QStringLiteral("Sección:"), Mascara(s[0], "######0.00"), ok);
     Linea(d, QStringLiteral("CEI:"), Mascara(s[1], "######0.00"), ok);
     Linea(d, QStringLiteral("CA:"), Mascara(Producto(s[2], datos.intConductoresFase), "######0.00"), ok);
@@ -566,6 +572,7 @@ DatosInforme Tomar_Datos_Informe(const QString& strTipo) {
             d.sngSeccion[item - 1] = motor->get_ItemCollectionSecciones(static_cast<std::int16_t>(i), item);
         break;
     }
+    d.strResultadoSeccion = QString::fromStdString(motor->get_ResultadoSeccion());
     d.sngCorreccionArmonicas = motor->get_CorreccionPorArmonicas();
     d.strAdvertenciaProteccion = QString::fromStdString(motor->get_AdvertenciaProteccion());
     d.bolSeccionNeutro = motor->get_SeccionNeutro();

@@ -112,6 +112,9 @@ struct DatosInforme {
     // under the result.
     float sngCorreccionArmonicas = 1;
     QString strAdvertenciaProteccion;
+    // The criterion that set the section, as the result screen names it
+    // after "Sección Obtenida por" (empty: no line).
+    QString strResultadoSeccion;
 };
 
 // Takes the snapshot of the level `strTipo` ("BT" exactly selects low

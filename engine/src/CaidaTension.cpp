@@ -20,15 +20,19 @@ bool esConstanteGeneral(std::int16_t tipo, bool arranque) {
 }
 
 // The drop constant K of a calculation and supply. `omitida` is set when the
-// drop is not checked at all for that combination.
+// drop is not checked at all for that combination. A current on two
+// conductors goes out and back: K = 2 for single-phase and direct current,
+// the overhead bundle included. The catalogue's resistances are already at
+// the conductor's operating temperature, so direct current on the tabulated
+// calculation takes no further rise either.
 float constanteCaida(std::int16_t tipo, std::int16_t alimentacion, bool arranque, bool& omitida) {
     omitida = false;
-    if (tipo == SEC_41) return 1.732f;
+    if (tipo == SEC_41) return alimentacion == CA2C || alimentacion == CC2C ? 2.0f : 1.732f;
     if (tipo == SEC_46) {
         switch (alimentacion) {
             case CA2C: return 1.0f;
             case CA3C: case CA4C: return 0.866f;
-            case CC2C: return 2.39f;
+            case CC2C: return 2.0f;
             default: return 0.0f;
         }
     }
@@ -260,9 +264,21 @@ float Cls_Calc::CalcularDU(float K, float senoFi, std::int16_t conductores) {
     std::string formula;
     std::string valores;
     float DU = 0;
+    // Direct current has neither reactance nor power factor: the drop is
+    // that of the conductors' resistance, whatever power factor was sent.
+    auto resistiva = [&](float resistencia) {
+        DU = rt::toSingle(rt::divide(kil * static_cast<double>(resistencia), base()));
+        formula = "R";
+        valores = "R = " + numberText(resistencia);
+    };
+    const bool continua = Alimentacion == CC2C;
     const bool alterna = Alimentacion == CA2C || Alimentacion == CA3C || Alimentacion == CA4C;
     switch (TipoCalculo) {
         case SEC_41:
+            if (continua) {
+                resistiva(RY);
+                break;
+            }
             DU = rt::toSingle(rt::divide((static_cast<double>(RY) * cosFi + static_cast<double>(X) * senoFi) * kil,
                                          base()));
             formula = "(RY * (FP / 100) + X * SEFI)";
@@ -270,6 +286,10 @@ float Cls_Calc::CalcularDU(float K, float senoFi, std::int16_t conductores) {
             break;
         case SEC_43: case SEC_44: case SEC_45: case SEC_47: case SEC_49: case SEC_410: case SEC_411: case SEC_412:
         case SEC_211: case SEC_212: case SEC_213: case SEC_214: case SEC_215: case SEC_216:
+            if (continua) {
+                resistiva(R);
+                break;
+            }
             DU = rt::toSingle(rt::divide((static_cast<double>(R) * cosFi + static_cast<double>(X) * senoFi) * kil,
                                          base()));
             formula = "(R * (FP / 100) + X * SEFI)";
@@ -277,15 +297,11 @@ float Cls_Calc::CalcularDU(float K, float senoFi, std::int16_t conductores) {
                       " SEFI = " + numberText(senoFi);
             break;
         case SEC_414:
-            DU = rt::toSingle(rt::divide(kil * static_cast<double>(R), base()));
-            formula = "R";
-            valores = "R = " + numberText(R);
+            resistiva(R);
             break;
         case SEC_42: case SEC_46:
-            if (Alimentacion == CC2C) {
-                DU = rt::toSingle(rt::divide(kil * static_cast<double>(R), base()));
-                formula = "R";
-                valores = "R = " + numberText(R);
+            if (continua) {
+                resistiva(R);
             } else {
                 // Alternating supplies: the catalogue's drop per ampere and km.
                 const float DUTSE = rt::readSingle(rs, "Caida_Tension");
@@ -315,8 +331,19 @@ float Cls_Calc::CalcularDUAC(float K, float senoFi, float corrienteArranque, std
     std::string formula;
     std::string valores;
     float DUAC = 0;
+    // A d.c. motor's starting current meets the resistance alone.
+    auto resistiva = [&](float resistencia) {
+        DUAC = rt::toSingle(rt::divide(kil * static_cast<double>(resistencia), base()));
+        formula = "R";
+        valores = "R = " + numberText(resistencia);
+    };
+    const bool continua = Alimentacion == CC2C;
     switch (TipoCalculo) {
         case SEC_41:
+            if (continua) {
+                resistiva(RY);
+                break;
+            }
             // The start keeps the power factor of the load.
             DUAC = rt::toSingle(
                 rt::divide((static_cast<double>(RY) * (FP / 100.0) + static_cast<double>(X) * senoFi) * kil, base()));
@@ -325,6 +352,10 @@ float Cls_Calc::CalcularDUAC(float K, float senoFi, float corrienteArranque, std
             break;
         case SEC_44: case SEC_45: case SEC_47: case SEC_49: case SEC_410: case SEC_411: case SEC_412:
         case SEC_211: case SEC_212: case SEC_213: case SEC_215: case SEC_216:
+            if (continua) {
+                resistiva(R);
+                break;
+            }
             // A starting motor draws its current at a power factor of about 0.3.
             DUAC = rt::toSingle(rt::divide(
                 kil * (static_cast<double>(R) * 0.30 + static_cast<double>(X) * 0.95), base()));
@@ -337,10 +368,8 @@ float Cls_Calc::CalcularDUAC(float K, float senoFi, float corrienteArranque, std
                 DUAC = rt::toSingle(rt::divide(static_cast<double>(DUTSE) * kil, base()));
                 formula = "DU";
                 valores = "DU = " + numberText(DUTSE);
-            } else if (Alimentacion == CC2C) {
-                DUAC = rt::toSingle(rt::divide(kil * static_cast<double>(R), base()));
-                formula = "R";
-                valores = "R = " + numberText(R);
+            } else if (continua) {
+                resistiva(R);
             }
             break;
         default:

@@ -88,6 +88,7 @@ void Cls_Calc::IniciarValoresTrabajo() {
     ATN = 0;
     CorreccionPorArmonicas = 1.0f;
     AdvertenciaProteccion.clear();
+    ObservacionNeutro.clear();
     sngSeccionMinima = 2.5f;
     bolTetrapolar = false;
     strTipoCable.clear();

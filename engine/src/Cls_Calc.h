@@ -248,6 +248,10 @@ private:
     // (empty when it is not, or when no protection was given).
     float CorreccionPorArmonicas = 1.0f;
     std::string AdvertenciaProteccion;
+    // When a four-core cable's neutral core raised the phase section: the
+    // sentence of the remarks that names the neutral current and the core
+    // that decided (empty otherwise).
+    std::string ObservacionNeutro;
 
     // ===================== trace =====================
     std::string strBloqueDebug;
@@ -279,6 +283,7 @@ private:
     float SECC = 0;
     float SENN = 0;               // neutral section, mm2
     std::int16_t IACCN = 0;       // corrected admissible current of one neutral conductor
+    float SENNTermica = 0;        // neutral section the neutral current asked for, mm2
     bool bolNeutroDimensionado = false;
 
     // ===================== host hooks =====================
@@ -400,6 +405,9 @@ private:
     // appended to the introduction `t`.
     void ComponerCriteriosYCondiciones(std::string& t) const;
     std::string ParrafoArmonicasNeutro() const;
+    // The remark of a phase section raised from `anterior` (neutral core
+    // `neutroAnterior`, 0 when the row has none) to SEN by the neutral.
+    std::string ParrafoNeutroDecide(float anterior, float neutroAnterior) const;
     // A number with two decimals and the host's decimal separator.
     std::string dosDecimales(double v) const;
 

@@ -212,6 +212,7 @@ bool Cls_Calc::CapacidadTermicaNeutro() {
         }
         return false;
     }
+    SENNTermica = SENN;
     if (DebugFile) strTextoDebug += strBloqueDebug + kCR;
     return true;
 }
@@ -290,6 +291,7 @@ bool Cls_Calc::RecalculoTetrapolar() {
         SubrayarTitulo(strBloqueDebug, 2);
     }
     const float seccionAnterior = SEN;
+    float neutroAnterior = 0;
 
     SqlQuery sql;
     sql << "SELECT IdSeccion AS Seccion_Id,"
@@ -314,6 +316,7 @@ bool Cls_Calc::RecalculoTetrapolar() {
                 cumple = seccionNeutro >= SENN;
             }
             const float seccion = rt::readSingle(rs, "Seccion_Id");
+            if (seccion == seccionAnterior) neutroAnterior = seccionNeutro;
             if (cumple) SEN = seccion;
             if (DebugFile) {
                 strBloqueDebug += "?? Compara " + (neutro.isNull() ? std::string() : numberText(seccionNeutro)) +
@@ -328,6 +331,12 @@ bool Cls_Calc::RecalculoTetrapolar() {
     }
 
     NeutroMayor = SEN != seccionAnterior;
+    if (NeutroMayor) {
+        // The neutral core set the section: the criterion says so.
+        ResultadoSeccion = "Intensidad en el neutro";
+        sngSeccionResultado = SEN;
+        ObservacionNeutro = ParrafoNeutroDecide(seccionAnterior, neutroAnterior);
+    }
     if (DebugFile) {
         strBloqueDebug += "Neutro Mayor --> SEN (" + numberText(SEN) + ") <> Seno Anterior (" +
                           numberText(seccionAnterior) + ") --> Neutro Mayor = " + TextoVerdaderoFalso(NeutroMayor) +

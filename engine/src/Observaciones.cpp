@@ -115,13 +115,38 @@ std::string Cls_Calc::dosDecimales(double v) const {
 }
 
 std::string Cls_Calc::ParrafoArmonicasNeutro() const {
-    const float porcentaje = static_cast<float>(std::nearbyint(static_cast<double>(ATN) * 10.0) / 10.0);
+    // The triplen content with its own decimals, at most two, but never
+    // rounded down onto the 15 % that the band excludes (15,01 stays 15,01).
+    const float centesimos = static_cast<float>(std::nearbyint(static_cast<double>(ATN) * 100.0) / 100.0);
+    const float porcentaje = centesimos > 15.0f ? centesimos : ATN;
     return "La corriente admisible del cable tetrapolar se ha multiplicado por " + numberText(FCNA) +
            " porque su neutro transporta las corrientes de tercera y novena armónica de las tres fases (" +
            numberText(porcentaje) +
            " % de la corriente de fase, entre el 15 % y el 45 %): es un cuarto conductor cargado que se calienta "
            "dentro del mismo cable, y las corrientes admisibles de las tablas corresponden a tres conductores "
            "cargados.";
+}
+
+std::string Cls_Calc::ParrafoNeutroDecide(float anterior, float neutroAnterior) const {
+    std::string t = "La sección se ha elevado de " + numberText(anterior) + " mm2 a " + numberText(SEN) +
+                    " mm2 por la intensidad en el neutro: ";
+    const std::string nucleo = "el conductor neutro" +
+                               (neutroAnterior > 0 ? " de " + numberText(neutroAnterior) + " mm2" : std::string()) +
+                               " de la sección de " + numberText(anterior) + " mm2";
+    if (SENN > SENNTermica) {
+        // The single-phase fault asked for more neutral than its current.
+        t += "la corriente de cortocircuito monofásico de " + numberText(ICCN) + " kA durante " + numberText(TPRO) +
+             " ms pide " + dosDecimales(SECC) + " mm2 de neutro, que " + nucleo +
+             " no alcanza; hace falta un conductor neutro de al menos " + numberText(SENN) + " mm2";
+    } else {
+        t += "el neutro transporta " + numberText(INAR) + " A";
+        if (NCSN > 1)
+            t += " (" + numberText(rt::toSingle(static_cast<double>(INAR) / static_cast<double>(NCSN))) +
+                 " A en cada uno de sus " + numberText(NCSN) + " conductores)";
+        t += ", que " + nucleo + " no admite; hace falta un conductor neutro de al menos " + numberText(SENN) +
+             " mm2 (admite " + numberText(IACCN) + " A)";
+    }
+    return t + ", y la sección de " + numberText(SEN) + " mm2 es la primera cuyo neutro lo alcanza.";
 }
 
 void Cls_Calc::ComponerCriteriosYCondiciones(std::string& t) const {
@@ -233,12 +258,14 @@ void Cls_Calc::ComponerObservaciones() {
     if (tieneObservaciones(TipoCalculo)) ComponerCriteriosYCondiciones(t);
 
     // Before them, in this order: the warning of a protection that does not
-    // protect the cable, and the derating of a four-core cable for its loaded
-    // neutral (it explains the admissible currents of the rows).
+    // protect the cable, the neutral core that raised the section, and the
+    // derating of a four-core cable for its loaded neutral (it explains the
+    // admissible currents of the rows).
     auto anteponer = [&t](const std::string& parrafo) {
         t = parrafo + (t.empty() ? std::string() : std::string(kCRCR) + t);
     };
     if (FCNA != 1.0f) anteponer(ParrafoArmonicasNeutro());
+    if (!ObservacionNeutro.empty()) anteponer(ObservacionNeutro);
     if (!AdvertenciaProteccion.empty()) anteponer(AdvertenciaProteccion);
     ObservacionesAdicionales = std::move(t);
 }

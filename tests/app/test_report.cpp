@@ -265,6 +265,31 @@ TEST_F(Informe, LowVoltageReportPrintsEveryLabelValueAndMaskInOrder) {
     EXPECT_DOUBLE_EQ(titulo->y, 8 * 20 * 1.2);
 }
 
+// The criterion that set the section opens the section's block, worded as
+// the result screen's caption; an engine that names none prints no line.
+TEST_F(Informe, TheCriterionOpensTheSectionBlock) {
+    for (const char* criterio :
+         {"Intensidad", "Caída de Tensión", "CortoCircuito", "Reglamento AEA", "Intensidad en el neutro", ""}) {
+        SCOPED_TRACE(criterio);
+        auto m = casos::Caso_BT();
+        m->resultado = criterio;
+        EXPECT_EQ(Tomar_Datos_Informe("BT").strResultadoSeccion, QString::fromUtf8(criterio));
+        Grabadora g;
+        ASSERT_TRUE(Imprimir_Informe(g, Imagen(), "Titular", "", "", Logo_Tarvix(), "BT"));
+        const QStringList t = g.Textos();
+        const int bloque = static_cast<int>(t.indexOf(Formatear_Titulo("Datos de la seccion", 3, 80)));
+        ASSERT_GE(bloque, 0);
+        const QString seccion = Linea_Esperada("Sección:", "2,50");
+        if (*criterio == '\0') {
+            EXPECT_EQ(t.value(bloque + 1), seccion);
+            EXPECT_FALSE(t.join('\n').contains(QStringLiteral("Obtenida por")));
+        } else {
+            EXPECT_EQ(t.value(bloque + 1), QStringLiteral("     Sección Obtenida por ") + QString::fromUtf8(criterio));
+            EXPECT_EQ(t.value(bloque + 2), seccion);
+        }
+    }
+}
+
 TEST_F(Informe, MediumVoltageReportMultipliesByItsOwnCountsAndHasNoNeutralBlock) {
     casos::Caso_BT();  // a low-voltage calculation in memory must not leak in
     casos::Caso_MT();

@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "Calculos.h"
@@ -22,6 +23,9 @@ public:
     std::vector<std::array<float, 5>> filas;
     std::array<float, 5> neutro{};
     float ideal = 0;
+    std::string resultado;  // the criterion that set the section
+
+    std::string get_ResultadoSeccion() const override { return resultado; }
 
     std::int16_t get_LengthCollection() const override { return static_cast<std::int16_t>(filas.size()); }
     float get_ItemCollectionSecciones(std::int16_t Indice, std::int32_t Valor) override {

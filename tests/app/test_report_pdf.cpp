@@ -599,5 +599,50 @@ TEST_F(InformePdf, FourCoreCableDeratedForItsNeutralShowsTheFactor) {
     EXPECT_TRUE(Tiene(t, "Sección:", "10,00"));
     EXPECT_TRUE(Tiene(t, "CA:", "64,50"));
     EXPECT_TRUE(Tiene(t, "Factor por armónicas en el neutro (cable tetrapolar):", "0,86"));
+    // The phase current set the section; its 10 mm2 core carries the neutral.
+    EXPECT_TRUE(t.contains(QRegularExpression(QStringLiteral("^ *Sección Obtenida por Intensidad *$"),
+                                              QRegularExpression::MultilineOption)));
     EXPECT_FALSE(t.contains(QStringLiteral("Advertencia")));
+}
+
+// A 55 kW motor at 400 V (102.63 A, 30 % third harmonic: 107.15 A in the
+// phases, 96 A in the neutral) on a four-core Cu XLPE cable on a perforated
+// tray with three other circuits (0.77) at 40 degrees (0.87), Annex E 0.86:
+// the phases take 50 mm2 (192 A x 0.576 = 110.61 A), but its 25 mm2 core
+// carries 73 A and the 35 mm2 core 91 A; the 50 mm2 core (111 A) comes with
+// 4 x 95 mm2. The report names the neutral as the criterion.
+TEST_F(InformePdf, ASectionSetByTheNeutralCoreSaysSoOnPaper) {
+    casos::Caso_BT();
+    Calculos::BT().strCableBT = "ORQ4C";
+    Calculos::BT().dblTensionRedBT = 400;
+    Calculos::objCalculoBT = Motor_Real([](_Cls_Calc& c) {
+        c.put_TipoCalculo(SEC_49), c.put_Cable("ORQ4C"), c.put_Alimentacion(CA4C), c.put_TipoInstalacion(II);
+        c.put_Utilizacion("E"), c.put_UA(400), c.put_FP(85), c.put_I(102.63f), c.put_I3AR(30);
+        c.put_IEAR(107.15f), c.put_TAMB(40), c.put_TipoAgrupamiento(AI_04), c.put_AgrCircuitos(4);
+        c.put_LCON(85), c.put_DUL(3), c.put_ICC(10), c.put_ICCN(10), c.put_TPRO(20);
+    });
+    ASSERT_TRUE(Calculos::objCalculoBT);
+    ASSERT_EQ(Calculos::objCalculoBT->get_DescripError(), "");
+    const QString pdf = Ruta("bt_neutro_decide.pdf");
+    Imprimir_Pdf(pdf, Tomar_Datos_Informe("BT"), "Titular", Imagen());
+    const QString t = Texto_Pdf(pdf);
+    EXPECT_EQ(Paginas(t), 1);
+    EXPECT_TRUE(Tiene(t, "Sección:", "95,00"));
+    // Under the section's heading, above its figures.
+    const QString seguido = Seguido(t);
+    EXPECT_NE(seguido.indexOf(QStringLiteral("Datos de la seccion Sección Obtenida por Intensidad en el neutro "
+                                             "Sección:")),
+              -1)
+        << seguido.toStdString();
+    // Inside the printable width (A4 less 15 mm each side: 552.5 pt).
+    bool hallada = false;
+    for (const auto& [palabra, caja] : Palabras_Pdf(pdf)) {
+        EXPECT_LE(caja.right(), 595.0 - 15 / 25.4 * 72) << palabra.toStdString();
+        hallada = hallada || palabra == QStringLiteral("Obtenida");
+    }
+    EXPECT_TRUE(hallada);
+    // The neutral block: its 50 mm2 core and the 96 A it carries.
+    EXPECT_TRUE(Tiene(t, "Sección:", "50"));
+    EXPECT_TRUE(Tiene(t, "CEI:", "96,00"));
+    EXPECT_TRUE(t.trimmed().endsWith("Informe realizado por"));
 }

@@ -140,6 +140,10 @@ TEST_F(CatalogoTest, FourCoreCableWithTriplenHarmonicsIsDeratedAsAnnexE) {
             c().CalcularSecciones();
             ASSERT_EQ(c().get_DescripError(), "");
             EXPECT_EQ(c().get_SeccionIdeal(), 10);
+            // The phase current sets the section; its own core carries the
+            // neutral current.
+            EXPECT_EQ(c().get_ResultadoSeccion(), "Intensidad");
+            EXPECT_FALSE(c().get_NeutroMayor());
             EXPECT_FLOAT_EQ(c().get_CorreccionPorArmonicas(), 0.86f);
             // Every capacity of the cable carries the factor: the rows
             // (75 x 0.86 = 64.5 A for 10 mm2, 100 x 0.86 = 86 A for 16 mm2)
@@ -160,6 +164,68 @@ TEST_F(CatalogoTest, FourCoreCableWithTriplenHarmonicsIsDeratedAsAnnexE) {
             EXPECT_NE(obs.find("tres conductores cargados.\r\r" + kIntroduccion), std::string::npos) << obs;
         }
     }
+}
+
+// A 55 kW motor at 400 V (cos 0.85, efficiency 91 %): I = 55000 /
+// (1.732 x 400 x 0.85 x 0.91) = 102.63 A; with 30 % third harmonic the
+// phases carry 102.63 x sqrt(1 + 0.3^2) = 107.15 A and the neutral
+// sqrt((0.25 x 102.63)^2 + (0.9 x 102.63)^2) = 95.87 -> 96 A. Cu XLPE
+// four-core on a perforated tray (method E: 25 mm2 127 A, 35 mm2 158 A,
+// 50 mm2 192 A, 70 mm2 246 A) with three other circuits (0.77), at 40
+// degrees (0.87), Annex E 0.86: 0.576114 in all.
+//   phases: 35 mm2 91.03 A < 107.15, 50 mm2 110.61 A: 50 mm2 (70 mm2 141.72 A);
+//   its 25 mm2 core carries 127 x 0.576 = 73 A, the 35 mm2 core 91 A, the
+//   50 mm2 core 111 A >= 96 A: the neutral is 50 mm2, first found in 4 x 95.
+// The drops stay low over 85 m: 50 mm2 (R 0.4935, X 0.0751)
+// (0.4935 x 0.85 + 0.0751 x 0.5268) x 1.732 x 102.63 x 85 / 4000 = 1.73 %,
+// the start of 6 x 102.63 A 4.97 %. Faults of 10 kA in 20 ms: 9.9 mm2.
+TEST_F(CatalogoTest, TheNeutralCoreThatRaisesTheSectionIsNamed) {
+    nuevoMotor();
+    Cls_Calc& o = c();
+    o.put_TipoCalculo(SEC_49);
+    o.put_Cable("ORQ4C");
+    o.put_Alimentacion(CA4C);
+    o.put_TipoInstalacion(II);
+    o.put_Utilizacion("E");
+    o.put_UA(400);
+    o.put_FP(85);
+    o.put_I(102.63f);
+    o.put_I3AR(30);
+    o.put_IEAR(107.15f);
+    o.put_TAMB(40);
+    o.put_TipoAgrupamiento(AI_04);  // single layer on perforated trays
+    o.put_AgrCircuitos(4);
+    o.put_LCON(85);
+    o.put_DUL(3);
+    o.put_MotorElectrico(SI);
+    o.put_VIAR(6);
+    o.put_DUAR(15);
+    o.put_ICC(10);
+    o.put_ICCN(10);
+    o.put_TPRO(20);
+    o.CalcularSecciones();
+    ASSERT_EQ(o.get_DescripError(), "");
+    EXPECT_EQ(o.get_SeccionIdeal(), 95);
+    EXPECT_TRUE(o.get_NeutroMayor());
+    EXPECT_EQ(o.get_ResultadoSeccion(), "Intensidad en el neutro");
+    // The 50 and 70 mm2 rows carry the phase current.
+    ASSERT_EQ(o.get_LengthCollection(), 5);  // 50, 70, 95, 120, 150
+    EXPECT_EQ(o.get_ItemCollectionSecciones(1, IT_SECCION_CE), 50);
+    EXPECT_NEAR(o.get_ItemCollectionSecciones(1, IT_CORRIENTE_ADMISIBLE), 110.61f, 0.01f);
+    EXPECT_NEAR(o.get_ItemCollectionSecciones(2, IT_CORRIENTE_ADMISIBLE), 141.72f, 0.01f);
+    EXPECT_EQ(o.get_ItemCollectionNeutro(IT_SECCION_CE), 50);
+    EXPECT_EQ(o.get_ItemCollectionNeutro(IT_CORRIENTE_EFICAZ_INSTALACION), 96);
+    EXPECT_EQ(o.get_ItemCollectionNeutro(IT_CORRIENTE_ADMISIBLE), 111);
+    EXPECT_EQ(o.get_ObservacionesAdicionales().rfind(
+                  "La sección se ha elevado de 50 mm2 a 95 mm2 por la intensidad en el neutro: el neutro transporta "
+                  "96 A, que el conductor neutro de 25 mm2 de la sección de 50 mm2 no admite; hace falta un conductor "
+                  "neutro de al menos 50 mm2 (admite 111 A), y la sección de 95 mm2 es la primera cuyo neutro lo "
+                  "alcanza.\r\rLa corriente admisible del cable tetrapolar se ha multiplicado por 0,86 porque su "
+                  "neutro transporta las corrientes de tercera y novena armónica de las tres fases (30 % de la "
+                  "corriente de fase",
+                  0),
+              0u)
+        << o.get_ObservacionesAdicionales();
 }
 
 // 50 A with 50 % third harmonic: above 45 % Annex E sizes on the neutral

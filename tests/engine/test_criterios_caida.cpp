@@ -2,6 +2,7 @@
 // calculation number and supply, the parallel-conductor reactance, the walks,
 // their traces and failures.
 #include <functional>
+#include <vector>
 
 #include "test_criterios_fixture.h"
 
@@ -27,14 +28,18 @@ TEST_F(CriteriosTest, DropOfOneRowByCalculationNumberAndSupply) {
         {"4.4 trifásica", SEC_44, IE, CA3C, nada, 6, 1.732f, 2.522713f},
         // the same with 2 x 20 x 100 / 3800
         {"4.4 bifilar", SEC_44, IE, CA2C, nada, 6, 2.0f, 2.913064f},
-        // direct current takes the impedance formula too for 4.4
-        {"4.4 continua", SEC_44, IE, CC2C, nada, 6, 2.0f, 2.913064f},
+        // direct current: the resistance out and back, 3.2 x 2 x 20 x 100 / 3800,
+        // whatever the power factor sent (0, 85 or 100)
+        {"4.4 continua", SEC_44, IE, CC2C, nada, 6, 2.0f, 3.368421f},
+        {"4.4 continua con FP 0", SEC_44, IE, CC2C, [](Cls_Calc& c) { c.put_FP(0); }, 6, 2.0f, 3.368421f},
+        {"4.4 continua con FP 100", SEC_44, IE, CC2C, [](Cls_Calc& c) { c.put_FP(100); }, 6, 2.0f, 3.368421f},
         // tabulated drop: 6 x 0.866 x 20 x 100 / 3800
         {"4.6 trifásica tabulada", SEC_46, II, CA3C, nada, 6, 0.866f, 2.734737f},
         // 6 x 1 x 20 x 100 / 3800
         {"4.6 bifilar tabulada", SEC_46, II, CA2C, nada, 6, 1.0f, 3.157895f},
-        // direct current: R only, 3.2 x 2.39 x 20 x 100 / 3800
-        {"4.6 continua", SEC_46, II, CC2C, nada, 6, 2.39f, 4.025263f},
+        // direct current: R only, 3.2 x 2 x 20 x 100 / 3800 (the tabulated
+        // resistance is already at the conductor's operating temperature)
+        {"4.6 continua", SEC_46, II, CC2C, nada, 6, 2.0f, 3.368421f},
         // 3.2 x 2 x 20 x 100 / 3800
         {"4.2 continua", SEC_42, IA, CC2C, nada, 6, 2.0f, 3.368421f},
         {"4.2 alterna tabulada", SEC_42, IA, CA2C, nada, 6, 2.0f, 6.315790f},
@@ -43,6 +48,12 @@ TEST_F(CriteriosTest, DropOfOneRowByCalculationNumberAndSupply) {
         {"4.1 a plena carga", SEC_41, IA, CA3C, [](Cls_Calc& c) { c.put_IEAR(50); }, 6, 1.732f, 2.780994f},
         // half load: TY = 90 - 40 x 0.75 = 60, RY = R
         {"4.1 a media carga", SEC_41, IA, CA3C, [](Cls_Calc& c) { c.put_IEAR(25); }, 6, 1.732f, 2.522713f},
+        // single-phase on the bundle: out and back, (3.5333 x 0.85 + 0.09 x 0.5268) x 2 x 20 x 100 / 3800
+        {"4.1 bifilar", SEC_41, IA, CA2C, [](Cls_Calc& c) { c.put_IEAR(50); }, 6, 2.0f, 3.211309f},
+        // direct current on the bundle: RY alone, 3.5333 x 2 x 20 x 100 / 3800
+        {"4.1 continua", SEC_41, IA, CC2C, [](Cls_Calc& c) { c.put_IEAR(50); }, 6, 2.0f, 3.719298f},
+        {"4.1 continua con FP 0", SEC_41, IA, CC2C, [](Cls_Calc& c) { c.put_IEAR(50), c.put_FP(0); }, 6, 2.0f,
+         3.719298f},
         // two conductors on 25 mm2: R / 2 = 0.4 and the reactance of 50 mm2
         {"4.4 dos conductores", SEC_44, IE, CA3C, [](Cls_Calc& c) { c.put_NCSL(2); }, 25, 1.732f, 0.3469126f},
         // a constant of 0 (a skipped check) gives no drop
@@ -75,8 +86,12 @@ TEST_F(CriteriosTest, StartDropOfOneRowByCalculationNumberAndSupply) {
         {"21.3 trifásica", SEC_213, IA, CA3C, 4, 1.732f, 4.348915f},
         // 6 x 0.866 x 60 x 100 / 3800
         {"4.6 tabulada", SEC_46, II, CA3C, 6, 0.866f, 8.204210f},
-        // 3.2 x 2.39 x 60 x 100 / 3800
-        {"4.6 continua", SEC_46, II, CC2C, 6, 2.39f, 12.07579f},
+        // direct current has no start power factor: R alone,
+        // 3.2 x 2 x 60 x 100 / 3800
+        {"4.6 continua", SEC_46, II, CC2C, 6, 2.0f, 10.10526f},
+        {"4.4 continua", SEC_44, IE, CC2C, 6, 2.0f, 10.10526f},
+        // the bundle's RY (IEAR 20 A of 50 A: 3.16) x 2 x 60 x 100 / 3800
+        {"4.1 continua", SEC_41, IA, CC2C, 6, 2.0f, 9.978947f},
         // IEAR 20 A of 50 A: TY = 90 - 40 x 0.84 = 56.4, RY = 3.2 x 284.4 / 288 = 3.16;
         // (3.16 x 0.85 + 0.09 x 0.5268) x 1.732 x 60 x 100 / 3800
         {"4.1 con el factor de potencia de servicio", SEC_41, IA, CA3C, 6, 1.732f, 7.475158f},
@@ -89,6 +104,93 @@ TEST_F(CriteriosTest, StartDropOfOneRowByCalculationNumberAndSupply) {
         c.put_I(10);
         ASSERT_TRUE(Crit::preparar(c)) << k.nombre;
         EXPECT_NEAR(Crit::du(c, k.seccion, k.K, true), k.duac, 4e-6) << k.nombre;
+    }
+}
+
+// The constant each walk takes, by calculation number and supply, and the
+// drop it gives on the 6 mm2 row (R 3.2, X 0.09, tabulated 6, 50 A) for
+// 20 A and a start of 6 x 20 = 120 A over 100 m at 380 V:
+//   three-phase, general: (3.2 x 0.85 + 0.09 x 0.5268) x 1.732 x 20 x 100 / 3800 = 2.522713;
+//     start: 1.732 x 120 x 100 x (3.2 x 0.30 + 0.09 x 0.95) / 3800 = 5.718335
+//   4.1 (IEAR 20 A of 50 A: TY 56.4, RY 3.16): (3.16 x 0.85 + 0.09 x 0.5268) x 1.732 x 2000 / 3800
+//     = 2.491719; start with 120 A: 14.95032
+//   4.2 tabulated: 6 x 1.732 x 2000 / 3800 = 5.469474, start 32.81684
+//   4.6 tabulated: 6 x 0.866 x 2000 / 3800 = 2.734737, start 16.40842
+//   direct current, out and back through R: 2 x 20 x 100 x 3.2 / 3800 = 3.368421, start
+//     2 x 120 x 100 x 3.2 / 3800 = 20.21053; 4.1 with RY 3.16: 3.326316 and 19.95790
+//   single-phase 4.1: (3.16 x 0.85 + 0.09 x 0.5268) x 2 x 2000 / 3800 = 2.877274, start 17.26365
+// A skipped check keeps the constant 0 (and a row drop of 0).
+TEST_F(CriteriosTest, ConstantAndDropOfEveryCalculationNumber) {
+    struct Caso {
+        std::int32_t tipo;
+        std::int32_t alimentacion;
+        float K, du, Karranque, duac;
+    };
+    constexpr float kGeneral = 2.522713f, kArranque = 5.718335f, kContinua = 3.368421f,
+                    kContinuaArranque = 20.21053f;
+    const Caso casos[] = {
+        // Three-phase: as before.
+        {SEC_41, CA3C, 1.732f, 2.491719f, 1.732f, 14.95032f},
+        {SEC_42, CA3C, 1.732f, 5.469474f, 1.732f, 32.81684f},
+        {SEC_43, CA3C, 1.732f, kGeneral, 0, 0},
+        {SEC_44, CA3C, 1.732f, kGeneral, 1.732f, kArranque},
+        {SEC_45, CA3C, 1.732f, kGeneral, 1.732f, kArranque},
+        {SEC_46, CA3C, 0.866f, 2.734737f, 0.866f, 16.40842f},
+        {SEC_47, CA3C, 1.732f, kGeneral, 1.732f, kArranque},
+        {SEC_49, CA3C, 1.732f, kGeneral, 1.732f, kArranque},
+        {SEC_410, CA3C, 1.732f, kGeneral, 1.732f, kArranque},
+        {SEC_411, CA3C, 1.732f, kGeneral, 1.732f, kArranque},
+        {SEC_412, CA3C, 1.732f, kGeneral, 1.732f, kArranque},
+        {SEC_414, CA3C, 0, 0, 0, 0},
+        {SEC_211, CA3C, 1.732f, kGeneral, 1.732f, kArranque},
+        {SEC_212, CA3C, 1.732f, kGeneral, 1.732f, kArranque},
+        {SEC_213, CA3C, 1.732f, kGeneral, 1.732f, kArranque},
+        {SEC_214, CA3C, 0, 0, 0, 0},
+        {SEC_215, CA3C, 1.732f, kGeneral, 1.732f, kArranque},
+        {SEC_216, CA3C, 1.732f, kGeneral, 1.732f, kArranque},
+        // Direct current: K = 2 and the resistance alone, steady and start.
+        {SEC_41, CC2C, 2.0f, 3.326316f, 2.0f, 19.95790f},
+        {SEC_42, CC2C, 2.0f, kContinua, 2.0f, kContinuaArranque},
+        {SEC_43, CC2C, 2.0f, kContinua, 0, 0},
+        {SEC_44, CC2C, 2.0f, kContinua, 2.0f, kContinuaArranque},
+        {SEC_45, CC2C, 2.0f, kContinua, 2.0f, kContinuaArranque},
+        {SEC_46, CC2C, 2.0f, kContinua, 2.0f, kContinuaArranque},
+        {SEC_47, CC2C, 2.0f, kContinua, 2.0f, kContinuaArranque},
+        {SEC_49, CC2C, 2.0f, kContinua, 2.0f, kContinuaArranque},
+        {SEC_410, CC2C, 2.0f, kContinua, 2.0f, kContinuaArranque},
+        {SEC_411, CC2C, 2.0f, kContinua, 2.0f, kContinuaArranque},
+        {SEC_412, CC2C, 2.0f, kContinua, 2.0f, kContinuaArranque},
+        {SEC_414, CC2C, 2.0f, kContinua, 0, 0},
+        {SEC_211, CC2C, 2.0f, kContinua, 2.0f, kContinuaArranque},
+        {SEC_212, CC2C, 2.0f, kContinua, 2.0f, kContinuaArranque},
+        {SEC_213, CC2C, 0, 0, 0, 0},
+        {SEC_214, CC2C, 0, 0, 0, 0},
+        {SEC_215, CC2C, 2.0f, kContinua, 2.0f, kContinuaArranque},
+        {SEC_216, CC2C, 2.0f, kContinua, 2.0f, kContinuaArranque},
+        // Single-phase on the bundle: out and back.
+        {SEC_41, CA2C, 2.0f, 2.877274f, 2.0f, 17.26365f},
+    };
+    for (const Caso& k : casos) {
+        // Direct current ignores whatever power factor the screen sent.
+        const std::vector<double> factores =
+            k.alimentacion == CC2C ? std::vector<double>{0, 85, 100} : std::vector<double>{85};
+        for (double fp : factores) {
+            SCOPED_TRACE(std::to_string(k.tipo) + " / " + std::to_string(k.alimentacion) + " / FP " +
+                         std::to_string(fp));
+            circuito(k.tipo, "CU3", IE, k.alimentacion);
+            Cls_Calc& c = *calc_;
+            c.put_FP(fp);
+            c.put_MotorElectrico(SI), c.put_VIAR(6), c.put_DUAR(100);
+            ASSERT_TRUE(Crit::preparar(c));
+            Crit::setSEN(c, 2.5f);
+            ASSERT_TRUE(Crit::caida(c));
+            ASSERT_TRUE(Crit::arranque(c));
+            EXPECT_FLOAT_EQ(Crit::constanteDU(c), k.K);
+            EXPECT_FLOAT_EQ(Crit::constanteDUAC(c), k.Karranque);
+            EXPECT_NEAR(Crit::du(c, 6, Crit::constanteDU(c)), k.du, 1e-5f * k.du + 1e-7f);
+            EXPECT_NEAR(Crit::du(c, 6, Crit::constanteDUAC(c), true), k.duac, 1e-5f * k.duac + 1e-7f);
+            EXPECT_TRUE(mensajes.empty());
+        }
     }
 }
 
@@ -255,6 +357,38 @@ TEST_F(CriteriosTest, TheConductorTemperatureLinesOfCalculation41) {
     const std::string& bloque = Crit::bloque(c);
     ASSERT_GE(bloque.size(), lineas.size());
     EXPECT_EQ(bloque.substr(bloque.size() - lineas.size()), lineas);
+}
+
+// Direct current writes the resistance alone: the general row's R, and the
+// bundle's RY under the name R (IEAR 20 A of 50 A: RY 3.16) for the start of
+// 6 x 10 A.
+TEST_F(CriteriosTest, TheDirectCurrentTraceWritesTheResistanceAlone) {
+    struct Caso {
+        std::int32_t tipo;
+        bool arranque;
+        float K;
+        std::string linea;
+    };
+    const Caso casos[] = {
+        // 2 x 10 x 100 x 3.2 / 3800
+        {SEC_44, false, 2.0f,
+         "DU = 2 * I * LCON * R / (10 * UA) --> I = 10 LCON = 100 R = 3,2 UA = 380 DU = 1,684211\r"},
+        // 2 x 60 x 100 x 3.16 / 3800 = 9.9789474, with RY held in single
+        // precision (3.1600001): 9.9789477, written 9,978948
+        {SEC_41, true, 2.0f,
+         "DUAC = 2 * IARR * LCON * R / (10 * UA) --> IARR = 60 LCON = 100 R = 3,16 UA = 380 DUAC = 9,978948\r"},
+    };
+    for (const Caso& k : casos) {
+        circuito(k.tipo, "CU3", IA, CC2C);
+        Cls_Calc& c = *calc_;
+        c.put_DebugFile(SI);
+        c.put_I(10), c.put_VIAR(6);
+        ASSERT_TRUE(Crit::preparar(c));
+        Crit::du(c, 6, k.K, k.arranque);
+        const std::string& bloque = Crit::bloque(c);
+        ASSERT_GE(bloque.size(), k.linea.size());
+        EXPECT_EQ(bloque.substr(bloque.size() - k.linea.size()), k.linea);
+    }
 }
 
 TEST_F(CriteriosTest, DropFailures) {

@@ -500,6 +500,9 @@ TEST_F(NeutroTest, FourCoreRecheckRaisesThePhaseSection) {
         EXPECT_TRUE(NF::RecalculoTetrapolar(c()));
         EXPECT_EQ(NF::SEN(c()), k.senFinal);
         EXPECT_EQ(c().get_NeutroMayor(), k.neutroMayor);
+        // A raised section names the neutral; otherwise the phase stages'
+        // criterion stands (none here).
+        EXPECT_EQ(c().get_ResultadoSeccion(), k.neutroMayor ? "Intensidad en el neutro" : "");
         EXPECT_EQ(c().get_CodError(), 0);
     }
 }

@@ -1,5 +1,7 @@
 // Whole section calculations on the fixture's catalogue: the phase criteria
 // choose the section, then the neutral, the result rows and the remarks.
+#include <functional>
+
 #include "TextUtil.h"
 #include "test_neutro_fixture.h"
 
@@ -13,15 +15,23 @@ const std::string kCompleto44 =
 
 }  // namespace
 
-// The four-core cable's neutral carries sqrt(20^2 + 10^2) = 22.4 % of the
+// The four-core cable's neutral carries sqrt(20^2 + 10^2) = 22.36 % of the
 // phase current in triplen harmonics: IEC 60364-5-52 Annex E derates the
 // cable by 0.86 (Table E.52.1, 15-33 %, the phase current governing), since
 // the ratings count three loaded conductors and the neutral is a fourth.
 const std::string kArmonicas224 =
     "La corriente admisible del cable tetrapolar se ha multiplicado por 0,86 porque su neutro transporta las "
-    "corrientes de tercera y novena armónica de las tres fases (22,4 % de la corriente de fase, entre el 15 % y el "
-    "45 %): es un cuarto conductor cargado que se calienta dentro del mismo cable, y las corrientes admisibles de "
-    "las tablas corresponden a tres conductores cargados.";
+    "corrientes de tercera y novena armónica de las tres fases (22,36 % de la corriente de fase, entre el 15 % y "
+    "el 45 %): es un cuarto conductor cargado que se calienta dentro del mismo cable, y las corrientes admisibles "
+    "de las tablas corresponden a tres conductores cargados.";
+
+// The phases of that circuit take 35 mm2, whose 16 mm2 core carries
+// 70 x 0.86 = 60 A < 72 A; the 25 mm2 core carries 92 x 0.86 = 79 A, and
+// 4 x 50 is the first cable with a 25 mm2 core.
+const std::string kNeutro35a50 =
+    "La sección se ha elevado de 35 mm2 a 50 mm2 por la intensidad en el neutro: el neutro transporta 72 A, que el "
+    "conductor neutro de 16 mm2 de la sección de 35 mm2 no admite; hace falta un conductor neutro de al menos "
+    "25 mm2 (admite 79 A), y la sección de 50 mm2 es la primera cuyo neutro lo alcanza.";
 
 class CalculoNeutroTest : public NeutroTest {
 protected:
@@ -62,13 +72,13 @@ TEST_F(CalculoNeutroTest, FourCoreCableRaisedByItsNeutral) {
     // and the cable 4 x 50 mm2, whose core is 25 mm2.
     EXPECT_EQ(c().get_SeccionIdeal(), 50);
     EXPECT_TRUE(c().get_NeutroMayor());
-    EXPECT_EQ(c().get_ResultadoSeccion(), "Intensidad");
+    EXPECT_EQ(c().get_ResultadoSeccion(), "Intensidad en el neutro");
     EXPECT_FLOAT_EQ(c().get_CortoCircuito(), 25);
     EXPECT_FLOAT_EQ(c().get_CortoCircuitoNeutro(), 25);
     EXPECT_FLOAT_EQ(c().get_CorreccionPorArmonicas(), 0.86f);
     EXPECT_TRUE(c().get_ProteccionAguasArriba());  // 100 A < 111.8 A
     EXPECT_EQ(c().get_AdvertenciaProteccion(), "");
-    EXPECT_EQ(c().get_ObservacionesAdicionales(), kArmonicas224 + "\r\r" + kCompleto44);
+    EXPECT_EQ(c().get_ObservacionesAdicionales(), kNeutro35a50 + "\r\r" + kArmonicas224 + "\r\r" + kCompleto44);
 
     // Neutral row: 25 mm2, 72 A, 79 A (the 4 x 25 row's current x 0.86).
     EXPECT_TRUE(c().get_SeccionNeutro());
@@ -113,8 +123,9 @@ TEST_F(CalculoNeutroTest, SimplifiedCalculationAlsoRaisesAFourCoreCableByItsNeut
     EXPECT_EQ(c().get_ItemCollectionNeutro(1), 25);
     EXPECT_EQ(c().get_ItemCollectionNeutro(2), 72);
     EXPECT_EQ(c().get_ItemCollectionNeutro(3), 79);
+    EXPECT_EQ(c().get_ResultadoSeccion(), "Intensidad en el neutro");
     EXPECT_EQ(c().get_ObservacionesAdicionales(),
-              kArmonicas224 +
+              kNeutro35a50 + "\r\r" + kArmonicas224 +
                   "\r\rPara la determinación de las secciones admisibles el programa ha tenido en cuenta  y las "
                   "secciones mínimas impuestas por reglamentos según categoría de la línea.\r\r");
 }
@@ -153,11 +164,100 @@ TEST_F(CalculoNeutroTest, ThirdHarmonicNeutralRaisesAFourCoreCableInBothModes) {
         EXPECT_TRUE(o.get_Resultado());
         EXPECT_EQ(o.get_SeccionIdeal(), 16);
         EXPECT_TRUE(o.get_NeutroMayor());
-        EXPECT_EQ(o.get_ResultadoSeccion(), "Intensidad");
+        EXPECT_EQ(o.get_ResultadoSeccion(), "Intensidad en el neutro");
+        EXPECT_EQ(o.get_ObservacionesAdicionales().rfind(
+                      "La sección se ha elevado de 10 mm2 a 16 mm2 por la intensidad en el neutro: el neutro "
+                      "transporta 59 A, que el conductor neutro de 10 mm2 de la sección de 10 mm2 no admite; hace "
+                      "falta un conductor neutro de al menos 16 mm2 (admite 70 A), y la sección de 16 mm2 es la "
+                      "primera cuyo neutro lo alcanza.\r\rPara la determinación",
+                      0),
+                  0u)
+            << o.get_ObservacionesAdicionales();
         EXPECT_TRUE(o.get_SeccionNeutro());
         EXPECT_EQ(o.get_ItemCollectionNeutro(1), 16);
         EXPECT_EQ(o.get_ItemCollectionNeutro(2), 59);
         EXPECT_EQ(o.get_ItemCollectionNeutro(3), 70);
+    }
+}
+
+// The remark names the neutral current that decided. A single-phase fault of
+// 8 kA cleared in 250 ms asks for 1000 x 8 x sqrt(0.25) / 115 = 34.78 mm2 of
+// neutral, more than the 25 mm2 the 72 A ask for: the 35 mm2 core, first
+// found in 4 x 70. Two neutral conductors share 200 A with 20 % and 10 %
+// (INAR sqrt(50^2 + 120^2 + 60^2) = 143.2 -> 143, 71.5 A each): the 16 mm2
+// core carries 60 A, the 25 mm2 core 79 A; the phases, two conductors of
+// 80 A, take 35 mm2 (95 A), and 4 x 50 is the first with a 25 mm2 core.
+// Without triplen harmonics the neutral sets nothing and the criterion stays.
+TEST_F(CalculoNeutroTest, TheRemarkNamesTheNeutralCurrentThatDecided) {
+    struct Caso {
+        const char* nombre;
+        std::function<void(Cls_Calc&)> datos;
+        float seccion;
+        std::string criterio, parrafo;
+    };
+    const Caso casos[] = {
+        {"cortocircuito del neutro", [](Cls_Calc& o) { o.put_ICCN(8); }, 70, "Intensidad en el neutro",
+         "La sección se ha elevado de 35 mm2 a 70 mm2 por la intensidad en el neutro: la corriente de cortocircuito "
+         "monofásico de 8 kA durante 250 ms pide 34,78 mm2 de neutro, que el conductor neutro de 16 mm2 de la "
+         "sección de 35 mm2 no alcanza; hace falta un conductor neutro de al menos 35 mm2, y la sección de 70 mm2 es "
+         "la primera cuyo neutro lo alcanza."},
+        {"dos conductores de neutro",
+         [](Cls_Calc& o) { o.put_I(200), o.put_IEAR(160), o.put_NCSL(2), o.put_NCSN(2); }, 50,
+         "Intensidad en el neutro",
+         "La sección se ha elevado de 35 mm2 a 50 mm2 por la intensidad en el neutro: el neutro transporta 143 A "
+         "(71,5 A en cada uno de sus 2 conductores), que el conductor neutro de 16 mm2 de la sección de 35 mm2 no "
+         "admite; hace falta un conductor neutro de al menos 25 mm2 (admite 79 A), y la sección de 50 mm2 es la "
+         "primera cuyo neutro lo alcanza."},
+        // 80 A on 25 mm2 (92 A); the 25 A neutral and a fault of 1 kA
+        // (4.35 mm2) fit its 16 mm2 core.
+        {"sin armónicas", [](Cls_Calc& o) { o.put_I3AR(0), o.put_I9AR(0), o.put_ICCN(1); }, 25, "Intensidad", ""},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        nuevoMotor();
+        tetrapolarConArmonicos();
+        k.datos(c());
+        c().CalcularSecciones();
+        ASSERT_EQ(c().get_DescripError(), "");
+        EXPECT_EQ(c().get_SeccionIdeal(), k.seccion);
+        EXPECT_EQ(c().get_ResultadoSeccion(), k.criterio);
+        const std::string obs = c().get_ObservacionesAdicionales();
+        if (k.parrafo.empty()) {
+            EXPECT_EQ(obs.find("intensidad en el neutro"), std::string::npos) << obs;
+        } else {
+            EXPECT_EQ(obs.rfind(k.parrafo + "\r\r", 0), 0u) << obs;
+        }
+    }
+}
+
+// The triplen content is written with its own decimals, at most two, and
+// never rounded down onto the 15 % the band leaves out.
+TEST_F(CalculoNeutroTest, TheDeratingRemarkWritesTheTriplenContentWithItsDecimals) {
+    struct Caso {
+        float i3, i9;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {15.01f, 0, "(15,01 % de la corriente de fase"},
+        {15.004f, 0, "(15,004 % de la corriente de fase"},  // 15,00 would read as outside the band
+        {20, 10, "(22,36 % de la corriente de fase"},        // sqrt(400 + 100) = 22.3607
+        {30, 0, "(30 % de la corriente de fase"},
+        {44.996f, 0, "(45 % de la corriente de fase"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.texto);
+        nuevoMotor();
+        tetrapolarConArmonicos();
+        // 50 A: at most sqrt(12.5^2 + 67.5^2) = 69 A in the neutral.
+        c().put_I(50);
+        c().put_IEAR(40);
+        c().put_I3AR(k.i3);
+        c().put_I9AR(k.i9);
+        c().CalcularSecciones();
+        ASSERT_EQ(c().get_DescripError(), "");
+        ASSERT_FLOAT_EQ(c().get_CorreccionPorArmonicas(), 0.86f);
+        EXPECT_NE(c().get_ObservacionesAdicionales().find(k.texto), std::string::npos)
+            << c().get_ObservacionesAdicionales();
     }
 }
 

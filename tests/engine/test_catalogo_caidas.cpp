@@ -1,0 +1,148 @@
+// Voltage drops of circuits on two conductors over the shipped catalogue,
+// worked by hand from the catalogue's rows: a direct current goes out and
+// back through the conductors' resistance (no reactance, no power factor),
+// and a single-phase current on the overhead bundle goes out and back too.
+#include <string>
+
+#include "EngineFixture.h"
+
+namespace {
+
+class CaidasCatalogoTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(usarCatalogoEnviado());
+    }
+    Cls_Calc& c() { return *calc_; }
+
+    // A circuit at 30 degrees (every factor 1) whose faults of 1 kA cleared
+    // in 10 ms ask for less than 1 mm2: only the current and the drop size it.
+    void circuito(std::int32_t tipo, const char* cable, std::int32_t alimentacion, std::int32_t instalacion,
+                  const char* utilizacion, std::int32_t UA, float I, float LCON, float DUL) {
+        nuevoMotor();
+        Cls_Calc& o = c();
+        o.put_TipoCalculo(tipo);
+        o.put_Cable(cable);
+        o.put_Alimentacion(alimentacion);
+        o.put_TipoInstalacion(instalacion);
+        o.put_Utilizacion(utilizacion);
+        o.put_UA(UA);
+        o.put_FP(85);
+        o.put_I(I);
+        o.put_IEAR(I);
+        o.put_TAMB(30);
+        o.put_LCON(LCON);
+        o.put_DUL(DUL);
+        o.put_ICC(1);
+        o.put_ICCN(1);
+        o.put_TPRO(10);
+    }
+
+    // The steady (or start) drop of the result row of `seccion` (-1 when
+    // there is none).
+    float caidaDe(float seccion, std::int32_t item = IT_CAIDA_TENSION_REGIMEN) {
+        for (std::int16_t r = 1; r <= c().get_LengthCollection(); ++r)
+            if (c().get_ItemCollectionSecciones(r, IT_SECCION_CE) == seccion)
+                return c().get_ItemCollectionSecciones(r, item);
+        return -1;
+    }
+};
+
+struct Esperado {
+    float seccion;
+    const char* criterio;
+    float anterior, caidaAnterior;  // the next smaller section and its drop
+    float caida;                    // the drop of the chosen section
+};
+
+void comprobar(Cls_Calc& o, const Esperado& e, float caidaAnterior, float caida) {
+    ASSERT_EQ(o.get_DescripError(), "");
+    EXPECT_TRUE(o.get_Resultado());
+    EXPECT_EQ(o.get_SeccionIdeal(), e.seccion);
+    EXPECT_EQ(o.get_ResultadoSeccion(), e.criterio);
+    EXPECT_NEAR(caidaAnterior, e.caidaAnterior, 1e-4f);
+    EXPECT_NEAR(caida, e.caida, 1e-4f);
+}
+
+}  // namespace
+
+// 110 V d.c., 40 A, 19 m, Cu XLPE two-core on an unperforated tray (ORQ2C,
+// method C: 4 mm2 45 A), a 3 % limit. DU = 2 x 40 x 19 x R / (10 x 110):
+// 10 mm2 (R 2.333) 3.2238 %, 16 mm2 (R 1.466) 2.0257 %: 16 mm2. The power
+// factor the disabled box holds (0, 85 or 100) plays no part: with R x 0.85
+// + X x SEFI the circuit came out 10 mm2 at 2.80 %, and with 0 every drop
+// was 0 and it stayed at 4 mm2.
+TEST_F(CaidasCatalogoTest, DirectCurrentOnATrayDropsThroughTheResistanceAlone) {
+    for (double fp : {0.0, 85.0, 100.0}) {
+        SCOPED_TRACE(fp);
+        circuito(SEC_49, "ORQ2C", CC2C, II, "C", 110, 40, 19, 3);
+        c().put_FP(fp);
+        c().CalcularSecciones();
+        comprobar(c(), {16, "Caída de Tensión", 10, 3.223782f, 2.025745f}, caidaDe(10), caidaDe(16));
+    }
+}
+
+// 220 V d.c., 25 A, 22 m, Cu PVC two-core in conduit (KLDQ2C, method A:
+// 2.5 mm2 23 A, 4 mm2 30 A), a 3 % limit. The catalogue's 5.516 ohm/km is
+// already the resistance at 70 degrees: DU = 2 x 25 x 22 x 5.516 / 2200 =
+// 2.758 %, so 4 mm2 holds (a further rise of 1.195 gave 3.30 % and 6 mm2).
+TEST_F(CaidasCatalogoTest, DirectCurrentOnTheTabulatedCalculationTakesTheResistanceAsItIs) {
+    circuito(SEC_46, "KLDQ2C", CC2C, II, "A", 220, 25, 22, 3);
+    c().CalcularSecciones();
+    // 6 mm2: 2 x 25 x 22 x 3.685 / 2200 = 1.8425 %.
+    comprobar(c(), {4, "Intensidad", 6, 1.8425f, 2.758f}, caidaDe(6), caidaDe(4));
+}
+
+// The overhead bundle PEE3X (4.1), the conductor brought to temperature by
+// TY = 90 - 40 (1 - (IEAR / IACSN)^2) and RY = R (228 + TY) / 288.
+//
+// Single-phase 230 V, 60 A, cos 0.90 (sine 0.43589), 60 m, a 4 % limit:
+//   25 mm2 (R 1.394, 112 A): TY 61.48, RY 1.40116;
+//     DU = (1.40116 x 0.9 + 0.08 x 0.43589) x 2 x 60 x 60 / 2300 = 4.0568 % > 4
+//     (with the three-phase 1.732 it read 3.51 % and passed);
+//   35 mm2 (R 1.008, 138 A): TY 57.56, RY 0.99947; DU = 2.9250 %: 35 mm2.
+// 110 V d.c., 40 A, 55 m, a 5 % limit: DU = 2 x 40 x 55 x RY / 1100:
+//   25 mm2: TY 55.10, RY 1.37029, 5.4812 % > 5 (it read 4.18 % with
+//     1.732 x (RY x 0.85 + X x SEFI));
+//   35 mm2: TY 53.36, RY 0.98476, 3.9390 %: 35 mm2.
+TEST_F(CaidasCatalogoTest, TheOverheadBundleOnTwoConductors) {
+    struct Caso {
+        const char* nombre;
+        std::int32_t alimentacion;
+        std::int32_t UA;
+        float I, LCON, DUL;
+        double fp;
+        Esperado e;
+    };
+    const Caso casos[] = {
+        {"monofásica", CA2C, 230, 60, 60, 4, 90, {35, "Caída de Tensión", 25, 4.056783f, 2.925046f}},
+        {"continua", CC2C, 110, 40, 55, 5, 85, {35, "Caída de Tensión", 25, 5.481170f, 3.939049f}},
+        {"continua con FP 0", CC2C, 110, 40, 55, 5, 0, {35, "Caída de Tensión", 25, 5.481170f, 3.939049f}},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        circuito(SEC_41, "PEE3X", k.alimentacion, IA, "K", k.UA, k.I, k.LCON, k.DUL);
+        c().put_FP(k.fp);
+        c().CalcularSecciones();
+        comprobar(c(), k.e, caidaDe(25), caidaDe(35));
+    }
+}
+
+// A d.c. motor of 40 A starting at 3 x 40 = 120 A on the tray circuit above,
+// a 5 % start limit: the start meets the resistance alone,
+// DUAC = 2 x 120 x 19 x R / 1100: 16 mm2 (R 1.466) 6.0772 % > 5, 25 mm2
+// (R 0.927) 3.8428 %: 25 mm2. (R x 0.30 + X x 0.95) gave 2.14 % on 16 mm2.
+// The criterion stays the steady drop's, which raised the section last.
+TEST_F(CaidasCatalogoTest, ADirectCurrentMotorStartsThroughTheResistanceAlone) {
+    circuito(SEC_49, "ORQ2C", CC2C, II, "C", 110, 40, 19, 3);
+    c().put_MotorElectrico(SI);
+    c().put_VIAR(3);
+    c().put_DUAR(5);
+    c().CalcularSecciones();
+    ASSERT_EQ(c().get_DescripError(), "");
+    EXPECT_EQ(c().get_SeccionIdeal(), 25);
+    EXPECT_EQ(c().get_ResultadoSeccion(), "Caída de Tensión");
+    EXPECT_NEAR(caidaDe(16, IT_CAIDA_TENSION_ARRANQUE), 6.077236f, 1e-4f);
+    EXPECT_NEAR(caidaDe(25, IT_CAIDA_TENSION_ARRANQUE), 3.842836f, 1e-4f);
+}
