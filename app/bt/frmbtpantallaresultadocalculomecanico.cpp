@@ -137,10 +137,6 @@ FrmBTPantallaResultadoCalculoMecanico::FrmBTPantallaResultadoCalculoMecanico()
     Disposicion()->addWidget(marco, 1);
 }
 
-PantallaAsistente* FrmBTPantallaResultadoCalculoMecanico::Cargar_Sin_Mostrar() {
-    return asistente::Cargar(kNombre);
-}
-
 // --- load -------------------------------------------------------------------------
 
 void FrmBTPantallaResultadoCalculoMecanico::Preparar() {
@@ -158,8 +154,8 @@ void FrmBTPantallaResultadoCalculoMecanico::Preparar() {
     // The caller's hourglass ends here.
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
     // Announced on every load, also when the window is passed unseen: the
-    // user goes on to the prices or the report of a line whose mechanics
-    // could not be worked out. A run-time error has been announced by the
+    // user goes on to the step after it with a line whose mechanics could
+    // not be worked out. A run-time error has been announced by the
     // engine itself, with the same description: it is said once.
     if (!error.isEmpty() && !anunciado)
         msg::Mostrar(error, msg::Icono::Critico, msg::kTitulo, msg::Botones::Aceptar);
@@ -231,7 +227,7 @@ std::vector<PantallaAsistente::Ruta> FrmBTPantallaResultadoCalculoMecanico::Ruta
 }
 
 std::optional<PantallaAsistente::Ruta> FrmBTPantallaResultadoCalculoMecanico::Ruta_Siguiente() {
-    // Passed unseen by the inputs' second Siguiente, no name has been given.
+    // A next name never given counts as the prices.
     if (strfrmSiguiente().isEmpty()) return Hacia(kPrecios, kInforme);
     return PantallaAsistente::Ruta_Siguiente();
 }
