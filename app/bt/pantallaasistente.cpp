@@ -13,6 +13,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
+#include <QPointer>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTableWidget>
@@ -709,7 +710,12 @@ void PantallaAsistente::Mover_Adelante(bool pasando) {
     siguiente.strfrmAnterior = yo;
     if (ruta->fijarSiguiente) siguiente.strfrmSiguiente = ruta->siguiente;
     // Passed unseen: its own Siguiente, with the names just given, moves on.
-    if (pasando && mostrada) mostrada->imgSiguiente_Click();
+    // When it cannot (its next screen does not exist), it is shown, so the
+    // wizard is never left without a screen.
+    if (!pasando || !mostrada) return;
+    QPointer<PantallaAsistente> pasada(mostrada);
+    mostrada->imgSiguiente_Click();
+    if (pasada && asistente::Cargada(ruta->pantalla) == pasada) asistente::Mostrar(ruta->pantalla);
 }
 
 void PantallaAsistente::imgAnterior_Click() {

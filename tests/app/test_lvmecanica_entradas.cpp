@@ -384,6 +384,26 @@ TEST_F(Entradas, BottomSiguientePassesTheResultsOnTheChosenRoad) {
     }
 }
 
+// A step after the results that does not exist: the navigation error, and
+// the results passed unseen show, so the wizard keeps a screen.
+TEST_F(Entradas, BottomSiguienteShowsTheResultsWhenTheStepAfterThemIsMissing) {
+    asistente::Sustituto sinEficiencia(kEficiencia, {});
+    MotorGrabador* m = Motor_Grabador();
+    m->filas.assign(8, {312.0f, 0.5f, 0.25f});
+    General::BT().bolEficienciaEnergeticaBT = true;
+    Abrir();
+    Escribir("40", "2,5", "45");
+    Clic("imgSiguiente1");
+    ASSERT_EQ(g.mensajes.size(), 1u);
+    EXPECT_EQ(g.mensajes[0].texto, asistente::kErrorPantalla);
+    EXPECT_EQ(Pasos_Visibles(), QStringList{kResultado});
+    EXPECT_EQ(asistente::Cargadas(Formularios::Nivel::BT).size(), 1);
+    EXPECT_EQ(m->mecanicos, 1);
+    EXPECT_EQ(Migas(Actual()).mid(7), (QStringList{kTituloEntradas, kTituloResultado}));
+    EXPECT_EQ(Resaltada(Actual()), 8);
+    EXPECT_EQ(Fila(Control<QTableWidget>(QStringLiteral("mfgResultados")), 1).value(1), QStringLiteral("312"));
+}
+
 // Values that do not pass the checks stop the bottom Siguiente as they stop
 // the validated one: one box with the checks' messages, nothing kept, handed
 // over or calculated, the screen and its breadcrumb as they were. On a new
