@@ -33,13 +33,6 @@ QList<QPointer<PantallaAsistente>>& cargadas() {
     return c;
 }
 
-// Screens left open behind the screens that follow them (Dejar_Abierta).
-QList<QPointer<PantallaAsistente>>& abiertas() {
-    static QList<QPointer<PantallaAsistente>> a;
-    a.removeAll(QPointer<PantallaAsistente>());
-    return a;
-}
-
 // Room added to the largest step as built for what the steps' loads put
 // into their controls, which a step as built does not have: a combo box
 // widens to its longest item and a grid grows by its rows, so a loaded step
@@ -68,10 +61,11 @@ void Olvidar_Medida_Paso(const QString& nombre) {
     Olvidar_Tamanos_Pasos();
 }
 
-// Builds a screen's window and runs its load, without showing it; nullptr
-// when there is no factory, the factory fails or the screen unloads itself
-// while loading.
-PantallaAsistente* construir(const QString& nombre, bool unica);
+// Builds a screen's window and runs its load, without showing it (a screen
+// that is not a dialog first unloads the other screens of its wizard);
+// nullptr when there is no factory, the factory fails or the screen unloads
+// itself while loading.
+PantallaAsistente* construir(const QString& nombre);
 
 struct TituloPaso {
     const char16_t* pantalla;
@@ -171,7 +165,6 @@ void Descargar(PantallaAsistente* pantalla) {
     if (!pantalla) return;
     auto& lista = cargadas();
     if (!lista.removeAll(QPointer<PantallaAsistente>(pantalla))) return;
-    abiertas().removeAll(QPointer<PantallaAsistente>(pantalla));
     QWidget* ventana = pantalla;
     if (auto* sub = qobject_cast<QMdiSubWindow*>(pantalla->parentWidget())) ventana = sub;
     ventana->hide();
@@ -180,7 +173,7 @@ void Descargar(PantallaAsistente* pantalla) {
 
 namespace {
 
-PantallaAsistente* construir(const QString& nombre, bool unica) {
+PantallaAsistente* construir(const QString& nombre) {
     const Fabrica fabrica = fabricas().value(nombre);
     if (!fabrica) return nullptr;
     PantallaAsistente* p = nullptr;
@@ -190,17 +183,11 @@ PantallaAsistente* construir(const QString& nombre, bool unica) {
         p = nullptr;
     }
     if (!p) return nullptr;
-    if (unica && !p->Es_Dialogo()) {
+    if (!p->Es_Dialogo()) {
         // One screen per wizard: a screen still loaded (the notice, when the
-        // complete calculation is started from the menu over it) goes; a
-        // screen left open behind the next ones stays, unless the wizard
-        // starts anew.
-        const bool primerPaso = p->TipoPantalla() == PantallaAsistente::Tipo::PrimerPaso;
-        for (PantallaAsistente* otra : Cargadas(p->NivelPantalla())) {
-            if (otra->Es_Dialogo()) continue;
-            if (!primerPaso && abiertas().contains(QPointer<PantallaAsistente>(otra))) continue;
-            Descargar(otra);
-        }
+        // complete calculation is started from the menu over it) goes.
+        for (PantallaAsistente* otra : Cargadas(p->NivelPantalla()))
+            if (!otra->Es_Dialogo()) Descargar(otra);
     }
     cargadas().append(QPointer<PantallaAsistente>(p));
     if (p->Es_Dialogo()) General::Registrar_Dialogo(p->NivelPantalla(), p);
@@ -225,7 +212,7 @@ PantallaAsistente* Mostrar(const QString& nombre) {
         Mostrar_Hija(p);
         return p;
     }
-    PantallaAsistente* p = construir(nombre, true);
+    PantallaAsistente* p = construir(nombre);
     if (!p) return nullptr;
     Mostrar_Hija(p);
     p->Centrar_Formulario();
@@ -234,13 +221,7 @@ PantallaAsistente* Mostrar(const QString& nombre) {
 
 PantallaAsistente* Cargar(const QString& nombre) {
     if (PantallaAsistente* p = Cargada(nombre)) return p;
-    return construir(nombre, false);
-}
-
-void Dejar_Abierta(PantallaAsistente* pantalla) {
-    if (!pantalla || !Cargada(pantalla->Nombre())) return;
-    if (!abiertas().contains(QPointer<PantallaAsistente>(pantalla)))
-        abiertas().append(QPointer<PantallaAsistente>(pantalla));
+    return construir(nombre);
 }
 
 QSize Tamano_Pasos(Nivel nivel) {

@@ -93,16 +93,11 @@ Objeto& Objeto_Pantalla(const QString& nombre);
 // that unloaded itself while loading.
 PantallaAsistente* Mostrar(const QString& nombre);
 
-// Loads the screen of that name without showing it: builds its window and
-// runs its load; the other loaded screens stay. A loaded screen is returned
-// as it is. Returns nullptr as Mostrar does. (The overhead-line inputs'
-// second Siguiente passes the results step this way.)
+// Loads the screen of that name without showing it: as Mostrar, but the
+// window stays hidden. A loaded screen is returned as it is. Returns nullptr
+// as Mostrar does. (A step passed unseen is loaded this way, then moves on
+// by its own Siguiente.)
 PantallaAsistente* Cargar(const QString& nombre);
-
-// Keeps a loaded screen open behind the screens shown after it: Mostrar no
-// longer unloads it for another screen of its level, except for a wizard's
-// first step, which starts the wizard anew. It goes when it unloads itself.
-void Dejar_Abierta(PantallaAsistente* pantalla);
 
 // The loaded window of that name, or nullptr.
 PantallaAsistente* Cargada(const QString& nombre);

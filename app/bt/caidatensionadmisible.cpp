@@ -185,12 +185,13 @@ void PantallaCaidaTensionAdmisible::Recuperar_Propios(Caso caso) {
 }
 
 bool PantallaCaidaTensionAdmisible::Aplicar_Dato(const QString& datoId, const QString& valor) {
+    // A number saved under another locale shows in this one's form.
     if (datoId == QLatin1String("Text1")) {
-        Text1_->setText(valor);
+        Text1_->setText(General::Texto_Guardado(valor));
         return true;
     }
     if (datoId == QLatin1String("Text2") && Text2_->isEnabled()) {
-        Text2_->setText(valor);
+        Text2_->setText(General::Texto_Guardado(valor));
         return true;
     }
     return false;

@@ -21,7 +21,6 @@
 #include "Utilidades.h"
 #include "botonimagen.h"
 #include "frmbtpantallamapa.h"
-#include "frmbtpantallaresultadocalculomecanico.h"
 #include "ventanas.h"
 
 namespace {
@@ -364,10 +363,10 @@ QStringList FrmBTPantalla24::Anteriores() const {
 // --- the other buttons ------------------------------------------------------------------
 
 void FrmBTPantalla24::imgSiguiente1_Click() {
-    // No check, no keeping, no hand-over: the results step calculates on what
-    // the engine holds, unseen, and moves on; this screen stays open behind.
-    asistente::Dejar_Abierta(this);
-    if (PantallaAsistente* r = FrmBTPantallaResultadoCalculoMecanico::Cargar_Sin_Mostrar()) r->imgSiguiente_Click();
+    // The validated Siguiente, with the results calculated unseen: the
+    // engine holds no inputs but those this screen has just checked.
+    if (Comprobar_Y_Tomar()) Avanzar_Pasando();
+    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 }
 
 void FrmBTPantalla24::imgGuardar_Click() {

@@ -7,11 +7,12 @@
 //
 // The validated Siguiente (ImgSiguiente, above the separator) checks the
 // three boxes, keeps and hands the seven values to the engine and shows the
-// mechanical results, whose load calculates. The second Siguiente of the
-// bottom row (imgSiguiente1) checks nothing and hands over nothing: it runs
-// the results step without showing it and goes on to the step after it,
-// leaving this screen open behind. Guardar opens the low-voltage save
-// window; MAPA the map of the climatic zones.
+// mechanical results, whose load calculates. The Siguiente of the bottom row
+// (imgSiguiente1), where every other step has its Siguiente, does the same
+// but passes the results step unseen: it calculates on the values just
+// handed over and goes on to the step after it (the energy efficiency when
+// it is wanted, else the prices), where Anterior shows the results. Guardar
+// opens the low-voltage save window; MAPA the map of the climatic zones.
 #pragma once
 
 #include "pantallaasistente.h"

@@ -135,10 +135,6 @@ FrmBTPantallaResultadoCalculoMecanico::FrmBTPantallaResultadoCalculoMecanico()
     Disposicion()->addWidget(marco, 1);
 }
 
-PantallaAsistente* FrmBTPantallaResultadoCalculoMecanico::Cargar_Sin_Mostrar() {
-    return asistente::Cargar(kNombre);
-}
-
 // --- load -------------------------------------------------------------------------
 
 void FrmBTPantallaResultadoCalculoMecanico::Preparar() {
@@ -154,8 +150,8 @@ void FrmBTPantallaResultadoCalculoMecanico::Preparar() {
     // The caller's hourglass ends here.
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
     // Announced on every load, also when the window is passed unseen: the
-    // user goes on to the prices or the report of a line whose mechanics
-    // could not be worked out.
+    // user goes on to the step after it with a line whose mechanics could
+    // not be worked out.
     Calculos::Avisar_Error_Motor(error);
 
     Formatear_Grilla_mfgResultados();
@@ -225,7 +221,7 @@ std::vector<PantallaAsistente::Ruta> FrmBTPantallaResultadoCalculoMecanico::Ruta
 }
 
 std::optional<PantallaAsistente::Ruta> FrmBTPantallaResultadoCalculoMecanico::Ruta_Siguiente() {
-    // Passed unseen by the inputs' second Siguiente, no name has been given.
+    // A next name never given counts as the prices.
     if (strfrmSiguiente().isEmpty()) return Hacia(kPrecios, kInforme);
     return PantallaAsistente::Ruta_Siguiente();
 }

@@ -22,11 +22,6 @@ class FrmBTPantallaResultadoCalculoMecanico : public PantallaAsistente {
 public:
     FrmBTPantallaResultadoCalculoMecanico();
 
-    // Loads the window without showing it (the inputs screen's second
-    // Siguiente): the whole load runs, and a failed calculation is announced
-    // as when the window is shown.
-    static PantallaAsistente* Cargar_Sin_Mostrar();
-
     void imgAnterior_Click() override;
     void Guardar_Datos() override {}
     void Tomar_Datos() override {}

@@ -13,6 +13,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPainter>
+#include <QPointer>
 #include <QRadioButton>
 #include <QScreen>
 #include <QTableWidget>
@@ -574,7 +575,8 @@ bool PantallaAsistente::Aplicar_Dato(const QString& datoId, const QString& valor
         auto* c = findChild<QComboBox*>(control);
         if (!c) return false;
         if (c->isEditable()) {
-            c->setEditText(valor);
+            // A typed number: shown in this locale's form, as in a text box.
+            c->setEditText(General::Texto_Guardado(valor));
             return true;
         }
         const auto n = entero(valor);
@@ -585,17 +587,8 @@ bool PantallaAsistente::Aplicar_Dato(const QString& datoId, const QString& valor
     if (familia == QLatin1String("Text")) {
         auto* t = findChild<QLineEdit*>(control);
         if (!t) return false;
-        // A number saved under another locale shows with this one's separator.
-        bool numero = false;
-        General::Leer_Numero_Guardado(valor, &numero);
-        QString texto = valor.trimmed();
-        if (numero && !General::strSeparadorDecimal.isEmpty()) {
-            texto.replace(QLatin1Char('.'), General::strSeparadorDecimal.at(0));
-            texto.replace(QLatin1Char(','), General::strSeparadorDecimal.at(0));
-        } else {
-            texto = valor;
-        }
-        t->setText(texto);
+        // A number saved under another locale shows in this one's form.
+        t->setText(General::Texto_Guardado(valor));
         return true;
     }
     if (familia == QLatin1String("Chec")) {
@@ -647,14 +640,14 @@ void PantallaAsistente::Agregar_Mensaje(QString& mensajes, const QString& mensaj
     mensajes += QStringLiteral("\n\r");
 }
 
-void PantallaAsistente::imgSiguiente_Click() {
+bool PantallaAsistente::Comprobar_Y_Tomar() {
     QString mensajes;
     Comprobar(mensajes);
     if (!mensajes.isEmpty()) {
         msg::Mostrar(mensajes, msg::Icono::Critico, msg::kTitulo, msg::Botones::Aceptar);
-        return;
+        return false;
     }
-    if (!Confirmar()) return;
+    if (!Confirmar()) return false;
     if (ficha_.tomarAntesDeGuardar) {
         Tomar_Datos();
         if (ficha_.guardarAlSalir) Guardar_Datos();
@@ -662,7 +655,11 @@ void PantallaAsistente::imgSiguiente_Click() {
         if (ficha_.guardarAlSalir) Guardar_Datos();
         Tomar_Datos();
     }
-    Avanzar();
+    return true;
+}
+
+void PantallaAsistente::imgSiguiente_Click() {
+    if (Comprobar_Y_Tomar()) Avanzar();
 }
 
 std::optional<PantallaAsistente::Ruta> PantallaAsistente::Ruta_Siguiente() {
@@ -687,6 +684,14 @@ void PantallaAsistente::Fijar_Banderas_Salida() {
 }
 
 void PantallaAsistente::Avanzar() {
+    Mover_Adelante(false);
+}
+
+void PantallaAsistente::Avanzar_Pasando() {
+    Mover_Adelante(true);
+}
+
+void PantallaAsistente::Mover_Adelante(bool pasando) {
     const std::optional<Ruta> ruta = Ruta_Siguiente();
     if (!ruta) return;
     // The next screen is tested before this one goes, so a wrong name never
@@ -700,10 +705,17 @@ void PantallaAsistente::Avanzar() {
     QString& direccion = Direccion();
     asistente::Descargar(this);
     direccion = General::kAvanzar;
-    asistente::Mostrar(ruta->pantalla);
+    PantallaAsistente* mostrada = pasando ? asistente::Cargar(ruta->pantalla) : asistente::Mostrar(ruta->pantalla);
     asistente::Objeto& siguiente = asistente::Objeto_Pantalla(ruta->pantalla);
     siguiente.strfrmAnterior = yo;
     if (ruta->fijarSiguiente) siguiente.strfrmSiguiente = ruta->siguiente;
+    // Passed unseen: its own Siguiente, with the names just given, moves on.
+    // When it cannot (its next screen does not exist), it is shown, so the
+    // wizard is never left without a screen.
+    if (!pasando || !mostrada) return;
+    QPointer<PantallaAsistente> pasada(mostrada);
+    mostrada->imgSiguiente_Click();
+    if (pasada && asistente::Cargada(ruta->pantalla) == pasada) asistente::Mostrar(ruta->pantalla);
 }
 
 void PantallaAsistente::imgAnterior_Click() {

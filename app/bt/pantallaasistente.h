@@ -36,7 +36,9 @@
 //              true and load-from-project := false, the screen unloads, the
 //              direction becomes "Avanzar", the next screen is shown and its
 //              strfrmAnterior (and, where the route says, strfrmSiguiente)
-//              set.
+//              set. Avanzar_Pasando does the same but passes the next
+//              screen unseen: it loads hidden, is given its names and its
+//              own Siguiente then moves on to the screen after it.
 //   Anterior   strfrmAnterior is tested against the screen's predecessors
 //              (Anteriores) first; then Guardar_Datos, the flags, unload,
 //              direction "Retroceder" and the previous screen is shown,
@@ -184,6 +186,11 @@ protected:
     virtual void Comprobar(QString& mensajes) { (void)mensajes; }
     // Questions and refusals after the checks; false keeps the screen.
     virtual bool Confirmar() { return true; }
+    // The first part of Siguiente: the checks and the questions, then
+    // Guardar_Datos and Tomar_Datos; false when the screen stays as it was.
+    bool Comprobar_Y_Tomar();
+    // Avanzar with the next screen passed unseen (see the orders above).
+    void Avanzar_Pasando();
     // Where Avanzar goes. The default takes strfrmSiguiente when it is one of
     // Rutas_Siguientes(). An empty or unknown screen name gives the
     // navigation error; nullopt stays without a message (the screen has said
@@ -267,6 +274,7 @@ private:
     void Cargar_Paso();
     void Cargar_Primer_Paso();
     void Mover_Paso();
+    void Mover_Adelante(bool pasando);
     void Mostrar_Guardados();
     void Fijar_Banderas_Salida();
     void Finalizar_Nivel();

@@ -439,6 +439,11 @@ std::optional<double> Numero_Guardado(const QString& texto) {
     return v;
 }
 
+QString Texto_Guardado(const QString& valor) {
+    const std::optional<double> v = Numero_Guardado(valor);
+    return v ? Texto_Numero(*v) : valor;
+}
+
 std::optional<qint16> Entero16(double v) {
     const double r = std::nearbyint(v);
     if (!std::isfinite(r) || r < std::numeric_limits<qint16>::min() || r > std::numeric_limits<qint16>::max())

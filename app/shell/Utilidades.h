@@ -137,6 +137,11 @@ double Leer_Numero_Guardado(const QString& texto, bool* ok = nullptr);
 // The same two readings as values: nothing when the text is no finite number.
 std::optional<double> Numero(const QString& texto);
 std::optional<double> Numero_Guardado(const QString& texto);
+// What a box shows for a stored number text: the number read as
+// Leer_Numero_Guardado reads it, in the locale's general form (Texto_Numero),
+// so that a project saved under a comma locale shows "1.5" under a point
+// locale and back; a text that is no number is returned as it is.
+QString Texto_Guardado(const QString& valor);
 // A value rounded half to even into a 16-bit integer; nothing outside it.
 std::optional<qint16> Entero16(double v);
 

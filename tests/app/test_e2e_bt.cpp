@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
@@ -37,6 +38,7 @@
 #include "mdimoltrentarvix2.h"
 #include "pantallaasistente.h"
 #include "resultadoseccion.h"
+#include "test_regional_comun.h"
 
 // Readable texts in failure messages.
 inline void PrintTo(const QString& s, std::ostream* os) {
@@ -235,16 +237,16 @@ protected:
         if (auto* t = Control<QLineEdit>(QStringLiteral("Text2"))) t->setText(corriente);
     }
 
-    // Laying conditions: a 3 % voltage drop typed into its dialog, the length
-    // typed, the grouping dialog accepted as offered.
-    void Condiciones(const QString& longitud) {
+    // Laying conditions: a voltage drop (3 %) typed into its dialog, the
+    // length typed, the grouping dialog accepted as offered.
+    void Condiciones(const QString& longitud, const QString& caidaAdmisible = QStringLiteral("3")) {
         PantallaAsistente* p = Actual();
         ASSERT_NE(p, nullptr);
         Clic(p, "imgCaida");
         PantallaAsistente* caida = asistente::Cargada(kCaida);
         ASSERT_NE(caida, nullptr) << "the voltage drop dialog did not open";
         const size_t antes = g.mensajes.size();
-        if (auto* t = En<QLineEdit>(caida, QStringLiteral("Text1"))) t->setText(QStringLiteral("3"));
+        if (auto* t = En<QLineEdit>(caida, QStringLiteral("Text1"))) t->setText(caidaAdmisible);
         Clic(caida, "imgAceptar");
         for (size_t i = antes; i < g.mensajes.size(); ++i)
             ADD_FAILURE() << "voltage drop dialog: " << g.mensajes[i].texto.toStdString();
@@ -381,6 +383,37 @@ protected:
         for (const auto& m : g.mensajes) ADD_FAILURE() << "message: " << m.texto.toStdString();
         EXPECT_EQ(Nombre_Actual(), k25) << "after " << condiciones.toStdString();
         return Nombre_Actual() == k25;
+    }
+
+    // An overhead line on a messenger from the menu to the mechanical inputs:
+    // the first cable of the list, the supply and a load of 40 A, 40 m, the
+    // energy efficiency wanted or not.
+    void Hasta_Mecanica(bool eficiencia) {
+        Hasta_Cables({{k03, 0}, {QStringLiteral("frmBTPantalla04"), 0}}, false);
+        ASSERT_EQ(Nombre_Actual(), k14);
+        Cable(QString());
+        ASSERT_TRUE(Siguiente(k16));
+        Alimentacion();
+        ASSERT_TRUE(Siguiente(k17));
+        Carga(QStringLiteral("40"));
+        ASSERT_TRUE(Siguiente(k19));
+        ASSERT_TRUE(General::BT().bolCalculoMecanicoBT);
+        if (auto* c = Control<QCheckBox>(QStringLiteral("Check2"))) c->setChecked(eficiencia);
+        Condiciones(QStringLiteral("40"));
+        ASSERT_EQ(Nombre_Actual(), k25);
+        ASSERT_TRUE(Siguiente(QStringLiteral("frmBTPantalla24")));
+    }
+
+    // The rows of a grid, its cells joined.
+    static QStringList Filas(const char* grilla) {
+        QStringList r;
+        auto* t = Control<QTableWidget>(QString::fromLatin1(grilla));
+        for (int f = 0; t && f < t->rowCount(); ++f) {
+            QStringList fila;
+            for (int c = 0; c < t->columnCount(); ++c) fila << (t->item(f, c) ? t->item(f, c)->text() : QString());
+            r << fila.join(QLatin1Char('|'));
+        }
+        return r;
     }
 
     // Image buttons are clicked with the mouse (QTest), not by their click().
@@ -648,6 +681,79 @@ TEST_F(RecorridoBT, OverheadLineWithMechanicsAndEfficiencyReachesTheFinalScreen)
     EXPECT_TRUE(g.mensajes.empty());
 }
 
+// The mechanical inputs passed with the Siguiente of the bottom row, as a new
+// user presses it, on the roads with and without the energy efficiency: the
+// step after the mechanical results shows alone, the breadcrumb names each
+// step of the road once, and the final screen shows the efficiency
+// comparison only when its step ran, with the figures of the road through
+// the validated Siguiente (the larger sections save energy every month).
+TEST_F(RecorridoBT, TheBottomSiguienteOfTheMechanicsReachesTheFinalScreenOnTheChosenRoad) {
+    const QString k24 = QStringLiteral("frmBTPantalla24");
+    const QString kMecanico = QStringLiteral("frmBTPantallaResultadoCalculoMecanico");
+    const QString k23 = QStringLiteral("frmBTPantalla23");
+    struct Caso {
+        const char* nombre;
+        const char* boton;
+        bool eficiencia;
+    };
+    const Caso casos[] = {
+        {"validated Siguiente, efficiency wanted", "ImgSiguiente", true},
+        {"bottom Siguiente, efficiency wanted", "imgSiguiente1", true},
+        {"bottom Siguiente, no efficiency", "imgSiguiente1", false},
+    };
+    QStringList referencia;  // the efficiency rows of the validated road
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Hasta_Mecanica(c.eficiencia);
+        ASSERT_EQ(Nombre_Actual(), k24);
+        Control<QLineEdit>(QStringLiteral("Text1"))->setText(QStringLiteral("40"));
+        Control<QLineEdit>(QStringLiteral("Text2"))->setText(QStringLiteral("0"));
+        Control<QLineEdit>(QStringLiteral("Text3"))->setText(QStringLiteral("45"));
+        const QString despues = c.eficiencia ? k23 : kPrecios;
+        if (QLatin1String(c.boton) == QLatin1String("ImgSiguiente")) {
+            ASSERT_TRUE(Siguiente(kMecanico, c.boton));
+            ASSERT_TRUE(Siguiente(despues));
+        } else {
+            // Actual() finds the step only when it is the one loaded.
+            ASSERT_TRUE(Siguiente(despues, c.boton));
+        }
+        if (c.eficiencia) {
+            Control<QLineEdit>(QStringLiteral("Text1"))->setText(QStringLiteral("0,8"));
+            Control<QLineEdit>(QStringLiteral("Text2"))->setText(QStringLiteral("4000"));
+            Control<QLineEdit>(QStringLiteral("Text3"))->setText(QStringLiteral("0,1"));
+            ASSERT_TRUE(Siguiente(kPrecios));
+        }
+        ASSERT_TRUE(Siguiente(k26));
+        ASSERT_TRUE(Siguiente(k27));
+
+        QStringList migas;
+        for (int i = 0; i < General::kPasos; ++i) migas << Actual()->lblSecuencia(i)->text();
+        EXPECT_EQ(migas.count(QStringLiteral("Cálculo mecánico")), 1);
+        EXPECT_EQ(migas.count(QStringLiteral("Resultado cálculo mecánico")), 1);
+        EXPECT_EQ(migas.count(QStringLiteral("Eficiencia energética")), c.eficiencia ? 1 : 0);
+        EXPECT_EQ(migas.indexOf(QStringLiteral("Resultado")), General::BT().intPasoBT);
+
+        auto* eficiencia = Control<QTableWidget>(QStringLiteral("mfgEficiencia"));
+        ASSERT_NE(eficiencia, nullptr);
+        EXPECT_EQ(eficiencia->isVisible(), c.eficiencia);
+        const QStringList filas = Filas("mfgEficiencia");
+        if (!c.eficiencia) {
+            EXPECT_TRUE(filas.isEmpty()) << filas.join(QLatin1Char('\n')).toStdString();
+        } else {
+            ASSERT_FALSE(filas.isEmpty());
+            for (int f = 0; f < eficiencia->rowCount(); ++f)
+                EXPECT_GT(QLocale().toDouble(eficiencia->item(f, 3)->text()), 0) << filas[f].toStdString();
+            if (referencia.isEmpty())
+                referencia = filas;
+            else
+                EXPECT_EQ(filas, referencia);
+        }
+        EXPECT_TRUE(g.mensajes.empty());
+        Clic(Actual(), "imgSalir");
+        ASSERT_FALSE(asistente::Hay_Pantalla_Cargada(Formularios::Nivel::BT));
+    }
+}
+
 // Reiniciar on the final screen starts a new calculation: the drop and the
 // grouping of the previous one no longer count as given, and the same
 // choices made again give the same section.
@@ -913,5 +1019,128 @@ INSTANTIATE_TEST_SUITE_P(LoadTypedAs, RecorridoCarga,
                                            CargaTecleada{"ReactivePower", 2, "Text4", "821,7"},
                                            CargaTecleada{"ApparentPower", 3, "Text5", "2631,6"}),
                          [](const ::testing::TestParamInfo<CargaTecleada>& i) { return std::string(i.param.nombre); });
+
+// A calculation typed and saved under one locale and reopened under the
+// other: every number box of the road shows the saved number in the form of
+// the locale in use, every Siguiente passes, and the section, the mechanical
+// results, the data report and the efficiency comparison are those of the
+// first walk.
+class RecorridoRegional : public RecorridoBT, public ::testing::WithParamInterface<regional::Sentido> {};
+
+TEST_P(RecorridoRegional, AReopenedCalculationShowsItsNumbersInTheLocaleInUse) {
+    using regional::L;
+    const QString k24 = QStringLiteral("frmBTPantalla24");
+    const QString kMecanico = QStringLiteral("frmBTPantallaResultadoCalculoMecanico");
+    const QString k23 = QStringLiteral("frmBTPantalla23");
+    // The numbers typed, by screen and box.
+    struct Caja {
+        QString pantalla;
+        const char* control;
+        const char* numero;
+    };
+    const Caja cajas[] = {
+        {k16, "Text2", "63.5"},   {k16, "Combo1", "10.5"},  {k16, "Combo2", "6.5"}, {k16, "Combo3", "1.5"},
+        {k16, "Text3", "150.5"},  {k17, "Text1", "87.5"},   {k17, "Text2", "40.5"}, {k19, "Text1", "40.5"},
+        {kCaida, "Text1", "3.5"}, {k24, "Text1", "40.5"},   {k24, "Text2", "2.5"},  {k24, "Text3", "45.5"},
+        {k23, "Text1", "0.8"},    {k23, "Text2", "4000.5"}, {k23, "Text3", "0.12"},
+    };
+    const auto texto = [](PantallaAsistente* p, const char* control) -> QString {
+        const QString nombre = QString::fromLatin1(control);
+        if (auto* c = p ? p->findChild<QComboBox*>(nombre) : nullptr) return c->currentText();
+        if (auto* t = p ? p->findChild<QLineEdit*>(nombre) : nullptr) return t->text();
+        ADD_FAILURE() << "no box " << control;
+        return QString();
+    };
+    // Types the numbers of a screen (first walk) or checks that they show.
+    bool reabierto = false;
+    const auto cajasDe = [&](PantallaAsistente* p) {
+        for (const Caja& c : cajas) {
+            if (!p || c.pantalla != p->Nombre()) continue;
+            const QString nombre = QString::fromLatin1(c.control);
+            if (reabierto) {
+                // Read as the user's typing is read (the box that has the
+                // focus shows two decimals).
+                EXPECT_TRUE(regional::Es_Numero_Local(texto(p, c.control), c.numero))
+                    << c.pantalla.toStdString() << " " << c.control << " shows " << texto(p, c.control).toStdString();
+            } else if (auto* lista = p->findChild<QComboBox*>(nombre)) {
+                lista->setEditText(L(c.numero));
+            } else if (auto* t = p->findChild<QLineEdit*>(nombre)) {
+                t->setText(L(c.numero));
+            }
+        }
+    };
+    struct Resultados {
+        QStringList secciones, mecanicos, informe, eficiencia;
+    };
+    // One walk of the road from the supply to the final screen.
+    const auto recorrer = [&](Resultados& r) {
+        if (!reabierto) {
+            Opcion("Option1", 4);
+            Opcion("Option2", 0);
+            Opcion("Option4", 1);
+            Opcion("Option5", 1);
+            Opcion("Option6", 6);
+        }
+        cajasDe(Actual());
+        ASSERT_TRUE(Siguiente(k17));
+        cajasDe(Actual());
+        ASSERT_TRUE(Siguiente(k19));
+        if (!reabierto) Control<QCheckBox>(QStringLiteral("Check2"))->setChecked(true);
+        cajasDe(Actual());
+        PantallaAsistente* condiciones = Actual();
+        Clic(condiciones, "imgCaida");
+        PantallaAsistente* caida = asistente::Cargada(kCaida);
+        ASSERT_NE(caida, nullptr);
+        cajasDe(caida);
+        Clic(caida, "imgAceptar");
+        ASSERT_EQ(asistente::Cargada(kCaida), nullptr) << g.textos().join(u'|').toStdString();
+        ASSERT_TRUE(Siguiente_Condiciones());
+        r.secciones = Filas("mfgSecciones");
+        ASSERT_TRUE(Siguiente(k24));
+        cajasDe(Actual());
+        ASSERT_TRUE(Siguiente(kMecanico, "ImgSiguiente"));
+        r.mecanicos = Filas("mfgResultados") + Filas("mfgTendidos") + Filas("mfgOtros");
+        ASSERT_TRUE(Siguiente(k23));
+        cajasDe(Actual());
+        ASSERT_TRUE(Siguiente(kPrecios));
+        ASSERT_TRUE(Siguiente(k26));
+        r.informe = Informe();
+        ASSERT_TRUE(Siguiente(k27));
+        r.eficiencia = Filas("mfgEficiencia");
+    };
+
+    regional::Usar_Locale(GetParam().comaAlGuardar);
+    Hasta_Cables({{k03, 0}, {QStringLiteral("frmBTPantalla04"), 0}}, false);
+    Cable(QString());
+    ASSERT_TRUE(Siguiente(k16));
+    Resultados primero;
+    recorrer(primero);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(primero.secciones.isEmpty());
+    ASSERT_FALSE(primero.mecanicos.isEmpty());
+    ASSERT_FALSE(primero.eficiencia.isEmpty());
+    Guardar_Y_Salir(QStringLiteral("Línea aérea"));
+
+    regional::Usar_Locale(!GetParam().comaAlGuardar);
+    Reabrir();
+    reabierto = true;
+    for (const QString& paso : {kCond, QStringLiteral("frmBTPantalla04"), k14, k16}) ASSERT_TRUE(Siguiente(paso));
+    Resultados segundo;
+    recorrer(segundo);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(g.mensajes.empty());
+    using regional::Sin_Separador;
+    EXPECT_EQ(Sin_Separador(segundo.secciones), Sin_Separador(primero.secciones));
+    EXPECT_EQ(Sin_Separador(segundo.mecanicos), Sin_Separador(primero.mecanicos));
+    EXPECT_EQ(Sin_Separador(segundo.informe), Sin_Separador(primero.informe));
+    EXPECT_EQ(Sin_Separador(segundo.eficiencia), Sin_Separador(primero.eficiencia));
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, RecorridoRegional,
+                         ::testing::Values(regional::Sentido{"SavedUnderACommaReopenedUnderC", true},
+                                           regional::Sentido{"SavedUnderCReopenedUnderAComma", false}),
+                         [](const ::testing::TestParamInfo<regional::Sentido>& i) {
+                             return std::string(i.param.nombre);
+                         });
 
 }  // namespace

@@ -31,6 +31,10 @@
 #include "mdimoltrentarvix2.h"
 #include "pantallaasistente.h"
 
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
 namespace lvm {
 
 inline const QString kEntradas = QStringLiteral("frmBTPantalla24");

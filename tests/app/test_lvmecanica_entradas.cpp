@@ -1,5 +1,5 @@
 // The overhead-line mechanical inputs screen: its lists, checks, keeping,
-// hand-over to the engine, routes, the second Siguiente, Guardar and the map.
+// hand-over to the engine, routes, the bottom row's Siguiente, Guardar and the map.
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMdiArea>
@@ -25,7 +25,35 @@ protected:
         Caja("Text2")->setText(QString::fromUtf8(t2));
         Caja("Text3")->setText(QString::fromUtf8(t3));
     }
+
+    // The wizard's steps the main window shows.
+    QStringList Pasos_Visibles() const {
+        QStringList r;
+        for (QMdiSubWindow* s : mdi->Area()->subWindowList()) {
+            auto* p = qobject_cast<PantallaAsistente*>(s->widget());
+            if (p && !p->Es_Dialogo() && s->isVisible()) r << p->Nombre();
+        }
+        return r;
+    }
+
+    // Every window closed and the calculation as SetUp leaves it, for the
+    // next case of a table.
+    void Otra_Vez() {
+        for (PantallaAsistente* p : asistente::Cargadas(Formularios::Nivel::BT)) asistente::Descargar(p);
+        Procesar_Borrados();
+        General::BT() = General::EstadoBT{};
+        Formularios::Numeros() = Formularios::NumerosGuardados{};
+        FrmBTPantalla23::Guardados() = FrmBTPantalla23::Numeros{};
+        for (auto* e : Formularios::Pantallas(Formularios::Nivel::BT))
+            *e = Formularios::EstadoPantalla(&e->Definicion());
+        for (const QString& n : {kEntradas, kResultado, kEficiencia, kSeccion, kPrecios, kInforme})
+            asistente::Objeto_Pantalla(n) = asistente::Objeto{};
+        g.mensajes.clear();
+    }
 };
+
+const QString kTituloEntradas = QStringLiteral("Cálculo mecánico");
+const QString kTituloResultado = QStringLiteral("Resultado cálculo mecánico");
 
 TEST_F(Entradas, FirstVisitShowsTheFixedListsOnTheirFirstItemsAndEmptyBoxes) {
     Motor_Grabador();
@@ -280,40 +308,173 @@ TEST_F(Entradas, FocusFormatsTheBoxesAndEnterKeepsTheText) {
     (void)p;
 }
 
-TEST_F(Entradas, SecondSiguientePassesTheResultsUnseenAndLeavesTheScreenOpen) {
+// The Siguiente of the bottom row, where every other step has its Siguiente,
+// is the validated one with the results passed unseen: the values typed on a
+// first visit, or shown again after a validated Siguiente and Anterior, are
+// checked, kept and handed over, the results calculated once on them, and
+// the step after the results on the chosen road shows alone. Anterior there
+// shows the results with their rows, Anterior again the inputs; the
+// breadcrumb gives each title back on the way.
+TEST_F(Entradas, BottomSiguientePassesTheResultsOnTheChosenRoad) {
+    struct Caso {
+        const char* nombre;
+        bool validadoAntes;  // a validated Siguiente, then Anterior from the results
+        bool eficiencia;     // the energy-efficiency tick
+        QString destino;
+        QString siguienteDelDestino;
+    };
+    const Caso casos[] = {
+        {"first visit, efficiency wanted", false, true, kEficiencia, kPrecios},
+        {"first visit, no efficiency", false, false, kPrecios, kInforme},
+        {"after a validated Siguiente, efficiency wanted", true, true, kEficiencia, kPrecios},
+        {"after a validated Siguiente, no efficiency", true, false, kPrecios, kInforme},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Otra_Vez();
+        MotorGrabador* m = Motor_Grabador();
+        // A pull of 312 kg and sags of half and a quarter of a metre.
+        m->filas.assign(8, {312.0f, 0.5f, 0.25f});
+        General::BT().bolEficienciaEnergeticaBT = c.eficiencia;
+        Abrir();
+        Escribir("40", "2,5", "45");
+        if (c.validadoAntes) {
+            Clic("ImgSiguiente");
+            ASSERT_EQ(Pasos_Visibles(), QStringList{kResultado});
+            Clic("imgAnterior", Actual());
+            ASSERT_EQ(Pasos_Visibles(), QStringList{kEntradas});
+            EXPECT_EQ(Caja("Text2")->text(), QStringLiteral("2,5"));
+        }
+        const int calculos = m->mecanicos;
+        m->valores.clear();
+        Clic("imgSiguiente1", Actual());
+
+        EXPECT_EQ(g.mensajes.size(), 0u) << (g.mensajes.empty() ? "" : g.mensajes[0].texto.toStdString());
+        ASSERT_EQ(Pasos_Visibles(), QStringList{c.destino});
+        EXPECT_EQ(asistente::Cargadas(Formularios::Nivel::BT).size(), 1);
+        EXPECT_EQ(m->mecanicos, calculos + 1);
+        // The values of the boxes, rounded as the engine takes them.
+        EXPECT_EQ(m->Valor("VANO"), 40);
+        EXPECT_EQ(m->Valor("HSQP"), 2);
+        EXPECT_EQ(m->Valor("ALFA"), 45);
+        EXPECT_TRUE(Formularios::Pantalla(kEntradas).bolVisitado);
+        EXPECT_EQ(Formularios::Numeros().dblText2_frmBTPantalla24, 2.5);
+        EXPECT_EQ(Migas(Actual()).mid(7),
+                  (QStringList{kTituloEntradas, kTituloResultado, asistente::Titulo_Paso(c.destino)}));
+        EXPECT_EQ(Resaltada(Actual()), 9);
+        const asistente::Objeto& o = asistente::Objeto_Pantalla(c.destino);
+        EXPECT_EQ(o.strfrmAnterior, kResultado);
+        EXPECT_EQ(o.strfrmSiguiente, c.siguienteDelDestino);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+        // Back: the results of the values handed over, calculated again.
+        Clic("imgAnterior", Actual());
+        ASSERT_EQ(Pasos_Visibles(), QStringList{kResultado});
+        EXPECT_EQ(m->mecanicos, calculos + 2);
+        EXPECT_EQ(Fila(Control<QTableWidget>(QStringLiteral("mfgResultados")), 1),
+                  (QStringList{QStringLiteral("Conductor portante para estado climático 1"), QStringLiteral("312"),
+                               QStringLiteral("0,50")}));
+        EXPECT_EQ(Migas(Actual()).mid(7), (QStringList{kTituloEntradas, kTituloResultado}));
+        EXPECT_EQ(Resaltada(Actual()), 8);
+        Clic("imgAnterior", Actual());
+        ASSERT_EQ(Pasos_Visibles(), QStringList{kEntradas});
+        EXPECT_EQ(Migas(Actual()).mid(7), QStringList{kTituloEntradas});
+        EXPECT_EQ(Resaltada(Actual()), 7);
+        EXPECT_EQ(General::Leer_Numero(Caja("Text1")->text()), 40);
+    }
+}
+
+// A step after the results that does not exist: the navigation error, and
+// the results passed unseen show, so the wizard keeps a screen.
+TEST_F(Entradas, BottomSiguienteShowsTheResultsWhenTheStepAfterThemIsMissing) {
+    asistente::Sustituto sinEficiencia(kEficiencia, {});
     MotorGrabador* m = Motor_Grabador();
-    General::BT().bolEficienciaEnergeticaBT = true;  // not yet given to the results step
-    PantallaAsistente* p = Abrir();
-    ASSERT_NE(p, nullptr);
-    Escribir("40", "", "");
-    Clic("imgSiguiente1", p);
-    EXPECT_TRUE(g.mensajes.empty());
-    EXPECT_EQ(Nombre_Actual(), kPrecios);
+    m->filas.assign(8, {312.0f, 0.5f, 0.25f});
+    General::BT().bolEficienciaEnergeticaBT = true;
+    Abrir();
+    Escribir("40", "2,5", "45");
+    Clic("imgSiguiente1");
+    ASSERT_EQ(g.mensajes.size(), 1u);
+    EXPECT_EQ(g.mensajes[0].texto, asistente::kErrorPantalla);
+    EXPECT_EQ(Pasos_Visibles(), QStringList{kResultado});
+    EXPECT_EQ(asistente::Cargadas(Formularios::Nivel::BT).size(), 1);
     EXPECT_EQ(m->mecanicos, 1);
-    EXPECT_FALSE(m->Fijado("VANO"));
-    EXPECT_NE(asistente::Cargada(kEntradas), nullptr);
-    EXPECT_EQ(asistente::Cargada(kResultado), nullptr);
-    EXPECT_FALSE(Formularios::Pantalla(kEntradas).bolVisitado);
-    EXPECT_EQ(Migas(Actual()).mid(7),
-              (QStringList{QStringLiteral("Cálculo mecánico"), QStringLiteral("Resultado cálculo mecánico"),
-                           QStringLiteral("Precios de cables")}));
-    EXPECT_EQ(asistente::Objeto_Pantalla(kPrecios).strfrmAnterior, kResultado);
-    EXPECT_EQ(asistente::Objeto_Pantalla(kPrecios).strfrmSiguiente, kInforme);
+    EXPECT_EQ(Migas(Actual()).mid(7), (QStringList{kTituloEntradas, kTituloResultado}));
+    EXPECT_EQ(Resaltada(Actual()), 8);
+    EXPECT_EQ(Fila(Control<QTableWidget>(QStringLiteral("mfgResultados")), 1).value(1), QStringLiteral("312"));
+}
 
-    // Back from the prices: the results step shows (and calculates again);
-    // its Back brings the inputs screen, still loaded, to the front.
-    Clic("imgAnterior", Actual());
-    EXPECT_EQ(Nombre_Actual(), kResultado);
-    EXPECT_EQ(m->mecanicos, 2);
-    Clic("imgAnterior", Actual());
-    EXPECT_EQ(asistente::Cargada(kResultado), nullptr);
-    EXPECT_EQ(Nombre_Actual(), kEntradas);
-    EXPECT_EQ(Caja("Text1")->text(), QStringLiteral("40"));
+// Values that do not pass the checks stop the bottom Siguiente as they stop
+// the validated one: one box with the checks' messages, nothing kept, handed
+// over or calculated, the screen and its breadcrumb as they were. On a new
+// engine object no calculation runs on inputs it never received.
+TEST_F(Entradas, BottomSiguienteChecksTheBoxesFirst) {
+    const QString vano = QStringLiteral("La longitud horizontal de vano debe ser un valor entre 5 y 100 metros.");
+    struct Caso {
+        const char* nombre;
+        bool motorReal;
+        bool validadoAntes;  // 40, 2,5 and 45 passed by a validated Siguiente, then Anterior
+        const char* t1;
+        const char* t2;
+        const char* t3;
+        QStringList mensajes;
+    };
+    const Caso casos[] = {
+        {"empty boxes, new engine object",
+         true,
+         false,
+         "",
+         "",
+         "",
+         {QStringLiteral("Ingrese la longitud horizontal de vano."),
+          QStringLiteral("Ingrese la diferencia de altura entre puntos soporte."),
+          QStringLiteral("Ingrese el ángulo que forma la rienda con el poste de retención.")}},
+        {"a span above 100 m", false, false, "150", "0", "45", {vano}},
+        {"the span emptied after a validated Siguiente",
+         false,
+         true,
+         "",
+         "2,5",
+         "45",
+         {QStringLiteral("Ingrese la longitud horizontal de vano.")}},
+        {"a span of 4,99 m after a validated Siguiente", false, true, "4,99", "2,5", "45", {vano}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Otra_Vez();
+        MotorGrabador* m = nullptr;
+        if (c.motorReal)
+            ASSERT_TRUE(General::Nuevo_Motor_BT());
+        else
+            m = Motor_Grabador();
+        Abrir();
+        if (c.validadoAntes) {
+            Escribir("40", "2,5", "45");
+            Clic("ImgSiguiente");
+            Clic("imgAnterior", Actual());
+            ASSERT_EQ(Pasos_Visibles(), QStringList{kEntradas});
+        }
+        const int calculos = m ? m->mecanicos : 0;
+        const double vanoGuardado = Formularios::Numeros().dblText1_frmBTPantalla24;
+        if (m) m->valores.clear();
+        Escribir(c.t1, c.t2, c.t3);
+        Clic("imgSiguiente1", Actual());
 
-    // Starting the wizard anew closes it.
-    mdi->mnuBajaCompleto_Click();
-    Procesar_Borrados();
-    EXPECT_EQ(asistente::Cargada(kEntradas), nullptr);
+        ASSERT_EQ(g.mensajes.size(), 1u);
+        EXPECT_EQ(g.mensajes[0].texto, c.mensajes.join(kSalto) + kSalto);
+        EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Critico);
+        EXPECT_EQ(g.mensajes[0].titulo, msg::kTitulo);
+        EXPECT_EQ(Pasos_Visibles(), QStringList{kEntradas});
+        EXPECT_EQ(Migas(Actual()).mid(7), QStringList{kTituloEntradas});
+        EXPECT_EQ(Resaltada(Actual()), 7);
+        EXPECT_EQ(Formularios::Pantalla(kEntradas).bolVisitado, c.validadoAntes);
+        EXPECT_EQ(Formularios::Numeros().dblText1_frmBTPantalla24, vanoGuardado);
+        EXPECT_FALSE(Control<QLabel>(QStringLiteral("lblMensaje"))->isVisible());
+        if (m) {
+            EXPECT_EQ(m->mecanicos, calculos);
+            EXPECT_TRUE(m->valores.empty());
+        }
+    }
 }
 
 TEST_F(Entradas, CancelarEndsTheCalculationWithoutAQuestion) {
@@ -378,33 +539,9 @@ TEST_F(Entradas, AMissingMapPictureLeavesTheBoxEmpty) {
     Procesar_Borrados();
 }
 
-// The results step passed unseen still announces the engine's refusal of a
-// calculation without inputs, once, before the prices show; shown again by
-// Back from the prices, it calculates again and says so again.
-TEST_F(Entradas, SecondSiguienteOnANewEngineAnnouncesTheFailureOnce) {
-    ASSERT_TRUE(General::Nuevo_Motor_BT());
-    PantallaAsistente* p = Desde_Seccion(kEntradas, kResultado);
-    Clic("imgSiguiente1", p);
-    ASSERT_EQ(g.mensajes.size(), 1u);
-    // The engine's own text for a calculation without the carrier's section.
-    EXPECT_TRUE(
-        g.mensajes[0].texto.startsWith(QStringLiteral("No ha indicado la sección nominal del cable PreEnsamblado.")))
-        << g.mensajes[0].texto.toStdString();
-    EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Critico);
-    EXPECT_EQ(g.mensajes[0].titulo, msg::kTitulo);
-    EXPECT_EQ(g.mensajes[0].botones, msg::Botones::Aceptar);
-    EXPECT_EQ(Nombre_Actual(), kPrecios);
-    ASSERT_NE(Calculos::objCalculoBT, nullptr);
-    EXPECT_EQ(Calculos::objCalculoBT->get_LengthCollectionCalculoMecanico(), 0);
-    Clic("imgAnterior", Actual());
-    ASSERT_EQ(Nombre_Actual(), kResultado);
-    ASSERT_EQ(g.mensajes.size(), 2u);
-    EXPECT_EQ(g.mensajes[1].texto, g.mensajes[0].texto);
-}
-
-// The unseen pass announces a failure the engine reports for typed inputs
-// too, and lets a completed calculation pass in silence.
-TEST_F(Entradas, SecondSiguienteAnnouncesOnlyAFailedCalculation) {
+// The results passed unseen announce a failure the engine reports for the
+// values handed over, once, and let a completed calculation pass in silence.
+TEST_F(Entradas, BottomSiguienteAnnouncesOnlyAFailedCalculation) {
     struct Caso {
         const char* nombre;
         std::string error;
@@ -421,6 +558,7 @@ TEST_F(Entradas, SecondSiguienteAnnouncesOnlyAFailedCalculation) {
         m->filas.assign(8, {1.0f, 1.0f, 1.0f});
         PantallaAsistente* p = Abrir();
         ASSERT_NE(p, nullptr);
+        Escribir("40", "1", "30");
         Clic("imgSiguiente1", p);
         ASSERT_EQ(g.mensajes.size(), c.mensajes) << c.nombre;
         if (c.mensajes) {

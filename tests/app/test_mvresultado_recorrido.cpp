@@ -4,7 +4,17 @@
 // dialogs, the section result, prices, data report and final screen.
 #include "test_mvcondiciones_comun.h"
 
+#include <QAction>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
 #include <QTest>
+#include <QTreeWidget>
+#include <filesystem>
+
+#include "frmmtproyectoscalculos.h"
+#include "frmproyectoscalculos.h"
+#include "test_regional_comun.h"
 
 namespace {
 
@@ -217,5 +227,205 @@ TEST_F(RecorridoMT, ALoadTypedAsAPowerIsComputedWithTheShownCurrent) {
     ASSERT_EQ(Nombre(), QStringLiteral("frmMTPantallaCalculoSeccion")) << g.textos().join(u'|').toStdString();
     EXPECT_EQ(Filas(), porPotencia) << "the shown current typed";
 }
+
+// A calculation typed and saved under one locale and reopened under the
+// other: every number box of the road shows the saved number in the form of
+// the locale in use, every Siguiente passes, and the section rows and the
+// data report are those of the first walk.
+class RecorridoRegionalMT : public RecorridoMT, public ::testing::WithParamInterface<regional::Sentido> {
+protected:
+    void SetUp() override {
+        RecorridoMT::SetUp();
+        // The whole project store as the program creates it, for the save
+        // window and the project browser.
+        std::error_code ec;
+        std::filesystem::remove(tmp.path() / "Proyectos.db", ec);
+        std::filesystem::copy_file(std::filesystem::path(TARVIX_PROGRAM_DIR) / "Proyectos.sql",
+                                   tmp.path() / "Proyectos.sql", ec);
+        ASSERT_TRUE(testsupport::CrearBaseProyectos());
+    }
+    void TearDown() override {
+        delete FrmMTProyectosCalculos::Abierta();
+        delete FrmProyectosCalculos::Abierta();
+        RecorridoMT::TearDown();
+    }
+
+    // Siguiente on the current step: no message, and the wizard reaches `siguiente`.
+    bool Paso(const char* siguiente) {
+        const QString antes = Nombre();
+        const size_t mensajes = g.mensajes.size();
+        Siguiente();
+        for (size_t i = mensajes; i < g.mensajes.size(); ++i)
+            ADD_FAILURE() << "message on leaving " << antes.toStdString() << ": " << g.mensajes[i].texto.toStdString();
+        EXPECT_EQ(Nombre(), QString::fromLatin1(siguiente)) << "after " << antes.toStdString();
+        return Nombre() == QLatin1String(siguiente);
+    }
+
+    // Every cell of a grid of the current step, row by row.
+    QStringList Celdas(const char* grilla) const {
+        QStringList r;
+        auto* t = Control<QTableWidget>(Actual(), QString::fromLatin1(grilla));
+        for (int f = 0; t && f < t->rowCount(); ++f) {
+            QStringList fila;
+            for (int c = 0; c < t->columnCount(); ++c) fila << (t->item(f, c) ? t->item(f, c)->text() : QString());
+            r << fila.join(QLatin1Char('|'));
+        }
+        return r;
+    }
+
+    // A toolbar choice of the save window that asks for a name: typed and confirmed.
+    static void Nombrar(QWidget* w, const char* clave, const QString& nombre) {
+        auto* a = w->findChild<QAction*>(QLatin1String(clave));
+        ASSERT_NE(a, nullptr) << clave;
+        a->trigger();
+        w->findChild<QLineEdit*>(QStringLiteral("txtNombre"))->setText(nombre);
+        w->findChild<QPushButton*>(QStringLiteral("cmdAceptar"))->click();
+    }
+
+    // On the final screen: saved into a new project and calculation, then Salir.
+    void Guardar_Y_Salir() {
+        ASSERT_EQ(Nombre(), QStringLiteral("frmMTPantallaResultado"));
+        Clic(Actual(), "imgGuardar");
+        QPointer<FrmMTProyectosCalculos> guardar = FrmMTProyectosCalculos::Abierta();
+        ASSERT_FALSE(guardar.isNull());
+        Nombrar(guardar, "ProyectoNuevo", QStringLiteral("Obra"));
+        Nombrar(guardar, "CalculoNuevo", QStringLiteral("Alimentador"));
+        auto* calculos = guardar->findChild<QTreeWidget*>(QStringLiteral("lvwCalculos"));
+        ASSERT_EQ(calculos->topLevelItemCount(), 1);
+        calculos->setCurrentItem(calculos->topLevelItem(0));
+        g.mensajes.clear();
+        guardar->findChild<BotonImagen*>(QStringLiteral("imgGuardar"))->click();
+        ASSERT_FALSE(g.mensajes.empty());
+        EXPECT_EQ(g.mensajes.back().texto, QStringLiteral("El cálculo fue guardado correctamente."));
+        g.mensajes.clear();
+        guardar->findChild<BotonImagen*>(QStringLiteral("imgCerrar"))->click();
+        mvc::Procesar_Borrados();
+        Clic(Actual(), "imgSalir");
+        ASSERT_FALSE(asistente::Hay_Pantalla_Cargada(Formularios::Nivel::MT));
+    }
+
+    // The project browser reopens the first calculation of the first project.
+    void Reabrir() {
+        mdi->Menu(QStringLiteral("mnuProyectosCalculos"))->trigger();
+        QPointer<FrmProyectosCalculos> navegador = FrmProyectosCalculos::Abierta();
+        ASSERT_FALSE(navegador.isNull());
+        navegador->findChild<QListWidget*>(QStringLiteral("lstProyectos"))->setCurrentRow(0);
+        auto* calculos = navegador->findChild<QTreeWidget*>(QStringLiteral("lvwCalculos"));
+        ASSERT_EQ(calculos->topLevelItemCount(), 1);
+        navegador->findChild<BotonImagen*>(QStringLiteral("imgAbrir"))->click();
+        mvc::Procesar_Borrados();
+        g.mensajes.clear();
+        ASSERT_TRUE(navegador.isNull());
+    }
+};
+
+TEST_P(RecorridoRegionalMT, AReopenedCalculationShowsItsNumbersInTheLocaleInUse) {
+    using regional::L;
+    const QString k06 = QStringLiteral("frmMTPantalla06");
+    const QString k07 = QStringLiteral("frmMTPantalla07");
+    const QString k09 = QStringLiteral("frmMTPantalla09");
+    const QString kCaida = QStringLiteral("frmMTPantallaCaidaTensionAdmisible");
+    // The numbers typed, by screen and box.
+    struct Numero {
+        QString pantalla;
+        const char* control;
+        const char* numero;
+    };
+    const Numero cajas[] = {
+        {k06, "Text2", "200.5"}, {k06, "Combo1", "25.5"}, {k06, "Combo2", "10.5"},
+        {k06, "Combo3", "5.5"},  {k06, "Text3", "150.5"}, {k07, "Text1", "85.5"},
+        {k07, "Text2", "120.5"}, {k09, "Text1", "800.5"}, {kCaida, "Text1", "4.5"},
+    };
+    bool reabierto = false;
+    // Types the numbers of a screen (first walk) or checks that they show.
+    const auto cajasDe = [&](PantallaAsistente* p) {
+        for (const Numero& c : cajas) {
+            if (!p || c.pantalla != p->Nombre()) continue;
+            const QString nombre = QString::fromLatin1(c.control);
+            auto* lista = p->findChild<QComboBox*>(nombre);
+            auto* caja = p->findChild<QLineEdit*>(nombre);
+            ASSERT_TRUE(lista || caja) << c.control;
+            const QString texto = lista ? lista->currentText() : caja->text();
+            if (reabierto)
+                EXPECT_TRUE(regional::Es_Numero_Local(texto, c.numero))
+                    << c.pantalla.toStdString() << " " << c.control << " shows " << texto.toStdString();
+            else if (lista)
+                lista->setEditText(L(c.numero));
+            else
+                caja->setText(L(c.numero));
+        }
+    };
+    struct Resultados {
+        QStringList secciones, informe;
+    };
+    // One walk of the road from the supply to the final screen.
+    const auto recorrer = [&](Resultados& r) {
+        if (!reabierto) {
+            Opcion("Option1(1)");  // 3300 V
+            Opcion("Option4(1)");
+            Opcion("Option5(1)");
+            Opcion("Option6(6)");
+        }
+        cajasDe(Actual());
+        ASSERT_TRUE(Paso("frmMTPantalla07"));
+        cajasDe(Actual());
+        ASSERT_TRUE(Paso("frmMTPantalla09"));
+        PantallaAsistente* condiciones = Actual();
+        cajasDe(condiciones);
+        Clic(condiciones, "imgCaida");
+        PantallaAsistente* caida = Cargada("frmMTPantallaCaidaTensionAdmisible");
+        ASSERT_NE(caida, nullptr);
+        cajasDe(caida);
+        Clic(caida, "imgAceptar");
+        ASSERT_EQ(Cargada("frmMTPantallaCaidaTensionAdmisible"), nullptr) << g.textos().join(u'|').toStdString();
+        Condiciones_Siguiente();
+        ASSERT_EQ(Nombre(), QStringLiteral("frmMTPantallaCalculoSeccion")) << g.textos().join(u'|').toStdString();
+        EXPECT_TRUE(g.mensajes.empty()) << g.textos().join(u'|').toStdString();
+        r.secciones = Filas();
+        if (Caja(Actual(), "Text1")->text().isEmpty()) Escribir(Actual(), "Text1", QStringLiteral("10"));
+        ASSERT_TRUE(Paso("frmMTPantalla12"));
+        ASSERT_TRUE(Paso("frmMTPantalla13"));
+        for (const char* grilla : {"mfgDatosFuente", "mfgDatosCarga", "mfgDatosConductor", "mfgDatosSeccion"})
+            r.informe << Celdas(grilla);
+        ASSERT_TRUE(Paso("frmMTPantallaResultado"));
+    };
+
+    regional::Usar_Locale(GetParam().comaAlGuardar);
+    mdi->mnuMedia_Click();
+    mvc::Procesar_Borrados();
+    ASSERT_EQ(Nombre(), QStringLiteral("frmMTPantalla01"));
+    Opcion("Option1(0)");
+    Opcion("Option2(1)");
+    ASSERT_TRUE(Paso("frmMTPantalla02"));
+    Opcion("Option1(0)");  // 21.1
+    ASSERT_TRUE(Paso("frmMTPantalla04"));
+    ASSERT_TRUE(Paso("frmMTPantalla06"));  // the first cable of the list
+    Resultados primero;
+    recorrer(primero);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(primero.secciones.isEmpty());
+    Guardar_Y_Salir();
+    ASSERT_FALSE(HasFatalFailure());
+
+    regional::Usar_Locale(!GetParam().comaAlGuardar);
+    Reabrir();
+    ASSERT_FALSE(HasFatalFailure());
+    reabierto = true;
+    ASSERT_EQ(Nombre(), QStringLiteral("frmMTPantalla01"));
+    for (const char* paso : {"frmMTPantalla02", "frmMTPantalla04", "frmMTPantalla06"}) ASSERT_TRUE(Paso(paso));
+    Resultados segundo;
+    recorrer(segundo);
+    ASSERT_FALSE(HasFatalFailure());
+    using regional::Sin_Separador;
+    EXPECT_EQ(Sin_Separador(segundo.secciones), Sin_Separador(primero.secciones));
+    EXPECT_EQ(Sin_Separador(segundo.informe), Sin_Separador(primero.informe));
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, RecorridoRegionalMT,
+                         ::testing::Values(regional::Sentido{"SavedUnderACommaReopenedUnderC", true},
+                                           regional::Sentido{"SavedUnderCReopenedUnderAComma", false}),
+                         [](const ::testing::TestParamInfo<regional::Sentido>& i) {
+                             return std::string(i.param.nombre);
+                         });
 
 }  // namespace

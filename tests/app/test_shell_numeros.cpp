@@ -318,6 +318,36 @@ TEST(Numeros, StoredNumbersTakeEitherSeparator) {
     EXPECT_TRUE(ok);
 }
 
+// A stored number text shows in the form of the locale in use, whichever
+// separator it was stored with; a text that is no number stays as it is.
+TEST(Numeros, StoredNumbersShowInTheLocaleInUse) {
+    struct Caso {
+        const char* guardado;
+        const char* coma;
+        const char* punto;
+    };
+    const Caso casos[] = {
+        {"1,5", "1,5", "1.5"},
+        {"1.5", "1,5", "1.5"},
+        {"35", "35", "35"},
+        {" 0,12 ", "0,12", "0.12"},
+        {"12,50", "12,5", "12.5"},
+        {"-0,7", "-0,7", "-0.7"},
+        {"4000.5", "4000,5", "4000.5"},
+        {" ", " ", " "},
+        {"", "", ""},
+        {"x1", "x1", "x1"},
+        {"1.000,5", "1.000,5", "1.000,5"},
+    };
+    for (const auto& [locale, coma] : {std::pair{Coma(), true}, std::pair{Punto(), false}}) {
+        ConLocale l(locale);
+        for (const Caso& c : casos)
+            EXPECT_EQ(General::Texto_Guardado(QString::fromLatin1(c.guardado)),
+                      QString::fromLatin1(coma ? c.coma : c.punto))
+                << c.guardado;
+    }
+}
+
 TEST(Numeros, MasksInACommaLocale) {
     ConLocale l(Coma());
     struct Caso {
