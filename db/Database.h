@@ -36,9 +36,9 @@ struct Error {
     std::filesystem::path file;  // the database file, when known
 
     Error() = default;
-    // The error of a database file that cannot be opened because it is not
-    // there: no file of that name (missing()), or a folder or anything else
-    // that is not a file (notAFile()).
+    // The error of a database file that is no file to open: nothing has its
+    // name (missing()), or a folder or anything else that is not a file has
+    // it (notAFile()). The same error as a connection's attempt to open it.
     TARVIX_DB_EXPORT static Error cannotOpen(const std::filesystem::path& file);
 
     explicit operator bool() const { return code_ != 0 || !text.empty(); }
