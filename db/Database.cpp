@@ -55,12 +55,23 @@ double parseDouble(std::string_view t, double fallback) {
     return d;
 }
 
-void setError(Error* err, int code, std::string text, const std::filesystem::path& file = {}) {
-    if (err) {
-        err->code = code;
-        err->text = std::move(text);
-        err->file = file;
+}  // namespace
+
+// Gives an error its kind; Error lets no one else do it.
+struct ErrorOrigin {
+    static Error make(int code, std::string text, const std::filesystem::path& file) {
+        Error e;
+        e.code_ = code;
+        e.text = std::move(text);
+        e.file = file;
+        return e;
     }
+};
+
+namespace {
+
+void setError(Error* err, int code, std::string text, const std::filesystem::path& file = {}) {
+    if (err) *err = ErrorOrigin::make(code, std::move(text), file);
 }
 
 int codeOf(const SQLite::Exception& e) {
@@ -189,18 +200,27 @@ namespace {
 int primary(int code) { return code > 0 ? code & 0xFF : code; }
 }  // namespace
 
-bool Error::busy() const { return primary(code) == SQLITE_BUSY || primary(code) == SQLITE_LOCKED; }
-bool Error::damaged() const {
-    return primary(code) == SQLITE_CORRUPT || primary(code) == SQLITE_NOTADB || primary(code) == SQLITE_FORMAT;
+Error Error::cannotOpen(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (std::filesystem::exists(file, ec))
+        return ErrorOrigin::make(SQLITE_CANTOPEN_ISDIR, "'" + file.string() + "' no es un archivo de base de datos.",
+                                 file);
+    return ErrorOrigin::make(SQLITE_CANTOPEN, "No se encuentra el archivo de base de datos '" + file.string() + "'.",
+                             file);
 }
-bool Error::readOnly() const { return primary(code) == SQLITE_READONLY; }
-bool Error::full() const { return primary(code) == SQLITE_FULL; }
+
+bool Error::busy() const { return primary(code_) == SQLITE_BUSY || primary(code_) == SQLITE_LOCKED; }
+bool Error::damaged() const {
+    return primary(code_) == SQLITE_CORRUPT || primary(code_) == SQLITE_NOTADB || primary(code_) == SQLITE_FORMAT;
+}
+bool Error::readOnly() const { return primary(code_) == SQLITE_READONLY; }
+bool Error::full() const { return primary(code_) == SQLITE_FULL; }
 bool Error::missing() const {
     std::error_code ec;
-    return code == SQLITE_CANTOPEN && (file.empty() || !std::filesystem::exists(file, ec));
+    return code_ == SQLITE_CANTOPEN && (file.empty() || !std::filesystem::exists(file, ec));
 }
-bool Error::notAFile() const { return code == SQLITE_CANTOPEN_ISDIR; }
-bool Error::constraint() const { return primary(code) == SQLITE_CONSTRAINT; }
+bool Error::notAFile() const { return code_ == SQLITE_CANTOPEN_ISDIR; }
+bool Error::constraint() const { return primary(code_) == SQLITE_CONSTRAINT; }
 
 // --- Value -------------------------------------------------------------------
 
@@ -341,11 +361,7 @@ bool Connection::open(const std::filesystem::path& file, OpenMode mode, Error* e
     close();
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {
-        if (std::filesystem::exists(file, ec))
-            setError(err, SQLITE_CANTOPEN_ISDIR, "'" + file.string() + "' no es un archivo de base de datos.", file);
-        else
-            setError(err, SQLITE_CANTOPEN, "No se encuentra el archivo de base de datos '" + file.string() + "'.",
-                     file);
+        if (err) *err = Error::cannotOpen(file);
         return false;
     }
     try {

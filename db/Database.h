@@ -23,31 +23,46 @@
 #include <variant>
 #include <vector>
 
+#include "tarvix_db_export.h"
+
 namespace tdb {
 
 // A database error: what went wrong, the database's own text and the file
 // concerned. Callers tell the failures apart by the answers below; the
-// database's result code is kept for this layer and its logs only.
+// database's result code is kept for this layer and its logs only, and only
+// this layer gives an error its kind.
 struct Error {
-    int code = 0;                // the database's result code (-1 for this layer's own errors)
     std::string text;            // the database's own text (English) or this layer's
     std::filesystem::path file;  // the database file, when known
-    explicit operator bool() const { return code != 0 || !text.empty(); }
+
+    Error() = default;
+    // The error of a database file that is no file to open: nothing has its
+    // name (missing()), or a folder or anything else that is not a file has
+    // it (notAFile()). The same error as a connection's attempt to open it.
+    TARVIX_DB_EXPORT static Error cannotOpen(const std::filesystem::path& file);
+
+    explicit operator bool() const { return code_ != 0 || !text.empty(); }
+    // The database's result code (-1 for this layer's own errors), for logs.
+    int code() const { return code_; }
 
     // Another connection holds the file (a writer, or a transaction kept open).
-    bool busy() const;
+    TARVIX_DB_EXPORT bool busy() const;
     // The file is damaged, or is no database at all.
-    bool damaged() const;
+    TARVIX_DB_EXPORT bool damaged() const;
     // The file, or the folder it lies in, cannot be written.
-    bool readOnly() const;
+    TARVIX_DB_EXPORT bool readOnly() const;
     // The disk holding the file is full.
-    bool full() const;
+    TARVIX_DB_EXPORT bool full() const;
     // There is no file of that name.
-    bool missing() const;
+    TARVIX_DB_EXPORT bool missing() const;
     // A folder (or anything else that is not a file) has the file's name.
-    bool notAFile() const;
+    TARVIX_DB_EXPORT bool notAFile() const;
     // A row broke a rule of the table (a name that must be unique, say).
-    bool constraint() const;
+    TARVIX_DB_EXPORT bool constraint() const;
+
+private:
+    friend struct ErrorOrigin;  // this layer's code, which alone sets the kind
+    int code_ = 0;
 };
 
 // One value of a row or a parameter. Null is distinguishable from 0.
@@ -69,11 +84,11 @@ public:
     bool isText() const { return std::holds_alternative<std::string>(v_); }
 
     // Numeric reading: a Null or a text that is not a number gives `fallback`.
-    double toDouble(double fallback = 0.0) const;
-    std::int64_t toInt64(std::int64_t fallback = 0) const;
+    TARVIX_DB_EXPORT double toDouble(double fallback = 0.0) const;
+    TARVIX_DB_EXPORT std::int64_t toInt64(std::int64_t fallback = 0) const;
     // Text reading: numbers in their shortest form with a point ("2.5", "25").
     // A Null gives the empty text.
-    std::string toString() const;
+    TARVIX_DB_EXPORT std::string toString() const;
 
     const Storage& storage() const { return v_; }
     bool operator==(const Value& o) const { return v_ == o.v_; }
@@ -103,19 +118,19 @@ public:
 
     // Field of the current row by name, without regard to ASCII case.
     // A missing field or no current row gives nullptr.
-    const Value* field(std::string_view name) const;
+    TARVIX_DB_EXPORT const Value* field(std::string_view name) const;
     // Field by name that must exist: missing fields and no current row give Null.
-    Value get(std::string_view name) const;
+    TARVIX_DB_EXPORT Value get(std::string_view name) const;
     bool hasField(std::string_view name) const { return columnIndex(name) >= 0; }
-    const Value* field(int column) const;
+    TARVIX_DB_EXPORT const Value* field(int column) const;
 
     const std::vector<std::string>& columns() const { return columns_; }
     const std::vector<std::vector<Value>>& rows() const { return rows_; }
-    int columnIndex(std::string_view name) const;
+    TARVIX_DB_EXPORT int columnIndex(std::string_view name) const;
 
     // Filled by Connection.
     void assign(std::vector<std::string> columns, std::vector<std::vector<Value>> rows);
-    void close();
+    TARVIX_DB_EXPORT void close();
 
 private:
     bool open_ = false;
@@ -133,19 +148,19 @@ enum class OpenMode { ReadOnly, ReadWrite };
 // transaction stays open and every query sees the file's current contents.
 class Connection {
 public:
-    Connection();
-    ~Connection();
+    TARVIX_DB_EXPORT Connection();
+    TARVIX_DB_EXPORT ~Connection();
     Connection(Connection&&) noexcept;
     Connection& operator=(Connection&&) noexcept;
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    bool open(const std::filesystem::path& file, OpenMode mode, Error* err = nullptr);
+    TARVIX_DB_EXPORT bool open(const std::filesystem::path& file, OpenMode mode, Error* err = nullptr);
     // Creates the file when missing (used only where a database is built from
     // its schema on purpose).
-    bool create(const std::filesystem::path& file, Error* err = nullptr);
-    bool isOpen() const;
-    void close();
+    TARVIX_DB_EXPORT bool create(const std::filesystem::path& file, Error* err = nullptr);
+    TARVIX_DB_EXPORT bool isOpen() const;
+    TARVIX_DB_EXPORT void close();
     const std::filesystem::path& path() const { return path_; }
     // A number that names this connection for the whole run: never given to
     // another connection, even after this one is gone.
@@ -153,16 +168,16 @@ public:
 
     // Runs a statement that returns rows (or not: INSERT/UPDATE/DELETE leave
     // `out` closed). The text is rewritten from the Jet dialect first.
-    bool query(std::string_view sql, const Params& params, Recordset& out, Error* err = nullptr);
+    TARVIX_DB_EXPORT bool query(std::string_view sql, const Params& params, Recordset& out, Error* err = nullptr);
     bool query(std::string_view sql, Recordset& out, Error* err = nullptr) { return query(sql, {}, out, err); }
     // Runs a statement that returns no rows; `changes` receives the rows changed.
-    bool execute(std::string_view sql, const Params& params = {}, Error* err = nullptr, int* changes = nullptr);
+    TARVIX_DB_EXPORT bool execute(std::string_view sql, const Params& params = {}, Error* err = nullptr, int* changes = nullptr);
     // Runs several statements separated by ";" (schema scripts). No rewriting.
-    bool executeScript(std::string_view sql, Error* err = nullptr);
+    TARVIX_DB_EXPORT bool executeScript(std::string_view sql, Error* err = nullptr);
 
-    bool begin(Error* err = nullptr);
-    bool commit(Error* err = nullptr);
-    bool rollback(Error* err = nullptr);
+    TARVIX_DB_EXPORT bool begin(Error* err = nullptr);
+    TARVIX_DB_EXPORT bool commit(Error* err = nullptr);
+    TARVIX_DB_EXPORT bool rollback(Error* err = nullptr);
 
     std::int64_t lastInsertRowId() const;
 
@@ -186,28 +201,28 @@ private:
 // The wait a statement (or, once the program counts user actions, a whole
 // action) gives another program to let the file go.
 inline constexpr std::chrono::milliseconds kDefaultBusyWait{3000};
-void setBusyWait(std::chrono::milliseconds wait);
-std::chrono::milliseconds busyWait();
-void startUserAction();
+TARVIX_DB_EXPORT void setBusyWait(std::chrono::milliseconds wait);
+TARVIX_DB_EXPORT std::chrono::milliseconds busyWait();
+TARVIX_DB_EXPORT void startUserAction();
 // Waits begun since the last startUserAction() (per statement before it).
-int busyWaitsStarted();
+TARVIX_DB_EXPORT int busyWaitsStarted();
 // Back to the state of a new process: no user action counted (every
 // statement waits on its own), the default wait, no wait begun.
-void resetBusyWaits();
+TARVIX_DB_EXPORT void resetBusyWaits();
 
 // --- the program folder and the two logical database names -------------------
 
 // The folder that holds the program, the engine library and the databases.
 // Defaults to the folder of the running executable; tests and the engine
 // library set it explicitly.
-std::filesystem::path programFolder();
-void setProgramFolder(const std::filesystem::path& folder);
+TARVIX_DB_EXPORT std::filesystem::path programFolder();
+TARVIX_DB_EXPORT void setProgramFolder(const std::filesystem::path& folder);
 
 // "Cables.mdb" -> "Cables.db", "Proyectos.mdb" -> "Proyectos.db" (any case);
 // other names are returned unchanged.
-std::string databaseFileName(std::string_view logicalName);
+TARVIX_DB_EXPORT std::string databaseFileName(std::string_view logicalName);
 // programFolder() / databaseFileName(logicalName)
-std::filesystem::path databasePath(std::string_view logicalName);
+TARVIX_DB_EXPORT std::filesystem::path databasePath(std::string_view logicalName);
 
 // --- SQL text helpers ---------------------------------------------------------
 
@@ -218,17 +233,17 @@ std::filesystem::path databasePath(std::string_view logicalName);
 //   DELETE * FROM                   -> DELETE FROM
 //   UPDATE t a SET a.c = ...        -> UPDATE t SET c = ...
 // Text between single quotes is never touched.
-std::string rewriteJetSql(std::string_view sql);
+TARVIX_DB_EXPORT std::string rewriteJetSql(std::string_view sql);
 
 // A number as statement text: a point as decimal separator and the shortest
 // form that reads back as the same value (a single 0.7 is "0.7").
-std::string sqlNumber(float v);
-std::string sqlNumber(double v);
-std::string sqlNumber(long long v);
+TARVIX_DB_EXPORT std::string sqlNumber(float v);
+TARVIX_DB_EXPORT std::string sqlNumber(double v);
+TARVIX_DB_EXPORT std::string sqlNumber(long long v);
 // A text value between single quotes with every quote inside doubled.
-std::string sqlQuote(std::string_view text);
+TARVIX_DB_EXPORT std::string sqlQuote(std::string_view text);
 // The double that a float's shortest text denotes: 0.7f -> 0.7 (not
 // 0.699999988...). Bind this when a stored REAL is compared with "=".
-double floatAsDecimal(float v);
+TARVIX_DB_EXPORT double floatAsDecimal(float v);
 
 }  // namespace tdb

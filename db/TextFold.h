@@ -6,12 +6,14 @@
 #include <string>
 #include <string_view>
 
+#include "tarvix_db_export.h"
+
 namespace tdb {
 
 // Unicode simple case folding of a UTF-8 text (Latin, Greek, Cyrillic,
 // Armenian and the full-width Latin letters): "ÉXITO Ñandú" -> "éxito ñandú".
 // Bytes that are not valid UTF-8 are kept as they are.
-std::string foldText(std::string_view utf8);
+TARVIX_DB_EXPORT std::string foldText(std::string_view utf8);
 
 // The same text with the accents of the Latin letters also dropped
 // ("éxito ñandú" -> "exito nandu"). Used only to place names in alphabetical
@@ -22,6 +24,6 @@ std::string foldAccents(std::string_view utf8);
 // Order of two names as the projects store compares them: by the
 // accent-free folded text first, then by the case-folded text. Zero exactly
 // when foldText(a) == foldText(b).
-int compareFolded(std::string_view a, std::string_view b);
+TARVIX_DB_EXPORT int compareFolded(std::string_view a, std::string_view b);
 
 }  // namespace tdb

@@ -23,8 +23,8 @@ const QColor kAzulMarino(0, 0, 128);
 // Sizes given in twips (15 to a pixel at the usual screen resolution).
 int ancho(int twips) { return twips / 15; }
 
-// Shares the list's width out again whenever its visible part changes size
-// (the list resized, or a scroll bar shown or hidden).
+// Sizes "Tensión" again whenever the list's visible part changes size (the
+// list resized, or a scroll bar shown or hidden).
 class AjusteColumna : public QObject {
 public:
     using QObject::QObject;
@@ -71,9 +71,15 @@ void Preparar_Lista_Calculos(QTreeWidget* lista) {
     lista->setSelectionMode(QAbstractItemView::SingleSelection);
     lista->setSelectionBehavior(QAbstractItemView::SelectRows);
     lista->setAllColumnsShowFocus(true);
-    lista->header()->setStretchLastSection(false);
-    lista->header()->setMinimumSectionSize(ancho(1440) / 2);
-    lista->header()->setSectionResizeMode(QHeaderView::Interactive);
+    QHeaderView* cabecera = lista->header();
+    cabecera->setStretchLastSection(false);
+    cabecera->setMinimumSectionSize(ancho(1440) / 2);
+    // The name takes what the other columns leave; type and date are as wide
+    // as their texts; the level is sized by Ajustar_Columnas.
+    cabecera->setSectionResizeMode(0, QHeaderView::Stretch);
+    cabecera->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    cabecera->setSectionResizeMode(2, QHeaderView::Fixed);
+    cabecera->setSectionResizeMode(3, QHeaderView::ResizeToContents);
     // Room for a name of some 35 letters in bold beside the other columns.
     lista->setMinimumWidth(ancho(7800));
     lista->viewport()->installEventFilter(new AjusteColumna(lista));
@@ -81,24 +87,21 @@ void Preparar_Lista_Calculos(QTreeWidget* lista) {
 }
 
 void Ajustar_Columnas(QTreeWidget* lista) {
+    // No resize mode gives a column a share of the list that it gives up
+    // before the name does: "Tensión" alone is sized here.
+    QHeaderView* cabecera = lista->header();
     const double factor = lista->topLevelItemCount() > kFilasSinBarra ? 0.2855 : 0.3375;
     const int parte = static_cast<int>(factor * lista->width());
     const int visible = lista->viewport()->width();
     const int nombre = anchoContenido(lista, 0);
-    const int tipo = anchoContenido(lista, 1);
+    const int tipo = std::max(cabecera->minimumSectionSize(), anchoContenido(lista, 1));
     const int tension = anchoContenido(lista, 2);
-    const int fecha = anchoContenido(lista, 3);
+    const int fecha = std::max(cabecera->minimumSectionSize(), anchoContenido(lista, 3));
     // "Tensión" takes its share of the list when the other columns still fit
     // whole beside it, and gives up what they need down to its own text.
     int anchoTension = std::max(parte, tension);
     if (nombre + tipo + anchoTension + fecha > visible) anchoTension = std::max(tension, visible - nombre - tipo - fecha);
-    // The name takes what is left: its whole text, or as much as fits.
-    const int anchoNombre =
-        std::max(lista->header()->minimumSectionSize(), visible - tipo - anchoTension - fecha);
-    lista->setColumnWidth(0, anchoNombre);
-    lista->setColumnWidth(1, tipo);
-    lista->setColumnWidth(2, anchoTension);
-    lista->setColumnWidth(3, fecha);
+    cabecera->resizeSection(2, anchoTension);
 }
 
 void Resaltar_Fila_Calculo(QTreeWidgetItem* fila) {

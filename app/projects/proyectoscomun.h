@@ -31,8 +31,10 @@ QString Palabra(const QString& s);
 // "Fecha" are as wide as their texts. "Tensión" takes its share of the list's
 // width (0.3375 of it, 0.2855 with more than 21 rows) when the other columns
 // fit whole beside it, and otherwise narrows down to its own texts; the name
-// takes what is left. The columns are shared out again whenever the list's
-// visible part changes size and whenever the rows change.
+// takes what is left (the header's resize modes, apart from "Tensión"). A
+// name's cell shows the whole name as its tip. Ajustar_Columnas sizes
+// "Tensión" again, which the list does by itself whenever its visible part
+// changes size; the row fillers below call it whenever the rows change.
 void Preparar_Lista_Calculos(QTreeWidget* lista);
 void Ajustar_Columnas(QTreeWidget* lista);
 // Replaces the rows; a calculation with saved values is drawn bold navy.

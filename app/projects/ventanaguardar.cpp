@@ -275,23 +275,23 @@ void VentanaGuardar::tlbMenu_ButtonMenuClick(const QString& clave) {
 void VentanaGuardar::cmdAceptar_Click() {
     if (!frmNombre_->isEnabled()) return;
     if (strOperacion_ == QLatin1String("ProyectoNuevo")) {
-        const bool hecho = Crear_Proyecto();
+        const bool sinFalloDeLaBase = Crear_Proyecto();
         Deshabilitar_Nombre();
-        if (hecho) Cargar_Proyectos();
+        if (sinFalloDeLaBase) Cargar_Proyectos();
     } else if (strOperacion_ == QLatin1String("ProyectoRenombrar")) {
-        const bool hecho = Renombrar_Proyecto();
+        const bool sinFalloDeLaBase = Renombrar_Proyecto();
         Deshabilitar_Nombre();
-        if (!hecho) return;
+        if (!sinFalloDeLaBase) return;
         Cargar_Proyectos();
         lvwCalculos_->clear();
     } else if (strOperacion_ == QLatin1String("CalculoNuevo")) {
-        const bool hecho = Crear_Calculo();
+        const bool sinFalloDeLaBase = Crear_Calculo();
         Deshabilitar_Nombre();
-        if (hecho) Cargar_Calculos();
+        if (sinFalloDeLaBase) Cargar_Calculos();
     } else if (strOperacion_ == QLatin1String("CalculoRenombrar")) {
-        const bool hecho = Renombrar_Calculo();
+        const bool sinFalloDeLaBase = Renombrar_Calculo();
         Deshabilitar_Nombre();
-        if (hecho) Cargar_Calculos();
+        if (sinFalloDeLaBase) Cargar_Calculos();
     } else {
         Deshabilitar_Nombre();
     }

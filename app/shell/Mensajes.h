@@ -17,7 +17,7 @@ namespace msg {
 // Title of most windows and message boxes.
 inline const QString kTitulo = QStringLiteral("Corvana - Tarvix 2.0");
 
-// Title of the boxes that give no title of their own: the program's name.
+// Title of the boxes whose caller gives no title to Mostrar: the program's name.
 inline const QString kTituloAplicacion = QStringLiteral("MoltrenTarvix2");
 
 enum class Icono { Ninguno, Critico, Pregunta, Exclamacion, Informacion };
@@ -38,9 +38,11 @@ using Presentador = std::function<Respuesta(const Mensaje&)>;
 // Shows a message box (modal, on top of the active window) and returns the
 // button pressed. Line breaks in `texto` may be CR, LF, CR LF or LF CR; each
 // counts as one line break on screen, and the box adds none of its own: it is
-// as wide as its longest line, up to the screen. Without a title the box shows
-// the program's name. `predeterminada` is the default button; when it is not
-// given, or is not one of `botones`, the first button is (Aceptar or Sí).
+// as wide as its longest line, up to the screen. When `titulo` is not given
+// the box shows the program's name (kTituloAplicacion); an empty `titulo`
+// shows the system's title (kTitulo), as Caja does, never an empty one.
+// `predeterminada` is the default button; when it is not given, or is not one
+// of `botones`, the first button is (Aceptar or Sí).
 Respuesta Mostrar(const QString& texto, Icono icono = Icono::Ninguno, const QString& titulo = kTituloAplicacion,
                   Botones botones = Botones::Aceptar, std::optional<Respuesta> predeterminada = std::nullopt);
 

@@ -40,10 +40,7 @@ bool CableDatabase::ensureOpen(tdb::Error* err) {
     struct stat st {};
     if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
         close();
-        if (err) {
-            err->code = 14;  // cannot open
-            err->text = "No se encuentra el archivo de base de datos '" + file.string() + "'.";
-        }
+        if (err) *err = tdb::Error::cannotOpen(file);
         return false;
     }
     if (conn_.isOpen() && file == file_ && device_ == static_cast<unsigned long long>(st.st_dev) &&

@@ -154,3 +154,28 @@ TEST_F(EngineTest, ArrangementNamesComeFromTheDatabase) {
     EXPECT_EQ(leerArchivo("ErrorDll.txt"), "SELECT Descripcion FROM DISPOSICIONES WHERE IdDisposicion = 1\r\n");
     EXPECT_EQ(calc_->get_CodError(), 0);
 }
+
+// A cable database that cannot be opened is told apart as the database layer
+// tells it: no file of that name, or a folder in its place.
+TEST_F(EngineTest, ACableDatabaseThatCannotBeOpenedIsNamedByWhatIsWrong) {
+    const std::filesystem::path file = dir_ / "Cables.db";
+    struct Caso {
+        const char* nombre;
+        bool carpeta;  // a folder takes the file's name
+        std::string texto;
+    };
+    const Caso casos[] = {
+        {"no file", false, "No se encuentra el archivo de base de datos '" + file.string() + "'."},
+        {"a folder", true, "'" + file.string() + "' no es un archivo de base de datos."},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        std::filesystem::remove_all(file);
+        if (k.carpeta) std::filesystem::create_directory(file);
+        mensajes.clear();
+        calc_->put_Disposicion(1);
+        EXPECT_EQ(Insp::DescripcionDisposicion(*calc_), "");
+        ASSERT_EQ(mensajes.size(), 1u);
+        EXPECT_EQ(mensajes[0].text, k.texto);
+    }
+}

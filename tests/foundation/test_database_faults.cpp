@@ -127,6 +127,42 @@ TEST(Failures, EachFaultGivesItsOwnAnswerAndLeavesTheFileAsItWas) {
     }
 }
 
+// The error of a file that cannot be opened, for whoever finds it so before
+// opening it (the engine checks its cable database first): the same answers,
+// text and file as a connection's own attempt.
+TEST(Failures, AFileThatCannotBeOpenedIsTheErrorAConnectionGives) {
+    struct Case {
+        const char* name;
+        bool folder;  // a folder takes the file's name
+        Answers expected;
+    };
+    auto only = [](bool Answers::*answer) {
+        Answers a{};
+        a.*answer = true;
+        return a;
+    };
+    const Case cases[] = {
+        {"no file", false, only(&Answers::missing)},
+        {"a folder with the file's name", true, only(&Answers::notAFile)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempFolder tmp;
+        const fs::path file = tmp.path() / "Cables.db";
+        if (c.folder) fs::create_directory(file);
+        const tdb::Error made = tdb::Error::cannotOpen(file);
+        EXPECT_TRUE(made);
+        EXPECT_EQ(answersOf(made), c.expected);
+        EXPECT_EQ(made.file, file);
+        tdb::Connection conn;
+        tdb::Error err;
+        ASSERT_FALSE(conn.open(file, tdb::OpenMode::ReadOnly, &err));
+        EXPECT_EQ(answersOf(err), answersOf(made));
+        EXPECT_EQ(err.text, made.text);
+        EXPECT_EQ(err.code(), made.code());
+    }
+}
+
 // The program and the engine library it loads share one database layer: the
 // wait of a user action spent by the engine's cable database is the wait of
 // the whole action, so the program's own statement on the projects file does
