@@ -20,9 +20,6 @@ const QString kEficiencia = QStringLiteral("frmBTPantalla23");
 const QString kPrecios = QStringLiteral("frmBTPantallaPreciosCables");
 const QString kInforme = QStringLiteral("frmBTPantalla26");
 const QString kMascara = QStringLiteral("######0.00");
-// The engine's code of a run-time error in a method: the engine has already
-// shown its notification of it.
-constexpr std::int32_t kErrorInesperado = 1002;
 
 const bool registrada =
     asistente::Registrar_Pantalla(kNombre, [] { return new FrmBTPantallaResultadoCalculoMecanico; });

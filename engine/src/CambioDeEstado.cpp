@@ -7,12 +7,13 @@
 #include <cmath>
 
 #include "RuntimeError.h"
+#include "TextUtil.h"
 
 namespace mecanica {
 
 namespace {
 
-constexpr char kCR = '\r';
+using txt::kCR;
 // Largest number of unit steps of one solution; beyond it the root is bracketed.
 constexpr long kPasosMaximos = 100000;
 // Step at which a long solution checks that the root lies within the bound.
