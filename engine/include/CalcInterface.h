@@ -80,6 +80,10 @@ enum E_Zonas : std::int32_t { a = 1, B = 2, C = 3, D = 4, E = 5 };
 // failed database query.
 enum class EngineMessageIcon : int { Critical = 16, Information = 64 };
 
+// get_CodError after a run-time error inside a method: the engine has already
+// shown its message (critical icon) through the notifier.
+inline constexpr std::int32_t kErrorInesperado = 1002;
+
 // Shows one message of the engine and returns when the user has closed it.
 // `text` lines are separated by "\r"; `title` is the window title.
 using EngineNotifier =

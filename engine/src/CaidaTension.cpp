@@ -2,10 +2,11 @@
 // motor starts (against DUAR), with the drop of one catalogue row and the
 // reactance of a phase made of parallel conductors.
 #include "Cls_Calc.h"
+#include "TextUtil.h"
 
 namespace {
 
-constexpr char kCR = '\r';
+using txt::kCR;
 
 // Calculations whose drop follows the general impedance formula and the
 // general constants (2 for two conductors, 1.732 for three-phase supplies).

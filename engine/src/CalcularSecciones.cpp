@@ -4,20 +4,14 @@
 #include <cctype>
 
 #include "Cls_Calc.h"
+#include "LoteConsultas.h"
+#include "TextUtil.h"
 
-namespace {
-
-constexpr char kCR = '\r';
-
-}  // namespace
+using txt::kCR;
 
 void Cls_Calc::CalcularSecciones(bool SoloAgrupamiento) {
     bolSoloAgrupamiento = SoloAgrupamiento;
-    struct Lote {
-        CableDatabase& db;
-        explicit Lote(CableDatabase& d) : db(d) { db.beginBatch(); }
-        ~Lote() { db.endBatch(); }
-    } lote(db_);
+    const LoteConsultas lote(db_);
     try {
         // Phase 1: reset and working values.
         ReiniciarResultados(false, 1);
@@ -77,18 +71,9 @@ void Cls_Calc::CalcularSecciones(bool SoloAgrupamiento) {
     FinCalculoSecciones();
 }
 
-void Cls_Calc::SinSeccionElegida() {
-    sngSeccionElegida = 0;
-    CorreccionPorArmonicas = 1.0f;
-    AdvertenciaProteccion.clear();
-}
-
 void Cls_Calc::IniciarValoresTrabajo() {
     FCTA = FCTT = FCAG = FCRT = FCP = FCR = FCNA = 1.0f;
     ATN = 0;
-    CorreccionPorArmonicas = 1.0f;
-    AdvertenciaProteccion.clear();
-    ObservacionNeutro.clear();
     sngSeccionMinima = 2.5f;
     bolTetrapolar = false;
     strTipoCable.clear();
@@ -105,6 +90,7 @@ void Cls_Calc::IniciarValoresTrabajo() {
     Factor_K = 1;
     SECC = 0;
     SENN = 0;
+    SENNTermica = 0;
     IACCN = 0;
     bolNeutroDimensionado = false;
 }
@@ -213,10 +199,8 @@ bool Cls_Calc::TensionTrabajo() {
         return false;
     }
     rs.moveFirst();
-    const double polos = rt::readDouble(rs, "Cable_Polos");
+    const double polos = LeerPolosCable(rs);
     const double tension = rt::readDouble(rs, "Cable_Tension");
-    bolTetrapolar = polos == 4;
-    strTipoCable = polos == 1 ? "U" : "T";
     if (static_cast<double>(UA) <= tension) {
         bolContinuar = true;
     } else {
@@ -234,6 +218,15 @@ bool Cls_Calc::TensionTrabajo() {
     if (!bolContinuar) return false;
     bolContinuar = false;
     return true;
+}
+
+double Cls_Calc::LeerPolosCable(const tdb::Recordset& rs) {
+    // The catalogue gives every cable its number of cores: a Null is no
+    // number and ends the calculation as a run-time error, never a guess.
+    const double polos = rt::readDouble(rs, "Cable_Polos");
+    bolTetrapolar = polos == 4;
+    strTipoCable = polos == 1 ? "U" : "T";
+    return polos;
 }
 
 void Cls_Calc::FinCalculoSecciones() {

@@ -15,10 +15,11 @@
 #include "CambioDeEstado.h"
 #include "Cls_Calc.h"
 #include "LoteConsultas.h"
+#include "TextUtil.h"
 
 namespace {
 
-constexpr char kCR = '\r';
+using txt::kCR;
 // Change-of-state constants of the carrier.
 constexpr double kElastica = 12535.0;  // E S / 24, kg
 constexpr double kDilatacion = 6.92;   // alpha E S, kg per degC

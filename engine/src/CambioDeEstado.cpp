@@ -7,12 +7,13 @@
 #include <cmath>
 
 #include "RuntimeError.h"
+#include "TextUtil.h"
 
 namespace mecanica {
 
 namespace {
 
-constexpr char kCR = '\r';
+using txt::kCR;
 // Largest number of unit steps of one solution; beyond it the root is bracketed.
 constexpr long kPasosMaximos = 100000;
 // Step at which a long solution checks that the root lies within the bound.
@@ -53,7 +54,8 @@ public:
                 "?? " + numero_(Y) + " = " + numero_(Z_) + " --> Resultado: " + (Y == Z_ ? "Verdadero" : "Falso") + kCR;
         marca_ = traza_.size();
         sube_ = Y < Z_;
-        if (pasosUnitarios(T) && static_cast<double>(T) > piso_) {
+        const bool alcanzada = numero_ ? pasosUnitarios<true>(T) : pasosUnitarios<false>(T);
+        if (alcanzada && static_cast<double>(T) > piso_) {
             if (numero_) traza_ += "Verdadero - Obtiene " + nombre_ + " = " + numero_(T) + kCR;
             return T;
         }
@@ -68,24 +70,35 @@ private:
 
     // The unit steps from T0 towards the root. False when they stop short of
     // it (the bound, a pull that no longer moves in single precision, or a
-    // descent onto the false branch); T is the last pull reached.
-    bool pasosUnitarios(float& T) {
+    // descent onto the false branch); T is the last pull reached. A long span
+    // takes thousands of steps: without trace (kTraza false) and out of line,
+    // the loop keeps its values in registers.
+    template <bool kTraza>
+    [[gnu::noinline]] bool pasosUnitarios(float& T) const {
         const float paso = sube_ ? 1.0f : -1.0f;
+        float t = T;
         for (long n = 1;; ++n) {
-            const float siguiente = T + paso;
+            const float siguiente = t + paso;
             const bool sinAlcance =
-                n > kPasosMaximos || siguiente == T ||
-                (n == kPasosRevision && std::fabs(raizFisica(N_, M_, piso_) - static_cast<double>(T)) >
+                n > kPasosMaximos || siguiente == t ||
+                (n == kPasosRevision && std::fabs(raizFisica(N_, M_, piso_) - static_cast<double>(t)) >
                                             static_cast<double>(kPasosMaximos - n + 2));
-            if (sinAlcance || (!sube_ && static_cast<double>(siguiente) <= piso_)) return false;
-            if (numero_ && n > 1) traza_ += std::string("Falso") + kCR;
-            T = siguiente;
-            const float Y = valorY(T);
-            if (numero_)
+            if (sinAlcance || (!sube_ && static_cast<double>(siguiente) <= piso_)) {
+                T = t;
+                return false;
+            }
+            if constexpr (kTraza)
+                if (n > 1) traza_ += std::string("Falso") + kCR;
+            t = siguiente;
+            const float Y = valorY(t);
+            if constexpr (kTraza)
                 traza_ += nombre_ + " = " + nombre_ + (sube_ ? " + 1 --> " : " - 1 --> ") + nombre_ + " = " +
-                          numero_(T) + kCR + "?? " + numero_(Y) + (sube_ ? " > " : " < ") + numero_(Z_) +
+                          numero_(t) + kCR + "?? " + numero_(Y) + (sube_ ? " > " : " < ") + numero_(Z_) +
                           " --> Resultado:";
-            if (sube_ ? Y >= Z_ : Y < Z_) return true;
+            if (sube_ ? Y >= Z_ : Y < Z_) {
+                T = t;
+                return true;
+            }
         }
     }
 

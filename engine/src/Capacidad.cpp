@@ -3,10 +3,11 @@
 // depth and solar radiation, and the first section whose corrected admissible
 // current carries the design current of one conductor.
 #include "Cls_Calc.h"
+#include "TextUtil.h"
 
 namespace {
 
-constexpr char kCR = '\r';
+using txt::kCR;
 
 bool esTemperaturaTerreno(std::int16_t tipo) {
     switch (tipo) {
@@ -222,6 +223,17 @@ bool Cls_Calc::CorreccionProfundidadRadiacion() {
     return true;
 }
 
+namespace {
+
+// The band of triplen harmonics (per cent of the phase current) in which a
+// four-core cable carries 0.86 of its rating, IEC 60364-5-52 Annex E,
+// Table E.52.1.
+constexpr float kArmonicasDesde = 15.0f;  // excluded
+constexpr float kArmonicasHasta = 45.0f;  // included
+constexpr float kCuatroConductoresCargados = 0.86f;
+
+}  // namespace
+
 void Cls_Calc::CorreccionArmonicasNeutro() {
     // The ratings count three loaded conductors. In a four-core cable on a
     // three-phase supply with neutral, the neutral core carries the triplen
@@ -236,8 +248,8 @@ void Cls_Calc::CorreccionArmonicasNeutro() {
     const double i3 = static_cast<double>(I3AR);
     const double i9 = static_cast<double>(I9AR);
     ATN = rt::toSingle(rt::squareRoot(i3 * i3 + i9 * i9));
-    const bool enBanda = ATN > 15.0f && ATN <= 45.0f;
-    if (enBanda) FCNA = 0.86f;
+    const bool enBanda = ATN > kArmonicasDesde && ATN <= kArmonicasHasta;
+    if (enBanda) FCNA = kCuatroConductoresCargados;
     if (!DebugFile) return;
     TituloCorreccion("Corrección por Armónicas en el Neutro");
     strBloqueDebug += "ATN = RaízCuadrada((I3AR ^ 2) + (I9AR ^ 2)) --> I3AR = " + numberText(I3AR) +
@@ -247,7 +259,7 @@ void Cls_Calc::CorreccionArmonicasNeutro() {
         strBloqueDebug += "Cable Tetrapolar con armónicas triples entre 15% y 45%: el neutro es un cuarto "
                           "conductor cargado dentro del cable";
         strFactoresAplicados += "FCNA * ";
-    } else if (ATN <= 15.0f) {
+    } else if (ATN <= kArmonicasDesde) {
         strBloqueDebug += "Cable Tetrapolar con armónicas triples de hasta 15%: sin corrección";
     } else {
         strBloqueDebug += "Cable Tetrapolar con armónicas triples de más de 45%: la corriente del neutro "
@@ -420,7 +432,10 @@ bool Cls_Calc::CorreccionAgrupamiento() {
         const float tabulado = rt::readSingle(rs, "Factor_Ca");
         FCAG = tabulado;
         if (traza) strBloqueDebug += "Valor Corrección --> " + numberText(tabulado) + kCR;
-        if (tipo == SEC_216) CorreccionDuctos(tabulado);
+        if (tipo == SEC_216 && !CorreccionDuctos(tabulado)) {
+            rs.close();
+            return false;
+        }
     } else if (traza) {
         strBloqueDebug += std::string("No se obtuvieron Datos") + kCR;
     }
@@ -429,37 +444,50 @@ bool Cls_Calc::CorreccionAgrupamiento() {
     return true;
 }
 
-bool Cls_Calc::CableMultipolar() {
+bool Cls_Calc::CableMultipolar(bool& multipolar) {
     // Known once the working-voltage phase has read the cable; the
     // grouping-only run reads it here (a cable not found counts as
-    // single-core).
+    // single-core, the smaller factor).
     if (strTipoCable.empty()) {
         SqlQuery sql;
         sql << "SELECT Cable_Polos " << "FROM CABLES " << "WHERE Cable_Id = " << sqlText(Cable);
         tdb::Recordset& rs = rsDatos[4];
-        if (!AbrirRecordset(rs, sql)) return false;
+        if (!AbrirRecordset(rs, sql)) {
+            AsignarError(1001, "Ha ocurrido un error al acceder a la Base de Datos");
+            return false;
+        }
         if (rs.recordCount() > 0) {
             rs.moveFirst();
-            const tdb::Value& polos = rt::readField(rs, "Cable_Polos");
-            if (!polos.isNull()) strTipoCable = rt::readDouble(rs, "Cable_Polos") == 1 ? "U" : "T";
+            LeerPolosCable(rs);
         }
         rs.close();
     }
-    return strTipoCable == "T";
+    multipolar = strTipoCable == "T";
+    return true;
 }
 
-void Cls_Calc::CorreccionDuctos(float tabulado) {
-    // The ratings of buried ducts are IEC 60502-2's in-duct ratings: three
-    // single-core cables in three single-way ducts, a three-core cable alone
-    // in its duct. Those arrangements keep the rating; three single-core
-    // cables in one tube carry 0.89 of it (0.80 / 0.90, the ratio of the two
-    // arrangements). A three-core cable is always one cable in its tube.
+namespace {
+
+// The buried-duct rows hold IEC 60502-2's in-duct ratings (Annex B: three
+// single-core cables in three single-way ducts, a three-core cable in its
+// duct; see data/cables/README.md). Three single-core cables in one tube
+// carry 0.89 of them: 0.80 / 0.90, the factor of three cables in one tube
+// over that of one cable in each tube.
+constexpr double kUnipolaresEnUnTubo = 0.89;
+
+}  // namespace
+
+bool Cls_Calc::CorreccionDuctos(float tabulado) {
+    // The arrangements of the in-duct ratings keep the rating; three
+    // single-core cables in one tube carry kUnipolaresEnUnTubo of it. A
+    // three-core cable is always one cable in its tube.
     const bool unTubo = AgrModoAE_04 == AE04_UN_TUBO;
-    if (!unTubo && AgrModoAE_04 != AE04_TRES_TUBOS) return;
-    const bool multipolar = CableMultipolar();
+    if (!unTubo && AgrModoAE_04 != AE04_TRES_TUBOS) return true;
+    bool multipolar = false;
+    if (!CableMultipolar(multipolar)) return false;
     const bool reduce = unTubo && !multipolar;
-    FCAG = reduce ? rt::toSingle(static_cast<double>(tabulado) * 0.89) : tabulado;
-    if (!DebugFile || bolSoloAgrupamiento) return;
+    FCAG = reduce ? rt::toSingle(static_cast<double>(tabulado) * kUnipolaresEnUnTubo) : tabulado;
+    if (!DebugFile || bolSoloAgrupamiento) return true;
     const char* factor = reduce ? " * 0.89 = " : " * 1.00 = ";
     if (unTubo)
         strBloqueDebug += "SubCorreccion para Líneas con un Cable Tripolar ó Tres Cables Unipolares en el "
@@ -468,4 +496,5 @@ void Cls_Calc::CorreccionDuctos(float tabulado) {
     else
         strBloqueDebug += "SubCorreccion para Líneas con Tres Cables Unipolares, Uno en cada Tubo--> " +
                           numberText(tabulado) + factor + numberText(FCAG) + kCR;
+    return true;
 }

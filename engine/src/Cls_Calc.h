@@ -307,6 +307,10 @@ private:
     // Kinds: 0 all (creation), 1 section calculation, 2 energy efficiency,
     // 3 mechanical calculation.
     void ReiniciarResultados(bool resultado, std::uint8_t tipo);
+    // No chosen section: the section, its harmonic derating and its protection
+    // warning emptied (part of the reset of the section results, and after an
+    // unexpected error of the section calculation).
+    void SinSeccionElegida();
     void AsignarError(std::int32_t codigo, const std::string& texto);
     void MostrarError(const std::string& texto) const;
     static void SubrayarTitulo(std::string& texto, std::int16_t retornos);
@@ -344,7 +348,6 @@ private:
 
     // ===================== section calculation frame (CalcularSecciones.cpp) =====================
     void IniciarValoresTrabajo();  // phase 1 after the reset
-    void SinSeccionElegida();      // after an unexpected error: no chosen section
     bool ValidarParametros();      // phase 2
     void CrearRecordsets();        // phase 3
     void CerrarRecordsets();
@@ -354,6 +357,10 @@ private:
     SqlText LetraUtilizacion() const;
     void CalcularCorrientes();      // phase 6
     bool TensionTrabajo();          // phase 7
+    // The number of cores of the cable on the current row of `rs`
+    // (Cable_Polos; a Null is a run-time error), with bolTetrapolar and
+    // strTipoCable set from it.
+    double LeerPolosCable(const tdb::Recordset& rs);
     void FinCalculoSecciones();     // phase 16 (trace end and file)
 
     // ===================== neutral current and load-angle sine (NeutralSine.cpp) =====================
@@ -375,9 +382,12 @@ private:
     void CorreccionArmonicasNeutro();    // four-core cable with a loaded neutral
     bool ElegirSeccionFase(tdb::Recordset& rsCorrientes);  // the walk; false: no section (code 2)
     // Buried ducts of medium voltage: the factor of the arrangement relative
-    // to the in-duct ratings, with its trace line.
-    void CorreccionDuctos(float tabulado);
-    bool CableMultipolar();              // the cable is not single-core
+    // to the in-duct ratings, with its trace line. False after a database
+    // failure (recorded).
+    bool CorreccionDuctos(float tabulado);
+    // Whether the cable is not single-core; false after a database failure
+    // (recorded).
+    bool CableMultipolar(bool& multipolar);
     // Trace helpers of phase 8: a level-1 heading; the value of a lookup.
     void TituloCorreccion(const std::string& texto);
     void TrazarValorCorreccion(bool hallado, float factor);

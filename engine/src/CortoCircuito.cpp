@@ -3,12 +3,9 @@
 // fault current for the clearing time of the upstream protection without
 // exceeding the final temperature of its insulation.
 #include "Cls_Calc.h"
+#include "TextUtil.h"
 
-namespace {
-
-constexpr char kCR = '\r';
-
-}  // namespace
+using txt::kCR;
 
 bool Cls_Calc::CortoCircuitoFase() {
     bolContinuar = false;

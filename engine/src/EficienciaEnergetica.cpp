@@ -6,22 +6,13 @@
 // metres, so the line resistance is R * LCON / 1000 ohm; the hours of use are
 // hours per year and the load factor a percentage; the losses come out in kWh
 // per year, and their cost per month is a twelfth of their yearly cost.
-#include <cctype>
-
 #include "Cls_Calc.h"
 #include "LoteConsultas.h"
+#include "TextUtil.h"
 
 namespace {
 
-constexpr char kCR = '\r';
-
-bool igualSinMayusculas(const std::string& a, const char* b) {
-    std::size_t i = 0;
-    for (; i < a.size() && b[i] != '\0'; ++i)
-        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
-            return false;
-    return i == a.size() && b[i] == '\0';
-}
+using txt::kCR;
 
 // The resistance of one phase (or neutral) made of `conductores` conductors in
 // parallel: the table value itself for a single conductor.
@@ -270,7 +261,7 @@ float Cls_Calc::CostoMaterial(const tdb::Recordset& rs) {
     const double ncsn = NCSN;
     float COST = 0;
     const bool unCable =
-        rt::readDouble(rs, "Cable_Polos") > 1 || igualSinMayusculas(rt::readText(rs, "Grupo_Id"), "PRE");
+        rt::readDouble(rs, "Cable_Polos") > 1 || txt::equalsIgnoringCase(rt::readText(rs, "Grupo_Id"), "PRE");
     if (unCable) {
         COST = rt::toSingle(cosuf * lcon);
         if (DebugFile)

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr char kCR = '\r';
+using txt::kCR;
 const char* const kTituloSistema = "Corvana - Tarvix 2.0";
 
 }  // namespace
@@ -21,7 +21,7 @@ void Cls_Calc::ReiniciarResultados(bool resultado, std::uint8_t tipo) {
     if (tipo == 0 || tipo == 1) {
         ProteccionAguasArriba = false;
         NeutroMayor = false;
-        sngSeccionElegida = 0;
+        SinSeccionElegida();
         CortoCircuito = 0;
         CortoCircuitoNeutro = 0;
         ResultadoSeccion.clear();
@@ -34,6 +34,13 @@ void Cls_Calc::ReiniciarResultados(bool resultado, std::uint8_t tipo) {
         objEficienciaEnergetica.assign(1, Fila{});
     }
     if (tipo == 0 || tipo == 3) objCalculoMecanico.assign(1, Fila{});
+}
+
+void Cls_Calc::SinSeccionElegida() {
+    sngSeccionElegida = 0;
+    CorreccionPorArmonicas = 1.0f;
+    AdvertenciaProteccion.clear();
+    ObservacionNeutro.clear();
 }
 
 void Cls_Calc::AsignarError(std::int32_t codigo, const std::string& texto) {
@@ -82,7 +89,7 @@ void Cls_Calc::EscribirArchivoDebug(const std::string& texto) {
 
 void Cls_Calc::FallaInesperada(const RuntimeError& e, Filas& filasDelMetodo) {
     MostrarError(e.description());
-    AsignarError(1002, "Ha ocurrido un error inesperado durante el cálculo: " + e.description());
+    AsignarError(kErrorInesperado, "Ha ocurrido un error inesperado durante el cálculo: " + e.description());
     filasDelMetodo.assign(1, Fila{});
     bolFilasIniciadas = false;
     Resultado = false;

@@ -3,23 +3,10 @@
 // carries the third- and ninth-harmonic currents of the three phases), its
 // short-circuit check, and the recheck of a four-core cable whose own neutral
 // core must reach the neutral section.
-#include <cctype>
-
 #include "Cls_Calc.h"
+#include "TextUtil.h"
 
-namespace {
-
-constexpr char kCR = '\r';
-
-bool igualSinMayusculas(const std::string& a, const char* b) {
-    std::size_t i = 0;
-    for (; i < a.size() && b[i] != '\0'; ++i)
-        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
-            return false;
-    return i == a.size() && b[i] == '\0';
-}
-
-}  // namespace
+using txt::kCR;
 
 bool Cls_Calc::NeutroSeDimensiona() const {
     if (Alimentacion != CA4C) return false;
@@ -37,7 +24,7 @@ bool Cls_Calc::NeutroSeDimensiona() const {
             return true;
         case SEC_43:
             // Of the overhead cables only the four-core lines carry a neutral.
-            return igualSinMayusculas(Cable, "AMDA4A") || igualSinMayusculas(Cable, "AMDA4C");
+            return txt::equalsIgnoringCase(Cable, "AMDA4A") || txt::equalsIgnoringCase(Cable, "AMDA4C");
         default:
             return false;
     }

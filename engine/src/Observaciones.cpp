@@ -7,10 +7,11 @@
 #include <string_view>
 
 #include "Cls_Calc.h"
+#include "TextUtil.h"
 
 namespace {
 
-constexpr std::string_view kCR = "\r";
+using txt::kCR;
 constexpr std::string_view kCRCR = "\r\r";
 
 constexpr std::string_view kIntro =

@@ -1,6 +1,5 @@
 #include "RuntimeError.h"
 
-#include <cfloat>
 #include <cmath>
 #include <limits>
 
@@ -27,11 +26,6 @@ const char* describe(int number) {
 }  // namespace
 
 void raise(int number) { throw RuntimeError(number, describe(number)); }
-
-float toSingle(double v) {
-    if (std::isnan(v) || std::fabs(v) > static_cast<double>(FLT_MAX)) raise(kOverflow);
-    return static_cast<float>(v);
-}
 
 std::int16_t toInt16(double v) {
     if (std::isnan(v)) raise(kOverflow);

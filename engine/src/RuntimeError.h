@@ -8,6 +8,8 @@
 // derived getter shows the message and returns 0.
 #pragma once
 
+#include <cfloat>
+#include <cmath>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -40,8 +42,12 @@ inline constexpr int kNoCurrentRow = 3021;
 [[noreturn]] void raise(int number);
 
 // Rounds a double to single precision; a value beyond the single range (or
-// not a number) is an overflow.
-float toSingle(double v);
+// not a number) is an overflow. Inline: the change of state takes it in every
+// unit step.
+inline float toSingle(double v) {
+    if (std::isnan(v) || std::fabs(v) > static_cast<double>(FLT_MAX)) raise(kOverflow);
+    return static_cast<float>(v);
+}
 // Round half to even into a 16/32-bit integer; outside the range: overflow.
 std::int16_t toInt16(double v);
 std::int32_t toInt32(double v);

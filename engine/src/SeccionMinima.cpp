@@ -2,10 +2,11 @@
 // of each category: 4 mm2 for a main line, 2.5 mm2 for sectional and circuit
 // lines.
 #include "Cls_Calc.h"
+#include "TextUtil.h"
 
 namespace {
 
-constexpr char kCR = '\r';
+using txt::kCR;
 
 bool tieneSeccionMinima(std::int16_t tipo) {
     switch (tipo) {

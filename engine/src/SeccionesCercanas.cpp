@@ -3,12 +3,9 @@
 // its design current, corrected admissible current and voltage drops, then the
 // neutral row.
 #include "Cls_Calc.h"
+#include "TextUtil.h"
 
-namespace {
-
-constexpr char kCR = '\r';
-
-}  // namespace
+using txt::kCR;
 
 bool Cls_Calc::SeccionesCercanas() {
     bolContinuar = false;

@@ -9,6 +9,10 @@
 
 namespace txt {
 
+// The line end of every text the engine composes (trace, error texts,
+// remarks): a lone carriage return.
+inline constexpr char kCR = '\r';
+
 // A number in general form: the shortest text that reads back as the same
 // number, cut to 7 significant digits for a float and 15 for a double (rounded
 // to nearest); fixed notation in the usual range, "1,5E+07"-style notation
@@ -26,5 +30,9 @@ std::size_t charCount(std::string_view utf8);
 std::string toWindows1252(std::string_view utf8);
 // One Windows-1252 byte as UTF-8 (undefined positions give "?").
 std::string fromWindows1252(unsigned char c);
+
+// The two texts are the same but for the case of their letters (std::toupper
+// byte by byte): the catalogue's codes are compared this way.
+bool equalsIgnoringCase(std::string_view a, std::string_view b);
 
 }  // namespace txt

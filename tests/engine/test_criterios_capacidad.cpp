@@ -515,6 +515,52 @@ TEST_F(CriteriosTest, AGroupingQueryThatFailsIsReported) {
     }
 }
 
+// Three single-core cables in one buried tube: the grouping-only run reads
+// the cable's number of cores itself. When it cannot read the catalogue the
+// run ends as every other failed read does (code 1001, the statement logged),
+// never with the factor of a guessed construction (0.85 x 0.89).
+TEST_F(CriteriosTest, ACableQueryThatFailsInTheGroupingOnlyRunIsReported) {
+    ejecutar("DROP TABLE CABLES");
+    nuevoMotor();
+    Cls_Calc& c = *calc_;
+    c.put_TipoCalculo(SEC_216), c.put_Cable("CU1");
+    enDuctos(AE04_UN_TUBO, 55)(c);
+    c.CalcularSecciones(true);
+    EXPECT_EQ(c.get_CodError(), 1001);
+    EXPECT_EQ(c.get_DescripError(), "Ha ocurrido un error al acceder a la Base de Datos.");
+    EXPECT_EQ(c.get_CorreccionPorAgrupamiento(), 1.0f);
+    EXPECT_FALSE(c.get_Resultado());
+    ASSERT_EQ(mensajes.size(), 1u);
+    EXPECT_EQ(mensajes[0].title, "Corvana - Acceso Base de Datos");
+    EXPECT_EQ(leerArchivo("ErrorDll.txt"), "SELECT Cable_Polos FROM CABLES WHERE Cable_Id = 'CU1'\r\n");
+}
+
+// A cable without its number of cores is no single-core cable: both runs
+// that read it end with the run-time error of a Null, the full run at the
+// working voltage and the grouping-only run at the buried-duct factor.
+TEST_F(CriteriosTest, ACableWithoutItsNumberOfCoresEndsEitherRunAsARunTimeError) {
+    // The catalogue's own table refuses the Null: a copy without the rule.
+    ejecutar(
+        "CREATE TABLE CABLES_COPIA AS SELECT * FROM CABLES; DROP TABLE CABLES; "
+        "CREATE TABLE CABLES (Cable_Id TEXT COLLATE NOCASE PRIMARY KEY, Cable_Polos INTEGER, Cable_Tension NUMERIC, "
+        "Conductor_Id TEXT COLLATE NOCASE, Grupo_Id TEXT COLLATE NOCASE); "
+        "INSERT INTO CABLES SELECT * FROM CABLES_COPIA; UPDATE CABLES SET Cable_Polos = NULL WHERE Cable_Id = 'CU1';");
+    for (bool soloAgrupamiento : {true, false}) {
+        circuito(SEC_216, "CU1", IE, CA3C);
+        Cls_Calc& c = *calc_;
+        enDuctos(AE04_UN_TUBO, 55)(c);
+        c.CalcularSecciones(soloAgrupamiento);
+        EXPECT_EQ(c.get_CodError(), kErrorInesperado) << soloAgrupamiento;
+        EXPECT_EQ(c.get_DescripError(), "Ha ocurrido un error inesperado durante el cálculo: Uso no válido de Null.")
+            << soloAgrupamiento;
+        EXPECT_EQ(c.get_CorreccionPorAgrupamiento(), 1.0f) << soloAgrupamiento;
+        EXPECT_EQ(c.get_ResultadoSeccion(), "") << soloAgrupamiento;
+        EXPECT_FALSE(c.get_Resultado()) << soloAgrupamiento;
+        ASSERT_EQ(mensajes.size(), 1u) << soloAgrupamiento;
+        EXPECT_EQ(mensajes[0].icon, EngineMessageIcon::Critical) << soloAgrupamiento;
+    }
+}
+
 TEST_F(CriteriosTest, AFactorQueryThatFailsEndsTheCalculation) {
     // The later lookup first: the earlier one still has its table then.
     const char* tablas[] = {"CORRECCION_POR_RESISTIVIDAD", "CORRECCION_POR_TEMPERATURA_TERRENO"};

@@ -61,3 +61,22 @@ TEST(EngineText, CharactersAreCountedNotBytes) {
     EXPECT_EQ(txt::charCount(""), 0u);
     EXPECT_EQ(txt::charCount("€5"), 2u);
 }
+
+// Catalogue codes compare without regard to the case of their letters, and
+// only whole: a longer or shorter text, or one with a NUL inside, differs.
+TEST(EngineText, CodesCompareWholeWithoutRegardToCase) {
+    struct Caso {
+        std::string_view a, b;
+        bool iguales;
+    };
+    using namespace std::string_view_literals;
+    const Caso casos[] = {
+        {"AMDA4A", "AMDA4A", true}, {"amda4a", "AMDA4A", true}, {"Pre", "PRE", true}, {"", "", true},
+        {"AMDA4", "AMDA4A", false}, {"AMDA4AX", "AMDA4A", false}, {"AMDA4B", "AMDA4A", false},
+        {"PRE\0"sv, "PRE", false},  {"", "PRE", false},
+    };
+    for (const Caso& k : casos) {
+        EXPECT_EQ(txt::equalsIgnoringCase(k.a, k.b), k.iguales) << k.a << " / " << k.b;
+        EXPECT_EQ(txt::equalsIgnoringCase(k.b, k.a), k.iguales) << k.b << " / " << k.a;
+    }
+}
