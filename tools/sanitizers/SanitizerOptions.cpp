@@ -11,12 +11,13 @@
 
 extern "C" {
 
-// intercept_tls_get_addr=0: with this system's C library the sanitizer takes
-// the size of a dlopen()ed library's thread-local block from a malloc header
-// that its own allocator does not write, and the leak check at exit crashes
-// ("Tracer caught signal 11") scanning the bogus range. The block lies in the
-// sanitizer's heap and is reached through the thread's block table, so the
-// leak check still sees what it points to.
+// intercept_tls_get_addr=0: with this system's C library (glibc 2.36) the
+// sanitizer of g++ 12 takes the size of a dlopen()ed library's thread-local
+// block from a C-library malloc header that its own allocator never wrote, and
+// the leak check at exit scans the bogus range and crashes ("Tracer caught
+// signal 11", a test program of the wizard run whole). Those blocks come from
+// the sanitizer's heap, so the leak check still follows them like any other
+// allocation.
 __attribute__((visibility("default"), used)) const char* __asan_default_options() {
     return "halt_on_error=1:detect_leaks=1:check_initialization_order=1:strict_init_order=1:"
            "detect_stack_use_after_return=1:intercept_tls_get_addr=0";
