@@ -13,6 +13,8 @@
 #include <QMouseEvent>
 #include <QSet>
 #include <QTemporaryDir>
+#include <filesystem>
+#include <optional>
 
 #include "AppTestSupport.h"
 #include "Database.h"
@@ -109,7 +111,27 @@ TEST(TablaCatalogos, ListAndMenuCaptionsDifferOnlyWhereTheyShould) {
 
 // --- opening a catalogue ---------------------------------------------------------------------
 
-TEST(AbrirCatalogo, OpensTheFileOfThePdfFolderWithThePointerBackToNormal) {
+// Tests may point the program folder elsewhere or replace the desktop's
+// opener; both are as before the test once it ends.
+class AbrirCatalogo : public ::testing::Test {
+protected:
+    void TearDown() override {
+        if (anteriorAbridor_) abrir::Instalar_Abridor(std::move(*anteriorAbridor_));
+        tdb::setProgramFolder(anteriorCarpeta_);
+    }
+
+    // Replaces the desktop's opener for the rest of the test.
+    void Instalar_Abridor(abrir::Abridor abridor) {
+        abrir::Abridor anterior = abrir::Instalar_Abridor(std::move(abridor));
+        if (!anteriorAbridor_) anteriorAbridor_ = std::move(anterior);
+    }
+
+private:
+    std::filesystem::path anteriorCarpeta_ = tdb::programFolder();
+    std::optional<abrir::Abridor> anteriorAbridor_;
+};
+
+TEST_F(AbrirCatalogo, OpensTheFileOfThePdfFolderWithThePointerBackToNormal) {
     abrir::Grabador urls;
     Abrir_Catalogo(QStringLiteral("OrvelAT"));
     ASSERT_EQ(urls.urls.size(), 1u);
@@ -119,7 +141,7 @@ TEST(AbrirCatalogo, OpensTheFileOfThePdfFolderWithThePointerBackToNormal) {
 }
 
 // A catalogue that cannot be opened is never a silent failure.
-TEST(AbrirCatalogo, AMissingFileOpensNothingAndSaysSo) {
+TEST_F(AbrirCatalogo, AMissingFileOpensNothingAndSaysSo) {
     testsupport::CarpetaTemporal vacia;
     abrir::Grabador urls;
     msg::Grabador mensajes;
@@ -135,30 +157,27 @@ TEST(AbrirCatalogo, AMissingFileOpensNothingAndSaysSo) {
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
-TEST(AbrirCatalogo, AProgramFolderWithBlanksInItsPath) {
+TEST_F(AbrirCatalogo, AProgramFolderWithBlanksInItsPath) {
     QTemporaryDir raiz;
     ASSERT_TRUE(raiz.isValid());
     const QString carpeta = raiz.filePath(QStringLiteral("Archivos de programa/Tarvix 2"));
     ASSERT_TRUE(QDir().mkpath(carpeta + "/PDF"));
     ASSERT_TRUE(QFile::copy(QStringLiteral(TARVIX_PROGRAM_DIR "/PDF/cat_Fastemp.pdf"), carpeta + "/PDF/cat_Fastemp.pdf"));
-    const auto anterior = tdb::programFolder();
     tdb::setProgramFolder(carpeta.toStdString());
     abrir::Grabador urls;
     Abrir_Catalogo(QStringLiteral("Fastemp"));
-    tdb::setProgramFolder(anterior);
     ASSERT_EQ(urls.urls.size(), 1u);
     EXPECT_EQ(urls.urls[0].toLocalFile(), carpeta + "/PDF/cat_Fastemp.pdf");
 }
 
-TEST(AbrirCatalogo, AFileTheDesktopCannotOpenShowsAMessage) {
+TEST_F(AbrirCatalogo, AFileTheDesktopCannotOpenShowsAMessage) {
     msg::Grabador mensajes;
     int intentos = 0;
-    auto anterior = abrir::Instalar_Abridor([&](const QUrl&) {
+    Instalar_Abridor([&](const QUrl&) {
         ++intentos;
         return false;
     });
     Abrir_Catalogo(QStringLiteral("Guantes"));
-    abrir::Instalar_Abridor(std::move(anterior));
     EXPECT_EQ(intentos, 1);
     EXPECT_EQ(mensajes.textos(), QStringList{QStringLiteral("No se pudo abrir cat_Guantes.pdf.")});
     ASSERT_EQ(mensajes.mensajes.size(), 1u);

@@ -200,6 +200,7 @@ protected:
         asistente::Quitar_Pantalla(k25);
         asistente::Quitar_Pantalla(kCaida);
         QLocale::setDefault(QLocale::c());
+        General::strSeparadorDecimal = General::Obtener_Separador_Decimal();
     }
 
     // Every low-voltage screen as on a new calculation: flags clear, kept

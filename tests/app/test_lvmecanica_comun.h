@@ -145,6 +145,7 @@ protected:
         Calculos::objCalculoBT.reset();
         vecinas_.clear();
         QLocale::setDefault(QLocale::c());
+        General::strSeparadorDecimal = General::Obtener_Separador_Decimal();
     }
 
     // A recording engine as the wizard's low-voltage engine object.

@@ -32,6 +32,7 @@
 #include <QWindow>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -70,7 +71,8 @@ void clic(QWidget* w) {
     QCoreApplication::sendEvent(w, &release);
 }
 
-// Settings, instance lock and program end are kept inside the test.
+// Settings, instance lock and program end are kept inside the test; the
+// desktop's opener and the databases' user actions are as before it.
 class Principal : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -86,11 +88,20 @@ protected:
         procesarBorrados();
         Liberar_Instancia_Unica();
         Instalar_Terminador(std::move(anteriorTerminador_));
+        if (anteriorAbridor_) abrir::Instalar_Abridor(std::move(*anteriorAbridor_));
+        tdb::resetBusyWaits();
+    }
+
+    // Replaces the desktop's opener for the rest of the test.
+    void Instalar_Abridor(abrir::Abridor abridor) {
+        abrir::Abridor anterior = abrir::Instalar_Abridor(std::move(abridor));
+        if (!anteriorAbridor_) anteriorAbridor_ = std::move(anterior);
     }
 
     QTemporaryDir ajustes_;
     int terminaciones_ = 0;
     Terminador anteriorTerminador_;
+    std::optional<abrir::Abridor> anteriorAbridor_;
 };
 
 // --- start-up window -------------------------------------------------------------------------
@@ -212,11 +223,10 @@ TEST_F(Principal, MakersLabelOpensTheAddressOfTheSettings) {
 
 TEST_F(Principal, AnAddressTheDesktopCannotOpenSaysSo) {
     msg::Grabador g;
-    auto anterior = abrir::Instalar_Abridor([](const QUrl&) { return false; });
+    Instalar_Abridor([](const QUrl&) { return false; });
     auto splash = std::make_unique<FrmSplash>();
     ASSERT_TRUE(splash->Form_Load());
     clic(splash->findChild<QLabel*>(QStringLiteral("Label1")));
-    abrir::Instalar_Abridor(std::move(anterior));
     EXPECT_EQ(g.textos(), QStringList{QStringLiteral("No se pudo abrir https://www.example.com/.")});
     ASSERT_EQ(g.mensajes.size(), 1u);
     EXPECT_EQ(g.mensajes[0].titulo, msg::kTitulo);
@@ -259,7 +269,7 @@ TEST_F(Principal, ABoxOpenedFromTheStartUpWindowStandsOverItAndClosingItKeepsThe
     QApplication::exec();
     EXPECT_TRUE(sigue) << "closing the box ended the program";
     // The box of a link the desktop cannot open, as the user gets it.
-    auto anterior = abrir::Instalar_Abridor([](const QUrl&) { return false; });
+    Instalar_Abridor([](const QUrl&) { return false; });
     QRect vista;
     QTimer::singleShot(0, [&] {
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -269,7 +279,6 @@ TEST_F(Principal, ABoxOpenedFromTheStartUpWindowStandsOverItAndClosingItKeepsThe
             }
     });
     clic(splash->findChild<QLabel*>(QStringLiteral("Label1")));
-    abrir::Instalar_Abridor(std::move(anterior));
     ASSERT_FALSE(vista.isEmpty());
     sobre(vista);
     EXPECT_EQ(terminaciones_, 0);
@@ -321,10 +330,6 @@ TEST_F(Principal, QtsOwnDialogsSpeakSpanish) {
 // Each click or key press of the user starts a new action for the databases:
 // its statements get one wait for a locked file of their own.
 TEST_F(Principal, AUserClickOrKeyStartsANewDatabaseAction) {
-    struct EsperaAnterior {
-        std::chrono::milliseconds espera = tdb::busyWait();
-        ~EsperaAnterior() { tdb::setBusyWait(espera); }
-    } anterior;
     tdb::setBusyWait(std::chrono::milliseconds(50));
     QTemporaryDir dir;
     const std::string archivo = dir.filePath(QStringLiteral("x.db")).toStdString();

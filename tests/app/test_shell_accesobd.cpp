@@ -153,10 +153,16 @@ TEST(AccesoBD, RecordsetWithoutConnectionIsShownNotCrashed) {
     EXPECT_EQ(g.mensajes.size(), 2u);
 }
 
+// No database marked damaged before or after the test, as in a new run.
+class BaseDanada : public ::testing::Test {
+protected:
+    void SetUp() override { AccesoBD::Olvidar_Bases_Danadas(); }
+    void TearDown() override { AccesoBD::Olvidar_Bases_Danadas(); }
+};
+
 // A database found damaged at start-up is never opened again: one message
 // with the program's text for the whole open-query-close, and no file access.
-TEST(AccesoBD, ADamagedDatabaseIsRefusedWithOneMessage) {
-    AccesoBD::Olvidar_Bases_Danadas();
+TEST_F(BaseDanada, ADamagedDatabaseIsRefusedWithOneMessage) {
     testsupport::CarpetaTemporal tmp;
     ASSERT_TRUE(tmp.CrearBase("Proyectos.db", kProyectos));
     ASSERT_TRUE(tmp.CrearBase("Cables.db", kCables));
@@ -174,7 +180,7 @@ TEST(AccesoBD, ADamagedDatabaseIsRefusedWithOneMessage) {
     AccesoBD::Abrir_Recordset(cn, rs, "DELETE FROM Proyectos");
     AccesoBD::Cerrar_Conexion(cn, rs);
     EXPECT_FALSE(cn);
-    EXPECT_EQ(g.textos(), QStringList{texto});
+    ASSERT_EQ(g.textos(), QStringList{texto});
     EsMensajeDeError(g.mensajes[0]);
     // The cable database is not concerned.
     g.mensajes.clear();
@@ -245,7 +251,14 @@ TEST(AccesoBD, TheKindOfAFailureIsTheOneTheDatabaseGives) {
     }
 }
 
-TEST(FormaAgrupamiento, CodeForCableSupplyAndUtilisation) {
+// The supply is read from the low-voltage calculation values, which the
+// tests set and leave as a new run has them.
+class FormaAgrupamiento : public ::testing::Test {
+protected:
+    void TearDown() override { Calculos::BT() = Calculos::ValoresBT{}; }
+};
+
+TEST_F(FormaAgrupamiento, CodeForCableSupplyAndUtilisation) {
     testsupport::CarpetaTemporal tmp;
     ASSERT_TRUE(tmp.CrearBase("Cables.db", kCables));
     msg::Grabador g;
@@ -275,7 +288,7 @@ TEST(FormaAgrupamiento, CodeForCableSupplyAndUtilisation) {
     EXPECT_TRUE(g.mensajes.empty());
 }
 
-TEST(FormaAgrupamiento, MissingCableDatabaseGivesZeroAfterOneMessage) {
+TEST_F(FormaAgrupamiento, MissingCableDatabaseGivesZeroAfterOneMessage) {
     testsupport::CarpetaTemporal tmp;
     msg::Grabador g;
     Calculos::BT().strAlimentacionBT = "CA3C";

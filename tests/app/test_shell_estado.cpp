@@ -104,8 +104,12 @@ protected:
         Calculos::objCalculoBT.reset();
         Calculos::objCalculoMT.reset();
         tcom::unregisterFactory(kClsCalcClassName);
+        tcom::setComponentFolder(carpetaComponentes_);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+
+private:
+    std::filesystem::path carpetaComponentes_ = tcom::componentFolder();
 };
 
 TEST_F(EstadoAsistente, SequenceResetClearsTheWholeLowVoltageSequenceAndNothingElse) {
@@ -291,12 +295,9 @@ TEST_F(EstadoAsistente, FailedEngineCreationKeepsTheOldObjectAndTheFlags) {
     General::BT() = BTLleno();
     tcom::unregisterFactory(kClsCalcClassName);
     QTemporaryDir vacia;
-    const auto carpeta = tcom::componentFolder();
     tcom::setComponentFolder(vacia.path().toStdString());
 
     EXPECT_FALSE(General::Nuevo_Motor_BT());
-
-    tcom::setComponentFolder(carpeta);
     EXPECT_EQ(Calculos::objCalculoBT.get(), anterior);
     EXPECT_EQ(General::BT(), BTLleno());
 }

@@ -116,7 +116,9 @@ protected:
         Procesar_Borrados();
         General::Finalizar_Calculo_BT();
         tcom::unregisterFactory(kClsCalcClassName);
+        asistente::Olvidar_Tamanos_Pasos();
         QLocale::setDefault(QLocale::c());
+        General::strSeparadorDecimal = General::Obtener_Separador_Decimal();
     }
 
     // The loaded low-voltage screen (not a dialog); fails when there is not

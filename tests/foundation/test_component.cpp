@@ -8,6 +8,7 @@
 #include "CalcInterface.h"
 #include "Component.h"
 #include "NullCalc.h"
+#include "TempFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -22,16 +23,29 @@ public:
     std::string get_DescripError() const override { return "fake"; }
 };
 
+// The tests choose the folder searched for the engine and may register a
+// factory; both are put back as they were after each test.
+class Component : public ::testing::Test {
+protected:
+    void TearDown() override {
+        tcom::unregisterFactory(kClsCalcClassName);
+        tcom::setComponentFolder(componentFolder_);
+    }
+
+private:
+    fs::path componentFolder_ = tcom::componentFolder();
+};
+
 }  // namespace
 
-TEST(Component, BuildRegisteredTheEngineClass) {
+TEST_F(Component, BuildRegisteredTheEngineClass) {
     auto lib = tcom::lookupClass(kProgram, kClsCalcClassName);
     ASSERT_TRUE(lib.has_value());
     EXPECT_EQ(lib->filename(), "libCALCTARVIX2.so");
     EXPECT_TRUE(fs::exists(*lib));
 }
 
-TEST(Component, CreatesTheEngineByClassName) {
+TEST_F(Component, CreatesTheEngineByClassName) {
     tcom::setComponentFolder(kProgram);
     auto obj = tcom::CreateObject(kClsCalcClassName);
     ASSERT_NE(obj, nullptr) << tcom::lastCreateError();
@@ -54,13 +68,13 @@ TEST(Component, CreatesTheEngineByClassName) {
     dlclose(h);
 }
 
-TEST(Component, UnknownNameOrMissingLibraryGivesNothing) {
+TEST_F(Component, UnknownNameOrMissingLibraryGivesNothing) {
     tcom::setComponentFolder(kProgram);
     EXPECT_EQ(tcom::CreateObject("Calculos_Tarvix_2.NoExiste"), nullptr);
     EXPECT_EQ(tcom::CreateObject(""), nullptr);
 
-    auto empty = fs::temp_directory_path() / ("tarvix_comp_" + std::to_string(::getpid()));
-    fs::create_directories(empty);
+    TempFolder tmp;
+    const fs::path& empty = tmp.path();
     tcom::setComponentFolder(empty);
     EXPECT_EQ(tcom::CreateObject(kClsCalcClassName), nullptr);
     EXPECT_FALSE(tcom::lastCreateError().empty());
@@ -69,13 +83,11 @@ TEST(Component, UnknownNameOrMissingLibraryGivesNothing) {
     { std::ofstream(empty / "roto.so") << "not a library"; }
     ASSERT_TRUE(tcom::registerClass(empty, kClsCalcClassName, "roto.so"));
     EXPECT_EQ(tcom::CreateObject(kClsCalcClassName), nullptr);
-    tcom::setComponentFolder(kProgram);
-    fs::remove_all(empty);
 }
 
-TEST(Component, RegisterAndUnregisterEditTheList) {
-    auto dir = fs::temp_directory_path() / ("tarvix_list_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+TEST_F(Component, RegisterAndUnregisterEditTheList) {
+    TempFolder tmp;
+    const fs::path& dir = tmp.path();
     EXPECT_FALSE(tcom::lookupClass(dir, "A.B").has_value());
     ASSERT_TRUE(tcom::registerClass(dir, "A.B", "liba.so"));
     ASSERT_TRUE(tcom::registerClass(dir, "C.D", "libc.so"));
@@ -84,10 +96,9 @@ TEST(Component, RegisterAndUnregisterEditTheList) {
     ASSERT_TRUE(tcom::unregisterClass(dir, "A.B"));
     EXPECT_FALSE(tcom::lookupClass(dir, "A.B").has_value());
     EXPECT_EQ(*tcom::lookupClass(dir, "C.D"), dir / "libc.so");
-    fs::remove_all(dir);
 }
 
-TEST(Component, InProcessFactoryTakesPrecedence) {
+TEST_F(Component, InProcessFactoryTakesPrecedence) {
     tcom::registerFactory(kClsCalcClassName, [] { return new FakeCalc(); });
     auto obj = tcom::CreateObject(kClsCalcClassName);
     ASSERT_NE(obj, nullptr);

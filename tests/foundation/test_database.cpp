@@ -229,13 +229,23 @@ TEST(SqlText, SinglesMatchStoredDecimals) {
     EXPECT_EQ(rs.recordCount(), 1);
 }
 
-TEST(ProgramFolder, LogicalNamesMapToFiles) {
+namespace {
+
+// The test points the program folder elsewhere; afterwards it is the default
+// again, the folder of the running executable.
+class ProgramFolder : public ::testing::Test {
+protected:
+    void TearDown() override { tdb::setProgramFolder({}); }
+};
+
+}  // namespace
+
+TEST_F(ProgramFolder, LogicalNamesMapToFiles) {
     EXPECT_EQ(tdb::databaseFileName("Cables.mdb"), "Cables.db");
     EXPECT_EQ(tdb::databaseFileName("CABLES.MDB"), "Cables.db");
     EXPECT_EQ(tdb::databaseFileName("Proyectos.mdb"), "Proyectos.db");
     tdb::setProgramFolder("/opt/prog");
     EXPECT_EQ(tdb::databasePath("Proyectos.mdb"), fs::path("/opt/prog/Proyectos.db"));
-    tdb::setProgramFolder({});
 }
 
 // Names compare without regard to letter case only: accents and the ñ keep

@@ -163,12 +163,29 @@ TEST(Failures, AFileThatCannotBeOpenedIsTheErrorAConnectionGives) {
     }
 }
 
+namespace {
+
+// Each test starts and ends as a new process: no user action counted, the
+// default busy wait, the engine library looked for where it was before.
+class OneLayer : public ::testing::Test {
+protected:
+    void SetUp() override { tdb::resetBusyWaits(); }
+    void TearDown() override {
+        tcom::setComponentFolder(componentFolder_);
+        tdb::resetBusyWaits();
+    }
+
+private:
+    fs::path componentFolder_ = tcom::componentFolder();
+};
+
+}  // namespace
+
 // The program and the engine library it loads share one database layer: the
 // wait of a user action spent by the engine's cable database is the wait of
 // the whole action, so the program's own statement on the projects file does
 // not wait again.
-TEST(OneLayer, AUserActionTouchingBothDatabasesWaitsOnce) {
-    tdb::resetBusyWaits();
+TEST_F(OneLayer, AUserActionTouchingBothDatabasesWaitsOnce) {
     TempFolder tmp;
     // The engine library reads the cable database of its own folder: a copy of
     // the program folder's library and database, so that locking it here
@@ -211,6 +228,4 @@ TEST(OneLayer, AUserActionTouchingBothDatabasesWaitsOnce) {
     otherCables.rollback();
     otherProjects.rollback();
     engine.reset();
-    tcom::setComponentFolder(kProgram);
-    tdb::resetBusyWaits();
 }
