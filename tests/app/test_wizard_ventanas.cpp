@@ -3,8 +3,10 @@
 // from one step to the next; a dialog stands centred over its step.
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <cstdlib>
+#include <functional>
 
 #include "test_wizard_comun.h"
 
@@ -60,8 +62,10 @@ protected:
     }
 
     // Shows each step of a wizard in the order of its road, as Siguiente
-    // does, and returns the window frame of each one that loads.
-    std::vector<std::pair<QString, QRect>> Recorrer(Formularios::Nivel nivel) {
+    // does, and returns the window frame of each one that loads; `revisar`
+    // looks at each step while it is shown.
+    std::vector<std::pair<QString, QRect>> Recorrer(
+        Formularios::Nivel nivel, const std::function<void(PantallaAsistente*, QMdiSubWindow*)>& revisar = {}) {
         std::vector<std::pair<QString, QRect>> marcos;
         QString& direccion =
             nivel == Formularios::Nivel::BT ? General::BT().strDireccionBT : General::MT().strDireccionMT;
@@ -73,6 +77,7 @@ protected:
             QMdiSubWindow* sub = Marco_De(p);
             EXPECT_NE(sub, nullptr) << nombre.toStdString();
             if (sub) marcos.emplace_back(nombre, sub->geometry());
+            if (sub && revisar) revisar(p, sub);
         }
         return marcos;
     }
@@ -101,6 +106,46 @@ TEST_F(Ventanas, EveryStepOfEachWizardHasOneSizeAndOnePlace) {
                 EXPECT_GE(p->height(), p->minimumSizeHint().height()) << nombre.toStdString();
             }
         }
+        for (PantallaAsistente* p : asistente::Cargadas(nivel)) asistente::Descargar(p);
+        Procesar_Borrados();
+    }
+}
+
+// A 1366 x 768 screen, as on many laptops: the main window maximised under
+// openbox, whose title bar takes the top 19 pixels (the window's client
+// area is 1366 x 749 at y = 19), with the menu bar inside it. Each step of
+// both wizards stands whole in the client area with its buttons, and the
+// client area needs no scroll bar.
+TEST_F(Ventanas, EveryStepFitsTheMaximisedWindowOfA1366By768Screen) {
+    constexpr int kTituloVentana = 19;
+    mdi->resize(1366, 768 - kTituloVentana);
+    QCoreApplication::processEvents();
+    QMdiArea* area = mdi->Area();
+    const QRect cliente(QPoint(0, 0), area->viewport()->size());
+    ASSERT_EQ(cliente.width(), 1366);
+    ASSERT_LT(cliente.height(), 768 - kTituloVentana);
+    for (auto nivel : {Formularios::Nivel::BT, Formularios::Nivel::MT}) {
+        SCOPED_TRACE(nivel == Formularios::Nivel::BT ? "low voltage" : "medium voltage");
+        const auto marcos = Recorrer(nivel, [&](PantallaAsistente* p, QMdiSubWindow* sub) {
+            const std::string nombre = p->Nombre().toStdString();
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(cliente.contains(sub->geometry()))
+                << nombre << ": frame " << sub->width() << " x " << sub->height() << " at " << sub->x() << ", "
+                << sub->y() << " in a client area of " << cliente.width() << " x " << cliente.height();
+            EXPECT_EQ(area->verticalScrollBar()->maximum(), 0) << nombre;
+            EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0) << nombre;
+            int botones = 0;
+            for (BotonImagen* b : p->findChildren<BotonImagen*>()) {
+                if (!b->isVisibleTo(p)) continue;
+                ++botones;
+                const QRect r(b->mapTo(area->viewport(), QPoint(0, 0)), b->size());
+                EXPECT_TRUE(cliente.contains(r)) << nombre << " " << b->objectName().toStdString();
+            }
+            // Siguiente and Cancelar of a step, Anterior of the final step
+            // with its own buttons.
+            EXPECT_GE(botones, 2) << nombre;
+        });
+        EXPECT_GE(marcos.size(), 8u) << "most steps load without earlier data";
         for (PantallaAsistente* p : asistente::Cargadas(nivel)) asistente::Descargar(p);
         Procesar_Borrados();
     }
