@@ -25,6 +25,7 @@
 class QEvent;
 class QObject;
 class QLineEdit;
+class QWidget;
 
 namespace campos {
 
@@ -61,6 +62,14 @@ struct Formato {
 // the focus events: the field itself, or the editable combo box whose text
 // part it is. Owned by `observado`.
 void Formatear_Al_Foco(QObject* observado, QLineEdit* campo, Formato formato);
+
+// Ends the focus handling of every field of `ventana`, which is going away:
+// its destructor calls this first, so that losing the focus while the
+// window and its fields are being destroyed neither formats a field nor
+// runs a callback into the half-destroyed window. (A field destroyed on
+// its own, or hidden with a closing window, is left alone by the handling
+// itself.)
+void Soltar_Campos(QWidget* ventana);
 
 // Key filter of `enteros` integer digits and two decimals, no negatives.
 void Numero_Sin_Normalizar(QLineEdit* campo, int enteros, const QString& mascara, AlSalir alSalir = {});

@@ -11,6 +11,7 @@
 #include "AccesoBD.h"
 #include "Mensajes.h"
 #include "botonimagen.h"
+#include "camposnumericos.h"
 #include "grillaprecios.h"
 #include "impresion.h"
 #include "mdimoltrentarvix2.h"
@@ -94,7 +95,9 @@ FrmPreciosCables::FrmPreciosCables(QWidget* parent) : QWidget(parent) {
     Cargar_Grilla_mfgPreciosCables();
 }
 
-FrmPreciosCables::~FrmPreciosCables() = default;
+FrmPreciosCables::~FrmPreciosCables() {
+    campos::Soltar_Campos(this);
+}
 
 FrmPreciosCables* FrmPreciosCables::Instancia() { return instancia_.data(); }
 
