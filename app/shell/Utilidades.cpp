@@ -336,9 +336,9 @@ bool FiltroNumerico::Arrastre(QLineEdit* le, QEvent* evento) const {
     if (!datos || !datos->hasText()) return false;  // the field refuses it itself
     const int caret = le->cursorPositionAt(e->position().toPoint());
     // Moving part of the number within its own field is no text from outside.
-    bool admitido = e->source() != le && !le->isReadOnly() &&
-                    Pegar_Numero({le->text(), caret, 0}, datos->text(), negativo_, enteros_, decimales_,
-                                 Largo_Maximo(le));
+    bool admitido =
+        e->source() != le && !le->isReadOnly() &&
+        Pegar_Numero({le->text(), caret, 0}, datos->text(), negativo_, enteros_, decimales_, Largo_Maximo(le));
     if (evento->type() != QEvent::Drop) {
         if (admitido) return false;  // the field shows where it would go
         e->ignore();
@@ -381,7 +381,8 @@ bool FiltroNumerico::eventFilter(QObject* objeto, QEvent* evento) {
             }
             return Arrastre(le, evento);
         }
-        default: break;
+        default:
+            break;
     }
     if (evento->type() == QEvent::InputMethod) {
         // Text composed by an input method is filtered character by character.
@@ -440,8 +441,7 @@ void Instalar(QObject* campo, bool bolNegativo, float sngEnteros, float sngDecim
     if (auto* le = qobject_cast<QLineEdit*>(campo)) {
         const QValidator* anterior = le->validator();
         le->setValidator(new ValidadorNumero(le, bolNegativo, sngEnteros, sngDecimales));
-        if (anterior && anterior->parent() == le && qobject_cast<const ValidadorNumero*>(anterior))
-            delete anterior;
+        if (anterior && anterior->parent() == le && qobject_cast<const ValidadorNumero*>(anterior)) delete anterior;
     }
 }
 

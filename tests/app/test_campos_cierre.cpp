@@ -33,8 +33,7 @@ std::string Nombre_Caso(const Ventana& v, Cierre c) {
     return ventana;
 }
 
-class CierreConFoco : public ::testing::TestWithParam<std::tuple<Ventana, Cierre>>,
-                      protected campos_prueba::Ventanas {
+class CierreConFoco : public ::testing::TestWithParam<std::tuple<Ventana, Cierre>>, protected campos_prueba::Ventanas {
 protected:
     void SetUp() override { Preparar(); }
     void TearDown() override { Terminar(); }
@@ -95,6 +94,8 @@ TEST_P(CierreConFoco, TheBoxIsNeitherFormattedNorChecked) {
 INSTANTIATE_TEST_SUITE_P(EveryWindow, CierreConFoco,
                          ::testing::Combine(::testing::ValuesIn(campos_prueba::kVentanas),
                                             ::testing::Values(Cierre::Propio, Cierre::Destruida, Cierre::Salida)),
-                         [](const auto& info) { return Nombre_Caso(std::get<0>(info.param), std::get<1>(info.param)); });
+                         [](const auto& info) {
+                             return Nombre_Caso(std::get<0>(info.param), std::get<1>(info.param));
+                         });
 
 }  // namespace

@@ -104,16 +104,16 @@ TEST_P(PegadoEnCaja, TextDroppedAtTheCaretIsJudgedWithWhatStandsBeforeIt) {
 }
 
 const Ventana kCajas[] = {
-    {"frmBTPantalla16", N::BT, "Text2"},        // rated current of the protection
-    {"frmBTPantalla16", N::BT, "Combo1"},       // breaking capacity: an editable list
-    {"frmBTPantalla17", N::BT, "Text1"},        // power factor
-    {"frmBTPantalla17", N::BT, "Text2"},        // current per conductor
+    {"frmBTPantalla16", N::BT, "Text2"},   // rated current of the protection
+    {"frmBTPantalla16", N::BT, "Combo1"},  // breaking capacity: an editable list
+    {"frmBTPantalla17", N::BT, "Text1"},   // power factor
+    {"frmBTPantalla17", N::BT, "Text2"},   // current per conductor
     {"frmBTPantallaMotorElectrico", N::BT, "Text2"},
-    {"frmBTPantalla19", N::BT, "Text1"},        // conductor length
+    {"frmBTPantalla19", N::BT, "Text1"},  // conductor length
     {"frmBTPantallaCaidaTensionAdmisible", N::BT, "Text1"},
-    {"frmBTPantalla24", N::BT, "Text1"},        // a box that limits only typing
+    {"frmBTPantalla24", N::BT, "Text1"},  // a box that limits only typing
     {"frmBTPantalla23", N::BT, "Text3"},
-    {"frmBTPantalla25", N::BT, "Text1"},        // section price
+    {"frmBTPantalla25", N::BT, "Text1"},  // section price
     {"frmBTPantallaPreciosCables", N::BT, "Text1"},
     {"frmMTPantalla06", N::MT, "Text2"},
     {"frmMTPantalla07", N::MT, "Text2"},
@@ -122,7 +122,7 @@ const Ventana kCajas[] = {
     {"frmMTPantallaCaidaTensionAdmisible", N::MT, "Text1"},
     {"frmMTPantallaCalculoSeccion", N::MT, "Text1"},
     {"frmMTPantalla12", N::MT, "Text1"},
-    {nullptr, N::BT, "Text1"},                  // the price list
+    {nullptr, N::BT, "Text1"},  // the price list
 };
 
 INSTANTIATE_TEST_SUITE_P(EveryWindow, PegadoEnCaja, ::testing::ValuesIn(kCajas),

@@ -264,15 +264,15 @@ struct CasoPegado {
 // In a comma locale, 2 decimals, no negatives.
 const CasoPegado kPegados[] = {
     {"", 0, 0, "12,5", 4, 7, "12,5", 4},
-    {"", 0, 0, "12.5", 4, 7, "12,5", 4},       // the point types the separator
-    {"", 0, 0, ",5", 4, 7, "0,5", 3},          // as its key does on an empty field
-    {"45,00", 0, 5, "7", 4, 7, "7", 1},        // in place of the whole selection
-    {"45,00", 1, 1, "9", 4, 7, "49,00", 2},    // ... or of part of it
+    {"", 0, 0, "12.5", 4, 7, "12,5", 4},     // the point types the separator
+    {"", 0, 0, ",5", 4, 7, "0,5", 3},        // as its key does on an empty field
+    {"45,00", 0, 5, "7", 4, 7, "7", 1},      // in place of the whole selection
+    {"45,00", 1, 1, "9", 4, 7, "49,00", 2},  // ... or of part of it
     {"12", 2, 0, "3,4", 4, 7, "123,4", 5},
     {"12", 0, 0, "3", 4, 7, "312", 1},
-    {"12", 2, 0, "345", 4, 7, nullptr, 0},     // 12345 > 9999.99
-    {"1,", 2, 0, "555", 4, 7, nullptr, 0},     // three decimals
-    {"1,5", 3, 0, ",5", 4, 7, nullptr, 0},     // a second separator
+    {"12", 2, 0, "345", 4, 7, nullptr, 0},  // 12345 > 9999.99
+    {"1,", 2, 0, "555", 4, 7, nullptr, 0},  // three decimals
+    {"1,5", 3, 0, ",5", 4, 7, nullptr, 0},  // a second separator
     {"", 0, 0, "9999,99", 4, 7, "9999,99", 7},
     {"", 0, 0, "00009999", 4, 7, nullptr, 0},  // eight characters in a box of seven
     {"", 0, 0, "0999", 3, 6, "0999", 4},       // leading zeros do not count
@@ -283,7 +283,7 @@ const CasoPegado kPegados[] = {
     {"", 0, 0, " 5", 4, 7, nullptr, 0},
     {"", 0, 0, "5\r", 4, 7, nullptr, 0},
     {"", 0, 0, "5\b", 4, 7, nullptr, 0},
-    {"12", 0, 2, "", 4, 7, nullptr, 0},        // nothing to take
+    {"12", 0, 2, "", 4, 7, nullptr, 0},  // nothing to take
 };
 
 TEST(TextoPegado, TakenAsItsCharactersTypedOneAfterTheOther) {
@@ -318,11 +318,10 @@ TEST(TextoPegado, AWholeTextIsANumberTheFieldCanHold) {
         int enteros;
         bool admisible;
     } casos[] = {
-        {"", false, 4, true},       {"0,", false, 4, true},      {",5", false, 4, true},
-        {"9999,99", false, 4, true}, {"10000", false, 4, false}, {"1,234", false, 4, false},
-        {"1,2,3", false, 4, false},  {"1.5", false, 4, false},   {"abc", false, 4, false},
-        {"-5", false, 4, false},     {"-5", true, 4, true},      {"5-", true, 4, false},
-        {"-10000", true, 4, false},  {" 5", false, 4, false},
+        {"", false, 4, true},       {"0,", false, 4, true},     {",5", false, 4, true},     {"9999,99", false, 4, true},
+        {"10000", false, 4, false}, {"1,234", false, 4, false}, {"1,2,3", false, 4, false}, {"1.5", false, 4, false},
+        {"abc", false, 4, false},   {"-5", false, 4, false},    {"-5", true, 4, true},      {"5-", true, 4, false},
+        {"-10000", true, 4, false}, {" 5", false, 4, false},
     };
     for (const auto& c : casos)
         EXPECT_EQ(General::Numero_Admisible(QString::fromUtf8(c.texto), c.negativo, c.enteros, 2), c.admisible)
