@@ -1,12 +1,18 @@
 #include "camposnumericos.h"
 
+#include <QClipboard>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
+#include <QRegularExpressionValidator>
 #include <QTimer>
 #include <QWidget>
+
+#include <algorithm>
 
 #include "General.h"
 
@@ -143,6 +149,20 @@ public:
             return !(t.size() == 1 && t[0] >= u'0' && t[0] <= u'9');
         }
         if (evento->type() == QEvent::InputMethod) return true;
+        if (evento->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(evento)->button() == Qt::MiddleButton) {
+            // The window system's selection, pasted by the middle button, is
+            // taken only when it is digits that fit.
+            QClipboard* portapapeles = QGuiApplication::clipboard();
+            if (!portapapeles->supportsSelection()) return false;
+            const QString texto = portapapeles->text(QClipboard::Selection);
+            campo_->deselect();
+            const bool digitos = !texto.isEmpty() && std::all_of(texto.begin(), texto.end(), [](QChar c) {
+                return c >= u'0' && c <= u'9';
+            });
+            if (digitos && campo_->text().size() + texto.size() <= campo_->maxLength()) campo_->insert(texto);
+            return true;
+        }
         if (evento->type() == QEvent::FocusIn) {
             if (Foco_Propio(evento)) {
                 QString texto = campo_->text();
@@ -181,9 +201,11 @@ void Numero_Sin_Normalizar(QLineEdit* campo, int enteros, const QString& mascara
 
 void Solo_Digitos(QLineEdit* campo) {
     if (!campo) return;
-    // Nothing but typed digits: no pasting from the context menu, no drops.
+    // Nothing but typed digits: no pasting from the context menu, no drops,
+    // and the line edit's own editing functions leave digits only.
     campo->setContextMenuPolicy(Qt::NoContextMenu);
     campo->setAcceptDrops(false);
+    campo->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), campo));
     campo->installEventFilter(new Digitos(campo));
 }
 

@@ -3,6 +3,7 @@
 // keys would have taken it, character by character within the box's limit
 // and length; otherwise the box keeps its text. Boxes of every window of
 // both levels, the price boxes and an editable list among them.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -101,6 +102,29 @@ TEST_P(PegadoEnCaja, TextDroppedAtTheCaretIsJudgedWithWhatStandsBeforeIt) {
     campos_prueba::Soltar(caja, QStringLiteral("5"));
     EXPECT_EQ(caja->text(), QStringLiteral("1,5"));
     EXPECT_EQ(caja->cursorPosition(), 3);
+}
+
+class PegadoEnVeces : public ::testing::Test, protected campos_prueba::Ventanas {
+protected:
+    void SetUp() override { Preparar(); }
+    void TearDown() override { Terminar(); }
+};
+
+TEST_F(PegadoEnVeces, TheStartMultipleTakesDigitsOnly) {
+    QWidget* w = Abrir({"frmBTPantalla17", N::BT, "Text8"});
+    ASSERT_NE(w, nullptr);
+    w->findChild<QCheckBox*>(QStringLiteral("Check2"))->setChecked(true);
+    auto* veces = w->findChild<QLineEdit*>(QStringLiteral("Text8"));
+    ASSERT_NE(veces, nullptr);
+    ASSERT_TRUE(veces->isEnabled());
+    // No context menu to paste from.
+    EXPECT_FALSE(campos_prueba::Pegar_Con_Menu(veces, QStringLiteral("5")));
+    EXPECT_EQ(veces->text(), QString());
+    // The line edit's own editing functions keep to digits too.
+    veces->insert(QStringLiteral("x"));
+    EXPECT_EQ(veces->text(), QString());
+    veces->insert(QStringLiteral("7"));
+    EXPECT_EQ(veces->text(), QStringLiteral("7"));
 }
 
 const Ventana kCajas[] = {
