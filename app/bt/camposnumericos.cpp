@@ -157,9 +157,8 @@ public:
             if (!portapapeles->supportsSelection()) return false;
             const QString texto = portapapeles->text(QClipboard::Selection);
             campo_->deselect();
-            const bool digitos = !texto.isEmpty() && std::all_of(texto.begin(), texto.end(), [](QChar c) {
-                return c >= u'0' && c <= u'9';
-            });
+            const bool digitos = !texto.isEmpty() && std::all_of(texto.begin(), texto.end(),
+                                                                 [](QChar c) { return c >= u'0' && c <= u'9'; });
             if (digitos && campo_->text().size() + texto.size() <= campo_->maxLength()) campo_->insert(texto);
             return true;
         }
