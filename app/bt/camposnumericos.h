@@ -16,7 +16,8 @@
 // In both the whole text is selected whenever the field gets the focus, so
 // that what is typed replaces it. Focus changes caused by another window (a
 // message box, a dialog, a list's popup) select the text but neither format
-// it on coming nor on leaving.
+// it on coming nor on leaving. A field whose window is closing (hidden, or
+// being destroyed) is not formatted on leaving either.
 #pragma once
 
 #include <QString>
