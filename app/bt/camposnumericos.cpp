@@ -1,11 +1,18 @@
 #include "camposnumericos.h"
 
+#include <QClipboard>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
+#include <QRegularExpressionValidator>
 #include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
 
 #include "General.h"
 
@@ -67,41 +74,63 @@ void Seleccionar_Todo(QLineEdit* campo, Qt::FocusReason razon) {
 
 namespace {
 
+const QString kFiltroFoco = QStringLiteral("FocoNumerico");
+
 class FocoNumerico : public QObject {
 public:
     FocoNumerico(QObject* observado, QLineEdit* campo, Formato formato)
-        : QObject(observado), observado_(observado), campo_(campo), formato_(std::move(formato)) {}
+        : QObject(observado),
+          observado_(observado),
+          tipo_(observado->metaObject()),
+          campo_(campo),
+          formato_(std::move(formato)) {
+        setObjectName(kFiltroFoco);
+    }
 
     bool eventFilter(QObject* objeto, QEvent* evento) override {
         if (objeto != observado_) return false;
         if (evento->type() != QEvent::FocusIn && evento->type() != QEvent::FocusOut) return false;
+        QLineEdit* campo = Campo_Vigente();
+        if (!campo) return false;
         const auto razon = static_cast<QFocusEvent*>(evento)->reason();
         // Only a move between the fields of the window formats the text, not
         // another window taking or giving back the focus; but every way in
         // selects the whole text, so that typing replaces it.
         if (!Foco_Propio(evento)) {
-            if (evento->type() == QEvent::FocusIn) Seleccionar_Todo(campo_, razon);
+            if (evento->type() == QEvent::FocusIn) Seleccionar_Todo(campo, razon);
             return false;
         }
-        QString texto = campo_->text();
+        // A field hidden with its window (which is closing) keeps its text.
+        if (evento->type() == QEvent::FocusOut && !campo->isVisible()) return false;
+        QString texto = campo->text();
         if (evento->type() == QEvent::FocusIn) {
             const QString mostrado = formato_.normalizarAlEntrar ? General::Normalizar_Numero(texto) : texto;
-            campo_->setText(General::Formatear_Texto(mostrado, QStringLiteral("0.00")));
-            Seleccionar_Todo(campo_, razon);
+            campo->setText(General::Formatear_Texto(mostrado, QStringLiteral("0.00")));
+            Seleccionar_Todo(campo, razon);
             return false;
         }
         if (formato_.vacioQuedaVacio && texto.trimmed().isEmpty()) {
-            if (!texto.isEmpty()) campo_->clear();
+            if (!texto.isEmpty()) campo->clear();
         } else {
-            campo_->setText(General::Formatear_Texto(General::Normalizar_Numero(texto), formato_.mascara));
+            campo->setText(General::Formatear_Texto(General::Normalizar_Numero(texto), formato_.mascara));
         }
-        if (formato_.alSalir) formato_.alSalir(campo_);
+        if (formato_.alSalir) formato_.alSalir(campo);
         return false;
     }
 
 private:
+    // The field, while both it and the observed widget are whole. A widget
+    // that loses the focus because it is being destroyed gets its focus-out
+    // from QWidget's destructor, when its own class (and the field's) has
+    // already been destroyed: its class is then only a base of what it was.
+    QLineEdit* Campo_Vigente() const {
+        if (!observado_->metaObject()->inherits(tipo_)) return nullptr;
+        return qobject_cast<QLineEdit*>(campo_.data());
+    }
+
     QObject* observado_;
-    QLineEdit* campo_;
+    const QMetaObject* tipo_;  // the observed widget's class when the filter was installed
+    QPointer<QObject> campo_;
     Formato formato_;
 };
 
@@ -120,6 +149,19 @@ public:
             return !(t.size() == 1 && t[0] >= u'0' && t[0] <= u'9');
         }
         if (evento->type() == QEvent::InputMethod) return true;
+        if (evento->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(evento)->button() == Qt::MiddleButton) {
+            // The window system's selection, pasted by the middle button, is
+            // taken only when it is digits that fit.
+            QClipboard* portapapeles = QGuiApplication::clipboard();
+            if (!portapapeles->supportsSelection()) return false;
+            const QString texto = portapapeles->text(QClipboard::Selection);
+            campo_->deselect();
+            const bool digitos = !texto.isEmpty() && std::all_of(texto.begin(), texto.end(),
+                                                                 [](QChar c) { return c >= u'0' && c <= u'9'; });
+            if (digitos && campo_->text().size() + texto.size() <= campo_->maxLength()) campo_->insert(texto);
+            return true;
+        }
         if (evento->type() == QEvent::FocusIn) {
             if (Foco_Propio(evento)) {
                 QString texto = campo_->text();
@@ -135,6 +177,12 @@ private:
 };
 
 }  // namespace
+
+void Soltar_Campos(QWidget* ventana) {
+    if (!ventana) return;
+    for (QObject* filtro : ventana->findChildren<QObject*>(kFiltroFoco))
+        if (QObject* observado = filtro->parent()) observado->removeEventFilter(filtro);
+}
 
 void Formatear_Al_Foco(QObject* observado, QLineEdit* campo, Formato formato) {
     if (!observado || !campo) return;
@@ -152,9 +200,11 @@ void Numero_Sin_Normalizar(QLineEdit* campo, int enteros, const QString& mascara
 
 void Solo_Digitos(QLineEdit* campo) {
     if (!campo) return;
-    // Nothing but typed digits: no pasting from the context menu, no drops.
+    // Nothing but typed digits: no pasting from the context menu, no drops,
+    // and the line edit's own editing functions leave digits only.
     campo->setContextMenuPolicy(Qt::NoContextMenu);
     campo->setAcceptDrops(false);
+    campo->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), campo));
     campo->installEventFilter(new Digitos(campo));
 }
 

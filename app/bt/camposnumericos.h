@@ -9,13 +9,15 @@
 //    above 100 there). A field may also keep an emptied text empty on
 //    leaving (the price boxes: an empty price is no price of 0).
 //  - Solo_Digitos: a whole number typed with the digits 0 to 9 only (Enter
-//    and every other key are dropped); on focus the text is normalised and
-//    formatted "0"; leaving changes nothing.
+//    and every other key are dropped, nothing is pasted but digits that
+//    fit); on focus the text is normalised and formatted "0"; leaving
+//    changes nothing.
 //
 // In both the whole text is selected whenever the field gets the focus, so
 // that what is typed replaces it. Focus changes caused by another window (a
 // message box, a dialog, a list's popup) select the text but neither format
-// it on coming nor on leaving.
+// it on coming nor on leaving. A field whose window is closing (hidden, or
+// being destroyed) is not formatted on leaving either.
 #pragma once
 
 #include <QString>
@@ -25,6 +27,7 @@
 class QEvent;
 class QObject;
 class QLineEdit;
+class QWidget;
 
 namespace campos {
 
@@ -61,6 +64,14 @@ struct Formato {
 // the focus events: the field itself, or the editable combo box whose text
 // part it is. Owned by `observado`.
 void Formatear_Al_Foco(QObject* observado, QLineEdit* campo, Formato formato);
+
+// Ends the focus handling of every field of `ventana`, which is going away:
+// its destructor calls this first, so that losing the focus while the
+// window and its fields are being destroyed neither formats a field nor
+// runs a callback into the half-destroyed window. (A field destroyed on
+// its own, or hidden with a closing window, is left alone by the handling
+// itself.)
+void Soltar_Campos(QWidget* ventana);
 
 // Key filter of `enteros` integer digits and two decimals, no negatives.
 void Numero_Sin_Normalizar(QLineEdit* campo, int enteros, const QString& mascara, AlSalir alSalir = {});

@@ -153,7 +153,7 @@ void DialogoMotor::Comprobar(QString& mensajes) {
     if (Eleccion(QStringLiteral("Option1")) == kOtroFactor) {
         if (Text_[0]->text().isEmpty())
             Agregar_Mensaje(mensajes, QStringLiteral("Ingrese un factor de potencia."));
-        else if (fuera(Text_[0]->text(), 0, 100))
+        else if (fuera(Text_[0]->text(), 0, 100) || (Factor_Alterno() && Numero(Text_[0]->text()) == 0.0))
             Agregar_Mensaje(mensajes, perfil_.rangoFactor);
     }
     if (Eleccion(QStringLiteral("Option2")) == kOtroRendimiento) {

@@ -52,6 +52,10 @@ protected:
     virtual QString Texto_Rendimiento_Otro() const = 0;
     // Writes the power factor and the current into the open load screen.
     virtual void Devolver_A_Carga() = 0;
+    // Whether the supply is alternating, where a power factor of 0 is
+    // refused (it would make every drop 0); on direct current it plays no
+    // part.
+    virtual bool Factor_Alterno() const { return true; }
 
     void Preparar() override;
     void Comprobar(QString& mensajes) override;

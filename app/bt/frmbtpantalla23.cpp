@@ -128,6 +128,8 @@ void FrmBTPantalla23::Comprobar(QString& mensajes) {
         Agregar_Mensaje(mensajes, QStringLiteral("Ingrese el factor de carga."));
     } else if (const auto v = Numero(Text1_->text()); !v || !(*v >= 0)) {
         Agregar_Mensaje(mensajes, QStringLiteral("El factor de carga debe ser un valor mayor o igual a 0."));
+    } else if (*v > 100) {
+        Agregar_Mensaje(mensajes, QStringLiteral("El factor de carga debe ser un valor menor o igual a 100."));
     }
     if (Text2_->text().isEmpty()) {
         Agregar_Mensaje(mensajes, QStringLiteral("Ingrese las horas de utilización de la instalación."));

@@ -120,6 +120,10 @@ QString FrmBTPantallaMotorElectrico::Texto_Rendimiento_Otro() const {
     return General::Formatear(0.82, QStringLiteral("0.00"));
 }
 
+bool FrmBTPantallaMotorElectrico::Factor_Alterno() const {
+    return Calculos::BT().strAlimentacionBT != QLatin1String("CC2C");
+}
+
 void FrmBTPantallaMotorElectrico::Devolver_A_Carga() {
     // Power factor and current, then the load screen's recomputation from the
     // current. Both texts are taken first: the new power factor alone makes

@@ -35,4 +35,5 @@ protected:
     void Tomar_Rendimiento(_Cls_Calc* m, int indice, const QString& otro) override;
     QString Texto_Rendimiento_Otro() const override;
     void Devolver_A_Carga() override;
+    bool Factor_Alterno() const override;
 };

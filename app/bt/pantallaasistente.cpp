@@ -186,7 +186,9 @@ PantallaAsistente::PantallaAsistente(Ficha ficha, QWidget* parent) : QWidget(par
     Construir_Marco();
 }
 
-PantallaAsistente::~PantallaAsistente() = default;
+PantallaAsistente::~PantallaAsistente() {
+    campos::Soltar_Campos(this);
+}
 
 QString& PantallaAsistente::strfrmAnterior() {
     return asistente::Objeto_Pantalla(ficha_.nombre).strfrmAnterior;

@@ -367,10 +367,14 @@ void PantallaCarga::Comprobar(QString& mensajes) {
         QString rango;
         double minimo;
         double maximo;
+        bool sinMinimo = false;  // the minimum itself is out of range
     };
+    // A power factor of 0 would make every voltage drop 0 and leave the
+    // current of a typed power undefined: on an alternating supply (the only
+    // one where the box is checked) it must be above 0.
     const Control controles[] = {
         {0, QStringLiteral("Debe ingresar un factor de potencia."),
-         QStringLiteral("El factor de potencia de la carga debe ser un valor entre 0 y 100."), 0, 100},
+         QStringLiteral("El factor de potencia de la carga debe ser un valor entre 0 y 100."), 0, 100, true},
         {1, QStringLiteral("Debe ingresar una corriente por conductor."),
          QStringLiteral("La corriente por conductor debe ser un valor entre 1 y 5000."), 1, 5000},
         {2, QStringLiteral("Debe ingresar una potencia activa."),
@@ -399,7 +403,7 @@ void PantallaCarga::Comprobar(QString& mensajes) {
         const QLineEdit* t = Text_[static_cast<size_t>(c.caja)];
         const QString texto = t->text();
         const std::optional<double> v = Numero(texto);
-        const bool fuera = !v || *v < c.minimo || *v > c.maximo;
+        const bool fuera = !v || *v < c.minimo || (c.sinMinimo && *v == c.minimo) || *v > c.maximo;
         if (t->isEnabled() || (c.caja == 0 && perfil_.comprobarFactorSiempre)) {
             if (texto.isEmpty())
                 Agregar_Mensaje(mensajes, c.vacia);

@@ -2,12 +2,20 @@
 
 #include <limits>
 
+#include <QAction>
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QDropEvent>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -186,6 +194,53 @@ Tecla Validar_Numero(CampoNumero& campo, QChar& tecla, bool bolNegativo, float s
     return Tecla::Rechazada;
 }
 
+std::optional<CampoNumero> Pegar_Numero(const CampoNumero& campo, const QString& texto, bool bolNegativo,
+                                        float sngEnteros, float sngDecimales, int largoMaximo) {
+    if (texto.isEmpty()) return std::nullopt;
+    CampoNumero c = campo;
+    const int largoTexto = static_cast<int>(c.texto.size());
+    c.inicio = std::clamp(c.inicio, 0, largoTexto);
+    c.largo = std::clamp(c.largo, 0, largoTexto - c.inicio);
+    c.texto.remove(c.inicio, c.largo);
+    c.largo = 0;
+    for (QChar ch : texto) {
+        // Backspace and Enter are keys, not characters of a number.
+        if (ch == QChar(kRetroceso) || ch == QChar(kIntro)) return std::nullopt;
+        QChar tecla = ch;
+        if (Validar_Numero(c, tecla, bolNegativo, sngEnteros, sngDecimales) != Tecla::Aceptada) return std::nullopt;
+        c.texto.insert(c.inicio, tecla);
+        ++c.inicio;
+        if (c.texto.size() > largoMaximo) return std::nullopt;
+    }
+    return c;
+}
+
+bool Numero_Admisible(const QString& texto, bool bolNegativo, float sngEnteros, float sngDecimales) {
+    const QString& sep = strSeparadorDecimal;
+    qsizetype i = 0;
+    if (texto.startsWith(QLatin1Char('-'))) {
+        if (!bolNegativo) return false;
+        i = 1;
+    }
+    qsizetype separador = -1;
+    for (qsizetype j = i; j < texto.size(); ++j) {
+        const QChar c = texto[j];
+        if (EsDigito(c)) continue;
+        if (!sep.isEmpty() && c == sep.at(0) && separador < 0 && sngDecimales > 0) {
+            separador = j;
+            continue;
+        }
+        return false;
+    }
+    if (separador >= 0 && texto.size() - separador - 1 > Nueves(sngDecimales)) return false;
+    QString numero = texto;
+    if (!sep.isEmpty()) numero.replace(sep, QStringLiteral("."));
+    const double valor = Valor_Numerico(numero);
+    const double tope = Valor_Numerico(QString(Nueves(sngEnteros), QLatin1Char('9')) + QLatin1Char('.') +
+                                       QString(Nueves(sngDecimales), QLatin1Char('9')));
+    return valor >= -tope && valor <= tope;
+}
+
 FiltroNumerico::FiltroNumerico(QObject* campo, bool bolNegativo, float sngEnteros, float sngDecimales)
     : QObject(campo), negativo_(bolNegativo), enteros_(sngEnteros), decimales_(sngDecimales) {}
 
@@ -213,6 +268,7 @@ bool FiltroNumerico::Tratar(QObject* objeto, QLineEdit* le, QChar tecla) {
             return true;
         case Tecla::Aceptada: break;
     }
+    ValidadorNumero::Propia propia(le);
     if (campo.texto != antes.texto || campo.inicio != antes.inicio || campo.largo != antes.largo) {
         le->setText(campo.texto);
         le->setCursorPosition(campo.inicio);
@@ -222,7 +278,112 @@ bool FiltroNumerico::Tratar(QObject* objeto, QLineEdit* le, QChar tecla) {
     return true;
 }
 
+namespace {
+
+// The most characters a field holds: its maximum length, or the length a box
+// that limits typing only keeps in its property "largoMaximo", if smaller.
+int Largo_Maximo(const QLineEdit* le) {
+    bool ok = false;
+    const int propio = le->property("largoMaximo").toInt(&ok);
+    return ok && propio > 0 ? std::min(propio, le->maxLength()) : le->maxLength();
+}
+
+}  // namespace
+
+bool FiltroNumerico::Pegar(QLineEdit* le, const QString& texto, const CampoNumero& campo) const {
+    if (le->isReadOnly()) return false;
+    const std::optional<CampoNumero> r = Pegar_Numero(campo, texto, negativo_, enteros_, decimales_, Largo_Maximo(le));
+    if (!r) return false;
+    // One edit, as a paste is: the whole text replaced by what the keys
+    // would have given.
+    ValidadorNumero::Propia propia(le);
+    le->selectAll();
+    le->insert(r->texto);
+    le->setCursorPosition(r->inicio);
+    return true;
+}
+
+namespace {
+
+CampoNumero Estado_De(const QLineEdit* le) {
+    if (le->hasSelectedText())
+        return {le->text(), static_cast<int>(le->selectionStart()), static_cast<int>(le->selectionLength())};
+    return {le->text(), le->cursorPosition(), 0};
+}
+
+}  // namespace
+
+void FiltroNumerico::Menu_Contextual(QLineEdit* le, const QPoint& donde) {
+    QMenu* menu = le->createStandardContextMenu();
+    if (!menu) return;
+    QPointer<QLineEdit> campo(le);
+    for (QAction* a : menu->actions()) {
+        // The standard Paste is the action connected to the field's paste().
+        const bool pegar = QObject::disconnect(a, &QAction::triggered, le, &QLineEdit::paste) ||
+                           QObject::disconnect(a, SIGNAL(triggered()), le, SLOT(paste()));
+        if (!pegar) continue;
+        connect(a, &QAction::triggered, this, [this, campo] {
+            if (campo) Pegar(campo, QGuiApplication::clipboard()->text(QClipboard::Clipboard), Estado_De(campo));
+        });
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(donde);
+}
+
+bool FiltroNumerico::Arrastre(QLineEdit* le, QEvent* evento) const {
+    auto* e = static_cast<QDropEvent*>(evento);
+    const QMimeData* datos = e->mimeData();
+    if (!datos || !datos->hasText()) return false;  // the field refuses it itself
+    const int caret = le->cursorPositionAt(e->position().toPoint());
+    // Moving part of the number within its own field is no text from outside.
+    bool admitido =
+        e->source() != le && !le->isReadOnly() &&
+        Pegar_Numero({le->text(), caret, 0}, datos->text(), negativo_, enteros_, decimales_, Largo_Maximo(le));
+    if (evento->type() != QEvent::Drop) {
+        if (admitido) return false;  // the field shows where it would go
+        e->ignore();
+        return true;
+    }
+    if (admitido) admitido = Pegar(le, datos->text(), {le->text(), caret, 0});
+    if (admitido)
+        e->acceptProposedAction();
+    else
+        e->ignore();
+    // The field's own drop handling is skipped: end its drag display.
+    QDragLeaveEvent fin;
+    QCoreApplication::sendEvent(le, &fin);
+    return true;
+}
+
 bool FiltroNumerico::eventFilter(QObject* objeto, QEvent* evento) {
+    switch (evento->type()) {
+        case QEvent::ContextMenu:
+        case QEvent::MouseButtonRelease:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop: {
+            // Only the text itself pastes (an editable list's frame does not).
+            auto* le = qobject_cast<QLineEdit*>(objeto);
+            if (!le) return false;
+            if (evento->type() == QEvent::ContextMenu) {
+                Menu_Contextual(le, static_cast<QContextMenuEvent*>(evento)->globalPos());
+                return true;
+            }
+            if (evento->type() == QEvent::MouseButtonRelease) {
+                // The middle button pastes the window system's selection.
+                QClipboard* portapapeles = QGuiApplication::clipboard();
+                if (static_cast<QMouseEvent*>(evento)->button() != Qt::MiddleButton ||
+                    !portapapeles->supportsSelection() || le->isReadOnly())
+                    return false;
+                le->deselect();
+                Pegar(le, portapapeles->text(QClipboard::Selection), Estado_De(le));
+                return true;
+            }
+            return Arrastre(le, evento);
+        }
+        default:
+            break;
+    }
     if (evento->type() == QEvent::InputMethod) {
         // Text composed by an input method is filtered character by character.
         auto* im = static_cast<QInputMethodEvent*>(evento);
@@ -277,9 +438,44 @@ void Instalar(QObject* campo, bool bolNegativo, float sngEnteros, float sngDecim
         delete f;
     }
     campo->installEventFilter(new FiltroNumerico(campo, bolNegativo, sngEnteros, sngDecimales));
+    if (auto* le = qobject_cast<QLineEdit*>(campo)) {
+        const QValidator* anterior = le->validator();
+        le->setValidator(new ValidadorNumero(le, bolNegativo, sngEnteros, sngDecimales));
+        if (anterior && anterior->parent() == le && qobject_cast<const ValidadorNumero*>(anterior)) delete anterior;
+    }
 }
 
 }  // namespace
+
+ValidadorNumero::ValidadorNumero(QLineEdit* campo, bool bolNegativo, float sngEnteros, float sngDecimales)
+    : QValidator(campo),
+      previo_(campo->text()),
+      negativo_(bolNegativo),
+      enteros_(sngEnteros),
+      decimales_(sngDecimales) {
+    connect(campo, &QLineEdit::textChanged, this, [this](const QString& texto) { previo_ = texto; });
+}
+
+QValidator::State ValidadorNumero::validate(QString& texto, int&) const {
+    if (propias_ > 0 || texto == previo_) return Acceptable;
+    // Only characters removed, as Backspace and Delete do.
+    const qsizetype quitados = previo_.size() - texto.size();
+    if (quitados > 0) {
+        qsizetype comun = 0;
+        while (comun < texto.size() && texto[comun] == previo_[comun]) ++comun;
+        if (QStringView(previo_).mid(comun + quitados) == QStringView(texto).mid(comun)) return Acceptable;
+    }
+    return Numero_Admisible(texto, negativo_, enteros_, decimales_) ? Acceptable : Invalid;
+}
+
+ValidadorNumero::Propia::Propia(QLineEdit* campo)
+    : validador_(campo ? qobject_cast<ValidadorNumero*>(const_cast<QValidator*>(campo->validator())) : nullptr) {
+    if (validador_) ++validador_->propias_;
+}
+
+ValidadorNumero::Propia::~Propia() {
+    if (validador_) --validador_->propias_;
+}
 
 void Validar_Numero_Texto(QLineEdit* objTexto, bool bolNegativo, float sngEnteros, float sngDecimales) {
     Instalar(objTexto, bolNegativo, sngEnteros, sngDecimales);

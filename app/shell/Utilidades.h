@@ -27,6 +27,16 @@
 //  6. A digit 0-9: refused before a "-", and after the separator when the
 //     decimals are complete; then the limit test.
 //  7. Anything else is refused (also the copy, cut and paste shortcuts).
+//  Text that reaches the field any other way (the context menu's Paste, the
+//  mouse's middle button, a drop) is taken only when each of its characters
+//  would have been accepted typed one after the other at the caret, in place
+//  of the selection, and the field stays within its maximum length (or the
+//  smaller length in its property "largoMaximo", for a box that limits only
+//  typing that way);
+//  otherwise the field keeps its text. Any other edit that is not a typed
+//  key (the line edit's own editing functions called from code) is undone
+//  when it leaves a text that is no such number; removing characters is
+//  always allowed, as Backspace and Delete are.
 //  Limit test: the text with the key inserted at the caret (a partial
 //  selection is not taken into account), read with "." as separator, must not
 //  exceed the number made of sngEnteros nines, "." and sngDecimales nines
@@ -42,7 +52,10 @@
 #include <QChar>
 #include <QLocale>
 #include <QObject>
+#include <QPoint>
+#include <QPointer>
 #include <QString>
+#include <QValidator>
 
 class QComboBox;
 class QLineEdit;
@@ -94,6 +107,21 @@ QChar Procesar_Tecla(QChar tecla);
 // `campo` is unchanged.
 Tecla Validar_Numero(CampoNumero& campo, QChar& tecla, bool bolNegativo, float sngEnteros, float sngDecimales);
 
+// Text put into a field other than by typing (pasted, dropped), as the
+// filter takes it: each character in turn through Validar_Numero at the
+// caret of `campo` once its selection has been removed. Returns the field as
+// it then is (the caret after the text; "." and "," are the separator, a
+// separator first into an empty field gives "0" before it), or nothing when
+// the text is empty, a character is refused or the text would grow beyond
+// `largoMaximo` characters.
+std::optional<CampoNumero> Pegar_Numero(const CampoNumero& campo, const QString& texto, bool bolNegativo,
+                                        float sngEnteros, float sngDecimales, int largoMaximo);
+
+// Whether a whole text is a number the filter lets a field hold: digits, at
+// most one separator with at most sngDecimales digits after it, "-" only at
+// the start and only with bolNegativo, within the limit. An empty text is.
+bool Numero_Admisible(const QString& texto, bool bolNegativo, float sngEnteros, float sngDecimales);
+
 // Installs the filter on a line edit, replacing one installed earlier.
 void Validar_Numero_Texto(QLineEdit* objTexto, bool bolNegativo, float sngEnteros, float sngDecimales);
 // Installs the filter on the text of an editable combo box.
@@ -110,6 +138,44 @@ public:
 private:
     // One typed character; returns whether the event is consumed.
     bool Tratar(QObject* objeto, QLineEdit* le, QChar tecla);
+    // Text pasted or dropped at `campo` (the field's text, caret and
+    // selection); returns whether the field took it.
+    bool Pegar(QLineEdit* le, const QString& texto, const CampoNumero& campo) const;
+    // The context menu of the field, whose Paste takes only what Pegar takes.
+    void Menu_Contextual(QLineEdit* le, const QPoint& donde);
+    // A drag over or onto the field; returns whether the event is consumed.
+    bool Arrastre(QLineEdit* le, QEvent* evento) const;
+    bool negativo_;
+    float enteros_;
+    float decimales_;
+};
+
+// The validator every field with the filter gets: an edit that is not the
+// filter's own (a typed key, a pasted text it has taken) must leave a number
+// the field can hold (Numero_Admisible), unless its result could have come
+// from removing characters alone; otherwise the line edit undoes it. Texts
+// the program sets (setText) are never undone.
+class ValidadorNumero : public QValidator {
+    Q_OBJECT
+public:
+    ValidadorNumero(QLineEdit* campo, bool bolNegativo, float sngEnteros, float sngDecimales);
+    State validate(QString& texto, int& posicion) const override;
+
+    // While one lives, the edits of `campo` are the filter's own.
+    class Propia {
+    public:
+        explicit Propia(QLineEdit* campo);
+        ~Propia();
+        Propia(const Propia&) = delete;
+        Propia& operator=(const Propia&) = delete;
+
+    private:
+        QPointer<ValidadorNumero> validador_;
+    };
+
+private:
+    int propias_ = 0;
+    QString previo_;  // the field's text before the edit being judged
     bool negativo_;
     float enteros_;
     float decimales_;

@@ -12,6 +12,7 @@
 #include "BaseCables.h"
 #include "Mensajes.h"
 #include "botonimagen.h"
+#include "camposnumericos.h"
 #include "grillaprecios.h"
 #include "impresion.h"
 #include "mdimoltrentarvix2.h"
@@ -95,7 +96,9 @@ FrmPreciosCables::FrmPreciosCables(QWidget* parent) : QWidget(parent) {
     Cargar_Grilla_mfgPreciosCables();
 }
 
-FrmPreciosCables::~FrmPreciosCables() = default;
+FrmPreciosCables::~FrmPreciosCables() {
+    campos::Soltar_Campos(this);
+}
 
 FrmPreciosCables* FrmPreciosCables::Instancia() { return instancia_.data(); }
 

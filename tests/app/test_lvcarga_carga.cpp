@@ -167,6 +167,17 @@ TEST_F(CargaBT, CorrienteContinua) {
     EXPECT_TRUE(grabador.mensajes.empty());
     EXPECT_EQ(motor->Valores("FP"), std::vector<double>{85});
 
+    // The disabled box is not checked: a power factor of 0 plays no part
+    // on direct current.
+    lv::Cerrar_Pantallas();
+    General::BT().strDireccionBT = General::kAvanzar;
+    Abrir();
+    T(1)->setText(QStringLiteral("0"));
+    T(2)->setText(QStringLiteral("10"));
+    w->imgSiguiente_Click();
+    EXPECT_TRUE(grabador.mensajes.empty()) << grabador.mensajes[0].texto.toStdString();
+    EXPECT_FALSE(Cargada(kPantalla));
+
     // The apparent power: the warning, and the choice stays.
     lv::Cerrar_Pantallas();
     General::BT().strDireccionBT = General::kAvanzar;
@@ -324,7 +335,9 @@ INSTANTIATE_TEST_SUITE_P(
     Campos, ChequeosCargaBT,
     ::testing::Values(
         CasoCarga{"FactorVacio", false, false, 1, "", "Debe ingresar un factor de potencia."},
-        CasoCarga{"Factor100", false, false, 1, "100", ""},
+        CasoCarga{"Factor0", false, false, 1, "0",
+                  "El factor de potencia de la carga debe ser un valor entre 0 y 100."},
+        CasoCarga{"Factor0_01", false, false, 1, "0,01", ""}, CasoCarga{"Factor100", false, false, 1, "100", ""},
         CasoCarga{"Factor100_01", false, false, 1, "100,01",
                   "El factor de potencia de la carga debe ser un valor entre 0 y 100."},
         CasoCarga{"CorrienteVacia", false, false, 2, "", "Debe ingresar una corriente por conductor."},

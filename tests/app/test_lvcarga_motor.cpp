@@ -117,6 +117,8 @@ TEST_F(MotorBT, OtrosValoresYSusLimites) {
         const char* potencia;
         const char* mensajes;  // "" passes
     } casos[] = {
+        {"Factor0", 2, "0", 0, "", 0, "5", "El factor de potencia debe ser un valor entre 0 y 100.\n\r"},
+        {"Factor0_01", 2, "0,01", 0, "", 0, "5", ""},
         {"Factor100", 2, "100", 0, "", 0, "5", ""},
         {"Factor100_01", 2, "100,01", 0, "", 0, "5", "El factor de potencia debe ser un valor entre 0 y 100.\n\r"},
         {"FactorVacio", 2, "", 0, "", 0, "5", "Ingrese un factor de potencia.\n\r"},
@@ -199,6 +201,21 @@ TEST_F(MotorBT, CorrienteContinuaApagaElFactorDePotencia) {
     EXPECT_EQ(motor->Valores("FP").front(), 77);
     // Direct current: 2200 W / (220 V x 0.72).
     EXPECT_NEAR(Calculos::BT().dblCorrienteBT, 2200 / (220 * 0.72), 1e-4);
+}
+
+TEST_F(MotorBT, EnContinuaUnFactorOtroDeCeroNoSeComprueba) {
+    // "Otro" with 0 kept from an earlier acceptance on an alternating supply.
+    Formularios::Pantalla(kMotor).Asignar(QStringLiteral("Option1"), 2);
+    FrmBTPantallaMotorElectrico::Numeros()[0] = 0;
+    FrmBTPantallaMotorElectrico::Numeros()[1] = 5;
+    Calculos::BT().strAlimentacionBT = QStringLiteral("CC2C");
+    motor->alimentacion = CC2C;
+    motor->ua = 220;
+    Abrir();
+    ASSERT_EQ(T(1)->text(), QStringLiteral("0"));
+    Aceptar();
+    EXPECT_TRUE(grabador.mensajes.empty()) << grabador.mensajes[0].texto.toStdString();
+    EXPECT_FALSE(Abierto());
 }
 
 TEST_F(MotorBT, CancelarGuardaLasEleccionesPeroNoLosNumeros) {

@@ -17,6 +17,7 @@ const QString kFactor = QStringLiteral("El factor de carga debe ser un valor may
 const QString kHoras = QStringLiteral("Las horas de utilización de la instalación debe ser un valor mayor a 0.");
 const QString kHorasAnio =
     QStringLiteral("Las horas de utilización de la instalación debe ser un valor menor o igual a 8760.");
+const QString kFactorTope = QStringLiteral("El factor de carga debe ser un valor menor o igual a 100.");
 const QString kCosto = QStringLiteral("El costo de la unidad de energía debe ser un valor mayor o igual a 0.");
 
 class Eficiencia : public Pantallas {
@@ -61,6 +62,8 @@ TEST_F(Eficiencia, ChecksCollectTheirMessagesInOrder) {
         {"x", "y", "z", {kFactor, kHoras, kCosto}},
         {"-1", "-5", "-0,5", {kFactor, kHoras, kCosto}},
         {"100", "1", "", {kCostoVacio}},
+        {"100,01", "8760", "0", {kFactorTope}},
+        {"100,01", "8761", "0", {kFactorTope, kHorasAnio}},
     };
     for (const Caso& c : casos) {
         MotorGrabador* m = Motor_Grabador();

@@ -276,6 +276,37 @@ TEST_F(CargaMT, FailingChecksAreListedInTheOrderOfTheTable) {
     EXPECT_EQ(Nombre_Actual(), k07);
 }
 
+// A power factor of 0 would make every drop 0: it is refused like one
+// above 100; the smallest step above it and 100 itself pass.
+struct FactorMT {
+    const char* nombre;
+    const char* texto;
+    bool aceptado;
+};
+
+class FactorDePotenciaMT : public CargaMT, public ::testing::WithParamInterface<FactorMT> {};
+
+TEST_P(FactorDePotenciaMT, SiguienteTakesAPowerFactorAboveZeroUpToOneHundred) {
+    const FactorMT& c = GetParam();
+    Hasta_Carga();
+    Escribir("Text1", QString::fromLatin1(c.texto));
+    Escribir("Text2", QStringLiteral("150"));
+    g.mensajes.clear();
+    Clic("imgSiguiente");
+    if (c.aceptado) {
+        EXPECT_TRUE(g.mensajes.empty()) << g.textos().join(u'|').toStdString();
+        EXPECT_EQ(Nombre_Actual(), k09);
+    } else {
+        EXPECT_EQ(g.textos(), QStringList{Lista({kFactorRango})});
+        EXPECT_EQ(Nombre_Actual(), k07);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Limites, FactorDePotenciaMT,
+                         ::testing::Values(FactorMT{"Zero", "0", false}, FactorMT{"Zero_00", "0,00", false},
+                                           FactorMT{"Zero_01", "0,01", true}, FactorMT{"Hundred", "100", true}),
+                         [](const auto& info) { return std::string(info.param.nombre); });
+
 TEST_F(CargaMT, ADerivedCurrentBelowOneAmpereStopsSiguiente) {
     Hasta_Carga();
     Opcion("Option1", 1);

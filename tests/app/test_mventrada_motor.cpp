@@ -124,7 +124,8 @@ TEST_F(MotorMTDialogo, OtroFillsItsBoxAndTheBoundsAreInclusive) {
         const char* caja;
         const char* texto;
         QString mensaje;  // empty: accepted
-    } casos[] = {{"Text1", "0", {}},
+    } casos[] = {{"Text1", "0", kFactorRango},
+                 {"Text1", "0,01", {}},
                  {"Text1", "100", {}},
                  {"Text1", "100,01", kFactorRango},
                  {"Text5", "0,72", {}},
@@ -160,15 +161,19 @@ TEST_F(MotorMTDialogo, OtroFillsItsBoxAndTheBoundsAreInclusive) {
     EXPECT_EQ(Calculos::MT().dblRendimientoMT, 0.82);
 }
 
-TEST_F(MotorMTDialogo, APowerFactorOfZeroGivesNoCurrent) {
+TEST_F(MotorMTDialogo, APowerFactorOfZeroIsRefusedAndTheLoadScreenKeepsItsValues) {
+    // It would give no current and make every drop 0.
     Abrir();
+    const QString factor = Texto_De("Text1");
+    const QString corriente = Texto_De("Text2");
     Opcion_D("Option1", 2);
     Escribir_D("Text1", QStringLiteral("0"));
     Escribir_D("Text2", QStringLiteral("250"));
     Aceptar();
-    EXPECT_EQ(Dialogo(kMotor), nullptr);
-    EXPECT_EQ(Texto_De("Text2"), QStringLiteral("0,00"));
-    EXPECT_EQ(Texto_De("Text1"), QStringLiteral("0,00"));
+    EXPECT_NE(Dialogo(kMotor), nullptr);
+    EXPECT_EQ(g.textos(), QStringList{Lista({kFactorRango})});
+    EXPECT_EQ(Texto_De("Text1"), factor);
+    EXPECT_EQ(Texto_De("Text2"), corriente);
 }
 
 TEST_F(MotorMTDialogo, SeveralFaultsGiveOneBoxInTheOrderOfTheTable) {

@@ -296,6 +296,8 @@ TEST_F(Precios, PriceFieldTakesFourIntegerDigitsAndTwoDecimals) {
 
 TEST_F(Precios, PriceFieldIsFormattedOnEnteringAndLeaving) {
     Abrir();
+    // The focus moves only between the boxes of a window on the screen.
+    ventana->show();
     Elegir(0);
     QFocusEvent entra(QEvent::FocusIn, Qt::TabFocusReason);
     QApplication::sendEvent(precio, &entra);

@@ -1,10 +1,11 @@
 // Every price box that writes the cable catalogue, driven as a user drives
-// it: the box given the focus by a click, its text replaced by typing (or by
-// the context menu's Paste, for what the keys refuse), then a click on
-// Actualizar, which takes the focus from the box on the way. An emptied,
-// blank or non-numeric box asks for a price and writes nothing (an empty
-// price is no price of 0); a typed price goes to every catalogue row of the
-// cable and section. The rows are read back from the catalogue file.
+// it: the box given the focus by a click, its text replaced by typing, then a
+// click on Actualizar, which takes the focus from the box on the way. An
+// emptied box asks for a price and writes nothing (an empty price is no
+// price of 0); a typed price goes to every catalogue row of the cable and
+// section. Blanks or letters cannot take the place of the price: the context
+// menu's Paste refuses what the keys refuse. The rows are read back from the
+// catalogue file.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -33,6 +34,7 @@
 #include "frmprecioscables.h"
 #include "mdimoltrentarvix2.h"
 #include "pantallaasistente.h"
+#include "test_campos_comun.h"
 #include "test_foco_comun.h"
 #include "test_projects_comun.h"
 
@@ -77,7 +79,7 @@ void PrintTo(const Caja& c, std::ostream* os) {
 struct Texto {
     const char* nombre;
     QString texto;
-    bool tecleado;                  // typed; otherwise pasted from the context menu
+    bool tecleado;                  // typed; otherwise pasted from the context menu, which refuses it
     QString alSalir;                // the box's text once the focus has left it
     std::optional<double> escrito;  // the price written, or nothing written
 };
@@ -204,7 +206,7 @@ TEST_P(CajasDePrecio, AnEmptiedBoxAsksForAPriceAndOnlyAPriceIsWritten) {
     const Texto textos[] = {
         {"emptied", QString(), true, QString(), std::nullopt},
         {"blanks", QStringLiteral("   "), false, QString(), std::nullopt},
-        {"letters", QStringLiteral("abc"), false, QStringLiteral("abc"), std::nullopt},
+        {"letters", QStringLiteral("abc"), false, QString(), std::nullopt},
         // A price typed with the locale's separator, as the catalogue keeps it.
         {"price", QStringLiteral("23,45"), true, QStringLiteral("23,45"), 23.45},
     };
@@ -227,13 +229,15 @@ TEST_P(CajasDePrecio, AnEmptiedBoxAsksForAPriceAndOnlyAPriceIsWritten) {
         foco::Dar_Foco(precio, foco::Via::Clic);
         ASSERT_TRUE(precio->hasFocus());
         ASSERT_EQ(precio->selectedText(), precio->text());
-        if (t.tecleado) {
-            QTest::keyClick(precio, Qt::Key_Backspace);
-            foco::Escribir(t.texto);
-        } else {
-            QGuiApplication::clipboard()->setText(t.texto);
-            precio->paste();
+        if (!t.tecleado) {
+            const QString precioMostrado = precio->text();
+            ASSERT_TRUE(campos_prueba::Pegar_Con_Menu(precio, t.texto));
+            EXPECT_EQ(precio->text(), precioMostrado);
+            Cerrar();
+            continue;
         }
+        QTest::keyClick(precio, Qt::Key_Backspace);
+        foco::Escribir(t.texto);
         ASSERT_EQ(precio->text(), t.texto);
 
         Salidas salidas(precio);

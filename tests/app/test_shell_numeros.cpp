@@ -249,6 +249,124 @@ TEST(FiltroNumerico, FilterRewritesBeforeTheKeyIsInserted) {
     EXPECT_EQ(entero.texto, "12");
 }
 
+// --- text that is not typed ----------------------------------------------------------
+
+struct CasoPegado {
+    const char* inicial;
+    int inicio, largo;  // caret and selection
+    const char* texto;
+    int enteros;
+    int largoMaximo;
+    const char* esperado;  // nullptr: refused
+    int caret;
+};
+
+// In a comma locale, 2 decimals, no negatives.
+const CasoPegado kPegados[] = {
+    {"", 0, 0, "12,5", 4, 7, "12,5", 4},
+    {"", 0, 0, "12.5", 4, 7, "12,5", 4},     // the point types the separator
+    {"", 0, 0, ",5", 4, 7, "0,5", 3},        // as its key does on an empty field
+    {"45,00", 0, 5, "7", 4, 7, "7", 1},      // in place of the whole selection
+    {"45,00", 1, 1, "9", 4, 7, "49,00", 2},  // ... or of part of it
+    {"12", 2, 0, "3,4", 4, 7, "123,4", 5},
+    {"12", 0, 0, "3", 4, 7, "312", 1},
+    {"12", 2, 0, "345", 4, 7, nullptr, 0},  // 12345 > 9999.99
+    {"1,", 2, 0, "555", 4, 7, nullptr, 0},  // three decimals
+    {"1,5", 3, 0, ",5", 4, 7, nullptr, 0},  // a second separator
+    {"", 0, 0, "9999,99", 4, 7, "9999,99", 7},
+    {"", 0, 0, "00009999", 4, 7, nullptr, 0},  // eight characters in a box of seven
+    {"", 0, 0, "0999", 3, 6, "0999", 4},       // leading zeros do not count
+    {"", 0, 0, "1e2", 4, 7, nullptr, 0},
+    {"", 0, 0, "1e40", 5, 8, nullptr, 0},
+    {"", 0, 0, "hola12,5x", 4, 7, nullptr, 0},
+    {"", 0, 0, "-5", 4, 7, nullptr, 0},
+    {"", 0, 0, " 5", 4, 7, nullptr, 0},
+    {"", 0, 0, "5\r", 4, 7, nullptr, 0},
+    {"", 0, 0, "5\b", 4, 7, nullptr, 0},
+    {"12", 0, 2, "", 4, 7, nullptr, 0},  // nothing to take
+};
+
+TEST(TextoPegado, TakenAsItsCharactersTypedOneAfterTheOther) {
+    ConLocale l(Coma());
+    for (const auto& c : kPegados) {
+        const General::CampoNumero campo{QString::fromUtf8(c.inicial), c.inicio, c.largo};
+        const auto r = General::Pegar_Numero(campo, QString::fromUtf8(c.texto), false, c.enteros, 2, c.largoMaximo);
+        const std::string caso = std::string("\"") + c.inicial + "\" + \"" + c.texto + "\"";
+        if (!c.esperado) {
+            EXPECT_FALSE(r.has_value()) << caso << " gave " << r->texto.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(r.has_value()) << caso;
+        EXPECT_EQ(r->texto, QString::fromUtf8(c.esperado)) << caso;
+        EXPECT_EQ(r->inicio, c.caret) << caso;
+        EXPECT_EQ(r->largo, 0) << caso;
+    }
+}
+
+TEST(TextoPegado, APointLocaleTakesTheCommaAsItsSeparator) {
+    ConLocale l(Punto());
+    const auto r = General::Pegar_Numero({}, QStringLiteral("7,25"), false, 4, 2, 7);
+    ASSERT_TRUE(r.has_value());
+    EXPECT_EQ(r->texto, QStringLiteral("7.25"));
+}
+
+TEST(TextoPegado, AWholeTextIsANumberTheFieldCanHold) {
+    ConLocale l(Coma());
+    struct {
+        const char* texto;
+        bool negativo;
+        int enteros;
+        bool admisible;
+    } casos[] = {
+        {"", false, 4, true},       {"0,", false, 4, true},     {",5", false, 4, true},     {"9999,99", false, 4, true},
+        {"10000", false, 4, false}, {"1,234", false, 4, false}, {"1,2,3", false, 4, false}, {"1.5", false, 4, false},
+        {"abc", false, 4, false},   {"-5", false, 4, false},    {"-5", true, 4, true},      {"5-", true, 4, false},
+        {"-10000", true, 4, false}, {" 5", false, 4, false},
+    };
+    for (const auto& c : casos)
+        EXPECT_EQ(General::Numero_Admisible(QString::fromUtf8(c.texto), c.negativo, c.enteros, 2), c.admisible)
+            << c.texto;
+}
+
+// The line edit's own editing functions called from code: an insertion must
+// leave a number the field holds; removing characters is always allowed.
+TEST(TextoPegado, TheLineEditsEditingFunctionsAreHeldToTheFilter) {
+    ConLocale l(Coma());
+    QLineEdit le;
+    General::Validar_Numero_Texto(&le, false, 2, 2);
+    le.setText("12,50");
+    le.selectAll();
+    QApplication::clipboard()->setText("hola");
+    le.paste();
+    EXPECT_EQ(le.text(), "12,50");
+    le.selectAll();
+    le.insert("777");
+    EXPECT_EQ(le.text(), "12,50");
+    le.selectAll();
+    le.insert("7,5");
+    EXPECT_EQ(le.text(), "7,5");
+    // Removing the separator may leave more than the limit, as Delete does.
+    le.setText("1,99");
+    le.setSelection(1, 1);
+    le.del();
+    EXPECT_EQ(le.text(), "199");
+    // A text the program sets is never refused.
+    le.setText("abc");
+    EXPECT_EQ(le.text(), "abc");
+}
+
+TEST(TextoPegado, TypedKeysAreNotJudgedAgainByTheValidator) {
+    ConLocale l(Coma());
+    QLineEdit le;
+    General::Validar_Numero_Texto(&le, false, 2, 2);
+    // The key filter's limit test counts a partial selection in: "," replaced
+    // by "9" in "1,99" is accepted and gives 1999, beyond the limit.
+    le.setText("1,99");
+    le.setSelection(1, 1);
+    Teclear(&le, &le, "9");
+    EXPECT_EQ(le.text(), "1999");
+}
+
 // --- number texts ------------------------------------------------------------------
 
 TEST(Numeros, DecimalSeparatorOfTheLocale) {
