@@ -100,7 +100,8 @@ std::shared_ptr<_Cls_Calc> CreateObject(std::string_view className) {
     if (!get) return fail("La biblioteca no crea objetos por nombre.");
     void* object = nullptr;
     const std::string name(className);
-    if (get(name.c_str(), &object) != S_OK_ || object == nullptr) return fail("La biblioteca no conoce la clase " + name);
+    if (get(name.c_str(), &object) != S_OK_ || object == nullptr)
+        return fail("La biblioteca no conoce la clase " + name);
     return std::shared_ptr<_Cls_Calc>(static_cast<_Cls_Calc*>(object));
 }
 

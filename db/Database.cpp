@@ -3,18 +3,18 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
 
+#include <unistd.h>
 #include <algorithm>
 #include <atomic>
-#include <iterator>
-#include <utility>
 #include <charconv>
 #include <cstdlib>
+#include <iterator>
 #include <mutex>
 #include <regex>
 #include <system_error>
 #include <thread>
 #include <unordered_map>
-#include <unistd.h>
+#include <utility>
 
 #include "TextFold.h"
 
@@ -197,7 +197,9 @@ std::string mapUnquoted(const std::string& sql, F f) {
 // --- Error -------------------------------------------------------------------
 
 namespace {
-int primary(int code) { return code > 0 ? code & 0xFF : code; }
+int primary(int code) {
+    return code > 0 ? code & 0xFF : code;
+}
 }  // namespace
 
 Error Error::cannotOpen(const std::filesystem::path& file) {
@@ -209,18 +211,28 @@ Error Error::cannotOpen(const std::filesystem::path& file) {
                              file);
 }
 
-bool Error::busy() const { return primary(code_) == SQLITE_BUSY || primary(code_) == SQLITE_LOCKED; }
+bool Error::busy() const {
+    return primary(code_) == SQLITE_BUSY || primary(code_) == SQLITE_LOCKED;
+}
 bool Error::damaged() const {
     return primary(code_) == SQLITE_CORRUPT || primary(code_) == SQLITE_NOTADB || primary(code_) == SQLITE_FORMAT;
 }
-bool Error::readOnly() const { return primary(code_) == SQLITE_READONLY; }
-bool Error::full() const { return primary(code_) == SQLITE_FULL; }
+bool Error::readOnly() const {
+    return primary(code_) == SQLITE_READONLY;
+}
+bool Error::full() const {
+    return primary(code_) == SQLITE_FULL;
+}
 bool Error::missing() const {
     std::error_code ec;
     return code_ == SQLITE_CANTOPEN && (file.empty() || !std::filesystem::exists(file, ec));
 }
-bool Error::notAFile() const { return code_ == SQLITE_CANTOPEN_ISDIR; }
-bool Error::constraint() const { return primary(code_) == SQLITE_CONSTRAINT; }
+bool Error::notAFile() const {
+    return code_ == SQLITE_CANTOPEN_ISDIR;
+}
+bool Error::constraint() const {
+    return primary(code_) == SQLITE_CONSTRAINT;
+}
 
 // --- Value -------------------------------------------------------------------
 
@@ -331,8 +343,8 @@ struct Connection::Impl {
     void registerFunctions() {
         sqlite3* h = db->getHandle();
         sqlite3_create_collation(h, "FOLD", SQLITE_UTF8, nullptr, &foldCollation);
-        sqlite3_create_function(h, "fold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &foldFunction,
-                                nullptr, nullptr);
+        sqlite3_create_function(h, "fold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr, &foldFunction, nullptr,
+                                nullptr);
         sqlite3_busy_handler(h, &busyHandler, &busyContext);
     }
 };
@@ -394,7 +406,9 @@ bool Connection::create(const std::filesystem::path& file, Error* err) {
     return true;
 }
 
-bool Connection::isOpen() const { return impl_ && impl_->db != nullptr; }
+bool Connection::isOpen() const {
+    return impl_ && impl_->db != nullptr;
+}
 
 void Connection::close() {
     if (!impl_) impl_ = std::make_unique<Impl>();
@@ -450,10 +464,18 @@ bool Connection::query(std::string_view sql, const Params& params, Recordset& ou
             for (int c = 0; c < ncol; ++c) {
                 SQLite::Column col = st->getColumn(c);
                 switch (col.getType()) {
-                    case SQLITE_INTEGER: row.emplace_back(static_cast<std::int64_t>(col.getInt64())); break;
-                    case SQLITE_FLOAT: row.emplace_back(col.getDouble()); break;
-                    case SQLITE_NULL: row.emplace_back(); break;
-                    default: row.emplace_back(col.getString()); break;
+                    case SQLITE_INTEGER:
+                        row.emplace_back(static_cast<std::int64_t>(col.getInt64()));
+                        break;
+                    case SQLITE_FLOAT:
+                        row.emplace_back(col.getDouble());
+                        break;
+                    case SQLITE_NULL:
+                        row.emplace_back();
+                        break;
+                    default:
+                        row.emplace_back(col.getString());
+                        break;
                 }
             }
             rows.push_back(std::move(row));
@@ -513,14 +535,20 @@ bool Connection::executeScript(std::string_view sql, Error* err) {
     }
 }
 
-bool Connection::begin(Error* err) { return executeScript("BEGIN IMMEDIATE", err); }
-bool Connection::commit(Error* err) { return executeScript("COMMIT", err); }
+bool Connection::begin(Error* err) {
+    return executeScript("BEGIN IMMEDIATE", err);
+}
+bool Connection::commit(Error* err) {
+    return executeScript("COMMIT", err);
+}
 bool Connection::rollback(Error* err) {
     if (!isOpen() || sqlite3_get_autocommit(impl_->db->getHandle())) return true;
     return executeScript("ROLLBACK", err);
 }
 
-std::int64_t Connection::lastInsertRowId() const { return isOpen() ? impl_->db->getLastInsertRowid() : 0; }
+std::int64_t Connection::lastInsertRowId() const {
+    return isOpen() ? impl_->db->getLastInsertRowid() : 0;
+}
 
 // --- busy waits ----------------------------------------------------------------
 
@@ -576,7 +604,9 @@ std::filesystem::path programFolder() {
     return exe.parent_path();
 }
 
-void setProgramFolder(const std::filesystem::path& folder) { folderOverride() = folder; }
+void setProgramFolder(const std::filesystem::path& folder) {
+    folderOverride() = folder;
+}
 
 std::string databaseFileName(std::string_view logicalName) {
     std::string n(logicalName);
@@ -598,8 +628,8 @@ std::filesystem::path databasePath(std::string_view logicalName) {
 std::string rewriteJetSql(std::string_view sqlView) {
     std::string sql(sqlView);
     static const std::regex top(R"(\bSELECT(\s+DISTINCT)?\s+TOP\s+(\d+)\s+)", std::regex::icase);
-    static const std::regex iif(
-        R"(\bIIF\s*\(\s*ISNULL\s*\(\s*([\w.\[\]]+)\s*\)\s*,\s*0\s*,\s*([\w.\[\]]+)\s*\))", std::regex::icase);
+    static const std::regex iif(R"(\bIIF\s*\(\s*ISNULL\s*\(\s*([\w.\[\]]+)\s*\)\s*,\s*0\s*,\s*([\w.\[\]]+)\s*\))",
+                                std::regex::icase);
     static const std::regex right(R"(\bRIGHT\s*\(\s*([\w.\[\]]+)\s*,\s*(\d+)\s*\))", std::regex::icase);
     static const std::regex delStar(R"(\bDELETE\s+\*\s+FROM\b)", std::regex::icase);
     static const std::regex updAlias(R"(^\s*UPDATE\s+([\w\[\]]+)\s+(\w+)\s+SET\s+)", std::regex::icase);
@@ -637,9 +667,15 @@ std::string rewriteJetSql(std::string_view sqlView) {
     return sql;
 }
 
-std::string sqlNumber(float v) { return shortest(v); }
-std::string sqlNumber(double v) { return shortest(v); }
-std::string sqlNumber(long long v) { return std::to_string(v); }
+std::string sqlNumber(float v) {
+    return shortest(v);
+}
+std::string sqlNumber(double v) {
+    return shortest(v);
+}
+std::string sqlNumber(long long v) {
+    return std::to_string(v);
+}
 
 std::string sqlQuote(std::string_view text) {
     std::string out = "'";

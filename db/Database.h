@@ -112,8 +112,12 @@ public:
 
     void moveFirst() { pos_ = 0; }
     void moveLast() { pos_ = recordCount() - 1; }
-    void moveNext() { if (pos_ < recordCount()) ++pos_; }
-    void movePrevious() { if (pos_ >= 0) --pos_; }
+    void moveNext() {
+        if (pos_ < recordCount()) ++pos_;
+    }
+    void movePrevious() {
+        if (pos_ >= 0) --pos_;
+    }
     long position() const { return pos_; }
 
     // Field of the current row by name, without regard to ASCII case.
@@ -171,7 +175,8 @@ public:
     TARVIX_DB_EXPORT bool query(std::string_view sql, const Params& params, Recordset& out, Error* err = nullptr);
     bool query(std::string_view sql, Recordset& out, Error* err = nullptr) { return query(sql, {}, out, err); }
     // Runs a statement that returns no rows; `changes` receives the rows changed.
-    TARVIX_DB_EXPORT bool execute(std::string_view sql, const Params& params = {}, Error* err = nullptr, int* changes = nullptr);
+    TARVIX_DB_EXPORT bool execute(std::string_view sql, const Params& params = {}, Error* err = nullptr,
+                                  int* changes = nullptr);
     // Runs several statements separated by ";" (schema scripts). No rewriting.
     TARVIX_DB_EXPORT bool executeScript(std::string_view sql, Error* err = nullptr);
 

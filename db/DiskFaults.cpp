@@ -27,24 +27,50 @@ struct FaultyFile {
     sqlite3_file* real;
 };
 
-sqlite3_file* real(sqlite3_file* f) { return reinterpret_cast<FaultyFile*>(f)->real; }
-const sqlite3_io_methods& io(sqlite3_file* f) { return *real(f)->pMethods; }
+sqlite3_file* real(sqlite3_file* f) {
+    return reinterpret_cast<FaultyFile*>(f)->real;
+}
+const sqlite3_io_methods& io(sqlite3_file* f) {
+    return *real(f)->pMethods;
+}
 
-int fClose(sqlite3_file* f) { return io(f).xClose(real(f)); }
-int fRead(sqlite3_file* f, void* buf, int n, sqlite3_int64 at) { return io(f).xRead(real(f), buf, n, at); }
+int fClose(sqlite3_file* f) {
+    return io(f).xClose(real(f));
+}
+int fRead(sqlite3_file* f, void* buf, int n, sqlite3_int64 at) {
+    return io(f).xRead(real(f), buf, n, at);
+}
 int fWrite(sqlite3_file* f, const void* buf, int n, sqlite3_int64 at) {
     if (disk().kind == DiskFaultKind::Full) return SQLITE_FULL;
     return io(f).xWrite(real(f), buf, n, at);
 }
-int fTruncate(sqlite3_file* f, sqlite3_int64 size) { return io(f).xTruncate(real(f), size); }
-int fSync(sqlite3_file* f, int flags) { return io(f).xSync(real(f), flags); }
-int fFileSize(sqlite3_file* f, sqlite3_int64* size) { return io(f).xFileSize(real(f), size); }
-int fLock(sqlite3_file* f, int lock) { return io(f).xLock(real(f), lock); }
-int fUnlock(sqlite3_file* f, int lock) { return io(f).xUnlock(real(f), lock); }
-int fCheckReservedLock(sqlite3_file* f, int* out) { return io(f).xCheckReservedLock(real(f), out); }
-int fFileControl(sqlite3_file* f, int op, void* arg) { return io(f).xFileControl(real(f), op, arg); }
-int fSectorSize(sqlite3_file* f) { return io(f).xSectorSize(real(f)); }
-int fDeviceCharacteristics(sqlite3_file* f) { return io(f).xDeviceCharacteristics(real(f)); }
+int fTruncate(sqlite3_file* f, sqlite3_int64 size) {
+    return io(f).xTruncate(real(f), size);
+}
+int fSync(sqlite3_file* f, int flags) {
+    return io(f).xSync(real(f), flags);
+}
+int fFileSize(sqlite3_file* f, sqlite3_int64* size) {
+    return io(f).xFileSize(real(f), size);
+}
+int fLock(sqlite3_file* f, int lock) {
+    return io(f).xLock(real(f), lock);
+}
+int fUnlock(sqlite3_file* f, int lock) {
+    return io(f).xUnlock(real(f), lock);
+}
+int fCheckReservedLock(sqlite3_file* f, int* out) {
+    return io(f).xCheckReservedLock(real(f), out);
+}
+int fFileControl(sqlite3_file* f, int op, void* arg) {
+    return io(f).xFileControl(real(f), op, arg);
+}
+int fSectorSize(sqlite3_file* f) {
+    return io(f).xSectorSize(real(f));
+}
+int fDeviceCharacteristics(sqlite3_file* f) {
+    return io(f).xDeviceCharacteristics(real(f));
+}
 
 int vOpen(sqlite3_vfs*, const char* name, sqlite3_file* f, int flags, int* outFlags) {
     FaultyDisk& d = disk();
@@ -57,22 +83,42 @@ int vOpen(sqlite3_vfs*, const char* name, sqlite3_file* f, int flags, int* outFl
     if (ff->real->pMethods) ff->base.pMethods = &d.methods;
     return rc;
 }
-int vDelete(sqlite3_vfs*, const char* name, int sync) { return disk().real->xDelete(disk().real, name, sync); }
+int vDelete(sqlite3_vfs*, const char* name, int sync) {
+    return disk().real->xDelete(disk().real, name, sync);
+}
 int vAccess(sqlite3_vfs*, const char* name, int flags, int* out) {
     return disk().real->xAccess(disk().real, name, flags, out);
 }
 int vFullPathname(sqlite3_vfs*, const char* name, int n, char* out) {
     return disk().real->xFullPathname(disk().real, name, n, out);
 }
-void* vDlOpen(sqlite3_vfs*, const char* name) { return disk().real->xDlOpen(disk().real, name); }
-void vDlError(sqlite3_vfs*, int n, char* out) { disk().real->xDlError(disk().real, n, out); }
-void (*vDlSym(sqlite3_vfs*, void* h, const char* sym))(void) { return disk().real->xDlSym(disk().real, h, sym); }
-void vDlClose(sqlite3_vfs*, void* h) { disk().real->xDlClose(disk().real, h); }
-int vRandomness(sqlite3_vfs*, int n, char* out) { return disk().real->xRandomness(disk().real, n, out); }
-int vSleep(sqlite3_vfs*, int us) { return disk().real->xSleep(disk().real, us); }
-int vCurrentTime(sqlite3_vfs*, double* t) { return disk().real->xCurrentTime(disk().real, t); }
-int vGetLastError(sqlite3_vfs*, int n, char* out) { return disk().real->xGetLastError(disk().real, n, out); }
-int vCurrentTimeInt64(sqlite3_vfs*, sqlite3_int64* t) { return disk().real->xCurrentTimeInt64(disk().real, t); }
+void* vDlOpen(sqlite3_vfs*, const char* name) {
+    return disk().real->xDlOpen(disk().real, name);
+}
+void vDlError(sqlite3_vfs*, int n, char* out) {
+    disk().real->xDlError(disk().real, n, out);
+}
+void (*vDlSym(sqlite3_vfs*, void* h, const char* sym))(void) {
+    return disk().real->xDlSym(disk().real, h, sym);
+}
+void vDlClose(sqlite3_vfs*, void* h) {
+    disk().real->xDlClose(disk().real, h);
+}
+int vRandomness(sqlite3_vfs*, int n, char* out) {
+    return disk().real->xRandomness(disk().real, n, out);
+}
+int vSleep(sqlite3_vfs*, int us) {
+    return disk().real->xSleep(disk().real, us);
+}
+int vCurrentTime(sqlite3_vfs*, double* t) {
+    return disk().real->xCurrentTime(disk().real, t);
+}
+int vGetLastError(sqlite3_vfs*, int n, char* out) {
+    return disk().real->xGetLastError(disk().real, n, out);
+}
+int vCurrentTimeInt64(sqlite3_vfs*, sqlite3_int64* t) {
+    return disk().real->xCurrentTimeInt64(disk().real, t);
+}
 
 }  // namespace
 

@@ -59,7 +59,9 @@ void encode(char32_t cp, std::string& out) {
     }
 }
 
-bool between(char32_t c, char32_t a, char32_t b) { return c >= a && c <= b; }
+bool between(char32_t c, char32_t a, char32_t b) {
+    return c >= a && c <= b;
+}
 
 // Upper and lower case alternate in these blocks: the capital is the even
 // (or the odd) code point and its small letter follows it.

@@ -77,8 +77,7 @@ void Ordenar_Respuestas(QStringList& respuestas) {
         valores.emplace_back(*v, r);
     }
     // Equal values keep their text order.
-    std::stable_sort(valores.begin(), valores.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(valores.begin(), valores.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (qsizetype i = 0; i < respuestas.size(); ++i) respuestas[i] = valores[static_cast<size_t>(i)].second;
 }
 

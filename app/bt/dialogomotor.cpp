@@ -43,7 +43,8 @@ QGridLayout* Rejilla(QGroupBox* marco) {
 
 }  // namespace
 
-DialogoMotor::DialogoMotor(Ficha ficha, Perfil perfil) : PantallaAsistente(std::move(ficha)), perfil_(std::move(perfil)) {
+DialogoMotor::DialogoMotor(Ficha ficha, Perfil perfil)
+    : PantallaAsistente(std::move(ficha)), perfil_(std::move(perfil)) {
     QWidget* c = Contenido();
     const QString muestraPotencia = QStringLiteral("0000000,000");
     const QString muestraCorta = QStringLiteral("000,000");

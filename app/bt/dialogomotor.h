@@ -30,8 +30,8 @@ public:
 
 protected:
     struct Perfil {
-        QString rangoFactor;       // power factor out of 0 .. 100
-        QString rangoRendimiento;  // efficiency out of 0,72 .. 0,91
+        QString rangoFactor;                // power factor out of 0 .. 100
+        QString rangoRendimiento;           // efficiency out of 0,72 .. 0,91
         bool vaciarAlDeshabilitar = false;  // a greyed box loses its text
     };
     DialogoMotor(Ficha ficha, Perfil perfil);

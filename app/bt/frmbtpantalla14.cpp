@@ -301,8 +301,7 @@ bool FrmBTPantalla14::Confirmar() {
                                "(aunque en teoría se podría hacer) y por lo tanto los resultados del Cálculo pueden no "
                                "ser los previstos.") +
                 u'\r' + QStringLiteral("Continúa ?"),
-            msg::Icono::Pregunta, QStringLiteral("Corvana >> Selección Cable"), msg::Botones::SiNo,
-            msg::Respuesta::No);
+            msg::Icono::Pregunta, QStringLiteral("Corvana >> Selección Cable"), msg::Botones::SiNo, msg::Respuesta::No);
         if (r != msg::Respuesta::Si) return false;
     }
     return true;

@@ -13,8 +13,8 @@
 #include "CalcInterface.h"
 #include "Calculos.h"
 #include "General.h"
-#include "Utilidades.h"
 #include "Mensajes.h"
+#include "Utilidades.h"
 
 namespace {
 
@@ -59,9 +59,13 @@ FrmBTPantalla16::FrmBTPantalla16()
            {QStringLiteral("Fusible \"Tipo Diazed\""), QStringLiteral("Fusible \"Tipo NH\""),
             QStringLiteral("Interruptor automático")},
            QStringLiteral("Capacidad de ruptura o poder de corte de la protección"),
-           /*vaciarAlDeshabilitar=*/false, /*normalizarTension=*/false, /*mascaraListas=*/QString(),
+           /*vaciarAlDeshabilitar=*/false,
+           /*normalizarTension=*/false,
+           /*mascaraListas=*/QString(),
            QStringLiteral("Debe ingresar una tensión de red - tensión de línea en el campo Otros."),
-           QStringLiteral("La tensión de red - tensión de línea debe ser una valor entre 12 y 1000 volt."), 12, 1000,
+           QStringLiteral("La tensión de red - tensión de línea debe ser una valor entre 12 y 1000 volt."),
+           12,
+           1000,
            QStringLiteral("Debe ingresar una capacidad de ruptura o poder de corte de la protección."),
            QStringLiteral("La corriente de corto circuito trifásico de la red debe un valor entre 0,5 y 150."),
            QStringLiteral("La corriente de corto circuito monofásico de la red debe un valor entre 0,1 y 150."),

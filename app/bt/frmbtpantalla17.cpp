@@ -12,8 +12,8 @@
 #include "CalcInterface.h"
 #include "Calculos.h"
 #include "General.h"
-#include "Utilidades.h"
 #include "Mensajes.h"
+#include "Utilidades.h"
 
 namespace {
 
@@ -59,8 +59,8 @@ PantallaCarga::Valores FrmBTPantalla17::Valores_Nivel() const {
     auto& v = Calculos::BT();
     auto& g = General::BT();
     return {&v.dblCorrienteBT, &v.dblPotenciaActivaBT, &v.dblPotenciaReactivaBT, &v.dblPotenciaAparenteBT,
-            &g.bolArmonicasBT, &g.bolCargaMotorBT, &g.bolMotorElectricoBT, &v.dblFactorPotenciaBT,
-            &v.dblArmonica3BT, &v.dblArmonica9BT, &v.dblVecesArranqueBT, &v.dblCorrienteCorregidaBT};
+            &g.bolArmonicasBT, &g.bolCargaMotorBT,     &g.bolMotorElectricoBT,   &v.dblFactorPotenciaBT,
+            &v.dblArmonica3BT, &v.dblArmonica9BT,      &v.dblVecesArranqueBT,    &v.dblCorrienteCorregidaBT};
 }
 
 int FrmBTPantalla17::Magnitud_Elegida() const {

@@ -91,7 +91,9 @@ QString Elemento(const char* control, int indice) {
 }
 
 // Numbers stored or listed with "," or ".".
-std::optional<double> Numero(const QString& texto) { return General::Numero_Guardado(texto); }
+std::optional<double> Numero(const QString& texto) {
+    return General::Numero_Guardado(texto);
+}
 
 // A whole number (rounded half to even) within the 16-bit range.
 std::optional<qint16> Entero16(const QString& texto) {

@@ -11,10 +11,10 @@
 #include <limits>
 
 #include "CalcInterface.h"
-#include "camposnumericos.h"
 #include "Calculos.h"
 #include "General.h"
 #include "Utilidades.h"
+#include "camposnumericos.h"
 
 namespace {
 

@@ -14,12 +14,12 @@
 #include <limits>
 
 #include "CalcInterface.h"
-#include "camposnumericos.h"
 #include "Calculos.h"
 #include "Formularios.h"
 #include "General.h"
 #include "Utilidades.h"
 #include "botonimagen.h"
+#include "camposnumericos.h"
 #include "frmbtpantallamapa.h"
 #include "ventanas.h"
 

@@ -226,8 +226,7 @@ void FrmBTPantallaCondicionesUtilizacion::Combo_Click(int n) {
     if (i < 0 || i >= static_cast<int>(Lista(n).size())) return;
     const int consejo = Lista(n)[static_cast<size_t>(i)].consejo;
     if (consejo != kNinguno)
-        msg::Mostrar(Texto_Consejo(consejo, i), msg::Icono::Informacion, msg::kTituloAplicacion,
-                     msg::Botones::Aceptar);
+        msg::Mostrar(Texto_Consejo(consejo, i), msg::Icono::Informacion, msg::kTituloAplicacion, msg::Botones::Aceptar);
 }
 
 void FrmBTPantallaCondicionesUtilizacion::Tomar_Datos() {

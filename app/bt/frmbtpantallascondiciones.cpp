@@ -17,8 +17,8 @@
 #include "CalcInterface.h"
 #include "Calculos.h"
 #include "General.h"
-#include "Utilidades.h"
 #include "Mensajes.h"
+#include "Utilidades.h"
 #include "botonimagen.h"
 #include "camposnumericos.h"
 #include "imgayuda.h"
@@ -47,7 +47,9 @@ constexpr int kAyudaTerreno = 5;
 constexpr int kAyudaAgrupamiento = 8;
 
 // Numbers stored or listed with "," or ".".
-std::optional<double> Numero(const QString& texto) { return General::Numero_Guardado(texto); }
+std::optional<double> Numero(const QString& texto) {
+    return General::Numero_Guardado(texto);
+}
 
 using General::Entero16;
 

@@ -11,8 +11,8 @@
 #include <iterator>
 
 #include "General.h"
-#include "Utilidades.h"
 #include "Mensajes.h"
+#include "Utilidades.h"
 #include "botonimagen.h"
 #include "camposnumericos.h"
 #include "imgayuda.h"
@@ -306,8 +306,7 @@ bool PantallaAlimentacion::Preguntar_Valores_Adoptados(double trifasica, double 
         QStringLiteral(
             "tanto es responsabilidad del usuario obtener de la instalación los valores reales y reconfeccionar") +
         kSalto + QStringLiteral("sobre la base de ellos el presente cálculo.");
-    return msg::Mostrar(texto, msg::Icono::Critico, perfil_.tituloPregunta, msg::Botones::SiNo) ==
-           msg::Respuesta::Si;
+    return msg::Mostrar(texto, msg::Icono::Critico, perfil_.tituloPregunta, msg::Botones::SiNo) == msg::Respuesta::Si;
 }
 
 void PantallaAlimentacion::Rechazar_Sin_Tabla() {

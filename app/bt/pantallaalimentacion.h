@@ -31,9 +31,9 @@ public:
 
 protected:
     struct Perfil {
-        QStringList tensiones;     // captions of Option1 (the last one is "Otra")
-        QStringList protecciones;  // captions of Option3
-        QString textoCapacidad;    // caption of the breaking capacity (Label4)
+        QStringList tensiones;              // captions of Option1 (the last one is "Otra")
+        QStringList protecciones;           // captions of Option3
+        QString textoCapacidad;             // caption of the breaking capacity (Label4)
         bool vaciarAlDeshabilitar = false;  // a greyed box loses its text
         // An empty voltage box is formatted as 0 when it gets the focus.
         bool normalizarTension = false;

@@ -29,10 +29,10 @@
 #include "Calculos.h"
 #include "General.h"
 #include "Mensajes.h"
+#include "Utilidades.h"
 #include "botonimagen.h"
 #include "camposnumericos.h"
 #include "impresion.h"
-#include "Utilidades.h"
 #include "mdimoltrentarvix2.h"
 
 namespace {

@@ -70,8 +70,8 @@ protected:
         double* activa;
         double* reactiva;
         double* aparente;
-        bool* armonicas;     // the load generates harmonics
-        bool* cargaMotor;    // the load is a motor (start-current multiple)
+        bool* armonicas;       // the load generates harmonics
+        bool* cargaMotor;      // the load is a motor (start-current multiple)
         bool* motorElectrico;  // the motor's current is known or computed by the dialog
         double* factor;        // power factor, percent
         double* armonica3;     // third-harmonic share, percent

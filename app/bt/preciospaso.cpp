@@ -95,8 +95,8 @@ void PantallaPreciosPaso::Cargar_Grilla_mfgPreciosCables() {
     // A query that could not run (its error already shown) counts as an
     // empty list.
     if (!rs || rs->eof()) {
-        msg::Mostrar(QStringLiteral("No hay cables disponibles para la combinacion seleccionada."),
-                     msg::Icono::Critico, msg::kTituloAplicacion, msg::Botones::Aceptar);
+        msg::Mostrar(QStringLiteral("No hay cables disponibles para la combinacion seleccionada."), msg::Icono::Critico,
+                     msg::kTituloAplicacion, msg::Botones::Aceptar);
         etiqueta_->setEnabled(false);
         Deshabilitar_Texto(Text1_);
         imgActualizar_->setEnabled(false);

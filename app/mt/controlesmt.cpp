@@ -41,7 +41,6 @@ QComboBox* Lista_Editable(const QString& nombre, QWidget* padre, const QString& 
     return c;
 }
 
-
 QString Texto_Lista(double valor) {
     const long long centesimos = std::llround(valor * 100.0);
     QString separador = General::strSeparadorDecimal;

@@ -48,8 +48,8 @@ PantallaCarga::Valores FrmMTPantalla07::Valores_Nivel() const {
     auto& c = Calculos::MT();
     auto& g = General::MT();
     return {&c.dblCorrienteMT, &c.dblPotenciaActivaMT, &c.dblPotenciaReactivaMT, &c.dblPotenciaAparenteMT,
-            &g.bolArmonicasMT, &g.bolCargaMotorMT, &g.bolMotorElectricoMT, &c.dblFactorPotenciaMT,
-            &c.dblArmonica3MT, &c.dblArmonica9MT, &c.dblVecesArranqueMT, &c.dblCorrienteCorregidaMT};
+            &g.bolArmonicasMT, &g.bolCargaMotorMT,     &g.bolMotorElectricoMT,   &c.dblFactorPotenciaMT,
+            &c.dblArmonica3MT, &c.dblArmonica9MT,      &c.dblVecesArranqueMT,    &c.dblCorrienteCorregidaMT};
 }
 
 int FrmMTPantalla07::Magnitud_Elegida() const {
@@ -99,8 +99,7 @@ void FrmMTPantalla07::Recuperar_Propios(Caso caso) {
             // Every box is refilled, enabled or not; writing the typed
             // magnitude recomputes the others, which then get their own
             // kept numbers again.
-            for (int i = 1; i <= 7; ++i)
-                T(i)->setText(General::Texto_Numero(n.text[static_cast<size_t>(i)]));
+            for (int i = 1; i <= 7; ++i) T(i)->setText(General::Texto_Numero(n.text[static_cast<size_t>(i)]));
             T(8)->setText(QString::number(n.text8));
             break;
         case Caso::Proyecto:

@@ -13,7 +13,9 @@ const QString kDialogo = QStringLiteral("frmMTPantallaCaidaTensionAdmisible");
 const bool registrada = asistente::Registrar_Pantalla(kDialogo, [] { return new FrmMTPantallaCaidaTensionAdmisible; });
 
 // Numbers stored or listed with "," or ".".
-std::optional<double> Numero(const QString& texto) { return General::Numero_Guardado(texto); }
+std::optional<double> Numero(const QString& texto) {
+    return General::Numero_Guardado(texto);
+}
 
 PantallaCaidaTensionAdmisible::PerfilCaida Perfil() {
     PantallaCaidaTensionAdmisible::PerfilCaida p;

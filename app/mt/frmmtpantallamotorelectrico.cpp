@@ -50,8 +50,7 @@ void FrmMTPantallaMotorElectrico::Recuperar_Propios(Caso caso) {
             for (QLineEdit* t : Text_) t->clear();
             break;
         case Caso::Guardado:
-            for (size_t i = 0; i < Text_.size(); ++i)
-                Text_[i]->setText(General::Texto_Numero(Guardados().text[i + 1]));
+            for (size_t i = 0; i < Text_.size(); ++i) Text_[i]->setText(General::Texto_Numero(Guardados().text[i + 1]));
             break;
         case Caso::Proyecto: {
             // The boxes follow the restored choices; a box that stays enabled

@@ -16,13 +16,21 @@ namespace proy {
 
 namespace {
 
-std::string utf8(const QString& s) { return s.toStdString(); }
-QString texto(const tdb::Value& v) { return QString::fromStdString(v.toString()); }
-QString texto(const tdb::Value* v) { return v ? texto(*v) : QString(); }
+std::string utf8(const QString& s) {
+    return s.toStdString();
+}
+QString texto(const tdb::Value& v) {
+    return QString::fromStdString(v.toString());
+}
+QString texto(const tdb::Value* v) {
+    return v ? texto(*v) : QString();
+}
 
 // Shows a database failure the way every database step of the program does
 // (a damaged file is not opened again).
-void reportar(const tdb::Error& e) { AccesoBD::Informar_Error(e); }
+void reportar(const tdb::Error& e) {
+    AccesoBD::Informar_Error(e);
+}
 
 // A connection to the store for one operation, closed when it goes out of
 // scope. A failure to open is shown at once.
@@ -153,11 +161,13 @@ bool Asegurar_Base_Proyectos(QString* error) {
             c.close();
             fs::remove(temporal, ec);
             if (e.full())
-                return fallo(QStringLiteral("no queda espacio en el disco. Libere espacio y vuelva a iniciar el "
-                                            "programa."));
+                return fallo(
+                    QStringLiteral("no queda espacio en el disco. Libere espacio y vuelva a iniciar el "
+                                   "programa."));
             if (e.readOnly() || !creada)
-                return fallo(QStringLiteral("no se pudo crear el archivo en la carpeta del programa. Compruebe que "
-                                            "la carpeta admita escritura y vuelva a iniciar el programa."));
+                return fallo(
+                    QStringLiteral("no se pudo crear el archivo en la carpeta del programa. Compruebe que "
+                                   "la carpeta admita escritura y vuelva a iniciar el programa."));
             return fallo(QStringLiteral("el archivo de esquema \"%1\" no se pudo ejecutar; reinstale el programa.")
                              .arg(QString::fromStdString(esquema.string())));
         }
@@ -186,7 +196,9 @@ bool Asegurar_Base_Proyectos_Con_Aviso() {
 
 namespace {
 
-QString nombreBase() { return QString::fromLatin1(kBaseProyectos); }
+QString nombreBase() {
+    return QString::fromLatin1(kBaseProyectos);
+}
 QString texto(const std::filesystem::path& p) {
     return QString::fromStdString(p.string());
 }
@@ -357,16 +369,19 @@ bool Preparar_Base_Proyectos() {
     return true;
 }
 
-bool Base_Proyectos_Disponible() { return !AccesoBD::Base_Danada(nombreBase()); }
+bool Base_Proyectos_Disponible() {
+    return !AccesoBD::Base_Danada(nombreBase());
+}
 
 bool Avisar_Sin_Proyectos() {
     if (Base_Proyectos_Disponible()) return false;
-    msg::Mostrar(AccesoBD::Aviso_Base_Danada(nombreBase()), msg::Icono::Critico, msg::kTitulo,
-                 msg::Botones::Aceptar);
+    msg::Mostrar(AccesoBD::Aviso_Base_Danada(nombreBase()), msg::Icono::Critico, msg::kTitulo, msg::Botones::Aceptar);
     return true;
 }
 
-QString Fecha_Hoy() { return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")); }
+QString Fecha_Hoy() {
+    return QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy"));
+}
 
 // --- lists ---------------------------------------------------------------------
 
@@ -497,9 +512,10 @@ bool Cambiar_Nombre_Proyecto(int proyectoId, const QString& nombre) {
 bool Borrar_Proyecto(int proyectoId) {
     Conexion cx;
     return enTransaccion(cx, [&] {
-        return cx.ejecutar("DELETE FROM DatosPorCalculo WHERE CalculoId IN "
-                           "(SELECT CalculoId FROM CalculosPorProyecto WHERE ProyectoId = ?);",
-                           {proyectoId}) &&
+        return cx.ejecutar(
+                   "DELETE FROM DatosPorCalculo WHERE CalculoId IN "
+                   "(SELECT CalculoId FROM CalculosPorProyecto WHERE ProyectoId = ?);",
+                   {proyectoId}) &&
                cx.ejecutar("DELETE FROM CalculosPorProyecto WHERE ProyectoId = ?;", {proyectoId}) &&
                cx.ejecutar("DELETE FROM Proyectos WHERE ProyectoId = ?;", {proyectoId});
     });

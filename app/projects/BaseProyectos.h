@@ -118,8 +118,7 @@ bool Proyecto_Tiene_Calculos(int proyectoId, bool* fallo = nullptr);
 int Obtener_Calculo_Id(int proyectoId, const QString& nombre, bool* fallo = nullptr);
 // The calculation found by project name and calculation name. nullopt when
 // there is none or the query failed.
-std::optional<CalculoEncontrado> Buscar_Calculo(const QString& proyecto, const QString& calculo,
-                                                bool* fallo = nullptr);
+std::optional<CalculoEncontrado> Buscar_Calculo(const QString& proyecto, const QString& calculo, bool* fallo = nullptr);
 // True when the calculation has saved values, or when the test fails.
 bool Calculo_Tiene_Datos(int calculoId, bool* fallo = nullptr);
 // The distinct FormularioId values saved for a calculation. nullopt on failure.

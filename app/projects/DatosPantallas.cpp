@@ -12,11 +12,13 @@ namespace {
 using Calculos::BT;
 using Calculos::MT;
 
-ClaveDatos G(const char* dato) { return {QString::fromLatin1(dato), Fuente::Guardado, nullptr, {}, 0}; }
+ClaveDatos G(const char* dato) {
+    return {QString::fromLatin1(dato), Fuente::Guardado, nullptr, {}, 0};
+}
 
 ClaveDatos N(const char* dato, double (*numero)(), const char* condicion = nullptr, int valor = 0) {
-    return {QString::fromLatin1(dato), Fuente::Numero, numero,
-            condicion ? QString::fromLatin1(condicion) : QString(), valor};
+    return {QString::fromLatin1(dato), Fuente::Numero, numero, condicion ? QString::fromLatin1(condicion) : QString(),
+            valor};
 }
 
 ClaveDatos E(const char* dato, double (*numero)()) {
@@ -46,15 +48,15 @@ std::vector<FormularioDatos> construirTabla() {
         {"frmBTPantalla16",
          bt,
          {N("Combo1", VBT(dblCapacidadRupturaBT)), N("Combo2", VBT(dblIccTrifasicaBT), "Option4", 1),
-          N("Combo3", VBT(dblIccMonofasicaBT), "Option5", 1), G("Option1"), G("Option2"), G("Option3"),
-          G("Option4"), G("Option5"), G("Option6"), N("Text1", VBT(dblTensionRedBT), "Option1", 5),
+          N("Combo3", VBT(dblIccMonofasicaBT), "Option5", 1), G("Option1"), G("Option2"), G("Option3"), G("Option4"),
+          G("Option5"), G("Option6"), N("Text1", VBT(dblTensionRedBT), "Option1", 5),
           N("Text2", VBT(dblCorrienteProteccionBT)), N("Text3", VBT(dblTiempoProteccionBT), "Option6", 6)}},
         {"frmBTPantalla17",
          bt,
-         {G("Check1"), G("Check2"), G("Option1"), N("Text1", VBT(dblFactorPotenciaBT)),
-          N("Text2", VBT(dblCorrienteBT)), N("Text3", VBT(dblPotenciaActivaBT)),
-          N("Text4", VBT(dblPotenciaReactivaBT)), N("Text5", VBT(dblPotenciaAparenteBT)),
-          N("Text6", VBT(dblArmonica3BT)), N("Text7", VBT(dblArmonica9BT)), N("Text8", VBT(dblVecesArranqueBT))}},
+         {G("Check1"), G("Check2"), G("Option1"), N("Text1", VBT(dblFactorPotenciaBT)), N("Text2", VBT(dblCorrienteBT)),
+          N("Text3", VBT(dblPotenciaActivaBT)), N("Text4", VBT(dblPotenciaReactivaBT)),
+          N("Text5", VBT(dblPotenciaAparenteBT)), N("Text6", VBT(dblArmonica3BT)), N("Text7", VBT(dblArmonica9BT)),
+          N("Text8", VBT(dblVecesArranqueBT))}},
         // The shaft power is kept apart from the electrical active power.
         {"frmBTPantallaMotorElectrico",
          bt,
@@ -90,15 +92,15 @@ std::vector<FormularioDatos> construirTabla() {
         {"frmMTPantalla06",
          mt,
          {N("Combo1", VMT(dblCapacidadRupturaMT)), N("Combo2", VMT(dblIccTrifasicaMT), "Option4", 1),
-          N("Combo3", VMT(dblIccMonofasicaMT), "Option5", 1), G("Option1"), G("Option2"), G("Option3"),
-          G("Option4"), G("Option5"), G("Option6"), N("Text1", VMT(dblTensionRedMT), "Option1", 5),
+          N("Combo3", VMT(dblIccMonofasicaMT), "Option5", 1), G("Option1"), G("Option2"), G("Option3"), G("Option4"),
+          G("Option5"), G("Option6"), N("Text1", VMT(dblTensionRedMT), "Option1", 5),
           N("Text2", VMT(dblCorrienteProteccionMT)), N("Text3", VMT(dblTiempoProteccionMT), "Option6", 6)}},
         {"frmMTPantalla07",
          mt,
-         {G("Check1"), G("Check2"), G("Option1"), N("Text1", VMT(dblFactorPotenciaMT)),
-          N("Text2", VMT(dblCorrienteMT)), N("Text3", VMT(dblPotenciaActivaMT)),
-          N("Text4", VMT(dblPotenciaReactivaMT)), N("Text5", VMT(dblPotenciaAparenteMT)),
-          N("Text6", VMT(dblArmonica3MT)), N("Text7", VMT(dblArmonica9MT)), N("Text8", VMT(dblVecesArranqueMT))}},
+         {G("Check1"), G("Check2"), G("Option1"), N("Text1", VMT(dblFactorPotenciaMT)), N("Text2", VMT(dblCorrienteMT)),
+          N("Text3", VMT(dblPotenciaActivaMT)), N("Text4", VMT(dblPotenciaReactivaMT)),
+          N("Text5", VMT(dblPotenciaAparenteMT)), N("Text6", VMT(dblArmonica3MT)), N("Text7", VMT(dblArmonica9MT)),
+          N("Text8", VMT(dblVecesArranqueMT))}},
         {"frmMTPantallaMotorElectrico",
          mt,
          {G("Option1"), G("Option2"), G("Option3"), N("Text1", VMT(dblFactorPotenciaMT)),
@@ -149,9 +151,15 @@ std::vector<DatoGuardado> Datos_Del_Formulario(const FormularioDatos& f) {
             valor = QStringLiteral(" ");
         } else {
             switch (c.fuente) {
-                case Fuente::Guardado: valor = QString::number(estado.Valor(c.dato)); break;
-                case Fuente::Numero: valor = General::Texto_Numero(c.numero ? c.numero() : 0.0); break;
-                case Fuente::Entero: valor = textoEntero(c.numero ? c.numero() : 0.0); break;
+                case Fuente::Guardado:
+                    valor = QString::number(estado.Valor(c.dato));
+                    break;
+                case Fuente::Numero:
+                    valor = General::Texto_Numero(c.numero ? c.numero() : 0.0);
+                    break;
+                case Fuente::Entero:
+                    valor = textoEntero(c.numero ? c.numero() : 0.0);
+                    break;
             }
         }
         out.push_back({c.dato, valor});
@@ -179,7 +187,9 @@ std::vector<BloqueDatos> Bloques_A_Grabar(Nivel nivel) {
     return out;
 }
 
-bool Hay_Calculo_En_Curso(Nivel nivel) { return Formularios::Hay_Pantalla_Marcada(nivel); }
+bool Hay_Calculo_En_Curso(Nivel nivel) {
+    return Formularios::Hay_Pantalla_Marcada(nivel);
+}
 
 bool Marcar_Formulario(Nivel nivel, const QString& formulario) {
     for (Formularios::EstadoPantalla* e : Formularios::Pantallas(nivel)) {
@@ -203,6 +213,8 @@ void Fijar_Calculo_Reabierto(Nivel nivel, int calculoId) {
         General::MT().intCalculoIdMT = calculoId;
 }
 
-bool Calculo_Simplificado_BT() { return General::BT().bolCalculoSimplificadoBT; }
+bool Calculo_Simplificado_BT() {
+    return General::BT().bolCalculoSimplificadoBT;
+}
 
 }  // namespace proy

@@ -31,9 +31,15 @@ void arrancarPorMenu(FrmProyectosCalculos::Asistente a) {
     MdiMoltrenTarvix2* mdi = MdiPrincipal();
     if (!mdi) return;
     switch (a) {
-        case FrmProyectosCalculos::Asistente::BajaSimplificado: mdi->mnuBajaSimplificado_Click(); break;
-        case FrmProyectosCalculos::Asistente::BajaCompleto: mdi->mnuBajaCompleto_Click(); break;
-        case FrmProyectosCalculos::Asistente::Media: mdi->mnuMedia_Click(); break;
+        case FrmProyectosCalculos::Asistente::BajaSimplificado:
+            mdi->mnuBajaSimplificado_Click();
+            break;
+        case FrmProyectosCalculos::Asistente::BajaCompleto:
+            mdi->mnuBajaCompleto_Click();
+            break;
+        case FrmProyectosCalculos::Asistente::Media:
+            mdi->mnuMedia_Click();
+            break;
     }
 }
 
@@ -47,7 +53,8 @@ bool esVisor(const QString& nombre) {
 // A wizard screen or dialog is loaded while its window is shown (or would be
 // shown with the main window).
 bool asistenteCargado(proy::Nivel nivel) {
-    const QString prefijo = nivel == proy::Nivel::BT ? QStringLiteral("frmBTPantalla") : QStringLiteral("frmMTPantalla");
+    const QString prefijo =
+        nivel == proy::Nivel::BT ? QStringLiteral("frmBTPantalla") : QStringLiteral("frmMTPantalla");
     for (QWidget* w : QApplication::allWidgets()) {
         if (!w->objectName().startsWith(prefijo) || esVisor(w->objectName())) continue;
         if (w->isVisibleTo(w->window())) return true;
@@ -65,7 +72,9 @@ FrmProyectosCalculos::Detector& detector() {
     return d;
 }
 
-void avisar(const QString& texto) { msg::Mostrar(texto, msg::Icono::Critico, msg::kTitulo, msg::Botones::Aceptar); }
+void avisar(const QString& texto) {
+    msg::Mostrar(texto, msg::Icono::Critico, msg::kTitulo, msg::Botones::Aceptar);
+}
 
 }  // namespace
 
@@ -149,7 +158,9 @@ FrmProyectosCalculos::Detector FrmProyectosCalculos::Instalar_Detector(Detector 
     return anterior;
 }
 
-const QString& FrmProyectosCalculos::strCalculoNombre() { return nombreElegido(); }
+const QString& FrmProyectosCalculos::strCalculoNombre() {
+    return nombreElegido();
+}
 
 void FrmProyectosCalculos::Cargar_Proyectos() {
     lstProyectos_->clear();
@@ -187,7 +198,9 @@ void FrmProyectosCalculos::Cargar_Calculos() {
     }
 }
 
-void FrmProyectosCalculos::lstProyectos_Click() { Cargar_Calculos(); }
+void FrmProyectosCalculos::lstProyectos_Click() {
+    Cargar_Calculos();
+}
 
 void FrmProyectosCalculos::lvwCalculos_ItemClick(QTreeWidgetItem* fila) {
     if (fila) nombreElegido() = fila->text(0).trimmed().toLower();
@@ -266,4 +279,6 @@ void FrmProyectosCalculos::imgAbrir_Click() {
     arrancar(asistente);
 }
 
-void FrmProyectosCalculos::imgCerrar_Click() { proy::Cerrar_Ventana(this); }
+void FrmProyectosCalculos::imgCerrar_Click() {
+    proy::Cerrar_Ventana(this);
+}

@@ -21,7 +21,9 @@ constexpr int kFilasSinBarra = 21;
 const QColor kAzulMarino(0, 0, 128);
 
 // Sizes given in twips (15 to a pixel at the usual screen resolution).
-int ancho(int twips) { return twips / 15; }
+int ancho(int twips) {
+    return twips / 15;
+}
 
 // Sizes "Tensión" again whenever the list's visible part changes size (the
 // list resized, or a scroll bar shown or hidden).
@@ -57,14 +59,18 @@ QHash<QString, QPointer<QWidget>>& abiertas() {
 
 }  // namespace
 
-QString Titulo_Aplicacion() { return QStringLiteral("MoltrenTarvix2"); }
+QString Titulo_Aplicacion() {
+    return QStringLiteral("MoltrenTarvix2");
+}
 
-QString Palabra(const QString& s) { return s.trimmed().toLower(); }
+QString Palabra(const QString& s) {
+    return s.trimmed().toLower();
+}
 
 void Preparar_Lista_Calculos(QTreeWidget* lista) {
     lista->setColumnCount(4);
-    lista->setHeaderLabels({QStringLiteral("Nombre"), QStringLiteral("Tipo"), QStringLiteral("Tensión"),
-                            QStringLiteral("Fecha")});
+    lista->setHeaderLabels(
+        {QStringLiteral("Nombre"), QStringLiteral("Tipo"), QStringLiteral("Tensión"), QStringLiteral("Fecha")});
     lista->setRootIsDecorated(false);
     lista->setItemsExpandable(false);
     lista->setUniformRowHeights(true);
@@ -100,7 +106,8 @@ void Ajustar_Columnas(QTreeWidget* lista) {
     // "Tensión" takes its share of the list when the other columns still fit
     // whole beside it, and gives up what they need down to its own text.
     int anchoTension = std::max(parte, tension);
-    if (nombre + tipo + anchoTension + fecha > visible) anchoTension = std::max(tension, visible - nombre - tipo - fecha);
+    if (nombre + tipo + anchoTension + fecha > visible)
+        anchoTension = std::max(tension, visible - nombre - tipo - fecha);
     cabecera->resizeSection(2, anchoTension);
 }
 

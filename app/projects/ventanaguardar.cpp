@@ -2,13 +2,13 @@
 
 #include <QFrame>
 #include <QGroupBox>
-#include <QItemSelectionModel>
-#include <QSignalBlocker>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -26,7 +26,9 @@ msg::Respuesta preguntar(const QString& texto, const QString& titulo = msg::kTit
     return msg::Mostrar(texto, msg::Icono::Pregunta, titulo, msg::Botones::SiNo);
 }
 
-void avisar(const QString& texto, msg::Icono icono) { msg::Mostrar(texto, icono, msg::kTitulo, msg::Botones::Aceptar); }
+void avisar(const QString& texto, msg::Icono icono) {
+    msg::Mostrar(texto, icono, msg::kTitulo, msg::Botones::Aceptar);
+}
 
 QFrame* linea(const char* nombre, QWidget* padre) {
     auto* l = new QFrame(padre);
@@ -68,11 +70,12 @@ VentanaGuardar::VentanaGuardar(Nivel nivel, QWidget* parent) : QWidget(parent), 
         boton->setMenu(menu);
         tlbMenu_->addWidget(boton);
     };
-    agregarBoton(QStringLiteral("Proyectos"), QStringLiteral("tlbProyectos"),
-                 {QStringLiteral("ProyectoNuevo"), QStringLiteral("ProyectoRenombrar"),
-                  QStringLiteral("ProyectoEliminar")});
-    agregarBoton(QStringLiteral("Calculos"), QStringLiteral("tlbCalculos"),
-                 {QStringLiteral("CalculoNuevo"), QStringLiteral("CalculoRenombrar"), QStringLiteral("CalculoEliminar")});
+    agregarBoton(
+        QStringLiteral("Proyectos"), QStringLiteral("tlbProyectos"),
+        {QStringLiteral("ProyectoNuevo"), QStringLiteral("ProyectoRenombrar"), QStringLiteral("ProyectoEliminar")});
+    agregarBoton(
+        QStringLiteral("Calculos"), QStringLiteral("tlbCalculos"),
+        {QStringLiteral("CalculoNuevo"), QStringLiteral("CalculoRenombrar"), QStringLiteral("CalculoEliminar")});
     raiz->addWidget(tlbMenu_);
 
     auto* listas = new QHBoxLayout;
@@ -297,13 +300,19 @@ void VentanaGuardar::cmdAceptar_Click() {
     }
 }
 
-void VentanaGuardar::cmdCancelar_Click() { Deshabilitar_Nombre(); }
+void VentanaGuardar::cmdCancelar_Click() {
+    Deshabilitar_Nombre();
+}
 
-void VentanaGuardar::imgCerrar_Click() { Cerrar_Ventana(this); }
+void VentanaGuardar::imgCerrar_Click() {
+    Cerrar_Ventana(this);
+}
 
 // --- operations -----------------------------------------------------------------------
 
-QString VentanaGuardar::nombreEscrito() const { return txtNombre_->text().trimmed(); }
+QString VentanaGuardar::nombreEscrito() const {
+    return txtNombre_->text().trimmed();
+}
 
 QTreeWidgetItem* VentanaGuardar::calculoSeleccionado(bool elegirPrimero) {
     const auto seleccion = lvwCalculos_->selectedItems();
@@ -376,7 +385,8 @@ bool VentanaGuardar::Crear_Calculo() {
         return true;
     }
     if (intProyectoId_ <= 0) return true;
-    if (nivel_ == Nivel::BT) return Insertar_Calculo(intProyectoId_, nombre, QStringLiteral(" "), QStringLiteral("baja"));
+    if (nivel_ == Nivel::BT)
+        return Insertar_Calculo(intProyectoId_, nombre, QStringLiteral(" "), QStringLiteral("baja"));
     return Insertar_Calculo(intProyectoId_, nombre, QStringLiteral("completo"), QStringLiteral("media"));
 }
 
@@ -490,10 +500,10 @@ bool VentanaGuardar::Grabar(int calculoId) {
             }
             return true;
         case ResultadoGrabacion::CalculoInexistente:
-            avisar(QStringLiteral("No se encuentra el cálculo seleccionado en la base de datos."),
-                   msg::Icono::Critico);
+            avisar(QStringLiteral("No se encuentra el cálculo seleccionado en la base de datos."), msg::Icono::Critico);
             return true;
-        case ResultadoGrabacion::Fallido: break;  // shown by the store; nothing was changed
+        case ResultadoGrabacion::Fallido:
+            break;  // shown by the store; nothing was changed
     }
     return false;
 }

@@ -79,23 +79,27 @@ QString Texto_Falla(Falla falla, const std::filesystem::path& ruta, const std::s
                                : QStringLiteral("Reemplace el archivo por una copia de seguridad.");
     switch (falla) {
         case Falla::Ocupada:
-            return la + QStringLiteral(" está siendo usada por otro programa y no se pudo acceder a ella: %1. "
-                                       "Inténtelo nuevamente en unos instantes.")
+            return la + QStringLiteral(
+                            " está siendo usada por otro programa y no se pudo acceder a ella: %1. "
+                            "Inténtelo nuevamente en unos instantes.")
                             .arg(archivo);
         case Falla::Danada:
             return la + QStringLiteral(" está dañada: %1. %2 El archivo no fue modificado.").arg(archivo, reponer);
         case Falla::NoEsArchivo:
-            return la + QStringLiteral(" está dañada: %1. Ese nombre lo tiene una carpeta, no un archivo: quite la "
-                                       "carpeta o cámbiele el nombre y vuelva a iniciar el programa. %2")
+            return la + QStringLiteral(
+                            " está dañada: %1. Ese nombre lo tiene una carpeta, no un archivo: quite la "
+                            "carpeta o cámbiele el nombre y vuelva a iniciar el programa. %2")
                             .arg(archivo, reponer);
         case Falla::SoloLectura:
-            return la + QStringLiteral(" no se puede modificar: %1. El archivo o su carpeta están protegidos contra "
-                                       "escritura; quite esa protección y vuelva a intentarlo. No se guardó ningún "
-                                       "cambio.")
+            return la + QStringLiteral(
+                            " no se puede modificar: %1. El archivo o su carpeta están protegidos contra "
+                            "escritura; quite esa protección y vuelva a intentarlo. No se guardó ningún "
+                            "cambio.")
                             .arg(archivo);
         case Falla::DiscoLleno:
-            return QStringLiteral("No queda espacio en el disco para modificar %1: %2. Libere espacio en el disco y "
-                                  "vuelva a intentarlo. No se guardó ningún cambio.")
+            return QStringLiteral(
+                       "No queda espacio en el disco para modificar %1: %2. Libere espacio en el disco y "
+                       "vuelva a intentarlo. No se guardó ningún cambio.")
                 .arg(de, archivo);
         case Falla::NoEncontrada:
             return QStringLiteral("No se encuentra %1: %2. %3")
@@ -104,7 +108,8 @@ QString Texto_Falla(Falla falla, const std::filesystem::path& ruta, const std::s
                          ? QStringLiteral("Vuelva a iniciar el programa para crearla vacía, o ponga en su lugar una "
                                           "copia de seguridad.")
                          : reponer);
-        case Falla::Otra: break;
+        case Falla::Otra:
+            break;
     }
     if (base == Base::Cables)
         return QStringLiteral(
@@ -112,8 +117,9 @@ QString Texto_Falla(Falla falla, const std::filesystem::path& ruta, const std::s
                    "incompleto. %2")
             .arg(archivo, reponer);
     if (base != Base::Proyectos && !descripcion.empty()) return QString::fromStdString(descripcion);
-    return QStringLiteral("No se pudo acceder a %1: %2. Inténtelo nuevamente; si el problema continúa, reemplace el "
-                          "archivo por una copia de seguridad.")
+    return QStringLiteral(
+               "No se pudo acceder a %1: %2. Inténtelo nuevamente; si el problema continúa, reemplace el "
+               "archivo por una copia de seguridad.")
         .arg(de, archivo);
 }
 
@@ -131,9 +137,13 @@ void Marcar_Base_Danada(const QString& strBaseDatos, const QString& mensaje) {
     danadas().insert(archivo(strBaseDatos), mensaje);
 }
 
-bool Base_Danada(const QString& strBaseDatos) { return danadas().contains(archivo(strBaseDatos)); }
+bool Base_Danada(const QString& strBaseDatos) {
+    return danadas().contains(archivo(strBaseDatos));
+}
 
-QString Aviso_Base_Danada(const QString& strBaseDatos) { return danadas().value(archivo(strBaseDatos)); }
+QString Aviso_Base_Danada(const QString& strBaseDatos) {
+    return danadas().value(archivo(strBaseDatos));
+}
 
 void Olvidar_Bases_Danadas() {
     danadas().clear();
@@ -255,9 +265,13 @@ void Mostrar_Error(const QString& strMensaje) {
     msg::Mostrar(strMensaje, msg::Icono::Ninguno, msg::kTituloAplicacion, msg::Botones::Aceptar);
 }
 
-tdb::Value Valor(const QString& texto) { return tdb::Value(texto.toStdString()); }
+tdb::Value Valor(const QString& texto) {
+    return tdb::Value(texto.toStdString());
+}
 
-QString Texto(const tdb::Value& valor) { return QString::fromStdString(valor.toString()); }
+QString Texto(const tdb::Value& valor) {
+    return QString::fromStdString(valor.toString());
+}
 
 QString Campo_Texto(const Recordset& objRecordset, const char* columna) {
     if (!objRecordset) return {};

@@ -69,13 +69,13 @@ void Mostrar_Error(const QString& strMensaje);
 
 // What went wrong with a database, as the user is told.
 enum class Falla {
-    Ocupada,      // another program holds the file
-    Danada,       // the file is damaged, or no database at all
-    NoEsArchivo,  // a folder has the file's name
-    SoloLectura,  // the file or its folder cannot be written
-    DiscoLleno,   // no space left on the disk
-    NoEncontrada, // there is no file of that name
-    Otra          // any other failure
+    Ocupada,       // another program holds the file
+    Danada,        // the file is damaged, or no database at all
+    NoEsArchivo,   // a folder has the file's name
+    SoloLectura,   // the file or its folder cannot be written
+    DiscoLleno,    // no space left on the disk
+    NoEncontrada,  // there is no file of that name
+    Otra           // any other failure
 };
 Falla Clase_Error(const tdb::Error& error);
 

@@ -46,11 +46,11 @@ void Avisar_Error_Motor(const ErrorMotor& error);
 // Low-voltage calculation values.
 struct ValoresBT {
     // Codes and choices (installation selection).
-    QString strAlimentacionBT;       // supply: "CC2C", "CA2C", "CA3C", "CA4C"
-    QString strTipoInstalacionBT;    // installation: "IA", "IE", "II", "IO", "IM", "IP"
-    QString strNumeroCalculoBT;      // calculation number of the chosen method, "4.1" .. "4.14"
-    QString strUtilizacionBT;        // utilisation letter (the cable database keys it "B-" + letter)
-    QString strAgrupamientoMultipleBT;  // "1" or "2": the grouping dialog's multiple mode as text
+    QString strAlimentacionBT;            // supply: "CC2C", "CA2C", "CA3C", "CA4C"
+    QString strTipoInstalacionBT;         // installation: "IA", "IE", "II", "IO", "IM", "IP"
+    QString strNumeroCalculoBT;           // calculation number of the chosen method, "4.1" .. "4.14"
+    QString strUtilizacionBT;             // utilisation letter (the cable database keys it "B-" + letter)
+    QString strAgrupamientoMultipleBT;    // "1" or "2": the grouping dialog's multiple mode as text
     QString strCapacidadPersonasBT;       // "BA1" .. "BA5"
     QString strEvacuacionBT;              // "BD1" .. "BD4"
     QString strNaturalezaMaterialesBT;    // "BE1" .. "BE4"

@@ -12,9 +12,15 @@ constexpr std::optional<qint16> kSinDefecto = std::nullopt;
 DefinicionValor V(const char* datoId, TipoValor tipo, std::optional<qint16> defecto) {
     return {QString::fromLatin1(datoId), tipo, QString::fromLatin1(datoId), -1, defecto};
 }
-DefinicionValor Opcion(const char* datoId, std::optional<qint16> defecto) { return V(datoId, T::Opcion, defecto); }
-DefinicionValor Lista(const char* datoId, std::optional<qint16> defecto) { return V(datoId, T::Lista, defecto); }
-DefinicionValor Casilla(const char* datoId, std::optional<qint16> defecto) { return V(datoId, T::Casilla, defecto); }
+DefinicionValor Opcion(const char* datoId, std::optional<qint16> defecto) {
+    return V(datoId, T::Opcion, defecto);
+}
+DefinicionValor Lista(const char* datoId, std::optional<qint16> defecto) {
+    return V(datoId, T::Lista, defecto);
+}
+DefinicionValor Casilla(const char* datoId, std::optional<qint16> defecto) {
+    return V(datoId, T::Casilla, defecto);
+}
 
 // The chosen cable of the cable grid: column always 0, row 1 on a first visit.
 std::vector<DefinicionValor> Grilla() {
@@ -64,8 +70,8 @@ std::vector<DefinicionPantalla> Construir() {
                  {Opcion("Option1", kSinDefecto), Opcion("Option2", kSinDefecto), Opcion("Option3", kSinDefecto)}});
     p.push_back({QStringLiteral("frmBTPantalla19"),
                  BT,
-                 {Casilla("Check1", 0), Casilla("Check2", 0), Lista("Combo1", 6), Lista("Combo2", 0), Lista("Combo3", 0),
-                  Lista("Combo4", 1), Lista("Combo5", 0), Opcion("Option1", 0)}});
+                 {Casilla("Check1", 0), Casilla("Check2", 0), Lista("Combo1", 6), Lista("Combo2", 0),
+                  Lista("Combo3", 0), Lista("Combo4", 1), Lista("Combo5", 0), Opcion("Option1", 0)}});
     p.push_back({QStringLiteral("frmBTPantalla20"),
                  BT,
                  {Casilla("Check1", 0), Lista("Combo1", 2), Lista("Combo2", 0), Lista("Combo3", 0), Lista("Combo4", 0),

@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "AccesoBD.h"
-#include "Calculos.h"
 #include "CalcInterface.h"
+#include "Calculos.h"
 #include "Component.h"
 #include "Mensajes.h"
 #include "Utilidades.h"
@@ -86,13 +86,25 @@ void Finalizar_Calculo_MT() {
     Calculos::objCalculoMT.reset();
 }
 
-void Limpiar_Visitados_BT() { limpiarVisitados(Nivel::BT); }
-void Limpiar_Cargar_BT() { limpiarCargar(Nivel::BT); }
-void Limpiar_Visitados_MT() { limpiarVisitados(Nivel::MT); }
-void Limpiar_Cargar_MT() { limpiarCargar(Nivel::MT); }
+void Limpiar_Visitados_BT() {
+    limpiarVisitados(Nivel::BT);
+}
+void Limpiar_Cargar_BT() {
+    limpiarCargar(Nivel::BT);
+}
+void Limpiar_Visitados_MT() {
+    limpiarVisitados(Nivel::MT);
+}
+void Limpiar_Cargar_MT() {
+    limpiarCargar(Nivel::MT);
+}
 
-void Limpiar_Datos_Dados_BT() { static_cast<DatosDadosBT&>(BT()) = DatosDadosBT{}; }
-void Limpiar_Datos_Dados_MT() { static_cast<DatosDadosMT&>(MT()) = DatosDadosMT{}; }
+void Limpiar_Datos_Dados_BT() {
+    static_cast<DatosDadosBT&>(BT()) = DatosDadosBT{};
+}
+void Limpiar_Datos_Dados_MT() {
+    static_cast<DatosDadosMT&>(MT()) = DatosDadosMT{};
+}
 
 namespace {
 

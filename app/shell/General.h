@@ -51,7 +51,7 @@ using TitulosPaso = std::array<QString, kPasos>;
 // --- low voltage -------------------------------------------------------------
 
 struct SecuenciaBT {
-    qint16 intPasoBT = 0;         // index of the current step
+    qint16 intPasoBT = 0;          // index of the current step
     TitulosPaso strTitulosPasoBT;  // titles of the steps taken; entries above intPasoBT empty
     QString strDireccionBT;        // "Avanzar" or "Retroceder": direction of the last move
     QString strTipoTendidoBT;      // "Tipo1" cables in air, "Tipo2" buried, "" until a method is chosen
@@ -59,11 +59,11 @@ struct SecuenciaBT {
 };
 
 struct DatosDadosBT {
-    bool bolMotorElectricoBT = false;      // motor data were given (sent as MotorElectrico as specified; decides nothing)
-    bool bolAgrupamientoTipo1BT = false;   // grouping data present for the in-air conditions screen
-    bool bolAgrupamientoTipo2BT = false;   // the same for the buried conditions screen
-    bool bolCaidaTensionTipo1BT = false;   // admissible-drop data present for the in-air screen
-    bool bolCaidaTensionTipo2BT = false;   // the same for the buried screen
+    bool bolMotorElectricoBT = false;  // motor data were given (sent as MotorElectrico as specified; decides nothing)
+    bool bolAgrupamientoTipo1BT = false;  // grouping data present for the in-air conditions screen
+    bool bolAgrupamientoTipo2BT = false;  // the same for the buried conditions screen
+    bool bolCaidaTensionTipo1BT = false;  // admissible-drop data present for the in-air screen
+    bool bolCaidaTensionTipo2BT = false;  // the same for the buried screen
     bool operator==(const DatosDadosBT&) const = default;
 };
 
@@ -76,14 +76,14 @@ struct CalculoEnCursoBT {
 };
 
 struct PermanentesBT {
-    bool bolCalculoSimplificadoBT = false;  // simplified calculation; written only by the two LV start commands
-    int intCalculoIdBT = 0;                 // CalculoId of the calculation reopened from a project (0: none)
-    bool bolArmonicasBT = false;            // the load generates harmonic currents
-    bool bolCargaMotorBT = false;           // the load is an electric motor (load screen tick)
-    QString strFormaInstalacionBT;          // description of the chosen installation method
-    QString strDescripcionCableBT;          // one-line description of the chosen cable
+    bool bolCalculoSimplificadoBT = false;   // simplified calculation; written only by the two LV start commands
+    int intCalculoIdBT = 0;                  // CalculoId of the calculation reopened from a project (0: none)
+    bool bolArmonicasBT = false;             // the load generates harmonic currents
+    bool bolCargaMotorBT = false;            // the load is an electric motor (load screen tick)
+    QString strFormaInstalacionBT;           // description of the chosen installation method
+    QString strDescripcionCableBT;           // one-line description of the chosen cable
     bool bolEficienciaEnergeticaBT = false;  // the energy-efficiency step is wanted
-    bool bolCalculoMecanicoBT = false;       // the overhead-line mechanical step follows (rewritten on every method choice)
+    bool bolCalculoMecanicoBT = false;  // the overhead-line mechanical step follows (rewritten on every method choice)
     bool operator==(const PermanentesBT&) const = default;
 };
 
@@ -179,7 +179,9 @@ void Cerrar_Dialogos(Nivel nivel);
 
 // --- breadcrumb helpers ----------------------------------------------------------
 
-inline bool Paso_Valido(int indice) { return indice >= 0 && indice < kPasos; }
+inline bool Paso_Valido(int indice) {
+    return indice >= 0 && indice < kPasos;
+}
 // The title at `indice`, or "" outside 0..14.
 QString Titulo_Paso(const TitulosPaso& titulos, int indice);
 // Stores a title; an index outside 0..14 stores nothing.

@@ -106,7 +106,9 @@ int Nueves(float n) {
     return static_cast<int>(std::min(r, 300.0));
 }
 
-bool EsDigito(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool EsDigito(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
 
 }  // namespace
 
@@ -261,12 +263,14 @@ bool FiltroNumerico::Tratar(QObject* objeto, QLineEdit* le, QChar tecla) {
     const CampoNumero antes = campo;
 
     switch (Validar_Numero(campo, tecla, negativo_, enteros_, decimales_)) {
-        case Tecla::Rechazada: return true;
+        case Tecla::Rechazada:
+            return true;
         case Tecla::Siguiente:
             // Queued, so the focus moves after this key has been handled.
             QCoreApplication::postEvent(objeto, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
             return true;
-        case Tecla::Aceptada: break;
+        case Tecla::Aceptada:
+            break;
     }
     ValidadorNumero::Propia propia(le);
     if (campo.texto != antes.texto || campo.inicio != antes.inicio || campo.largo != antes.largo) {
@@ -404,8 +408,12 @@ bool FiltroNumerico::eventFilter(QObject* objeto, QEvent* evento) {
     QChar tecla;
     switch (ke->key()) {
         case Qt::Key_Return:
-        case Qt::Key_Enter: tecla = QChar(kIntro); break;
-        case Qt::Key_Backspace: tecla = QChar(kRetroceso); break;
+        case Qt::Key_Enter:
+            tecla = QChar(kIntro);
+            break;
+        case Qt::Key_Backspace:
+            tecla = QChar(kRetroceso);
+            break;
         case Qt::Key_Delete:
         case Qt::Key_Tab:
         case Qt::Key_Backtab:
@@ -418,7 +426,8 @@ bool FiltroNumerico::eventFilter(QObject* objeto, QEvent* evento) {
         case Qt::Key_End:
         case Qt::Key_PageUp:
         case Qt::Key_PageDown:
-        case Qt::Key_Insert: return false;
+        case Qt::Key_Insert:
+            return false;
         default: {
             const QString texto = ke->text();
             if (texto.isEmpty()) return false;  // no character: modifiers, function keys
@@ -619,7 +628,9 @@ QString Texto_Numero(float valor) {
     return TextoGeneral(DecimalCorto(valor));
 }
 
-bool Existe_Archivo(const QString& strRuta) { return !strRuta.isEmpty() && QFileInfo::exists(strRuta); }
+bool Existe_Archivo(const QString& strRuta) {
+    return !strRuta.isEmpty() && QFileInfo::exists(strRuta);
+}
 
 std::optional<double> Numero(const QString& texto) {
     bool ok = false;

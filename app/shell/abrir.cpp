@@ -52,11 +52,17 @@ Grabador::Grabador() {
     });
 }
 
-Grabador::~Grabador() { Instalar_Abridor(std::move(anterior_)); }
+Grabador::~Grabador() {
+    Instalar_Abridor(std::move(anterior_));
+}
 
-QString Direccion_Web_Fabricante() { return leerDireccion("web/fabricante", "https://www.example.com/"); }
+QString Direccion_Web_Fabricante() {
+    return leerDireccion("web/fabricante", "https://www.example.com/");
+}
 
-QString Direccion_Web_Desarrollador() { return leerDireccion("web/desarrollador", "https://www.example.com/tarvix"); }
+QString Direccion_Web_Desarrollador() {
+    return leerDireccion("web/desarrollador", "https://www.example.com/tarvix");
+}
 
 void Abrir_Direccion_Web(const QString& direccion) {
     const QString texto = direccion.trimmed();

@@ -19,7 +19,9 @@ namespace {
 const bool registrado = ventanas::Registrar_Abridor(QStringLiteral("frmAyuda"), [] { Mostrar_Ayuda_General(); });
 }  // namespace
 
-QString Ruta_Ayuda_General() { return Ruta_Programa(QStringLiteral("Ayuda/") + kArchivoAyudaGeneral); }
+QString Ruta_Ayuda_General() {
+    return Ruta_Programa(QStringLiteral("Ayuda/") + kArchivoAyudaGeneral);
+}
 
 void Mostrar_Ayuda_General() {
     const QString ruta = Ruta_Ayuda_General();
@@ -41,7 +43,9 @@ FrmAyuda* FrmAyuda::Mostrar(const QString& pagina) {
     return instancia_;
 }
 
-FrmAyuda* FrmAyuda::Instancia() { return instancia_; }
+FrmAyuda* FrmAyuda::Instancia() {
+    return instancia_;
+}
 
 FrmAyuda::FrmAyuda() : QWidget(nullptr, Qt::Window) {
     setObjectName(QStringLiteral("frmAyuda"));

@@ -38,7 +38,9 @@ QSize BotonImagen::sizeHint() const {
     return {fm.horizontalAdvance(text()) + 2 * kMargenH, fm.height() + 2 * kMargenV};
 }
 
-QSize BotonImagen::minimumSizeHint() const { return sizeHint(); }
+QSize BotonImagen::minimumSizeHint() const {
+    return sizeHint();
+}
 
 void BotonImagen::paintEvent(QPaintEvent*) {
     QPainter p(this);

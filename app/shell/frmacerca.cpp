@@ -65,7 +65,9 @@ FrmAcerca* FrmAcerca::Mostrar() {
     return instancia_;
 }
 
-FrmAcerca* FrmAcerca::Instancia() { return instancia_; }
+FrmAcerca* FrmAcerca::Instancia() {
+    return instancia_;
+}
 
 FrmAcerca::FrmAcerca() : fondo_(Imagen_Programa(QStringLiteral("AcercaFondo.png"))) {
     setObjectName(QStringLiteral("frmAcerca"));
@@ -132,7 +134,9 @@ void FrmAcerca::imgCerrar_Click() {
     Habilitar_Menu(QStringLiteral("mnuAcerca"), true);
 }
 
-void FrmAcerca::Label1_Click() { abrir::Abrir_Direccion_Web(Label1_->text()); }
+void FrmAcerca::Label1_Click() {
+    abrir::Abrir_Direccion_Web(Label1_->text());
+}
 
 void FrmAcerca::paintEvent(QPaintEvent*) {
     QPainter p(this);

@@ -39,10 +39,11 @@ FrmCatalogos* FrmCatalogos::Mostrar() {
     return instancia_;
 }
 
-FrmCatalogos* FrmCatalogos::Instancia() { return instancia_; }
+FrmCatalogos* FrmCatalogos::Instancia() {
+    return instancia_;
+}
 
-FrmCatalogos::FrmCatalogos()
-    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+FrmCatalogos::FrmCatalogos() : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("frmCatalogos"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(msg::kTitulo);
@@ -146,8 +147,11 @@ void FrmCatalogos::imgAceptar_Click() {
                      msg::Botones::Aceptar);
         return;
     }
-    const QString clave = catalogos::Clave(cmbCategorias_->currentText().trimmed(), lstCatalogos_->row(elegidos.first()));
+    const QString clave =
+        catalogos::Clave(cmbCategorias_->currentText().trimmed(), lstCatalogos_->row(elegidos.first()));
     if (!clave.isEmpty()) Abrir_Catalogo(clave);
 }
 
-void FrmCatalogos::imgCancelar_Click() { close(); }
+void FrmCatalogos::imgCancelar_Click() {
+    close();
+}

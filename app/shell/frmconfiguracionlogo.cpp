@@ -25,9 +25,8 @@ namespace {
 constexpr double kTwipsPorPixel = 15.0;
 constexpr int kRolRaiz = Qt::UserRole;
 
-const bool registrado = ventanas::Registrar_Abridor(QStringLiteral("frmConfiguracionLogo"), [] {
-    FrmConfiguracionLogo::Mostrar();
-});
+const bool registrado =
+    ventanas::Registrar_Abridor(QStringLiteral("frmConfiguracionLogo"), [] { FrmConfiguracionLogo::Mostrar(); });
 
 // The places offered as drives: the root of the file system, the user's
 // home folder and the volumes mounted for removable media.
@@ -155,7 +154,9 @@ FrmConfiguracionLogo::FrmConfiguracionLogo(QWidget* parent) : QWidget(parent) {
 
 FrmConfiguracionLogo::~FrmConfiguracionLogo() = default;
 
-FrmConfiguracionLogo* FrmConfiguracionLogo::Instancia() { return instancia_.data(); }
+FrmConfiguracionLogo* FrmConfiguracionLogo::Instancia() {
+    return instancia_.data();
+}
 
 FrmConfiguracionLogo* FrmConfiguracionLogo::Mostrar() {
     FrmConfiguracionLogo* w = instancia_.data();
@@ -238,10 +239,11 @@ void FrmConfiguracionLogo::dirDirectorio_Change() {
     filArchivo_->clear();
     // Pictures of the kinds the report can print; the patterns match
     // whatever the letter case of the extension (".GIF", ".Jpeg").
-    const QStringList archivos = QDir(directorio_).entryList(
-        {QStringLiteral("*.gif"), QStringLiteral("*.bmp"), QStringLiteral("*.png"), QStringLiteral("*.jpg"),
-         QStringLiteral("*.jpeg")},
-        QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase);
+    const QStringList archivos =
+        QDir(directorio_)
+            .entryList({QStringLiteral("*.gif"), QStringLiteral("*.bmp"), QStringLiteral("*.png"),
+                        QStringLiteral("*.jpg"), QStringLiteral("*.jpeg")},
+                       QDir::Files | QDir::Readable, QDir::Name | QDir::IgnoreCase);
     filArchivo_->addItems(archivos);
 }
 
@@ -264,7 +266,8 @@ void FrmConfiguracionLogo::Actualizar_Logo(const QString& carpeta, const QString
     AccesoBD::Conexion cn;
     AccesoBD::Recordset rs;
     AccesoBD::Abrir_Conexion(cn, QStringLiteral("Proyectos.mdb"));
-    AccesoBD::Abrir_Recordset(cn, rs, QStringLiteral("UPDATE Configuracion SET con_DirectorioLogo = ?, con_ArchivoLogo = ?"),
+    AccesoBD::Abrir_Recordset(cn, rs,
+                              QStringLiteral("UPDATE Configuracion SET con_DirectorioLogo = ?, con_ArchivoLogo = ?"),
                               {AccesoBD::Valor(carpeta), AccesoBD::Valor(archivo)});
     AccesoBD::Cerrar_Conexion(cn, rs);
 }
@@ -279,7 +282,9 @@ void FrmConfiguracionLogo::Insertar_Logo(const QString& carpeta, const QString& 
     AccesoBD::Cerrar_Conexion(cn, rs);
 }
 
-void FrmConfiguracionLogo::imgCancelar_Click() { Descargar(); }
+void FrmConfiguracionLogo::imgCancelar_Click() {
+    Descargar();
+}
 
 void FrmConfiguracionLogo::Descargar() {
     Habilitar_Menu(QStringLiteral("mnuLogo"), true);

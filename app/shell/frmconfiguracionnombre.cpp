@@ -18,9 +18,8 @@ namespace {
 
 constexpr double kTwipsPorPixel = 15.0;
 
-const bool registrado = ventanas::Registrar_Abridor(QStringLiteral("frmConfiguracionNombre"), [] {
-    FrmConfiguracionNombre::Mostrar();
-});
+const bool registrado =
+    ventanas::Registrar_Abridor(QStringLiteral("frmConfiguracionNombre"), [] { FrmConfiguracionNombre::Mostrar(); });
 
 }  // namespace
 
@@ -78,7 +77,9 @@ FrmConfiguracionNombre::FrmConfiguracionNombre(QWidget* parent) : QWidget(parent
 
 FrmConfiguracionNombre::~FrmConfiguracionNombre() = default;
 
-FrmConfiguracionNombre* FrmConfiguracionNombre::Instancia() { return instancia_.data(); }
+FrmConfiguracionNombre* FrmConfiguracionNombre::Instancia() {
+    return instancia_.data();
+}
 
 FrmConfiguracionNombre* FrmConfiguracionNombre::Mostrar() {
     FrmConfiguracionNombre* w = instancia_.data();
@@ -151,7 +152,9 @@ void FrmConfiguracionNombre::Insertar_Nombre(const QString& nombre) {
     AccesoBD::Cerrar_Conexion(cn, rs);
 }
 
-void FrmConfiguracionNombre::imgCancelar_Click() { Descargar(); }
+void FrmConfiguracionNombre::imgCancelar_Click() {
+    Descargar();
+}
 
 void FrmConfiguracionNombre::Descargar() {
     Habilitar_Menu(QStringLiteral("mnuNombre"), true);

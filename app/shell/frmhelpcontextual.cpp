@@ -97,7 +97,9 @@ void FrmHelpContextual::Cargar(const QString& strTitulo, std::int16_t intImagen,
     resize(kAncho, qMax(minimumHeight(), alto));
 }
 
-void FrmHelpContextual::Marcar_Puntero_Pendiente() { punteroPendiente_ = true; }
+void FrmHelpContextual::Marcar_Puntero_Pendiente() {
+    punteroPendiente_ = true;
+}
 
 void FrmHelpContextual::Restaurar_Puntero() {
     if (!punteroPendiente_) return;
@@ -105,7 +107,9 @@ void FrmHelpContextual::Restaurar_Puntero() {
     QApplication::restoreOverrideCursor();
 }
 
-void FrmHelpContextual::ImgCerrar_Click() { accept(); }
+void FrmHelpContextual::ImgCerrar_Click() {
+    accept();
+}
 
 void FrmHelpContextual::showEvent(QShowEvent* e) {
     QDialog::showEvent(e);

@@ -25,9 +25,8 @@ namespace {
 constexpr int kAnchos[5] = {0, 1500, 2250, 1500, 1500};
 constexpr double kTwipsPorPixel = 15.0;
 
-const bool registrado = ventanas::Registrar_Abridor(QStringLiteral("frmPreciosCables"), [] {
-    FrmPreciosCables::Mostrar();
-});
+const bool registrado =
+    ventanas::Registrar_Abridor(QStringLiteral("frmPreciosCables"), [] { FrmPreciosCables::Mostrar(); });
 
 }  // namespace
 
@@ -100,7 +99,9 @@ FrmPreciosCables::~FrmPreciosCables() {
     campos::Soltar_Campos(this);
 }
 
-FrmPreciosCables* FrmPreciosCables::Instancia() { return instancia_.data(); }
+FrmPreciosCables* FrmPreciosCables::Instancia() {
+    return instancia_.data();
+}
 
 FrmPreciosCables* FrmPreciosCables::Mostrar() {
     FrmPreciosCables* w = instancia_.data();

@@ -36,7 +36,9 @@ bool Preparar_Con_Dialogo(QPrinter& impresora, QWidget* ventana) {
     return dialogo.exec() == QDialog::Accepted;
 }
 
-double Twips_A_Pixeles(double twips, const QWidget* w) { return twips * w->logicalDpiX() / 1440.0; }
+double Twips_A_Pixeles(double twips, const QWidget* w) {
+    return twips * w->logicalDpiX() / 1440.0;
+}
 
 }  // namespace
 
@@ -122,7 +124,9 @@ FrmPrintPreview::FrmPrintPreview(QWidget* parent)
 
 FrmPrintPreview::~FrmPrintPreview() = default;
 
-FrmPrintPreview* FrmPrintPreview::Instancia() { return instancia_.data(); }
+FrmPrintPreview* FrmPrintPreview::Instancia() {
+    return instancia_.data();
+}
 
 FrmPrintPreview::Preparador FrmPrintPreview::Instalar_Preparador(Preparador p) {
     Preparador anterior = preparador();
@@ -176,9 +180,9 @@ FrmPrintPreview* FrmPrintPreview::Abrir_Vista_Previa(const QString& strTipo) {
     return w;
 }
 
-void FrmPrintPreview::Imprimir_Informe(const Imagen& picLogo, const QString& strTitulo,
-                                       const QString& strSubtitulo1, const QString& strSubtitulo2,
-                                       const Imagen& picLogoPie, const DatosInforme& datos) {
+void FrmPrintPreview::Imprimir_Informe(const Imagen& picLogo, const QString& strTitulo, const QString& strSubtitulo1,
+                                       const QString& strSubtitulo2, const Imagen& picLogoPie,
+                                       const DatosInforme& datos) {
     datos_ = datos;
     logo_ = picLogo;
     logoPie_ = picLogoPie;
@@ -221,10 +225,11 @@ void FrmPrintPreview::Image3_Click() {
     const Preparador& preparar = preparador();
     const bool elegida = preparar ? preparar(impresora, this) : Preparar_Con_Dialogo(impresora, this);
     if (!elegida) return;
-    if (!Imprimir_Informe_Impresora(impresora, picLogoEmpresa, nombre, QString(), QString(), picLogoTarvix,
-                                    datos_))
+    if (!Imprimir_Informe_Impresora(impresora, picLogoEmpresa, nombre, QString(), QString(), picLogoTarvix, datos_))
         msg::Mostrar(QStringLiteral("No se pudo imprimir el informe."), msg::Icono::Critico, msg::kTitulo,
                      msg::Botones::Aceptar);
 }
 
-void FrmPrintPreview::Image1_Click() { close(); }
+void FrmPrintPreview::Image1_Click() {
+    close();
+}

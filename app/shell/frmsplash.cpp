@@ -1,5 +1,6 @@
 #include "frmsplash.h"
 
+#include <unistd.h>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -14,7 +15,6 @@
 #include <QVBoxLayout>
 #include <QWindow>
 #include <memory>
-#include <unistd.h>
 
 #include "Mensajes.h"
 #include "abrir.h"
@@ -80,16 +80,19 @@ bool Tomar_Instancia_Unica() {
     i.bloqueo->setStaleLockTime(0);
     if (i.bloqueo->tryLock(0)) return true;
     // A lock left by a process that no longer runs is removed and taken.
-    if (i.bloqueo->error() == QLockFile::LockFailedError && i.bloqueo->removeStaleLockFile() &&
-        i.bloqueo->tryLock(0))
+    if (i.bloqueo->error() == QLockFile::LockFailedError && i.bloqueo->removeStaleLockFile() && i.bloqueo->tryLock(0))
         return true;
     i.bloqueo.reset();
     return false;
 }
 
-void Liberar_Instancia_Unica() { instancia().bloqueo.reset(); }
+void Liberar_Instancia_Unica() {
+    instancia().bloqueo.reset();
+}
 
-QString Archivo_Instancia_Unica() { return instancia().ruta; }
+QString Archivo_Instancia_Unica() {
+    return instancia().ruta;
+}
 
 void Establecer_Archivo_Instancia_Unica(const QString& ruta) {
     Liberar_Instancia_Unica();
@@ -214,16 +217,22 @@ void FrmSplash::showEvent(QShowEvent* evento) {
     if (QWindow* ventana = windowHandle()) ventana->installEventFilter(this);
 }
 
-void FrmSplash::Label1_Click() { abrir::Abrir_Direccion_Web(abrir::Direccion_Web_Fabricante()); }
+void FrmSplash::Label1_Click() {
+    abrir::Abrir_Direccion_Web(abrir::Direccion_Web_Fabricante());
+}
 
 void FrmSplash::lblTarvix_Click() {
     Mostrar_Principal();
     close();
 }
 
-void FrmSplash::lblCatalogo_Click() { FrmCatalogos::Mostrar(); }
+void FrmSplash::lblCatalogo_Click() {
+    FrmCatalogos::Mostrar();
+}
 
-void FrmSplash::lblSalir_Click() { Terminar_Programa(); }
+void FrmSplash::lblSalir_Click() {
+    Terminar_Programa();
+}
 
 bool FrmSplash::eventFilter(QObject* objeto, QEvent* evento) {
     if (objeto == windowHandle() && evento->type() == QEvent::Expose && !expuesta_ && windowHandle()->isExposed()) {
@@ -231,14 +240,18 @@ bool FrmSplash::eventFilter(QObject* objeto, QEvent* evento) {
         Confirmar_Lugar();
         return false;
     }
-    if (evento->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
+    if (evento->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
         const QString nombre = objeto->objectName();
-        if (nombre == QLatin1String("Label1")) Label1_Click();
-        else if (nombre == QLatin1String("lblTarvix")) lblTarvix_Click();
-        else if (nombre == QLatin1String("lblCatalogo")) lblCatalogo_Click();
-        else if (nombre == QLatin1String("lblSalir")) lblSalir_Click();
-        else return QWidget::eventFilter(objeto, evento);
+        if (nombre == QLatin1String("Label1"))
+            Label1_Click();
+        else if (nombre == QLatin1String("lblTarvix"))
+            lblTarvix_Click();
+        else if (nombre == QLatin1String("lblCatalogo"))
+            lblCatalogo_Click();
+        else if (nombre == QLatin1String("lblSalir"))
+            lblSalir_Click();
+        else
+            return QWidget::eventFilter(objeto, evento);
         return true;
     }
     return QWidget::eventFilter(objeto, evento);

@@ -3,11 +3,11 @@
 #include <QFontMetricsF>
 #include <QFrame>
 #include <QLabel>
-#include <QPixmap>
-#include <QRectF>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPixmap>
 #include <QPrinter>
+#include <QRectF>
 #include <cmath>
 
 #include "Calculos.h"
@@ -28,17 +28,27 @@ constexpr double kLogoAltoMaximo = 1080;
 constexpr double kMargenLogo = 120;
 
 // A number in the locale's general form (no fixed decimals).
-QString Gral(double v) { return General::Texto_Numero(v); }
+QString Gral(double v) {
+    return General::Texto_Numero(v);
+}
 // A single in general form: the float's shortest text (2.5f reads 2,5).
-QString Gral(float v) { return General::Texto_Numero(v); }
+QString Gral(float v) {
+    return General::Texto_Numero(v);
+}
 // A fixed-decimal mask without grouping ("######0.00").
-QString Mascara(double v, const char* mascara) { return General::Formatear(v, QString::fromLatin1(mascara)); }
+QString Mascara(double v, const char* mascara) {
+    return General::Formatear(v, QString::fromLatin1(mascara));
+}
 // A single through a mask: rounded from its own decimal digits (2.675f gives
 // 2,68, as its text reads), not from the wider binary value.
-QString Mascara(float v, const char* mascara) { return Mascara(tdb::floatAsDecimal(v), mascara); }
+QString Mascara(float v, const char* mascara) {
+    return Mascara(tdb::floatAsDecimal(v), mascara);
+}
 
 // The single-precision product of an admissible current and a conductor count.
-float Producto(float corriente, int conductores) { return corriente * static_cast<float>(conductores); }
+float Producto(float corriente, int conductores) {
+    return corriente * static_cast<float>(conductores);
+}
 
 void Encabezado(DestinoInforme& d, const QString& titulo, int lineasAntes, bool& ok) {
     if (!ok) return;
@@ -265,7 +275,9 @@ double DestinoPainter::TextWidth(const QString& texto) const {
     return QFontMetricsF(Fuente()).horizontalAdvance(texto);
 }
 
-double DestinoPainter::TextHeight() const { return QFontMetricsF(Fuente()).lineSpacing(); }
+double DestinoPainter::TextHeight() const {
+    return QFontMetricsF(Fuente()).lineSpacing();
+}
 
 bool DestinoPainter::NuevaPagina() {
     if (!nuevaPagina_ || !nuevaPagina_()) return false;
@@ -329,7 +341,9 @@ void Pintar_Logo(const Imagen& picLogo, float sngX, float sngY, DestinoInforme& 
     objDestino.PaintPicture(picLogo, sngX, sngY);
 }
 
-QString Texto_Si_No(bool bolValor) { return bolValor ? QStringLiteral("Si") : QStringLiteral("No"); }
+QString Texto_Si_No(bool bolValor) {
+    return bolValor ? QStringLiteral("Si") : QStringLiteral("No");
+}
 
 QString Texto_Tipo_Instalacion(const QString& strCodigo) {
     if (strCodigo == QLatin1String("IA")) return QStringLiteral("Aérea");
@@ -396,8 +410,8 @@ bool Imprimir_Informe(DestinoInforme& objDestino, const Imagen& picLogo, const Q
 
     // 8. Datos de la carga
     Encabezado(d, QStringLiteral("Datos de la carga"), 2, ok);
-    Linea(d, QStringLiteral("Corriente corregida:"), Mascara(datos.dblCorrienteCorregida, "###0.00") + QStringLiteral(" A"),
-          ok);
+    Linea(d, QStringLiteral("Corriente corregida:"),
+          Mascara(datos.dblCorrienteCorregida, "###0.00") + QStringLiteral(" A"), ok);
     Linea(d, QStringLiteral("Factor de potencia:"), Gral(datos.dblFactorPotencia) + QStringLiteral("%"), ok);
     Linea(d, QStringLiteral("Motor eléctrico:"), Texto_Si_No(datos.bolMotorElectrico), ok);
     Linea(d, QStringLiteral("La carga es generadora de armónicas:"), Texto_Si_No(datos.bolArmonicas), ok);
@@ -436,8 +450,8 @@ bool Imprimir_Informe(DestinoInforme& objDestino, const Imagen& picLogo, const Q
     // indented as the label lines (a value at column 86 would run past the
     // page for the longer criteria).
     if (ok && !datos.strResultadoSeccion.isEmpty())
-        ok = d.Print(QString(5, QLatin1Char(' ')) + QStringLiteral("Sección Obtenida por ") +
-                     datos.strResultadoSeccion);
+        ok =
+            d.Print(QString(5, QLatin1Char(' ')) + QStringLiteral("Sección Obtenida por ") + datos.strResultadoSeccion);
     Linea(d, QStringLiteral("Sección:"), Mascara(s[0], "######0.00"), ok);
     Linea(d, QStringLiteral("CEI:"), Mascara(s[1], "######0.00"), ok);
     Linea(d, QStringLiteral("CA:"), Mascara(Producto(s[2], datos.intConductoresFase), "######0.00"), ok);
@@ -604,8 +618,8 @@ private:
 }  // namespace
 
 bool Imprimir_Informe_Impresora(QPrinter& impresora, const Imagen& picLogo, const QString& strTitulo,
-                                const QString& strSubtitulo1, const QString& strSubtitulo2,
-                                const Imagen& picLogoPie, const DatosInforme& datos) {
+                                const QString& strSubtitulo1, const QString& strSubtitulo2, const Imagen& picLogoPie,
+                                const DatosInforme& datos) {
     QPainter p;
     if (!p.begin(&impresora)) return false;
     const QRectF area = impresora.pageRect(QPrinter::Inch);

@@ -178,8 +178,7 @@ public:
     // `anchoTwips`: the drawable width. `altoPagina`: the page height for a
     // paged target (infinite for a surface) and `nuevaPagina` the function
     // that starts a new page (false when it failed).
-    DestinoPainter(QPainter* painter, double anchoTwips,
-                   double altoPagina = std::numeric_limits<double>::infinity(),
+    DestinoPainter(QPainter* painter, double anchoTwips, double altoPagina = std::numeric_limits<double>::infinity(),
                    std::function<bool()> nuevaPagina = {});
     ~DestinoPainter() override;
     DestinoPainter(const DestinoPainter&) = delete;
@@ -228,8 +227,8 @@ bool Imprimir_Informe(DestinoInforme& objDestino, const Imagen& picLogo, const Q
 // it, draws the report, continuing on a new page when the paper is too short,
 // and ends it. A failure aborts the print job and returns false.
 bool Imprimir_Informe_Impresora(QPrinter& impresora, const Imagen& picLogo, const QString& strTitulo,
-                                const QString& strSubtitulo1, const QString& strSubtitulo2,
-                                const Imagen& picLogoPie, const DatosInforme& datos);
+                                const QString& strSubtitulo1, const QString& strSubtitulo2, const Imagen& picLogoPie,
+                                const DatosInforme& datos);
 
 // --- helpers of the report ----------------------------------------------------------
 

@@ -70,7 +70,9 @@ MdiMoltrenTarvix2::~MdiMoltrenTarvix2() {
     if (instancia_ == this) instancia_ = nullptr;
 }
 
-MdiMoltrenTarvix2* MdiMoltrenTarvix2::Instancia() { return instancia_; }
+MdiMoltrenTarvix2* MdiMoltrenTarvix2::Instancia() {
+    return instancia_;
+}
 
 QAction* MdiMoltrenTarvix2::Menu(const QString& nombre) const {
     if (nombre.isEmpty()) return nullptr;
@@ -158,10 +160,12 @@ void MdiMoltrenTarvix2::Crear_Menu_Catalogos() {
         for (const catalogos::Catalogo& c : catalogos::Tabla()) {
             if (c.categoria != g.categoria) continue;
             const QString clave = c.clave;
-            connect(Accion(destino, c.menu, c.textoMenu), &QAction::triggered, this, [clave] { Abrir_Catalogo(clave); });
+            connect(Accion(destino, c.menu, c.textoMenu), &QAction::triggered, this,
+                    [clave] { Abrir_Catalogo(clave); });
             // Two entries that are never shown and do nothing.
             if (c.menu == QLatin1String("mnuOrvelAntihurto"))
-                Accion(destino, QStringLiteral("mnuOrvelMonocapa"), QStringLiteral("Orvel Monocapa"))->setVisible(false);
+                Accion(destino, QStringLiteral("mnuOrvelMonocapa"), QStringLiteral("Orvel Monocapa"))
+                    ->setVisible(false);
             if (c.menu == QLatin1String("mnuHDKVerdil"))
                 Accion(destino, QStringLiteral("mnuLR606Verdil"), QStringLiteral("LR 606 Verdil"))->setVisible(false);
         }
@@ -191,13 +195,21 @@ void MdiMoltrenTarvix2::mnuProyectosCalculos_Click() {
     ventanas::Abrir_Formulario(QStringLiteral("frmProyectosCalculos"));
 }
 
-void MdiMoltrenTarvix2::mnuSalir_Click() { Terminar_Programa(); }
+void MdiMoltrenTarvix2::mnuSalir_Click() {
+    Terminar_Programa();
+}
 
-void MdiMoltrenTarvix2::mnuLista_Click() { ventanas::Abrir_Formulario(QStringLiteral("frmPreciosCables")); }
+void MdiMoltrenTarvix2::mnuLista_Click() {
+    ventanas::Abrir_Formulario(QStringLiteral("frmPreciosCables"));
+}
 
-void MdiMoltrenTarvix2::mnuNombre_Click() { ventanas::Abrir_Formulario(QStringLiteral("frmConfiguracionNombre")); }
+void MdiMoltrenTarvix2::mnuNombre_Click() {
+    ventanas::Abrir_Formulario(QStringLiteral("frmConfiguracionNombre"));
+}
 
-void MdiMoltrenTarvix2::mnuLogo_Click() { ventanas::Abrir_Formulario(QStringLiteral("frmConfiguracionLogo")); }
+void MdiMoltrenTarvix2::mnuLogo_Click() {
+    ventanas::Abrir_Formulario(QStringLiteral("frmConfiguracionLogo"));
+}
 
 void MdiMoltrenTarvix2::Menu_Debug_Click() {
     // Only the mark changes: the wizards' first screens read it when they
@@ -205,16 +217,22 @@ void MdiMoltrenTarvix2::Menu_Debug_Click() {
     if (QAction* debug = Menu(QStringLiteral("Menu_Debug"))) debug->setChecked(!debug->isChecked());
 }
 
-void MdiMoltrenTarvix2::mnuAcerca_Click() { FrmAcerca::Mostrar(); }
+void MdiMoltrenTarvix2::mnuAcerca_Click() {
+    FrmAcerca::Mostrar();
+}
 
-void MdiMoltrenTarvix2::Menu_Help_Click() { Mostrar_Ayuda_General(); }
+void MdiMoltrenTarvix2::Menu_Help_Click() {
+    Mostrar_Ayuda_General();
+}
 
 void MdiMoltrenTarvix2::closeEvent(QCloseEvent* e) {
     e->accept();
     Terminar_Programa();
 }
 
-MdiMoltrenTarvix2* MdiPrincipal() { return MdiMoltrenTarvix2::Instancia(); }
+MdiMoltrenTarvix2* MdiPrincipal() {
+    return MdiMoltrenTarvix2::Instancia();
+}
 
 void Habilitar_Menu(const QString& nombre, bool habilitado) {
     MdiMoltrenTarvix2* mdi = MdiPrincipal();

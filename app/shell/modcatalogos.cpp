@@ -96,7 +96,9 @@ const std::vector<Catalogo>& Tabla() {
     return tabla;
 }
 
-QStringList Categorias() { return {kBaja, kMedia, kAlta, kLineas, kGeneral, kAccesorios}; }
+QStringList Categorias() {
+    return {kBaja, kMedia, kAlta, kLineas, kGeneral, kAccesorios};
+}
 
 QStringList Textos_Lista(const QString& categoria) {
     QStringList textos;
@@ -114,7 +116,9 @@ QString Clave(const QString& categoria, int posicion) {
     return {};
 }
 
-QString Ruta_Catalogo(const QString& clave) { return Ruta_Programa(QStringLiteral("PDF/cat_") + clave + ".pdf"); }
+QString Ruta_Catalogo(const QString& clave) {
+    return Ruta_Programa(QStringLiteral("PDF/cat_") + clave + ".pdf");
+}
 
 }  // namespace catalogos
 

@@ -70,7 +70,8 @@ std::optional<TemaAyuda> Buscar_Ayuda_Contextual(std::int16_t intGrupo, std::int
                     return tema("Capacidad de Ruptura o Poder de Corte de la Protección", -1,
                                 {"Es la corriente nominal de la protección aguas arriba del conductor y está "
                                  "expresada en Amperes y el rango va de 2 a 6300"});
-                default: return std::nullopt;
+                default:
+                    return std::nullopt;
             }
         case 2:
             switch (intItem) {
@@ -94,7 +95,8 @@ std::optional<TemaAyuda> Buscar_Ayuda_Contextual(std::int16_t intGrupo, std::int
                     return tema("Motor Eléctrico", -1,
                                 {"Se refiere a la cantidad de veces que un motor eléctrico toma su corriente nominal "
                                  "en el momento del arranque"});
-                default: return std::nullopt;
+                default:
+                    return std::nullopt;
             }
         case 3:
             if (intItem == 1)
@@ -119,7 +121,8 @@ std::optional<TemaAyuda> Buscar_Ayuda_Contextual(std::int16_t intGrupo, std::int
                                  "seccional.",
                                  "Línea de Circuito --> La línea donde se instala el conductor alimenta una carga "
                                  "exclusiva"});
-                default: return std::nullopt;
+                default:
+                    return std::nullopt;
             }
         case 5:
             switch (intItem) {
@@ -131,7 +134,8 @@ std::optional<TemaAyuda> Buscar_Ayuda_Contextual(std::int16_t intGrupo, std::int
                     return tema("Temperatura del Terreno", -1,
                                 {"La temperatura del terreno está expresada en grados centígrados, va de 15º a 60º y "
                                  "el valor por defecto es 25º"});
-                default: return std::nullopt;
+                default:
+                    return std::nullopt;
             }
         case 7:
             switch (intItem) {
@@ -142,12 +146,14 @@ std::optional<TemaAyuda> Buscar_Ayuda_Contextual(std::int16_t intGrupo, std::int
                     return tema("Arranque Motor", 4,
                                 {"Caída de tensión admitida por el usuario para la línea de circuito en el caso que "
                                  "se trate de un motor durante el transitorio de arranque"});
-                default: return std::nullopt;
+                default:
+                    return std::nullopt;
             }
         case 8:
             return tema("Agrupamiento", 5,
                         {"Indica el Coeficiente de Corrección según las condiciones de Agrupamiento especificadas"});
-        default: return std::nullopt;
+        default:
+            return std::nullopt;
     }
 }
 

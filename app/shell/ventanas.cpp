@@ -19,7 +19,9 @@ bool Registrar_Abridor(const QString& formulario, Abridor abridor) {
     return true;
 }
 
-Abridor Abridor_De(const QString& formulario) { return registro().value(formulario); }
+Abridor Abridor_De(const QString& formulario) {
+    return registro().value(formulario);
+}
 
 bool Abrir_Formulario(const QString& formulario) {
     // A copy: the opener may register or remove openers while it runs.
@@ -38,6 +40,8 @@ Sustituto::Sustituto(const QString& formulario, Abridor abridor)
     Registrar_Abridor(formulario_, std::move(abridor));
 }
 
-Sustituto::~Sustituto() { Registrar_Abridor(formulario_, std::move(anterior_)); }
+Sustituto::~Sustituto() {
+    Registrar_Abridor(formulario_, std::move(anterior_));
+}
 
 }  // namespace ventanas

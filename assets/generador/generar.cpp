@@ -48,10 +48,8 @@ void guardar(const QImage& img, const QString& ruta) {
 
 // A multi-core cable seen in cross-section, drawn up to `avance` (0..1):
 // conductors, then their insulation, then the filler and the outer sheath.
-void dibujarSeccionCable(QPainter& p, QPointF centro, double radio, double avance, int nucleos = 4,
-                         int alfa = 255) {
-    const QColor aislaciones[] = {QColor(120, 72, 40), QColor(30, 30, 30), QColor(150, 150, 150),
-                                  QColor(40, 90, 190)};
+void dibujarSeccionCable(QPainter& p, QPointF centro, double radio, double avance, int nucleos = 4, int alfa = 255) {
+    const QColor aislaciones[] = {QColor(120, 72, 40), QColor(30, 30, 30), QColor(150, 150, 150), QColor(40, 90, 190)};
     auto conAlfa = [alfa](QColor c) {
         c.setAlpha(c.alpha() * alfa / 255);
         return c;
@@ -104,8 +102,7 @@ void dibujarSeccionCable(QPainter& p, QPointF centro, double radio, double avanc
                 p.setBrush(Qt::NoBrush);
                 for (int k = 0; k < 6; ++k) {
                     const double a2 = k * M_PI / 3;
-                    p.drawEllipse(c + QPointF(std::cos(a2) * rc * 0.6, std::sin(a2) * rc * 0.6), rc * 0.33,
-                                  rc * 0.33);
+                    p.drawEllipse(c + QPointF(std::cos(a2) * rc * 0.6, std::sin(a2) * rc * 0.6), rc * 0.33, rc * 0.33);
                 }
                 p.drawEllipse(c, rc * 0.33, rc * 0.33);
             }
@@ -291,7 +288,9 @@ void acerca(const QString& carpeta) {
 
 // --- context-help pictures ----------------------------------------------------------------
 
-QImage lienzoAyuda() { return lienzo(226, 130, Qt::white); }
+QImage lienzoAyuda() {
+    return lienzo(226, 130, Qt::white);
+}
 
 void flecha(QPainter& p, QPointF a, QPointF b, const QColor& c, double grosor = 2) {
     p.setPen(QPen(c, grosor, Qt::SolidLine, Qt::RoundCap));
@@ -518,8 +517,7 @@ const Hoja kHojas[] = {
      "IEC 60502-1, IEC 60228", 4},
     {"KalderComando", "Kalder Comando", "Baja tensión",
      "Cable multipolar de comando y señalización para 0,6/1 kV, conductores de cobre identificados por números.",
-     "Circuitos de mando, medición, protección y señalización de tableros y máquinas.", "IEC 60502-1, IEC 60228",
-     4},
+     "Circuitos de mando, medición, protección y señalización de tableros y máquinas.", "IEC 60502-1, IEC 60228", 4},
     {"KalderProteccionCatodica", "Kalder Protección Catódica", "Baja tensión",
      "Cable unipolar de cobre con envoltura resistente a la humedad y a los agentes químicos del suelo.",
      "Conexión de ánodos y estructuras en sistemas de protección catódica enterrados.", "IEC 60228", 1},
@@ -539,8 +537,8 @@ const Hoja kHojas[] = {
      "Redes aéreas de distribución de baja tensión y alumbrado público.", "IRAM 2263", 4},
     {"OrvelEnlace", "Orvel Enlace", "Baja tensión",
      "Cable de potencia para 0,6/1 kV con conductores de cobre y aislación de XLPE.",
-     "Acometidas y enlaces entre transformadores, tableros generales y tableros seccionales.",
-     "IEC 60502-1, IEC 60228", 1},
+     "Acometidas y enlaces entre transformadores, tableros generales y tableros seccionales.", "IEC 60502-1, IEC 60228",
+     1},
     {"OrvelAntihurto", "Orvel Antihurto", "Baja tensión",
      "Cable concéntrico: conductor central aislado rodeado por un conductor concéntrico de alambres, todo bajo "
      "envoltura de PVC.",
@@ -552,8 +550,7 @@ const Hoja kHojas[] = {
      "IEC 60502-2", 1},
     {"Brindel", "Brindel", "Media tensión",
      "Cable de media tensión con aislación de goma etilén-propilénica (EPR), pantalla metálica y envoltura de PVC.",
-     "Instalaciones que requieren cables de media tensión flexibles o tendidos con curvas cerradas.", "IEC 60502-2",
-     1},
+     "Instalaciones que requieren cables de media tensión flexibles o tendidos con curvas cerradas.", "IEC 60502-2", 1},
     {"OrvelMT", "Orvel MT", "Media tensión",
      "Cable unipolar de media tensión con conductor de cobre o de aluminio, aislación de XLPE y pantalla metálica.",
      "Distribución de energía en media tensión, en ternas al aire, en bandejas o enterradas.", "IEC 60502-2", 1},
@@ -572,8 +569,7 @@ const Hoja kHojas[] = {
     {"TeluroAluminio", "Teluro Aluminio", "Líneas aéreas",
      "Conductores desnudos de alambres de aluminio cableados concéntricamente (AAC).",
      "Líneas aéreas de distribución con vanos cortos.", "IEC 61089", 0},
-    {"Telurac", "Telurac", "Líneas aéreas",
-     "Conductores de alambres de aluminio con alma de acero galvanizado (ACSR).",
+    {"Telurac", "Telurac", "Líneas aéreas", "Conductores de alambres de aluminio con alma de acero galvanizado (ACSR).",
      "Líneas aéreas de media y alta tensión.", "IEC 61089", 0},
     {"TeluroCu", "TeluroCu", "Líneas aéreas", "Conductores desnudos de cobre duro cableados concéntricamente.",
      "Líneas aéreas y mallas de puesta a tierra.", "IEC 60228", 0},
@@ -587,11 +583,9 @@ const Hoja kHojas[] = {
     {"GMXVerdil", "GMX Verdil", "Uso general",
      "Cordón flexible multipolar con conductores de cobre, aislación y envoltura de PVC.",
      "Alimentación de aparatos portátiles y de artefactos de uso doméstico.", "IEC 60227-5, IEC 60228", 3},
-    {"HDKVerdil", "HDK Verdil", "Uso general",
-     "Cable multipolar flexible con envoltura reforzada de PVC.",
+    {"HDKVerdil", "HDK Verdil", "Uso general", "Cable multipolar flexible con envoltura reforzada de PVC.",
      "Alimentación de herramientas y equipos móviles en ambientes industriales.", "IEC 60227-5, IEC 60228", 3},
-    {"Soldadura", "Soldadura", "Uso general",
-     "Cable extraflexible de cobre clase 6 con envoltura de goma.",
+    {"Soldadura", "Soldadura", "Uso general", "Cable extraflexible de cobre clase 6 con envoltura de goma.",
      "Circuitos secundarios de máquinas de soldar por arco.", "IEC 60245-6, IEC 60228", 1},
     {"AccAT", "Accesorios de Alta Tensión", "Accesorios",
      "Terminales y empalmes para cables de alta tensión con aislación seca.",
@@ -635,8 +629,8 @@ const Hoja kHojas[] = {
      "Preparación de cables y montaje de terminales y empalmes.", "-", 0},
     {"Masilla", "Masilla", "Accesorios", "Masilla aislante y selladora.",
      "Relleno de irregularidades y sellado en empalmes y terminales.", "-", 0},
-    {"Mastic", "Mastic", "Accesorios", "Mastic sellador.",
-     "Protección de empalmes y terminales contra la humedad.", "-", 0},
+    {"Mastic", "Mastic", "Accesorios", "Mastic sellador.", "Protección de empalmes y terminales contra la humedad.",
+     "-", 0},
     {"Terminales", "Terminales Enfilables de MT", "Accesorios",
      "Terminales enfilables para cables de media tensión con aislación seca.",
      "Terminación de cables de media tensión en instalaciones interiores y exteriores.", "IEC 60502-4", 0},
@@ -740,9 +734,9 @@ int main(int argc, char** argv) {
         const char* archivo;
         const char* texto;
     } botones[] = {
-        {"btnAceptar", "Aceptar"},     {"btnCancelar", "Cancelar"},   {"btnCerrar", "Cerrar"},
+        {"btnAceptar", "Aceptar"},     {"btnCancelar", "Cancelar"},     {"btnCerrar", "Cerrar"},
         {"btnAnterior", "« Anterior"}, {"btnSiguiente", "Siguiente »"}, {"btnGuardar", "Guardar"},
-        {"btnImprimir", "Imprimir"},   {"btnAbrir", "Abrir"},         {"btnReiniciar", "Reiniciar"},
+        {"btnImprimir", "Imprimir"},   {"btnAbrir", "Abrir"},           {"btnReiniciar", "Reiniciar"},
         {"btnSalir", "Salir"},         {"btnActualizar", "Actualizar"},
     };
     for (const auto& b : botones) boton(img + "/" + b.archivo + ".png", QString::fromUtf8(b.texto));

@@ -12,11 +12,23 @@ using txt::kCR;
 // general constants (2 for two conductors, 1.732 for three-phase supplies).
 bool esConstanteGeneral(std::int16_t tipo, bool arranque) {
     switch (tipo) {
-        case SEC_42: case SEC_44: case SEC_45: case SEC_47: case SEC_49: case SEC_410: case SEC_411:
-        case SEC_412: case SEC_211: case SEC_212: case SEC_215: case SEC_216:
+        case SEC_42:
+        case SEC_44:
+        case SEC_45:
+        case SEC_47:
+        case SEC_49:
+        case SEC_410:
+        case SEC_411:
+        case SEC_412:
+        case SEC_211:
+        case SEC_212:
+        case SEC_215:
+        case SEC_216:
             return true;
-        case SEC_43: return !arranque;
-        default: return false;
+        case SEC_43:
+            return !arranque;
+        default:
+            return false;
     }
 }
 
@@ -31,17 +43,27 @@ float constanteCaida(std::int16_t tipo, std::int16_t alimentacion, bool arranque
     if (tipo == SEC_41) return alimentacion == CA2C || alimentacion == CC2C ? 2.0f : 1.732f;
     if (tipo == SEC_46) {
         switch (alimentacion) {
-            case CA2C: return 1.0f;
-            case CA3C: case CA4C: return 0.866f;
-            case CC2C: return 2.0f;
-            default: return 0.0f;
+            case CA2C:
+                return 1.0f;
+            case CA3C:
+            case CA4C:
+                return 0.866f;
+            case CC2C:
+                return 2.0f;
+            default:
+                return 0.0f;
         }
     }
     if (esConstanteGeneral(tipo, arranque)) {
         switch (alimentacion) {
-            case CA2C: case CC2C: return 2.0f;
-            case CA3C: case CA4C: return 1.732f;
-            default: return 0.0f;
+            case CA2C:
+            case CC2C:
+                return 2.0f;
+            case CA3C:
+            case CA4C:
+                return 1.732f;
+            default:
+                return 0.0f;
         }
     }
     if (tipo == SEC_414 && !arranque && alimentacion == CC2C) return 2.0f;
@@ -54,11 +76,13 @@ float constanteCaida(std::int16_t tipo, std::int16_t alimentacion, bool arranque
 
 SqlQuery Cls_Calc::ConsultaCaidaTension() const {
     SqlQuery sql;
-    sql << "SELECT IdSeccion AS Seccion_Id," << "Resistencia,"
+    sql << "SELECT IdSeccion AS Seccion_Id,"
+        << "Resistencia,"
         << "IIF(ISNULL(CaidaTension),0,CaidaTension) AS Caida_Tension,"
         << "IIF(ISNULL(Reactancia),0,Reactancia) AS Reactancia,"
-        << "IIF(ISNULL(CorrienteAdm),0,CorrienteAdm) AS Corriente_Admisible " << "FROM CORRIENTES_ADMISIBLES_NEW"
-        << strCondicionComun << "AND IdSeccion >= " << sqlSingle(SEN) << " " << "ORDER BY IdSeccion";
+        << "IIF(ISNULL(CorrienteAdm),0,CorrienteAdm) AS Corriente_Admisible "
+        << "FROM CORRIENTES_ADMISIBLES_NEW" << strCondicionComun << "AND IdSeccion >= " << sqlSingle(SEN) << " "
+        << "ORDER BY IdSeccion";
     return sql;
 }
 
@@ -189,8 +213,8 @@ bool Cls_Calc::CaidaTensionArranque() {
         const float DUAC = CalcularDUAC(K, SEFI, IARR, NCSL);
         const bool cumple = DUAC <= DUAR;
         if (traza) {
-            strBloqueDebug += "?? DUAC <= DUAR --> DUAC = " + numberText(DUAC) + " DUAR = " + numberText(DUAR) +
-                              " Resultado: ";
+            strBloqueDebug +=
+                "?? DUAC <= DUAR --> DUAC = " + numberText(DUAC) + " DUAR = " + numberText(DUAR) + " Resultado: ";
             if (cumple)
                 strBloqueDebug += " OK Elige Sección --> " + numberText(seccion) + " (SEN)" + kCR;
             else
@@ -207,8 +231,8 @@ bool Cls_Calc::CaidaTensionArranque() {
     }
 
     if (!elegida)
-        AsignarError(7, MensajeSeccionInsuficiente("caída de tensión máxima esperada durante el transitorio de arranque",
-                                                   NCSL, false, false));
+        AsignarError(7, MensajeSeccionInsuficiente(
+                            "caída de tensión máxima esperada durante el transitorio de arranque", NCSL, false, false));
     else if (traza)
         strTextoDebug += strBloqueDebug + kCR;
     rs.close();
@@ -246,8 +270,8 @@ float Cls_Calc::ResistenciaEnTemperatura(float R) {
     if (DebugFile && !strBloqueDebug.empty()) {
         strBloqueDebug += std::string("TY = 90 - 40 * (1 - (IEAR / IACSN) ^ 2) --> ") + "IEAR = " + numberText(IEAR) +
                           " IACSN = " + numberText(IACSN) + " TY = " + numberText(TY) + kCR;
-        strBloqueDebug += std::string("RY = R * (228 + TY) / 288 --> ") + "R = " + numberText(R) + " RY = " +
-                          numberText(RY) + kCR;
+        strBloqueDebug +=
+            std::string("RY = R * (228 + TY) / 288 --> ") + "R = " + numberText(R) + " RY = " + numberText(RY) + kCR;
     }
     return RY;
 }
@@ -280,19 +304,31 @@ float Cls_Calc::CalcularDU(float K, float senoFi, std::int16_t conductores) {
                 resistiva(RY);
                 break;
             }
-            DU = rt::toSingle(rt::divide((static_cast<double>(RY) * cosFi + static_cast<double>(X) * senoFi) * kil,
-                                         base()));
+            DU = rt::toSingle(
+                rt::divide((static_cast<double>(RY) * cosFi + static_cast<double>(X) * senoFi) * kil, base()));
             formula = "(RY * (FP / 100) + X * SEFI)";
             valores = "FP = " + numberText(FP) + " X = " + numberText(X) + " SEFI = " + numberText(senoFi);
             break;
-        case SEC_43: case SEC_44: case SEC_45: case SEC_47: case SEC_49: case SEC_410: case SEC_411: case SEC_412:
-        case SEC_211: case SEC_212: case SEC_213: case SEC_214: case SEC_215: case SEC_216:
+        case SEC_43:
+        case SEC_44:
+        case SEC_45:
+        case SEC_47:
+        case SEC_49:
+        case SEC_410:
+        case SEC_411:
+        case SEC_412:
+        case SEC_211:
+        case SEC_212:
+        case SEC_213:
+        case SEC_214:
+        case SEC_215:
+        case SEC_216:
             if (continua) {
                 resistiva(R);
                 break;
             }
-            DU = rt::toSingle(rt::divide((static_cast<double>(R) * cosFi + static_cast<double>(X) * senoFi) * kil,
-                                         base()));
+            DU = rt::toSingle(
+                rt::divide((static_cast<double>(R) * cosFi + static_cast<double>(X) * senoFi) * kil, base()));
             formula = "(R * (FP / 100) + X * SEFI)";
             valores = "R = " + numberText(R) + " FP = " + numberText(FP) + " X = " + numberText(X) +
                       " SEFI = " + numberText(senoFi);
@@ -300,7 +336,8 @@ float Cls_Calc::CalcularDU(float K, float senoFi, std::int16_t conductores) {
         case SEC_414:
             resistiva(R);
             break;
-        case SEC_42: case SEC_46:
+        case SEC_42:
+        case SEC_46:
             if (continua) {
                 resistiva(R);
             } else {
@@ -315,9 +352,9 @@ float Cls_Calc::CalcularDU(float K, float senoFi, std::int16_t conductores) {
             break;
     }
     if (DebugFile && !strBloqueDebug.empty())
-        strBloqueDebug += "DU = " + numberText(K) + " * I * LCON * " + formula + " / (10 * UA) --> " + "I = " +
-                          numberText(I) + " LCON = " + numberText(LCON) + " " + valores + " UA = " + numberText(UA) +
-                          " DU = " + numberText(DU) + kCR;
+        strBloqueDebug += "DU = " + numberText(K) + " * I * LCON * " + formula + " / (10 * UA) --> " +
+                          "I = " + numberText(I) + " LCON = " + numberText(LCON) + " " + valores +
+                          " UA = " + numberText(UA) + " DU = " + numberText(DU) + kCR;
     return DU;
 }
 
@@ -351,19 +388,30 @@ float Cls_Calc::CalcularDUAC(float K, float senoFi, float corrienteArranque, std
             formula = " (RY * (FP / 100) + X * SEFI)";
             valores = "FP = " + numberText(FP) + " X = " + numberText(X) + " SEFI = " + numberText(senoFi);
             break;
-        case SEC_44: case SEC_45: case SEC_47: case SEC_49: case SEC_410: case SEC_411: case SEC_412:
-        case SEC_211: case SEC_212: case SEC_213: case SEC_215: case SEC_216:
+        case SEC_44:
+        case SEC_45:
+        case SEC_47:
+        case SEC_49:
+        case SEC_410:
+        case SEC_411:
+        case SEC_412:
+        case SEC_211:
+        case SEC_212:
+        case SEC_213:
+        case SEC_215:
+        case SEC_216:
             if (continua) {
                 resistiva(R);
                 break;
             }
             // A starting motor draws its current at a power factor of about 0.3.
-            DUAC = rt::toSingle(rt::divide(
-                kil * (static_cast<double>(R) * 0.30 + static_cast<double>(X) * 0.95), base()));
+            DUAC =
+                rt::toSingle(rt::divide(kil * (static_cast<double>(R) * 0.30 + static_cast<double>(X) * 0.95), base()));
             formula = "(R * 0.30 + X * 0.95)";
             valores = "R = " + numberText(R) + " X = " + numberText(X);
             break;
-        case SEC_42: case SEC_46:
+        case SEC_42:
+        case SEC_46:
             if (Alimentacion == CA2C || Alimentacion == CA3C || Alimentacion == CA4C) {
                 const float DUTSE = rt::readSingle(rs, "Caida_Tension");
                 DUAC = rt::toSingle(rt::divide(static_cast<double>(DUTSE) * kil, base()));
@@ -385,7 +433,8 @@ float Cls_Calc::CalcularDUAC(float K, float senoFi, float corrienteArranque, std
 
 float Cls_Calc::ReactanciaSubconductores(float seccion, std::int16_t conductores) {
     SqlQuery sql;
-    sql << "SELECT IdSeccion," << "IIF(ISNULL(Reactancia),0,Reactancia) AS _Reactancia "
+    sql << "SELECT IdSeccion,"
+        << "IIF(ISNULL(Reactancia),0,Reactancia) AS _Reactancia "
         << "FROM CORRIENTES_ADMISIBLES_NEW" << strCondicionComun << "ORDER BY IdSeccion";
     tdb::Recordset rs;
     if (!AbrirRecordset(rs, sql) || rs.recordCount() < 1) return 0;

@@ -187,7 +187,10 @@ bool Cls_Calc::TensionTrabajo() {
     }
 
     SqlQuery sql;
-    sql << "SELECT Cable_Tension," << "Cable_Polos " << "FROM CABLES " << "WHERE Cable_Id = " << sqlText(Cable);
+    sql << "SELECT Cable_Tension,"
+        << "Cable_Polos "
+        << "FROM CABLES "
+        << "WHERE Cable_Id = " << sqlText(Cable);
     tdb::Recordset& rs = rsDatos[1];
     if (!AbrirRecordset(rs, sql)) {
         AsignarError(1001, "Ha ocurrido un error al acceder a la Base de Datos");

@@ -11,8 +11,14 @@ using txt::kCR;
 
 bool esTemperaturaTerreno(std::int16_t tipo) {
     switch (tipo) {
-        case SEC_44: case SEC_45: case SEC_47: case SEC_215: case SEC_216: return true;
-        default: return false;
+        case SEC_44:
+        case SEC_45:
+        case SEC_47:
+        case SEC_215:
+        case SEC_216:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -34,8 +40,7 @@ void Cls_Calc::TrazarValorCorreccion(bool hallado, float factor) {
 
 double Cls_Calc::Corregida(double corriente) const {
     return corriente * static_cast<double>(FCTA) * static_cast<double>(FCAG) * static_cast<double>(FCRT) *
-           static_cast<double>(FCTT) * static_cast<double>(FCP) * static_cast<double>(FCR) *
-           static_cast<double>(FCNA);
+           static_cast<double>(FCTT) * static_cast<double>(FCP) * static_cast<double>(FCR) * static_cast<double>(FCNA);
 }
 
 bool Cls_Calc::CapacidadTermicaFase() {
@@ -54,8 +59,8 @@ bool Cls_Calc::CapacidadTermicaFase() {
     // The admissible currents of the circuit; walked once the factors are known.
     SqlQuery sqlCorrientes;
     sqlCorrientes << "SELECT IIF(ISNULL(CorrienteAdm),0,CorrienteAdm) AS Corriente_Admisible,"
-                  << "IdSeccion AS Seccion_Id " << "FROM CORRIENTES_ADMISIBLES_NEW" << strCondicionComun
-                  << "ORDER BY IdSeccion";
+                  << "IdSeccion AS Seccion_Id "
+                  << "FROM CORRIENTES_ADMISIBLES_NEW" << strCondicionComun << "ORDER BY IdSeccion";
     tdb::Recordset& rsCorrientes = rsDatos[1];
     if (!AbrirRecordset(rsCorrientes, sqlCorrientes)) {
         AsignarError(1001, "Ha ocurrido un error al acceder a la Base de Datos");
@@ -73,9 +78,9 @@ bool Cls_Calc::CapacidadTermicaFase() {
     if (rsCorrientes.recordCount() < 1) {
         AsignarError(1000, MensajeDatoInexistente(2));
         if (traza)
-            strBloqueDebug += std::string(1, kCR) +
-                              "Finaliza el Cálculo al no encontrar datos de corrientes admisibles en la base de datos." +
-                              kCR;
+            strBloqueDebug +=
+                std::string(1, kCR) +
+                "Finaliza el Cálculo al no encontrar datos de corrientes admisibles en la base de datos." + kCR;
         rsCorrientes.close();
         return false;
     }
@@ -107,14 +112,15 @@ bool Cls_Calc::CorreccionTemperatura() {
             strBloqueDebug += "TTER --> " + numberText(TTER) + kCR;
             strFactoresAplicados += "FCTT * ";
         }
-        sql << "SELECT A.Factor_Ctt AS FactorCt " << "FROM (CORRECCION_POR_TEMPERATURA_TERRENO A INNER JOIN "
+        sql << "SELECT A.Factor_Ctt AS FactorCt "
+            << "FROM (CORRECCION_POR_TEMPERATURA_TERRENO A INNER JOIN "
             << "CABLE_GRUPOS B ON A.Aislacion = B.Aislacion_Id) INNER JOIN "
-            << "CABLES C ON B.Grupo_Id = C.Grupo_Id " << "WHERE C.Cable_Id = " << sqlText(Cable) << " AND "
+            << "CABLES C ON B.Grupo_Id = C.Grupo_Id "
+            << "WHERE C.Cable_Id = " << sqlText(Cable) << " AND "
             << "A.Temperatura = " << sqlNum(TTER);
     } else {
         // Calculation 21.1 takes the row 15 degrees above the given ambient.
-        const std::int16_t clave =
-            TipoCalculo == SEC_211 ? rt::toInt16(static_cast<double>(TAMB) + 15.0) : TAMB;
+        const std::int16_t clave = TipoCalculo == SEC_211 ? rt::toInt16(static_cast<double>(TAMB) + 15.0) : TAMB;
         if (traza) {
             TituloCorreccion("Corrección Temperatura");
             strBloqueDebug += "TAMB --> " + numberText(TAMB);
@@ -122,9 +128,10 @@ bool Cls_Calc::CorreccionTemperatura() {
             strBloqueDebug += kCR;
             strFactoresAplicados += "FCTA * ";
         }
-        sql << "SELECT Factor_Ct AS FactorCt " << "FROM CORRECCION_POR_TEMPERATURA "
-            << "WHERE Instalacion_Id = " << sqlText(CodigoInstalacion()) << " AND " << "Temperatura = "
-            << sqlNum(clave);
+        sql << "SELECT Factor_Ct AS FactorCt "
+            << "FROM CORRECCION_POR_TEMPERATURA "
+            << "WHERE Instalacion_Id = " << sqlText(CodigoInstalacion()) << " AND "
+            << "Temperatura = " << sqlNum(clave);
     }
     tdb::Recordset& rs = rsDatos[2];
     if (!AbrirRecordset(rs, sql)) {
@@ -151,9 +158,10 @@ bool Cls_Calc::CorreccionResistividad() {
         return true;
     }
     SqlQuery sql;
-    sql << "SELECT Factor_Crt " << "FROM CORRECCION_POR_RESISTIVIDAD "
-        << "WHERE Resistividad_Termica = " << sqlNum(RTER) << " AND " << "Unipolar_Tripolar = "
-        << sqlText(strTipoCable);
+    sql << "SELECT Factor_Crt "
+        << "FROM CORRECCION_POR_RESISTIVIDAD "
+        << "WHERE Resistividad_Termica = " << sqlNum(RTER) << " AND "
+        << "Unipolar_Tripolar = " << sqlText(strTipoCable);
     if (DebugFile) {
         TituloCorreccion("Corrección por Resistividad Terreno");
         strBloqueDebug += "RTER             --> " + numberText(RTER) + kCR;
@@ -187,13 +195,17 @@ bool Cls_Calc::CorreccionProfundidadRadiacion() {
     SqlQuery sql;
     if (radiacion) {
         const char* letra = (Alimentacion == CA2C || Alimentacion == CC2C) ? "M" : "O";
-        sql << "SELECT Factor_RadSolar " << "FROM CORRECCION_POR_RADIACION_SOLAR " << "WHERE ValorH = "
-            << sqlSingle(H) << " AND " << "TipoCable = '" << letra << "'";
+        sql << "SELECT Factor_RadSolar "
+            << "FROM CORRECCION_POR_RADIACION_SOLAR "
+            << "WHERE ValorH = " << sqlSingle(H) << " AND "
+            << "TipoCable = '" << letra << "'";
     } else {
         // The voltage class is a code of the engine ("0", "3.3", "6.6"),
         // written unquoted as the stored REAL it is compared with.
-        sql << "SELECT Factor_Prof " << "FROM CORRECCION_POR_PROFUNDIDAD " << "WHERE Profundidad = "
-            << sqlSingle(ProfundidadEnterradoAgrupamiento) << " AND " << "CapacidadKV = " << TextoCapacidadKV();
+        sql << "SELECT Factor_Prof "
+            << "FROM CORRECCION_POR_PROFUNDIDAD "
+            << "WHERE Profundidad = " << sqlSingle(ProfundidadEnterradoAgrupamiento) << " AND "
+            << "CapacidadKV = " << TextoCapacidadKV();
     }
     if (DebugFile) {
         if (radiacion) {
@@ -256,14 +268,16 @@ void Cls_Calc::CorreccionArmonicasNeutro() {
                       " I9AR = " + numberText(I9AR) + " ATN = " + numberText(ATN) + kCR;
     strBloqueDebug += "FCNA = " + numberText(FCNA) + " --> ";
     if (enBanda) {
-        strBloqueDebug += "Cable Tetrapolar con armónicas triples entre 15% y 45%: el neutro es un cuarto "
-                          "conductor cargado dentro del cable";
+        strBloqueDebug +=
+            "Cable Tetrapolar con armónicas triples entre 15% y 45%: el neutro es un cuarto "
+            "conductor cargado dentro del cable";
         strFactoresAplicados += "FCNA * ";
     } else if (ATN <= kArmonicasDesde) {
         strBloqueDebug += "Cable Tetrapolar con armónicas triples de hasta 15%: sin corrección";
     } else {
-        strBloqueDebug += "Cable Tetrapolar con armónicas triples de más de 45%: la corriente del neutro "
-                          "determina la sección, sin corrección";
+        strBloqueDebug +=
+            "Cable Tetrapolar con armónicas triples de más de 45%: la corriente del neutro "
+            "determina la sección, sin corrección";
     }
     strBloqueDebug += kCR;
 }
@@ -308,9 +322,9 @@ bool Cls_Calc::ElegirSeccionFase(tdb::Recordset& rsCorrientes) {
                 if (std::string_view(f.nombre) != "FCTA") strBloqueDebug += " ";
             }
             strBloqueDebug += " IACCT = " + numberText(IACCT) + kCR;
-            strBloqueDebug += "?? IACCT >= (IEAR / NSCL) --> IACCT = " + numberText(IACCT) + " IEAR = " +
-                              numberText(IEAR) + " NSCL = " + numberText(conductores) + " (IEAR / NSCL) = " +
-                              numberText(cociente) + " Resultado: ";
+            strBloqueDebug += "?? IACCT >= (IEAR / NSCL) --> IACCT = " + numberText(IACCT) +
+                              " IEAR = " + numberText(IEAR) + " NSCL = " + numberText(conductores) +
+                              " (IEAR / NSCL) = " + numberText(cociente) + " Resultado: ";
             if (cumple)
                 strBloqueDebug += " OK Elige Sección --> " + numberText(seccion) + " (SEN)" + kCR;
             else
@@ -337,22 +351,27 @@ bool Cls_Calc::CorreccionAgrupamiento() {
     char tabla = 0;
     auto ae02 = [&](const char* tipoCable) {
         tabla = '2';
-        condicion << "WHERE Agr_Id = 'AE02' AND " << "Agr_TipoCable = '" << tipoCable << "' AND "
-                  << "Agr_CañosCircuitos = " << sqlNum(AgrCañosCircuitos) << " AND " << "Agr_Modo = "
-                  << sqlNum(AgrModoAE_02) << " AND " << "Agr_Separacion = " << sqlSingle(AgrSeparacion);
+        condicion << "WHERE Agr_Id = 'AE02' AND "
+                  << "Agr_TipoCable = '" << tipoCable << "' AND "
+                  << "Agr_CañosCircuitos = " << sqlNum(AgrCañosCircuitos) << " AND "
+                  << "Agr_Modo = " << sqlNum(AgrModoAE_02) << " AND "
+                  << "Agr_Separacion = " << sqlSingle(AgrSeparacion);
     };
     auto circuitos = [&](const char* codigo) {
         tabla = '1';
-        condicion << "WHERE Agr_Id = '" << codigo << "' AND " << "Agr_Circuitos = " << sqlNum(AgrCircuitos);
+        condicion << "WHERE Agr_Id = '" << codigo << "' AND "
+                  << "Agr_Circuitos = " << sqlNum(AgrCircuitos);
     };
     const std::int16_t tipo = TipoCalculo;
     switch (TipoAgrupamiento) {
         case AE_01:
             if (tipo == SEC_44) {
                 tabla = '2';
-                condicion << "WHERE Agr_Id = 'AE01' AND " << "Agr_TipoCable = 'I' AND "
-                          << "Agr_CañosCircuitos = " << sqlNum(AgrCircuitos) << " AND " << "Agr_Modo = "
-                          << sqlNum(AgrModoAE_01) << " AND " << "Agr_Separacion = " << sqlSingle(AgrSeparacion);
+                condicion << "WHERE Agr_Id = 'AE01' AND "
+                          << "Agr_TipoCable = 'I' AND "
+                          << "Agr_CañosCircuitos = " << sqlNum(AgrCircuitos) << " AND "
+                          << "Agr_Modo = " << sqlNum(AgrModoAE_01) << " AND "
+                          << "Agr_Separacion = " << sqlSingle(AgrSeparacion);
             }
             break;
         case AE_02_1:
@@ -370,7 +389,8 @@ bool Cls_Calc::CorreccionAgrupamiento() {
         case AE_03:
             if (tipo == SEC_215 || tipo == SEC_216) {
                 tabla = '2';
-                condicion << "WHERE Agr_Id = 'AE03' AND " << "Agr_CañosCircuitos = " << sqlNum(AgrCables) << " AND "
+                condicion << "WHERE Agr_Id = 'AE03' AND "
+                          << "Agr_CañosCircuitos = " << sqlNum(AgrCables) << " AND "
                           << "Agr_Modo = " << sqlNum(AgrModoAE_03);
             }
             break;
@@ -389,12 +409,18 @@ bool Cls_Calc::CorreccionAgrupamiento() {
         case AI_06:
             if (tipo == SEC_412) circuitos("AI_04");
             break;
-        case AA_04_1: case AA_04_2: case AA_04_3: case AA_04_4: case AA_04_5: case AA_04_6:
+        case AA_04_1:
+        case AA_04_2:
+        case AA_04_3:
+        case AA_04_4:
+        case AA_04_5:
+        case AA_04_6:
             if (tipo == SEC_211 || tipo == SEC_212) {
                 tabla = '3';
                 const std::string codigo = "AA0" + std::to_string(TipoAgrupamiento - AA_04_1 + 1);
-                condicion << "WHERE Agr_Id = '" << codigo << "' AND " << "Agr_Bandejas = " << sqlNum(AgrBandejas)
-                          << " AND " << "Agr_CablesTernas = " << sqlNum(AgrCables);
+                condicion << "WHERE Agr_Id = '" << codigo << "' AND "
+                          << "Agr_Bandejas = " << sqlNum(AgrBandejas) << " AND "
+                          << "Agr_CablesTernas = " << sqlNum(AgrCables);
             }
             break;
         default:
@@ -413,8 +439,8 @@ bool Cls_Calc::CorreccionAgrupamiento() {
     }
 
     SqlQuery sql;
-    sql << "SELECT Agr_FactorCorreccion AS Factor_Ca " << "FROM CORRECCION_POR_AGRUPAMIENTO_NEW_" << std::string(1, tabla)
-        << " " << condicion;
+    sql << "SELECT Agr_FactorCorreccion AS Factor_Ca "
+        << "FROM CORRECCION_POR_AGRUPAMIENTO_NEW_" << std::string(1, tabla) << " " << condicion;
     if (traza) {
         std::string t = "Corrección por Agrupamiento";
         SubrayarTitulo(t, 1);
@@ -450,7 +476,9 @@ bool Cls_Calc::CableMultipolar(bool& multipolar) {
     // single-core, the smaller factor).
     if (strTipoCable.empty()) {
         SqlQuery sql;
-        sql << "SELECT Cable_Polos " << "FROM CABLES " << "WHERE Cable_Id = " << sqlText(Cable);
+        sql << "SELECT Cable_Polos "
+            << "FROM CABLES "
+            << "WHERE Cable_Id = " << sqlText(Cable);
         tdb::Recordset& rs = rsDatos[4];
         if (!AbrirRecordset(rs, sql)) {
             AsignarError(1001, "Ha ocurrido un error al acceder a la Base de Datos");
@@ -490,9 +518,10 @@ bool Cls_Calc::CorreccionDuctos(float tabulado) {
     if (!DebugFile || bolSoloAgrupamiento) return true;
     const char* factor = reduce ? " * 0.89 = " : " * 1.00 = ";
     if (unTubo)
-        strBloqueDebug += "SubCorreccion para Líneas con un Cable Tripolar ó Tres Cables Unipolares en el "
-                          "interior de un Tubo --> " +
-                          numberText(tabulado) + factor + numberText(FCAG) + kCR;
+        strBloqueDebug +=
+            "SubCorreccion para Líneas con un Cable Tripolar ó Tres Cables Unipolares en el "
+            "interior de un Tubo --> " +
+            numberText(tabulado) + factor + numberText(FCAG) + kCR;
     else
         strBloqueDebug += "SubCorreccion para Líneas con Tres Cables Unipolares, Uno en cada Tubo--> " +
                           numberText(tabulado) + factor + numberText(FCAG) + kCR;

@@ -281,9 +281,9 @@ private:
     float sngConstanteDUAC = 0;
     std::int16_t Factor_K = 1;
     float SECC = 0;
-    float SENN = 0;               // neutral section, mm2
-    std::int16_t IACCN = 0;       // corrected admissible current of one neutral conductor
-    float SENNTermica = 0;        // neutral section the neutral current asked for, mm2
+    float SENN = 0;          // neutral section, mm2
+    std::int16_t IACCN = 0;  // corrected admissible current of one neutral conductor
+    float SENNTermica = 0;   // neutral section the neutral current asked for, mm2
     bool bolNeutroDimensionado = false;
 
     // ===================== host hooks =====================
@@ -351,17 +351,17 @@ private:
     bool ValidarParametros();      // phase 2
     void CrearRecordsets();        // phase 3
     void CerrarRecordsets();
-    void TrazarParametros();        // phase 4
-    void ArmarCondicionComun();     // phase 5
+    void TrazarParametros();     // phase 4
+    void ArmarCondicionComun();  // phase 5
     // The utilisation letter of a statement: shown as sent, bound in upper case.
     SqlText LetraUtilizacion() const;
-    void CalcularCorrientes();      // phase 6
-    bool TensionTrabajo();          // phase 7
+    void CalcularCorrientes();  // phase 6
+    bool TensionTrabajo();      // phase 7
     // The number of cores of the cable on the current row of `rs`
     // (Cable_Polos; a Null is a run-time error), with bolTetrapolar and
     // strTipoCable set from it.
     double LeerPolosCable(const tdb::Recordset& rs);
-    void FinCalculoSecciones();     // phase 16 (trace end and file)
+    void FinCalculoSecciones();  // phase 16 (trace end and file)
 
     // ===================== neutral current and load-angle sine (NeutralSine.cpp) =====================
     // Both append their trace line to `bloque` when it is not empty and throw
@@ -372,14 +372,14 @@ private:
     // ===================== later phases of the section calculation =====================
     // Each returns true when the calculation goes on with the next phase and
     // false when it goes to its end (the error, if any, recorded).
-    bool CapacidadTermicaFase();         // phase 8: corrections and first section (full run)
-    bool CorreccionAgrupamiento();       // grouping factor (both runs); stores CorreccionPorAgrupamiento
+    bool CapacidadTermicaFase();    // phase 8: corrections and first section (full run)
+    bool CorreccionAgrupamiento();  // grouping factor (both runs); stores CorreccionPorAgrupamiento
     // The steps of phase 8, each on its own recordset; false after a database
     // failure (recorded).
-    bool CorreccionTemperatura();        // ambient or ground temperature
-    bool CorreccionResistividad();       // soil thermal resistivity (buried cables)
-    bool CorreccionProfundidadRadiacion();  // burial depth or solar radiation
-    void CorreccionArmonicasNeutro();    // four-core cable with a loaded neutral
+    bool CorreccionTemperatura();                          // ambient or ground temperature
+    bool CorreccionResistividad();                         // soil thermal resistivity (buried cables)
+    bool CorreccionProfundidadRadiacion();                 // burial depth or solar radiation
+    void CorreccionArmonicasNeutro();                      // four-core cable with a loaded neutral
     bool ElegirSeccionFase(tdb::Recordset& rsCorrientes);  // the walk; false: no section (code 2)
     // Buried ducts of medium voltage: the factor of the arrangement relative
     // to the in-duct ratings, with its trace line. False after a database
@@ -394,23 +394,23 @@ private:
     // A tabulated current times the six correction factors and FCNA, in
     // this order, in double.
     double Corregida(double corriente) const;
-    bool CaidaTensionServicio();         // phase 9
+    bool CaidaTensionServicio();  // phase 9
     float CalcularDU(float K, float senoFi, std::int16_t conductores);
     float ReactanciaSubconductores(float seccion, std::int16_t conductores);
-    bool CortoCircuitoFase();            // phase 10 (not called in the simplified calculation)
-    bool CaidaTensionArranque();         // phase 11
+    bool CortoCircuitoFase();     // phase 10 (not called in the simplified calculation)
+    bool CaidaTensionArranque();  // phase 11
     float CalcularDUAC(float K, float senoFi, float corrienteArranque, std::int16_t conductores);
-    bool SeccionMinimaReglamentaria();   // phase 12
-    bool NeutroSeDimensiona() const;     // phase 13: is the neutral sized at all
-    bool SeccionInicialNeutro();         // phase 13: starting neutral section
-    bool CapacidadTermicaNeutro();       // phase 13: neutral thermal check
-    bool CortoCircuitoLineaNeutro();     // phase 13: neutral short circuit (not simplified)
-    bool RecalculoTetrapolar();          // phase 13: four-core recheck of SEN
-    bool SeccionesCercanas();            // phase 14: rows; Resultado True
+    bool SeccionMinimaReglamentaria();  // phase 12
+    bool NeutroSeDimensiona() const;    // phase 13: is the neutral sized at all
+    bool SeccionInicialNeutro();        // phase 13: starting neutral section
+    bool CapacidadTermicaNeutro();      // phase 13: neutral thermal check
+    bool CortoCircuitoLineaNeutro();    // phase 13: neutral short circuit (not simplified)
+    bool RecalculoTetrapolar();         // phase 13: four-core recheck of SEN
+    bool SeccionesCercanas();           // phase 14: rows; Resultado True
     // Phase 14 on the chosen row: is the circuit protected against overload
     // by the upstream protection (In <= Iz)? Sets AdvertenciaProteccion.
     void VerificarProteccion(float corrienteAdmisible);
-    void ComponerObservaciones();        // phase 15: remarks
+    void ComponerObservaciones();  // phase 15: remarks
     // The criteria paragraph and the conditions of the calculation number,
     // appended to the introduction `t`.
     void ComponerCriteriosYCondiciones(std::string& t) const;

@@ -24,8 +24,10 @@ bool Cls_Calc::CortoCircuitoFase() {
     }
 
     SqlQuery sqlSecciones;
-    sqlSecciones << "SELECT IdSeccion AS Seccion_Id " << "FROM CORRIENTES_ADMISIBLES_NEW" << strCondicionComun
-                 << "AND IdSeccion >= " << sqlSingle(SEN) << " " << "ORDER BY IdSeccion";
+    sqlSecciones << "SELECT IdSeccion AS Seccion_Id "
+                 << "FROM CORRIENTES_ADMISIBLES_NEW" << strCondicionComun << "AND IdSeccion >= " << sqlSingle(SEN)
+                 << " "
+                 << "ORDER BY IdSeccion";
     tdb::Recordset& rs = rsDatos[1];
     if (!AbrirRecordset(rs, sqlSecciones)) {
         AsignarError(1001, "Ha ocurrido un error al acceder a la Base de Datos");
@@ -34,9 +36,13 @@ bool Cls_Calc::CortoCircuitoFase() {
 
     // The constant k of the conductor material and the insulation.
     SqlQuery sqlFactor;
-    sqlFactor << "SELECT C.Factor_K " << "FROM (CABLES A INNER JOIN " << "CABLE_GRUPOS B ON "
-              << "A.Grupo_Id = B.Grupo_Id) " << "INNER JOIN FACTOR_CORTO_CIRCUITO C ON "
-              << "(A.Conductor_Id = C.Conductor_Id) AND " << "(B.Aislacion_Id = C.Aislacion_Id) "
+    sqlFactor << "SELECT C.Factor_K "
+              << "FROM (CABLES A INNER JOIN "
+              << "CABLE_GRUPOS B ON "
+              << "A.Grupo_Id = B.Grupo_Id) "
+              << "INNER JOIN FACTOR_CORTO_CIRCUITO C ON "
+              << "(A.Conductor_Id = C.Conductor_Id) AND "
+              << "(B.Aislacion_Id = C.Aislacion_Id) "
               << "WHERE A.Cable_Id = " << sqlText(Cable);
     tdb::Recordset& rsFactor = rsDatos[2];
     if (!AbrirRecordset(rsFactor, sqlFactor)) {
@@ -67,8 +73,9 @@ bool Cls_Calc::CortoCircuitoFase() {
     SECC = rt::toSingle(rt::divide(1000.0 * static_cast<double>(ICC) * tiempo, static_cast<double>(Factor_K)));
     CortoCircuito = SECC;
     if (traza)
-        strBloqueDebug += std::string("SECC = (1000 * ICC * RaizCuadrada(TPRO / 1000)) / Factor K -- > ") + "ICC = " +
-                          numberText(ICC) + " TPRO = " + numberText(TPRO) + " SECC = " + numberText(SECC) + kCR;
+        strBloqueDebug += std::string("SECC = (1000 * ICC * RaizCuadrada(TPRO / 1000)) / Factor K -- > ") +
+                          "ICC = " + numberText(ICC) + " TPRO = " + numberText(TPRO) + " SECC = " + numberText(SECC) +
+                          kCR;
 
     bool elegida = false;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {

@@ -10,7 +10,9 @@ namespace {
 // Three-phase factor of every formula (kept at 1.732, not the exact root of 3).
 constexpr double kRaiz3 = 1.732;
 
-bool trifasica(std::int16_t alimentacion) { return alimentacion == CA3C || alimentacion == CA4C; }
+bool trifasica(std::int16_t alimentacion) {
+    return alimentacion == CA3C || alimentacion == CA4C;
+}
 
 }  // namespace
 
@@ -21,18 +23,32 @@ float Cls_Calc::get_Calc_CargaMotorElectrico() {
         const double cosFi = FP / 100.0;
         double potenciaEje = 0;  // W
         switch (UnidadMotorElectrico) {
-            case KW: potenciaEje = static_cast<double>(P) * 1000.0; break;
-            case CV: potenciaEje = static_cast<double>(P) * 736.0; break;
-            case HP: potenciaEje = static_cast<double>(P) * 746.0; break;
-            default: break;
+            case KW:
+                potenciaEje = static_cast<double>(P) * 1000.0;
+                break;
+            case CV:
+                potenciaEje = static_cast<double>(P) * 736.0;
+                break;
+            case HP:
+                potenciaEje = static_cast<double>(P) * 746.0;
+                break;
+            default:
+                break;
         }
         double denominador = 0;
         switch (Alimentacion) {
-            case CA2C: denominador = U * cosFi * REND; break;
+            case CA2C:
+                denominador = U * cosFi * REND;
+                break;
             case CA3C:
-            case CA4C: denominador = U * kRaiz3 * cosFi * REND; break;
-            case CC2C: denominador = U * REND; break;
-            default: break;
+            case CA4C:
+                denominador = U * kRaiz3 * cosFi * REND;
+                break;
+            case CC2C:
+                denominador = U * REND;
+                break;
+            default:
+                break;
         }
         return rt::toSingle(rt::divide(potenciaEje, denominador / 100.0));
     } catch (const RuntimeError& e) {
@@ -91,8 +107,7 @@ float Cls_Calc::get_Calc_P(std::int32_t DatoOrigen) {
             if (DatoOrigen == Q_POTENCIAREACTIVA) return rt::toSingle(U * rt::divide(Q, U * senoDe(FP)) * cosFi);
         } else if (trifasica(Alimentacion)) {
             if (DatoOrigen == I_CORRIENTECONDUCTOR) return rt::toSingle(U * kRaiz3 * I * cosFi);
-            if (DatoOrigen == S_POTENCIAAPARENTE)
-                return rt::toSingle((U * kRaiz3) * rt::divide(S, U * kRaiz3) * cosFi);
+            if (DatoOrigen == S_POTENCIAAPARENTE) return rt::toSingle((U * kRaiz3) * rt::divide(S, U * kRaiz3) * cosFi);
             if (DatoOrigen == Q_POTENCIAREACTIVA)
                 return rt::toSingle((U * kRaiz3) * rt::divide(Q, U * kRaiz3 * senoDe(FP)) * cosFi);
         } else if (Alimentacion == CC2C) {
@@ -137,8 +152,7 @@ float Cls_Calc::get_Calc_I(std::int32_t DatoOrigen, bool AsignaResultado) {
             if (DatoOrigen == P_POTENCIAACTIVA) resultado = rt::toSingle(rt::divide(rt::divide(P, U), cosFi));
         } else if (trifasica(Alimentacion)) {
             if (DatoOrigen == S_POTENCIAAPARENTE) resultado = rt::toSingle(rt::divide(S, U * kRaiz3));
-            if (DatoOrigen == Q_POTENCIAREACTIVA)
-                resultado = rt::toSingle(rt::divide(Q, U * kRaiz3 * senoDe(FP)));
+            if (DatoOrigen == Q_POTENCIAREACTIVA) resultado = rt::toSingle(rt::divide(Q, U * kRaiz3 * senoDe(FP)));
             if (DatoOrigen == P_POTENCIAACTIVA)
                 resultado = rt::toSingle(rt::divide(rt::divide(rt::divide(P, U), kRaiz3), cosFi));
         } else if (Alimentacion == CC2C) {

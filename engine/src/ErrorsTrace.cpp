@@ -115,6 +115,10 @@ std::string Cls_Calc::numberText(double v) const {
     return txt::numberText(v, decimal_.empty() ? processDecimalSeparator() : decimal_);
 }
 
-std::string Cls_Calc::numberText(std::int32_t v) const { return txt::numberText(static_cast<long long>(v)); }
+std::string Cls_Calc::numberText(std::int32_t v) const {
+    return txt::numberText(static_cast<long long>(v));
+}
 
-std::string Cls_Calc::numberText(long long v) const { return txt::numberText(v); }
+std::string Cls_Calc::numberText(long long v) const {
+    return txt::numberText(v);
+}

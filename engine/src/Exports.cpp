@@ -29,7 +29,7 @@ __attribute__((visibility("default"))) long DllRegisterServer() {
     auto lib = libraryFile();
     if (lib.empty()) return tcom::E_FAIL_;
     return tcom::registerClass(lib.parent_path(), kClsCalcClassName, lib.filename().string()) ? tcom::S_OK_
-                                                                                               : tcom::E_FAIL_;
+                                                                                              : tcom::E_FAIL_;
 }
 
 __attribute__((visibility("default"))) long DllUnregisterServer() {

@@ -2,8 +2,8 @@
 #include "Cls_Calc.h"
 #include "TextUtil.h"
 
-std::string Cls_Calc::MensajeSeccionInsuficiente(const std::string& criterio, std::int16_t conductores,
-                                                 bool tetrapolar, bool neutro) const {
+std::string Cls_Calc::MensajeSeccionInsuficiente(const std::string& criterio, std::int16_t conductores, bool tetrapolar,
+                                                 bool neutro) const {
     std::string t = "Dentro de esta línea de cables la mayor sección disponible con ";
     t += numberText(conductores);
     t += " ";
@@ -26,13 +26,25 @@ std::string Cls_Calc::MensajeSeccionInsuficiente(const std::string& criterio, st
 std::string Cls_Calc::MensajeDatoInexistente(std::int16_t tipo, const std::string& texto) const {
     std::string t;
     switch (tipo) {
-        case 0: return "No ha indicado el tipo de " + texto;
-        case 1: t = "Cable inexistente"; break;
-        case 2: t = "Corriente admisible inexistente"; break;
-        case 3: t = "No existen valores de caída de tensión/resistencia/reactancia"; break;
-        case 4: t = "Sección inexistente"; break;
-        case 5: t = "Sección de neutro inexistente"; break;
-        default: break;
+        case 0:
+            return "No ha indicado el tipo de " + texto;
+        case 1:
+            t = "Cable inexistente";
+            break;
+        case 2:
+            t = "Corriente admisible inexistente";
+            break;
+        case 3:
+            t = "No existen valores de caída de tensión/resistencia/reactancia";
+            break;
+        case 4:
+            t = "Sección inexistente";
+            break;
+        case 5:
+            t = "Sección de neutro inexistente";
+            break;
+        default:
+            break;
     }
     if (tipo >= 2 && tipo <= 5) t += " para el cable indicado";
     t += " en la base de datos";
@@ -48,52 +60,78 @@ std::string Cls_Calc::TextoTipoCalculo() const {
 
 std::string Cls_Calc::CodigoInstalacion() const {
     switch (TipoInstalacion) {
-        case IA: return "IA";
-        case IE: return "IE";
-        case II: return "II";
-        case IM: return "IM";
-        case IO: return "IO";
-        case IP: return "IP";
-        default: return {};
+        case IA:
+            return "IA";
+        case IE:
+            return "IE";
+        case II:
+            return "II";
+        case IM:
+            return "IM";
+        case IO:
+            return "IO";
+        case IP:
+            return "IP";
+        default:
+            return {};
     }
 }
 
 std::string Cls_Calc::DescripcionInstalacion() const {
     switch (TipoInstalacion) {
-        case 0: return {};
-        case IA: return "Instalación Aerea";
-        case IE: return "Instalación Subterránea";
-        case II: return "Instalación en Inmuebles";
-        case IM: return "Instalación Aparatos Móviles";
-        case IO: return "Instalación en Montantes";
-        case IP: return "Instalación con Peligro y/o Propagación de Incendios";
-        default: return "Instalación ";
+        case 0:
+            return {};
+        case IA:
+            return "Instalación Aerea";
+        case IE:
+            return "Instalación Subterránea";
+        case II:
+            return "Instalación en Inmuebles";
+        case IM:
+            return "Instalación Aparatos Móviles";
+        case IO:
+            return "Instalación en Montantes";
+        case IP:
+            return "Instalación con Peligro y/o Propagación de Incendios";
+        default:
+            return "Instalación ";
     }
 }
 
 std::string Cls_Calc::DescripcionAgrupamiento() const {
     switch (TipoAgrupamiento) {
-        case AA_04_1: return "AA01 - Aereo - En Canales o Galerías sobre bandejas continuas";
-        case AA_04_2: return "AA02 - Aereo - En Canales o Galerías sobre bandejas perforadas";
-        case AA_04_3: return "AA03 - Aereo - En Canales o Galerías sobre soportes";
-        case AA_04_4: return "AA04 - Aereo - En Canales o Galerías en contacto entre sí y co la pared";
-        case AA_04_5: return "AA05 - Aereo - En Canales o Galerías en contacto entre sí sobre soportes";
-        case AA_04_6: return "AA06 - Aereo - En Canales o Galerías con separación inferior a un diámetro";
-        case AE_01: return "AE01/I - Subterráneo - Tendido directamente enterrado";
+        case AA_04_1:
+            return "AA01 - Aereo - En Canales o Galerías sobre bandejas continuas";
+        case AA_04_2:
+            return "AA02 - Aereo - En Canales o Galerías sobre bandejas perforadas";
+        case AA_04_3:
+            return "AA03 - Aereo - En Canales o Galerías sobre soportes";
+        case AA_04_4:
+            return "AA04 - Aereo - En Canales o Galerías en contacto entre sí y co la pared";
+        case AA_04_5:
+            return "AA05 - Aereo - En Canales o Galerías en contacto entre sí sobre soportes";
+        case AA_04_6:
+            return "AA06 - Aereo - En Canales o Galerías con separación inferior a un diámetro";
+        case AE_01:
+            return "AE01/I - Subterráneo - Tendido directamente enterrado";
         case AE_02_1:
             return "AE02/T - Subterráneo - Dentro de conductores enterrados un cable multipolar por caño";
         case AE_02_2:
             return "AE02/U - Subterráneo - Dentro de conductores enterrados un cable unipolar en caño no metálico";
-        case AE_03: return "AE03 - Subterráneo - Directamente enterrados";
-        case AE_04: return "AE04 - Subterráneo - Dentro de conductos enterrados";
-        case AI_01: return "AI01 - Inmuebles - Cañería embutida o en cablecanal";
+        case AE_03:
+            return "AE03 - Subterráneo - Directamente enterrados";
+        case AE_04:
+            return "AE04 - Subterráneo - Dentro de conductos enterrados";
+        case AI_01:
+            return "AI01 - Inmuebles - Cañería embutida o en cablecanal";
         case AI_02_1:
             return "AE02/T - Inmuebles - Cables multiconductores dentro de cañería embutida o a la vista un cable "
                    "multipolar por caño";
         case AI_02_2:
             return "AE02/U - Inmuebles - Cables multiconductores dentro de cañería embutida o a la vista un cable "
                    "unipolar en caño no metálico";
-        case AI_03: return "AI02 - Inmuebles - Sobre bandeja no perforada";
+        case AI_03:
+            return "AI02 - Inmuebles - Sobre bandeja no perforada";
         case AI_04:
             return "AI03 - Inmuebles - Cables multipolares al aire libre sobre bandeja perforada o tipo escalera";
         case AI_05:
@@ -102,26 +140,36 @@ std::string Cls_Calc::DescripcionAgrupamiento() const {
         case AI_06:
             return "AI04 - Inmuebles - Cables unipolares al aire libre sobre bandeja perforada o tipo escalera sin "
                    "contacto mutuo";
-        default: return {};
+        default:
+            return {};
     }
 }
 
 std::string Cls_Calc::TextoCapacidadKV() const {
     switch (CapacidadKVAgrupamiento) {
-        case 0: return "0";
-        case HASTA3_3: return "3.3";
-        case HASTA6_6: return "6.6";
-        default: return {};
+        case 0:
+            return "0";
+        case HASTA3_3:
+            return "3.3";
+        case HASTA6_6:
+            return "6.6";
+        default:
+            return {};
     }
 }
 
 std::string Cls_Calc::CodigoAlimentacion() const {
     switch (Alimentacion) {
-        case CA2C: return "CA2C";
-        case CA3C: return "CA3C";
-        case CA4C: return "CA4C";
-        case CC2C: return "CC2C";
-        default: return {};
+        case CA2C:
+            return "CA2C";
+        case CA3C:
+            return "CA3C";
+        case CA4C:
+            return "CA4C";
+        case CC2C:
+            return "CC2C";
+        default:
+            return {};
     }
 }
 
@@ -135,7 +183,9 @@ std::string Cls_Calc::LetraZona() const {
     return txt::fromWindows1252(static_cast<unsigned char>(codigo));
 }
 
-std::string Cls_Calc::TextoVerdaderoFalso(bool valor) { return valor ? "Verdadero" : "Falso"; }
+std::string Cls_Calc::TextoVerdaderoFalso(bool valor) {
+    return valor ? "Verdadero" : "Falso";
+}
 
 std::string Cls_Calc::DescripcionDisposicion() {
     if (Disposicion == 0) return "Ninguna";

@@ -11,10 +11,10 @@ std::int16_t Cls_Calc::CalcularINAR(std::string& bloque) {
     const double desequilibrio = 0.25 * i;
     const double i3 = 3.0 * static_cast<double>(I3AR) * i / 100.0;
     const double i9 = 3.0 * static_cast<double>(I9AR) * i / 100.0;
-    const std::int16_t inar =
-        rt::toInt16(rt::squareRoot(desequilibrio * desequilibrio + i3 * i3 + i9 * i9));
+    const std::int16_t inar = rt::toInt16(rt::squareRoot(desequilibrio * desequilibrio + i3 * i3 + i9 * i9));
     if (!bloque.empty()) {
-        bloque += "INAR = RaízCuadrada(((0.25 * I) ^ 2) + ((3 * I3AR * I / 100) ^ 2) + ((3 * I9AR * I / 100) ^ 2)) --> ";
+        bloque +=
+            "INAR = RaízCuadrada(((0.25 * I) ^ 2) + ((3 * I3AR * I / 100) ^ 2) + ((3 * I9AR * I / 100) ^ 2)) --> ";
         bloque += "I = " + numberText(I) + " I3AR = " + numberText(I3AR) + " I9AR = " + numberText(I9AR) +
                   " INAR = " + numberText(inar) + "\r";
     }
@@ -26,7 +26,7 @@ float Cls_Calc::CalcularSEFI(std::string& bloque) {
     const double cosFi = FP / 100.0;
     const float sefi = rt::toSingle(rt::squareRoot(1.0 - cosFi * cosFi));
     if (!bloque.empty())
-        bloque += "SEFI = RaízCuadrada(1 - (FP / 100) ^ 2) --> FP = " + numberText(FP) + " SEFI = " +
-                  numberText(sefi) + "\r";
+        bloque +=
+            "SEFI = RaízCuadrada(1 - (FP / 100) ^ 2) --> FP = " + numberText(FP) + " SEFI = " + numberText(sefi) + "\r";
     return sefi;
 }

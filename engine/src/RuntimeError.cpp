@@ -9,23 +9,31 @@ namespace {
 
 const char* describe(int number) {
     switch (number) {
-        case kInvalidArgument: return "Llamada a procedimiento o argumento no válidos";
-        case kOverflow: return "Desbordamiento";
-        case kSubscript: return "Subíndice fuera del intervalo";
-        case kDivisionByZero: return "División por cero";
-        case kInvalidNull: return "Uso no válido de Null";
+        case kInvalidArgument:
+            return "Llamada a procedimiento o argumento no válidos";
+        case kOverflow:
+            return "Desbordamiento";
+        case kSubscript:
+            return "Subíndice fuera del intervalo";
+        case kDivisionByZero:
+            return "División por cero";
+        case kInvalidNull:
+            return "Uso no válido de Null";
         case kFieldNotFound:
             return "No se encontró el elemento en la colección que corresponde con el nombre o el ordinal pedido";
         case kNoCurrentRow:
             return "BOF o EOF es True, o el actual registro se eliminó; la operación solicitada requiere un "
                    "registro actual";
-        default: return "No coinciden los tipos";
+        default:
+            return "No coinciden los tipos";
     }
 }
 
 }  // namespace
 
-void raise(int number) { throw RuntimeError(number, describe(number)); }
+void raise(int number) {
+    throw RuntimeError(number, describe(number));
+}
 
 std::int16_t toInt16(double v) {
     if (std::isnan(v)) raise(kOverflow);
@@ -77,11 +85,17 @@ double readDouble(const tdb::Recordset& rs, std::string_view name) {
     return d;
 }
 
-float readSingle(const tdb::Recordset& rs, std::string_view name) { return toSingle(readDouble(rs, name)); }
+float readSingle(const tdb::Recordset& rs, std::string_view name) {
+    return toSingle(readDouble(rs, name));
+}
 
-std::int16_t readInt16(const tdb::Recordset& rs, std::string_view name) { return toInt16(readDouble(rs, name)); }
+std::int16_t readInt16(const tdb::Recordset& rs, std::string_view name) {
+    return toInt16(readDouble(rs, name));
+}
 
-std::int32_t readInt32(const tdb::Recordset& rs, std::string_view name) { return toInt32(readDouble(rs, name)); }
+std::int32_t readInt32(const tdb::Recordset& rs, std::string_view name) {
+    return toInt32(readDouble(rs, name));
+}
 
 std::string readText(const tdb::Recordset& rs, std::string_view name) {
     const tdb::Value& v = readField(rs, name);

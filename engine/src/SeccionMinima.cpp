@@ -10,8 +10,16 @@ using txt::kCR;
 
 bool tieneSeccionMinima(std::int16_t tipo) {
     switch (tipo) {
-        case SEC_41: case SEC_42: case SEC_44: case SEC_45: case SEC_46: case SEC_47: case SEC_49: case SEC_410:
-        case SEC_411: case SEC_412:
+        case SEC_41:
+        case SEC_42:
+        case SEC_44:
+        case SEC_45:
+        case SEC_46:
+        case SEC_47:
+        case SEC_49:
+        case SEC_410:
+        case SEC_411:
+        case SEC_412:
             return true;
         default:
             return false;
@@ -33,8 +41,9 @@ bool Cls_Calc::SeccionMinimaReglamentaria() {
     }
 
     SqlQuery sql;
-    sql << "SELECT IdSeccion AS Seccion_Id " << "FROM CORRIENTES_ADMISIBLES_NEW" << strCondicionComun
-        << "AND IdSeccion >= " << sqlSingle(SEN) << " " << "ORDER BY IdSeccion";
+    sql << "SELECT IdSeccion AS Seccion_Id "
+        << "FROM CORRIENTES_ADMISIBLES_NEW" << strCondicionComun << "AND IdSeccion >= " << sqlSingle(SEN) << " "
+        << "ORDER BY IdSeccion";
     tdb::Recordset& rs = rsDatos[1];
     if (!AbrirRecordset(rs, sql)) {
         AsignarError(1001, "Ha ocurrido un error al acceder a la Base de Datos");
@@ -91,8 +100,9 @@ bool Cls_Calc::SeccionMinimaReglamentaria() {
     }
 
     if (!elegida)
-        AsignarError(0, "No se ha encontrado una sección mínima reglamentaria para el tipo de cable elegido según los "
-                        "valores ingresados");
+        AsignarError(0,
+                     "No se ha encontrado una sección mínima reglamentaria para el tipo de cable elegido según los "
+                     "valores ingresados");
     else if (traza)
         strTextoDebug += strBloqueDebug + kCR;
     rs.close();

@@ -72,9 +72,9 @@ bool Cls_Calc::SeccionesCercanas() {
                 strBloqueDebug += "Corriente Eficaz Instalación --> " + numberText(corrienteInstalacion) + kCR;
                 strBloqueDebug += "Corriente Admisible --> " + numberText(corrienteAdmisible) + kCR;
                 strBloqueDebug += std::string("IACC = (IACC * FCAT * FCAG * RTER * TTER * FCP * FCR") +
-                                  (armonicas ? " * FCNA" : "") + ") --> IACC = (" + numberText(corrienteTabla) +
-                                  " * " + numberText(FCTA) + " * " + numberText(FCAG) + " * " + numberText(FCRT) +
-                                  " * " + numberText(FCTT) + " * " + numberText(FCP) + " * " + numberText(FCR) +
+                                  (armonicas ? " * FCNA" : "") + ") --> IACC = (" + numberText(corrienteTabla) + " * " +
+                                  numberText(FCTA) + " * " + numberText(FCAG) + " * " + numberText(FCRT) + " * " +
+                                  numberText(FCTT) + " * " + numberText(FCP) + " * " + numberText(FCR) +
                                   (armonicas ? " * " + numberText(FCNA) : std::string()) + ")" + kCR;
             }
             if (ideal) {

@@ -1,8 +1,14 @@
 #include "SqlQuery.h"
 
-std::string sqlNum(float v) { return tdb::sqlNumber(v); }
-std::string sqlNum(double v) { return tdb::sqlNumber(v); }
-std::string sqlNum(long long v) { return tdb::sqlNumber(v); }
+std::string sqlNum(float v) {
+    return tdb::sqlNumber(v);
+}
+std::string sqlNum(double v) {
+    return tdb::sqlNumber(v);
+}
+std::string sqlNum(long long v) {
+    return tdb::sqlNumber(v);
+}
 
 SqlQuery& SqlQuery::operator<<(std::string_view fragment) {
     text_ += fragment;

@@ -21,7 +21,9 @@ inline SqlText sqlText(std::string value) {
     std::string bound = value;
     return SqlText{std::move(value), std::move(bound)};
 }
-inline SqlText sqlText(std::string shown, std::string bound) { return SqlText{std::move(shown), std::move(bound)}; }
+inline SqlText sqlText(std::string shown, std::string bound) {
+    return SqlText{std::move(shown), std::move(bound)};
+}
 
 // A single-precision number compared with a stored REAL: its shortest text in
 // the shown statement, and, when the statement runs, a bound parameter holding
@@ -29,14 +31,20 @@ inline SqlText sqlText(std::string shown, std::string bound) { return SqlText{st
 struct SqlSingle {
     float value;
 };
-inline SqlSingle sqlSingle(float value) { return SqlSingle{value}; }
+inline SqlSingle sqlSingle(float value) {
+    return SqlSingle{value};
+}
 
 // A number as statement text: "0.25", "2.5", "50", never a comma.
 std::string sqlNum(float v);
 std::string sqlNum(double v);
 std::string sqlNum(long long v);
-inline std::string sqlNum(int v) { return sqlNum(static_cast<long long>(v)); }
-inline std::string sqlNum(std::int16_t v) { return sqlNum(static_cast<long long>(v)); }
+inline std::string sqlNum(int v) {
+    return sqlNum(static_cast<long long>(v));
+}
+inline std::string sqlNum(std::int16_t v) {
+    return sqlNum(static_cast<long long>(v));
+}
 
 class SqlQuery {
 public:

@@ -11,10 +11,10 @@ namespace txt {
 namespace {
 
 // Code points of the bytes 0x80..0x9F of Windows-1252 (0 = not defined).
-constexpr std::array<char32_t, 32> kHigh = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+constexpr std::array<char32_t, 32> kHigh = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                            0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                            0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                            0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
 // Splits to_chars' scientific text ("-1.25e+07") into its digits ("125"),
 // its decimal exponent (7) and its sign.
@@ -103,9 +103,15 @@ void appendUtf8(std::string& out, char32_t cp) {
 
 }  // namespace
 
-std::string numberText(float v, std::string_view decimal) { return general(v, decimal, 7); }
-std::string numberText(double v, std::string_view decimal) { return general(v, decimal, 15); }
-std::string numberText(long long v) { return std::to_string(v); }
+std::string numberText(float v, std::string_view decimal) {
+    return general(v, decimal, 7);
+}
+std::string numberText(double v, std::string_view decimal) {
+    return general(v, decimal, 15);
+}
+std::string numberText(long long v) {
+    return std::to_string(v);
+}
 
 std::size_t charCount(std::string_view utf8) {
     std::size_t n = 0;

@@ -22,9 +22,13 @@ CarpetaTemporal::CarpetaTemporal(std::initializer_list<const char*> copiar) : an
     tdb::setProgramFolder(path());
 }
 
-CarpetaTemporal::~CarpetaTemporal() { tdb::setProgramFolder(anterior_); }
+CarpetaTemporal::~CarpetaTemporal() {
+    tdb::setProgramFolder(anterior_);
+}
 
-std::filesystem::path CarpetaTemporal::path() const { return dir_.path().toStdString(); }
+std::filesystem::path CarpetaTemporal::path() const {
+    return dir_.path().toStdString();
+}
 
 CatalogoEditable::CatalogoEditable()
     : CarpetaTemporal({"Cables.db", "libCALCTARVIX2.so", "componentes.lst"}), componentes_(tcom::componentFolder()) {

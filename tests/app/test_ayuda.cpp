@@ -22,8 +22,7 @@ void clic(QWidget* w) {
     ASSERT_NE(w, nullptr);
     const QPointF p(w->width() / 2.0, w->height() / 2.0);
     QMouseEvent press(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &press);
     QCoreApplication::sendEvent(w, &release);
 }
@@ -76,7 +75,7 @@ TEST(TablaAyuda, EveryPairWithATopic) {
 }
 
 TEST(TablaAyuda, PairsWithoutATopic) {
-    const std::pair<int, int> sinTema[] = {{6, 1}, {3, 2}, {1, 9}, {0, 0}, {1, 0}, {2, 7}, {4, 1},
+    const std::pair<int, int> sinTema[] = {{6, 1}, {3, 2}, {1, 9}, {0, 0},  {1, 0}, {2, 7},    {4, 1},
                                            {5, 1}, {7, 3}, {9, 1}, {-1, 1}, {6, 0}, {32767, 1}};
     for (const auto& [grupo, item] : sinTema)
         EXPECT_FALSE(Buscar_Ayuda_Contextual(grupo, item).has_value()) << grupo << "," << item;

@@ -36,8 +36,7 @@ void clic(QWidget* w) {
     ASSERT_NE(w, nullptr);
     const QPointF p(w->width() / 2.0, w->height() / 2.0);
     QMouseEvent press(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &press);
     QCoreApplication::sendEvent(w, &release);
 }
@@ -47,10 +46,9 @@ void clic(QWidget* w) {
 TEST(TablaCatalogos, FortyFiveCatalogesInSixCategoriesEachWithItsShippedFile) {
     const auto& tabla = catalogos::Tabla();
     EXPECT_EQ(tabla.size(), 45u);
-    EXPECT_EQ(catalogos::Categorias(),
-              QStringList({QStringLiteral("Baja tensión"), QStringLiteral("Media tensión"),
-                           QStringLiteral("Alta tensión"), QStringLiteral("Líneas aéreas"),
-                           QStringLiteral("Uso general"), QStringLiteral("Accesorios")}));
+    EXPECT_EQ(catalogos::Categorias(), QStringList({QStringLiteral("Baja tensión"), QStringLiteral("Media tensión"),
+                                                    QStringLiteral("Alta tensión"), QStringLiteral("Líneas aéreas"),
+                                                    QStringLiteral("Uso general"), QStringLiteral("Accesorios")}));
     QSet<QString> claves;
     QSet<QString> menus;
     for (const catalogos::Catalogo& c : tabla) {
@@ -63,8 +61,7 @@ TEST(TablaCatalogos, FortyFiveCatalogesInSixCategoriesEachWithItsShippedFile) {
     EXPECT_EQ(claves.size(), 45);
     EXPECT_EQ(menus.size(), 45);
     const int porCategoria[] = {9, 4, 1, 5, 5, 21};
-    for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(catalogos::Textos_Lista(catalogos::Categorias()[i]).size(), porCategoria[i]);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(catalogos::Textos_Lista(catalogos::Categorias()[i]).size(), porCategoria[i]);
 }
 
 TEST(TablaCatalogos, KeyByCategoryAndPosition) {
@@ -162,7 +159,8 @@ TEST_F(AbrirCatalogo, AProgramFolderWithBlanksInItsPath) {
     ASSERT_TRUE(raiz.isValid());
     const QString carpeta = raiz.filePath(QStringLiteral("Archivos de programa/Tarvix 2"));
     ASSERT_TRUE(QDir().mkpath(carpeta + "/PDF"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(TARVIX_PROGRAM_DIR "/PDF/cat_Fastemp.pdf"), carpeta + "/PDF/cat_Fastemp.pdf"));
+    ASSERT_TRUE(
+        QFile::copy(QStringLiteral(TARVIX_PROGRAM_DIR "/PDF/cat_Fastemp.pdf"), carpeta + "/PDF/cat_Fastemp.pdf"));
     tdb::setProgramFolder(carpeta.toStdString());
     abrir::Grabador urls;
     Abrir_Catalogo(QStringLiteral("Fastemp"));

@@ -42,13 +42,13 @@ void Escribir(QWidget* w, const QString& texto) {
 }
 
 // Lets closed windows go.
-void Descargar_Cerradas() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+void Descargar_Cerradas() {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 class Configuracion : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(testsupport::CrearBaseProyectos());
-    }
+    void SetUp() override { ASSERT_TRUE(testsupport::CrearBaseProyectos()); }
     void TearDown() override {
         delete FrmConfiguracionNombre::Instancia();
         delete FrmConfiguracionLogo::Instancia();

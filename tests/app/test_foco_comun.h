@@ -87,8 +87,8 @@ inline void Dar_Foco(QWidget* caja, Via via) {
             caja->setFocus(Qt::OtherFocusReason);
             Procesar();
             Texto_De(caja)->setCursorPosition(0);
-            QMessageBox mensaje(QMessageBox::Critical, QStringLiteral("Corvana - Tarvix 2.0"), QStringLiteral("Mensaje."),
-                                QMessageBox::Ok, caja->window());
+            QMessageBox mensaje(QMessageBox::Critical, QStringLiteral("Corvana - Tarvix 2.0"),
+                                QStringLiteral("Mensaje."), QMessageBox::Ok, caja->window());
             QTimer::singleShot(0, &mensaje, [&mensaje] { mensaje.accept(); });
             mensaje.exec();
             Activar(caja);

@@ -594,11 +594,13 @@ TEST_F(CargaBTProyecto, ConsultaFallidaCuentaComoFilasDelMotor) {
 
 // A value saved with the other decimal separator shows with the user's.
 TEST_F(CargaBTProyecto, UnValorGuardadoConPuntoSeMuestraConElSeparadorDelUsuario) {
-    Base("INSERT INTO DatosPorCalculo VALUES (3,'frmBTPantalla17','Check1','1'),(3,'frmBTPantalla17','Check2','1'),"
-         "(3,'frmBTPantalla17','Option1','1'),(3,'frmBTPantalla17','Text1','90'),(3,'frmBTPantalla17','Text2','15,2'),"
-         "(3,'frmBTPantalla17','Text3','9000'),(3,'frmBTPantalla17','Text4','4359,44'),"
-         "(3,'frmBTPantalla17','Text5','10000'),(3,'frmBTPantalla17','Text6','35.5'),(3,'frmBTPantalla17','Text7','12.25'),"
-         "(3,'frmBTPantalla17','Text8','6');");
+    Base(
+        "INSERT INTO DatosPorCalculo VALUES (3,'frmBTPantalla17','Check1','1'),(3,'frmBTPantalla17','Check2','1'),"
+        "(3,'frmBTPantalla17','Option1','1'),(3,'frmBTPantalla17','Text1','90'),(3,'frmBTPantalla17','Text2','15,2'),"
+        "(3,'frmBTPantalla17','Text3','9000'),(3,'frmBTPantalla17','Text4','4359,44'),"
+        "(3,'frmBTPantalla17','Text5','10000'),(3,'frmBTPantalla17','Text6','35.5'),(3,'frmBTPantalla17','Text7','12."
+        "25'),"
+        "(3,'frmBTPantalla17','Text8','6');");
     Abrir();
     EXPECT_EQ(T(6)->text(), QStringLiteral("35,5"));
     EXPECT_EQ(T(7)->text(), QStringLiteral("12,25"));

@@ -595,8 +595,8 @@ TEST_F(Reabierto, SavedRowsApplySlotFirstThenAnswersThenRadio) {
     const size_t antes = Motor()->llamadas.size();
     Aceptar();
     EXPECT_EQ(Desde(antes),
-              (std::vector<std::string>{"TipoAgrupamiento=12", "AgrCircuitos=3", "AgrModoAE_01=3",
-                                        "AgrSeparacion=0.25", "Disposicion=0", "CalcularSecciones(true)=1"}));
+              (std::vector<std::string>{"TipoAgrupamiento=12", "AgrCircuitos=3", "AgrModoAE_01=3", "AgrSeparacion=0.25",
+                                        "Disposicion=0", "CalcularSecciones(true)=1"}));
     EXPECT_TRUE(Pantalla(k21).bolVisitado);
     EXPECT_FALSE(Pantalla(k21).bolCargarBD);
 }

@@ -42,7 +42,7 @@ public:
     std::string resultado = "Intensidad";
     std::string observaciones;
     std::string error;
-    float armonicas = 1;  // the four-core cable's derating for its loaded neutral
+    float armonicas = 1;                           // the four-core cable's derating for its loaded neutral
     std::vector<std::array<float, 4>> eficiencia;  // rows of the efficiency comparison
     std::string errorEficiencia;
 

@@ -4,6 +4,8 @@
 // the start commands and what each menu entry opens.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -11,9 +13,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QLibraryInfo>
-#include <QPushButton>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QListWidget>
 #include <QLockFile>
 #include <QMdiArea>
@@ -23,6 +24,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QMovie>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -33,8 +35,6 @@
 #include <chrono>
 #include <memory>
 #include <optional>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "AppTestSupport.h"
 #include "Calculos.h"
@@ -65,8 +65,7 @@ void clic(QWidget* w) {
     ASSERT_NE(w, nullptr);
     const QPointF p(w->width() / 2.0, w->height() / 2.0);
     QMouseEvent press(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &press);
     QCoreApplication::sendEvent(w, &release);
 }
@@ -172,10 +171,8 @@ TEST_F(Principal, SplashShowsItsFourLabelsAndTheEditionInDarkRed) {
         QString texto;
     };
     const Esperado etiquetas[] = {
-        {"LblEdicion", QStringLiteral("Edición 2008")},
-        {"Label1", QStringLiteral("www.example.com")},
-        {"lblTarvix", QStringLiteral("Tarvix 2.0")},
-        {"lblCatalogo", QStringLiteral("Catálogos")},
+        {"LblEdicion", QStringLiteral("Edición 2008")}, {"Label1", QStringLiteral("www.example.com")},
+        {"lblTarvix", QStringLiteral("Tarvix 2.0")},    {"lblCatalogo", QStringLiteral("Catálogos")},
         {"lblSalir", QStringLiteral("Salir")},
     };
     for (const Esperado& e : etiquetas) {

@@ -158,7 +158,9 @@ public:
     std::string get_ObservacionesAdicionales() const override {
         return real ? real->get_ObservacionesAdicionales() : std::string();
     }
-    float get_CorreccionPorArmonicas() const override { return real ? real->get_CorreccionPorArmonicas() : 1; }
+    float get_CorreccionPorArmonicas() const override {
+        return real ? real->get_CorreccionPorArmonicas() : 1;
+    }
     std::string get_AdvertenciaProteccion() const override {
         return real ? real->get_AdvertenciaProteccion() : std::string();
     }

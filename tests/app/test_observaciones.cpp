@@ -68,8 +68,8 @@ protected:
                 const QRect r = caja->cursorRect(c);
                 const bool entera = r.top() >= -1 && r.bottom() <= alto;
                 const bool fuera = r.bottom() < 1 || r.top() >= alto - 1;
-                EXPECT_TRUE(entera || fuera) << "line " << i << " from " << r.top() << " to " << r.bottom()
-                                             << " in a box " << alto << " high";
+                EXPECT_TRUE(entera || fuera)
+                    << "line " << i << " from " << r.top() << " to " << r.bottom() << " in a box " << alto << " high";
                 if (entera) ++dentro;
                 ++lineas;
             }

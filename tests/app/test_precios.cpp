@@ -5,14 +5,14 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <memory>
-#include <QTableWidget>
-#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTableWidget>
+#include <memory>
 
 #include "AccesoBD.h"
 #include "AppTestSupport.h"

@@ -5,18 +5,18 @@
 #include <QAction>
 #include <QFile>
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
-#include <QLineEdit>
 #include <QTreeWidget>
 #include <chrono>
-#include <functional>
-#include <optional>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <optional>
 
 #include "AccesoBD.h"
 #include "DiskFaults.h"
@@ -30,8 +30,8 @@
 #include "ventanas.h"
 
 namespace fs = std::filesystem;
-using msg::Respuesta;
 using Formularios::Nivel;
+using msg::Respuesta;
 
 namespace {
 
@@ -41,9 +41,15 @@ const QString kNoSeEncuentra = QStringLiteral("No se encuentra el cálculo selec
 const QString kAbrir = QStringLiteral("¿Está seguro que desea abrir el cálculo?");
 const QString kSinDatos = QStringLiteral("No hay datos para el cálculo seleccionado.");
 
-QListWidget* Proyectos(QWidget* w) { return w->findChild<QListWidget*>(QStringLiteral("lstProyectos")); }
-QTreeWidget* Calculos_(QWidget* w) { return w->findChild<QTreeWidget*>(QStringLiteral("lvwCalculos")); }
-void Boton(QWidget* w, const char* nombre) { w->findChild<BotonImagen*>(QLatin1String(nombre))->click(); }
+QListWidget* Proyectos(QWidget* w) {
+    return w->findChild<QListWidget*>(QStringLiteral("lstProyectos"));
+}
+QTreeWidget* Calculos_(QWidget* w) {
+    return w->findChild<QTreeWidget*>(QStringLiteral("lvwCalculos"));
+}
+void Boton(QWidget* w, const char* nombre) {
+    w->findChild<BotonImagen*>(QLatin1String(nombre))->click();
+}
 
 void Menu(QWidget* w, const char* clave) {
     QAction* a = w->findChild<QAction*>(QLatin1String(clave));
@@ -62,8 +68,8 @@ protected:
         pt::Almacen::SetUp();
         ASSERT_TRUE(proy::Base_Proyectos_Disponible());
         tdb::setBusyWait(std::chrono::milliseconds(150));
-        anteriorArrancador_ =
-            FrmProyectosCalculos::Instalar_Arrancador([this](FrmProyectosCalculos::Asistente a) { arrancados.push_back(a); });
+        anteriorArrancador_ = FrmProyectosCalculos::Instalar_Arrancador(
+            [this](FrmProyectosCalculos::Asistente a) { arrancados.push_back(a); });
     }
     void TearDown() override {
         FrmProyectosCalculos::Instalar_Arrancador(anteriorArrancador_);
@@ -125,14 +131,15 @@ TEST_F(ProyectosBD, ADamagedFileIsSaidOnceAtStartAndNeverTouched) {
              fs::remove(f);
              tdb::Connection c;
              ASSERT_TRUE(c.create(f));
-             ASSERT_TRUE(c.executeScript("CREATE TABLE Proyectos (ProyectoId INTEGER PRIMARY KEY, pro_Nombre TEXT, "
-                                         "pro_Fecha TEXT);"
-                                         "CREATE TABLE CalculosPorProyecto (CalculoId INTEGER PRIMARY KEY, "
-                                         "ProyectoId INTEGER, cal_Nombre TEXT, cal_Tipo TEXT, cal_Tension TEXT, "
-                                         "cal_Fecha TEXT);"
-                                         "CREATE TABLE Configuracion (con_Nombre TEXT, con_DirectorioLogo TEXT, "
-                                         "con_ArchivoLogo TEXT);"
-                                         "INSERT INTO Proyectos (pro_Nombre) VALUES ('Obra');"));
+             ASSERT_TRUE(
+                 c.executeScript("CREATE TABLE Proyectos (ProyectoId INTEGER PRIMARY KEY, pro_Nombre TEXT, "
+                                 "pro_Fecha TEXT);"
+                                 "CREATE TABLE CalculosPorProyecto (CalculoId INTEGER PRIMARY KEY, "
+                                 "ProyectoId INTEGER, cal_Nombre TEXT, cal_Tipo TEXT, cal_Tension TEXT, "
+                                 "cal_Fecha TEXT);"
+                                 "CREATE TABLE Configuracion (con_Nombre TEXT, con_DirectorioLogo TEXT, "
+                                 "con_ArchivoLogo TEXT);"
+                                 "INSERT INTO Proyectos (pro_Nombre) VALUES ('Obra');"));
          }},
         {"una tabla sin una de sus columnas",
          [](const fs::path& f) {
@@ -275,8 +282,8 @@ TEST_F(ProyectosBD, EveryFailureOfTheStoreDuringTheRunIsSaidOnceInSpanish) {
     const std::vector<Accion> todas = {Accion::NuevoProyecto, Accion::Guardar, Accion::AbrirExplorador};
     const std::vector<Accion> escrituras = {Accion::NuevoProyecto, Accion::Guardar};
     const Falla fallas[] = {
-        {"páginas dañadas (database disk image is malformed)", AccesoBD::Falla::Danada, garabatear(4096),
-         std::nullopt, todas},
+        {"páginas dañadas (database disk image is malformed)", AccesoBD::Falla::Danada, garabatear(4096), std::nullopt,
+         todas},
         {"no es una base (file is not a database)", AccesoBD::Falla::Danada, garabatear(0), std::nullopt, todas},
         {"una carpeta en lugar del archivo", AccesoBD::Falla::NoEsArchivo,
          [](const fs::path& f) {
@@ -320,8 +327,12 @@ TEST_F(ProyectosBD, EveryFailureOfTheStoreDuringTheRunIsSaidOnceInSpanish) {
                     w->findChild<QLineEdit*>(QStringLiteral("txtNombre"))->setText(QStringLiteral("Nueva"));
                     w->findChild<QPushButton*>(QStringLiteral("cmdAceptar"))->click();
                     break;
-                case Accion::Guardar: Boton(w, "imgGuardar"); break;
-                case Accion::AbrirExplorador: FrmProyectosCalculos::Mostrar(); break;
+                case Accion::Guardar:
+                    Boton(w, "imgGuardar");
+                    break;
+                case Accion::AbrirExplorador:
+                    FrmProyectosCalculos::Mostrar();
+                    break;
             }
             disco.reset();
 
@@ -340,8 +351,7 @@ TEST_F(ProyectosBD, EveryFailureOfTheStoreDuringTheRunIsSaidOnceInSpanish) {
                 EXPECT_TRUE(fs::is_directory(Base()));
                 EXPECT_TRUE(fs::is_empty(Base()));
             }
-            const bool danada =
-                falla.clase == AccesoBD::Falla::Danada || falla.clase == AccesoBD::Falla::NoEsArchivo;
+            const bool danada = falla.clase == AccesoBD::Falla::Danada || falla.clase == AccesoBD::Falla::NoEsArchivo;
             EXPECT_EQ(proy::Base_Proyectos_Disponible(), !danada);
             if (danada) {
                 // Not opened again: the next action is refused with the same words.

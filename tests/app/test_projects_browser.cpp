@@ -15,8 +15,8 @@
 #include "test_projects_comun.h"
 #include "ventanas.h"
 
-using pt::Fila;
 using msg::Respuesta;
+using pt::Fila;
 using Asistente = FrmProyectosCalculos::Asistente;
 using Formularios::Nivel;
 
@@ -25,9 +25,15 @@ namespace {
 const QString kAbrir = QStringLiteral("¿Está seguro que desea abrir el cálculo?");
 const QString kSinDatos = QStringLiteral("No hay datos para el cálculo seleccionado.");
 
-QListWidget* Proyectos(QWidget* w) { return w->findChild<QListWidget*>(QStringLiteral("lstProyectos")); }
-QTreeWidget* Lista(QWidget* w) { return w->findChild<QTreeWidget*>(QStringLiteral("lvwCalculos")); }
-void Abrir(QWidget* w) { w->findChild<BotonImagen*>(QStringLiteral("imgAbrir"))->click(); }
+QListWidget* Proyectos(QWidget* w) {
+    return w->findChild<QListWidget*>(QStringLiteral("lstProyectos"));
+}
+QTreeWidget* Lista(QWidget* w) {
+    return w->findChild<QTreeWidget*>(QStringLiteral("lvwCalculos"));
+}
+void Abrir(QWidget* w) {
+    w->findChild<BotonImagen*>(QStringLiteral("imgAbrir"))->click();
+}
 
 void Elegir(QTreeWidget* t, const QString& nombre) {
     for (int i = 0; i < t->topLevelItemCount(); ++i)
@@ -51,10 +57,10 @@ class Navegador : public pt::Almacen {
 protected:
     void SetUp() override {
         pt::Almacen::SetUp();
-        anteriorArrancador_ = FrmProyectosCalculos::Instalar_Arrancador([this](Asistente a) { arrancados.push_back(a); });
-        anteriorDetector_ = FrmProyectosCalculos::Instalar_Detector([this](Nivel n) {
-            return n == Nivel::BT ? btEnCurso : mtEnCurso;
-        });
+        anteriorArrancador_ =
+            FrmProyectosCalculos::Instalar_Arrancador([this](Asistente a) { arrancados.push_back(a); });
+        anteriorDetector_ =
+            FrmProyectosCalculos::Instalar_Detector([this](Nivel n) { return n == Nivel::BT ? btEnCurso : mtEnCurso; });
     }
 
     void TearDown() override {

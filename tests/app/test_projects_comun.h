@@ -22,7 +22,9 @@
 #include "Mensajes.h"
 
 // Readable texts in failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace pt {
 
@@ -119,8 +121,7 @@ protected:
     int NuevoProyecto(const std::string& nombre) const {
         Sql("INSERT INTO Proyectos (pro_Nombre, pro_NombreClave, pro_Fecha) VALUES (?1, fold(?1), '01/02/2023')",
             {nombre});
-        return static_cast<int>(
-            Contar("SELECT ProyectoId FROM Proyectos WHERE pro_Nombre = ?", {nombre}));
+        return static_cast<int>(Contar("SELECT ProyectoId FROM Proyectos WHERE pro_Nombre = ?", {nombre}));
     }
 
     int NuevoCalculo(int proyecto, const std::string& nombre, const std::string& tipo = " ",
@@ -128,9 +129,10 @@ protected:
         Sql("INSERT INTO CalculosPorProyecto (ProyectoId, cal_Nombre, cal_NombreClave, cal_Tipo, cal_Tension, "
             "cal_Fecha) VALUES (?1, ?2, fold(?2), ?3, ?4, '01/02/2023')",
             {proyecto, nombre, tipo, tension});
-        return static_cast<int>(Contar("SELECT CalculoId FROM CalculosPorProyecto WHERE ProyectoId = ? AND "
-                                       "cal_Nombre = ?",
-                                       {proyecto, nombre}));
+        return static_cast<int>(
+            Contar("SELECT CalculoId FROM CalculosPorProyecto WHERE ProyectoId = ? AND "
+                   "cal_Nombre = ?",
+                   {proyecto, nombre}));
     }
 
     void Guardar_Filas(int calculoId, const std::vector<Fila>& filas) const {

@@ -3,8 +3,8 @@
 #include "DatosPantallas.h"
 #include "test_projects_comun.h"
 
-using pt::Fila;
 using Formularios::Nivel;
+using pt::Fila;
 
 namespace {
 
@@ -59,7 +59,7 @@ TEST_F(Keys, AFullyVisitedCalculationGivesOneRowPerKeyInOrder) {
 TEST_F(Keys, TheMotorDialogsStoreTheShaftPowerNotTheElectricalPower) {
     pt::Llenar_Estado_BT();
     Calculos::BT().dblPotenciaActivaBT = 27173.9;  // the load screen's recomputation in W
-    Calculos::BT().dblPotenciaEjeBT = 40;           // 40 CV typed in the dialog
+    Calculos::BT().dblPotenciaEjeBT = 40;          // 40 CV typed in the dialog
     int filas = 0;
     for (const auto& f : Aplanar(proy::Bloques_A_Grabar(Nivel::BT))) {
         if (f.formulario == QLatin1String("frmBTPantallaMotorElectrico") &&
@@ -81,9 +81,9 @@ TEST_F(Keys, ValuesThatDoNotApplyAreStoredAsABlank) {
         const char* esperado;
     };
     const Caso casos[] = {
-        {"Option1", 3, "Text1", " "},   {"Option1", 5, "Text1", "400"},  {"Option4", 0, "Combo2", " "},
-        {"Option4", 1, "Combo2", "12.5"}, {"Option5", 0, "Combo3", " "}, {"Option5", 1, "Combo3", "8.75"},
-        {"Option6", 2, "Text3", " "},   {"Option6", 6, "Text3", "20"},
+        {"Option1", 3, "Text1", " "},     {"Option1", 5, "Text1", "400"}, {"Option4", 0, "Combo2", " "},
+        {"Option4", 1, "Combo2", "12.5"}, {"Option5", 0, "Combo3", " "},  {"Option5", 1, "Combo3", "8.75"},
+        {"Option6", 2, "Text3", " "},     {"Option6", 6, "Text3", "20"},
     };
     Formularios::EstadoPantalla& p16 = Formularios::Pantalla(QStringLiteral("frmBTPantalla16"));
     for (const Caso& c : casos) {
@@ -120,8 +120,8 @@ TEST_F(Keys, NumbersFollowTheLocaleSeparatorAndWholeValuesHaveNone) {
 TEST_F(Keys, OnlyVisitedScreensAreWritten) {
     pt::Llenar_Estado_BT();
     for (Formularios::EstadoPantalla* e : Formularios::Pantallas(Nivel::BT))
-        e->bolVisitado = e->Nombre() == QLatin1String("frmBTPantalla03") ||
-                         e->Nombre() == QLatin1String("frmBTPantalla13");
+        e->bolVisitado =
+            e->Nombre() == QLatin1String("frmBTPantalla03") || e->Nombre() == QLatin1String("frmBTPantalla13");
     QStringList bloques;
     for (const auto& b : proy::Bloques_A_Grabar(Nivel::BT)) bloques << b.formulario;
     EXPECT_EQ(bloques, (QStringList{"frmBTPantalla03", "frmBTPantalla13"}));

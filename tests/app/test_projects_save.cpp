@@ -13,8 +13,8 @@
 #include "proyectoscomun.h"
 #include "test_projects_comun.h"
 
-using pt::Fila;
 using msg::Respuesta;
+using pt::Fila;
 
 namespace {
 
@@ -23,9 +23,15 @@ const QString kGuardado = QStringLiteral("El cálculo fue guardado correctamente
 const QString kSobreescribir =
     QStringLiteral("El cálculo seleccionado contiene datos guardados previamente. ¿Desea sobreescribir dichos datos?");
 
-QListWidget* Proyectos(QWidget* w) { return w->findChild<QListWidget*>(QStringLiteral("lstProyectos")); }
-QTreeWidget* Calculos_(QWidget* w) { return w->findChild<QTreeWidget*>(QStringLiteral("lvwCalculos")); }
-QLineEdit* Nombre(QWidget* w) { return w->findChild<QLineEdit*>(QStringLiteral("txtNombre")); }
+QListWidget* Proyectos(QWidget* w) {
+    return w->findChild<QListWidget*>(QStringLiteral("lstProyectos"));
+}
+QTreeWidget* Calculos_(QWidget* w) {
+    return w->findChild<QTreeWidget*>(QStringLiteral("lvwCalculos"));
+}
+QLineEdit* Nombre(QWidget* w) {
+    return w->findChild<QLineEdit*>(QStringLiteral("txtNombre"));
+}
 
 void Menu(QWidget* w, const char* clave) {
     QAction* a = w->findChild<QAction*>(QLatin1String(clave));
@@ -41,7 +47,9 @@ void Nombrar(QWidget* w, const char* clave, const QString& nombre) {
     w->findChild<QPushButton*>(QStringLiteral("cmdAceptar"))->click();
 }
 
-void Guardar(QWidget* w) { w->findChild<BotonImagen*>(QStringLiteral("imgGuardar"))->click(); }
+void Guardar(QWidget* w) {
+    w->findChild<BotonImagen*>(QStringLiteral("imgGuardar"))->click();
+}
 
 QStringList Nombres(QListWidget* l) {
     QStringList s;
@@ -103,8 +111,8 @@ TEST_F(Guardado, OpeningAnEmptyStoreSaysSoAndOnlyNewProjectActs) {
     ASSERT_EQ(Textos(), QStringList{QStringLiteral("No existen proyectos guardados previamente.")});
     EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Critico);
     EXPECT_EQ(g.mensajes[0].titulo, msg::kTitulo);
-    for (const char* clave : {"ProyectoRenombrar", "ProyectoEliminar", "CalculoNuevo", "CalculoRenombrar",
-                              "CalculoEliminar"}) {
+    for (const char* clave :
+         {"ProyectoRenombrar", "ProyectoEliminar", "CalculoNuevo", "CalculoRenombrar", "CalculoEliminar"}) {
         Menu(w, clave);
         EXPECT_FALSE(Nombre(w)->isEnabled()) << clave;
         EXPECT_TRUE(w->strOperacion().isEmpty()) << clave;
@@ -205,8 +213,9 @@ TEST_F(Guardado, DeletingAProjectAsksAndTakesItsCalculationsAlong) {
         QStringList preguntas;
         long long proyectos;
     };
-    for (const Caso& k : {Caso{{Respuesta::No}, {primera}, 2}, Caso{{Respuesta::Si, Respuesta::No}, {primera, segunda}, 2},
-                          Caso{{Respuesta::Si, Respuesta::Si}, {primera, segunda}, 1}}) {
+    for (const Caso& k :
+         {Caso{{Respuesta::No}, {primera}, 2}, Caso{{Respuesta::Si, Respuesta::No}, {primera, segunda}, 2},
+          Caso{{Respuesta::Si, Respuesta::Si}, {primera, segunda}, 1}}) {
         Proyectos(w)->setCurrentRow(0);  // Alfa
         g.mensajes.clear();
         g.respuestas = k.respuestas;
@@ -340,7 +349,8 @@ TEST_F(Guardado, RefusalsBeforeTheQuestionWriteNothing) {
         QWidget* w = bt ? static_cast<QWidget*>(FrmBTProyectosCalculos::Mostrar()) : FrmMTProyectosCalculos::Mostrar();
         g.mensajes.clear();
         Guardar(w);
-        EXPECT_EQ(Textos(), QStringList{QStringLiteral("No existen Proyectos de Cálculos de Baja Tensión dados de alta.")});
+        EXPECT_EQ(Textos(),
+                  QStringList{QStringLiteral("No existen Proyectos de Cálculos de Baja Tensión dados de alta.")});
         EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Informacion);
         CerrarVentanas();
     }
@@ -442,7 +452,8 @@ TEST_F(Guardado, OverwritingWithNoChangesNeitherRowsNorHeader) {
     pt::Llenar_Estado_BT();
     pt::Llenar_Estado_MT();
     for (bool esBT : {true, false}) {
-        QWidget* w = esBT ? static_cast<QWidget*>(FrmBTProyectosCalculos::Mostrar()) : FrmMTProyectosCalculos::Mostrar();
+        QWidget* w =
+            esBT ? static_cast<QWidget*>(FrmBTProyectosCalculos::Mostrar()) : FrmMTProyectosCalculos::Mostrar();
         Elegir(Calculos_(w), esBT ? QStringLiteral("bt") : QStringLiteral("mt"));
         g.mensajes.clear();
         g.respuestas = {Respuesta::Si, Respuesta::No};
@@ -459,8 +470,9 @@ TEST_F(Guardado, ASaveThatFailsHalfWayLosesNothingAndAnnouncesNoSuccess) {
     const int p = NuevoProyecto("P");
     const int c = NuevoCalculo(p, "uno", "Completo", "Baja");
     Guardar_Filas(c, {{"frmBTPantalla03", "Option1", "1"}});
-    ASSERT_TRUE(Sql("CREATE TRIGGER sin_lugar BEFORE INSERT ON DatosPorCalculo WHEN NEW.FormularioId = "
-                    "'frmBTPantalla17' BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"));
+    ASSERT_TRUE(
+        Sql("CREATE TRIGGER sin_lugar BEFORE INSERT ON DatosPorCalculo WHEN NEW.FormularioId = "
+            "'frmBTPantalla17' BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"));
     pt::Llenar_Estado_BT();
     auto* w = FrmBTProyectosCalculos::Mostrar();
     ASSERT_NE(w, nullptr);

@@ -60,9 +60,7 @@ TEST(StoreCreation, NeverTouchesAnExistingFile) {
     EXPECT_TRUE(proy::Asegurar_Base_Proyectos());
     EXPECT_EQ(LeerArchivo(tmp.path() / "Proyectos.db"), antes);
 
-    {
-        std::ofstream(tmp.path() / "Proyectos.db", std::ios::trunc) << "no es una base de datos";
-    }
+    { std::ofstream(tmp.path() / "Proyectos.db", std::ios::trunc) << "no es una base de datos"; }
     EXPECT_TRUE(proy::Asegurar_Base_Proyectos());
     EXPECT_EQ(LeerArchivo(tmp.path() / "Proyectos.db"), "no es una base de datos");
 }
@@ -94,9 +92,7 @@ TEST(StoreCreation, AFolderThatCannotTakeTheFileIsReported) {
 
 TEST(StoreCreation, ADamagedSchemaLeavesNoHalfBuiltStore) {
     testsupport::CarpetaTemporal tmp;
-    {
-        std::ofstream(tmp.path() / "Proyectos.sql") << "CREATE TABLE Proyectos (ProyectoId INTEGER);\nCREATE TABLE (;";
-    }
+    { std::ofstream(tmp.path() / "Proyectos.sql") << "CREATE TABLE Proyectos (ProyectoId INTEGER);\nCREATE TABLE (;"; }
     QString error;
     EXPECT_FALSE(proy::Asegurar_Base_Proyectos(&error));
     EXPECT_FALSE(error.isEmpty());
@@ -112,10 +108,10 @@ TEST_F(Store, ProjectNamesCompareWithoutLetterCaseOrOuterBlanksButWithAccents) {
         const char* nombre;
         bool existe;
     };
-    for (const Caso& c : {Caso{"Planta Córdoba Ñandú", true}, Caso{"PLANTA CÓRDOBA ÑANDÚ", true},
-                          Caso{"  planta córdoba ñandú  ", true}, Caso{"PLANTA CORDOBA NANDU", false},
-                          Caso{"Planta Córdoba Nandú", false}, Caso{"Planta Cordoba", false},
-                          Caso{"Planta Córdoba Ñandú 2", false}})
+    for (const Caso& c :
+         {Caso{"Planta Córdoba Ñandú", true}, Caso{"PLANTA CÓRDOBA ÑANDÚ", true},
+          Caso{"  planta córdoba ñandú  ", true}, Caso{"PLANTA CORDOBA NANDU", false},
+          Caso{"Planta Córdoba Nandú", false}, Caso{"Planta Cordoba", false}, Caso{"Planta Córdoba Ñandú 2", false}})
         EXPECT_EQ(proy::Existe_Proyecto(QString::fromUtf8(c.nombre)), c.existe) << c.nombre;
     // Stored trimmed, as typed otherwise.
     const auto lista = proy::Leer_Proyectos();
@@ -159,7 +155,8 @@ TEST_F(Store, CalculationNamesAreUniqueWithinTheirProjectOnly) {
     ASSERT_TRUE(proy::Insertar_Calculo(a, QStringLiteral("Tablero"), QStringLiteral(" "), QStringLiteral("baja")));
     EXPECT_TRUE(proy::Existe_Calculo(a, QStringLiteral("TABLERO")));
     EXPECT_FALSE(proy::Existe_Calculo(b, QStringLiteral("Tablero")));
-    EXPECT_TRUE(proy::Insertar_Calculo(b, QStringLiteral("tablero"), QStringLiteral("completo"), QStringLiteral("media")));
+    EXPECT_TRUE(
+        proy::Insertar_Calculo(b, QStringLiteral("tablero"), QStringLiteral("completo"), QStringLiteral("media")));
     EXPECT_TRUE(proy::Proyecto_Tiene_Calculos(b));
     // The store itself refuses a second one in the same project.
     EXPECT_FALSE(proy::Insertar_Calculo(a, QStringLiteral("TABLERO"), QStringLiteral(" "), QStringLiteral("baja")));
@@ -230,8 +227,8 @@ TEST_F(Store, ASaveReplacesTheRowsAndStampsTheHeader) {
     EXPECT_EQ(proy::Grabar_Calculo(c, QStringLiteral("Completo"), QStringLiteral("Baja"), {b}),
               proy::ResultadoGrabacion::Grabado);
     EXPECT_EQ(Filas(c), (std::vector<Fila>{{"frmBTPantalla03", "Option1", "0"}, {"frmBTPantalla03", "Option2", "3"}}));
-    tdb::Recordset rs = Consulta("SELECT cal_Tipo, cal_Tension, cal_Fecha FROM CalculosPorProyecto WHERE CalculoId = ?",
-                                 {c});
+    tdb::Recordset rs =
+        Consulta("SELECT cal_Tipo, cal_Tension, cal_Fecha FROM CalculosPorProyecto WHERE CalculoId = ?", {c});
     ASSERT_EQ(rs.recordCount(), 1);
     rs.moveFirst();
     EXPECT_EQ(rs.get("cal_Tipo").toString(), "Completo");
@@ -246,8 +243,9 @@ TEST_F(Store, ASaveThatFailsHalfWayLosesNothingAndIsReported) {
     const std::vector<Fila> antes = {{"frmBTPantalla03", "Option1", "1"}, {"frmBTPantalla04", "Option1", "2"}};
     Guardar_Filas(c, antes);
     // The third new row cannot be written.
-    ASSERT_TRUE(Sql("CREATE TRIGGER sin_lugar BEFORE INSERT ON DatosPorCalculo WHEN NEW.DatoId = 'Option3' "
-                    "BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"));
+    ASSERT_TRUE(
+        Sql("CREATE TRIGGER sin_lugar BEFORE INSERT ON DatosPorCalculo WHEN NEW.DatoId = 'Option3' "
+            "BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"));
     proy::BloqueDatos b;
     b.formulario = QStringLiteral("frmBTPantalla16");
     for (const char* d : {"Option1", "Option2", "Option3", "Option4"})
@@ -275,7 +273,8 @@ TEST_F(Store, NoRowIsWrittenForACalculationThatIsGone) {
 TEST_F(Store, ACopiedBlockIsReadBeforeTheOldRowsGo) {
     const int p = NuevoProyecto("P");
     const int c = NuevoCalculo(p, "uno");
-    Guardar_Filas(c, {{"frmBTPantalla19", "Check1", "1"}, {"frmBTPantalla19", "Text1", "35,5"},
+    Guardar_Filas(c, {{"frmBTPantalla19", "Check1", "1"},
+                      {"frmBTPantalla19", "Text1", "35,5"},
                       {"frmBTPantalla03", "Option1", "4"}});
     proy::BloqueDatos nuevo;
     nuevo.formulario = QStringLiteral("frmBTPantalla03");
@@ -296,8 +295,10 @@ TEST_F(Store, ACopiedBlockIsReadBeforeTheOldRowsGo) {
 TEST_F(Store, AScreenReadsItsRowsInTheOrderTheyWereWritten) {
     const int p = NuevoProyecto("P");
     const int c = NuevoCalculo(p, "uno");
-    Guardar_Filas(c, {{"frmBTPantalla17", "Check1", "1"}, {"frmBTPantalla17", "Option1", "2"},
-                      {"frmBTPantalla16", "Option1", "0"}, {"frmBTPantalla17", "Text2", "10"},
+    Guardar_Filas(c, {{"frmBTPantalla17", "Check1", "1"},
+                      {"frmBTPantalla17", "Option1", "2"},
+                      {"frmBTPantalla16", "Option1", "0"},
+                      {"frmBTPantalla17", "Text2", "10"},
                       {"frmBTPantalla17", "Check2", "0"}});
     QStringList claves;
     for (const auto& d : proy::Leer_Datos_Formulario(c, QStringLiteral("frmBTPantalla17"))) claves << d.dato;

@@ -116,9 +116,13 @@ TEST_F(Columnas, TheBrowserShowsNamesAndDatesWhole) {
     EXPECT_GE(lista->columnWidth(0), Ancho_Columna(lista, 0)) << "names elided";
 }
 
-TEST_F(Columnas, TheLowVoltageSaveWindowShowsEveryColumnWholeAfterASave) { Guardar_Y_Mirar(proy::Nivel::BT); }
+TEST_F(Columnas, TheLowVoltageSaveWindowShowsEveryColumnWholeAfterASave) {
+    Guardar_Y_Mirar(proy::Nivel::BT);
+}
 
-TEST_F(Columnas, TheMediumVoltageSaveWindowShowsEveryColumnWholeAfterASave) { Guardar_Y_Mirar(proy::Nivel::MT); }
+TEST_F(Columnas, TheMediumVoltageSaveWindowShowsEveryColumnWholeAfterASave) {
+    Guardar_Y_Mirar(proy::Nivel::MT);
+}
 
 TEST_F(Columnas, ShortOfRoomTheLevelGivesWayFirstThenTheName) {
     // One list alone, as wide as each case asks. With room to spare the level

@@ -112,10 +112,14 @@ TEST(InformeAyudas, LabelsAreIndentedAndFilledWithFullStopsToTheValueColumn) {
 TEST(InformeAyudas, YesNoAndInstallationNames) {
     EXPECT_EQ(Texto_Si_No(true), "Si");
     EXPECT_EQ(Texto_Si_No(false), "No");
-    const std::pair<const char*, const char*> casos[] = {
-        {"IA", "Aérea"}, {"II", "Inmuebles"}, {"IE", "Subterranea"}, {"IM", "Móvil"},
-        {"IO", "Instalación desconocida"}, {"IP", "Instalación desconocida"}, {"ia", "Instalación desconocida"},
-        {"", "Instalación desconocida"}};
+    const std::pair<const char*, const char*> casos[] = {{"IA", "Aérea"},
+                                                         {"II", "Inmuebles"},
+                                                         {"IE", "Subterranea"},
+                                                         {"IM", "Móvil"},
+                                                         {"IO", "Instalación desconocida"},
+                                                         {"IP", "Instalación desconocida"},
+                                                         {"ia", "Instalación desconocida"},
+                                                         {"", "Instalación desconocida"}};
     for (const auto& [codigo, texto] : casos) EXPECT_EQ(Texto_Tipo_Instalacion(codigo), texto) << codigo;
 }
 
@@ -455,8 +459,8 @@ TEST_F(Informe, StartDropLimitIsStatedOnlyForAMotor) {
         const char* esperado;  // nullptr: no row
     };
     const Caso tabla[] = {
-        {"BT", true, 13, "13%"}, {"BT", false, 13, nullptr}, {"BT", false, 0, nullptr},
-        {"MT", true, 12.5, "12,5%"}, {"MT", false, 0, nullptr}, {"MT", false, 15, nullptr},
+        {"BT", true, 13, "13%"},     {"BT", false, 13, nullptr}, {"BT", false, 0, nullptr},
+        {"MT", true, 12.5, "12,5%"}, {"MT", false, 0, nullptr},  {"MT", false, 15, nullptr},
     };
     casos::Caso_BT();
     casos::Caso_MT();
@@ -586,16 +590,29 @@ public:
 protected:
     int metric(PaintDeviceMetric m) const override {
         switch (m) {
-            case PdmWidth: return 11000;
-            case PdmHeight: return 30000;
-            case PdmWidthMM: return 194;
-            case PdmHeightMM: return 529;
-            case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 1440;
-            case PdmDepth: return 32;
-            case PdmNumColors: return 1 << 24;
-            case PdmDevicePixelRatio: return 1;
-            case PdmDevicePixelRatioScaled: return static_cast<int>(QPaintDevice::devicePixelRatioFScale());
-            default: return 0;
+            case PdmWidth:
+                return 11000;
+            case PdmHeight:
+                return 30000;
+            case PdmWidthMM:
+                return 194;
+            case PdmHeightMM:
+                return 529;
+            case PdmDpiX:
+            case PdmDpiY:
+            case PdmPhysicalDpiX:
+            case PdmPhysicalDpiY:
+                return 1440;
+            case PdmDepth:
+                return 32;
+            case PdmNumColors:
+                return 1 << 24;
+            case PdmDevicePixelRatio:
+                return 1;
+            case PdmDevicePixelRatioScaled:
+                return static_cast<int>(QPaintDevice::devicePixelRatioFScale());
+            default:
+                return 0;
         }
     }
 };
@@ -670,8 +687,8 @@ TEST_F(Informe, OwnerNameStartsRightOfALogoItWouldOverlap) {
         {
             QPainter p(&hoja);
             DestinoPainter destino(&p, c.ancho);
-            ASSERT_TRUE(Imprimir_Informe(destino, Imagen_Prueba(160, 60), nombre,
-                                         "Ampliación de la planta de bombeo", "Norte", Imagen(), "BT"));
+            ASSERT_TRUE(Imprimir_Informe(destino, Imagen_Prueba(160, 60), nombre, "Ampliación de la planta de bombeo",
+                                         "Norte", Imagen(), "BT"));
         }
         ASSERT_EQ(hoja.motor.imagenes.size(), 1u);
         const QRectF logo = hoja.motor.imagenes[0];

@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <functional>
-#include <memory>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -16,6 +14,8 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QStandardPaths>
+#include <functional>
+#include <memory>
 
 #include "AccesoBD.h"
 #include "AppTestSupport.h"
@@ -111,9 +111,9 @@ int Paginas(const QString& texto) {
 
 // A label line as it reads on paper: the label, the full stops, the value.
 QRegularExpression Linea(const QString& etiqueta, const QString& valor) {
-    return QRegularExpression(QRegularExpression::escape(etiqueta) + "\\.+" + QRegularExpression::escape(valor) +
-                              "\\s*$",
-                              QRegularExpression::MultilineOption);
+    return QRegularExpression(
+        QRegularExpression::escape(etiqueta) + "\\.+" + QRegularExpression::escape(valor) + "\\s*$",
+        QRegularExpression::MultilineOption);
 }
 
 bool Tiene(const QString& texto, const QString& etiqueta, const QString& valor) {
@@ -167,7 +167,8 @@ protected:
 TEST_F(InformePdf, LowVoltageReportWithNeutralFitsOnePageWithItsFoot) {
     casos::Caso_BT();
     const QString pdf = Ruta("bt.pdf");
-    Imprimir_Pdf(pdf, Tomar_Datos_Informe("BT"), "Estudio Ferrando & Hijos", Imagen::Desde_Archivo(Crear_Logo("logo.bmp")));
+    Imprimir_Pdf(pdf, Tomar_Datos_Informe("BT"), "Estudio Ferrando & Hijos",
+                 Imagen::Desde_Archivo(Crear_Logo("logo.bmp")));
     const QString t = Texto_Pdf(pdf);
     EXPECT_EQ(Paginas(t), 1);
     EXPECT_TRUE(t.contains("Estudio Ferrando & Hijos"));
@@ -300,8 +301,8 @@ TEST_F(InformePdf, ShortPaperContinuesOnANewPageAndKeepsTheFoot) {
 
 TEST_F(InformePdf, PreviewShowsTheOwnerAndKeepsItsCalculationWhenTheWizardEnds) {
     const QString logo = Crear_Logo("empresa.bmp");
-    ASSERT_TRUE(Base_Proyectos("INSERT INTO Configuracion VALUES ('Ingeniería O''Neill', '" +
-                                                  tmp.path().string() + "', 'empresa.bmp');"));
+    ASSERT_TRUE(Base_Proyectos("INSERT INTO Configuracion VALUES ('Ingeniería O''Neill', '" + tmp.path().string() +
+                               "', 'empresa.bmp');"));
     casos::Caso_BT();
     FrmPrintPreview* w = FrmPrintPreview::Abrir_Vista_Previa("BT");
     ASSERT_NE(w, nullptr);
@@ -401,8 +402,8 @@ TEST_F(InformePdf, PreviewShowsTheOwnerNameBesideTheLogoNotOverIt) {
 
 TEST_F(InformePdf, PreviewWithoutSettingsRowPrintsAnEmptyTitleAndKeepsItsLogo) {
     Crear_Logo("empresa.bmp");
-    ASSERT_TRUE(Base_Proyectos("INSERT INTO Configuracion VALUES ('Titular', '" +
-                                                  tmp.path().string() + "', 'empresa.bmp');"));
+    ASSERT_TRUE(
+        Base_Proyectos("INSERT INTO Configuracion VALUES ('Titular', '" + tmp.path().string() + "', 'empresa.bmp');"));
     casos::Caso_MT();
     FrmPrintPreview* w = FrmPrintPreview::Abrir_Vista_Previa("MT");
     ASSERT_FALSE(w->picLogoEmpresa.Vacia());
@@ -426,8 +427,7 @@ TEST_F(InformePdf, PreviewWithoutSettingsRowPrintsAnEmptyTitleAndKeepsItsLogo) {
     {
         tdb::Connection c;
         ASSERT_TRUE(c.open(tdb::databasePath("Proyectos.mdb"), tdb::OpenMode::ReadWrite));
-        ASSERT_TRUE(c.execute("INSERT INTO Configuracion VALUES ('Titular', ?, 'borrado.bmp')",
-                              {tmp.path().string()}));
+        ASSERT_TRUE(c.execute("INSERT INTO Configuracion VALUES ('Titular', ?, 'borrado.bmp')", {tmp.path().string()}));
     }
     w->Image3_Click();
     EXPECT_TRUE(w->picLogoEmpresa.Vacia());
@@ -498,7 +498,9 @@ std::shared_ptr<_Cls_Calc> Motor_Real(const std::function<void(_Cls_Calc&)>& ent
 }
 
 // The text with every run of blanks and line ends made one blank.
-QString Seguido(const QString& t) { return t.simplified(); }
+QString Seguido(const QString& t) {
+    return t.simplified();
+}
 
 }  // namespace
 

@@ -214,8 +214,8 @@ TEST(AccesoBD, EveryKindOfFailureIsSaidInSpanishWithTheFileAndWhatToDo) {
         {F::Danada, "La base de datos de proyectos está dañada: ", "se repare o se reemplace"},
         {F::NoEsArchivo, "La base de datos de proyectos está dañada: ", "quite la carpeta o cámbiele el nombre"},
         {F::SoloLectura, "La base de datos de proyectos no se puede modificar: ", "quite esa protección"},
-        {F::DiscoLleno, "No queda espacio en el disco para modificar la base de datos de proyectos: ",
-         "Libere espacio en el disco"},
+        {F::DiscoLleno,
+         "No queda espacio en el disco para modificar la base de datos de proyectos: ", "Libere espacio en el disco"},
         {F::NoEncontrada, "No se encuentra la base de datos de proyectos: ", "Vuelva a iniciar el programa"},
         {F::Otra, "No se pudo acceder a la base de datos de proyectos: ", "copia de seguridad"},
     };
@@ -241,8 +241,8 @@ TEST(AccesoBD, TheKindOfAFailureIsTheOneTheDatabaseGives) {
         const char* base;
         AccesoBD::Falla falla;
     };
-    for (const Caso& c : {Caso{"Proyectos.mdb", AccesoBD::Falla::NoEncontrada},
-                          Caso{"Cables.mdb", AccesoBD::Falla::NoEsArchivo}}) {
+    for (const Caso& c :
+         {Caso{"Proyectos.mdb", AccesoBD::Falla::NoEncontrada}, Caso{"Cables.mdb", AccesoBD::Falla::NoEsArchivo}}) {
         tdb::Connection conexion;
         tdb::Error e;
         ASSERT_FALSE(conexion.open(tdb::databasePath(c.base), tdb::OpenMode::ReadWrite, &e));
@@ -269,16 +269,13 @@ TEST_F(FormaAgrupamiento, CodeForCableSupplyAndUtilisation) {
         int codigo;
     };
     const Caso casos[] = {
-        {"VN2000", "CA3C", "B-B", 3},
-        {"vn2000", "CA3C", "B-B", 3},  // codes compare without regard to case
-        {"VN2000", "CA2C", "B-B", 2},  // the supply comes from the calculation values
-        {"VN2000", "CA3C", "B-E", 5},
-        {"VN2000", "CC2C", "B-B", 0},  // no row
-        {"VN2000", "CA3C", "B-Z", 0},
-        {"X'1", "CA3C", "B-B", 7},     // a quote inside a code
-        {"NULO", "CA3C", "B-B", 0},    // Null code
-        {"GRANDE", "CA3C", "B-B", 0},  // outside 16 bits
-        {"REAL", "CA3C", "B-B", 4},    // halves to even
+        {"VN2000", "CA3C", "B-B", 3}, {"vn2000", "CA3C", "B-B", 3},  // codes compare without regard to case
+        {"VN2000", "CA2C", "B-B", 2},                                // the supply comes from the calculation values
+        {"VN2000", "CA3C", "B-E", 5}, {"VN2000", "CC2C", "B-B", 0},  // no row
+        {"VN2000", "CA3C", "B-Z", 0}, {"X'1", "CA3C", "B-B", 7},     // a quote inside a code
+        {"NULO", "CA3C", "B-B", 0},                                  // Null code
+        {"GRANDE", "CA3C", "B-B", 0},                                // outside 16 bits
+        {"REAL", "CA3C", "B-B", 4},                                  // halves to even
     };
     for (const auto& c : casos) {
         Calculos::BT().strAlimentacionBT = c.alimentacion;

@@ -435,19 +435,19 @@ TEST(Formularios, FirstVisitDefaults) {
         int defecto;
     };
     const Caso casos[] = {
-        {"frmBTPantalla03", "Option1", 0},  {"frmBTPantalla03", "Option2", 3},
-        {"frmBTPantalla13", "Option1", 0},  {"frmBTPantallaCondicionesUtilizacion", "Combo6", 0},
-        {"frmBTPantalla14", "Col", 0},      {"frmBTPantalla14", "Row", 1},
-        {"frmBTPantalla16", "Option1", 3},  {"frmBTPantalla16", "Option2", 1},
-        {"frmBTPantalla16", "Option3", 1},  {"frmBTPantalla16", "Option4", 1},
-        {"frmBTPantalla16", "Option5", 1},  {"frmBTPantalla16", "Option6", 6},
-        {"frmBTPantalla17", "Check2", 0},   {"frmBTPantalla19", "Combo1", 6},
-        {"frmBTPantalla19", "Combo4", 1},   {"frmBTPantalla19", "Combo5", 0},
-        {"frmBTPantalla20", "Combo1", 2},   {"frmBTPantalla20", "Option1", 0},
-        {"frmMTPantalla01", "Option2", 0},  {"frmMTPantalla04", "Row", 1},
-        {"frmMTPantalla06", "Option1", 3},  {"frmMTPantalla06", "Option6", 6},
-        {"frmMTPantalla07", "Option1", 0},  {"frmMTPantallaMotorElectrico", "Option3", 0},
-        {"frmMTPantalla09", "Combo1", 6},   {"frmMTPantalla09", "Combo2", 2},
+        {"frmBTPantalla03", "Option1", 0}, {"frmBTPantalla03", "Option2", 3},
+        {"frmBTPantalla13", "Option1", 0}, {"frmBTPantallaCondicionesUtilizacion", "Combo6", 0},
+        {"frmBTPantalla14", "Col", 0},     {"frmBTPantalla14", "Row", 1},
+        {"frmBTPantalla16", "Option1", 3}, {"frmBTPantalla16", "Option2", 1},
+        {"frmBTPantalla16", "Option3", 1}, {"frmBTPantalla16", "Option4", 1},
+        {"frmBTPantalla16", "Option5", 1}, {"frmBTPantalla16", "Option6", 6},
+        {"frmBTPantalla17", "Check2", 0},  {"frmBTPantalla19", "Combo1", 6},
+        {"frmBTPantalla19", "Combo4", 1},  {"frmBTPantalla19", "Combo5", 0},
+        {"frmBTPantalla20", "Combo1", 2},  {"frmBTPantalla20", "Option1", 0},
+        {"frmMTPantalla01", "Option2", 0}, {"frmMTPantalla04", "Row", 1},
+        {"frmMTPantalla06", "Option1", 3}, {"frmMTPantalla06", "Option6", 6},
+        {"frmMTPantalla07", "Option1", 0}, {"frmMTPantallaMotorElectrico", "Option3", 0},
+        {"frmMTPantalla09", "Combo1", 6},  {"frmMTPantalla09", "Combo2", 2},
     };
     for (const auto& c : casos) {
         auto& p = Formularios::Pantalla(c.pantalla);
@@ -462,9 +462,12 @@ TEST(Formularios, ResetLeavesValuesTheScreenDecidesItself) {
         const char* pantalla;
         const char* clave;
     };
-    const Caso casos[] = {{"frmBTPantallaMotorElectrico", "Option2"}, {"frmBTPantalla21", "_Option2"},
-                          {"frmBTPantalla21", "Combo3"},              {"frmBTPantalla24", "Combo1"},
-                          {"frmMTPantalla09", "ComboPE"},             {"frmMTPantallaAgrupamiento", "Option1"}};
+    const Caso casos[] = {{"frmBTPantallaMotorElectrico", "Option2"},
+                          {"frmBTPantalla21", "_Option2"},
+                          {"frmBTPantalla21", "Combo3"},
+                          {"frmBTPantalla24", "Combo1"},
+                          {"frmMTPantalla09", "ComboPE"},
+                          {"frmMTPantallaAgrupamiento", "Option1"}};
     for (const auto& c : casos) {
         auto& p = Formularios::Pantalla(c.pantalla);
         ASSERT_TRUE(p.Asignar(c.clave, -1));
@@ -489,8 +492,8 @@ TEST(Formularios, KeptValuesAreSixteenBitIntegersUnderKnownKeys) {
         bool ok;
         int valor;
     };
-    const Caso casos[] = {{"3", true, 3},        {" -1 ", true, -1}, {"+2", true, 2},   {"abc", false, 0},
-                          {"", false, 0},        {"1,5", false, 0},  {"70000", false, 0}, {"2.0", false, 0}};
+    const Caso casos[] = {{"3", true, 3}, {" -1 ", true, -1}, {"+2", true, 2},     {"abc", false, 0},
+                          {"", false, 0}, {"1,5", false, 0},  {"70000", false, 0}, {"2.0", false, 0}};
     for (const auto& c : casos) {
         p.Asignar("Option1", 44);
         EXPECT_EQ(p.Asignar_Texto("Option1", c.texto), c.ok) << c.texto;

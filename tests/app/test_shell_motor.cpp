@@ -19,7 +19,8 @@ TEST(NuevoMotor, EngineMessagesReachTheProgramsMessageBoxes) {
         motor->put_S(1000);
         EXPECT_EQ(motor->get_Calc_P(S_POTENCIAAPARENTE), 0.0f);  // U x (S / U): division by zero
         ASSERT_EQ(g.mensajes.size(), 1u);
-        EXPECT_TRUE(g.mensajes[0].texto.contains(QStringLiteral("División por cero"))) << g.mensajes[0].texto.toStdString();
+        EXPECT_TRUE(g.mensajes[0].texto.contains(QStringLiteral("División por cero")))
+            << g.mensajes[0].texto.toStdString();
         EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Critico);
         motor.reset();
     }

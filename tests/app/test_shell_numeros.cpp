@@ -34,8 +34,12 @@ private:
     QString separador_;
 };
 
-QLocale Coma() { return QLocale(QLocale::Spanish, QLocale::Argentina); }
-QLocale Punto() { return QLocale(QLocale::English, QLocale::UnitedStates); }
+QLocale Coma() {
+    return QLocale(QLocale::Spanish, QLocale::Argentina);
+}
+QLocale Punto() {
+    return QLocale(QLocale::English, QLocale::UnitedStates);
+}
 
 void Enviar(QObject* destino, int tecla, const QString& texto = {}, Qt::KeyboardModifiers mod = Qt::NoModifier) {
     QKeyEvent press(QEvent::KeyPress, tecla, mod, texto);
@@ -50,14 +54,30 @@ void Enviar(QObject* destino, int tecla, const QString& texto = {}, Qt::Keyboard
 void Teclear(QObject* destino, QLineEdit* le, const QString& teclas) {
     for (QChar c : teclas) {
         switch (c.unicode()) {
-            case '\b': Enviar(destino, Qt::Key_Backspace, QStringLiteral("\b")); break;
-            case '\r': Enviar(destino, Qt::Key_Return, QStringLiteral("\r")); break;
-            case '~': Enviar(destino, Qt::Key_Delete, QString(QChar(0x7f))); break;
-            case '<': Enviar(destino, Qt::Key_Left); break;
-            case '>': Enviar(destino, Qt::Key_Right); break;
-            case '^': Enviar(destino, Qt::Key_Home); break;
-            case '$': Enviar(destino, Qt::Key_End); break;
-            case '@': le->selectAll(); break;
+            case '\b':
+                Enviar(destino, Qt::Key_Backspace, QStringLiteral("\b"));
+                break;
+            case '\r':
+                Enviar(destino, Qt::Key_Return, QStringLiteral("\r"));
+                break;
+            case '~':
+                Enviar(destino, Qt::Key_Delete, QString(QChar(0x7f)));
+                break;
+            case '<':
+                Enviar(destino, Qt::Key_Left);
+                break;
+            case '>':
+                Enviar(destino, Qt::Key_Right);
+                break;
+            case '^':
+                Enviar(destino, Qt::Key_Home);
+                break;
+            case '$':
+                Enviar(destino, Qt::Key_End);
+                break;
+            case '@':
+                le->selectAll();
+                break;
             default: {
                 int clave = c.unicode();
                 if (c.isLetter()) clave = c.toUpper().unicode();
@@ -82,38 +102,38 @@ const CasoTecla kCasos[] = {
     {"", "1,5", 4, 2, false, "1,5"},
     {"", ".", 4, 2, false, "0,"},
     {"", ",25", 4, 2, false, "0,25"},
-    {"", "1,2,3", 4, 2, false, "1,23"},     // a second separator is refused
-    {"", "1,234", 4, 2, false, "1,23"},     // a third decimal is refused
-    {"1,23", "4", 4, 2, false, "1,23"},     // caret after complete decimals
-    {"1,23", "<<<4", 4, 2, false, "14,23"}, // before the separator: the value limit only
-    {"", "1000", 3, 2, false, "100"},       // 1000 > 999.99
-    {"", "0999", 3, 2, false, "0999"},      // leading zeros do not count
+    {"", "1,2,3", 4, 2, false, "1,23"},      // a second separator is refused
+    {"", "1,234", 4, 2, false, "1,23"},      // a third decimal is refused
+    {"1,23", "4", 4, 2, false, "1,23"},      // caret after complete decimals
+    {"1,23", "<<<4", 4, 2, false, "14,23"},  // before the separator: the value limit only
+    {"", "1000", 3, 2, false, "100"},        // 1000 > 999.99
+    {"", "0999", 3, 2, false, "0999"},       // leading zeros do not count
     {"", "999,99", 3, 2, false, "999,99"},
     {"99,99", "^11", 3, 2, false, "199,99"},  // 1199.99 > 999.99
     {"", "99999", 4, 2, false, "9999"},
     {"", "9,99", 1, 2, false, "9,99"},
     {"", "12", 1, 2, false, "1"},
-    {"123", "^,", 4, 2, false, "123"},      // three characters after the caret, two decimals allowed
+    {"123", "^,", 4, 2, false, "123"},  // three characters after the caret, two decimals allowed
     {"123", "^>,", 4, 2, false, "1,23"},
-    {"", "5,", 4, 0, false, "5"},           // no decimals allowed
-    {"", "-5", 4, 2, false, "5"},           // no call allows negatives
-    {"", "a1b2 %", 4, 2, false, "12"},      // anything else is refused
+    {"", "5,", 4, 0, false, "5"},       // no decimals allowed
+    {"", "-5", 4, 2, false, "5"},       // no call allows negatives
+    {"", "a1b2 %", 4, 2, false, "12"},  // anything else is refused
     {"123", "\b", 4, 2, false, "12"},
     {"", "\b\b", 4, 2, false, ""},
-    {"123", "^~", 4, 2, false, "23"},       // Delete and arrows pass
-    {"45,00", "@7", 4, 2, false, "7"},      // a whole selection is replaced by an accepted key
+    {"123", "^~", 4, 2, false, "23"},   // Delete and arrows pass
+    {"45,00", "@7", 4, 2, false, "7"},  // a whole selection is replaced by an accepted key
     {"45,00", "@,", 4, 2, false, "0,"},
-    {"45,00", "@x", 4, 2, false, "45,00"},  // a refused key keeps the text
-    {"45,00", "@\r", 4, 2, false, "45,00"}, // Enter keeps the text
+    {"45,00", "@x", 4, 2, false, "45,00"},   // a refused key keeps the text
+    {"45,00", "@\r", 4, 2, false, "45,00"},  // Enter keeps the text
     {"45,00", "@\b", 4, 2, false, ""},
-    {"45,00", "@x1", 4, 2, false, "1"},     // the selection survives a refused key
+    {"45,00", "@x1", 4, 2, false, "1"},  // the selection survives a refused key
     {"", "-", 4, 2, true, "-"},
     {"", "-,5", 4, 2, true, "-0,5"},
-    {"5", "-", 4, 2, true, "5"},            // the sign only at the start
+    {"5", "-", 4, 2, true, "5"},  // the sign only at the start
     {"5", "^-", 4, 2, true, "-5"},
-    {"-5", "^5", 4, 2, true, "-5"},         // no digit before the sign
+    {"-5", "^5", 4, 2, true, "-5"},  // no digit before the sign
     {"", "--9", 1, 2, true, "-9"},
-    {"-9", "9", 1, 2, true, "-9"},          // -99 < -9.99
+    {"-9", "9", 1, 2, true, "-9"},  // -99 < -9.99
 };
 
 QString ConSeparador(const char* s) {
@@ -133,9 +153,13 @@ void ProbarCasos(const QLocale& locale) {
     }
 }
 
-TEST(FiltroNumerico, TypedKeysInACommaLocale) { ProbarCasos(Coma()); }
+TEST(FiltroNumerico, TypedKeysInACommaLocale) {
+    ProbarCasos(Coma());
+}
 
-TEST(FiltroNumerico, TypedKeysInAPointLocale) { ProbarCasos(Punto()); }
+TEST(FiltroNumerico, TypedKeysInAPointLocale) {
+    ProbarCasos(Punto());
+}
 
 TEST(FiltroNumerico, RefusedKeyLeavesTheWholeSelection) {
     ConLocale l(Coma());
@@ -388,8 +412,8 @@ TEST(Numeros, NormalizeInACommaLocale) {
         const char* resultado;
     };
     const Caso casos[] = {
-        {" 12,5 ", "12,5", "12,5"}, {"", "0", "0"},         {"   ", "0", "0"},     {"abc", "abc", "abc"},
-        {"0,00", "0,00", "0"},      {"0", "0", "0"},        {"-3", "-3", "-3"},    {"-1,5", "-1,5", "-1"},
+        {" 12,5 ", "12,5", "12,5"},  {"", "0", "0"},           {"   ", "0", "0"},     {"abc", "abc", "abc"},
+        {"0,00", "0,00", "0"},       {"0", "0", "0"},          {"-3", "-3", "-3"},    {"-1,5", "-1,5", "-1"},
         {"1.000", "1.000", "1.000"}, {"0012", "0012", "0012"}, {"-0,0", "-0,0", "0"},
     };
     for (const auto& c : casos) {
@@ -422,8 +446,8 @@ TEST(Numeros, StoredNumbersTakeEitherSeparator) {
         bool ok;
         double valor;
     };
-    const Caso casos[] = {{"2,5", true, 2.5}, {"2.5", true, 2.5}, {" 100 ", true, 100}, {"-0,7", true, -0.7},
-                          {"1.000,5", false, 0}, {"", false, 0},   {" ", false, 0},      {"abc", false, 0}};
+    const Caso casos[] = {{"2,5", true, 2.5},    {"2.5", true, 2.5}, {" 100 ", true, 100}, {"-0,7", true, -0.7},
+                          {"1.000,5", false, 0}, {"", false, 0},     {" ", false, 0},      {"abc", false, 0}};
     for (const auto& c : casos) {
         bool ok = !c.ok;
         EXPECT_EQ(General::Leer_Numero_Guardado(c.texto, &ok), c.valor) << c.texto;

@@ -12,8 +12,8 @@
 #include <cmath>
 #include <functional>
 #include <map>
-#include <set>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -57,9 +57,8 @@ protected:
         Sizing out;
         auto c = std::make_unique<Cls_Calc>();
         c->SetDecimalSeparator(",");
-        c->SetNotifier([&out](const std::string& text, const std::string&, EngineMessageIcon) {
-            out.messages.push_back(text);
-        });
+        c->SetNotifier(
+            [&out](const std::string& text, const std::string&, EngineMessageIcon) { out.messages.push_back(text); });
         c->put_TipoCalculo(k.tipo);
         c->put_Cable(k.cable);
         c->put_TipoInstalacion(k.instalacion);
@@ -246,9 +245,9 @@ protected:
     // Factor_Crt by resistivity key, for "U" or "T".
     static std::map<int, double> soilRows(const std::string& kind) {
         std::map<int, double> out;
-        const tdb::Recordset rs = q(
-            "SELECT Resistividad_Termica, Factor_Crt FROM CORRECCION_POR_RESISTIVIDAD WHERE Unipolar_Tripolar = ?",
-            {kind});
+        const tdb::Recordset rs =
+            q("SELECT Resistividad_Termica, Factor_Crt FROM CORRECCION_POR_RESISTIVIDAD WHERE Unipolar_Tripolar = ?",
+              {kind});
         for (const auto& v : rs.rows()) out[static_cast<int>(v[0].toInt64())] = v[1].toDouble();
         return out;
     }
@@ -256,7 +255,9 @@ protected:
 };
 tdb::Connection* BuriedCatalogue::db_ = nullptr;
 
-double number(const refcsv::Row& r, const std::string& col) { return std::stod(r.at(col)); }
+double number(const refcsv::Row& r, const std::string& col) {
+    return std::stod(r.at(col));
+}
 
 }  // namespace
 
@@ -271,10 +272,10 @@ TEST_F(BuriedCatalogue, LowVoltageBuriedRowsAreTheTabulatedFigures) {
               "|" + std::to_string(number(r, "section_mm2"))] = number(r, "amps");
     }
     ASSERT_FALSE(cells.empty());
-    tdb::Recordset rs = q(
-        "SELECT A.IdUtilizacion, A.IdAlimentacion, A.IdSeccion, A.CorrienteAdm, B.Conductor_Id, C.Aislacion_Id, "
-        "A.IdCable FROM CORRIENTES_ADMISIBLES_NEW A JOIN CABLES B ON A.IdCable = B.Cable_Id JOIN CABLE_GRUPOS C ON "
-        "B.Grupo_Id = C.Grupo_Id WHERE A.IdUtilizacion IN ('B-I', 'B-H')");
+    tdb::Recordset rs =
+        q("SELECT A.IdUtilizacion, A.IdAlimentacion, A.IdSeccion, A.CorrienteAdm, B.Conductor_Id, C.Aislacion_Id, "
+          "A.IdCable FROM CORRIENTES_ADMISIBLES_NEW A JOIN CABLES B ON A.IdCable = B.Cable_Id JOIN CABLE_GRUPOS C ON "
+          "B.Grupo_Id = C.Grupo_Id WHERE A.IdUtilizacion IN ('B-I', 'B-H')");
     ASSERT_GT(rs.recordCount(), 500);
     std::set<std::string> insulations;
     for (const auto& v : rs.rows()) {
@@ -343,8 +344,8 @@ TEST_F(BuriedCatalogue, MediumVoltageBuriedCapacitiesStayWithinTheStandard) {
     // IEC 60502-2 ratings by table key, and soil factors by table, section, K.m/W x 100.
     std::map<std::string, std::map<double, double>> ratings;
     for (const auto& r : refcsv::read("mv/capacity_iec60502_2.csv"))
-        ratings[r.at("iec_table") + "|" + r.at("conductor") + "|" + r.at("armour") + "|" + r.at("installation") +
-                "|" + r.at("formation")][number(r, "section_mm2")] = number(r, "current_A");
+        ratings[r.at("iec_table") + "|" + r.at("conductor") + "|" + r.at("armour") + "|" + r.at("installation") + "|" +
+                r.at("formation")][number(r, "section_mm2")] = number(r, "current_A");
     std::map<std::string, std::map<double, std::map<int, double>>> soil;
     for (const auto& r : refcsv::read("mv/correction_factors_iec60502_2.csv")) {
         if (r.at("factor") != "soil_resistivity") continue;
@@ -407,9 +408,8 @@ TEST_F(BuriedCatalogue, MediumVoltageBuriedCapacitiesStayWithinTheStandard) {
                     theirs.push_back(column.at(sec));
                 }
                 auto index = [](const std::vector<double>& caps, double amperes) {
-                    return static_cast<long>(std::find_if(caps.begin(), caps.end(),
-                                                          [&](double c) { return c >= amperes; }) -
-                                             caps.begin());
+                    return static_cast<long>(
+                        std::find_if(caps.begin(), caps.end(), [&](double c) { return c >= amperes; }) - caps.begin());
                 };
                 long worst = 0;
                 for (int amperes = 1; amperes <= static_cast<int>(theirs.back()); ++amperes)

@@ -34,7 +34,9 @@ INSERT INTO CORRIENTE_CORTO_CIRCUITO
   ('T', 63, 'CA2C', 2, 10);
 )SQL";
 
-std::string cp1252(const std::string& utf8) { return txt::toWindows1252(utf8); }
+std::string cp1252(const std::string& utf8) {
+    return txt::toWindows1252(utf8);
+}
 
 void EngineTest::SetUp() {
     static int counter = 0;

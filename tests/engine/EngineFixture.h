@@ -20,7 +20,6 @@ public:
     using Fila = Cls_Calc::Fila;
     using Filas = Cls_Calc::Filas;
 
-
     // Inputs.
     static std::int16_t TipoCalculo(const Cls_Calc& o) { return o.TipoCalculo; }
     static std::int16_t Alimentacion(const Cls_Calc& o) { return o.Alimentacion; }
@@ -37,11 +36,28 @@ public:
     // a name that is none of them).
     static double real(const Cls_Calc& o, std::string_view name) {
         const std::pair<std::string_view, double> entradas[] = {
-            {"AgrSeparacion", o.AgrSeparacion}, {"ProfundidadEnterradoAgrupamiento", o.ProfundidadEnterradoAgrupamiento},
-            {"IEAR", o.IEAR},   {"I", o.I},       {"I3AR", o.I3AR},   {"I9AR", o.I9AR},   {"ICC", o.ICC},
-            {"ICCN", o.ICCN},   {"FP", o.FP},     {"LCON", o.LCON},   {"DUL", o.DUL},     {"DUAR", o.DUAR},
-            {"FCAR", o.FCAR},   {"COKWH", o.COKWH}, {"P", o.P},       {"S", o.S},         {"Q", o.Q},
-            {"REND", o.REND},   {"VEVI", o.VEVI}, {"H", o.H},         {"SEN_CM", o.SEN_CM}, {"ALFA", o.ALFA},
+            {"AgrSeparacion", o.AgrSeparacion},
+            {"ProfundidadEnterradoAgrupamiento", o.ProfundidadEnterradoAgrupamiento},
+            {"IEAR", o.IEAR},
+            {"I", o.I},
+            {"I3AR", o.I3AR},
+            {"I9AR", o.I9AR},
+            {"ICC", o.ICC},
+            {"ICCN", o.ICCN},
+            {"FP", o.FP},
+            {"LCON", o.LCON},
+            {"DUL", o.DUL},
+            {"DUAR", o.DUAR},
+            {"FCAR", o.FCAR},
+            {"COKWH", o.COKWH},
+            {"P", o.P},
+            {"S", o.S},
+            {"Q", o.Q},
+            {"REND", o.REND},
+            {"VEVI", o.VEVI},
+            {"H", o.H},
+            {"SEN_CM", o.SEN_CM},
+            {"ALFA", o.ALFA},
         };
         for (const auto& [nombre, valor] : entradas)
             if (nombre == name) return valor;
@@ -61,7 +77,10 @@ public:
     static Filas& objEficienciaEnergetica(Cls_Calc& o) { return o.objEficienciaEnergetica; }
     static Filas& objCalculoMecanico(Cls_Calc& o) { return o.objCalculoMecanico; }
     static void setFilasEficiencia(Cls_Calc& o, bool v) { o.bolFilasEficiencia = v; }
-    static void setSeccionIdeal(Cls_Calc& o, float v) { o.SeccionIdeal = v; o.sngSeccionElegida = v; }
+    static void setSeccionIdeal(Cls_Calc& o, float v) {
+        o.SeccionIdeal = v;
+        o.sngSeccionElegida = v;
+    }
     static void setObservaciones(Cls_Calc& o, const std::string& v) { o.ObservacionesAdicionales = v; }
     static std::string strTextoDebug(const Cls_Calc& o) { return o.strTextoDebug; }
 

@@ -55,10 +55,7 @@ inline void Uso(_Cls_Calc& m) {
 struct Fila {
     float seccion, costo, mensual;
 };
-constexpr Fila kFilas[] = {{35, 2520, 59.93914f},
-                           {50, 3420, 44.26813f},
-                           {70, 4620, 30.65131f},
-                           {95, 6120, 22.07576f},
-                           {120, 7620, 17.50094f}};
+constexpr Fila kFilas[] = {
+    {35, 2520, 59.93914f}, {50, 3420, 44.26813f}, {70, 4620, 30.65131f}, {95, 6120, 22.07576f}, {120, 7620, 17.50094f}};
 
 }  // namespace linea_realista

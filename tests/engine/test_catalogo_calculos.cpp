@@ -256,10 +256,9 @@ TEST_F(CatalogoTest, TriplenBandEdges) {
         float factor;
     };
     const Caso casos[] = {
-        {15, 0, 1.0f},     {15.1f, 0, 0.86f}, {45, 0, 0.86f}, {45.1f, 0, 1.0f},
-        {9, 12, 1.0f},     // sqrt(81 + 144) = 15
-        {27, 36, 0.86f},   // sqrt(729 + 1296) = 45
-        {12, 10, 0.86f},   // sqrt(144 + 100) = 15.6: the ninth harmonic counts
+        {15, 0, 1.0f},   {15.1f, 0, 0.86f}, {45, 0, 0.86f}, {45.1f, 0, 1.0f}, {9, 12, 1.0f},  // sqrt(81 + 144) = 15
+        {27, 36, 0.86f},                                                                      // sqrt(729 + 1296) = 45
+        {12, 10, 0.86f},  // sqrt(144 + 100) = 15.6: the ninth harmonic counts
         {0, 0, 1.0f},
     };
     for (const Caso& k : casos) {
@@ -300,8 +299,7 @@ TEST_F(CatalogoTest, NoFactorWithoutALoadedNeutralCore) {
         ASSERT_TRUE(con.query("SELECT CorrienteAdm FROM CORRIENTES_ADMISIBLES_NEW WHERE IdCable = '" +
                                   std::string(k.cable) + "' AND IdInstalacion = 'II' AND IdAlimentacion = '" +
                                   (k.alimentacion == CA3C ? "CA3C" : "CA4C") + "' AND IdUtilizacion = 'B-" +
-                                  k.utilizacion + "' AND IdSeccion = " +
-                                  std::to_string(c().get_SeccionIdeal()),
+                                  k.utilizacion + "' AND IdSeccion = " + std::to_string(c().get_SeccionIdeal()),
                               rs));
         ASSERT_EQ(rs.recordCount(), 1);
         rs.moveFirst();

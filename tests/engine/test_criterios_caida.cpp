@@ -126,8 +126,7 @@ TEST_F(CriteriosTest, ConstantAndDropOfEveryCalculationNumber) {
         std::int32_t alimentacion;
         float K, du, Karranque, duac;
     };
-    constexpr float kGeneral = 2.522713f, kArranque = 5.718335f, kContinua = 3.368421f,
-                    kContinuaArranque = 20.21053f;
+    constexpr float kGeneral = 2.522713f, kArranque = 5.718335f, kContinua = 3.368421f, kContinuaArranque = 20.21053f;
     const Caso casos[] = {
         // Three-phase: as before.
         {SEC_41, CA3C, 1.732f, 2.491719f, 1.732f, 14.95032f},
@@ -236,9 +235,7 @@ TEST_F(CriteriosTest, TheDropInServiceRaisesTheSection) {
         std::int32_t codigo;
     };
     // Two conductors, 19 A, 100 m, 380 V, unity power factor: DU equals R.
-    auto igual = [](float dul) {
-        return [dul](Cls_Calc& c) { c.put_I(19), c.put_FP(100), c.put_DUL(dul); };
-    };
+    auto igual = [](float dul) { return [dul](Cls_Calc& c) { c.put_I(19), c.put_FP(100), c.put_DUL(dul); }; };
     const Caso casos[] = {
         {"DU igual a DUL pasa", SEC_44, IE, CA2C, igual(3.2f), 2.0f, 6, "Caída de Tensión", 0},
         {"DU apenas mayor", SEC_44, IE, CA2C, igual(3.19f), 2.0f, 10, "Caída de Tensión", 0},
@@ -248,11 +245,11 @@ TEST_F(CriteriosTest, TheDropInServiceRaisesTheSection) {
          "Intensidad", 0},
         // tabulated: 4: 9 x 0.4558 = 4.10; 6: 2.73
         {"4.6 tabulada", SEC_46, II, CA3C, [](Cls_Calc& c) { c.put_DUL(3); }, 0.866f, 6, "Caída de Tensión", 0},
-        {"4.14 alterna no se verifica", SEC_414, IM, CA3C, [](Cls_Calc& c) { c.put_DUL(0); }, 0.0f, 2.5f,
-         "Intensidad", 0},
+        {"4.14 alterna no se verifica", SEC_414, IM, CA3C, [](Cls_Calc& c) { c.put_DUL(0); }, 0.0f, 2.5f, "Intensidad",
+         0},
         {"4.14 continua", SEC_414, IM, CC2C, [](Cls_Calc& c) { c.put_DUL(3.4f); }, 2.0f, 6, "Caída de Tensión", 0},
-        {"21.3 bifilar no se verifica", SEC_213, IA, CA2C, [](Cls_Calc& c) { c.put_DUL(0); }, 0.0f, 2.5f,
-         "Intensidad", 0},
+        {"21.3 bifilar no se verifica", SEC_213, IA, CA2C, [](Cls_Calc& c) { c.put_DUL(0); }, 0.0f, 2.5f, "Intensidad",
+         0},
         {"21.3 trifásica", SEC_213, IA, CA3C, [](Cls_Calc& c) { c.put_DUL(3); }, 1.732f, 6, "Caída de Tensión", 0},
         // 21.4 never checks the drop
         {"21.4 trifásica", SEC_214, IA, CA3C, [](Cls_Calc& c) { c.put_DUL(0); }, 0.0f, 2.5f, "Intensidad", 0},
@@ -518,10 +515,8 @@ TEST_F(CriteriosTest, TheStartDropRaisesTheSectionWithoutNamingIt) {
         {"sin motor", SEC_44, IE, CA3C, [](Cls_Calc& c) { c.put_VIAR(6), c.put_I(10), c.put_DUAR(0); }, 0, 2.5f, 0},
         // 4.6 on two conductors, 2 x 19 A: the start drop equals the tabulated drop
         {"igualdad", SEC_46, II, CA2C,
-         [](Cls_Calc& c) {
-             c.put_MotorElectrico(SI), c.put_VIAR(2), c.put_I(19), c.put_IEAR(19), c.put_DUAR(6);
-         },
-         1.0f, 6, 0},
+         [](Cls_Calc& c) { c.put_MotorElectrico(SI), c.put_VIAR(2), c.put_I(19), c.put_IEAR(19), c.put_DUAR(6); }, 1.0f,
+         6, 0},
         {"ninguna sección", SEC_44, IE, CA3C, motor(0.01f), 1.732f, 0, 7},
     };
     for (const Caso& k : casos) {

@@ -48,100 +48,212 @@ TEST_F(CriteriosTest, EachCorrectionFactorByCalculationNumber) {
     };
     const Caso casos[] = {
         // 30 A x 0.8 x 0.9 x 0.93 = 20.1 -> 20 ... 70 A -> 46.9 -> 47 >= 45.
-        {"4.4 terreno, resistividad T, agrupamiento AE01", SEC_44, "CU3", IE, CA3C,
+        {"4.4 terreno, resistividad T, agrupamiento AE01",
+         SEC_44,
+         "CU3",
+         IE,
+         CA3C,
          [](Cls_Calc& c) {
              c.put_TTER(30), c.put_RTER(150), c.put_TipoAgrupamiento(AE_01), c.put_AgrCircuitos(2);
              c.put_AgrModoAE_01(AE01_EN_CONTACTO), c.put_AgrSeparacion(0), c.put_IEAR(45);
          },
-         {1, 0.93f, 0.8f, 0.9f, 1, 1}, 10},
+         {1, 0.93f, 0.8f, 0.9f, 1, 1},
+         10},
         // Single-core: the "U" row, 0.85. 50 A x 0.85 x 0.93 = 39.5 -> 40 = 40 A.
-        {"4.4 unipolar, igualdad", SEC_44, "CU1", IE, CA3C,
-         [](Cls_Calc& c) { c.put_TTER(30), c.put_RTER(150), c.put_IEAR(40); }, {1, 0.93f, 1, 0.85f, 1, 1}, 6},
+        {"4.4 unipolar, igualdad",
+         SEC_44,
+         "CU1",
+         IE,
+         CA3C,
+         [](Cls_Calc& c) { c.put_TTER(30), c.put_RTER(150), c.put_IEAR(40); },
+         {1, 0.93f, 1, 0.85f, 1, 1},
+         6},
         // No ground-temperature row for 35: 1.0. 30 A x 0.9 = 27 A.
-        {"4.4 sin fila de temperatura", SEC_44, "CU3", IE, CA3C,
-         [](Cls_Calc& c) { c.put_TTER(35), c.put_RTER(150), c.put_IEAR(27); }, {1, 1, 1, 0.9f, 1, 1}, 2.5f},
+        {"4.4 sin fila de temperatura",
+         SEC_44,
+         "CU3",
+         IE,
+         CA3C,
+         [](Cls_Calc& c) { c.put_TTER(35), c.put_RTER(150), c.put_IEAR(27); },
+         {1, 1, 1, 0.9f, 1, 1},
+         2.5f},
         // 50 A x 0.87 x 0.70 = 30.45 -> 30 A.
-        {"4.6 ambiente y AI01", SEC_46, "CU3", II, CA3C,
-         [](Cls_Calc& c) {
-             c.put_TAMB(40), c.put_TipoAgrupamiento(AI_01), c.put_AgrCircuitos(3), c.put_IEAR(30);
-         },
-         {0.87f, 1, 0.7f, 1, 1, 1}, 6},
+        {"4.6 ambiente y AI01",
+         SEC_46,
+         "CU3",
+         II,
+         CA3C,
+         [](Cls_Calc& c) { c.put_TAMB(40), c.put_TipoAgrupamiento(AI_01), c.put_AgrCircuitos(3), c.put_IEAR(30); },
+         {0.87f, 1, 0.7f, 1, 1, 1},
+         6},
         // Three-phase: letter "O", 0.85. 40 A x 0.85 = 34 A.
-        {"4.1 radiación solar O", SEC_41, "CU3", IA, CA3C,
-         [](Cls_Calc& c) { c.put_TAMB(30), c.put_H(1000), c.put_IEAR(34); }, {1, 1, 1, 1, 1, 0.85f}, 4},
+        {"4.1 radiación solar O",
+         SEC_41,
+         "CU3",
+         IA,
+         CA3C,
+         [](Cls_Calc& c) { c.put_TAMB(30), c.put_H(1000), c.put_IEAR(34); },
+         {1, 1, 1, 1, 1, 0.85f},
+         4},
         // Two conductors: letter "M", 0.90. 40 A x 0.9 = 36 A.
-        {"4.3 radiación solar M", SEC_43, "CU3", IA, CA2C,
-         [](Cls_Calc& c) { c.put_TAMB(30), c.put_H(1000), c.put_IEAR(36); }, {1, 1, 1, 1, 1, 0.9f}, 4},
+        {"4.3 radiación solar M",
+         SEC_43,
+         "CU3",
+         IA,
+         CA2C,
+         [](Cls_Calc& c) { c.put_TAMB(30), c.put_H(1000), c.put_IEAR(36); },
+         {1, 1, 1, 1, 1, 0.9f},
+         4},
         // The 45 degree row for 30 degrees; 90 A x 0.79 x 0.88 = 62.6 -> 63 >= 60.
-        {"21.1 ambiente + 15 y AA02", SEC_211, "MT3", IA, CA3C,
+        {"21.1 ambiente + 15 y AA02",
+         SEC_211,
+         "MT3",
+         IA,
+         CA3C,
          [](Cls_Calc& c) {
              c.put_TAMB(30), c.put_TipoAgrupamiento(AA_04_2), c.put_AgrBandejas(2), c.put_AgrCables(3);
              c.put_IEAR(60);
          },
-         {0.79f, 1, 0.88f, 1, 1, 1}, 16},
+         {0.79f, 1, 0.88f, 1, 1, 1},
+         16},
         // 1.15 - 0.01 = 1.14; 70 A x 1.14 = 79.8 -> 80 A.
-        {"21.3 a 10 grados", SEC_213, "MT3", IA, CA3C, [](Cls_Calc& c) { c.put_TAMB(10), c.put_IEAR(80); },
-         {1.14f, 1, 1, 1, 1, 1}, 10},
+        {"21.3 a 10 grados",
+         SEC_213,
+         "MT3",
+         IA,
+         CA3C,
+         [](Cls_Calc& c) { c.put_TAMB(10), c.put_IEAR(80); },
+         {1.14f, 1, 1, 1, 1, 1},
+         10},
         // 70 A x 1.12 = 78.4 -> 78 < 80; 90 A -> 101.
-        {"21.3 a 15 grados", SEC_213, "MT3", IA, CA3C, [](Cls_Calc& c) { c.put_TAMB(15), c.put_IEAR(80); },
-         {1.12f, 1, 1, 1, 1, 1}, 16},
-        {"21.4 sin temperatura", SEC_214, "MT3", IA, CA3C, [](Cls_Calc& c) { c.put_TAMB(45), c.put_IEAR(70); },
-         {1, 1, 1, 1, 1, 1}, 10},
+        {"21.3 a 15 grados",
+         SEC_213,
+         "MT3",
+         IA,
+         CA3C,
+         [](Cls_Calc& c) { c.put_TAMB(15), c.put_IEAR(80); },
+         {1.12f, 1, 1, 1, 1, 1},
+         16},
+        {"21.4 sin temperatura",
+         SEC_214,
+         "MT3",
+         IA,
+         CA3C,
+         [](Cls_Calc& c) { c.put_TAMB(45), c.put_IEAR(70); },
+         {1, 1, 1, 1, 1, 1},
+         10},
         // 90 A x 0.85 x 0.9 x 0.96 x 0.95 = 62.8 -> 63 >= 60; 70 A -> 49.
-        {"21.5 terreno, resistividad, profundidad 6,6 kV, AE03", SEC_215, "MT3", IE, CA3C,
+        {"21.5 terreno, resistividad, profundidad 6,6 kV, AE03",
+         SEC_215,
+         "MT3",
+         IE,
+         CA3C,
          [](Cls_Calc& c) {
              c.put_TTER(30), c.put_RTER(150), c.put_ProfundidadEnterradoAgrupamiento(1.2f);
              c.put_CapacidadKVAgrupamiento(HASTA6_6), c.put_TipoAgrupamiento(AE_03), c.put_AgrCables(3);
              c.put_AgrModoAE_03(AE03_EN_CONTACTO), c.put_IEAR(60);
          },
-         {1, 0.96f, 0.85f, 0.9f, 0.95f, 1}, 16},
-        {"21.5 profundidad 3,3 kV", SEC_215, "MT3", IE, CA3C,
+         {1, 0.96f, 0.85f, 0.9f, 0.95f, 1},
+         16},
+        {"21.5 profundidad 3,3 kV",
+         SEC_215,
+         "MT3",
+         IE,
+         CA3C,
          [](Cls_Calc& c) {
              c.put_ProfundidadEnterradoAgrupamiento(1.2f), c.put_CapacidadKVAgrupamiento(HASTA3_3), c.put_IEAR(20);
          },
-         {1, 1, 1, 1, 0.97f, 1}, 2.5f},
+         {1, 1, 1, 1, 0.97f, 1},
+         2.5f},
         // The depth 0.7 (not exact in binary) finds its row; no voltage class: "0".
-        {"21.6 profundidad 0,7 sin clase de tensión", SEC_216, "MT3", IE, CA3C,
-         [](Cls_Calc& c) { c.put_ProfundidadEnterradoAgrupamiento(0.7f), c.put_IEAR(20); }, {1, 1, 1, 1, 1.02f, 1},
+        {"21.6 profundidad 0,7 sin clase de tensión",
+         SEC_216,
+         "MT3",
+         IE,
+         CA3C,
+         [](Cls_Calc& c) { c.put_ProfundidadEnterradoAgrupamiento(0.7f), c.put_IEAR(20); },
+         {1, 1, 1, 1, 1.02f, 1},
          2.5f},
         // The duct ratings are the standard's in-duct ratings: a three-core
         // cable keeps the grouping factor 0.85 in one tube or three;
         // 90 A x 0.85 x 0.9 x 0.96 x 0.95 = 62.8 -> 63 >= 60.
-        {"21.6 tripolar, un tubo", SEC_216, "MT3", IE, CA3C,
+        {"21.6 tripolar, un tubo",
+         SEC_216,
+         "MT3",
+         IE,
+         CA3C,
          enDuctos(AE04_UN_TUBO, 60),
-         {1, 0.96f, 0.85f, 0.9f, 0.95f, 1}, 16},
-        {"21.6 tripolar, tres tubos", SEC_216, "MT3", IE, CA3C,
+         {1, 0.96f, 0.85f, 0.9f, 0.95f, 1},
+         16},
+        {"21.6 tripolar, tres tubos",
+         SEC_216,
+         "MT3",
+         IE,
+         CA3C,
          enDuctos(AE04_TRES_TUBOS, 60),
-         {1, 0.96f, 0.85f, 0.9f, 0.95f, 1}, 16},
+         {1, 0.96f, 0.85f, 0.9f, 0.95f, 1},
+         16},
         // Single-core cables, PVC (0.93), "U" resistivity row (0.85): three
         // tubes keep 0.85, 90 A x 0.85 x 0.85 x 0.93 x 0.95 = 57.4 -> 57 >= 55;
         // one tube 0.85 x 0.89 = 0.7565: 90 A -> 51.1 -> 51 < 55, 120 A -> 68.
-        {"21.6 unipolares, tres tubos", SEC_216, "CU1", IE, CA3C,
+        {"21.6 unipolares, tres tubos",
+         SEC_216,
+         "CU1",
+         IE,
+         CA3C,
          enDuctos(AE04_TRES_TUBOS, 55),
-         {1, 0.93f, 0.85f, 0.85f, 0.95f, 1}, 16},
-        {"21.6 unipolares, un tubo", SEC_216, "CU1", IE, CA3C,
+         {1, 0.93f, 0.85f, 0.85f, 0.95f, 1},
+         16},
+        {"21.6 unipolares, un tubo",
+         SEC_216,
+         "CU1",
+         IE,
+         CA3C,
          enDuctos(AE04_UN_TUBO, 55),
-         {1, 0.93f, static_cast<float>(0.85f * 0.89), 0.85f, 0.95f, 1}, 25},
+         {1, 0.93f, static_cast<float>(0.85f * 0.89), 0.85f, 0.95f, 1},
+         25},
         // Mobile appliances divide by one conductor: 40 A, not 40 / 3.
-        {"4.14 un conductor", SEC_414, "CU3", IM, CA3C, [](Cls_Calc& c) { c.put_NCSL(3), c.put_IEAR(40); },
-         {1, 1, 1, 1, 1, 1}, 4},
+        {"4.14 un conductor",
+         SEC_414,
+         "CU3",
+         IM,
+         CA3C,
+         [](Cls_Calc& c) { c.put_NCSL(3), c.put_IEAR(40); },
+         {1, 1, 1, 1, 1, 1},
+         4},
         // Three conductors per phase share 60 A: 20 A each.
-        {"4.4 tres conductores", SEC_44, "CU3", IE, CA3C, [](Cls_Calc& c) { c.put_NCSL(3), c.put_IEAR(60); },
-         {1, 1, 1, 1, 1, 1}, 2.5f},
+        {"4.4 tres conductores",
+         SEC_44,
+         "CU3",
+         IE,
+         CA3C,
+         [](Cls_Calc& c) { c.put_NCSL(3), c.put_IEAR(60); },
+         {1, 1, 1, 1, 1, 1},
+         2.5f},
         // 30 A x 0.93 x 0.85 = 23.7 -> 24 >= 20.
-        {"4.5 AE02 multipolar", SEC_45, "CU3", IE, CA3C,
+        {"4.5 AE02 multipolar",
+         SEC_45,
+         "CU3",
+         IE,
+         CA3C,
          [](Cls_Calc& c) {
              c.put_TTER(30), c.put_TipoAgrupamiento(AE_02_1), c.put_AgrCañosCircuitos(2);
              c.put_AgrModoAE_02(AE02_EN_CONTACTO), c.put_AgrSeparacion(0);
          },
-         {1, 0.93f, 0.85f, 1, 1, 1}, 2.5f},
+         {1, 0.93f, 0.85f, 1, 1, 1},
+         2.5f},
         // Conduits read the buried-duct rows; 30 A x 0.9 = 27 A.
-        {"4.7 AI_02_2 unipolar con separación 0,25", SEC_47, "CU3", II, CA3C,
+        {"4.7 AI_02_2 unipolar con separación 0,25",
+         SEC_47,
+         "CU3",
+         II,
+         CA3C,
          [](Cls_Calc& c) {
              c.put_TipoAgrupamiento(AI_02_2), c.put_AgrCañosCircuitos(2);
              c.put_AgrModoAE_02(AE02_SEPARACION_BORDES_INTERNOS), c.put_AgrSeparacion(0.25f), c.put_IEAR(27);
          },
-         {1, 1, 0.9f, 1, 1, 1}, 2.5f},
+         {1, 1, 0.9f, 1, 1, 1},
+         2.5f},
     };
     for (const Caso& k : casos) {
         circuito(k.tipo, k.cable, k.instalacion, k.alimentacion);
@@ -203,8 +315,8 @@ TEST_F(CriteriosTest, TheCapacityTraceListsTheFactorsAndEveryRowTested) {
     const std::string esperado =
         subrayado("Calculando CAPACIDAD TERMICA DE CONDUCTORES DE FASE", 2) +
         "Query DB --> SELECT IIF(ISNULL(CorrienteAdm),0,CorrienteAdm) AS Corriente_Admisible,IdSeccion AS Seccion_Id "
-        "FROM CORRIENTES_ADMISIBLES_NEW" + filtro + "ORDER BY IdSeccion\r" +
-        subrayado("Corrección Temperatura Terreno", 1) + "TTER --> 30\r" +
+        "FROM CORRIENTES_ADMISIBLES_NEW" +
+        filtro + "ORDER BY IdSeccion\r" + subrayado("Corrección Temperatura Terreno", 1) + "TTER --> 30\r" +
         "Query DB --> SELECT A.Factor_Ctt AS FactorCt FROM (CORRECCION_POR_TEMPERATURA_TERRENO A INNER JOIN "
         "CABLE_GRUPOS B ON A.Aislacion = B.Aislacion_Id) INNER JOIN CABLES C ON B.Grupo_Id = C.Grupo_Id "
         "WHERE C.Cable_Id = 'CU3' AND A.Temperatura = 30\r"
@@ -249,20 +361,39 @@ TEST_F(CriteriosTest, TraceLinesOfTheOtherFactors) {
         std::vector<std::string> lineas;
     };
     const Caso casos[] = {
-        {"ambiente 21.1", SEC_211, "MT3", IA, CA3C, [](Cls_Calc& c) { c.put_TAMB(30); },
+        {"ambiente 21.1",
+         SEC_211,
+         "MT3",
+         IA,
+         CA3C,
+         [](Cls_Calc& c) { c.put_TAMB(30); },
          {subrayado("Corrección Temperatura", 1) + "TAMB --> 30 + 15º = 45\r",
           "WHERE Instalacion_Id = 'IA' AND Temperatura = 45\rValor Corrección --> 0,79\r",
           subrayado("Sin Corrección por Agrupamiento", 1) + subrayado("Sin Corrección por Resistividad", 1),
           "IACCT = IACSC * FCTA --> FCTA = 0,79\r", "Calcula IACCT para IACSN = 30 --> 30 * 0,79 IACCT = 24\r"}},
-        {"sin temperatura 21.4, sin datos de radiación", SEC_214, "MT3", IA, CA3C, [](Cls_Calc&) {},
+        {"sin temperatura 21.4, sin datos de radiación",
+         SEC_214,
+         "MT3",
+         IA,
+         CA3C,
+         [](Cls_Calc&) {},
          {subrayado("Sin Corrección por Temperatura", 1) + subrayado("Sin Corrección por Agrupamiento", 1),
           "IACCT = IACSC *  -->\r", "Calcula IACCT para IACSN = 30 --> 30 IACCT = 30\r"}},
-        {"radiación 4.1 sin fila", SEC_41, "CU3", IA, CA3C, [](Cls_Calc& c) { c.put_TAMB(30), c.put_H(500); },
+        {"radiación 4.1 sin fila",
+         SEC_41,
+         "CU3",
+         IA,
+         CA3C,
+         [](Cls_Calc& c) { c.put_TAMB(30), c.put_H(500); },
          {subrayado("Corrección por Radiación Solar", 1) + "H --> 500\r" +
               "Query DB         --> SELECT Factor_RadSolar FROM CORRECCION_POR_RADIACION_SOLAR WHERE ValorH = 500 "
               "AND TipoCable = 'O'\rNo se obtuvieron Datos\r",
           "IACCT = IACSC * FCTA * FCR --> FCTA = 1 FCR = 1 \r"}},
-        {"profundidad 21.6 un tubo", SEC_216, "MT3", IE, CA3C,
+        {"profundidad 21.6 un tubo",
+         SEC_216,
+         "MT3",
+         IE,
+         CA3C,
          [](Cls_Calc& c) {
              c.put_TTER(30), c.put_ProfundidadEnterradoAgrupamiento(1.2f), c.put_CapacidadKVAgrupamiento(HASTA6_6);
              c.put_TipoAgrupamiento(AE_03), c.put_AgrCables(3), c.put_AgrModoAE_03(AE03_EN_CONTACTO);
@@ -275,13 +406,21 @@ TEST_F(CriteriosTest, TraceLinesOfTheOtherFactors) {
               "CapacidadKV = 6.6\rValor Corrección --> 0,95\r",
           "RTER             --> 0\r",
           "IACCT = IACSC * FCTT * FCAG * FCRT * FCP --> FCTT = 0,96  FCAG = 0,85  FCRT = 1  FCP = 0,95 \r"}},
-        {"21.6 tres tubos", SEC_216, "MT3", IE, CA3C,
+        {"21.6 tres tubos",
+         SEC_216,
+         "MT3",
+         IE,
+         CA3C,
          [](Cls_Calc& c) {
              c.put_TipoAgrupamiento(AE_03), c.put_AgrCables(3), c.put_AgrModoAE_03(AE03_EN_CONTACTO);
              c.put_AgrModoAE_04(AE04_TRES_TUBOS);
          },
          {"SubCorreccion para Líneas con Tres Cables Unipolares, Uno en cada Tubo--> 0,85 * 1.00 = 0,85\r"}},
-        {"21.6 unipolares, un tubo", SEC_216, "CU1", IE, CA3C,
+        {"21.6 unipolares, un tubo",
+         SEC_216,
+         "CU1",
+         IE,
+         CA3C,
          [](Cls_Calc& c) {
              c.put_TipoAgrupamiento(AE_03), c.put_AgrCables(3), c.put_AgrModoAE_03(AE03_EN_CONTACTO);
              c.put_AgrModoAE_04(AE04_UN_TUBO);
@@ -297,8 +436,9 @@ TEST_F(CriteriosTest, TraceLinesOfTheOtherFactors) {
         ASSERT_TRUE(Crit::preparar(c)) << k.nombre;
         ASSERT_TRUE(Crit::capacidad(c)) << k.nombre;
         for (const std::string& linea : k.lineas)
-            EXPECT_NE(Crit::bloque(c).find(linea), std::string::npos) << k.nombre << "\n" << linea << "\n--\n"
-                                                                       << Crit::bloque(c);
+            EXPECT_NE(Crit::bloque(c).find(linea), std::string::npos) << k.nombre << "\n"
+                                                                      << linea << "\n--\n"
+                                                                      << Crit::bloque(c);
     }
 }
 
@@ -325,8 +465,9 @@ TEST_F(CriteriosTest, CapacityFailures) {
          "Ha ocurrido un error inesperado durante el cálculo: División por cero."},
         {"corriente fuera del entero", SEC_46, "PAR", IO,
          [this](Cls_Calc&) {
-             ejecutar("UPDATE CORRIENTES_ADMISIBLES_NEW SET CorrienteAdm = 40000 WHERE IdCable = 'PAR' AND "
-                      "IdSeccion = 2.5");
+             ejecutar(
+                 "UPDATE CORRIENTES_ADMISIBLES_NEW SET CorrienteAdm = 40000 WHERE IdCable = 'PAR' AND "
+                 "IdSeccion = 2.5");
          },
          1002, "Ha ocurrido un error inesperado durante el cálculo: Desbordamiento."},
     };
@@ -357,8 +498,8 @@ TEST_F(CriteriosTest, CapacityTraceWhenTheCalculationEnds) {
         {[](Cls_Calc& c) { c.put_IEAR(1000); },
          " Sección 50 No cumple la condición\r\r"
          "Finaliza el Cálculo al no haberse cumplido la condición \"IACCT >= (IEAR / NSCL)\".\r\r" +
-             seccionInsuficiente("capacidad térmica necesaria", "1 conductor").substr(
-                 0, seccionInsuficiente("capacidad térmica necesaria", "1 conductor").size() - 1) +
+             seccionInsuficiente("capacidad térmica necesaria", "1 conductor")
+                 .substr(0, seccionInsuficiente("capacidad térmica necesaria", "1 conductor").size() - 1) +
              "\r"},
     };
     for (const Caso& k : casos) {
@@ -425,9 +566,7 @@ TEST_F(CriteriosTest, GroupingFactorByRule) {
          0.86f},
         // Every key takes part: a separation left from another mode misses.
         {"AE_01 contacto con separación", AE_01, SEC_44,
-         [](Cls_Calc& c) {
-             c.put_AgrCircuitos(2), c.put_AgrModoAE_01(AE01_EN_CONTACTO), c.put_AgrSeparacion(0.25f);
-         },
+         [](Cls_Calc& c) { c.put_AgrCircuitos(2), c.put_AgrModoAE_01(AE01_EN_CONTACTO), c.put_AgrSeparacion(0.25f); },
          1.0f},
         {"AE_01 4.5 sin regla", AE_01, SEC_45, ae01, 1.0f},
         {"AE_02_1 4.5", AE_02_1, SEC_45, ae02t, 0.85f},
@@ -440,8 +579,8 @@ TEST_F(CriteriosTest, GroupingFactorByRule) {
         // rating unreduced in three tubes and for a three-core cable.
         {"AE_03 21.6 un tubo", AE_03, SEC_216, [&](Cls_Calc& c) { ae03(c), c.put_AgrModoAE_04(AE04_UN_TUBO); },
          static_cast<float>(0.85f * 0.89)},
-        {"AE_03 21.6 tres tubos", AE_03, SEC_216,
-         [&](Cls_Calc& c) { ae03(c), c.put_AgrModoAE_04(AE04_TRES_TUBOS); }, 0.85f},
+        {"AE_03 21.6 tres tubos", AE_03, SEC_216, [&](Cls_Calc& c) { ae03(c), c.put_AgrModoAE_04(AE04_TRES_TUBOS); },
+         0.85f},
         {"AE_03 21.6 unipolar un tubo", AE_03, SEC_216,
          [&](Cls_Calc& c) { ae03(c), c.put_Cable("CU1"), c.put_AgrModoAE_04(AE04_UN_TUBO); },
          static_cast<float>(0.85f * 0.89)},

@@ -16,19 +16,16 @@ TEST_F(CriteriosTest, TheShortCircuitRaisesTheSection) {
     };
     const Caso casos[] = {
         // 1000 x 10 x sqrt(0.1) / 115 = 27.5 mm2
-        {"cobre PVC", "CU3", [](Cls_Calc& c) { c.put_ICC(10), c.put_TPRO(100); }, 115, 27.498066f, 35,
-         "CortoCircuito"},
+        {"cobre PVC", "CU3", [](Cls_Calc& c) { c.put_ICC(10), c.put_TPRO(100); }, 115, 27.498066f, 35, "CortoCircuito"},
         // two conductors: 16 x 2 = 32 >= 27.5
-        {"dos conductores", "CU3", [](Cls_Calc& c) { c.put_ICC(10), c.put_TPRO(100), c.put_NCSL(2); }, 115,
-         27.498066f, 16, "CortoCircuito"},
+        {"dos conductores", "CU3", [](Cls_Calc& c) { c.put_ICC(10), c.put_TPRO(100), c.put_NCSL(2); }, 115, 27.498066f,
+         16, "CortoCircuito"},
         // 1000 x 2.875 x 1 / 115 = 25 exactly
         {"igualdad", "CU3", [](Cls_Calc& c) { c.put_ICC(2.875f), c.put_TPRO(1000); }, 115, 25, 25, "CortoCircuito"},
         // XLPE: 10000 x sqrt(0.1) / 143 = 22.1
-        {"cobre XLPE", "MT3", [](Cls_Calc& c) { c.put_ICC(10), c.put_TPRO(100); }, 143, 22.11383f, 25,
-         "CortoCircuito"},
+        {"cobre XLPE", "MT3", [](Cls_Calc& c) { c.put_ICC(10), c.put_TPRO(100); }, 143, 22.11383f, 25, "CortoCircuito"},
         // no constant for aluminium: k = 1, 1000 x 0.01 = 10
-        {"sin constante", "AL3", [](Cls_Calc& c) { c.put_ICC(0.01f), c.put_TPRO(1000); }, 1, 10, 10,
-         "CortoCircuito"},
+        {"sin constante", "AL3", [](Cls_Calc& c) { c.put_ICC(0.01f), c.put_TPRO(1000); }, 1, 10, 10, "CortoCircuito"},
         // 500 x sqrt(0.1) / 115 = 1.37: the thermal section withstands it
         {"ya cumple", "CU3", [](Cls_Calc& c) { c.put_ICC(0.5f), c.put_TPRO(100); }, 115, 1.3749033f, 2.5f,
          "Intensidad"},
@@ -70,8 +67,8 @@ TEST_F(CriteriosTest, TheShortCircuitTrace) {
     ASSERT_TRUE(Crit::corto(c));
     std::string filas;
     for (const char* s : {"2,5", "4", "6", "10", "16", "25"})
-        filas += std::string("Compara SECC para SEN ") + s + "\r?? SECC <= SEN * NSCL --> SECC = 27,49807 SEN = " +
-                 s + " NSCL = 1 Resultado:  Sección " + s + " No cumple la condición\r";
+        filas += std::string("Compara SECC para SEN ") + s + "\r?? SECC <= SEN * NSCL --> SECC = 27,49807 SEN = " + s +
+                 " NSCL = 1 Resultado:  Sección " + s + " No cumple la condición\r";
     const std::string esperado =
         subrayado("Calculando CORTO CIRCUITO PARA LINEAS DE FASE", 2) +
         "Query DB --> SELECT IdSeccion AS Seccion_Id FROM CORRIENTES_ADMISIBLES_NEW WHERE IdCable = 'CU3' AND "
@@ -149,7 +146,6 @@ TEST_F(CriteriosTest, ShortCircuitFailures) {
         EXPECT_EQ(c.get_LengthCollection(), 0) << k.nombre;
         EXPECT_EQ(mensajes.size(), k.codigo >= 1001 ? 1u : 0u) << k.nombre;
     }
-
 }
 
 // --- regulatory minimum ------------------------------------------------------------------
@@ -187,8 +183,7 @@ TEST_F(CriteriosTest, TheMinimumSectionByLineCategory) {
         c.put_AsignacionLinea(k.asignacion);
         c.put_IEAR(k.iear);
         c.put_TAMB(30);  // 1.0 for the overhead rows
-        ASSERT_TRUE(Crit::preparar(c) && Crit::capacidad(c) && Crit::caida(c) && Crit::corto(c) &&
-                    Crit::arranque(c))
+        ASSERT_TRUE(Crit::preparar(c) && Crit::capacidad(c) && Crit::caida(c) && Crit::corto(c) && Crit::arranque(c))
             << k.nombre;
         const float antes = Crit::seccionResultado(c);
         EXPECT_TRUE(Crit::minima(c)) << k.nombre;
@@ -260,8 +255,8 @@ TEST_F(CriteriosTest, AFullRunNamesTheCriterionThatLastRaisedTheSection) {
     const Caso casos[] = {
         {"intensidad", [](Cls_Calc& c) { c.put_IEAR(45); }, "Intensidad", 6},
         {"caída de tensión", [](Cls_Calc& c) { c.put_DUL(3); }, "Caída de Tensión", 6},
-        {"corto circuito después de la caída",
-         [](Cls_Calc& c) { c.put_DUL(3), c.put_ICC(10), c.put_TPRO(100); }, "CortoCircuito", 35},
+        {"corto circuito después de la caída", [](Cls_Calc& c) { c.put_DUL(3), c.put_ICC(10), c.put_TPRO(100); },
+         "CortoCircuito", 35},
         {"reglamento", [](Cls_Calc& c) { c.put_AsignacionLinea(LLP); }, "Reglamento AEA", 4},
         // the start raises 2.5 to 6 without a label; the minimum then keeps 6
         {"arranque sin nombre",

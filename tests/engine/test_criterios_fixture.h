@@ -63,7 +63,9 @@ public:
                 return arranque ? c.CalcularDUAC(K, c.SEFI, c.IARR, c.NCSL) : c.CalcularDU(K, c.SEFI, c.NCSL);
         return -1;
     }
-    static float reactancia(Cls_Calc& c, float seccion, std::int16_t n) { return c.ReactanciaSubconductores(seccion, n); }
+    static float reactancia(Cls_Calc& c, float seccion, std::int16_t n) {
+        return c.ReactanciaSubconductores(seccion, n);
+    }
 };
 
 using Crit = CriteriosInspector;

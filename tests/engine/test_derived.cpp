@@ -22,12 +22,18 @@ struct Caso {
 
 float llamar(Cls_Calc& c, Getter g, std::int32_t origen) {
     switch (g) {
-        case Getter::S: return c.get_Calc_S(origen);
-        case Getter::P: return c.get_Calc_P(origen);
-        case Getter::Q: return c.get_Calc_Q(origen);
-        case Getter::I: return c.get_Calc_I(origen, false);
-        case Getter::Motor: return c.get_Calc_CargaMotorElectrico();
-        case Getter::IEAR: return c.get_Calc_IEAR();
+        case Getter::S:
+            return c.get_Calc_S(origen);
+        case Getter::P:
+            return c.get_Calc_P(origen);
+        case Getter::Q:
+            return c.get_Calc_Q(origen);
+        case Getter::I:
+            return c.get_Calc_I(origen, false);
+        case Getter::Motor:
+            return c.get_Calc_CargaMotorElectrico();
+        case Getter::IEAR:
+            return c.get_Calc_IEAR();
     }
     return -1;
 }
@@ -209,15 +215,15 @@ TEST_F(EngineTest, ShortCircuitValuesComeFromTheSmallestRatingNotBelowPRIN) {
     };
     const Caso casos[] = {
         {"ICC bajo la primera fila", &Cls_Calc::get_Calc_ICC, CA3C, 10, 2},  // 1.5 kA, halves to even
-        {"ICC igual a una fila", &Cls_Calc::get_Calc_ICC, CA3C, 63, 2},     // 2.5 kA
-        {"ICC entre filas", &Cls_Calc::get_Calc_ICC, CA3C, 64, 4},          // 4.5 kA
+        {"ICC igual a una fila", &Cls_Calc::get_Calc_ICC, CA3C, 63, 2},      // 2.5 kA
+        {"ICC entre filas", &Cls_Calc::get_Calc_ICC, CA3C, 64, 4},           // 4.5 kA
         {"ICC fila de 250 A", &Cls_Calc::get_Calc_ICC, CA3C, 250, 9},
         {"ICC sobre la tabla", &Cls_Calc::get_Calc_ICC, CA3C, 251, 0},
         {"ICC monofásica", &Cls_Calc::get_Calc_ICC, CA2C, 20, 2},
         {"ICC sin alimentación", &Cls_Calc::get_Calc_ICC, 0, 20, 0},
         {"ICC alimentación sin filas", &Cls_Calc::get_Calc_ICC, CC2C, 20, 0},
-        {"ICCN", &Cls_Calc::get_Calc_ICCN, CA3C, 100, 4},                   // 3.5 kA
-        {"ICCN entre filas", &Cls_Calc::get_Calc_ICCN, CA3C, 17, 2},        // 1.5 kA
+        {"ICCN", &Cls_Calc::get_Calc_ICCN, CA3C, 100, 4},             // 3.5 kA
+        {"ICCN entre filas", &Cls_Calc::get_Calc_ICCN, CA3C, 17, 2},  // 1.5 kA
         {"ICCN sobre la tabla", &Cls_Calc::get_Calc_ICCN, CA3C, 101, 0},
         {"TPRO", &Cls_Calc::get_Calc_TPRO, CA3C, 100, 20},
         {"TPRO 20.5 ms", &Cls_Calc::get_Calc_TPRO, CA3C, 200, 20},

@@ -403,8 +403,7 @@ TEST_F(EficienciaTest, ErrorDeCalculoTerminaElMetodo) {
         std::int16_t ncsn;
         const char* descripcion;
     } casos[] = {
-        {"UPDATE CORRIENTES_ADMISIBLES_NEW SET Resistencia = NULL WHERE IdSeccion = 25", 2, 1,
-         "Uso no válido de Null"},
+        {"UPDATE CORRIENTES_ADMISIBLES_NEW SET Resistencia = NULL WHERE IdSeccion = 25", 2, 1, "Uso no válido de Null"},
         {"UPDATE CORRIENTES_ADMISIBLES_NEW SET Neutro = NULL WHERE IdSeccion = 35", 2, 1, "Uso no válido de Null"},
         // Parallel conductors of a zero resistance: 1 / (n * (1 / 0)).
         {"UPDATE CORRIENTES_ADMISIBLES_NEW SET Resistencia = 0 WHERE IdSeccion = 16", 2, 1, "División por cero"},
@@ -471,9 +470,9 @@ TEST_F(EficienciaTest, Traza) {
         "ENEMF = 3 * RCFC * IEAR ^ 2 * TUTIM * (FCAR / 100) / 1000 --> IEAR = 50 TUTIM = 4000 FCAR = 80 "
         "ENEMF = 1728,864" +
         CR +
-        // 25^2 * 0.072036 * 3.2 = 144.072; RCNC is held as the single 0.0720359981...; seven significant digits read 144.072
-        "ENENM = RCNC * INAR ^ 2 * TUTIM * (FCAR / 100) / 1000 --> 144,072 ** ENEFM = ENEFM + ENENM --> 1872,936" +
-        CR +
+        // 25^2 * 0.072036 * 3.2 = 144.072; RCNC is held as the single 0.0720359981...; seven significant digits read
+        // 144.072
+        "ENENM = RCNC * INAR ^ 2 * TUTIM * (FCAR / 100) / 1000 --> 144,072 ** ENEFM = ENEFM + ENENM --> 1872,936" + CR +
         "COST = (3 * COSUF * NSCL + COSUN * NSCN) * LCON --> COSUN = 2,5 NSCN = 2 COSUF = 2,5 NSCL = 2 LCON = 120 "
         "COST = 2400" +
         // 1872.936 * 0.12 / 12 = 18.72936 a month

@@ -3,9 +3,8 @@
 
 TEST_F(EngineTest, TextoTipoCalculoSplitsAfterTheFirstDigitOnlyForFour) {
     const std::pair<std::int32_t, const char*> casos[] = {
-        {41, "Cálculo 4.1"},   {49, "Cálculo 4.9"},   {410, "Cálculo 4.10"}, {414, "Cálculo 4.14"},
-        {211, "Cálculo 21.1"}, {216, "Cálculo 21.6"}, {0, "Cálculo 0."},     {999, "Cálculo 99.9"},
-        {4, "Cálculo 4."},     {-5, "Cálculo -5."},
+        {41, "Cálculo 4.1"},   {49, "Cálculo 4.9"}, {410, "Cálculo 4.10"}, {414, "Cálculo 4.14"}, {211, "Cálculo 21.1"},
+        {216, "Cálculo 21.6"}, {0, "Cálculo 0."},   {999, "Cálculo 99.9"}, {4, "Cálculo 4."},     {-5, "Cálculo -5."},
     };
     for (const auto& [tipo, texto] : casos) {
         Cls_Calc c;
@@ -47,10 +46,12 @@ TEST_F(EngineTest, GroupingDescriptions) {
         {AA_04_1, "AA01 - Aereo - En Canales o Galerías sobre bandejas continuas"},
         {AA_04_4, "AA04 - Aereo - En Canales o Galerías en contacto entre sí y co la pared"},
         {AE_01, "AE01/I - Subterráneo - Tendido directamente enterrado"},
-        {AI_02_1, "AE02/T - Inmuebles - Cables multiconductores dentro de cañería embutida o a la vista un cable "
-                  "multipolar por caño"},
-        {AI_06, "AI04 - Inmuebles - Cables unipolares al aire libre sobre bandeja perforada o tipo escalera sin "
-                "contacto mutuo"},
+        {AI_02_1,
+         "AE02/T - Inmuebles - Cables multiconductores dentro de cañería embutida o a la vista un cable "
+         "multipolar por caño"},
+        {AI_06,
+         "AI04 - Inmuebles - Cables unipolares al aire libre sobre bandeja perforada o tipo escalera sin "
+         "contacto mutuo"},
         {AA_01, ""},
         {AA_07, ""},
         {AM_01, ""},
@@ -79,13 +80,16 @@ TEST_F(EngineTest, MensajeSeccionInsuficienteWording) {
     const Caso casos[] = {
         {"capacidad térmica necesaria", 1, false, false,
          "Dentro de esta línea de cables la mayor sección disponible con 1 conductor por línea no satisface la "
-         "capacidad térmica necesaria.\r" + consejo + cierre},
+         "capacidad térmica necesaria.\r" +
+             consejo + cierre},
         {"capacidad térmica necesaria", 2, false, false,
          "Dentro de esta línea de cables la mayor sección disponible con 2 conductores por línea no satisface la "
-         "capacidad térmica necesaria.\r" + consejo + cierre},
+         "capacidad térmica necesaria.\r" +
+             consejo + cierre},
         {"capacidad necesaria al corto circuito", 4, true, true,
          "Dentro de esta línea de cables la mayor sección disponible con 4 conductores para neutro no satisface "
-         "la capacidad necesaria al corto circuito.\r" + consejo + tetra + cierre},
+         "la capacidad necesaria al corto circuito.\r" +
+             consejo + tetra + cierre},
     };
     for (const Caso& k : casos)
         EXPECT_EQ(Insp::MensajeSeccionInsuficiente(*calc_, k.criterio, k.n, k.tetrapolar, k.neutro), k.esperado);

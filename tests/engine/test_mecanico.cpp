@@ -186,8 +186,8 @@ TEST_F(MecanicoTest, CambioDeEstadoContraSolucionIndependiente) {
         Vano v;
         int basePrimera, baseFinal;
     } casos[] = {
-        {a, {40, 5, 350}, 2, 3}, {a, {25, 0, 250}, 2, 3}, {a, {60, 5, 350}, 3, 3}, {a, {100, 20, 475}, 3, 3},
-        {a, {80, 0, 250}, 3, 3}, {a, {20, 0, 475}, 2, 4},  {C, {5, 0, 475}, 2, 2}, {C, {10, 2, 350}, 2, 2},
+        {a, {40, 5, 350}, 2, 3}, {a, {25, 0, 250}, 2, 3},  {a, {60, 5, 350}, 3, 3}, {a, {100, 20, 475}, 3, 3},
+        {a, {80, 0, 250}, 3, 3}, {a, {20, 0, 475}, 2, 4},  {C, {5, 0, 475}, 2, 2},  {C, {10, 2, 350}, 2, 2},
         {C, {20, 0, 475}, 2, 3}, {C, {100, 2, 250}, 3, 3},
     };
     for (const Caso& caso : casos) {
@@ -336,11 +336,11 @@ TEST_F(MecanicoTest, SolucionExactaBajaUnPaso) {
     vano(a, {40, 5, 350});
     c.CaculoMecanico();
     EXPECT_EQ(item(3, IT_TIRO), 349);
-    const std::string rebase =
-        std::string("Estado 3 supera el tiro --> Adopta Valores Base del Estado 3") + CR;
+    const std::string rebase = std::string("Estado 3 supera el tiro --> Adopta Valores Base del Estado 3") + CR;
     const std::string bloque3 =
-        std::string("N(3) = TIR(0) - (12535 * (VANO ^ 2) * (PCA(0) ^ 2) / (TIR(0) ^ 2)) + (6.92 * (TEM(0) - TEM(3))) "
-                    "--> TEM(3) = 10 N(3) = -52,95711") +
+        std::string(
+            "N(3) = TIR(0) - (12535 * (VANO ^ 2) * (PCA(0) ^ 2) / (TIR(0) ^ 2)) + (6.92 * (TEM(0) - TEM(3))) "
+            "--> TEM(3) = 10 N(3) = -52,95711") +
         CR + "?? TIR(3) * RaízCuadrada(TIR(3) - N(3)) = RaízCuadrada(M(3))" + CR +
         "?? 7025,827 = 7025,827 --> Resultado: Verdadero" + CR + "TIR(3) = TIR(3) - 1 --> TIR(3) = 349" + CR +
         "?? 6997,055 < 7025,827 --> Resultado:Verdadero - Obtiene TIR(3) = 349" + CR;
@@ -507,21 +507,16 @@ TEST_F(MecanicoTest, ValoresExtremosTerminan) {
         float alfa;
         std::int32_t codigo;
     } casos[] = {
-        {a, 40, 5, 100000000, 30, 0},  // T + 1 == T in single precision
-        {a, 40, 5, 2147483647, 30, 0},
-        {a, 40, 5, 16777216, 30, 0},  // 2^24: steps down work, steps up stand still
-        {a, 40, 5, -1000000, 30, 0},  // a million kilograms from the root
-        {a, 40, 5, 200000, 30, 0},
-        {a, 40, 5, 1, 30, 0},         // one step down would be a pull of 0
-        {a, 40, 5, 0, 30, 1002},      // N divides by TIRO^2
-        {a, 40, 5, 350, 0, 1002},     // sine of 0
-        {a, 0, 0, 350, 30, 1002},     // VANOT 0
-        {8, 40, 5, 350, 30, 1002},    // no wind in state 3: M3 = 1
-        {200, 40, 5, 350, 30, 1002},  // no zone letter has that code
-        {a, 2000000000, 5, 350, 30, 0},
-        {a, 100000, 0, 350, 30, 0},
-        {a, 40, 5, 16777215, 30, 0},
-        {a, 1, 0, 350, 30, 0},
+        {a, 40, 5, 100000000, 30, 0},                                 // T + 1 == T in single precision
+        {a, 40, 5, 2147483647, 30, 0},  {a, 40, 5, 16777216, 30, 0},  // 2^24: steps down work, steps up stand still
+        {a, 40, 5, -1000000, 30, 0},                                  // a million kilograms from the root
+        {a, 40, 5, 200000, 30, 0},      {a, 40, 5, 1, 30, 0},         // one step down would be a pull of 0
+        {a, 40, 5, 0, 30, 1002},                                      // N divides by TIRO^2
+        {a, 40, 5, 350, 0, 1002},                                     // sine of 0
+        {a, 0, 0, 350, 30, 1002},                                     // VANOT 0
+        {8, 40, 5, 350, 30, 1002},                                    // no wind in state 3: M3 = 1
+        {200, 40, 5, 350, 30, 1002},                                  // no zone letter has that code
+        {a, 2000000000, 5, 350, 30, 0}, {a, 100000, 0, 350, 30, 0},  {a, 40, 5, 16777215, 30, 0}, {a, 1, 0, 350, 30, 0},
     };
     Cls_Calc& c = *calc_;
     vano(a, {40, 5, 350});
@@ -636,14 +631,15 @@ TEST_F(MecanicoTest, Traza) {
              std::string(" --> Resultado:Falso") + CR + "TIR(3) = TIR(3) + 1 --> TIR(3) = 352" + CR,
              std::string("TIR(1) = TIR(1) - 1 --> TIR(1) = 349") + CR,
              std::string("Verdadero - Obtiene TIR(3) = 428") + CR,
-             std::string("Verdadero - Obtiene TIR(5) = 255") + CR + "FLE(5) = " +
-                 "(FCA(5) * (VANOT ^ 2)) / (8 * TIR(5) --> FLE(5) = " +
-                 "0,5854779" + CR + "Estado 3 supera el tiro --> Adopta Valores Base del Estado 3" + CR +
+             std::string("Verdadero - Obtiene TIR(5) = 255") + CR +
+                 "FLE(5) = " + "(FCA(5) * (VANOT ^ 2)) / (8 * TIR(5) --> FLE(5) = " + "0,5854779" + CR +
+                 "Estado 3 supera el tiro --> Adopta Valores Base del Estado 3" + CR +
                  "Cálculo de la Tensión soportada por el conductor portante y la flecha para el Estado 1" + CR +
                  "PCA(1) = PUNIC --> PCA(1) = 0,735" + CR +
                  "M(1) = 12535 * (VANO ^2) * (PCA(1) ^ 2) --> M(1) = 1,083475E+07" + CR +
                  "N(1) = TIR(0) - (12535 * (VANO ^ 2) * (PCA(0) ^ 2) / (TIR(0) ^ 2)) + (6.92 * (TEM(0) - TEM(1))) "
-                 "--> TEM(1) = 50 N(1) = -329,7571" + CR,
+                 "--> TEM(1) = 50 N(1) = -329,7571" +
+                 CR,
              std::string("Elaboración Tablas Tendido para Temperatura 05º") + CR +
                  "MY = 12535 * (VANO ^ 2) * (PUNIC ^ 2) --> MY = 1,083475E+07" + CR +
                  "NY = TIR(0) - (12535 * (VANO ^ 2) * (PCA(0) ^ 2) / (TIR(0) ^ 2)) + (6.92 * (TEM(0) - 5))) --> NY = ",
@@ -660,8 +656,8 @@ TEST_F(MecanicoTest, Traza) {
         std::string("Calcula el Tiro Máximo en soporte de retención") + CR + "TIR(1) = 150" + CR + "TIR(2) = 239" + CR +
         "TIR(3) = 349" + CR + "TIR(4) = 254" + CR + "TIR(5) = 187" + CR + "TIRO Mayor 3 --> 349" + CR +
         "TSOP = TIR(3) * (1 + (8 * FLE(3) * ((HSQP / 2) + FLE(3)) / (VANOT ^ 2))) --> TSOP = 354,3546" + CR +
-        "RIEN = TSOP / Seno(ALFA) --> ALFA = 30 Seno(ALFA) = 0,5 RIEN = 708,7091" + CR + CR +
-        "FIN CALCULO MECANICO" + CR + std::string(20, '=') + CR + CR + CR;
+        "RIEN = TSOP / Seno(ALFA) --> ALFA = 30 Seno(ALFA) = 0,5 RIEN = 708,7091" + CR + CR + "FIN CALCULO MECANICO" +
+        CR + std::string(20, '=') + CR + CR + CR;
     ASSERT_GE(traza.size(), fin.size());
     EXPECT_EQ(traza.substr(traza.size() - fin.size()), fin);
     EXPECT_EQ(leerArchivo("Paso a Paso.dbg"), cp1252(traza) + "\r\n");

@@ -43,9 +43,10 @@ protected:
         tdb::Error err;
         ASSERT_TRUE(con.open(dir_ / "Cables.db", tdb::OpenMode::ReadOnly, &err)) << err.text;
         tdb::Recordset rs;
-        ASSERT_TRUE(con.query("SELECT Zona_Id, Temperatura, Velocidad_Viento, Espesor_Manguito FROM ZONAS "
-                              "ORDER BY Zona_Id, Estado",
-                              rs, &err))
+        ASSERT_TRUE(
+            con.query("SELECT Zona_Id, Temperatura, Velocidad_Viento, Espesor_Manguito FROM ZONAS "
+                      "ORDER BY Zona_Id, Estado",
+                      rs, &err))
             << err.text;
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
             const std::string letra = rs.get("Zona_Id").toString();
@@ -53,9 +54,10 @@ protected:
             zonas.back().estados.push_back({rs.get("Temperatura").toDouble(), rs.get("Velocidad_Viento").toDouble(),
                                             rs.get("Espesor_Manguito").toDouble()});
         }
-        ASSERT_TRUE(con.query("SELECT Seccion, Cant_Cond_Alumbrado, Peso, Diametro FROM [TABLAS 51_52_53_CM] "
-                              "ORDER BY Seccion, Cant_Cond_Alumbrado",
-                              rs, &err))
+        ASSERT_TRUE(
+            con.query("SELECT Seccion, Cant_Cond_Alumbrado, Peso, Diametro FROM [TABLAS 51_52_53_CM] "
+                      "ORDER BY Seccion, Cant_Cond_Alumbrado",
+                      rs, &err))
             << err.text;
         for (rs.moveFirst(); !rs.eof(); rs.moveNext())
             haces.push_back({rs.get("Seccion").toDouble(),

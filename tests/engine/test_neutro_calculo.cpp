@@ -201,9 +201,8 @@ TEST_F(CalculoNeutroTest, TheRemarkNamesTheNeutralCurrentThatDecided) {
          "monofásico de 8 kA durante 250 ms pide 34,78 mm2 de neutro, que el conductor neutro de 16 mm2 de la "
          "sección de 35 mm2 no alcanza; hace falta un conductor neutro de al menos 35 mm2, y la sección de 70 mm2 es "
          "la primera cuyo neutro lo alcanza."},
-        {"dos conductores de neutro",
-         [](Cls_Calc& o) { o.put_I(200), o.put_IEAR(160), o.put_NCSL(2), o.put_NCSN(2); }, 50,
-         "Intensidad en el neutro",
+        {"dos conductores de neutro", [](Cls_Calc& o) { o.put_I(200), o.put_IEAR(160), o.put_NCSL(2), o.put_NCSN(2); },
+         50, "Intensidad en el neutro",
          "La sección se ha elevado de 35 mm2 a 50 mm2 por la intensidad en el neutro: el neutro transporta 143 A "
          "(71,5 A en cada uno de sus 2 conductores), que el conductor neutro de 16 mm2 de la sección de 35 mm2 no "
          "admite; hace falta un conductor neutro de al menos 25 mm2 (admite 79 A), y la sección de 50 mm2 es la "
@@ -240,7 +239,7 @@ TEST_F(CalculoNeutroTest, TheDeratingRemarkWritesTheTriplenContentWithItsDecimal
     const Caso casos[] = {
         {15.01f, 0, "(15,01 % de la corriente de fase"},
         {15.004f, 0, "(15,004 % de la corriente de fase"},  // 15,00 would read as outside the band
-        {20, 10, "(22,36 % de la corriente de fase"},        // sqrt(400 + 100) = 22.3607
+        {20, 10, "(22,36 % de la corriente de fase"},       // sqrt(400 + 100) = 22.3607
         {30, 0, "(30 % de la corriente de fase"},
         {44.996f, 0, "(45 % de la corriente de fase"},
     };

@@ -52,8 +52,9 @@ TEST_F(EngineTest, EnumerationsAreStoredIn16BitsWithoutAMembershipCheck) {
         std::int32_t value;
         bool stored;
     };
-    const Caso casos[] = {{999, true},    {0, true},       {32767, true}, {-32768, true},
-                          {32768, false}, {-32769, false}, {70000, false}, {std::numeric_limits<std::int32_t>::min(), false}};
+    const Caso casos[] = {
+        {999, true},    {0, true},       {32767, true},  {-32768, true},
+        {32768, false}, {-32769, false}, {70000, false}, {std::numeric_limits<std::int32_t>::min(), false}};
     for (const Caso& k : casos) {
         Cls_Calc c;
         ASSERT_TRUE(c.put_TipoCalculo(SEC_44));
@@ -130,16 +131,26 @@ TEST_F(EngineTest, SingleAndDoubleInputsRefuseNonNumbers) {
     const std::pair<const char*, Let> entradas[] = {
         {"AgrSeparacion", single(&Cls_Calc::put_AgrSeparacion)},
         {"ProfundidadEnterradoAgrupamiento", single(&Cls_Calc::put_ProfundidadEnterradoAgrupamiento)},
-        {"IEAR", single(&Cls_Calc::put_IEAR)},   {"I", single(&Cls_Calc::put_I)},
-        {"I3AR", single(&Cls_Calc::put_I3AR)},   {"I9AR", single(&Cls_Calc::put_I9AR)},
-        {"ICC", single(&Cls_Calc::put_ICC)},     {"ICCN", single(&Cls_Calc::put_ICCN)},
-        {"FP", doble(&Cls_Calc::put_FP)},        {"LCON", single(&Cls_Calc::put_LCON)},
-        {"DUL", single(&Cls_Calc::put_DUL)},     {"DUAR", single(&Cls_Calc::put_DUAR)},
-        {"FCAR", doble(&Cls_Calc::put_FCAR)},    {"COKWH", single(&Cls_Calc::put_COKWH)},
-        {"P", single(&Cls_Calc::put_P)},         {"S", single(&Cls_Calc::put_S)},
-        {"Q", single(&Cls_Calc::put_Q)},         {"REND", single(&Cls_Calc::put_REND)},
-        {"VEVI", single(&Cls_Calc::put_VEVI)},   {"H", single(&Cls_Calc::put_H)},
-        {"SEN_CM", single(&Cls_Calc::put_SEN_CM)}, {"ALFA", single(&Cls_Calc::put_ALFA)},
+        {"IEAR", single(&Cls_Calc::put_IEAR)},
+        {"I", single(&Cls_Calc::put_I)},
+        {"I3AR", single(&Cls_Calc::put_I3AR)},
+        {"I9AR", single(&Cls_Calc::put_I9AR)},
+        {"ICC", single(&Cls_Calc::put_ICC)},
+        {"ICCN", single(&Cls_Calc::put_ICCN)},
+        {"FP", doble(&Cls_Calc::put_FP)},
+        {"LCON", single(&Cls_Calc::put_LCON)},
+        {"DUL", single(&Cls_Calc::put_DUL)},
+        {"DUAR", single(&Cls_Calc::put_DUAR)},
+        {"FCAR", doble(&Cls_Calc::put_FCAR)},
+        {"COKWH", single(&Cls_Calc::put_COKWH)},
+        {"P", single(&Cls_Calc::put_P)},
+        {"S", single(&Cls_Calc::put_S)},
+        {"Q", single(&Cls_Calc::put_Q)},
+        {"REND", single(&Cls_Calc::put_REND)},
+        {"VEVI", single(&Cls_Calc::put_VEVI)},
+        {"H", single(&Cls_Calc::put_H)},
+        {"SEN_CM", single(&Cls_Calc::put_SEN_CM)},
+        {"ALFA", single(&Cls_Calc::put_ALFA)},
     };
     constexpr double inf = std::numeric_limits<double>::infinity();
     const double rechazados[] = {std::numeric_limits<double>::quiet_NaN(), inf, -inf};

@@ -151,7 +151,8 @@ TEST_F(EngineTest, ResetsClearTheirOwnPartOfTheResults) {
         std::uint8_t tipo;
         bool seccionesQuedan, eficienciaQueda, mecanicoQueda;
     };
-    const Caso casos[] = {{0, false, false, false}, {1, false, true, true}, {2, true, false, true}, {3, true, true, false}};
+    const Caso casos[] = {
+        {0, false, false, false}, {1, false, true, true}, {2, true, false, true}, {3, true, true, false}};
     for (const Caso& k : casos) {
         nuevoMotor();
         Cls_Calc& c = *calc_;

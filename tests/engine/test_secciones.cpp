@@ -62,7 +62,8 @@ TEST_F(EngineTest, WorkingVoltageAgainstTheCablesRatedVoltage) {
         {"CU4", SEC_44, 1101, 1, kTension, "UA = 1101 Tensión del Cable 1100 Resultado: Falso"},
         {"MT3", SEC_211, 13200, -1, "", "UA = 13200 Tensión del Cable 13200 Resultado: Verdadero"},
         {"MT3", SEC_211, 13201, 1, kTension, "UA = 13201 Tensión del Cable 13200 Resultado: Falso"},
-        {"cu4", SEC_44, 1101, 1, kTension, "UA = 1101 Tensión del Cable 1100 Resultado: Falso"},  // codes compared without regard to case
+        {"cu4", SEC_44, 1101, 1, kTension,
+         "UA = 1101 Tensión del Cable 1100 Resultado: Falso"},  // codes compared without regard to case
         {"   ", SEC_44, 380, 1000, "Cable inexistente en la base de datos.", ""},
         {"NOEXISTE", SEC_44, 380, 1000, "Cable inexistente en la base de datos.", ""},
         {"O'HARA", SEC_44, 380, 1000, "Cable inexistente en la base de datos.", ""},
@@ -166,11 +167,11 @@ TEST_F(EngineTest, DerivedCurrentsOfTheRun) {
     // currents of the three phases add in the neutral.
     const Caso casos[] = {
         {100, 0, 0, 0, 85, 0, 25, 0.5267827f},
-        {100, 40, 20, 6, 0, 600, 136, 0},  // 625 + 14400 + 3600 = 18625, root 136.47
+        {100, 40, 20, 6, 0, 600, 136, 0},        // 625 + 14400 + 3600 = 18625, root 136.47
         {39, 50, 0, 1, 85, 39, 59, 0.5267827f},  // 95.06 + 3422.25 = 3517.31, root 59.31
-        {10, 0, 0, 7, 100, 70, 2, 0},      // 2.5 A halves to 2
-        {30, 0, 0, 1, 80, 30, 8, 0.6f},    // 7.5 A halves to 8
-        {10, 10, 0, 1, 80, 10, 4, 0.6f},   // 6.25 + 9 = 15.25, root 3.905
+        {10, 0, 0, 7, 100, 70, 2, 0},            // 2.5 A halves to 2
+        {30, 0, 0, 1, 80, 30, 8, 0.6f},          // 7.5 A halves to 8
+        {10, 10, 0, 1, 80, 10, 4, 0.6f},         // 6.25 + 9 = 15.25, root 3.905
     };
     for (const Caso& k : casos) {
         nuevoMotor();
@@ -221,7 +222,12 @@ TEST_F(EngineTest, AnUnexpectedRunTimeErrorFailsTheMethod) {
     const Caso casos[] = {
         {"FP sobre 100", [](Cls_Calc& c) { c.put_FP(120); }, "Llamada a procedimiento o argumento no válidos"},
         {"INAR fuera de 16 bits", [](Cls_Calc& c) { c.put_I(200000); }, "Desbordamiento"},
-        {"IARR fuera de single", [](Cls_Calc& c) { c.put_I(3e38f); c.put_VIAR(10); }, "Desbordamiento"},
+        {"IARR fuera de single",
+         [](Cls_Calc& c) {
+             c.put_I(3e38f);
+             c.put_VIAR(10);
+         },
+         "Desbordamiento"},
     };
     for (const Caso& k : casos) {
         nuevoMotor();
@@ -257,8 +263,7 @@ TEST_F(EngineTest, AMissingDatabaseFailsWithCode1001AndLogsTheQuery) {
     EXPECT_EQ(mensajes[0].title, "Corvana - Acceso Base de Datos");
     EXPECT_EQ(mensajes[0].icon, EngineMessageIcon::Information);
     EXPECT_NE(mensajes[0].text.find("Cables.db"), std::string::npos);
-    EXPECT_EQ(leerArchivo("ErrorDll.txt"),
-              "SELECT Cable_Tension,Cable_Polos FROM CABLES WHERE Cable_Id = 'CU4'\r\n");
+    EXPECT_EQ(leerArchivo("ErrorDll.txt"), "SELECT Cable_Tension,Cable_Polos FROM CABLES WHERE Cable_Id = 'CU4'\r\n");
 }
 
 TEST_F(EngineTest, TheErrorFileKeepsOnlyTheLastFailedQuery) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <vector>
 
@@ -95,17 +95,18 @@ TEST(Rewrite, JetWordsBecomeSqlite) {
          "SELECT Corriente_CC AS Resultado FROM T WHERE A = 'x' ORDER BY CapacidadProteccion LIMIT 1"},
         {"SELECT DISTINCT TOP 5 A.IdSeccion FROM T A ORDER BY A.IdSeccion;",
          "SELECT DISTINCT A.IdSeccion FROM T A ORDER BY A.IdSeccion LIMIT 5;"},
-        {"SELECT IIF(ISNULL(CorrienteAdm),0,CorrienteAdm) AS C FROM T",
-         "SELECT IFNULL(CorrienteAdm,0) AS C FROM T"},
+        {"SELECT IIF(ISNULL(CorrienteAdm),0,CorrienteAdm) AS C FROM T", "SELECT IFNULL(CorrienteAdm,0) AS C FROM T"},
         {"SELECT IIF(ISNULL(A.PrXM),0,PrXM) AS P FROM T A", "SELECT IFNULL(PrXM,0) AS P FROM T A"},
         {"SELECT x FROM T WHERE RIGHT(IdUtilizacion,1) = 'A'", "SELECT x FROM T WHERE substr(IdUtilizacion,-1) = 'A'"},
-        {"select x from t where right(a.IdUtilizacion,1) = 'A'", "select x from t where substr(a.IdUtilizacion,-1) = 'A'"},
+        {"select x from t where right(a.IdUtilizacion,1) = 'A'",
+         "select x from t where substr(a.IdUtilizacion,-1) = 'A'"},
         {"DELETE * FROM DatosPorCalculo WHERE CalculoId = 3", "DELETE FROM DatosPorCalculo WHERE CalculoId = 3"},
         {"UPDATE corrientes_admisibles_new ca SET ca.prxm = ? WHERE ca.idseccion = 2.5 AND ca.idcable = 'ca.X';",
          "UPDATE corrientes_admisibles_new SET prxm = ? WHERE idseccion = 2.5 AND idcable = 'ca.X';"},
         // Quoted text is never rewritten.
         {"SELECT 'TOP 3 RIGHT(x,1)' FROM T", "SELECT 'TOP 3 RIGHT(x,1)' FROM T"},
-        {"UPDATE Proyectos SET pro_Nombre = ? WHERE ProyectoId = 1", "UPDATE Proyectos SET pro_Nombre = ? WHERE ProyectoId = 1"},
+        {"UPDATE Proyectos SET pro_Nombre = ? WHERE ProyectoId = 1",
+         "UPDATE Proyectos SET pro_Nombre = ? WHERE ProyectoId = 1"},
     };
     for (const auto& c : cases) EXPECT_EQ(tdb::rewriteJetSql(c.jet), c.sqlite) << c.jet;
 }
@@ -115,21 +116,23 @@ TEST(Rewrite, RewrittenQueriesRunOnSqlite) {
     tdb::Connection c;
     ASSERT_TRUE(c.open(makeDb(tmp.path(), kFixture), tdb::OpenMode::ReadWrite));
     tdb::Recordset rs;
-    ASSERT_TRUE(c.query("SELECT TOP 2 IdSeccion AS Seccion_Id, IIF(ISNULL(Reactancia),0,Reactancia) AS Reactancia "
-                        "FROM CORRIENTES_ADMISIBLES_NEW WHERE RIGHT(IdUtilizacion,1) = 'A' ORDER BY IdSeccion",
-                        rs));
+    ASSERT_TRUE(
+        c.query("SELECT TOP 2 IdSeccion AS Seccion_Id, IIF(ISNULL(Reactancia),0,Reactancia) AS Reactancia "
+                "FROM CORRIENTES_ADMISIBLES_NEW WHERE RIGHT(IdUtilizacion,1) = 'A' ORDER BY IdSeccion",
+                rs));
     ASSERT_EQ(rs.recordCount(), 2);
     EXPECT_FALSE(rs.get("Reactancia").isNull());
     EXPECT_EQ(rs.get("Reactancia").toDouble(-1), 0.0);
     int changes = 0;
-    ASSERT_TRUE(c.execute("UPDATE corrientes_admisibles_new ca SET ca.prxm = ? WHERE ca.idseccion = ? AND ca.idcable = ?",
-                          {tdb::Value(7.25), tdb::Value(tdb::floatAsDecimal(2.5f)), tdb::Value("cu1")}, nullptr,
-                          &changes));
+    ASSERT_TRUE(
+        c.execute("UPDATE corrientes_admisibles_new ca SET ca.prxm = ? WHERE ca.idseccion = ? AND ca.idcable = ?",
+                  {tdb::Value(7.25), tdb::Value(tdb::floatAsDecimal(2.5f)), tdb::Value("cu1")}, nullptr, &changes));
     EXPECT_EQ(changes, 1);
     // A quote inside a bound value is just text.
     ASSERT_TRUE(c.query("SELECT IdSeccion FROM CORRIENTES_ADMISIBLES_NEW WHERE IdCable = ?", {tdb::Value("AL'X")}, rs));
     EXPECT_EQ(rs.recordCount(), 1);
-    ASSERT_TRUE(c.query("SELECT IdSeccion FROM CORRIENTES_ADMISIBLES_NEW WHERE IdCable = " + tdb::sqlQuote("AL'X"), rs));
+    ASSERT_TRUE(
+        c.query("SELECT IdSeccion FROM CORRIENTES_ADMISIBLES_NEW WHERE IdCable = " + tdb::sqlQuote("AL'X"), rs));
     EXPECT_EQ(rs.recordCount(), 1);
 }
 
@@ -216,8 +219,9 @@ TEST(SqlText, NumbersUseAPointAndTheShortestForm) {
 TEST(SqlText, SinglesMatchStoredDecimals) {
     TempFolder tmp;
     tdb::Connection c;
-    ASSERT_TRUE(c.open(makeDb(tmp.path(), "CREATE TABLE P (Profundidad REAL, F REAL);"
-                                          "INSERT INTO P VALUES (0.7, 1.0), (1.2, 0.97);"),
+    ASSERT_TRUE(c.open(makeDb(tmp.path(),
+                              "CREATE TABLE P (Profundidad REAL, F REAL);"
+                              "INSERT INTO P VALUES (0.7, 1.0), (1.2, 0.97);"),
                        tdb::OpenMode::ReadOnly));
     tdb::Recordset rs;
     // The widened single misses the stored 0.7; its decimal text hits it.
@@ -264,11 +268,11 @@ TEST(Fold, LetterCaseFoldsAwayAccentsStay) {
         {"ÉXITO", "exito", false},
         {"Ñandú Über", "ñANDÚ üBER", true},
         {"Cálculo 1", "CALCULO 1", false},
-        {"ŁÓDŹ", "łódź", true},            // Latin Extended-A pairs
-        {"ΣΟΦΊΑ", "σοφία", true},          // Greek, accented capital
-        {"ПРОЕКТ", "проект", true},        // Cyrillic
+        {"ŁÓDŹ", "łódź", true},                      // Latin Extended-A pairs
+        {"ΣΟΦΊΑ", "σοφία", true},                    // Greek, accented capital
+        {"ПРОЕКТ", "проект", true},                  // Cyrillic
         {"Ｔａｂｌｅｒｏ", "ＴＡＢＬＥＲＯ", true},  // full-width
-        {"STRASSE", "straße", false},      // simple folding: ß is one letter
+        {"STRASSE", "straße", false},                // simple folding: ß is one letter
         {"Tablero  B", "tablero B", false},
         {"", "", true},
     };
@@ -278,21 +282,26 @@ TEST(Fold, LetterCaseFoldsAwayAccentsStay) {
     }
     EXPECT_EQ(tdb::foldText("ÉXITO Ñandú"), "éxito ñandú");
     // Bytes that are no UTF-8 are kept, never dropped or merged.
-    EXPECT_EQ(tdb::foldText("A\xff" "B"), "a\xff" "b");
+    EXPECT_EQ(tdb::foldText("A\xff"
+                            "B"),
+              "a\xff"
+              "b");
     EXPECT_EQ(tdb::foldText("\xc3"), "\xc3");
 }
 
 TEST(Fold, TheCollationDecidesUniqueNamesAndAlphabeticalOrder) {
     TempFolder tmp;
     tdb::Connection c;
-    ASSERT_TRUE(c.open(makeDb(tmp.path(), "CREATE TABLE N (Nombre TEXT COLLATE FOLD);"
-                                          "CREATE UNIQUE INDEX ix ON N (Nombre COLLATE FOLD);"),
+    ASSERT_TRUE(c.open(makeDb(tmp.path(),
+                              "CREATE TABLE N (Nombre TEXT COLLATE FOLD);"
+                              "CREATE UNIQUE INDEX ix ON N (Nombre COLLATE FOLD);"),
                        tdb::OpenMode::ReadWrite));
     for (const char* n : {"Bosque", "Año", "alamo", "Ano", "Álamo", "Éxito", "zona"})
         EXPECT_TRUE(c.execute("INSERT INTO N VALUES (?)", {n})) << n;
     // Differing only in letter case is the same name.
     tdb::Error err;
-    for (const char* n : {"AÑO", "ÁLAMO", "éxito", "BOSQUE"}) EXPECT_FALSE(c.execute("INSERT INTO N VALUES (?)", {n}, &err)) << n;
+    for (const char* n : {"AÑO", "ÁLAMO", "éxito", "BOSQUE"})
+        EXPECT_FALSE(c.execute("INSERT INTO N VALUES (?)", {n}, &err)) << n;
     tdb::Recordset rs;
     ASSERT_TRUE(c.query("SELECT Nombre FROM N WHERE Nombre = ?", {"año"}, rs));
     ASSERT_EQ(rs.recordCount(), 1);

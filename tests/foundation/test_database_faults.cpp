@@ -3,9 +3,9 @@
 // and the engine library it loads.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <chrono>
 #include <functional>
 #include <optional>
 #include <string>
@@ -33,9 +33,10 @@ fs::path smallStore(const fs::path& folder) {
     const fs::path file = folder / "store.db";
     tdb::Connection c;
     EXPECT_TRUE(c.create(file));
-    EXPECT_TRUE(c.executeScript("CREATE TABLE T (Nombre TEXT); CREATE INDEX ix_T ON T (Nombre);"
-                                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200) "
-                                "INSERT INTO T SELECT 'fila ' || i FROM n;"));
+    EXPECT_TRUE(
+        c.executeScript("CREATE TABLE T (Nombre TEXT); CREATE INDEX ix_T ON T (Nombre);"
+                        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 200) "
+                        "INSERT INTO T SELECT 'fila ' || i FROM n;"));
     return file;
 }
 
@@ -196,13 +197,15 @@ TEST_F(OneLayer, AUserActionTouchingBothDatabasesWaitsOnce) {
     auto engine = tcom::CreateObject(kClsCalcClassName);
     ASSERT_NE(engine, nullptr) << tcom::lastCreateError();
     std::vector<std::string> notices;
-    engine->SetNotifier([&](const std::string& text, const std::string&, EngineMessageIcon) { notices.push_back(text); });
+    engine->SetNotifier(
+        [&](const std::string& text, const std::string&, EngineMessageIcon) { notices.push_back(text); });
 
     const fs::path projects = tmp.path() / "Proyectos.db";
     {
         tdb::Connection c;
         ASSERT_TRUE(c.create(projects));
-        ASSERT_TRUE(c.executeScript("CREATE TABLE Proyectos (pro_Nombre TEXT); INSERT INTO Proyectos VALUES ('Obra');"));
+        ASSERT_TRUE(
+            c.executeScript("CREATE TABLE Proyectos (pro_Nombre TEXT); INSERT INTO Proyectos VALUES ('Obra');"));
     }
     // Another program holds both files, readers kept out.
     tdb::Connection otherCables, otherProjects;
