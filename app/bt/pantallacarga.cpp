@@ -287,6 +287,10 @@ void PantallaCarga::Recalcular(int indice) {
     if (!tecleada->isEnabled() || tecleada->text().isEmpty()) return;
     _Cls_Calc* m = Motor();
     if (!m) return;  // no engine: nothing is computed and every box keeps its text
+    // A power factor above 100 has no sine: nothing is derived from it while
+    // it is being typed (the engine would stop on it with a box of its own);
+    // the box's check refuses it once, on leaving.
+    if (const auto fp = Numero(Text_[0]->text()); Text_[0]->isEnabled() && fp && *fp > 100) return;
     const Valores v = Valores_Nivel();
 
     Enviar_Factor(m);

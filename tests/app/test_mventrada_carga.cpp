@@ -208,11 +208,13 @@ TEST_F(CargaMT, TheFieldsFormatTheirNumbersOnFocusAndOnLeaving) {
     QApplication::sendEvent(t2, &entra);
     EXPECT_EQ(t2->text(), QStringLiteral("12,50"));
 
-    // The power factor above 100 is refused when left (the engine, which
-    // has no sine for it, is not asked meanwhile).
-    for (const char* getter : {"Calc_P", "Calc_Q", "Calc_S"}) MotorMT()->respuestas[getter] = 0;
-    Escribir("Text1", QStringLiteral("150"));
+    // The power factor above 100 is refused when left, in one box: the
+    // engine, which has no sine for it and would stop on it with a box of
+    // its own, is not asked meanwhile.
     g.mensajes.clear();
+    m = Motor_Limpio();
+    Escribir("Text1", QStringLiteral("150"));
+    EXPECT_EQ(m->Veces("Calc_P") + m->Veces("Calc_Q") + m->Veces("Calc_S"), 0);
     QApplication::sendEvent(Caja("Text1"), &sale);
     ASSERT_EQ(g.textos(), QStringList{QStringLiteral("El factor de potencia debe ser un valor entre 0 y 100.")});
     EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Critico);
