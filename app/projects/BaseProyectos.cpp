@@ -313,12 +313,10 @@ std::optional<QString> convertir(const std::filesystem::path& ruta) {
         .arg(texto(ruta), causa, causa.isEmpty() ? QString() : QStringLiteral(" "));
 }
 
-}  // namespace
-
-bool Verificar_Base_Proyectos(QString* motivo) {
-    const std::filesystem::path ruta = tdb::databasePath(kBaseProyectos);
-    std::vector<AccesoBD::Tabla> tablas = tablasEsperadas().value_or(std::vector<AccesoBD::Tabla>{});
-    if (versionDe(ruta).value_or(kVersionEsquema) < kVersionEsquema)
+// The check of Verificar_Base_Proyectos, given the schema's tables (none
+// when the script cannot be read) and the file's layout version.
+bool verificar(const std::filesystem::path& ruta, std::vector<AccesoBD::Tabla> tablas, int version, QString* motivo) {
+    if (version < kVersionEsquema)
         for (AccesoBD::Tabla& t : tablas)
             std::erase_if(t.columnas, [](const std::string& c) {
                 return std::find(std::begin(kColumnasConvertidas), std::end(kColumnasConvertidas), c) !=
@@ -331,6 +329,14 @@ bool Verificar_Base_Proyectos(QString* motivo) {
     return false;
 }
 
+}  // namespace
+
+bool Verificar_Base_Proyectos(QString* motivo) {
+    const std::filesystem::path ruta = tdb::databasePath(kBaseProyectos);
+    return verificar(ruta, tablasEsperadas().value_or(std::vector<AccesoBD::Tabla>{}),
+                     versionDe(ruta).value_or(kVersionEsquema), motivo);
+}
+
 QString Mensaje_Base_Danada() {
     return AccesoBD::Texto_Falla(AccesoBD::Falla::Danada, tdb::databasePath(kBaseProyectos));
 }
@@ -341,8 +347,12 @@ bool Preparar_Base_Proyectos() {
     std::error_code ec;
     const fs::path ruta = tdb::databasePath(kBaseProyectos);
     if (!fs::exists(ruta, ec) && !fs::is_symlink(ruta, ec)) return Asegurar_Base_Proyectos_Con_Aviso();
+    // The schema and the layout version are read once, for the check and
+    // for what follows it.
+    const std::optional<std::vector<AccesoBD::Tabla>> tablas = tablasEsperadas();
+    const int version = versionDe(ruta).value_or(kVersionEsquema);
     QString motivo;
-    if (!Verificar_Base_Proyectos(&motivo)) {
+    if (!verificar(ruta, tablas.value_or(std::vector<AccesoBD::Tabla>{}), version, &motivo)) {
         AccesoBD::Marcar_Base_Danada(nombreBase(), motivo);
         msg::Mostrar(motivo, msg::Icono::Critico, msg::kTitulo, msg::Botones::Aceptar);
         return false;
@@ -350,7 +360,7 @@ bool Preparar_Base_Proyectos() {
     // Without the schema the tables could not be judged: the file passed the
     // check of its pages, so the projects stay available, and the user is told
     // to put the installation right.
-    if (!tablasEsperadas()) {
+    if (!tablas) {
         const fs::path esquema = tdb::programFolder() / kEsquemaProyectos;
         msg::Mostrar(QStringLiteral("No se encuentra o no se puede leer el archivo de esquema de la base de datos de "
                                     "proyectos: %1. No se pudo comprobar que la base de datos de proyectos tenga "
@@ -359,7 +369,7 @@ bool Preparar_Base_Proyectos() {
                          .arg(texto(esquema), texto(ruta)),
                      msg::Icono::Exclamacion, msg::kTitulo, msg::Botones::Aceptar);
     }
-    if (versionDe(ruta).value_or(kVersionEsquema) < kVersionEsquema) {
+    if (version < kVersionEsquema) {
         if (const std::optional<QString> fallo = convertir(ruta)) {
             AccesoBD::Marcar_Base_Danada(nombreBase(), *fallo);
             msg::Mostrar(*fallo, msg::Icono::Critico, msg::kTitulo, msg::Botones::Aceptar);

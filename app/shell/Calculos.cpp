@@ -4,12 +4,6 @@
 
 namespace Calculos {
 
-namespace {
-// The code of a method ended by an unexpected run-time error, which the
-// engine announces in a box of its own before it returns.
-constexpr std::int32_t kErrorInesperado = 1002;
-}  // namespace
-
 std::shared_ptr<_Cls_Calc> objCalculoBT;
 std::shared_ptr<_Cls_Calc> objCalculoMT;
 

@@ -276,6 +276,17 @@ float Cls_Calc::ResistenciaEnTemperatura(float R) {
     return RY;
 }
 
+double Cls_Calc::DiezUA() const {
+    return static_cast<double>(rt::toInt32(10.0 * static_cast<double>(UA)));
+}
+
+float Cls_Calc::CaidaResistiva(double kil, float resistencia, std::string& formula, std::string& valores) const {
+    const float caida = rt::toSingle(rt::divide(kil * static_cast<double>(resistencia), DiezUA()));
+    formula = "R";
+    valores = "R = " + numberText(resistencia);
+    return caida;
+}
+
 float Cls_Calc::CalcularDU(float K, float senoFi, std::int16_t conductores) {
     const tdb::Recordset& rs = rsDatos[1];
     float R = 0, X = 0;
@@ -284,28 +295,20 @@ float Cls_Calc::CalcularDU(float K, float senoFi, std::int16_t conductores) {
 
     const double cosFi = FP / 100.0;
     const double kil = static_cast<double>(K) * static_cast<double>(I) * static_cast<double>(LCON);
-    // 10 x UA is a 32-bit product.
-    auto base = [this]() { return static_cast<double>(rt::toInt32(10.0 * static_cast<double>(UA))); };
     std::string formula;
     std::string valores;
     float DU = 0;
-    // Direct current has neither reactance nor power factor: the drop is
-    // that of the conductors' resistance, whatever power factor was sent.
-    auto resistiva = [&](float resistencia) {
-        DU = rt::toSingle(rt::divide(kil * static_cast<double>(resistencia), base()));
-        formula = "R";
-        valores = "R = " + numberText(resistencia);
-    };
+    // Direct current: the resistance alone, whatever power factor was sent.
     const bool continua = Alimentacion == CC2C;
     const bool alterna = Alimentacion == CA2C || Alimentacion == CA3C || Alimentacion == CA4C;
     switch (TipoCalculo) {
         case SEC_41:
             if (continua) {
-                resistiva(RY);
+                DU = CaidaResistiva(kil, RY, formula, valores);
                 break;
             }
             DU = rt::toSingle(
-                rt::divide((static_cast<double>(RY) * cosFi + static_cast<double>(X) * senoFi) * kil, base()));
+                rt::divide((static_cast<double>(RY) * cosFi + static_cast<double>(X) * senoFi) * kil, DiezUA()));
             formula = "(RY * (FP / 100) + X * SEFI)";
             valores = "FP = " + numberText(FP) + " X = " + numberText(X) + " SEFI = " + numberText(senoFi);
             break;
@@ -324,26 +327,26 @@ float Cls_Calc::CalcularDU(float K, float senoFi, std::int16_t conductores) {
         case SEC_215:
         case SEC_216:
             if (continua) {
-                resistiva(R);
+                DU = CaidaResistiva(kil, R, formula, valores);
                 break;
             }
             DU = rt::toSingle(
-                rt::divide((static_cast<double>(R) * cosFi + static_cast<double>(X) * senoFi) * kil, base()));
+                rt::divide((static_cast<double>(R) * cosFi + static_cast<double>(X) * senoFi) * kil, DiezUA()));
             formula = "(R * (FP / 100) + X * SEFI)";
             valores = "R = " + numberText(R) + " FP = " + numberText(FP) + " X = " + numberText(X) +
                       " SEFI = " + numberText(senoFi);
             break;
         case SEC_414:
-            resistiva(R);
+            DU = CaidaResistiva(kil, R, formula, valores);
             break;
         case SEC_42:
         case SEC_46:
             if (continua) {
-                resistiva(R);
+                DU = CaidaResistiva(kil, R, formula, valores);
             } else {
                 // Alternating supplies: the catalogue's drop per ampere and km.
                 const float DUTSE = rt::readSingle(rs, "Caida_Tension");
-                if (alterna) DU = rt::toSingle(rt::divide(static_cast<double>(DUTSE) * kil, base()));
+                if (alterna) DU = rt::toSingle(rt::divide(static_cast<double>(DUTSE) * kil, DiezUA()));
                 formula = "DUTSE";
                 valores = "DUTSE = " + numberText(DUTSE);
             }
@@ -365,26 +368,20 @@ float Cls_Calc::CalcularDUAC(float K, float senoFi, float corrienteArranque, std
     const float RY = TipoCalculo == SEC_41 ? ResistenciaEnTemperatura(R) : 0.0f;
 
     const double kil = static_cast<double>(K) * static_cast<double>(corrienteArranque) * static_cast<double>(LCON);
-    auto base = [this]() { return static_cast<double>(rt::toInt32(10.0 * static_cast<double>(UA))); };
     std::string formula;
     std::string valores;
     float DUAC = 0;
     // A d.c. motor's starting current meets the resistance alone.
-    auto resistiva = [&](float resistencia) {
-        DUAC = rt::toSingle(rt::divide(kil * static_cast<double>(resistencia), base()));
-        formula = "R";
-        valores = "R = " + numberText(resistencia);
-    };
     const bool continua = Alimentacion == CC2C;
     switch (TipoCalculo) {
         case SEC_41:
             if (continua) {
-                resistiva(RY);
+                DUAC = CaidaResistiva(kil, RY, formula, valores);
                 break;
             }
             // The start keeps the power factor of the load.
             DUAC = rt::toSingle(
-                rt::divide((static_cast<double>(RY) * (FP / 100.0) + static_cast<double>(X) * senoFi) * kil, base()));
+                rt::divide((static_cast<double>(RY) * (FP / 100.0) + static_cast<double>(X) * senoFi) * kil, DiezUA()));
             formula = " (RY * (FP / 100) + X * SEFI)";
             valores = "FP = " + numberText(FP) + " X = " + numberText(X) + " SEFI = " + numberText(senoFi);
             break;
@@ -401,12 +398,12 @@ float Cls_Calc::CalcularDUAC(float K, float senoFi, float corrienteArranque, std
         case SEC_215:
         case SEC_216:
             if (continua) {
-                resistiva(R);
+                DUAC = CaidaResistiva(kil, R, formula, valores);
                 break;
             }
             // A starting motor draws its current at a power factor of about 0.3.
-            DUAC =
-                rt::toSingle(rt::divide(kil * (static_cast<double>(R) * 0.30 + static_cast<double>(X) * 0.95), base()));
+            DUAC = rt::toSingle(
+                rt::divide(kil * (static_cast<double>(R) * 0.30 + static_cast<double>(X) * 0.95), DiezUA()));
             formula = "(R * 0.30 + X * 0.95)";
             valores = "R = " + numberText(R) + " X = " + numberText(X);
             break;
@@ -414,11 +411,11 @@ float Cls_Calc::CalcularDUAC(float K, float senoFi, float corrienteArranque, std
         case SEC_46:
             if (Alimentacion == CA2C || Alimentacion == CA3C || Alimentacion == CA4C) {
                 const float DUTSE = rt::readSingle(rs, "Caida_Tension");
-                DUAC = rt::toSingle(rt::divide(static_cast<double>(DUTSE) * kil, base()));
+                DUAC = rt::toSingle(rt::divide(static_cast<double>(DUTSE) * kil, DiezUA()));
                 formula = "DU";
                 valores = "DU = " + numberText(DUTSE);
             } else if (continua) {
-                resistiva(R);
+                DUAC = CaidaResistiva(kil, R, formula, valores);
             }
             break;
         default:

@@ -396,6 +396,12 @@ private:
     double Corregida(double corriente) const;
     bool CaidaTensionServicio();  // phase 9
     float CalcularDU(float K, float senoFi, std::int16_t conductores);
+    // 10 x UA, the divisor of every drop (a 32-bit product).
+    double DiezUA() const;
+    // The drop of a current meeting the conductors' resistance alone, as
+    // direct current does (no reactance, no power factor): kil (K x current
+    // x LCON) x R / (10 x UA), with the trace's formula and values.
+    float CaidaResistiva(double kil, float resistencia, std::string& formula, std::string& valores) const;
     float ReactanciaSubconductores(float seccion, std::int16_t conductores);
     bool CortoCircuitoFase();     // phase 10 (not called in the simplified calculation)
     bool CaidaTensionArranque();  // phase 11
