@@ -8,8 +8,10 @@
 // and A = alpha E S = 6.92 kg/degC for the carrier. It is solved in whole
 // kilograms from the desired pull, for the physical root. The desired pull is
 // the largest the carrier may take: a state that would pull more becomes the
-// base state.
+// base state. A span, pull or guy angle no line can have is refused before
+// anything is computed.
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "CambioDeEstado.h"
@@ -34,6 +36,23 @@ constexpr double kSeccionPortante = 50.0;
 
 double cuadrado(double v) {
     return v * v;
+}
+
+// Longest span the method takes, m.
+constexpr std::int32_t kVanoMaximo = 1000;
+
+// What is wrong with the span, the pull or the guy angle, or nullptr when
+// they describe a line that can be built: a span above 0 and up to 1000 m, a
+// pull above 0 and a guy at more than 0 and at most 90 degrees from the pole
+// (the sine of the angle divides the guy tension).
+const char* entradaFueraDeRango(std::int32_t vano, std::int32_t tiro, float alfa) {
+    if (vano <= 0 || vano > kVanoMaximo)
+        return "La longitud horizontal de vano debe ser un valor mayor que 0 y menor o igual a 1000 metros";
+    if (tiro <= 0) return "El tiro deseado debe ser un valor mayor que 0 kilogramos";
+    if (!(alfa > 0.0f && alfa <= 90.0f))
+        return "El ángulo que forma la rienda con el poste de retención debe ser un valor mayor que 0 y menor o "
+               "igual a 90 grados";
+    return nullptr;
 }
 
 }  // namespace
@@ -78,6 +97,13 @@ void Cls_Calc::CaculoMecanico() {
     if (SEN_CM == 0) {
         AsignarError(1000, std::string("No ha indicado la sección nominal del cable PreEnsamblado.") + kCR +
                                "Por lo tanto no se puede realizar el cálculo mecánico");
+        return;
+    }
+    // A span, pull or angle no line can have is refused before anything is
+    // read; the trace is closed as after any recorded failure.
+    if (const char* rechazo = entradaFueraDeRango(VANO, TIRO, ALFA)) {
+        AsignarError(1000, std::string(rechazo) + "." + kCR + "Por lo tanto no se puede realizar el cálculo mecánico");
+        CerrarBloqueTraza("FIN CALCULO MECANICO");
         return;
     }
 

@@ -494,12 +494,12 @@ TEST_F(MecanicoTest, FallaDeBaseDeDatos) {
     }
 }
 
-// Spans and pulls far outside the input screen's ranges: every call ends. A
-// solution that would need more than 100 000 unit steps (or whose single
-// pull no longer moves by one kilogram) is bracketed, and so is one whose
-// steps would go down to a pull of 0 or below: every pull of the rows is the
-// physical one, positive. A formula without a value (a division by zero, a
-// sine of 0) ends with code 1002.
+// Spans, pulls and height differences far outside the input screen's ranges
+// that a line can still have: every call ends. A solution whose single pull
+// no longer moves by one kilogram is bracketed, and so is one whose steps
+// would go down to a pull of 0 or below: every pull of the rows is the
+// physical one, positive. A formula without a value (a state 3 without
+// wind, an unknown zone) ends with code 1002.
 TEST_F(MecanicoTest, ValoresExtremosTerminan) {
     struct Caso {
         std::int32_t zona;
@@ -507,16 +507,20 @@ TEST_F(MecanicoTest, ValoresExtremosTerminan) {
         float alfa;
         std::int32_t codigo;
     } casos[] = {
-        {a, 40, 5, 100000000, 30, 0},                                 // T + 1 == T in single precision
-        {a, 40, 5, 2147483647, 30, 0},  {a, 40, 5, 16777216, 30, 0},  // 2^24: steps down work, steps up stand still
-        {a, 40, 5, -1000000, 30, 0},                                  // a million kilograms from the root
-        {a, 40, 5, 200000, 30, 0},      {a, 40, 5, 1, 30, 0},         // one step down would be a pull of 0
-        {a, 40, 5, 0, 30, 1002},                                      // N divides by TIRO^2
-        {a, 40, 5, 350, 0, 1002},                                     // sine of 0
-        {a, 0, 0, 350, 30, 1002},                                     // VANOT 0
-        {8, 40, 5, 350, 30, 1002},                                    // no wind in state 3: M3 = 1
-        {200, 40, 5, 350, 30, 1002},                                  // no zone letter has that code
-        {a, 2000000000, 5, 350, 30, 0}, {a, 100000, 0, 350, 30, 0},  {a, 40, 5, 16777215, 30, 0}, {a, 1, 0, 350, 30, 0},
+        {a, 40, 5, 100000000, 30, 0},  // T + 1 == T in single precision
+        {a, 40, 5, 2147483647, 30, 0},
+        {a, 40, 5, 16777216, 30, 0},  // 2^24: steps down work, steps up stand still
+        {a, 40, 5, 200000, 30, 0},
+        {a, 40, 5, 1, 30, 0},  // one step down would be a pull of 0
+        {a, 40, 5, 16777215, 30, 0},
+        {a, 1, 0, 350, 30, 0},
+        {a, 1000, 0, 1, 90, 0},              // the longest span with the smallest pull
+        {C, 1000, 0, 5000, 30, 0},           // solutions of thousands of steps
+        {a, 1000, 0, 2147483647, 0.01f, 0},  // the largest pull, the flattest guy
+        {a, 1000, 2147483647, 475, 30, 0},
+        {a, 1000, -2147483647 - 1, 475, 30, 0},  // the extreme height differences
+        {8, 40, 5, 350, 30, 1002},               // no wind in state 3: M3 = 1
+        {200, 40, 5, 350, 30, 1002},             // no zone letter has that code
     };
     Cls_Calc& c = *calc_;
     vano(a, {40, 5, 350});
@@ -552,31 +556,103 @@ TEST_F(MecanicoTest, ValoresExtremosTerminan) {
     }
 }
 
-// A pull a million kilograms from the root: the unit steps give up at their
-// bound and the root is bracketed. The trace keeps the bracketing line in
-// place of the steps, and is closed and written as after any call. State 1
-// from -1 000 000 kg at -5 degC: N(1) = -1 000 000 + 6.92 * (-5 - 50) =
-// -1 000 380.6, Y = -1 000 000 * sqrt(380.6) = -1.9509614E+07, and the
-// physical pull lies above max(N(1), 0) = 0.
-TEST_F(MecanicoTest, TiroLejanoSeAcota) {
+// A pull at which one kilogram no longer changes a single-precision value:
+// the unit steps cannot start and the root is bracketed. The trace keeps the
+// bracketing line in place of the steps, and is closed and written as after
+// any call. Zone A, 40 m, 100 000 000 kg: base state 2 (-5 degC, own
+// weight 0.735 kg/m); state 1 (50 degC):
+//   N(1) = 1E+08 - 12535 * 1600 * 0.735^2 / 1E+16 + 6.92 * (-5 - 50) = 99 999 619.4, in single precision
+//   99 999 616 (pulls near 1E+08 are multiples of 8); Y = 1E+08 * sqrt(384) = 1.959592E+09;
+//   Z = sqrt(12535 * 1600 * 0.735^2) = 3291.619;
+//   the root lies 1E-09 kg above N(1): the pull is the first single-precision value above it, 99 999 624.
+TEST_F(MecanicoTest, TiroSinPasoUnitarioSeAcota) {
     Cls_Calc& c = *calc_;
     c.put_DebugFile(SI);
-    vano(a, {40, 5, -1000000});
+    vano(a, {40, 5, 100000000});
     c.CaculoMecanico();
     ASSERT_EQ(c.get_CodError(), 0);
     ASSERT_EQ(c.get_LengthCollectionCalculoMecanico(), 8);
+    EXPECT_EQ(item(1, IT_TIRO), 99999624.0f);
     const std::string traza = c.get_TextoFileDebug();
     EXPECT_NE(traza.find(std::string("?? TIR(1) * RaízCuadrada(TIR(1) - N(1)) = RaízCuadrada(M(1))") + CR + "?? " +
-                         "-1,950961E+07 = 3291,619 --> Resultado: Falso" + CR +
-                         "Acota TIR(1) sobre la rama física (TIR(1) > 0) --> TIR(1) = "),
+                         "1,959592E+09 = 3291,619 --> Resultado: Falso" + CR +
+                         "Acota TIR(1) sobre la rama física (TIR(1) > 9,999962E+07) --> TIR(1) = 9,999962E+07" + CR),
               std::string::npos)
         << traza.substr(0, 6000);
-    EXPECT_EQ(traza.find("TIR(1) = TIR(1) + 1"), std::string::npos);
+    EXPECT_EQ(traza.find("TIR(1) = TIR(1) - 1"), std::string::npos);
     EXPECT_LT(traza.size(), 100000u);
     const std::string fin = std::string("FIN CALCULO MECANICO") + CR + std::string(20, '=') + CR + CR + CR;
     ASSERT_GE(traza.size(), fin.size());
     EXPECT_EQ(traza.substr(traza.size() - fin.size()), fin);
     EXPECT_EQ(leerArchivo("Paso a Paso.dbg").size(), cp1252(traza).size() + 2);
+}
+
+// A span, pull or guy angle that no line can have is refused before anything
+// is read or computed: code 1000 and a text that names the input and its
+// range, no rows, no remark, no message, TSOP and RIEN as the last call left
+// them; the trace holds the block's heading and its end, nothing else. The
+// span is checked first, then the pull, then the angle; the limits
+// themselves (1000 m, 1 kg, 90 degrees) are taken.
+TEST_F(MecanicoTest, RechazaLoQueNingunaLineaPuedeSer) {
+    const std::string cola = std::string(".") + CR + "Por lo tanto no se puede realizar el cálculo mecánico.";
+    const std::string vanoMal =
+        "La longitud horizontal de vano debe ser un valor mayor que 0 y menor o igual a 1000 metros" + cola;
+    const std::string tiroMal = "El tiro deseado debe ser un valor mayor que 0 kilogramos" + cola;
+    const std::string anguloMal =
+        "El ángulo que forma la rienda con el poste de retención debe ser un valor mayor que 0 y menor o igual a 90 "
+        "grados" +
+        cola;
+    const std::string aceptado;
+    struct Caso {
+        std::int32_t vano, tiro;
+        float alfa;
+        const std::string& texto;
+    } casos[] = {
+        {0, 350, 30, vanoMal},         {-16766912, 350, 30, vanoMal},
+        {892679477, 350, 30, vanoMal}, {1001, 350, 30, vanoMal},
+        {1000, 350, 30, aceptado},     {40, -65536, 30, tiroMal},
+        {40, -37015, 30, tiroMal},     {40, 0, 30, tiroMal},
+        {40, 1, 30, aceptado},         {40, 350, 0, anguloMal},
+        {40, 350, 135, anguloMal},     {40, 350, 90.01f, anguloMal},
+        {40, 350, -30, anguloMal},     {40, 350, 90, aceptado},
+        {0, -65536, 0, vanoMal},       {40, -2147483647 - 1, 0, tiroMal},
+    };
+    // The block of a refused call: "CALCULO MECANICO" and "FIN CALCULO
+    // MECANICO" underlined, each followed by two line ends, the block with one
+    // more; the file ends the text with CR LF.
+    const std::string bloque = std::string("CALCULO MECANICO") + CR + std::string(16, '=') + CR + CR + CR +
+                               "FIN CALCULO MECANICO" + CR + std::string(20, '=') + CR + CR + CR;
+    Cls_Calc& c = *calc_;
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE("vano " + std::to_string(caso.vano) + " tiro " + std::to_string(caso.tiro) + " alfa " +
+                     std::to_string(caso.alfa));
+        // A sound span first, without trace: its TSOP and RIEN stay.
+        c.put_DebugFile(NO);
+        vano(a, {40, 5, 350});
+        c.CaculoMecanico();
+        ASSERT_EQ(c.get_LengthCollectionCalculoMecanico(), 8);
+        const float tsop = c.get_TSOP(), rien = c.get_RIEN();
+
+        c.put_DebugFile(SI);
+        vano(a, {static_cast<double>(caso.vano), 5, static_cast<double>(caso.tiro)}, caso.alfa);
+        c.CaculoMecanico();
+        EXPECT_EQ(c.get_DescripError(), caso.texto);
+        if (caso.texto.empty()) {
+            EXPECT_EQ(c.get_CodError(), 0);
+            EXPECT_EQ(c.get_LengthCollectionCalculoMecanico(), 8);
+            continue;
+        }
+        EXPECT_EQ(c.get_CodError(), 1000);
+        EXPECT_FALSE(c.get_Resultado());
+        EXPECT_EQ(c.get_LengthCollectionCalculoMecanico(), 0);
+        EXPECT_EQ(c.get_ObservacionesAdicionales(), "");
+        EXPECT_EQ(c.get_TSOP(), tsop);
+        EXPECT_EQ(c.get_RIEN(), rien);
+        EXPECT_TRUE(mensajes.empty());
+        EXPECT_EQ(c.get_TextoFileDebug(), bloque);
+        // Nothing was solved: the file is that block and its line end.
+        EXPECT_EQ(leerArchivo("Paso a Paso.dbg"), bloque + "\r\n");
+    }
 }
 
 // The trace: the frame, the loads, the critical span and the base state line
