@@ -18,6 +18,10 @@ using txt::kCR;
 constexpr long kPasosMaximos = 100000;
 // Step at which a long solution checks that the root lies within the bound.
 constexpr long kPasosRevision = 1000;
+// Unit steps of one solution the trace writes one by one; the steps between
+// these and the last one are told in a single line, so that a solution of
+// thousands of steps writes some fifty kilobytes.
+constexpr long kPasosTrazados = 500;
 
 // The physical root in double precision, by bisection above piso = max(N, 0),
 // where T^2 (T - N) rises from below M to infinity.
@@ -77,6 +81,7 @@ private:
     [[gnu::noinline]] bool pasosUnitarios(float& T) const {
         const float paso = sube_ ? 1.0f : -1.0f;
         float t = T;
+        float primeraOmitida = 0.0f;  // the pull of the first step the trace leaves out
         for (long n = 1;; ++n) {
             const float siguiente = t + paso;
             const bool sinAlcance =
@@ -87,19 +92,37 @@ private:
                 T = t;
                 return false;
             }
-            if constexpr (kTraza)
-                if (n > 1) traza_ += std::string("Falso") + kCR;
+            const float anterior = t;
             t = siguiente;
             const float Y = valorY(t);
-            if constexpr (kTraza)
-                traza_ += nombre_ + " = " + nombre_ + (sube_ ? " + 1 --> " : " - 1 --> ") + nombre_ + " = " +
-                          numero_(t) + kCR + "?? " + numero_(Y) + (sube_ ? " > " : " < ") + numero_(Z_) +
-                          " --> Resultado:";
-            if (sube_ ? Y >= Z_ : Y < Z_) {
+            const bool alcanzada = sube_ ? Y >= Z_ : Y < Z_;
+            if constexpr (kTraza) {
+                if (n <= kPasosTrazados || alcanzada)
+                    trazarPaso(n, t, Y, primeraOmitida, anterior);
+                else if (n == kPasosTrazados + 1)
+                    primeraOmitida = t;
+            }
+            if (alcanzada) {
                 T = t;
                 return true;
             }
         }
+    }
+
+    // The trace of step n to pull t: the previous step's comparison
+    // completed, then the step and its comparison, left open for the next
+    // step or the result. A last step after more than kPasosTrazados is
+    // preceded by one line for the steps left out, from the pull
+    // `primeraOmitida` to `anterior`.
+    void trazarPaso(long n, float t, float Y, float primeraOmitida, float anterior) const {
+        if (n > 1) traza_ += std::string("Falso") + kCR;
+        if (n == kPasosTrazados + 2)
+            traza_ += "Se omite 1 paso: " + nombre_ + " = " + numero_(anterior) + " --> Resultado: Falso" + kCR;
+        else if (n > kPasosTrazados + 2)
+            traza_ += "Se omiten " + std::to_string(n - 1 - kPasosTrazados) + " pasos: " + nombre_ + " = " +
+                      numero_(primeraOmitida) + " a " + numero_(anterior) + " --> Resultado: Falso" + kCR;
+        traza_ += nombre_ + " = " + nombre_ + (sube_ ? " + 1 --> " : " - 1 --> ") + nombre_ + " = " + numero_(t) + kCR +
+                  "?? " + numero_(Y) + (sube_ ? " > " : " < ") + numero_(Z_) + " --> Resultado:";
     }
 
     // Step j is the pull T0 + j.

@@ -31,8 +31,10 @@ using TextoNumero = std::function<std::string(float)>;
 // above max(N, 0), the first one at or above it).
 //
 // Returns the pull. When `numero` is given, the trace lines of the solution
-// are appended to `traza`, the pull named `nombre` in them ("TIR(3)", "TY");
-// the lines written before a run-time error stay in `traza`.
+// are appended to `traza`, the pull named `nombre` in them ("TIR(3)", "TY"):
+// the first 500 unit steps one by one, then one line for the steps left out
+// and the last step; the lines written before a run-time error stay in
+// `traza`.
 float resolverCambioDeEstado(float tiroBase, float N, float M, const std::string& nombre, const TextoNumero& numero,
                              std::string& traza);
 

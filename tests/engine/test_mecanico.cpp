@@ -3,6 +3,7 @@
 // sags, retention pull and guy tension, failures and trace.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <string>
 #include <vector>
@@ -655,6 +656,54 @@ TEST_F(MecanicoTest, RechazaLoQueNingunaLineaPuedeSer) {
     }
 }
 
+// The longest span at a pull that puts thousands of kilograms between the
+// base state and the others: every solution writes at most 500 unit steps,
+// then one line for those left out, "Se omiten k pasos: TIR(n) = a a b", where
+// the k steps are whole kilograms (|b - a| + 1 = k), and its last step. The
+// trace stays under 2 MB whatever the input: at most 38 solutions (6 rounds
+// of 5 states, 8 laying temperatures), each of at most 501 written steps of
+// at most 100 bytes (two lines: 33 + 13 + 1 and 3 + 13 + 3 + 13 + 15 + 5 + 1)
+// and less than 1 kB of other lines: 38 * (50 100 + 1000) = 1.94 MB.
+TEST_F(MecanicoTest, LaTrazaDeUnVanoLargoSeResume) {
+    Cls_Calc& c = *calc_;
+    c.put_DebugFile(SI);
+    vano(C, {1000, 0, 5000});
+    c.CaculoMecanico();
+    ASSERT_EQ(c.get_CodError(), 0);
+    ASSERT_EQ(c.get_LengthCollectionCalculoMecanico(), 8);
+    const std::string traza = c.get_TextoFileDebug();
+    std::size_t resumenes = 0, pasosSeguidos = 0, mayorSeguidos = 0;
+    for (std::size_t desde = 0; desde < traza.size();) {
+        std::size_t hasta = traza.find(CR, desde);
+        if (hasta == std::string::npos) hasta = traza.size();
+        const std::string linea = traza.substr(desde, hasta - desde);
+        desde = hasta + 1;
+        if (linea.find(" + 1 --> ") != std::string::npos || linea.find(" - 1 --> ") != std::string::npos) {
+            mayorSeguidos = std::max(mayorSeguidos, ++pasosSeguidos);
+            continue;
+        }
+        if (linea.rfind("?? ", 0) == 0 && linea.find("--> Resultado:") != std::string::npos &&
+            linea.find("Resultado: ") == std::string::npos)
+            continue;  // the comparison of a step
+        pasosSeguidos = 0;
+        if (linea.rfind("Se omiten ", 0) != 0) continue;
+        ++resumenes;
+        long k = 0;
+        double primera = 0, ultima = 0;
+        char nombre[16] = {};
+        std::string numeros = linea;
+        std::replace(numeros.begin(), numeros.end(), ',', '.');
+        ASSERT_EQ(std::sscanf(numeros.c_str(), "Se omiten %ld pasos: %15s = %lf a %lf", &k, nombre, &primera, &ultima),
+                  4)
+            << linea;
+        EXPECT_EQ(std::fabs(ultima - primera) + 1, static_cast<double>(k)) << linea;
+        EXPECT_GT(k, 1) << linea;
+    }
+    EXPECT_GT(resumenes, 0u);
+    EXPECT_LE(mayorSeguidos, 500u);
+    EXPECT_LT(leerArchivo("Paso a Paso.dbg").size(), 2000000u);
+}
+
 // The trace: the frame, the loads, the critical span and the base state line
 // by line; the re-base onto state 3 and the states solved again; the laying
 // and retention lines; nothing with the trace off. Zone A, 40 m, 5 m, 350 kg
@@ -813,6 +862,52 @@ TEST(CambioDeEstadoTest, Traza) {
     EXPECT_EQ(traza, std::string("?? 525 = 212 --> Resultado: Falso") + CR +
                          "Acota TY sobre la rama física (TY > 300) --> TY = 301" + CR +
                          "?? 301 > 212 --> Resultado:Verdadero - Obtiene TY = 301" + CR);
+}
+
+// A long solution writes its first 500 unit steps, one line for the steps
+// left out and its last step. T^2 (T - 0) = 2^30: Z = 2^15 = 32768 and
+// Y(T) = T^1.5, so the root is 1024 (Y(1024) = 32768 exactly, Y(1023) =
+// 32720.01). From 1 the steps climb to 1024 (1023 steps: 500 written, steps
+// 501 to 1022, pulls 502 to 1023, left out); from 523 they take 501 steps
+// and from 522 they take 502, leaving out one; from 2000 (Y 89443 >= Z) they
+// descend 977 steps to 1023, the first pull below Z, leaving out the steps
+// 501 to 976, pulls 1499 down to 1024. The step-500 comparisons:
+// Y(501) = 11213.90, Y(1022) = 32672.05, Y(1023) = 32720.01, Y(1500) = 58094.75.
+TEST(CambioDeEstadoTest, TrazaDeUnaSolucionLarga) {
+    const mecanica::TextoNumero entero = [](float v) { return std::to_string(std::llround(v)); };
+    struct Caso {
+        float T0, tiro;
+        std::string cola;
+    } casos[] = {
+        {1, 1024,
+         std::string("T = T + 1 --> T = 501") + CR + "?? 11214 > 32768 --> Resultado:Falso" + CR +
+             "Se omiten 522 pasos: T = 502 a 1023 --> Resultado: Falso" + CR + "T = T + 1 --> T = 1024" + CR +
+             "?? 32768 > 32768 --> Resultado:Verdadero - Obtiene T = 1024" + CR},
+        {523, 1024,
+         std::string("T = T + 1 --> T = 1023") + CR + "?? 32720 > 32768 --> Resultado:Falso" + CR +
+             "T = T + 1 --> T = 1024" + CR + "?? 32768 > 32768 --> Resultado:Verdadero - Obtiene T = 1024" + CR},
+        {522, 1024,
+         std::string("T = T + 1 --> T = 1022") + CR + "?? 32672 > 32768 --> Resultado:Falso" + CR +
+             "Se omite 1 paso: T = 1023 --> Resultado: Falso" + CR + "T = T + 1 --> T = 1024" + CR +
+             "?? 32768 > 32768 --> Resultado:Verdadero - Obtiene T = 1024" + CR},
+        {2000, 1023,
+         std::string("T = T - 1 --> T = 1500") + CR + "?? 58095 < 32768 --> Resultado:Falso" + CR +
+             "Se omiten 476 pasos: T = 1499 a 1024 --> Resultado: Falso" + CR + "T = T - 1 --> T = 1023" + CR +
+             "?? 32720 < 32768 --> Resultado:Verdadero - Obtiene T = 1023" + CR},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.T0);
+        std::string traza;
+        EXPECT_EQ(mecanica::resolverCambioDeEstado(caso.T0, 0, 1073741824.0f, "T", entero, traza), caso.tiro);
+        ASSERT_GE(traza.size(), caso.cola.size());
+        EXPECT_EQ(traza.substr(traza.size() - caso.cola.size()), caso.cola);
+        // 500 steps written and the last one, each in two lines of less than
+        // 64 bytes together.
+        std::size_t pasos = 0;
+        for (std::size_t p = 0; (p = traza.find(" 1 --> T = ", p)) != std::string::npos; ++p) ++pasos;
+        EXPECT_EQ(pasos, 501u);
+        EXPECT_LT(traza.size(), 503u * 64u);
+    }
 }
 
 // A term without a value has no root to find: a run-time error, never a pull.
