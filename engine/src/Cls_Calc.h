@@ -142,7 +142,8 @@ public:
     // Number of engine objects alive in this process.
     static long liveObjects();
 
-    // The eighteen calculation numbers of E_TipoCalculo.
+    // The eighteen calculation numbers of E_TipoCalculo: those with a row of
+    // rules (TiposCalculo.h).
     static bool esTipoCalculo(std::int32_t tipo);
 
 private:
