@@ -68,6 +68,13 @@ struct Reglas {
     bool observaciones;  // the remarks name the criteria and the conditions of the calculation
 };
 
+// Rows out of the common run:
+//  4.1   the self-supporting bundle: its resistance at the conductor temperature, its carrier as the neutral
+//  4.3   service drops: no start drop; a neutral on the four-core lines only
+//  4.14  mobile appliances: one conductor per phase; a drop on direct current only; no remarks of their own
+//  21.3  overhead lines: a drop on three-phase without neutral only (the catalogue's reactance is that of three
+//        conductors)
+//  21.4  overhead lines on insulators: no drop (their screen asks for no admissible drop), no temperature correction
 // clang-format off
 inline constexpr std::array<Reglas, 18> kReglas = [] {
     using enum Caida;
