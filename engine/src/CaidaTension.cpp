@@ -275,7 +275,9 @@ float Cls_Calc::CalcularDU(float K, float senoFi, std::int16_t conductores) {
     const tdb::Recordset& rs = rsDatos[1];
     float R = 0, X = 0;
     ImpedanciaFase(conductores, R, X);
-    const float RY = TipoCalculo == SEC_41 ? ResistenciaEnTemperatura(R) : 0.0f;
+    using calculos::Formula;
+    const calculos::Reglas& reglas = calculos::reglas(TipoCalculo);
+    const float RY = reglas.formula == Formula::ImpedanciaRY ? ResistenciaEnTemperatura(R) : 0.0f;
 
     const double cosFi = FP / 100.0;
     const double kil = static_cast<double>(K) * static_cast<double>(I) * static_cast<double>(LCON);
@@ -285,8 +287,8 @@ float Cls_Calc::CalcularDU(float K, float senoFi, std::int16_t conductores) {
     // Direct current: the resistance alone, whatever power factor was sent.
     const bool continua = Alimentacion == CC2C;
     const bool alterna = Alimentacion == CA2C || Alimentacion == CA3C || Alimentacion == CA4C;
-    switch (TipoCalculo) {
-        case SEC_41:
+    switch (reglas.formula) {
+        case Formula::ImpedanciaRY:
             if (continua) {
                 DU = CaidaResistiva(kil, RY, formula, valores);
                 break;
@@ -296,20 +298,7 @@ float Cls_Calc::CalcularDU(float K, float senoFi, std::int16_t conductores) {
             formula = "(RY * (FP / 100) + X * SEFI)";
             valores = "FP = " + numberText(FP) + " X = " + numberText(X) + " SEFI = " + numberText(senoFi);
             break;
-        case SEC_43:
-        case SEC_44:
-        case SEC_45:
-        case SEC_47:
-        case SEC_49:
-        case SEC_410:
-        case SEC_411:
-        case SEC_412:
-        case SEC_211:
-        case SEC_212:
-        case SEC_213:
-        case SEC_214:
-        case SEC_215:
-        case SEC_216:
+        case Formula::Impedancia:
             if (continua) {
                 DU = CaidaResistiva(kil, R, formula, valores);
                 break;
@@ -320,11 +309,10 @@ float Cls_Calc::CalcularDU(float K, float senoFi, std::int16_t conductores) {
             valores = "R = " + numberText(R) + " FP = " + numberText(FP) + " X = " + numberText(X) +
                       " SEFI = " + numberText(senoFi);
             break;
-        case SEC_414:
+        case Formula::Resistiva:
             DU = CaidaResistiva(kil, R, formula, valores);
             break;
-        case SEC_42:
-        case SEC_46:
+        case Formula::Tabulada:
             if (continua) {
                 DU = CaidaResistiva(kil, R, formula, valores);
             } else {
@@ -335,7 +323,7 @@ float Cls_Calc::CalcularDU(float K, float senoFi, std::int16_t conductores) {
                 valores = "DUTSE = " + numberText(DUTSE);
             }
             break;
-        default:
+        case Formula::SinFormula:
             break;
     }
     if (DebugFile && !strBloqueDebug.empty())
@@ -349,7 +337,9 @@ float Cls_Calc::CalcularDUAC(float K, float senoFi, float corrienteArranque, std
     const tdb::Recordset& rs = rsDatos[1];
     float R = 0, X = 0;
     ImpedanciaFase(conductores, R, X);
-    const float RY = TipoCalculo == SEC_41 ? ResistenciaEnTemperatura(R) : 0.0f;
+    using calculos::Formula;
+    const calculos::Reglas& reglas = calculos::reglas(TipoCalculo);
+    const float RY = reglas.formula == Formula::ImpedanciaRY ? ResistenciaEnTemperatura(R) : 0.0f;
 
     const double kil = static_cast<double>(K) * static_cast<double>(corrienteArranque) * static_cast<double>(LCON);
     std::string formula;
@@ -357,8 +347,9 @@ float Cls_Calc::CalcularDUAC(float K, float senoFi, float corrienteArranque, std
     float DUAC = 0;
     // A d.c. motor's starting current meets the resistance alone.
     const bool continua = Alimentacion == CC2C;
-    switch (TipoCalculo) {
-        case SEC_41:
+    // A calculation that checks no start has no start formula.
+    switch (reglas.caidaArranque ? reglas.formula : Formula::SinFormula) {
+        case Formula::ImpedanciaRY:
             if (continua) {
                 DUAC = CaidaResistiva(kil, RY, formula, valores);
                 break;
@@ -369,18 +360,7 @@ float Cls_Calc::CalcularDUAC(float K, float senoFi, float corrienteArranque, std
             formula = " (RY * (FP / 100) + X * SEFI)";
             valores = "FP = " + numberText(FP) + " X = " + numberText(X) + " SEFI = " + numberText(senoFi);
             break;
-        case SEC_44:
-        case SEC_45:
-        case SEC_47:
-        case SEC_49:
-        case SEC_410:
-        case SEC_411:
-        case SEC_412:
-        case SEC_211:
-        case SEC_212:
-        case SEC_213:
-        case SEC_215:
-        case SEC_216:
+        case Formula::Impedancia:
             if (continua) {
                 DUAC = CaidaResistiva(kil, R, formula, valores);
                 break;
@@ -391,8 +371,10 @@ float Cls_Calc::CalcularDUAC(float K, float senoFi, float corrienteArranque, std
             formula = "(R * 0.30 + X * 0.95)";
             valores = "R = " + numberText(R) + " X = " + numberText(X);
             break;
-        case SEC_42:
-        case SEC_46:
+        case Formula::Resistiva:
+            DUAC = CaidaResistiva(kil, R, formula, valores);
+            break;
+        case Formula::Tabulada:
             if (Alimentacion == CA2C || Alimentacion == CA3C || Alimentacion == CA4C) {
                 const float DUTSE = rt::readSingle(rs, "Caida_Tension");
                 DUAC = rt::toSingle(rt::divide(static_cast<double>(DUTSE) * kil, DiezUA()));
@@ -402,7 +384,7 @@ float Cls_Calc::CalcularDUAC(float K, float senoFi, float corrienteArranque, std
                 DUAC = CaidaResistiva(kil, R, formula, valores);
             }
             break;
-        default:
+        case Formula::SinFormula:
             break;
     }
     if (!formula.empty() && DebugFile && !strBloqueDebug.empty())
