@@ -62,7 +62,7 @@ struct Reglas {
     Formula formula;          // both drops
     Temperatura temperatura;  // corrections of the admissible current
     Exposicion exposicion;
-    bool unConductorPorFase;  // one conductor carries a phase, whatever NCSL says
+    bool unConductorPorFase;  // the capacity walk and the protection check take one conductor a phase, not NCSL
     bool seccionMinima;       // the wiring regulation's minimum section by line category
     Neutro neutro;
     bool observaciones;  // the remarks name the criteria and the conditions of the calculation
@@ -72,6 +72,7 @@ struct Reglas {
 //  4.1   the self-supporting bundle: its resistance at the conductor temperature, its carrier as the neutral
 //  4.3   service drops: no start drop; a neutral on the four-core lines only
 //  4.14  mobile appliances: one conductor per phase; a drop on direct current only; no remarks of their own
+//  21.1  cables in air in channels or galleries: the temperature row 15 degrees above the ambient given
 //  21.3  overhead lines: a drop on three-phase without neutral only (the catalogue's reactance is that of three
 //        conductors)
 //  21.4  overhead lines on insulators: no drop (their screen asks for no admissible drop), no temperature correction
