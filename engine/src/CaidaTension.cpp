@@ -264,10 +264,11 @@ double Cls_Calc::DiezUA() const {
     return static_cast<double>(rt::toInt32(10.0 * static_cast<double>(UA)));
 }
 
-float Cls_Calc::CaidaResistiva(double kil, float resistencia, std::string& formula, std::string& valores) const {
+float Cls_Calc::CaidaResistiva(double kil, float resistencia, std::string& formula, std::string& valores,
+                               const char* nombre) const {
     const float caida = rt::toSingle(rt::divide(kil * static_cast<double>(resistencia), DiezUA()));
-    formula = "R";
-    valores = "R = " + numberText(resistencia);
+    formula = nombre;
+    valores = formula + " = " + numberText(resistencia);
     return caida;
 }
 
@@ -290,7 +291,7 @@ float Cls_Calc::CalcularDU(float K, float senoFi, std::int16_t conductores) {
     switch (reglas.formula) {
         case Formula::ImpedanciaRY:
             if (continua) {
-                DU = CaidaResistiva(kil, RY, formula, valores);
+                DU = CaidaResistiva(kil, RY, formula, valores, "RY");
                 break;
             }
             DU = rt::toSingle(
@@ -351,7 +352,7 @@ float Cls_Calc::CalcularDUAC(float K, float senoFi, float corrienteArranque, std
     switch (reglas.caidaArranque ? reglas.formula : Formula::SinFormula) {
         case Formula::ImpedanciaRY:
             if (continua) {
-                DUAC = CaidaResistiva(kil, RY, formula, valores);
+                DUAC = CaidaResistiva(kil, RY, formula, valores, "RY");
                 break;
             }
             // The start keeps the power factor of the load.
