@@ -3,71 +3,54 @@
 // reactance of a phase made of parallel conductors.
 #include "Cls_Calc.h"
 #include "TextUtil.h"
+#include "TiposCalculo.h"
 
 namespace {
 
 using txt::kCR;
 
-// Calculations whose drop follows the general impedance formula and the
-// general constants (2 for two conductors, 1.732 for three-phase supplies).
-bool esConstanteGeneral(std::int16_t tipo, bool arranque) {
-    switch (tipo) {
-        case SEC_42:
-        case SEC_44:
-        case SEC_45:
-        case SEC_47:
-        case SEC_49:
-        case SEC_410:
-        case SEC_411:
-        case SEC_412:
-        case SEC_211:
-        case SEC_212:
-        case SEC_215:
-        case SEC_216:
-            return true;
-        case SEC_43:
-            return !arranque;
-        default:
-            return false;
-    }
-}
-
-// The drop constant K of a calculation and supply. `omitida` is set when the
-// drop is not checked at all for that combination. A current on two
+// The drop constant K of a kind of constant on a supply. `omitida` is set
+// when the drop is not checked at all for that combination. A current on two
 // conductors goes out and back: K = 2 for single-phase and direct current,
 // the overhead bundle included. The catalogue's resistances are already at
 // the conductor's operating temperature, so direct current on the tabulated
 // calculation takes no further rise either.
-float constanteCaida(std::int16_t tipo, std::int16_t alimentacion, bool arranque, bool& omitida) {
+float constanteCaida(calculos::Caida clase, std::int16_t alimentacion, bool& omitida) {
+    using calculos::Caida;
     omitida = false;
-    if (tipo == SEC_41) return alimentacion == CA2C || alimentacion == CC2C ? 2.0f : 1.732f;
-    if (tipo == SEC_46) {
-        switch (alimentacion) {
-            case CA2C:
-                return 1.0f;
-            case CA3C:
-            case CA4C:
-                return 0.866f;
-            case CC2C:
-                return 2.0f;
-            default:
-                return 0.0f;
-        }
+    switch (clase) {
+        case Caida::General:
+            switch (alimentacion) {
+                case CA2C:
+                case CC2C:
+                    return 2.0f;
+                case CA3C:
+                case CA4C:
+                    return 1.732f;
+                default:
+                    return 0.0f;
+            }
+        case Caida::PorFase:
+            switch (alimentacion) {
+                case CA2C:
+                    return 1.0f;
+                case CA3C:
+                case CA4C:
+                    return 0.866f;
+                case CC2C:
+                    return 2.0f;
+                default:
+                    return 0.0f;
+            }
+        case Caida::SoloContinua:
+            if (alimentacion == CC2C) return 2.0f;
+            break;
+        case Caida::SoloTrifasica:
+            if (alimentacion == CA3C) return 1.732f;
+            break;
+        case Caida::SinCaida:
+            break;
     }
-    if (esConstanteGeneral(tipo, arranque)) {
-        switch (alimentacion) {
-            case CA2C:
-            case CC2C:
-                return 2.0f;
-            case CA3C:
-            case CA4C:
-                return 1.732f;
-            default:
-                return 0.0f;
-        }
-    }
-    if (tipo == SEC_414 && !arranque && alimentacion == CC2C) return 2.0f;
-    if (tipo == SEC_213 && alimentacion == CA3C) return 1.732f;
     omitida = true;
     return 0.0f;
 }
@@ -98,19 +81,17 @@ bool Cls_Calc::CaidaTensionServicio() {
         return true;
     }
 
+    const calculos::Caida clase = calculos::reglas(TipoCalculo).caida;
     bool omitida = false;
-    const float K = constanteCaida(TipoCalculo, Alimentacion, false, omitida);
-    // Overhead medium-voltage lines on insulators never check the drop: their
-    // screen asks for no admissible drop.
-    if (TipoCalculo == SEC_214) omitida = true;
-    sngConstanteDU = omitida ? 0.0f : K;
+    const float K = constanteCaida(clase, Alimentacion, omitida);
+    sngConstanteDU = K;
     if (omitida) {
         // The calculation goes on with the short circuit.
         if (traza) {
-            if (TipoCalculo == SEC_414)
+            if (clase == calculos::Caida::SoloContinua)
                 strBloqueDebug += "Tipo de Alimentacion distinto de CC2C - No calcula Caída de Tensión";
-            else if (TipoCalculo == SEC_214 && Alimentacion == CA3C)
-                strBloqueDebug += "Cálculo 21.4 - No calcula Caída de Tensión";
+            else if (clase == calculos::Caida::SinCaida && Alimentacion == CA3C)
+                strBloqueDebug += TextoTipoCalculo() + " - No calcula Caída de Tensión";
             else
                 strBloqueDebug += "Tipo de Alimentacion distinto de CA3C - No calcula Caída de Tensión";
             strBloqueDebug += std::string(2, kCR);
@@ -181,8 +162,11 @@ bool Cls_Calc::CaidaTensionArranque() {
         SubrayarTitulo(strBloqueDebug, 2);
     }
 
+    // The start is checked with the constant of the steady drop, or not at all.
+    const calculos::Reglas& reglas = calculos::reglas(TipoCalculo);
     bool omitida = false;
-    const float K = constanteCaida(TipoCalculo, Alimentacion, true, omitida);
+    const float K =
+        constanteCaida(reglas.caidaArranque ? reglas.caida : calculos::Caida::SinCaida, Alimentacion, omitida);
     if (omitida) {
         bolContinuar = true;
         return true;
@@ -280,10 +264,11 @@ double Cls_Calc::DiezUA() const {
     return static_cast<double>(rt::toInt32(10.0 * static_cast<double>(UA)));
 }
 
-float Cls_Calc::CaidaResistiva(double kil, float resistencia, std::string& formula, std::string& valores) const {
+float Cls_Calc::CaidaResistiva(double kil, float resistencia, std::string& formula, std::string& valores,
+                               const char* nombre) const {
     const float caida = rt::toSingle(rt::divide(kil * static_cast<double>(resistencia), DiezUA()));
-    formula = "R";
-    valores = "R = " + numberText(resistencia);
+    formula = nombre;
+    valores = formula + " = " + numberText(resistencia);
     return caida;
 }
 
@@ -291,7 +276,9 @@ float Cls_Calc::CalcularDU(float K, float senoFi, std::int16_t conductores) {
     const tdb::Recordset& rs = rsDatos[1];
     float R = 0, X = 0;
     ImpedanciaFase(conductores, R, X);
-    const float RY = TipoCalculo == SEC_41 ? ResistenciaEnTemperatura(R) : 0.0f;
+    using calculos::Formula;
+    const calculos::Reglas& reglas = calculos::reglas(TipoCalculo);
+    const float RY = reglas.formula == Formula::ImpedanciaRY ? ResistenciaEnTemperatura(R) : 0.0f;
 
     const double cosFi = FP / 100.0;
     const double kil = static_cast<double>(K) * static_cast<double>(I) * static_cast<double>(LCON);
@@ -301,10 +288,10 @@ float Cls_Calc::CalcularDU(float K, float senoFi, std::int16_t conductores) {
     // Direct current: the resistance alone, whatever power factor was sent.
     const bool continua = Alimentacion == CC2C;
     const bool alterna = Alimentacion == CA2C || Alimentacion == CA3C || Alimentacion == CA4C;
-    switch (TipoCalculo) {
-        case SEC_41:
+    switch (reglas.formula) {
+        case Formula::ImpedanciaRY:
             if (continua) {
-                DU = CaidaResistiva(kil, RY, formula, valores);
+                DU = CaidaResistiva(kil, RY, formula, valores, "RY");
                 break;
             }
             DU = rt::toSingle(
@@ -312,20 +299,7 @@ float Cls_Calc::CalcularDU(float K, float senoFi, std::int16_t conductores) {
             formula = "(RY * (FP / 100) + X * SEFI)";
             valores = "FP = " + numberText(FP) + " X = " + numberText(X) + " SEFI = " + numberText(senoFi);
             break;
-        case SEC_43:
-        case SEC_44:
-        case SEC_45:
-        case SEC_47:
-        case SEC_49:
-        case SEC_410:
-        case SEC_411:
-        case SEC_412:
-        case SEC_211:
-        case SEC_212:
-        case SEC_213:
-        case SEC_214:
-        case SEC_215:
-        case SEC_216:
+        case Formula::Impedancia:
             if (continua) {
                 DU = CaidaResistiva(kil, R, formula, valores);
                 break;
@@ -336,11 +310,10 @@ float Cls_Calc::CalcularDU(float K, float senoFi, std::int16_t conductores) {
             valores = "R = " + numberText(R) + " FP = " + numberText(FP) + " X = " + numberText(X) +
                       " SEFI = " + numberText(senoFi);
             break;
-        case SEC_414:
+        case Formula::Resistiva:
             DU = CaidaResistiva(kil, R, formula, valores);
             break;
-        case SEC_42:
-        case SEC_46:
+        case Formula::Tabulada:
             if (continua) {
                 DU = CaidaResistiva(kil, R, formula, valores);
             } else {
@@ -351,7 +324,7 @@ float Cls_Calc::CalcularDU(float K, float senoFi, std::int16_t conductores) {
                 valores = "DUTSE = " + numberText(DUTSE);
             }
             break;
-        default:
+        case Formula::SinFormula:
             break;
     }
     if (DebugFile && !strBloqueDebug.empty())
@@ -365,7 +338,9 @@ float Cls_Calc::CalcularDUAC(float K, float senoFi, float corrienteArranque, std
     const tdb::Recordset& rs = rsDatos[1];
     float R = 0, X = 0;
     ImpedanciaFase(conductores, R, X);
-    const float RY = TipoCalculo == SEC_41 ? ResistenciaEnTemperatura(R) : 0.0f;
+    using calculos::Formula;
+    const calculos::Reglas& reglas = calculos::reglas(TipoCalculo);
+    const float RY = reglas.formula == Formula::ImpedanciaRY ? ResistenciaEnTemperatura(R) : 0.0f;
 
     const double kil = static_cast<double>(K) * static_cast<double>(corrienteArranque) * static_cast<double>(LCON);
     std::string formula;
@@ -373,10 +348,11 @@ float Cls_Calc::CalcularDUAC(float K, float senoFi, float corrienteArranque, std
     float DUAC = 0;
     // A d.c. motor's starting current meets the resistance alone.
     const bool continua = Alimentacion == CC2C;
-    switch (TipoCalculo) {
-        case SEC_41:
+    // A calculation that checks no start has no start formula.
+    switch (reglas.caidaArranque ? reglas.formula : Formula::SinFormula) {
+        case Formula::ImpedanciaRY:
             if (continua) {
-                DUAC = CaidaResistiva(kil, RY, formula, valores);
+                DUAC = CaidaResistiva(kil, RY, formula, valores, "RY");
                 break;
             }
             // The start keeps the power factor of the load.
@@ -385,18 +361,7 @@ float Cls_Calc::CalcularDUAC(float K, float senoFi, float corrienteArranque, std
             formula = " (RY * (FP / 100) + X * SEFI)";
             valores = "FP = " + numberText(FP) + " X = " + numberText(X) + " SEFI = " + numberText(senoFi);
             break;
-        case SEC_44:
-        case SEC_45:
-        case SEC_47:
-        case SEC_49:
-        case SEC_410:
-        case SEC_411:
-        case SEC_412:
-        case SEC_211:
-        case SEC_212:
-        case SEC_213:
-        case SEC_215:
-        case SEC_216:
+        case Formula::Impedancia:
             if (continua) {
                 DUAC = CaidaResistiva(kil, R, formula, valores);
                 break;
@@ -407,8 +372,10 @@ float Cls_Calc::CalcularDUAC(float K, float senoFi, float corrienteArranque, std
             formula = "(R * 0.30 + X * 0.95)";
             valores = "R = " + numberText(R) + " X = " + numberText(X);
             break;
-        case SEC_42:
-        case SEC_46:
+        case Formula::Resistiva:
+            DUAC = CaidaResistiva(kil, R, formula, valores);
+            break;
+        case Formula::Tabulada:
             if (Alimentacion == CA2C || Alimentacion == CA3C || Alimentacion == CA4C) {
                 const float DUTSE = rt::readSingle(rs, "Caida_Tension");
                 DUAC = rt::toSingle(rt::divide(static_cast<double>(DUTSE) * kil, DiezUA()));
@@ -418,7 +385,7 @@ float Cls_Calc::CalcularDUAC(float K, float senoFi, float corrienteArranque, std
                 DUAC = CaidaResistiva(kil, R, formula, valores);
             }
             break;
-        default:
+        case Formula::SinFormula:
             break;
     }
     if (!formula.empty() && DebugFile && !strBloqueDebug.empty())

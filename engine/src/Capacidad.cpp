@@ -4,25 +4,10 @@
 // current carries the design current of one conductor.
 #include "Cls_Calc.h"
 #include "TextUtil.h"
+#include "TiposCalculo.h"
 
-namespace {
-
+using calculos::Temperatura;
 using txt::kCR;
-
-bool esTemperaturaTerreno(std::int16_t tipo) {
-    switch (tipo) {
-        case SEC_44:
-        case SEC_45:
-        case SEC_47:
-        case SEC_215:
-        case SEC_216:
-            return true;
-        default:
-            return false;
-    }
-}
-
-}  // namespace
 
 void Cls_Calc::TituloCorreccion(const std::string& texto) {
     std::string t = texto;
@@ -100,12 +85,13 @@ bool Cls_Calc::CapacidadTermicaFase() {
 
 bool Cls_Calc::CorreccionTemperatura() {
     const bool traza = DebugFile;
-    if (TipoCalculo == SEC_214) {
+    const Temperatura temperatura = calculos::reglas(TipoCalculo).temperatura;
+    if (temperatura == Temperatura::SinTemperatura) {
         if (traza) TituloCorreccion("Sin Corrección por Temperatura");
         return true;
     }
     SqlQuery sql;
-    const bool terreno = esTemperaturaTerreno(TipoCalculo);
+    const bool terreno = temperatura == Temperatura::Terreno;
     if (terreno) {
         if (traza) {
             TituloCorreccion("Corrección Temperatura Terreno");
@@ -119,12 +105,12 @@ bool Cls_Calc::CorreccionTemperatura() {
             << "WHERE C.Cable_Id = " << sqlText(Cable) << " AND "
             << "A.Temperatura = " << sqlNum(TTER);
     } else {
-        // Calculation 21.1 takes the row 15 degrees above the given ambient.
-        const std::int16_t clave = TipoCalculo == SEC_211 ? rt::toInt16(static_cast<double>(TAMB) + 15.0) : TAMB;
+        const bool mas15 = temperatura == Temperatura::AmbienteMas15;
+        const std::int16_t clave = mas15 ? rt::toInt16(static_cast<double>(TAMB) + 15.0) : TAMB;
         if (traza) {
             TituloCorreccion("Corrección Temperatura");
             strBloqueDebug += "TAMB --> " + numberText(TAMB);
-            if (TipoCalculo == SEC_211) strBloqueDebug += " + 15º = " + numberText(clave);
+            if (mas15) strBloqueDebug += " + 15º = " + numberText(clave);
             strBloqueDebug += kCR;
             strFactoresAplicados += "FCTA * ";
         }
@@ -153,7 +139,8 @@ bool Cls_Calc::CorreccionTemperatura() {
 }
 
 bool Cls_Calc::CorreccionResistividad() {
-    if (!esTemperaturaTerreno(TipoCalculo)) {
+    // The soil's resistivity goes with the ground temperature.
+    if (calculos::reglas(TipoCalculo).temperatura != Temperatura::Terreno) {
         if (DebugFile) TituloCorreccion("Sin Corrección por Resistividad");
         return true;
     }
@@ -186,8 +173,9 @@ bool Cls_Calc::CorreccionResistividad() {
 bool Cls_Calc::CorreccionProfundidadRadiacion() {
     // Burial depth (medium-voltage buried lines) or solar radiation (overhead
     // low-voltage lines).
-    const bool radiacion = TipoCalculo == SEC_41 || TipoCalculo == SEC_43;
-    const bool profundidad = TipoCalculo == SEC_215 || TipoCalculo == SEC_216;
+    const calculos::Exposicion exposicion = calculos::reglas(TipoCalculo).exposicion;
+    const bool radiacion = exposicion == calculos::Exposicion::RadiacionSolar;
+    const bool profundidad = exposicion == calculos::Exposicion::Profundidad;
     if (!radiacion && !profundidad) {
         if (DebugFile) TituloCorreccion(std::string("Sin Corrección por ") + "Radiación Solar");
         return true;
@@ -307,7 +295,7 @@ bool Cls_Calc::ElegirSeccionFase(tdb::Recordset& rsCorrientes) {
 
     // One conductor per phase for mobile appliances; NCSL for every other
     // circuit (none means no conductor to carry the current).
-    const std::int16_t conductores = TipoCalculo == SEC_414 ? std::int16_t{1} : NCSL;
+    const std::int16_t conductores = calculos::reglas(TipoCalculo).unConductorPorFase ? std::int16_t{1} : NCSL;
     SEN = 0;
     for (rsCorrientes.moveFirst(); !rsCorrientes.eof(); rsCorrientes.moveNext()) {
         const double corriente = rt::readDouble(rsCorrientes, "Corriente_Admisible");

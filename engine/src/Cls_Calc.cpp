@@ -3,6 +3,8 @@
 #include <atomic>
 #include <cmath>
 
+#include "TiposCalculo.h"
+
 namespace {
 
 std::atomic<long> g_live{0};
@@ -55,29 +57,7 @@ long Cls_Calc::liveObjects() {
 }
 
 bool Cls_Calc::esTipoCalculo(std::int32_t tipo) {
-    switch (tipo) {
-        case SEC_41:
-        case SEC_42:
-        case SEC_43:
-        case SEC_44:
-        case SEC_45:
-        case SEC_46:
-        case SEC_47:
-        case SEC_49:
-        case SEC_410:
-        case SEC_411:
-        case SEC_412:
-        case SEC_414:
-        case SEC_211:
-        case SEC_212:
-        case SEC_213:
-        case SEC_214:
-        case SEC_215:
-        case SEC_216:
-            return true;
-        default:
-            return false;
-    }
+    return calculos::buscar(tipo) != nullptr;
 }
 
 // --- Let: store only --------------------------------------------------------------

@@ -142,7 +142,8 @@ public:
     // Number of engine objects alive in this process.
     static long liveObjects();
 
-    // The eighteen calculation numbers of E_TipoCalculo.
+    // The eighteen calculation numbers of E_TipoCalculo: those with a row of
+    // rules (TiposCalculo.h).
     static bool esTipoCalculo(std::int32_t tipo);
 
 private:
@@ -400,8 +401,11 @@ private:
     double DiezUA() const;
     // The drop of a current meeting the conductors' resistance alone, as
     // direct current does (no reactance, no power factor): kil (K x current
-    // x LCON) x R / (10 x UA), with the trace's formula and values.
-    float CaidaResistiva(double kil, float resistencia, std::string& formula, std::string& valores) const;
+    // x LCON) x R / (10 x UA), with the trace's formula and values, the
+    // resistance named `nombre` in both (the bundle's is RY, raised to the
+    // conductor temperature).
+    float CaidaResistiva(double kil, float resistencia, std::string& formula, std::string& valores,
+                         const char* nombre = "R") const;
     float ReactanciaSubconductores(float seccion, std::int16_t conductores);
     bool CortoCircuitoFase();     // phase 10 (not called in the simplified calculation)
     bool CaidaTensionArranque();  // phase 11

@@ -5,29 +5,24 @@
 // core must reach the neutral section.
 #include "Cls_Calc.h"
 #include "TextUtil.h"
+#include "TiposCalculo.h"
 
+using calculos::Neutro;
 using txt::kCR;
 
 bool Cls_Calc::NeutroSeDimensiona() const {
     if (Alimentacion != CA4C) return false;
-    switch (TipoCalculo) {
-        case SEC_41:
-        case SEC_42:
-        case SEC_44:
-        case SEC_45:
-        case SEC_46:
-        case SEC_47:
-        case SEC_49:
-        case SEC_410:
-        case SEC_411:
-        case SEC_412:
+    switch (calculos::reglas(TipoCalculo).neutro) {
+        case Neutro::Portante:
+        case Neutro::Dimensionado:
             return true;
-        case SEC_43:
+        case Neutro::IgualFase:
             // Of the overhead cables only the four-core lines carry a neutral.
             return txt::equalsIgnoringCase(Cable, "AMDA4A") || txt::equalsIgnoringCase(Cable, "AMDA4C");
-        default:
-            return false;
+        case Neutro::SinNeutro:
+            break;
     }
+    return false;
 }
 
 bool Cls_Calc::SeccionInicialNeutro() {
@@ -36,13 +31,14 @@ bool Cls_Calc::SeccionInicialNeutro() {
         strBloqueDebug = "Calculando SECCION NEUTRO";
         SubrayarTitulo(strBloqueDebug, 2);
     }
-    if (TipoCalculo == SEC_41) {
+    const Neutro neutro = calculos::reglas(TipoCalculo).neutro;
+    if (neutro == Neutro::Portante) {
         // Self-supporting bundles have a 50 mm2 carrier neutral.
         SENN = 50;
         bolContinuar = true;
         return true;
     }
-    if (TipoCalculo == SEC_43) {
+    if (neutro == Neutro::IgualFase) {
         SENN = SEN;
         bolContinuar = true;
         return true;
@@ -91,7 +87,7 @@ bool Cls_Calc::CapacidadTermicaNeutro() {
         SubrayarTitulo(strBloqueDebug, 2);
     }
     std::string signo = ">=";
-    if (TipoCalculo == SEC_41) {
+    if (calculos::reglas(TipoCalculo).neutro == Neutro::Portante) {
         // Only the 50 mm2 carrier is tried, and it is no core of the cable.
         signo = "=";
         bolTetrapolar = false;
@@ -210,7 +206,7 @@ bool Cls_Calc::CortoCircuitoLineaNeutro() {
         SubrayarTitulo(strBloqueDebug, 2);
     }
     bolContinuar = false;
-    const char* signo = TipoCalculo == SEC_41 ? "=" : ">=";
+    const char* signo = calculos::reglas(TipoCalculo).neutro == Neutro::Portante ? "=" : ">=";
     const char* columna = bolTetrapolar ? "Neutro" : "IdSeccion";
 
     SqlQuery sql;

@@ -8,6 +8,7 @@
 
 #include "Cls_Calc.h"
 #include "TextUtil.h"
+#include "TiposCalculo.h"
 
 namespace {
 
@@ -73,31 +74,6 @@ bool terminaCon(const std::string& codigo, std::string_view parte) {
     for (std::size_t i = 0; i < parte.size(); ++i)
         if (!mismaLetra(codigo[inicio + i], parte[i])) return false;
     return true;
-}
-
-bool tieneObservaciones(std::int16_t tipo) {
-    switch (tipo) {
-        case SEC_41:
-        case SEC_42:
-        case SEC_43:
-        case SEC_44:
-        case SEC_45:
-        case SEC_46:
-        case SEC_47:
-        case SEC_49:
-        case SEC_410:
-        case SEC_411:
-        case SEC_412:
-        case SEC_211:
-        case SEC_212:
-        case SEC_213:
-        case SEC_214:
-        case SEC_215:
-        case SEC_216:
-            return true;
-        default:
-            return false;
-    }
 }
 
 }  // namespace
@@ -256,7 +232,7 @@ void Cls_Calc::ComponerCriteriosYCondiciones(std::string& t) const {
 
 void Cls_Calc::ComponerObservaciones() {
     std::string t(kIntro);
-    if (tieneObservaciones(TipoCalculo)) ComponerCriteriosYCondiciones(t);
+    if (calculos::reglas(TipoCalculo).observaciones) ComponerCriteriosYCondiciones(t);
 
     // Before them, in this order: the warning of a protection that does not
     // protect the cable, the neutral core that raised the section, and the

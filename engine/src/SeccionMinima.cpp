@@ -3,30 +3,9 @@
 // lines.
 #include "Cls_Calc.h"
 #include "TextUtil.h"
-
-namespace {
+#include "TiposCalculo.h"
 
 using txt::kCR;
-
-bool tieneSeccionMinima(std::int16_t tipo) {
-    switch (tipo) {
-        case SEC_41:
-        case SEC_42:
-        case SEC_44:
-        case SEC_45:
-        case SEC_46:
-        case SEC_47:
-        case SEC_49:
-        case SEC_410:
-        case SEC_411:
-        case SEC_412:
-            return true;
-        default:
-            return false;
-    }
-}
-
-}  // namespace
 
 bool Cls_Calc::SeccionMinimaReglamentaria() {
     bolContinuar = false;
@@ -35,7 +14,7 @@ bool Cls_Calc::SeccionMinimaReglamentaria() {
         strBloqueDebug = "Calculando SECCION MINIMA REGLAMENTARIA";
         SubrayarTitulo(strBloqueDebug, 2);
     }
-    if (!tieneSeccionMinima(TipoCalculo)) {
+    if (!calculos::reglas(TipoCalculo).seccionMinima) {
         bolContinuar = true;
         return true;
     }

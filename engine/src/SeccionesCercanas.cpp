@@ -4,6 +4,7 @@
 // neutral row.
 #include "Cls_Calc.h"
 #include "TextUtil.h"
+#include "TiposCalculo.h"
 
 using txt::kCR;
 
@@ -127,7 +128,7 @@ void Cls_Calc::VerificarProteccion(float corrienteAdmisible) {
     // phase, as the result screens show it. No protection given: no check.
     AdvertenciaProteccion.clear();
     if (PRIN <= 0) return;
-    const std::int16_t conductores = TipoCalculo == SEC_414 ? std::int16_t{1} : NCSL;
+    const std::int16_t conductores = calculos::reglas(TipoCalculo).unConductorPorFase ? std::int16_t{1} : NCSL;
     const float Iz = rt::toSingle(static_cast<double>(corrienteAdmisible) * static_cast<double>(conductores));
     if (static_cast<float>(PRIN) <= Iz) return;
     AdvertenciaProteccion =

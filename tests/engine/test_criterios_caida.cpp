@@ -356,24 +356,29 @@ TEST_F(CriteriosTest, TheConductorTemperatureLinesOfCalculation41) {
     EXPECT_EQ(bloque.substr(bloque.size() - lineas.size()), lineas);
 }
 
-// Direct current writes the resistance alone: the general row's R, and the
-// bundle's RY under the name R (IEAR 20 A of 50 A: RY 3.16) for the start of
-// 6 x 10 A.
+// Direct current writes the resistance alone, each value under one name: the
+// general row's R, and the bundle's RY (IEAR 20 A of 50 A: TY = 90 - 40 x
+// (1 - 0.4^2) = 56.4, RY = 3.2 x (228 + 56.4) / 288 = 3.16) under RY, the
+// line above keeping R for the row's own 3.2. I = 10 A, a start of 6 x 10 A.
 TEST_F(CriteriosTest, TheDirectCurrentTraceWritesTheResistanceAlone) {
     struct Caso {
         std::int32_t tipo;
         bool arranque;
         float K;
-        std::string linea;
+        std::string lineas;
     };
+    const std::string ry = "RY = R * (228 + TY) / 288 --> R = 3,2 RY = 3,16\r";
     const Caso casos[] = {
         // 2 x 10 x 100 x 3.2 / 3800
         {SEC_44, false, 2.0f,
          "DU = 2 * I * LCON * R / (10 * UA) --> I = 10 LCON = 100 R = 3,2 UA = 380 DU = 1,684211\r"},
+        // 2 x 10 x 100 x 3.16 / 3800 = 1.6631579
+        {SEC_41, false, 2.0f,
+         ry + "DU = 2 * I * LCON * RY / (10 * UA) --> I = 10 LCON = 100 RY = 3,16 UA = 380 DU = 1,663158\r"},
         // 2 x 60 x 100 x 3.16 / 3800 = 9.9789474, with RY held in single
         // precision (3.1600001): 9.9789477, written 9,978948
         {SEC_41, true, 2.0f,
-         "DUAC = 2 * IARR * LCON * R / (10 * UA) --> IARR = 60 LCON = 100 R = 3,16 UA = 380 DUAC = 9,978948\r"},
+         ry + "DUAC = 2 * IARR * LCON * RY / (10 * UA) --> IARR = 60 LCON = 100 RY = 3,16 UA = 380 DUAC = 9,978948\r"},
     };
     for (const Caso& k : casos) {
         circuito(k.tipo, "CU3", IA, CC2C);
@@ -383,8 +388,9 @@ TEST_F(CriteriosTest, TheDirectCurrentTraceWritesTheResistanceAlone) {
         ASSERT_TRUE(Crit::preparar(c));
         Crit::du(c, 6, k.K, k.arranque);
         const std::string& bloque = Crit::bloque(c);
-        ASSERT_GE(bloque.size(), k.linea.size());
-        EXPECT_EQ(bloque.substr(bloque.size() - k.linea.size()), k.linea);
+        ASSERT_GE(bloque.size(), k.lineas.size());
+        EXPECT_EQ(bloque.substr(bloque.size() - k.lineas.size()), k.lineas)
+            << k.tipo << (k.arranque ? " arranque" : "");
     }
 }
 
