@@ -13,67 +13,7 @@
 
 namespace {
 
-// A target that records what the report prints: each line with its position
-// and font, and each picture with its place. A monospaced font whose glyph is
-// 0.6 of the size wide and whose line is 1.2 of the size high.
-class Grabadora : public DestinoInforme {
-public:
-    struct Linea {
-        double x, y;
-        QString texto;
-        bool negrita;
-        double puntos;
-        QString fuente;
-    };
-    struct Dibujo {
-        double x, y, ancho, alto;
-    };
-    std::vector<Linea> lineas;
-    std::vector<Dibujo> dibujos;
-    QString tag;
-    bool fin = false;
-    int fallarEnLinea = -1;  // the index of the line the target refuses
-
-    double ScaleWidth() const override { return 10000; }
-    double TextWidth(const QString& t) const override { return t.size() * FontSize * 20 * 0.6; }
-    double TextHeight() const override { return FontSize * 20 * 1.2; }
-    bool Print(const QString& t) override {
-        if (static_cast<int>(lineas.size()) == fallarEnLinea) return false;
-        lineas.push_back({CurrentX, CurrentY, t, FontBold, FontSize, FontName});
-        CurrentX = 0;
-        CurrentY += TextHeight();
-        return true;
-    }
-    bool PaintPicture(const Imagen& img, double x, double y) override {
-        if (img.Vacia()) return false;
-        dibujos.push_back({x, y, img.tamano.width(), img.tamano.height()});
-        return true;
-    }
-    bool EndDoc() override {
-        fin = true;
-        return true;
-    }
-    void SetTag(const QString& t) override { tag = t; }
-
-    // The lines with some text (blank lines left out), trimmed at the right.
-    QStringList Textos() const {
-        QStringList r;
-        for (const auto& l : lineas)
-            if (!l.texto.trimmed().isEmpty()) r << l.texto;
-        return r;
-    }
-    // The line that begins (after its indent) with `etiqueta`.
-    const Linea* Buscar(const QString& etiqueta, int desde = 0) const {
-        for (size_t i = static_cast<size_t>(desde); i < lineas.size(); ++i)
-            if (lineas[i].texto.trimmed().startsWith(etiqueta)) return &lineas[i];
-        return nullptr;
-    }
-    int Indice(const QString& etiqueta, int desde = 0) const {
-        for (size_t i = static_cast<size_t>(desde); i < lineas.size(); ++i)
-            if (lineas[i].texto.trimmed().startsWith(etiqueta)) return static_cast<int>(i);
-        return -1;
-    }
-};
+using casos::Grabadora;
 
 Imagen Imagen_Prueba(int ancho, int alto) {
     QImage img(ancho, alto, QImage::Format_RGB32);
@@ -89,10 +29,7 @@ QString Linea_Esperada(const QString& etiqueta, const QString& valor) {
 
 class Informe : public ::testing::Test {
 protected:
-    void TearDown() override {
-        Calculos::objCalculoBT.reset();
-        Calculos::objCalculoMT.reset();
-    }
+    casos::EstadoCalculos estado;
     casos::LocaleComa coma;
 };
 

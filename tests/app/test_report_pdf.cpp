@@ -133,8 +133,6 @@ void Imprimir_Pdf(const QString& archivo, const DatosInforme& datos, const QStri
 class InformePdf : public ::testing::Test {
 protected:
     void TearDown() override {
-        Calculos::objCalculoBT.reset();
-        Calculos::objCalculoMT.reset();
         if (FrmPrintPreview* w = FrmPrintPreview::Instancia()) delete w;
         FrmPrintPreview::Instalar_Preparador({});
     }
@@ -157,6 +155,7 @@ protected:
         return QDir(QString::fromStdString(tmp.path().string())).filePath(nombre);
     }
 
+    casos::EstadoCalculos estado;
     casos::LocaleComa coma;
     testsupport::CarpetaTemporal tmp{{"Proyectos.sql"}};
     msg::Grabador mensajes;
