@@ -416,8 +416,8 @@ bool Imprimir_Informe(DestinoInforme& objDestino, const Imagen& picLogo, const Q
     Linea(d, QStringLiteral("Motor eléctrico:"), Texto_Si_No(datos.bolMotorElectrico), ok);
     Linea(d, QStringLiteral("La carga es generadora de armónicas:"), Texto_Si_No(datos.bolArmonicas), ok);
 
-    // 9. Características de diseño: 8 lines; one fewer for a buried cable and
-    // one fewer without a motor.
+    // 9. Características de diseño: 8 lines; one fewer for a buried cable, one
+    // fewer where no wind was asked and one fewer without a motor.
     Encabezado(d, QStringLiteral("Características de diseño"), 2, ok);
     Linea(d, QStringLiteral("Tipo de conductor:"), datos.strCable, ok);
     Linea(d, QStringLiteral("Tipo de instalación:"), Texto_Tipo_Instalacion(datos.strTipoInstalacion), ok);
@@ -432,7 +432,7 @@ bool Imprimir_Informe(DestinoInforme& objDestino, const Imagen& picLogo, const Q
               QString::number(datos.intTemperaturaAmbiente) + QStringLiteral("°C"), ok);
         Linea(d, QStringLiteral("Conductor y canalización reciben radiación directa del sol:"),
               Texto_Si_No(datos.bolSol), ok);
-        Linea(d, QStringLiteral("Velocidad del viento:"), Gral(datos.dblVelocidadViento), ok);
+        if (datos.bolViento) Linea(d, QStringLiteral("Velocidad del viento:"), Gral(datos.dblVelocidadViento), ok);
     }
     Linea(d, QStringLiteral("Caída de tensión admisible en régimen:"),
           Gral(datos.dblCaidaTension) + QStringLiteral("%"), ok);
@@ -533,6 +533,7 @@ DatosInforme Tomar_Datos_Informe(const QString& strTipo) {
         d.bolEnterrado = e.strTipoTendidoBT == QLatin1String("Tipo2");
         d.intTemperaturaAmbiente = v.intTemperaturaAmbienteBT;
         d.bolSol = v.bolSolBT;
+        d.bolViento = v.bolVientoPedidoBT && !d.bolEnterrado;
         d.dblVelocidadViento = v.dblVelocidadVientoBT;
         // The conditions screen keeps the ground temperature as typed and
         // sends it to the engine rounded half to even.
@@ -564,6 +565,8 @@ DatosInforme Tomar_Datos_Informe(const QString& strTipo) {
         d.bolEnterrado = v.strTipoInstalacionMT == QLatin1String("IE");
         d.intTemperaturaAmbiente = v.intTemperaturaAmbienteMT;
         d.bolSol = v.bolSolMT;
+        // No medium-voltage screen asks for the wind: no wind row.
+        d.bolViento = false;
         d.dblVelocidadViento = v.dblVelocidadVientoMT;
         d.intTemperaturaTerreno = v.intTemperaturaTerrenoMT;
         d.dblResistividadTerreno = v.dblResistividadTerrenoMT / 100.0;

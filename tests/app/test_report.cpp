@@ -145,7 +145,6 @@ TEST_F(Informe, LowVoltageReportPrintsEveryLabelValueAndMaskInOrder) {
         Linea_Esperada("Tipo de instalación:", "Inmuebles"),
         Linea_Esperada("Temperatura ambiente:", "40°C"),
         Linea_Esperada("Conductor y canalización reciben radiación directa del sol:", "No"),
-        Linea_Esperada("Velocidad del viento:", "0"),
         Linea_Esperada("Caída de tensión admisible en régimen:", "3%"),
         Linea_Esperada("Longitud del conductor:", "35 Metros"),
         Formatear_Titulo("Datos de la seccion", 3, 80),
@@ -344,9 +343,59 @@ TEST_F(Informe, AerialMediumVoltageLineShowsTheAirRows) {
     EXPECT_TRUE(t.contains(Linea_Esperada("Tipo de instalación:", "Aérea")));
     EXPECT_TRUE(t.contains(Linea_Esperada("Temperatura ambiente:", "40°C")));
     EXPECT_TRUE(t.contains(Linea_Esperada("Conductor y canalización reciben radiación directa del sol:", "Si")));
-    EXPECT_TRUE(t.contains(Linea_Esperada("Velocidad del viento:", "0")));
+    // No screen of the medium-voltage wizard asks for the wind.
+    EXPECT_EQ(g.Indice("Velocidad del viento:"), -1);
     EXPECT_EQ(g.Indice("Temperatura del terreno:"), -1);
     EXPECT_EQ(g.Indice("Resistividad térmica del terreno:"), -1);
+}
+
+// The wind is stated only for a calculation whose conditions screen asked for
+// it (the low-voltage overhead bundle), right under the sun, with the figure
+// chosen there; elsewhere the value left by an earlier calculation is not
+// printed at all.
+TEST_F(Informe, TheWindIsStatedOnlyWhereTheScreensAskedForIt) {
+    struct Caso {
+        const char* nombre;
+        const char* tipo;
+        bool pedido;          // the low-voltage conditions screen asked
+        const char* tendido;  // the low-voltage laying kind
+        const char* instalacion;
+        double viento;         // m/s, the value held
+        const char* esperado;  // nullptr: no wind row
+    };
+    const Caso tabla[] = {
+        {"bundle, 0,6 chosen", "BT", true, "Tipo1", "IA", 0.6, "0,6"},
+        {"bundle, 0 chosen", "BT", true, "Tipo1", "IA", 0, "0"},
+        {"tray after a bundle", "BT", false, "Tipo1", "II", 0.6, nullptr},
+        {"buried after a bundle", "BT", false, "Tipo2", "IE", 0.6, nullptr},
+        {"medium-voltage overhead line", "MT", false, "Tipo1", "IA", 0.6, nullptr},
+    };
+    const QString sol = "Conductor y canalización reciben radiación directa del sol:";
+    const QString regimen = "Caída de tensión admisible en régimen:";
+    for (const Caso& c : tabla) {
+        SCOPED_TRACE(c.nombre);
+        casos::Caso_BT();
+        casos::Caso_MT();
+        Calculos::BT().bolVientoPedidoBT = c.pedido;
+        Calculos::BT().dblVelocidadVientoBT = c.viento;
+        Calculos::BT().strTipoInstalacionBT = c.instalacion;
+        General::BT().strTipoTendidoBT = c.tendido;
+        Calculos::MT().strTipoInstalacionMT = c.instalacion;
+        Calculos::MT().dblVelocidadVientoMT = c.viento;
+        EXPECT_EQ(Tomar_Datos_Informe(c.tipo).bolViento, c.esperado != nullptr);
+        Grabadora g;
+        ASSERT_TRUE(Imprimir_Informe(g, Imagen(), "Titular", "", "", Logo_Tarvix(), c.tipo));
+        const int anterior = g.Indice(QString(c.tendido) == "Tipo2" ? "Resistividad térmica del terreno:" : sol);
+        ASSERT_GE(anterior, 0);
+        const int caida = g.Indice(regimen);
+        if (c.esperado) {
+            ASSERT_EQ(caida, anterior + 2);
+            EXPECT_EQ(g.lineas[anterior + 1].texto, Linea_Esperada("Velocidad del viento:", c.esperado));
+        } else {
+            EXPECT_EQ(g.Indice("Velocidad del viento:"), -1);
+            EXPECT_EQ(caida, anterior + 1);
+        }
+    }
 }
 
 TEST_F(Informe, MotorLineFollowsTheLoadScreensTickNotTheMotorDialogFlag) {

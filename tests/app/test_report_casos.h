@@ -45,8 +45,9 @@ public:
 // supply with neutral, a load that generates harmonics; the engine chose
 // 2.5 mm², the second smallest section of the cable, so its row is row 2 (one
 // smaller, two larger around it). The ground values are those of an earlier
-// buried calculation, and the 13 % start-drop limit that of an earlier motor
-// calculation, left in the disabled box: this one must print neither.
+// buried calculation, the 0,6 m/s wind that of an earlier overhead bundle, and
+// the 13 % start-drop limit that of an earlier motor calculation, left in the
+// disabled box: this one must print none of them.
 inline std::shared_ptr<MotorConFilas> Caso_BT() {
     auto& v = Calculos::BT();
     v.strAlimentacionBT = "CA4C";
@@ -63,7 +64,8 @@ inline std::shared_ptr<MotorConFilas> Caso_BT() {
     v.strTipoInstalacionBT = "II";
     v.intTemperaturaAmbienteBT = 40;
     v.bolSolBT = false;
-    v.dblVelocidadVientoBT = 0;
+    v.bolVientoPedidoBT = false;
+    v.dblVelocidadVientoBT = 0.6;
     v.dblCaidaTensionBT = 3;
     v.dblCaidaTensionArranqueBT = 13;
     v.dblLongitudBT = 35;

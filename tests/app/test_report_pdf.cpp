@@ -179,7 +179,8 @@ TEST_F(InformePdf, LowVoltageReportWithNeutralFitsOnePageWithItsFoot) {
     EXPECT_TRUE(Tiene(t, "Corriente de C°C° trifásico de la red:", "4,5 kA"));
     EXPECT_TRUE(Tiene(t, "Corriente corregida:", "19,60 A"));
     EXPECT_TRUE(Tiene(t, "Temperatura ambiente:", "40°C"));
-    EXPECT_TRUE(Tiene(t, "Velocidad del viento:", "0"));
+    // In conduit: no wind asked, none stated (0,6 is left from a bundle).
+    EXPECT_FALSE(t.contains("Velocidad del viento"));
     EXPECT_FALSE(t.contains("Temperatura del terreno"));
     EXPECT_FALSE(t.contains("Resistividad térmica del terreno"));
     EXPECT_TRUE(Tiene(t, "Tipo de instalación:", "Inmuebles"));
