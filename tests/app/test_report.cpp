@@ -698,6 +698,82 @@ TEST_F(Informe, OwnerNameStartsRightOfALogoItWouldOverlap) {
     }
 }
 
+// The owner's name is printed whole, in as many 14-point lines as it needs
+// within the header's width: the page's, or right of the logo (a 160 x 60
+// pixel logo takes 2400 x 900 twips at (0, 80), so the lines start at 2520).
+// The recording target's bold 14-point glyph is 0.6 x 280 = 168 twips wide:
+// 59 characters fit on 10000 twips, 44 on the 7480 right of that logo, 164 on
+// 30000 less 2520. Breaks fall at blanks; a word longer than a line is cut
+// after as many characters as fit.
+TEST_F(Informe, TheOwnersNameIsWrappedWithinTheHeaderAndPushesThePageDown) {
+    const QString cooperativa =
+        "Cooperativa de Provision de Obras y Servicios Publicos Electricos Limitada de Villa General";
+    ASSERT_EQ(cooperativa.size(), 91);
+    const QString larga = "Sociedad " + QString(70, 'A') + " SA";
+    struct Caso {
+        const char* nombre;
+        QString titulo;
+        bool logo;
+        double ancho;
+        QStringList lineas;
+        bool centradas;  // centred on the page; otherwise from 2520
+    };
+    const Caso casos[] = {
+        {"91 characters, no logo",
+         cooperativa,
+         false,
+         10000,
+         {"Cooperativa de Provision de Obras y Servicios Publicos", "Electricos Limitada de Villa General"},
+         true},
+        {"91 characters beside a logo",
+         cooperativa,
+         true,
+         10000,
+         {"Cooperativa de Provision de Obras y", "Servicios Publicos Electricos Limitada de", "Villa General"},
+         false},
+        {"91 characters on a page wide enough", cooperativa, true, 30000, {cooperativa}, true},
+        {"a short name clear of the logo", "Titular", true, 10000, {"Titular"}, true},
+        {"a word longer than a line",
+         larga,
+         false,
+         10000,
+         {"Sociedad", QString(59, 'A'), QString(11, 'A') + " SA"},
+         true},
+    };
+    casos::Caso_BT();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Grabadora g;
+        g.ancho = c.ancho;
+        ASSERT_TRUE(Imprimir_Informe(g, c.logo ? Imagen_Prueba(160, 60) : Imagen(), c.titulo, "", "", Imagen(), "BT"));
+        // The lines one after the other from the second line of the page,
+        // after the three blank lines under which the logo was painted and
+        // the blank line at the top.
+        ASSERT_GE(g.lineas.size(), static_cast<size_t>(c.lineas.size()) + 4);
+        const double linea14 = 14 * 20 * 1.2;
+        for (qsizetype i = 0; i < c.lineas.size(); ++i) {
+            const auto& l = g.lineas[static_cast<size_t>(i) + 4];
+            EXPECT_EQ(l.texto, c.lineas[i]);
+            EXPECT_EQ(l.puntos, 14);
+            EXPECT_TRUE(l.negrita);
+            EXPECT_DOUBLE_EQ(l.y, 8 * 20 * 1.2 + static_cast<double>(i) * linea14);
+            const double ancho = static_cast<double>(l.texto.size()) * 168;
+            EXPECT_DOUBLE_EQ(l.x, c.centradas ? (c.ancho - ancho) / 2 : 2520);
+            EXPECT_LE(l.x + ancho, c.ancho);
+            if (c.logo) EXPECT_GE(l.x, c.centradas ? 2400.0 : 2520.0);
+        }
+        // The lines hold every character of the name, in order.
+        EXPECT_EQ(c.lineas.join("").remove(' '), QString(c.titulo).remove(' '));
+        // The first heading three 10-point lines under the name, below the logo.
+        const auto* fuente = g.Buscar("Datos de la fuente");
+        ASSERT_NE(fuente, nullptr);
+        const double finNombre = 8 * 20 * 1.2 + static_cast<double>(c.lineas.size()) * linea14;
+        EXPECT_DOUBLE_EQ(fuente->y, finNombre + 3 * 10 * 20 * 1.2);
+        if (c.logo) EXPECT_GT(fuente->y, 80 + 900);
+        EXPECT_TRUE(g.fin);
+    }
+}
+
 TEST_F(Informe, MeasuringTargetGivesTheHeightOfTheReport) {
     casos::Caso_BT();
     DestinoPainter medida(nullptr, 10000);
