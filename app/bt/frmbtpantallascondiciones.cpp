@@ -668,6 +668,7 @@ void FrmBTPantallaCondiciones::Tomar_Datos() {
             v.intFactorHBT = *h;
             if (m) m->put_H(static_cast<float>(*h));
         }
+    v.bolVientoPedidoBT = filaViento_;
     if (filaViento_)
         if (const auto w = Numero(cmbViento_->currentText())) {
             v.dblVelocidadVientoBT = *w;

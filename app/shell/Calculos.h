@@ -94,8 +94,13 @@ struct ValoresBT {
     qint16 intConductoresFaseBT = 0;       // parallel conductors per phase, 1..4 (NCSL)
     qint16 intConductoresNeutroBT = 0;     // parallel conductors of the neutral, 1..4 (NCSN)
     double dblVelocidadVientoBT = 0;       // wind speed, m/s (VEVI)
-    double dblTemperaturaTerrenoBT = 0;    // ground temperature, °C (TTER)
-    qint16 intResistividadTerrenoBT = 0;   // ground thermal resistivity x 100, K·m/W (RTER)
+    // The conditions screen asked for the wind: a cable in air that is the
+    // overhead bundle. Written with the other conditions on every Siguiente
+    // of either conditions screen, so dblVelocidadVientoBT belongs to this
+    // calculation exactly when it is set.
+    bool bolVientoPedidoBT = false;
+    double dblTemperaturaTerrenoBT = 0;   // ground temperature, °C (TTER)
+    qint16 intResistividadTerrenoBT = 0;  // ground thermal resistivity x 100, K·m/W (RTER)
 
     // Energy efficiency.
     double dblFactorCargaBT = 0;       // load factor, % (FCAR)
@@ -158,7 +163,7 @@ struct ValoresMT {
     double dblLongitudMT = 0;              // m (LCON)
     qint16 intConductoresFaseMT = 0;       // (NCSL)
     qint16 intConductoresNeutroMT = 0;     // (NCSN)
-    double dblVelocidadVientoMT = 0;       // m/s (VEVI); no screen sets it: always 0
+    double dblVelocidadVientoMT = 0;       // m/s (VEVI); no screen asks for it: always 0
     qint16 intTemperaturaTerrenoMT = 0;    // °C (TTER)
     double dblResistividadTerrenoMT = 0;   // K·m/W x 100 (RTER)
 

@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QPrinter>
 #include <QRectF>
+#include <QTextBoundaryFinder>
 #include <cmath>
 
 #include "Calculos.h"
@@ -67,30 +68,67 @@ void Linea(DestinoInforme& d, const QString& etiqueta, const QString& valor, boo
     ok = d.Print(Formatear_Etiqueta(etiqueta, 5, 80) + valor);
 }
 
-// Where a heading line in the current font starts: centred on the page, or
-// right of the owner's logo (`logo`, empty when none) when the centred line
-// would overlap it.
-double Columna_Centrada(const DestinoInforme& d, const QString& texto, const QRectF& logo) {
-    const double ancho = d.TextWidth(texto);
-    const double centrada = (d.ScaleWidth() - ancho) / 2;
-    if (logo.isEmpty() || !QRectF(centrada, d.CurrentY, ancho, d.TextHeight()).intersects(logo)) return centrada;
-    return logo.right() + kMargenLogo;
+// Breaks a text into the lines `cabe` accepts: at blanks, filling each line
+// with as many words as it holds; a word that no line holds is cut where it
+// must, after as many whole characters as fit (at least one).
+QStringList Partir_Lineas(const QString& texto, const std::function<bool(const QString&)>& cabe) {
+    QStringList lineas;
+    QString linea;
+    for (QString palabra : texto.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString junta = linea.isEmpty() ? palabra : linea + QLatin1Char(' ') + palabra;
+        if (cabe(junta)) {
+            linea = junta;
+            continue;
+        }
+        if (!linea.isEmpty()) lineas << linea;
+        while (!cabe(palabra)) {
+            QTextBoundaryFinder caracteres(QTextBoundaryFinder::Grapheme, palabra);
+            qsizetype corte = caracteres.toNextBoundary();
+            for (qsizetype p = caracteres.toNextBoundary(); p > 0 && p < palabra.size() && cabe(palabra.left(p));
+                 p = caracteres.toNextBoundary())
+                corte = p;
+            if (corte <= 0 || corte >= palabra.size()) break;  // a single character wider than a line
+            lineas << palabra.left(corte);
+            palabra = palabra.mid(corte);
+        }
+        linea = palabra;
+    }
+    if (!linea.isEmpty()) lineas << linea;
+    return lineas;
+}
+
+// Prints a text of the header (the owner's name, the subtitle) whole, in the
+// current font and in as many lines as it needs within the header's width:
+// the page's, or the space right of the owner's logo (`logo`, empty when
+// none). The lines are centred on the page, or all start right of the logo
+// when a centred one would overlap it. A text that fits on one line is
+// printed as it stands.
+void Imprimir_Cabecera(DestinoInforme& d, const QString& texto, const QRectF& logo, bool& ok) {
+    if (!ok) return;
+    const double izquierda = logo.isEmpty() ? 0.0 : logo.right() + kMargenLogo;
+    const double ancho = d.ScaleWidth() - izquierda;
+    QStringList lineas{texto};
+    if (ancho > 0 && d.TextWidth(texto) > ancho)
+        lineas = Partir_Lineas(texto, [&d, ancho](const QString& l) { return d.TextWidth(l) <= ancho; });
+    const double alto = d.TextHeight();
+    bool centradas = true;
+    for (qsizetype i = 0; i < lineas.size() && centradas && !logo.isEmpty(); ++i) {
+        const double w = d.TextWidth(lineas[i]);
+        centradas =
+            !QRectF((d.ScaleWidth() - w) / 2, d.CurrentY + static_cast<double>(i) * alto, w, alto).intersects(logo);
+    }
+    for (const QString& l : lineas) {
+        if (!ok) return;
+        d.CurrentX = centradas ? (d.ScaleWidth() - d.TextWidth(l)) / 2 : izquierda;
+        ok = d.Print(l);
+    }
 }
 
 // A paragraph under a heading, indented as the label lines and broken at
 // blanks into lines of at most 85 characters, kept on one page.
 void Parrafo(DestinoInforme& d, const QString& titulo, const QString& texto, bool& ok) {
     if (!ok || texto.isEmpty()) return;
-    QStringList lineas;
-    QString linea;
-    for (const QString& palabra : texto.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (!linea.isEmpty() && linea.size() + 1 + palabra.size() > 85) {
-            lineas << linea;
-            linea.clear();
-        }
-        linea += (linea.isEmpty() ? QString() : QStringLiteral(" ")) + palabra;
-    }
-    if (!linea.isEmpty()) lineas << linea;
+    const QStringList lineas = Partir_Lineas(texto, [](const QString& l) { return l.size() <= 85; });
     d.FontBold = true;
     d.FontSize = 10;
     const double alto = 3 * d.TextHeight();
@@ -372,24 +410,23 @@ bool Imprimir_Informe(DestinoInforme& objDestino, const Imagen& picLogo, const Q
     Pintar_Logo(logo, kLogoX, kLogoY, d);
     const QRectF zonaLogo = logo.Vacia() ? QRectF() : QRectF(QPointF(kLogoX, kLogoY), logo.tamano);
 
-    // 4-5. Back to the top; the title (the owner's name) centred, or right of
-    // the logo when centred it would overlap it.
+    // 4-5. Back to the top; the title (the owner's name) whole, centred, or
+    // right of the logo when centred it would overlap it, in as many lines as
+    // it needs: what follows moves down with it.
     d.CurrentY = 0;
     Imprimir_Lineas(d, 1);
     d.FontName = QStringLiteral("Lucida Console");
     d.FontBold = true;
     d.FontSize = 14;
-    d.CurrentX = Columna_Centrada(d, strTitulo, zonaLogo);
-    bool ok = d.Print(strTitulo);
+    bool ok = true;
+    Imprimir_Cabecera(d, strTitulo, zonaLogo, ok);
 
-    // 6. The subtitle line, only with a first subtitle.
+    // 6. The subtitle, only with a first subtitle, placed the same way.
     if (ok && !strSubtitulo1.trimmed().isEmpty()) {
         Imprimir_Lineas(d, 1);
         d.FontBold = true;
         d.FontSize = 12;
-        const QString sub = strSubtitulo1.trimmed() + QLatin1Char(' ') + strSubtitulo2.trimmed();
-        d.CurrentX = Columna_Centrada(d, sub, zonaLogo);
-        ok = d.Print(sub);
+        Imprimir_Cabecera(d, strSubtitulo1.trimmed() + QLatin1Char(' ') + strSubtitulo2.trimmed(), zonaLogo, ok);
     }
 
     // 7. Datos de la fuente
@@ -416,8 +453,8 @@ bool Imprimir_Informe(DestinoInforme& objDestino, const Imagen& picLogo, const Q
     Linea(d, QStringLiteral("Motor eléctrico:"), Texto_Si_No(datos.bolMotorElectrico), ok);
     Linea(d, QStringLiteral("La carga es generadora de armónicas:"), Texto_Si_No(datos.bolArmonicas), ok);
 
-    // 9. Características de diseño: 8 lines; one fewer for a buried cable and
-    // one fewer without a motor.
+    // 9. Características de diseño: 8 lines; one fewer for a buried cable, one
+    // fewer where no wind was asked and one fewer without a motor.
     Encabezado(d, QStringLiteral("Características de diseño"), 2, ok);
     Linea(d, QStringLiteral("Tipo de conductor:"), datos.strCable, ok);
     Linea(d, QStringLiteral("Tipo de instalación:"), Texto_Tipo_Instalacion(datos.strTipoInstalacion), ok);
@@ -432,7 +469,7 @@ bool Imprimir_Informe(DestinoInforme& objDestino, const Imagen& picLogo, const Q
               QString::number(datos.intTemperaturaAmbiente) + QStringLiteral("°C"), ok);
         Linea(d, QStringLiteral("Conductor y canalización reciben radiación directa del sol:"),
               Texto_Si_No(datos.bolSol), ok);
-        Linea(d, QStringLiteral("Velocidad del viento:"), Gral(datos.dblVelocidadViento), ok);
+        if (datos.bolViento) Linea(d, QStringLiteral("Velocidad del viento:"), Gral(datos.dblVelocidadViento), ok);
     }
     Linea(d, QStringLiteral("Caída de tensión admisible en régimen:"),
           Gral(datos.dblCaidaTension) + QStringLiteral("%"), ok);
@@ -533,6 +570,7 @@ DatosInforme Tomar_Datos_Informe(const QString& strTipo) {
         d.bolEnterrado = e.strTipoTendidoBT == QLatin1String("Tipo2");
         d.intTemperaturaAmbiente = v.intTemperaturaAmbienteBT;
         d.bolSol = v.bolSolBT;
+        d.bolViento = v.bolVientoPedidoBT && !d.bolEnterrado;
         d.dblVelocidadViento = v.dblVelocidadVientoBT;
         // The conditions screen keeps the ground temperature as typed and
         // sends it to the engine rounded half to even.
@@ -564,6 +602,8 @@ DatosInforme Tomar_Datos_Informe(const QString& strTipo) {
         d.bolEnterrado = v.strTipoInstalacionMT == QLatin1String("IE");
         d.intTemperaturaAmbiente = v.intTemperaturaAmbienteMT;
         d.bolSol = v.bolSolMT;
+        // No medium-voltage screen asks for the wind: no wind row.
+        d.bolViento = false;
         d.dblVelocidadViento = v.dblVelocidadVientoMT;
         d.intTemperaturaTerreno = v.intTemperaturaTerrenoMT;
         d.dblResistividadTerreno = v.dblResistividadTerrenoMT / 100.0;

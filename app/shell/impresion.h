@@ -90,6 +90,9 @@ struct DatosInforme {
     bool bolEnterrado = false;
     int intTemperaturaAmbiente = 0;
     bool bolSol = false;
+    // The wind is stated only when the calculation's screens asked for it
+    // (the low-voltage overhead bundle), with the figure chosen there.
+    bool bolViento = false;
     double dblVelocidadViento = 0;
     int intTemperaturaTerreno = 0;      // °C, as the engine got it
     double dblResistividadTerreno = 0;  // K·m/W
@@ -121,8 +124,10 @@ struct DatosInforme {
 // voltage, any other text medium voltage) from the calculation values and the
 // engine object of that level. The cable is buried when the low-voltage
 // method led to the conditions screen for buried cables (laying kind "Tipo2")
-// or the medium-voltage installation is underground ("IE"). The section row is the engine's row of the
-// chosen (ideal) section; without an engine object, or without a row of that
+// or the medium-voltage installation is underground ("IE"). The wind was
+// asked when the low-voltage conditions screen says so; no medium-voltage
+// screen asks for it. The section row is the engine's row of the chosen
+// (ideal) section; without an engine object, or without a row of that
 // section, the section and neutral figures are zeros and no neutral is shown.
 DatosInforme Tomar_Datos_Informe(const QString& strTipo);
 

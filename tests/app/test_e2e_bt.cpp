@@ -33,12 +33,15 @@
 #include "Mensajes.h"
 #include "asistente.h"
 #include "botonimagen.h"
+#include "frmbtpantallascondiciones.h"
 #include "frmbtproyectoscalculos.h"
+#include "frmprintpreview.h"
 #include "frmproyectoscalculos.h"
 #include "mdimoltrentarvix2.h"
 #include "pantallaasistente.h"
 #include "resultadoseccion.h"
 #include "test_regional_comun.h"
+#include "test_report_casos.h"
 
 // Readable texts in failure messages.
 inline void PrintTo(const QString& s, std::ostream* os) {
@@ -115,6 +118,7 @@ protected:
         ratonReal = false;
         delete FrmBTProyectosCalculos::Abierta();
         delete FrmProyectosCalculos::Abierta();
+        delete FrmPrintPreview::Instancia();
         for (PantallaAsistente* p : asistente::Cargadas(Formularios::Nivel::BT)) asistente::Descargar(p);
         Procesar_Borrados();
         delete mdi;
@@ -387,8 +391,9 @@ protected:
 
     // An overhead line on a messenger from the menu to the mechanical inputs:
     // the first cable of the list, the supply and a load of 40 A, 40 m, the
-    // energy efficiency wanted or not.
-    void Hasta_Mecanica(bool eficiencia) {
+    // energy efficiency wanted or not, and the entry `viento` of the wind list
+    // chosen (-1: as offered).
+    void Hasta_Mecanica(bool eficiencia, int viento = -1) {
         Hasta_Cables({{k03, 0}, {QStringLiteral("frmBTPantalla04"), 0}}, false);
         ASSERT_EQ(Nombre_Actual(), k14);
         Cable(QString());
@@ -398,10 +403,34 @@ protected:
         Carga(QStringLiteral("40"));
         ASSERT_TRUE(Siguiente(k19));
         ASSERT_TRUE(General::BT().bolCalculoMecanicoBT);
+        if (viento >= 0)
+            if (auto* c = Control<QComboBox>(QStringLiteral("Combo4"))) c->setCurrentIndex(viento);
         if (auto* c = Control<QCheckBox>(QStringLiteral("Check2"))) c->setChecked(eficiencia);
         Condiciones(QStringLiteral("40"));
         ASSERT_EQ(Nombre_Actual(), k25);
         ASSERT_TRUE(Siguiente(QStringLiteral("frmBTPantalla24")));
+    }
+
+    // On the final screen, Imprimir: the lines of the report the print
+    // preview shows, blank lines left out.
+    QStringList Informe_Impreso() {
+        Clic(Actual(), "imgImprimir");
+        FrmPrintPreview* w = FrmPrintPreview::Instancia();
+        EXPECT_NE(w, nullptr) << "no print preview";
+        if (!w) return {};
+        casos::Grabadora r;
+        Imprimir_Informe(r, w->picLogoEmpresa, w->Titulo(), QString(), QString(), w->picLogoTarvix, w->Datos());
+        return r.Textos();
+    }
+
+    // The program ended and started again: nothing of this run is left but
+    // the projects file.
+    void Nueva_Ejecucion() {
+        delete FrmPrintPreview::Instancia();
+        Limpiar_Estado();
+        for (auto t : {FrmBTPantallaCondiciones::Tendido::Aire, FrmBTPantallaCondiciones::Tendido::Enterrado})
+            FrmBTPantallaCondiciones::dblText1(t) = 0;
+        Formularios::Numeros() = Formularios::NumerosGuardados{};
     }
 
     // The rows of a grid, its cells joined.
@@ -1144,3 +1173,113 @@ INSTANTIATE_TEST_SUITE_P(Locales, RecorridoRegional,
                          });
 
 }  // namespace
+
+// The wind is asked on one screen only: the conditions of a cable in air when
+// the cable is the overhead bundle (PEE3X, hung from its messenger), whose
+// list offers 0 and 0,6 m/s. The printed report states the wind for such a
+// calculation alone, with the figure chosen there; a tray walked after a
+// bundle in the same run states none. Saved, the program started anew and
+// the calculation reopened and walked again, each prints the same report.
+struct VientoCaso {
+    const char* nombre;
+    int viento;            // entry of the wind list on the bundle's conditions screen
+    bool bandeja;          // then a tray in the same run, the one saved
+    const char* esperado;  // the wind row's value; nullptr: no wind row
+};
+
+class RecorridoViento : public RecorridoBT, public ::testing::WithParamInterface<VientoCaso> {
+protected:
+    // From the mechanical inputs of the bundle to its final screen: a span
+    // of 40 m, level, at 45 degrees unless the step shows saved values.
+    void Bundle_Hasta_Final() {
+        const QString kMecanico = QStringLiteral("frmBTPantallaResultadoCalculoMecanico");
+        ASSERT_EQ(Nombre_Actual(), QStringLiteral("frmBTPantalla24"));
+        if (Control<QLineEdit>(QStringLiteral("Text1"))->text().isEmpty()) {
+            Control<QLineEdit>(QStringLiteral("Text1"))->setText(QStringLiteral("40"));
+            Control<QLineEdit>(QStringLiteral("Text2"))->setText(QStringLiteral("0"));
+            Control<QLineEdit>(QStringLiteral("Text3"))->setText(QStringLiteral("45"));
+        }
+        ASSERT_TRUE(Siguiente(kMecanico, "ImgSiguiente"));
+        ASSERT_TRUE(Siguiente(kPrecios));
+        ASSERT_TRUE(Siguiente(k26));
+        ASSERT_TRUE(Siguiente(k27));
+    }
+};
+
+void PrintTo(const VientoCaso& c, std::ostream* os) {
+    *os << c.nombre;
+}
+
+TEST_P(RecorridoViento, TheReportStatesTheWindOnlyWhereItWasAskedAndTheSameReopened) {
+    const VientoCaso& c = GetParam();
+    const QString etiqueta = QStringLiteral("Velocidad del viento:");
+    const auto filaViento = [&](const QString& valor) {
+        return QString(5, QLatin1Char(' ')) + etiqueta + QString(80 - etiqueta.size(), QLatin1Char('.')) + valor;
+    };
+    const QString k04 = QStringLiteral("frmBTPantalla04");
+    const QString k05 = QStringLiteral("frmBTPantalla05");
+    const QString k08 = QStringLiteral("frmBTPantalla08");
+
+    Hasta_Mecanica(false, c.viento);
+    Bundle_Hasta_Final();
+    QStringList informe = Informe_Impreso();
+    ASSERT_FALSE(informe.isEmpty());
+    EXPECT_TRUE(informe.contains(QStringLiteral("     Tipo de conductor:") + QString(62, QLatin1Char('.')) +
+                                 QStringLiteral("PEE3X")))
+        << informe.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(informe.filter(etiqueta),
+              QStringList{filaViento(c.viento == 0 ? QStringLiteral("0") : QStringLiteral("0,6"))});
+    if (c.bandeja) {
+        // A new calculation in the same run: PVC-sheathed XLPE cables on a
+        // tray in a building, where no wind is asked.
+        Clic(Actual(), "imgSalir");
+        Hasta_Cables({{k03, 2}, {k05, 0}, {k08, 3}}, false);
+        ASSERT_EQ(Nombre_Actual(), k14);
+        Cable(QStringLiteral("ORQ4C"));
+        ASSERT_TRUE(Siguiente(k16));
+        Alimentacion();
+        ASSERT_TRUE(Siguiente(k17));
+        Carga(QStringLiteral("40"));
+        ASSERT_TRUE(Siguiente(k19));
+        EXPECT_FALSE(Control<QComboBox>(QStringLiteral("Combo4"))->isVisible());
+        Hasta_Final_Desde_Condiciones({QStringLiteral("ORQ4C"), QStringLiteral("40"), QStringLiteral("50")});
+        ASSERT_EQ(Nombre_Actual(), k27);
+        informe = Informe_Impreso();
+        EXPECT_TRUE(informe.contains(QStringLiteral("     Tipo de conductor:") + QString(62, QLatin1Char('.')) +
+                                     QStringLiteral("ORQ4C")))
+            << informe.join(QLatin1Char('\n')).toStdString();
+    }
+    if (c.esperado)
+        EXPECT_EQ(informe.filter(etiqueta), QStringList{filaViento(QString::fromUtf8(c.esperado))});
+    else
+        EXPECT_EQ(informe.filter(etiqueta), QStringList{});
+    // The air rows of the calculation are still there.
+    EXPECT_EQ(informe.filter(QStringLiteral("Temperatura ambiente:")).size(), 1);
+    EXPECT_EQ(informe.filter(QStringLiteral("radiación directa del sol:")).size(), 1);
+
+    Guardar_Y_Salir(QStringLiteral("Circuito"));
+    Nueva_Ejecucion();
+    Reabrir();
+    ASSERT_EQ(Nombre_Actual(), k03);
+    ASSERT_TRUE(Siguiente(kCond));
+    if (c.bandeja) {
+        for (const QString& n : {k05, k08, k14, k16, k17, k19}) ASSERT_TRUE(Siguiente(n));
+        ASSERT_TRUE(Siguiente_Condiciones());
+        ASSERT_TRUE(Siguiente(kPrecios));
+        ASSERT_TRUE(Siguiente(k26));
+        ASSERT_TRUE(Siguiente(k27));
+    } else {
+        for (const QString& n : {k04, k14, k16, k17, k19}) ASSERT_TRUE(Siguiente(n));
+        ASSERT_TRUE(Siguiente_Condiciones());
+        ASSERT_TRUE(Siguiente(QStringLiteral("frmBTPantalla24")));
+        Bundle_Hasta_Final();
+    }
+    EXPECT_EQ(Informe_Impreso(), informe);
+    EXPECT_TRUE(g.mensajes.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Wind, RecorridoViento,
+                         ::testing::Values(VientoCaso{"BundleWindAsOffered", -1, false, "0,6"},
+                                           VientoCaso{"BundleWindZero", 0, false, "0"},
+                                           VientoCaso{"TrayAfterABundle", -1, true, nullptr}),
+                         [](const ::testing::TestParamInfo<VientoCaso>& i) { return std::string(i.param.nombre); });

@@ -407,6 +407,7 @@ TEST_F(Pantalla19, WindAndFactorHRowsAppearOnlyWhereTheyApply) {
         Metodo(QString::fromLatin1(c.numero), QStringLiteral("A"));
         Cable(QStringLiteral("KLDQ3C"), 3, QStringLiteral("CA3C"), c.preensamblado);
         Calculos::BT().dblVelocidadVientoBT = 9;
+        Calculos::BT().bolVientoPedidoBT = !c.viento;  // as an earlier calculation left it
         Calculos::BT().intFactorHBT = 9;
         ASSERT_NE(Abrir(k19), nullptr);
         for (const char* n : {"Label14", "Combo4", "Label15"})
@@ -420,6 +421,8 @@ TEST_F(Pantalla19, WindAndFactorHRowsAppearOnlyWhereTheyApply) {
         EXPECT_EQ(Motor()->Fijado("VEVI"), c.viento);
         EXPECT_EQ(Motor()->Fijado("H"), c.factorH);
         EXPECT_EQ(Calculos::BT().dblVelocidadVientoBT, c.viento ? 0.6 : 9);
+        // The report states the wind only when this screen asked for it.
+        EXPECT_EQ(Calculos::BT().bolVientoPedidoBT, c.viento);
         EXPECT_EQ(Calculos::BT().intFactorHBT, c.factorH ? 500 : 9);
         Siguiente_Caso();
     }
@@ -433,8 +436,10 @@ TEST_F(Pantalla20, SiguienteHandsGroundConditionsAndNamesItselfToTheSectionResul
     Clic(k20, "imgAgrupamiento");
     Completar(k20, QStringLiteral("250"));
     Motor()->llamadas.clear();
+    Calculos::BT().bolVientoPedidoBT = true;  // left by an earlier overhead bundle
     Siguiente_Sin_Oferta(k20);
     ASSERT_TRUE(g.mensajes.empty());
+    EXPECT_FALSE(Calculos::BT().bolVientoPedidoBT);
     // A four-core cable on four wires: no neutral list, the neutral follows
     // the phase; no Factor H for calculation 4.4.
     EXPECT_EQ(Motor()->Secuencia(),

@@ -13,67 +13,7 @@
 
 namespace {
 
-// A target that records what the report prints: each line with its position
-// and font, and each picture with its place. A monospaced font whose glyph is
-// 0.6 of the size wide and whose line is 1.2 of the size high.
-class Grabadora : public DestinoInforme {
-public:
-    struct Linea {
-        double x, y;
-        QString texto;
-        bool negrita;
-        double puntos;
-        QString fuente;
-    };
-    struct Dibujo {
-        double x, y, ancho, alto;
-    };
-    std::vector<Linea> lineas;
-    std::vector<Dibujo> dibujos;
-    QString tag;
-    bool fin = false;
-    int fallarEnLinea = -1;  // the index of the line the target refuses
-
-    double ScaleWidth() const override { return 10000; }
-    double TextWidth(const QString& t) const override { return t.size() * FontSize * 20 * 0.6; }
-    double TextHeight() const override { return FontSize * 20 * 1.2; }
-    bool Print(const QString& t) override {
-        if (static_cast<int>(lineas.size()) == fallarEnLinea) return false;
-        lineas.push_back({CurrentX, CurrentY, t, FontBold, FontSize, FontName});
-        CurrentX = 0;
-        CurrentY += TextHeight();
-        return true;
-    }
-    bool PaintPicture(const Imagen& img, double x, double y) override {
-        if (img.Vacia()) return false;
-        dibujos.push_back({x, y, img.tamano.width(), img.tamano.height()});
-        return true;
-    }
-    bool EndDoc() override {
-        fin = true;
-        return true;
-    }
-    void SetTag(const QString& t) override { tag = t; }
-
-    // The lines with some text (blank lines left out), trimmed at the right.
-    QStringList Textos() const {
-        QStringList r;
-        for (const auto& l : lineas)
-            if (!l.texto.trimmed().isEmpty()) r << l.texto;
-        return r;
-    }
-    // The line that begins (after its indent) with `etiqueta`.
-    const Linea* Buscar(const QString& etiqueta, int desde = 0) const {
-        for (size_t i = static_cast<size_t>(desde); i < lineas.size(); ++i)
-            if (lineas[i].texto.trimmed().startsWith(etiqueta)) return &lineas[i];
-        return nullptr;
-    }
-    int Indice(const QString& etiqueta, int desde = 0) const {
-        for (size_t i = static_cast<size_t>(desde); i < lineas.size(); ++i)
-            if (lineas[i].texto.trimmed().startsWith(etiqueta)) return static_cast<int>(i);
-        return -1;
-    }
-};
+using casos::Grabadora;
 
 Imagen Imagen_Prueba(int ancho, int alto) {
     QImage img(ancho, alto, QImage::Format_RGB32);
@@ -89,10 +29,7 @@ QString Linea_Esperada(const QString& etiqueta, const QString& valor) {
 
 class Informe : public ::testing::Test {
 protected:
-    void TearDown() override {
-        Calculos::objCalculoBT.reset();
-        Calculos::objCalculoMT.reset();
-    }
+    casos::EstadoCalculos estado;
     casos::LocaleComa coma;
 };
 
@@ -208,7 +145,6 @@ TEST_F(Informe, LowVoltageReportPrintsEveryLabelValueAndMaskInOrder) {
         Linea_Esperada("Tipo de instalación:", "Inmuebles"),
         Linea_Esperada("Temperatura ambiente:", "40°C"),
         Linea_Esperada("Conductor y canalización reciben radiación directa del sol:", "No"),
-        Linea_Esperada("Velocidad del viento:", "0"),
         Linea_Esperada("Caída de tensión admisible en régimen:", "3%"),
         Linea_Esperada("Longitud del conductor:", "35 Metros"),
         Formatear_Titulo("Datos de la seccion", 3, 80),
@@ -407,9 +343,59 @@ TEST_F(Informe, AerialMediumVoltageLineShowsTheAirRows) {
     EXPECT_TRUE(t.contains(Linea_Esperada("Tipo de instalación:", "Aérea")));
     EXPECT_TRUE(t.contains(Linea_Esperada("Temperatura ambiente:", "40°C")));
     EXPECT_TRUE(t.contains(Linea_Esperada("Conductor y canalización reciben radiación directa del sol:", "Si")));
-    EXPECT_TRUE(t.contains(Linea_Esperada("Velocidad del viento:", "0")));
+    // No screen of the medium-voltage wizard asks for the wind.
+    EXPECT_EQ(g.Indice("Velocidad del viento:"), -1);
     EXPECT_EQ(g.Indice("Temperatura del terreno:"), -1);
     EXPECT_EQ(g.Indice("Resistividad térmica del terreno:"), -1);
+}
+
+// The wind is stated only for a calculation whose conditions screen asked for
+// it (the low-voltage overhead bundle), right under the sun, with the figure
+// chosen there; elsewhere the value left by an earlier calculation is not
+// printed at all.
+TEST_F(Informe, TheWindIsStatedOnlyWhereTheScreensAskedForIt) {
+    struct Caso {
+        const char* nombre;
+        const char* tipo;
+        bool pedido;          // the low-voltage conditions screen asked
+        const char* tendido;  // the low-voltage laying kind
+        const char* instalacion;
+        double viento;         // m/s, the value held
+        const char* esperado;  // nullptr: no wind row
+    };
+    const Caso tabla[] = {
+        {"bundle, 0,6 chosen", "BT", true, "Tipo1", "IA", 0.6, "0,6"},
+        {"bundle, 0 chosen", "BT", true, "Tipo1", "IA", 0, "0"},
+        {"tray after a bundle", "BT", false, "Tipo1", "II", 0.6, nullptr},
+        {"buried after a bundle", "BT", false, "Tipo2", "IE", 0.6, nullptr},
+        {"medium-voltage overhead line", "MT", false, "Tipo1", "IA", 0.6, nullptr},
+    };
+    const QString sol = "Conductor y canalización reciben radiación directa del sol:";
+    const QString regimen = "Caída de tensión admisible en régimen:";
+    for (const Caso& c : tabla) {
+        SCOPED_TRACE(c.nombre);
+        casos::Caso_BT();
+        casos::Caso_MT();
+        Calculos::BT().bolVientoPedidoBT = c.pedido;
+        Calculos::BT().dblVelocidadVientoBT = c.viento;
+        Calculos::BT().strTipoInstalacionBT = c.instalacion;
+        General::BT().strTipoTendidoBT = c.tendido;
+        Calculos::MT().strTipoInstalacionMT = c.instalacion;
+        Calculos::MT().dblVelocidadVientoMT = c.viento;
+        EXPECT_EQ(Tomar_Datos_Informe(c.tipo).bolViento, c.esperado != nullptr);
+        Grabadora g;
+        ASSERT_TRUE(Imprimir_Informe(g, Imagen(), "Titular", "", "", Logo_Tarvix(), c.tipo));
+        const int anterior = g.Indice(QString(c.tendido) == "Tipo2" ? "Resistividad térmica del terreno:" : sol);
+        ASSERT_GE(anterior, 0);
+        const int caida = g.Indice(regimen);
+        if (c.esperado) {
+            ASSERT_EQ(caida, anterior + 2);
+            EXPECT_EQ(g.lineas[anterior + 1].texto, Linea_Esperada("Velocidad del viento:", c.esperado));
+        } else {
+            EXPECT_EQ(g.Indice("Velocidad del viento:"), -1);
+            EXPECT_EQ(caida, anterior + 1);
+        }
+    }
 }
 
 TEST_F(Informe, MotorLineFollowsTheLoadScreensTickNotTheMotorDialogFlag) {
@@ -709,6 +695,82 @@ TEST_F(Informe, OwnerNameStartsRightOfALogoItWouldOverlap) {
             else
                 EXPECT_NEAR(caja.left(), logo.right() + 120, 0.5);
         }
+    }
+}
+
+// The owner's name is printed whole, in as many 14-point lines as it needs
+// within the header's width: the page's, or right of the logo (a 160 x 60
+// pixel logo takes 2400 x 900 twips at (0, 80), so the lines start at 2520).
+// The recording target's bold 14-point glyph is 0.6 x 280 = 168 twips wide:
+// 59 characters fit on 10000 twips, 44 on the 7480 right of that logo, 164 on
+// 30000 less 2520. Breaks fall at blanks; a word longer than a line is cut
+// after as many characters as fit.
+TEST_F(Informe, TheOwnersNameIsWrappedWithinTheHeaderAndPushesThePageDown) {
+    const QString cooperativa =
+        "Cooperativa de Provision de Obras y Servicios Publicos Electricos Limitada de Villa General";
+    ASSERT_EQ(cooperativa.size(), 91);
+    const QString larga = "Sociedad " + QString(70, 'A') + " SA";
+    struct Caso {
+        const char* nombre;
+        QString titulo;
+        bool logo;
+        double ancho;
+        QStringList lineas;
+        bool centradas;  // centred on the page; otherwise from 2520
+    };
+    const Caso casos[] = {
+        {"91 characters, no logo",
+         cooperativa,
+         false,
+         10000,
+         {"Cooperativa de Provision de Obras y Servicios Publicos", "Electricos Limitada de Villa General"},
+         true},
+        {"91 characters beside a logo",
+         cooperativa,
+         true,
+         10000,
+         {"Cooperativa de Provision de Obras y", "Servicios Publicos Electricos Limitada de", "Villa General"},
+         false},
+        {"91 characters on a page wide enough", cooperativa, true, 30000, {cooperativa}, true},
+        {"a short name clear of the logo", "Titular", true, 10000, {"Titular"}, true},
+        {"a word longer than a line",
+         larga,
+         false,
+         10000,
+         {"Sociedad", QString(59, 'A'), QString(11, 'A') + " SA"},
+         true},
+    };
+    casos::Caso_BT();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Grabadora g;
+        g.ancho = c.ancho;
+        ASSERT_TRUE(Imprimir_Informe(g, c.logo ? Imagen_Prueba(160, 60) : Imagen(), c.titulo, "", "", Imagen(), "BT"));
+        // The lines one after the other from the second line of the page,
+        // after the three blank lines under which the logo was painted and
+        // the blank line at the top.
+        ASSERT_GE(g.lineas.size(), static_cast<size_t>(c.lineas.size()) + 4);
+        const double linea14 = 14 * 20 * 1.2;
+        for (qsizetype i = 0; i < c.lineas.size(); ++i) {
+            const auto& l = g.lineas[static_cast<size_t>(i) + 4];
+            EXPECT_EQ(l.texto, c.lineas[i]);
+            EXPECT_EQ(l.puntos, 14);
+            EXPECT_TRUE(l.negrita);
+            EXPECT_DOUBLE_EQ(l.y, 8 * 20 * 1.2 + static_cast<double>(i) * linea14);
+            const double ancho = static_cast<double>(l.texto.size()) * 168;
+            EXPECT_DOUBLE_EQ(l.x, c.centradas ? (c.ancho - ancho) / 2 : 2520);
+            EXPECT_LE(l.x + ancho, c.ancho);
+            if (c.logo) EXPECT_GE(l.x, c.centradas ? 2400.0 : 2520.0);
+        }
+        // The lines hold every character of the name, in order.
+        EXPECT_EQ(c.lineas.join("").remove(' '), QString(c.titulo).remove(' '));
+        // The first heading three 10-point lines under the name, below the logo.
+        const auto* fuente = g.Buscar("Datos de la fuente");
+        ASSERT_NE(fuente, nullptr);
+        const double finNombre = 8 * 20 * 1.2 + static_cast<double>(c.lineas.size()) * linea14;
+        EXPECT_DOUBLE_EQ(fuente->y, finNombre + 3 * 10 * 20 * 1.2);
+        if (c.logo) EXPECT_GT(fuente->y, 80 + 900);
+        EXPECT_TRUE(g.fin);
     }
 }
 

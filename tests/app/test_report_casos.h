@@ -1,7 +1,7 @@
 // Two finished calculations for the report tests: a low-voltage circuit with a
 // sized neutral and a medium-voltage line with two conductors per phase and no
 // neutral, set into the calculation values and an engine object that holds
-// their result rows.
+// their result rows; and a target that records what the report prints.
 #pragma once
 
 #include <QLocale>
@@ -13,6 +13,7 @@
 #include "Calculos.h"
 #include "General.h"
 #include "NullCalc.h"
+#include "impresion.h"
 
 namespace casos {
 
@@ -44,8 +45,9 @@ public:
 // supply with neutral, a load that generates harmonics; the engine chose
 // 2.5 mm², the second smallest section of the cable, so its row is row 2 (one
 // smaller, two larger around it). The ground values are those of an earlier
-// buried calculation, and the 13 % start-drop limit that of an earlier motor
-// calculation, left in the disabled box: this one must print neither.
+// buried calculation, the 0,6 m/s wind that of an earlier overhead bundle, and
+// the 13 % start-drop limit that of an earlier motor calculation, left in the
+// disabled box: this one must print none of them.
 inline std::shared_ptr<MotorConFilas> Caso_BT() {
     auto& v = Calculos::BT();
     v.strAlimentacionBT = "CA4C";
@@ -62,7 +64,8 @@ inline std::shared_ptr<MotorConFilas> Caso_BT() {
     v.strTipoInstalacionBT = "II";
     v.intTemperaturaAmbienteBT = 40;
     v.bolSolBT = false;
-    v.dblVelocidadVientoBT = 0;
+    v.bolVientoPedidoBT = false;
+    v.dblVelocidadVientoBT = 0.6;
     v.dblCaidaTensionBT = 3;
     v.dblCaidaTensionArranqueBT = 13;
     v.dblLongitudBT = 35;
@@ -127,6 +130,100 @@ inline std::shared_ptr<MotorConFilas> Caso_MT() {
     Calculos::objCalculoMT = m;
     return m;
 }
+
+// A target that records what the report prints: each line with its position
+// and font, and each picture with its place. A monospaced font whose glyph is
+// 0.6 of the size wide and whose line is 1.2 of the size high, on a drawable
+// width of `ancho` twips.
+class Grabadora : public DestinoInforme {
+public:
+    struct Linea {
+        double x, y;
+        QString texto;
+        bool negrita;
+        double puntos;
+        QString fuente;
+    };
+    struct Dibujo {
+        double x, y, ancho, alto;
+    };
+    std::vector<Linea> lineas;
+    std::vector<Dibujo> dibujos;
+    QString tag;
+    bool fin = false;
+    int fallarEnLinea = -1;  // the index of the line the target refuses
+    double ancho = 10000;
+
+    double ScaleWidth() const override { return ancho; }
+    double TextWidth(const QString& t) const override { return t.size() * FontSize * 20 * 0.6; }
+    double TextHeight() const override { return FontSize * 20 * 1.2; }
+    bool Print(const QString& t) override {
+        if (static_cast<int>(lineas.size()) == fallarEnLinea) return false;
+        lineas.push_back({CurrentX, CurrentY, t, FontBold, FontSize, FontName});
+        CurrentX = 0;
+        CurrentY += TextHeight();
+        return true;
+    }
+    bool PaintPicture(const Imagen& img, double x, double y) override {
+        if (img.Vacia()) return false;
+        dibujos.push_back({x, y, img.tamano.width(), img.tamano.height()});
+        return true;
+    }
+    bool EndDoc() override {
+        fin = true;
+        return true;
+    }
+    void SetTag(const QString& t) override { tag = t; }
+
+    // The lines with some text (blank lines left out).
+    QStringList Textos() const {
+        QStringList r;
+        for (const auto& l : lineas)
+            if (!l.texto.trimmed().isEmpty()) r << l.texto;
+        return r;
+    }
+    // The line that begins (after its indent) with `etiqueta`.
+    const Linea* Buscar(const QString& etiqueta, int desde = 0) const {
+        const int i = Indice(etiqueta, desde);
+        return i < 0 ? nullptr : &lineas[static_cast<size_t>(i)];
+    }
+    int Indice(const QString& etiqueta, int desde = 0) const {
+        for (size_t i = static_cast<size_t>(desde); i < lineas.size(); ++i)
+            if (lineas[i].texto.trimmed().startsWith(etiqueta)) return static_cast<int>(i);
+        return -1;
+    }
+};
+
+// The calculation values, the screens' state and the engine objects of both
+// levels as a test found them, put back when it ends.
+class EstadoCalculos {
+public:
+    EstadoCalculos()
+        : bt_(Calculos::BT()),
+          mt_(Calculos::MT()),
+          gbt_(General::BT()),
+          gmt_(General::MT()),
+          motorBT_(Calculos::objCalculoBT),
+          motorMT_(Calculos::objCalculoMT) {}
+    ~EstadoCalculos() {
+        Calculos::BT() = bt_;
+        Calculos::MT() = mt_;
+        General::BT() = gbt_;
+        General::MT() = gmt_;
+        Calculos::objCalculoBT = motorBT_;
+        Calculos::objCalculoMT = motorMT_;
+    }
+    EstadoCalculos(const EstadoCalculos&) = delete;
+    EstadoCalculos& operator=(const EstadoCalculos&) = delete;
+
+private:
+    Calculos::ValoresBT bt_;
+    Calculos::ValoresMT mt_;
+    General::EstadoBT gbt_;
+    General::EstadoMT gmt_;
+    std::shared_ptr<_Cls_Calc> motorBT_;
+    std::shared_ptr<_Cls_Calc> motorMT_;
+};
 
 // Numbers in the comma locale of the program's users, for the life of a test.
 class LocaleComa {

@@ -9,12 +9,16 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QStandardPaths>
+#include <algorithm>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "AccesoBD.h"
@@ -79,6 +83,35 @@ std::vector<std::pair<QString, QRectF>> Palabras_Pdf(const QString& archivo) {
     return r;
 }
 
+// The header of a PDF file's first page: the top of the first heading ("Datos
+// de la fuente"; -1 when not found), the words above it line by line, left to
+// right, and the box they take, in points.
+struct CabeceraPdf {
+    double encabezado = -1;
+    QStringList lineas;
+    QRectF caja;
+};
+
+CabeceraPdf Cabecera_Pdf(const QString& archivo) {
+    CabeceraPdf r;
+    const auto palabras = Palabras_Pdf(archivo);
+    for (size_t i = 0; i + 3 < palabras.size() && r.encabezado < 0; ++i)
+        if (palabras[i].first == "Datos" && palabras[i + 3].first == "fuente") r.encabezado = palabras[i].second.top();
+    std::map<int, std::vector<std::pair<double, QString>>> renglones;
+    for (const auto& [palabra, caja] : palabras)
+        if (caja.bottom() <= r.encabezado) {
+            renglones[qRound(caja.top())].emplace_back(caja.left(), palabra);
+            r.caja |= caja;
+        }
+    for (auto& [arriba, renglon] : renglones) {
+        std::sort(renglon.begin(), renglon.end());
+        QStringList linea;
+        for (const auto& p : renglon) linea << p.second;
+        r.lineas << linea.join(' ');
+    }
+    return r;
+}
+
 // The box of a picture's plain red in the top quarter of a PDF file's first
 // page (the heading), in points: the page rendered by poppler's pdftoppm at
 // 144 dpi, two pixels a point.
@@ -133,8 +166,6 @@ void Imprimir_Pdf(const QString& archivo, const DatosInforme& datos, const QStri
 class InformePdf : public ::testing::Test {
 protected:
     void TearDown() override {
-        Calculos::objCalculoBT.reset();
-        Calculos::objCalculoMT.reset();
         if (FrmPrintPreview* w = FrmPrintPreview::Instancia()) delete w;
         FrmPrintPreview::Instalar_Preparador({});
     }
@@ -157,6 +188,7 @@ protected:
         return QDir(QString::fromStdString(tmp.path().string())).filePath(nombre);
     }
 
+    casos::EstadoCalculos estado;
     casos::LocaleComa coma;
     testsupport::CarpetaTemporal tmp{{"Proyectos.sql"}};
     msg::Grabador mensajes;
@@ -180,7 +212,8 @@ TEST_F(InformePdf, LowVoltageReportWithNeutralFitsOnePageWithItsFoot) {
     EXPECT_TRUE(Tiene(t, "Corriente de C°C° trifásico de la red:", "4,5 kA"));
     EXPECT_TRUE(Tiene(t, "Corriente corregida:", "19,60 A"));
     EXPECT_TRUE(Tiene(t, "Temperatura ambiente:", "40°C"));
-    EXPECT_TRUE(Tiene(t, "Velocidad del viento:", "0"));
+    // In conduit: no wind asked, none stated (0,6 is left from a bundle).
+    EXPECT_FALSE(t.contains("Velocidad del viento"));
     EXPECT_FALSE(t.contains("Temperatura del terreno"));
     EXPECT_FALSE(t.contains("Resistividad térmica del terreno"));
     EXPECT_TRUE(Tiene(t, "Tipo de instalación:", "Inmuebles"));
@@ -262,6 +295,67 @@ TEST_F(InformePdf, OwnerNameStandsRightOfTheLogoOnPaper) {
     ASSERT_FALSE(caja.isEmpty());
     EXPECT_GE(caja.left(), logo.right());
     EXPECT_FALSE(caja.intersects(logo));
+}
+
+namespace {
+
+// An owner's name of 91 characters, and the lines it takes in the header
+// with and without a 160 x 60 pixel logo, on A4 paper and in the preview
+// alike (the widths that give them are worked out with each test).
+constexpr const char* kCooperativa =
+    "Cooperativa de Provision de Obras y Servicios Publicos Electricos Limitada de Villa General";
+struct CabeceraCooperativa {
+    const char* nombre;
+    bool logo;
+    QStringList lineas;
+};
+const CabeceraCooperativa kCabecerasCooperativa[] = {
+    {"without a logo",
+     false,
+     {"Cooperativa de Provision de Obras y Servicios Publicos", "Electricos Limitada de Villa General"}},
+    {"with a logo",
+     true,
+     {"Cooperativa de Provision de Obras y Servicios", "Publicos Electricos Limitada de Villa General"}},
+};
+
+}  // namespace
+
+// An owner's name of 91 characters in 14-point bold monospace (0,6 em: 8,4
+// points a character) on A4 less 15 mm a side (510,2 points) holds 60
+// characters a line: without a logo it takes two lines, broken after
+// "Publicos" (54 characters; with "Electricos" 65). Beside a 160 x 60 pixel
+// logo (120 x 45 points) the lines start 6 points right of it, in the 384,2
+// points left: 45 characters, broken after "Servicios" (45; with "Publicos"
+// 54), the rest 45. On paper every word stands in order, none over the logo
+// nor past the printable width, the first heading under the name and the
+// logo, and the report keeps to one page closed by its foot.
+TEST_F(InformePdf, ALongOwnerNameIsPrintedWholeWithinTheHeader) {
+    const QString nombre = QString::fromLatin1(kCooperativa);
+    const double margen = 15 / 25.4 * 72;
+    const double anchoA4 = 210 / 25.4 * 72;
+    casos::Caso_BT();
+    for (const CabeceraCooperativa& c : kCabecerasCooperativa) {
+        SCOPED_TRACE(c.nombre);
+        const QString pdf = Ruta(QStringLiteral("nombre_largo_%1.pdf").arg(c.logo ? "logo" : "solo"));
+        Imprimir_Pdf(pdf, Tomar_Datos_Informe("BT"), nombre,
+                     c.logo ? Imagen::Desde_Archivo(Crear_Logo("logo.bmp", 160, 60)) : Imagen());
+        const QString t = Texto_Pdf(pdf);
+        EXPECT_EQ(Paginas(t), 1);
+        EXPECT_TRUE(t.trimmed().endsWith("Informe realizado por"));
+
+        const CabeceraPdf cabecera = Cabecera_Pdf(pdf);
+        ASSERT_GT(cabecera.encabezado, 0);
+        EXPECT_EQ(cabecera.lineas, c.lineas);
+        EXPECT_GE(cabecera.caja.left(), margen - 0.5);
+        EXPECT_LE(cabecera.caja.right(), anchoA4 - margen + 0.5);
+        if (c.logo) {
+            const QRectF logo = Zona_Roja_Pdf(pdf, QString::fromStdString(tmp.path().string()));
+            ASSERT_FALSE(logo.isEmpty());
+            EXPECT_NEAR(logo.width(), 120, 1.5);
+            EXPECT_GE(cabecera.caja.left(), logo.right());
+            EXPECT_LT(logo.bottom(), cabecera.encabezado);
+        }
+    }
 }
 
 TEST_F(InformePdf, BuriedLowVoltageReportStatesTheGround) {
@@ -398,6 +492,58 @@ TEST_F(InformePdf, PreviewShowsTheOwnerNameBesideTheLogoNotOverIt) {
         for (int x = logo.right() + 1; x < vista.width(); ++x)
             if (qGray(vista.pixel(x, y)) < 100) ++letras;
     EXPECT_GT(letras, 200);
+}
+
+// The preview shows the same long name whole. What its surface draws is
+// rendered to a PDF file at a point a pixel and read back. The 14-point bold
+// monospaced glyph is 0,6 x 280 twips = 11,2 pixels wide at 96 dpi; the
+// surface is the window's 712 pixels less the scroll bar (between 675 and 730
+// pixels): without a logo 54 characters fit and 65 do not, so the name breaks
+// after "Publicos"; beside a 160 x 60 pixel logo the lines start at 168
+// pixels (2520 twips), 45 characters fit and 54 do not, so it breaks after
+// "Servicios".
+TEST_F(InformePdf, PreviewShowsALongOwnerNameWholeWithinTheHeader) {
+    const std::string nombre = kCooperativa;
+    Crear_Logo("ancho.bmp", 160, 60);
+    casos::Caso_BT();
+    for (const CabeceraCooperativa& c : kCabecerasCooperativa) {
+        SCOPED_TRACE(c.nombre);
+        ASSERT_TRUE(Base_Proyectos("DELETE FROM Configuracion; INSERT INTO Configuracion VALUES ('" + nombre + "', " +
+                                   (c.logo ? "'" + tmp.path().string() + "', 'ancho.bmp'" : "NULL, NULL") + ");"));
+        delete FrmPrintPreview::Instancia();
+        FrmPrintPreview* w = FrmPrintPreview::Abrir_Vista_Previa("BT");
+        ASSERT_NE(w, nullptr);
+        ASSERT_EQ(w->picLogoEmpresa.Vacia(), !c.logo);
+        auto* area = w->findChild<QScrollArea*>("areaInforme");
+        ASSERT_NE(area, nullptr);
+        QWidget* superficie = area->widget();
+        ASSERT_EQ(superficie->logicalDpiX(), 96);
+        ASSERT_GT(superficie->width(), 675);
+        ASSERT_LT(superficie->width(), 730);
+        const QString pdf = Ruta(QStringLiteral("vista_%1.pdf").arg(c.logo ? "logo" : "solo"));
+        {
+            QPdfWriter escritor(pdf);
+            escritor.setResolution(72);
+            escritor.setPageSize(QPageSize(QSizeF(superficie->size()), QPageSize::Point));
+            escritor.setPageMargins(QMarginsF());
+            QPainter p(&escritor);
+            superficie->render(&p);
+        }
+        Guardar_Copia(pdf);
+        const CabeceraPdf cabecera = Cabecera_Pdf(pdf);
+        ASSERT_GT(cabecera.encabezado, 0);
+        EXPECT_EQ(cabecera.lineas, c.lineas);
+        EXPECT_LE(cabecera.caja.right(), superficie->width());
+        if (c.logo) {
+            // The logo at (0, 80) twips, 160 x 60 pixels; the lines from 168.
+            const QRectF logo(0, 80 / 15.0, 160, 60);
+            EXPECT_NEAR(cabecera.caja.left(), 168, 0.5);
+            EXPECT_FALSE(cabecera.caja.intersects(logo));
+            EXPECT_LT(logo.bottom(), cabecera.encabezado);
+        } else {
+            EXPECT_NEAR(cabecera.caja.left() + cabecera.caja.right(), superficie->width(), 12);  // centred
+        }
+    }
 }
 
 TEST_F(InformePdf, PreviewWithoutSettingsRowPrintsAnEmptyTitleAndKeepsItsLogo) {
