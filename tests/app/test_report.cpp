@@ -760,7 +760,9 @@ TEST_F(Informe, TheOwnersNameIsWrappedWithinTheHeaderAndPushesThePageDown) {
             const double ancho = static_cast<double>(l.texto.size()) * 168;
             EXPECT_DOUBLE_EQ(l.x, c.centradas ? (c.ancho - ancho) / 2 : 2520);
             EXPECT_LE(l.x + ancho, c.ancho);
-            if (c.logo) EXPECT_GE(l.x, c.centradas ? 2400.0 : 2520.0);
+            if (c.logo) {
+                EXPECT_GE(l.x, c.centradas ? 2400.0 : 2520.0);
+            }
         }
         // The lines hold every character of the name, in order.
         EXPECT_EQ(c.lineas.join("").remove(' '), QString(c.titulo).remove(' '));
@@ -769,7 +771,9 @@ TEST_F(Informe, TheOwnersNameIsWrappedWithinTheHeaderAndPushesThePageDown) {
         ASSERT_NE(fuente, nullptr);
         const double finNombre = 8 * 20 * 1.2 + static_cast<double>(c.lineas.size()) * linea14;
         EXPECT_DOUBLE_EQ(fuente->y, finNombre + 3 * 10 * 20 * 1.2);
-        if (c.logo) EXPECT_GT(fuente->y, 80 + 900);
+        if (c.logo) {
+            EXPECT_GT(fuente->y, 80 + 900);
+        }
         EXPECT_TRUE(g.fin);
     }
 }
