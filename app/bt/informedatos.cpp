@@ -238,8 +238,11 @@ std::vector<PantallaInformeDatos::FilaDato> FrmBTPantalla26::Filas_Conductor() c
                      Mascara(v.intTemperaturaAmbienteBT, kDosDecimales)});
         f.push_back({QStringLiteral("Conductor y canalización reciben radiación directa del sol"), kGuiones,
                      Si_No(v.bolSolBT)});
-        f.push_back({QStringLiteral("Velocidad del viento"), QStringLiteral("m/s"),
-                     Mascara(v.dblVelocidadVientoBT, kDosDecimales)});
+        // Only a calculation whose screens asked for the wind has one: any
+        // other figure would be an earlier calculation's.
+        if (v.bolVientoPedidoBT)
+            f.push_back({QStringLiteral("Velocidad del viento"), QStringLiteral("m/s"),
+                         Mascara(v.dblVelocidadVientoBT, kDosDecimales)});
     } else if (g.strTipoTendidoBT == QLatin1String("Tipo2")) {
         f.push_back({QStringLiteral("Temperatura del terreno"), QStringLiteral("°C"),
                      Mascara(v.dblTemperaturaTerrenoBT, kDosDecimales)});

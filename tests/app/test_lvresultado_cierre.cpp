@@ -190,18 +190,25 @@ TEST_F(LvInforme, FilasDeDisenoSegunTendidoYMotor) {
     struct Caso {
         const char* tendido;
         bool motorCarga;
+        bool vientoPedido;  // the conditions screen asked for the wind (the overhead bundle)
         QStringList valores;
     };
+    // The wind left by an earlier calculation (0,6) shows only where the
+    // calculation's own screen asked for it.
     const Caso casos[] = {
-        {"Tipo1", false, {"PEE3X", "IE", "40,00", "No", "0,00", "3", "150,00"}},
-        {"Tipo2", false, {"PEE3X", "IE", "25,00", "1,20", "3", "150,00"}},
-        {"Tipo2", true, {"PEE3X", "IE", "25,00", "1,20", "3", "3,00", "150,00"}},
-        {"", true, {"PEE3X", "IE", "3", "3,00", "150,00"}},
+        {"Tipo1", false, false, {"PEE3X", "IE", "40,00", "No", "3", "150,00"}},
+        {"Tipo1", false, true, {"PEE3X", "IE", "40,00", "No", "0,60", "3", "150,00"}},
+        {"Tipo2", false, false, {"PEE3X", "IE", "25,00", "1,20", "3", "150,00"}},
+        {"Tipo2", true, false, {"PEE3X", "IE", "25,00", "1,20", "3", "3,00", "150,00"}},
+        {"", true, false, {"PEE3X", "IE", "3", "3,00", "150,00"}},
     };
+    Calculos::BT().dblVelocidadVientoBT = 0.6;
     for (const Caso& caso : casos) {
-        SCOPED_TRACE(std::string(caso.tendido) + (caso.motorCarga ? " motor" : ""));
+        SCOPED_TRACE(std::string(caso.tendido) + (caso.motorCarga ? " motor" : "") +
+                     (caso.vientoPedido ? " viento" : ""));
         General::BT().strTipoTendidoBT = QString::fromLatin1(caso.tendido);
         General::BT().bolCargaMotorBT = caso.motorCarga;
+        Calculos::BT().bolVientoPedidoBT = caso.vientoPedido;
         Abrir();
         EXPECT_EQ(Columna("mfgDatosConductor", 3), caso.valores);
         asistente::Descargar(Actual());
@@ -223,7 +230,7 @@ TEST_F(LvInforme, FactorPorArmonicasDelCableTetrapolar) {
               QStringLiteral("Factor por armónicas en el neutro (cable tetrapolar)"));
     EXPECT_EQ(Columna("mfgDatosConductor", 2).last(), QStringLiteral("--"));
     EXPECT_EQ(Columna("mfgDatosConductor", 3).last(), QStringLiteral("0,86"));
-    EXPECT_EQ(Grilla("mfgDatosConductor")->rowCount(), 8);
+    EXPECT_EQ(Grilla("mfgDatosConductor")->rowCount(), 7);
     asistente::Descargar(Actual());
     lvr::Procesar_Borrados();
     motor->armonicas = 1;
