@@ -224,8 +224,11 @@ bool Cls_Calc::CaidaTensionArranque() {
             bolContinuar = true;
             elegida = true;
             SEN = seccion;
-            // A section raised by the start is not named in ResultadoSeccion.
-            if (SEN != sngSeccionResultado) sngSeccionResultado = SEN;
+            // The start raised the section: the criterion says so.
+            if (SEN != sngSeccionResultado) {
+                ResultadoSeccion = "Caída de Tensión en el arranque";
+                sngSeccionResultado = SEN;
+            }
             break;
         }
     }

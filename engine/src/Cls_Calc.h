@@ -424,6 +424,9 @@ private:
     // The remark of a phase section raised from `anterior` (neutral core
     // `neutroAnterior`, 0 when the row has none) to SEN by the neutral.
     std::string ParrafoNeutroDecide(float anterior, float neutroAnterior) const;
+    // The single-phase fault asked for more neutral than the neutral current
+    // did: what a neutral core below SENN fails is its fault withstand.
+    bool NeutroPorCortoCircuito() const { return SENN > SENNTermica; }
     // A number with two decimals and the host's decimal separator.
     std::string dosDecimales(double v) const;
 

@@ -133,7 +133,8 @@ TEST_F(CaidasCatalogoTest, TheOverheadBundleOnTwoConductors) {
 // a 5 % start limit: the start meets the resistance alone,
 // DUAC = 2 x 120 x 19 x R / 1100: 16 mm2 (R 1.466) 6.0772 % > 5, 25 mm2
 // (R 0.927) 3.8428 %: 25 mm2. (R x 0.30 + X x 0.95) gave 2.14 % on 16 mm2.
-// The criterion stays the steady drop's, which raised the section last.
+// The steady drop raised 4 mm2 to 16 mm2 and the start raised it last, to
+// 25 mm2: the criterion is the start's.
 TEST_F(CaidasCatalogoTest, ADirectCurrentMotorStartsThroughTheResistanceAlone) {
     circuito(SEC_49, "ORQ2C", CC2C, II, "C", 110, 40, 19, 3);
     c().put_MotorElectrico(SI);
@@ -142,7 +143,47 @@ TEST_F(CaidasCatalogoTest, ADirectCurrentMotorStartsThroughTheResistanceAlone) {
     c().CalcularSecciones();
     ASSERT_EQ(c().get_DescripError(), "");
     EXPECT_EQ(c().get_SeccionIdeal(), 25);
-    EXPECT_EQ(c().get_ResultadoSeccion(), "Caída de Tensión");
+    EXPECT_EQ(c().get_ResultadoSeccion(), "Caída de Tensión en el arranque");
     EXPECT_NEAR(caidaDe(16, IT_CAIDA_TENSION_ARRANQUE), 6.077236f, 1e-4f);
     EXPECT_NEAR(caidaDe(25, IT_CAIDA_TENSION_ARRANQUE), 3.842836f, 1e-4f);
+}
+
+// A 6.6 kV motor of 120 A on a Cu XLPE three-core cable in air (21.1, BR6CI),
+// cos 0.85, 1.5 km, starting at 5 x 120 = 600 A; 30 degrees, faults of 1 kA
+// in 10 ms. 16 mm2 carries 109 A, 25 mm2 142 A. Rows 25: R 0.9271, X 0.135;
+// 35: 0.6683, 0.131.
+//   steady, 1.732 x 120 x 1500 / 66000 = 4.723636:
+//     25: (0.9271 x 0.85 + 0.135 x 0.5267827) x 4.723636 = 4.0583 %;
+//     35: (0.6683 x 0.85 + 0.131 x 0.5267827) x 4.723636 = 3.0093 %;
+//   start, 1.732 x 600 x 1500 / 66000 = 23.61818:
+//     25: (0.9271 x 0.30 + 0.135 x 0.95) x 23.61818 = 9.5980 %;
+//     35: (0.6683 x 0.30 + 0.131 x 0.95) x 23.61818 = 7.6745 %.
+// With 5 % / 8 % the current and the steady drop keep 25 mm2 and the start
+// raises it to 35 mm2: the criterion is the start's. With 10 % the start
+// passes on 25 mm2 and the current's criterion stays.
+TEST_F(CaidasCatalogoTest, AMotorWhoseStartSetsTheSectionIsNamedAfterIt) {
+    struct Caso {
+        float duar;
+        float seccion;
+        const char* criterio;
+    };
+    const Caso casos[] = {
+        {8, 35, "Caída de Tensión en el arranque"},
+        {10, 25, "Intensidad"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.duar);
+        circuito(SEC_211, "BR6CI", CA3C, IA, "A", 6600, 120, 1500, 5);
+        c().put_MotorElectrico(SI);
+        c().put_VIAR(5);
+        c().put_DUAR(k.duar);
+        c().CalcularSecciones();
+        ASSERT_EQ(c().get_DescripError(), "");
+        EXPECT_EQ(c().get_SeccionIdeal(), k.seccion);
+        EXPECT_EQ(c().get_ResultadoSeccion(), k.criterio);
+        EXPECT_NEAR(caidaDe(25), 4.058315f, 1e-4f);
+        EXPECT_NEAR(caidaDe(35), 3.009256f, 1e-4f);
+        EXPECT_NEAR(caidaDe(25, IT_CAIDA_TENSION_ARRANQUE), 9.597957f, 1e-4f);
+        EXPECT_NEAR(caidaDe(35, IT_CAIDA_TENSION_ARRANQUE), 7.674492f, 1e-4f);
+    }
 }

@@ -487,7 +487,7 @@ TEST_F(CriteriosTest, DropWithoutRowsOrDatabase) {
 
 // --- motor start ---------------------------------------------------------------------------
 
-TEST_F(CriteriosTest, TheStartDropRaisesTheSectionWithoutNamingIt) {
+TEST_F(CriteriosTest, TheStartDropRaisesTheSectionAndNamesIt) {
     struct Caso {
         const char* nombre;
         std::int32_t tipo;
@@ -497,27 +497,33 @@ TEST_F(CriteriosTest, TheStartDropRaisesTheSectionWithoutNamingIt) {
         float K;
         float seccion;
         std::int32_t codigo;
+        std::string resultado;  // the criterion named after the start
     };
     // 6 x 10 A; start drops 2.5: 6.82, 4: 4.35, 6: 2.86, 10: 1.86 percent.
+    // A section the start raises is named after it; one it keeps keeps the
+    // capacity's label.
+    const std::string kArranque = "Caída de Tensión en el arranque";
     auto motor = [](float duar) {
         return [duar](Cls_Calc& c) {
             c.put_MotorElectrico(SI), c.put_VIAR(6), c.put_I(10), c.put_IEAR(10), c.put_DUAR(duar);
         };
     };
     const Caso casos[] = {
-        {"4.4", SEC_44, IE, CA3C, motor(3), 1.732f, 6, 0},
-        {"4.4 ya cumple", SEC_44, IE, CA3C, motor(7), 1.732f, 2.5f, 0},
-        {"21.3 trifásica", SEC_213, IA, CA3C, motor(3), 1.732f, 6, 0},
-        {"21.3 bifilar no se verifica", SEC_213, IA, CA2C, motor(0), 0, 2.5f, 0},
-        {"4.3 no se verifica", SEC_43, IA, CA3C, motor(0), 0, 2.5f, 0},
-        {"4.14 no se verifica", SEC_414, IM, CC2C, motor(0), 0, 2.5f, 0},
-        {"21.4 no se verifica", SEC_214, IA, CA3C, motor(0), 0, 2.5f, 0},
-        {"sin motor", SEC_44, IE, CA3C, [](Cls_Calc& c) { c.put_VIAR(6), c.put_I(10), c.put_DUAR(0); }, 0, 2.5f, 0},
+        {"4.4", SEC_44, IE, CA3C, motor(3), 1.732f, 6, 0, kArranque},
+        {"4.4 ya cumple", SEC_44, IE, CA3C, motor(7), 1.732f, 2.5f, 0, "Intensidad"},
+        {"21.3 trifásica", SEC_213, IA, CA3C, motor(3), 1.732f, 6, 0, kArranque},
+        {"21.3 bifilar no se verifica", SEC_213, IA, CA2C, motor(0), 0, 2.5f, 0, "Intensidad"},
+        {"4.3 no se verifica", SEC_43, IA, CA3C, motor(0), 0, 2.5f, 0, "Intensidad"},
+        {"4.14 no se verifica", SEC_414, IM, CC2C, motor(0), 0, 2.5f, 0, "Intensidad"},
+        {"21.4 no se verifica", SEC_214, IA, CA3C, motor(0), 0, 2.5f, 0, "Intensidad"},
+        {"sin motor", SEC_44, IE, CA3C, [](Cls_Calc& c) { c.put_VIAR(6), c.put_I(10), c.put_DUAR(0); }, 0, 2.5f, 0,
+         "Intensidad"},
         // 4.6 on two conductors, 2 x 19 A: the start drop equals the tabulated drop
         {"igualdad", SEC_46, II, CA2C,
          [](Cls_Calc& c) { c.put_MotorElectrico(SI), c.put_VIAR(2), c.put_I(19), c.put_IEAR(19), c.put_DUAR(6); }, 1.0f,
-         6, 0},
-        {"ninguna sección", SEC_44, IE, CA3C, motor(0.01f), 1.732f, 0, 7},
+         6, 0, kArranque},
+        // no section starts the motor: the run fails and the label stays
+        {"ninguna sección", SEC_44, IE, CA3C, motor(0.01f), 1.732f, 0, 7, "Intensidad"},
     };
     for (const Caso& k : casos) {
         circuito(k.tipo, k.tipo >= SEC_211 && k.tipo <= SEC_216 ? "MT3" : "CU3", k.instalacion, k.alimentacion);
@@ -529,7 +535,7 @@ TEST_F(CriteriosTest, TheStartDropRaisesTheSectionWithoutNamingIt) {
         EXPECT_EQ(c.get_CodError(), k.codigo) << k.nombre;
         EXPECT_FLOAT_EQ(Crit::constanteDUAC(c), k.K) << k.nombre;
         EXPECT_EQ(Crit::SEN(c), k.seccion) << k.nombre;
-        EXPECT_EQ(c.get_ResultadoSeccion(), "Intensidad") << k.nombre;
+        EXPECT_EQ(c.get_ResultadoSeccion(), k.resultado) << k.nombre;
         if (k.codigo == 0) {
             EXPECT_EQ(Crit::seccionResultado(c), k.seccion) << k.nombre;
         } else {
