@@ -402,7 +402,9 @@ private:
     // direct current does (no reactance, no power factor): kil (K x current
     // x LCON) x R / (10 x UA), with the trace's formula and values.
     float CaidaResistiva(double kil, float resistencia, std::string& formula, std::string& valores) const;
-    float ReactanciaSubconductores(float seccion, std::int16_t conductores);
+    // The reactance of a phase of `conductores` parallel conductors of the
+    // row of `seccion` whose own reactance is `reactancia`, with its trace line.
+    float ReactanciaSubconductores(float reactancia, float seccion, std::int16_t conductores);
     bool CortoCircuitoFase();     // phase 10 (not called in the simplified calculation)
     bool CaidaTensionArranque();  // phase 11
     float CalcularDUAC(float K, float senoFi, float corrienteArranque, std::int16_t conductores);
