@@ -164,12 +164,9 @@ TEST_F(ResultadoMT, FeederInDuctsTakesTheStandardsSection) {
     }
 }
 
-// IEC 60364-4-43 (433.1), In <= Iz, on a 13.2 kV three-core armoured cable
-// buried direct (OU13CI, 95 mm2 210 A) at 25 degrees (0.96), 1.0 K.m/W (1.18),
-// 1 m deep (0.97): 200 A takes 95 mm2, Iz = 230.75 A, behind 250 A. The
-// remarks open with the warning.
-// A 6.6 kV motor of 120 A on a Cu XLPE three-core cable in air (BR6CI) at
-// 30 degrees (factor 1): 16 mm2 109 A, 25 mm2 142 A. Over 1.5 km at
+// A 6.6 kV motor of 120 A on a Cu XLPE three-core cable in a gallery (BR6CI,
+// 21.1, rated 15 degrees above the 30 given: 45 degrees, 0.87): 16 mm2
+// 109 x 0.87 = 95 A, 25 mm2 142 x 0.87 = 124 A. Over 1.5 km at
 // cos 0.85, 25 mm2 drops (0.9271 x 0.85 + 0.135 x 0.5268) x 1.732 x 120 x
 // 1500 / 66000 = 4.06 % (limit 5 %); starting at 5 x 120 A it drops
 // (0.9271 x 0.30 + 0.135 x 0.95) x 1.732 x 600 x 1500 / 66000 = 9.60 %, and
@@ -198,6 +195,10 @@ TEST_F(ResultadoMT, AMotorWhoseStartSetsTheSectionIsNamedInTheCaption) {
     }
 }
 
+// IEC 60364-4-43 (433.1), In <= Iz, on a 13.2 kV three-core armoured cable
+// buried direct (OU13CI, 95 mm2 210 A) at 25 degrees (0.96), 1.0 K.m/W (1.18),
+// 1 m deep (0.97): 200 A takes 95 mm2, Iz = 230.75 A, behind 250 A. The
+// remarks open with the warning.
 TEST_F(ResultadoMT, ProtectionAboveTheAdmissibleCurrentOpensTheRemarks) {
     mvc::Grabador* m = Circuito(200, 500, 1, "OU13CI");
     // The user's decimal separator, as the program gives it to a new engine.

@@ -654,8 +654,9 @@ TEST_F(InformePdf, ASectionSetByTheNeutralCoreSaysSoOnPaper) {
     EXPECT_TRUE(t.trimmed().endsWith("Informe realizado por"));
 }
 
-// A 6.6 kV motor of 120 A on a Cu XLPE three-core cable in air (21.1, BR6CI:
-// 16 mm2 109 A, 25 mm2 142 A), cos 0.85, 1.5 km, starting at 5 x 120 A.
+// A 6.6 kV motor of 120 A on a Cu XLPE three-core cable in a gallery (21.1,
+// BR6CI, rated 15 degrees above the 30 given, 0.87: 16 mm2 95 A, 25 mm2
+// 124 A), cos 0.85, 1.5 km, starting at 5 x 120 A.
 // 25 mm2 carries it and drops 4.06 % in service (limit 5 %), but its start
 // drops (0.9271 x 0.30 + 0.135 x 0.95) x 1.732 x 600 x 1500 / 66000 = 9.60 %
 // (limit 8 %); 35 mm2 drops 7.67 %. The report names the start, within the

@@ -265,10 +265,11 @@ TEST_F(CaidasCatalogoTest, ParallelConductorsDivideTheReactanceAsTheResistance) 
     EXPECT_NEAR(c().get_ItemCollectionSecciones(3, IT_CORRIENTE_ADMISIBLE), 448.8f, 1e-3f);
 }
 
-// A 6.6 kV motor of 120 A on a Cu XLPE three-core cable in air (21.1, BR6CI),
-// cos 0.85, 1.5 km, starting at 5 x 120 = 600 A; 30 degrees, faults of 1 kA
-// in 10 ms. 16 mm2 carries 109 A, 25 mm2 142 A. Rows 25: R 0.9271, X 0.135;
-// 35: 0.6683, 0.131.
+// A 6.6 kV motor of 120 A on a Cu XLPE three-core cable in a gallery (21.1,
+// BR6CI), cos 0.85, 1.5 km, starting at 5 x 120 = 600 A; faults of 1 kA in
+// 10 ms. The gallery is rated 15 degrees above the 30 given (45 degrees,
+// 0.87): 16 mm2 carries 109 x 0.87 = 95 A, 25 mm2 142 x 0.87 = 124 A.
+// Rows 25: R 0.9271, X 0.135; 35: 0.6683, 0.131.
 //   steady, 1.732 x 120 x 1500 / 66000 = 4.723636:
 //     25: (0.9271 x 0.85 + 0.135 x 0.5267827) x 4.723636 = 4.0583 %;
 //     35: (0.6683 x 0.85 + 0.131 x 0.5267827) x 4.723636 = 3.0093 %;
@@ -298,6 +299,7 @@ TEST_F(CaidasCatalogoTest, AMotorWhoseStartSetsTheSectionIsNamedAfterIt) {
         ASSERT_EQ(c().get_DescripError(), "");
         EXPECT_EQ(c().get_SeccionIdeal(), k.seccion);
         EXPECT_EQ(c().get_ResultadoSeccion(), k.criterio);
+        EXPECT_NEAR(caidaDe(25, IT_CORRIENTE_ADMISIBLE), 123.54f, 1e-3f);
         EXPECT_NEAR(caidaDe(25), 4.058315f, 1e-4f);
         EXPECT_NEAR(caidaDe(35), 3.009256f, 1e-4f);
         EXPECT_NEAR(caidaDe(25, IT_CAIDA_TENSION_ARRANQUE), 9.597957f, 1e-4f);
