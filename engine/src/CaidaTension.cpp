@@ -208,8 +208,11 @@ bool Cls_Calc::CaidaTensionArranque() {
             bolContinuar = true;
             elegida = true;
             SEN = seccion;
-            // A section raised by the start is not named in ResultadoSeccion.
-            if (SEN != sngSeccionResultado) sngSeccionResultado = SEN;
+            // The start raised the section: the criterion says so.
+            if (SEN != sngSeccionResultado) {
+                ResultadoSeccion = "Caída de Tensión en el arranque";
+                sngSeccionResultado = SEN;
+            }
             break;
         }
     }
@@ -232,15 +235,15 @@ void Cls_Calc::ImpedanciaFase(std::int16_t conductores, float& R, float& X) {
         X = rt::readSingle(rs, "Reactancia");
         return;
     }
-    // n conductors in parallel: the resistance of one divided by n, and the
-    // reactance of the section that n conductors together make up.
+    // n conductors in parallel share the phase current equally: the
+    // resistance and the reactance of one conductor, each divided by n.
     R = rt::toSingle(rt::divide(1.0, static_cast<double>(conductores) * rt::divide(1.0, resistencia)));
     if (traza)
         strBloqueDebug += "Resistencia Modificada por " + numberText(conductores) +
                           " Subconductores --> Resistencia = " + numberText(resistencia) + " 1/R = 1 / (" +
                           numberText(conductores) + " * (1 / " + numberText(resistencia) + ")) = " + numberText(R) +
                           kCR;
-    X = ReactanciaSubconductores(rt::readSingle(rs, "Seccion_Id"), conductores);
+    X = ReactanciaSubconductores(rt::readSingle(rs, "Reactancia"), rt::readSingle(rs, "Seccion_Id"), conductores);
 }
 
 float Cls_Calc::ResistenciaEnTemperatura(float R) {
@@ -395,56 +398,14 @@ float Cls_Calc::CalcularDUAC(float K, float senoFi, float corrienteArranque, std
     return DUAC;
 }
 
-float Cls_Calc::ReactanciaSubconductores(float seccion, std::int16_t conductores) {
-    SqlQuery sql;
-    sql << "SELECT IdSeccion,"
-        << "IIF(ISNULL(Reactancia),0,Reactancia) AS _Reactancia "
-        << "FROM CORRIENTES_ADMISIBLES_NEW" << strCondicionComun << "ORDER BY IdSeccion";
-    tdb::Recordset rs;
-    if (!AbrirRecordset(rs, sql) || rs.recordCount() < 1) return 0;
-
-    // The section that n conductors together make up, compared as the number
-    // its text denotes.
-    const float objetivo = rt::toSingle(static_cast<double>(conductores) * static_cast<double>(seccion));
-    const double clave = tdb::floatAsDecimal(objetivo);
-    float reactancia = 0;
-    double seccionTomada = 0;
-    bool hallada = false;
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        if (rt::readDouble(rs, "IdSeccion") == clave) {
-            reactancia = rt::readSingle(rs, "_Reactancia");
-            seccionTomada = clave;
-            hallada = true;
-            break;
-        }
-    }
-    if (!hallada) {
-        // Between two catalogue sections the larger reactance stands; above
-        // the largest section, the largest section's.
-        float inferior = 0, superior = 0;
-        double seccionInferior = 0, seccionSuperior = 0;
-        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-            const double s = rt::readDouble(rs, "IdSeccion");
-            if (s <= clave) {
-                inferior = rt::readSingle(rs, "_Reactancia");
-                seccionInferior = s;
-            } else {
-                superior = rt::readSingle(rs, "_Reactancia");
-                seccionSuperior = s;
-                break;
-            }
-        }
-        if (superior > inferior) {
-            reactancia = superior;
-            seccionTomada = seccionSuperior;
-        } else {
-            reactancia = inferior;
-            seccionTomada = seccionInferior;
-        }
-    }
+float Cls_Calc::ReactanciaSubconductores(float reactancia, float seccion, std::int16_t conductores) {
+    // The n conductors of a phase carry a share of its current each, so the
+    // phase's reactance is one conductor's divided by n (IEC 60364-5-52,
+    // Annex G), as its resistance is.
+    const float X = rt::toSingle(static_cast<double>(reactancia) / static_cast<double>(conductores));
     if (DebugFile && !strBloqueDebug.empty())
         strBloqueDebug += "Reactancia Modificada por " + numberText(conductores) +
-                          " Subconductores --> Reactancia = " + numberText(reactancia) + " - Sección " +
-                          numberText(rt::toSingle(seccionTomada)) + kCR;
-    return reactancia;
+                          " Subconductores --> Reactancia = " + numberText(X) + " - Sección " + numberText(seccion) +
+                          kCR;
+    return X;
 }

@@ -406,7 +406,9 @@ private:
     // conductor temperature).
     float CaidaResistiva(double kil, float resistencia, std::string& formula, std::string& valores,
                          const char* nombre = "R") const;
-    float ReactanciaSubconductores(float seccion, std::int16_t conductores);
+    // The reactance of a phase of `conductores` parallel conductors of the
+    // row of `seccion` whose own reactance is `reactancia`, with its trace line.
+    float ReactanciaSubconductores(float reactancia, float seccion, std::int16_t conductores);
     bool CortoCircuitoFase();     // phase 10 (not called in the simplified calculation)
     bool CaidaTensionArranque();  // phase 11
     float CalcularDUAC(float K, float senoFi, float corrienteArranque, std::int16_t conductores);
@@ -428,6 +430,9 @@ private:
     // The remark of a phase section raised from `anterior` (neutral core
     // `neutroAnterior`, 0 when the row has none) to SEN by the neutral.
     std::string ParrafoNeutroDecide(float anterior, float neutroAnterior) const;
+    // The single-phase fault asked for more neutral than the neutral current
+    // did: what a neutral core below SENN fails is its fault withstand.
+    bool NeutroPorCortoCircuito() const { return SENN > SENNTermica; }
     // A number with two decimals and the host's decimal separator.
     std::string dosDecimales(double v) const;
 

@@ -315,8 +315,9 @@ bool Cls_Calc::RecalculoTetrapolar() {
 
     NeutroMayor = SEN != seccionAnterior;
     if (NeutroMayor) {
-        // The neutral core set the section: the criterion says so.
-        ResultadoSeccion = "Intensidad en el neutro";
+        // The neutral core set the section: the criterion names what the core
+        // could not withstand, its current or the single-phase fault.
+        ResultadoSeccion = NeutroPorCortoCircuito() ? "CortoCircuito en el neutro" : "Intensidad en el neutro";
         sngSeccionResultado = SEN;
         ObservacionNeutro = ParrafoNeutroDecide(seccionAnterior, neutroAnterior);
     }

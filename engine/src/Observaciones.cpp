@@ -105,13 +105,13 @@ std::string Cls_Calc::ParrafoArmonicasNeutro() const {
 }
 
 std::string Cls_Calc::ParrafoNeutroDecide(float anterior, float neutroAnterior) const {
-    std::string t = "La sección se ha elevado de " + numberText(anterior) + " mm2 a " + numberText(SEN) +
-                    " mm2 por la intensidad en el neutro: ";
+    const bool cortocircuito = NeutroPorCortoCircuito();
+    std::string t = "La sección se ha elevado de " + numberText(anterior) + " mm2 a " + numberText(SEN) + " mm2 por " +
+                    (cortocircuito ? "el cortocircuito en el neutro: " : "la intensidad en el neutro: ");
     const std::string nucleo = "el conductor neutro" +
                                (neutroAnterior > 0 ? " de " + numberText(neutroAnterior) + " mm2" : std::string()) +
                                " de la sección de " + numberText(anterior) + " mm2";
-    if (SENN > SENNTermica) {
-        // The single-phase fault asked for more neutral than its current.
+    if (cortocircuito) {
         t += "la corriente de cortocircuito monofásico de " + numberText(ICCN) + " kA durante " + numberText(TPRO) +
              " ms pide " + dosDecimales(SECC) + " mm2 de neutro, que " + nucleo +
              " no alcanza; hace falta un conductor neutro de al menos " + numberText(SENN) + " mm2";

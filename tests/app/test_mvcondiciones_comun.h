@@ -115,6 +115,7 @@ public:
     MVC_PUT(LCON, float)
     MVC_PUT(DUL, float)
     MVC_PUT(DUAR, float)
+    MVC_PUT(VIAR, std::int16_t)
     MVC_PUT(SOL, std::int32_t)
 #undef MVC_PUT
 

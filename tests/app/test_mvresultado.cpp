@@ -164,6 +164,37 @@ TEST_F(ResultadoMT, FeederInDuctsTakesTheStandardsSection) {
     }
 }
 
+// A 6.6 kV motor of 120 A on a Cu XLPE three-core cable in a gallery (BR6CI,
+// 21.1, rated 15 degrees above the 30 given: 45 degrees, 0.87): 16 mm2
+// 109 x 0.87 = 95 A, 25 mm2 142 x 0.87 = 124 A. Over 1.5 km at
+// cos 0.85, 25 mm2 drops (0.9271 x 0.85 + 0.135 x 0.5268) x 1.732 x 120 x
+// 1500 / 66000 = 4.06 % (limit 5 %); starting at 5 x 120 A it drops
+// (0.9271 x 0.30 + 0.135 x 0.95) x 1.732 x 600 x 1500 / 66000 = 9.60 %, and
+// 35 mm2 7.67 % (limit 8 %). The caption names the start; without the
+// motor's tick the current's criterion stands on 25 mm2.
+TEST_F(ResultadoMT, AMotorWhoseStartSetsTheSectionIsNamedInTheCaption) {
+    for (bool motor : {true, false}) {
+        SCOPED_TRACE(motor);
+        mvc::Grabador* m = Circuito(120, 1500, 1, "BR6CI");
+        m->put_UA(6600);
+        m->put_TAMB(30);
+        m->put_VIAR(5);
+        m->put_DUAR(8);
+        Calculos::MT().dblTensionRedMT = 6600;
+        Calculos::MT().intTemperaturaAmbienteMT = 30;
+        General::MT().bolCargaMotorMT = motor;
+        PantallaAsistente* p = Seccion();
+        ASSERT_NE(p, nullptr);
+        ASSERT_TRUE(g.mensajes.empty()) << g.mensajes[0].texto.toStdString();
+        EXPECT_EQ(m->get_SeccionIdeal(), motor ? 35 : 25);
+        EXPECT_EQ(Control<QGroupBox>(p, QStringLiteral("FramSeccion"))->title(),
+                  motor ? QStringLiteral("Sección Obtenida por Caída de Tensión en el arranque")
+                        : QStringLiteral("Sección Obtenida por Intensidad"));
+        asistente::Descargar(p);
+        mvc::Procesar_Borrados();
+    }
+}
+
 // IEC 60364-4-43 (433.1), In <= Iz, on a 13.2 kV three-core armoured cable
 // buried direct (OU13CI, 95 mm2 210 A) at 25 degrees (0.96), 1.0 K.m/W (1.18),
 // 1 m deep (0.97): 200 A takes 95 mm2, Iz = 230.75 A, behind 250 A. The

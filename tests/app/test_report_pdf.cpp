@@ -648,6 +648,17 @@ QString Seguido(const QString& t) {
     return t.simplified();
 }
 
+// Every word of an A4 report's first page inside the printable width (A4
+// less 15 mm each side: 552.5 pt), and `palabra` among them.
+bool Palabra_Dentro_Del_Ancho(const QString& pdf, const QString& palabra) {
+    bool hallada = false;
+    for (const auto& [texto, caja] : Palabras_Pdf(pdf)) {
+        EXPECT_LE(caja.right(), 595.0 - 15 / 25.4 * 72) << texto.toStdString();
+        hallada = hallada || texto == palabra;
+    }
+    return hallada;
+}
+
 }  // namespace
 
 // IEC 60364-4-43 (433.1) asks In <= Iz. A three-phase PVC cable in conduit
@@ -782,15 +793,42 @@ TEST_F(InformePdf, ASectionSetByTheNeutralCoreSaysSoOnPaper) {
                                              "Sección:")),
               -1)
         << seguido.toStdString();
-    // Inside the printable width (A4 less 15 mm each side: 552.5 pt).
-    bool hallada = false;
-    for (const auto& [palabra, caja] : Palabras_Pdf(pdf)) {
-        EXPECT_LE(caja.right(), 595.0 - 15 / 25.4 * 72) << palabra.toStdString();
-        hallada = hallada || palabra == QStringLiteral("Obtenida");
-    }
-    EXPECT_TRUE(hallada);
+    EXPECT_TRUE(Palabra_Dentro_Del_Ancho(pdf, QStringLiteral("Obtenida")));
     // The neutral block: its 50 mm2 core and the 96 A it carries.
     EXPECT_TRUE(Tiene(t, "Sección:", "50"));
     EXPECT_TRUE(Tiene(t, "CEI:", "96,00"));
     EXPECT_TRUE(t.trimmed().endsWith("Informe realizado por"));
+}
+
+// A 6.6 kV motor of 120 A on a Cu XLPE three-core cable in a gallery (21.1,
+// BR6CI, rated 15 degrees above the 30 given, 0.87: 16 mm2 95 A, 25 mm2
+// 124 A), cos 0.85, 1.5 km, starting at 5 x 120 A.
+// 25 mm2 carries it and drops 4.06 % in service (limit 5 %), but its start
+// drops (0.9271 x 0.30 + 0.135 x 0.95) x 1.732 x 600 x 1500 / 66000 = 9.60 %
+// (limit 8 %); 35 mm2 drops 7.67 %. The report names the start, within the
+// printable width.
+TEST_F(InformePdf, ASectionSetByTheMotorsStartSaysSoOnPaper) {
+    casos::Caso_MT();
+    auto& v = Calculos::MT();
+    v.strCableMT = "BR6CI", v.strTipoInstalacionMT = "IA", v.dblTensionRedMT = 6600;
+    v.dblCorrienteCorregidaMT = 120, v.dblFactorPotenciaMT = 85, v.dblLongitudMT = 1500;
+    v.dblCaidaTensionMT = 5, v.dblCaidaTensionArranqueMT = 8, v.intConductoresFaseMT = 1;
+    Calculos::objCalculoMT = Motor_Real([](_Cls_Calc& c) {
+        c.put_TipoCalculo(SEC_211), c.put_Cable("BR6CI"), c.put_Alimentacion(CA3C), c.put_TipoInstalacion(IA);
+        c.put_Utilizacion("A"), c.put_UA(6600), c.put_FP(85), c.put_I(120), c.put_IEAR(120), c.put_TAMB(30);
+        c.put_LCON(1500), c.put_DUL(5), c.put_MotorElectrico(SI), c.put_VIAR(5), c.put_DUAR(8);
+        c.put_ICC(10), c.put_ICCN(10), c.put_TPRO(100);
+    });
+    ASSERT_TRUE(Calculos::objCalculoMT);
+    ASSERT_EQ(Calculos::objCalculoMT->get_DescripError(), "");
+    const QString pdf = Ruta("mt_arranque.pdf");
+    Imprimir_Pdf(pdf, Tomar_Datos_Informe("MT"), "Titular", Imagen());
+    const QString t = Texto_Pdf(pdf);
+    EXPECT_EQ(Paginas(t), 1);
+    EXPECT_TRUE(Tiene(t, "Sección:", "35,00"));
+    EXPECT_NE(Seguido(t).indexOf(QStringLiteral("Datos de la seccion Sección Obtenida por Caída de Tensión en el "
+                                                "arranque Sección:")),
+              -1)
+        << Seguido(t).toStdString();
+    EXPECT_TRUE(Palabra_Dentro_Del_Ancho(pdf, QStringLiteral("arranque")));
 }

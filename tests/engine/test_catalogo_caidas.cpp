@@ -1,7 +1,9 @@
-// Voltage drops of circuits on two conductors over the shipped catalogue,
-// worked by hand from the catalogue's rows: a direct current goes out and
-// back through the conductors' resistance (no reactance, no power factor),
-// and a single-phase current on the overhead bundle goes out and back too.
+// Voltage drops over the shipped catalogue, worked by hand from the
+// catalogue's rows: a direct current goes out and back through the
+// conductors' resistance (no reactance, no power factor), a single-phase
+// current on the overhead bundle goes out and back too, conductors in
+// parallel share both resistance and reactance, and a motor's start names the
+// section it raises.
 #include <string>
 
 #include "EngineFixture.h"
@@ -133,7 +135,8 @@ TEST_F(CaidasCatalogoTest, TheOverheadBundleOnTwoConductors) {
 // a 5 % start limit: the start meets the resistance alone,
 // DUAC = 2 x 120 x 19 x R / 1100: 16 mm2 (R 1.466) 6.0772 % > 5, 25 mm2
 // (R 0.927) 3.8428 %: 25 mm2. (R x 0.30 + X x 0.95) gave 2.14 % on 16 mm2.
-// The criterion stays the steady drop's, which raised the section last.
+// The steady drop raised 4 mm2 to 16 mm2 and the start raised it last, to
+// 25 mm2: the criterion is the start's.
 TEST_F(CaidasCatalogoTest, ADirectCurrentMotorStartsThroughTheResistanceAlone) {
     circuito(SEC_49, "ORQ2C", CC2C, II, "C", 110, 40, 19, 3);
     c().put_MotorElectrico(SI);
@@ -142,7 +145,164 @@ TEST_F(CaidasCatalogoTest, ADirectCurrentMotorStartsThroughTheResistanceAlone) {
     c().CalcularSecciones();
     ASSERT_EQ(c().get_DescripError(), "");
     EXPECT_EQ(c().get_SeccionIdeal(), 25);
-    EXPECT_EQ(c().get_ResultadoSeccion(), "Caída de Tensión");
+    EXPECT_EQ(c().get_ResultadoSeccion(), "Caída de Tensión en el arranque");
     EXPECT_NEAR(caidaDe(16, IT_CAIDA_TENSION_ARRANQUE), 6.077236f, 1e-4f);
     EXPECT_NEAR(caidaDe(25, IT_CAIDA_TENSION_ARRANQUE), 3.842836f, 1e-4f);
+}
+
+// Conductors in parallel on a perforated tray (4.9, method E), three-phase,
+// cos 0.85 (sine 0.5267827). The n conductors of a phase share its current,
+// so the phase takes the catalogue row's R / n and X / n (IEC 60364-5-52,
+// Annex G). DU = (R/n x 0.85 + X/n x 0.5267827) x 1.732 x I x L / (10 x UA);
+// the start, (R/n x 0.30 + X/n x 0.95) x 1.732 x IARR x L / (10 x UA).
+//
+// Cu XLPE single-core in trefoil (ORQ1C), R and X by section: 35: 0.6682,
+// 0.110; 50: 0.4935, 0.106; 70: 0.3417, 0.103; 95: 0.2461, 0.098; 120:
+// 0.1951, 0.097; 150: 0.1581, 0.097; 185: 0.1264, 0.096; 240: 0.09614, 0.092;
+// capacities 50: 207 A, 120: 383 A, 150: 444 A, 185: 510 A.
+// Cu XLPE three-core (ORQ3C): 16: 1.466, 0.0805; 25: 0.927, 0.0808; 35:
+// 0.6682, 0.0786; 50: 0.4935, 0.0751; 70: 0.3417, 0.0741; 95: 0.2461, 0.0725;
+// capacities 16: 100 A, 50: 192 A, 70: 246 A.
+//
+// a) 400 V, 700 A, 2 single-core per phase, two circuits side by side
+//    (0.88), 200 m, 5 %: 350 A a conductor, 120 mm2 337 A, 150 mm2 391 A.
+//    1.732 x 700 x 200 / 4000 = 60.62:
+//    150: (0.07905 x 0.85 + 0.0485 x 0.5267827) x 60.62 = 5.6220 % > 5;
+//    185: (0.0632 x 0.85 + 0.048 x 0.5267827) x 60.62 = 4.7893 %: 2 x 185 mm2
+//    (the reactance of the 370 mm2 row, 0.09, gave 6.13 %, and 2 x 300 mm2).
+// b) 400 V, 1000 A, 3 single-core per phase, 150 m, 3 %: 333.3 A a
+//    conductor, 120 mm2. 1.732 x 1000 x 150 / 4000 = 64.95:
+//    185: (0.04213333 x 0.85 + 0.032 x 0.5267827) x 64.95 = 3.4209 % > 3;
+//    240: (0.03204666 x 0.85 + 0.03066667 x 0.5267827) x 64.95 = 2.8185 %:
+//    3 x 240 mm2 (with 0.09 for 720 mm2 not even 3 x 630 mm2 gave 3 %).
+// c) 400 V, 400 A, 2 three-core cables, 150 m, 3.5 %: 200 A a cable, 70 mm2.
+//    1.732 x 400 x 150 / 4000 = 25.98:
+//    70: (0.17085 x 0.85 + 0.03705 x 0.5267827) x 25.98 = 4.2799 % > 3.5;
+//    95: (0.12305 x 0.85 + 0.03625 x 0.5267827) x 25.98 = 3.2134 %: 2 x 95 mm2
+//    (with 0.072 for 190 mm2: 3.70 %, and 2 x 120 mm2).
+// d) A motor of 200 A on 2 three-core cables, start 6 x 200 = 1200 A, 100 m,
+//    5 % / 8 %: 100 A a cable, 16 mm2. 1.732 x 200 x 100 / 4000 = 8.66:
+//    16: (0.733 x 0.85 + 0.04025 x 0.5267827) x 8.66 = 5.5792 % > 5;
+//    25: (0.4635 x 0.85 + 0.0404 x 0.5267827) x 8.66 = 3.5961 %.
+//    Start, 1.732 x 1200 x 100 / 4000 = 51.96:
+//    25: (0.4635 x 0.30 + 0.0404 x 0.95) x 51.96 = 9.2193 % > 8;
+//    35: (0.3341 x 0.30 + 0.0393 x 0.95) x 51.96 = 7.1479 %: 2 x 35 mm2, by
+//    the start (with 0.0741 for 70 mm2: 8.87 %, and 2 x 50 mm2).
+// e) A motor of 600 A on 3 single-core per phase, start 6 x 600 = 3600 A,
+//    50 m, 5 % / 5 %: 200 A a conductor, 50 mm2 (207 A), whose steady drop
+//    (0.1645 x 0.85 + 0.03533333 x 0.5267827) x 12.99 = 2.0581 % passes.
+//    Start, 1.732 x 3600 x 50 / 4000 = 77.94:
+//    70: (0.1139 x 0.30 + 0.03433333 x 0.95) x 77.94 = 5.2054 % > 5;
+//    95: (0.08203333 x 0.30 + 0.03266666 x 0.95) x 77.94 = 4.3368 %:
+//    3 x 95 mm2, by the start (with 0.092 for 285 mm2: 8.73 %).
+TEST_F(CaidasCatalogoTest, ParallelConductorsDivideTheReactanceAsTheResistance) {
+    struct Caso {
+        const char* nombre;
+        const char* cable;
+        float I, LCON, DUL;
+        std::int16_t conductores;
+        std::int16_t circuitos;  // side by side on the tray
+        float viar, duar;        // 0: no motor
+        Esperado e;
+        float arranqueAnterior = 0, arranque = 0;  // start drops of the two rows
+    };
+    const Caso casos[] = {
+        {"a) 2 unipolares", "ORQ1C", 700, 200, 5, 2, 2, 0, 0, {185, "Caída de Tensión", 150, 5.621987f, 4.789318f}},
+        {"b) 3 unipolares", "ORQ1C", 1000, 150, 3, 3, 1, 0, 0, {240, "Caída de Tensión", 185, 3.420941f, 2.818462f}},
+        {"c) 2 tripolares", "ORQ3C", 400, 150, 3.5f, 2, 1, 0, 0, {95, "Caída de Tensión", 70, 4.279940f, 3.213424f}},
+        {"d) 2 tripolares, arranque",
+         "ORQ3C",
+         200,
+         100,
+         5,
+         2,
+         1,
+         6,
+         8,
+         {35, "Caída de Tensión en el arranque", 25, 3.596126f, 2.638594f},
+         9.219262f,
+         7.147877f},
+        {"e) 3 unipolares, arranque",
+         "ORQ1C",
+         600,
+         50,
+         5,
+         3,
+         1,
+         6,
+         5,
+         {95, "Caída de Tensión en el arranque", 70, 1.492567f, 1.129306f},
+         5.205353f,
+         4.336841f},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        circuito(SEC_49, k.cable, CA3C, II, "E", 400, k.I, k.LCON, k.DUL);
+        c().put_NCSL(k.conductores);
+        if (k.circuitos > 1) {
+            c().put_TipoAgrupamiento(AI_04);  // single layer on a perforated tray
+            c().put_AgrCircuitos(k.circuitos);
+        }
+        if (k.viar > 0) {
+            c().put_MotorElectrico(SI);
+            c().put_VIAR(k.viar);
+            c().put_DUAR(k.duar);
+        }
+        c().CalcularSecciones();
+        comprobar(c(), k.e, caidaDe(k.e.anterior), caidaDe(k.e.seccion));
+        if (k.viar > 0) {
+            EXPECT_NEAR(caidaDe(k.e.anterior, IT_CAIDA_TENSION_ARRANQUE), k.arranqueAnterior, 1e-4f);
+            EXPECT_NEAR(caidaDe(k.e.seccion, IT_CAIDA_TENSION_ARRANQUE), k.arranque, 1e-4f);
+        }
+    }
+    // The grouping of a): 510 A x 0.88 on the chosen row.
+    circuito(SEC_49, "ORQ1C", CA3C, II, "E", 400, 700, 200, 5);
+    c().put_NCSL(2);
+    c().put_TipoAgrupamiento(AI_04);
+    c().put_AgrCircuitos(2);
+    c().CalcularSecciones();
+    EXPECT_FLOAT_EQ(c().get_CorreccionPorAgrupamiento(), 0.88f);
+    EXPECT_NEAR(c().get_ItemCollectionSecciones(3, IT_CORRIENTE_ADMISIBLE), 448.8f, 1e-3f);
+}
+
+// A 6.6 kV motor of 120 A on a Cu XLPE three-core cable in a gallery (21.1,
+// BR6CI), cos 0.85, 1.5 km, starting at 5 x 120 = 600 A; faults of 1 kA in
+// 10 ms. The gallery is rated 15 degrees above the 30 given (45 degrees,
+// 0.87): 16 mm2 carries 109 x 0.87 = 95 A, 25 mm2 142 x 0.87 = 124 A.
+// Rows 25: R 0.9271, X 0.135; 35: 0.6683, 0.131.
+//   steady, 1.732 x 120 x 1500 / 66000 = 4.723636:
+//     25: (0.9271 x 0.85 + 0.135 x 0.5267827) x 4.723636 = 4.0583 %;
+//     35: (0.6683 x 0.85 + 0.131 x 0.5267827) x 4.723636 = 3.0093 %;
+//   start, 1.732 x 600 x 1500 / 66000 = 23.61818:
+//     25: (0.9271 x 0.30 + 0.135 x 0.95) x 23.61818 = 9.5980 %;
+//     35: (0.6683 x 0.30 + 0.131 x 0.95) x 23.61818 = 7.6745 %.
+// With 5 % / 8 % the current and the steady drop keep 25 mm2 and the start
+// raises it to 35 mm2: the criterion is the start's. With 10 % the start
+// passes on 25 mm2 and the current's criterion stays.
+TEST_F(CaidasCatalogoTest, AMotorWhoseStartSetsTheSectionIsNamedAfterIt) {
+    struct Caso {
+        float duar;
+        float seccion;
+        const char* criterio;
+    };
+    const Caso casos[] = {
+        {8, 35, "Caída de Tensión en el arranque"},
+        {10, 25, "Intensidad"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.duar);
+        circuito(SEC_211, "BR6CI", CA3C, IA, "A", 6600, 120, 1500, 5);
+        c().put_MotorElectrico(SI);
+        c().put_VIAR(5);
+        c().put_DUAR(k.duar);
+        c().CalcularSecciones();
+        ASSERT_EQ(c().get_DescripError(), "");
+        EXPECT_EQ(c().get_SeccionIdeal(), k.seccion);
+        EXPECT_EQ(c().get_ResultadoSeccion(), k.criterio);
+        EXPECT_NEAR(caidaDe(25, IT_CORRIENTE_ADMISIBLE), 123.54f, 1e-3f);
+        EXPECT_NEAR(caidaDe(25), 4.058315f, 1e-4f);
+        EXPECT_NEAR(caidaDe(35), 3.009256f, 1e-4f);
+        EXPECT_NEAR(caidaDe(25, IT_CAIDA_TENSION_ARRANQUE), 9.597957f, 1e-4f);
+        EXPECT_NEAR(caidaDe(35, IT_CAIDA_TENSION_ARRANQUE), 7.674492f, 1e-4f);
+    }
 }

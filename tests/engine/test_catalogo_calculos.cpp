@@ -534,3 +534,47 @@ TEST_F(CatalogoTest, ParallelConductorsAddTheirAdmissibleCurrents) {
         }
     }
 }
+
+// Al XLPE four-core cable (ORQ4A, k = 94) on a perforated tray, 400 V, 50 A,
+// 10 m, faults of 10 kA phase to phase and 6 kA phase to neutral cleared in
+// 5 s. The phases: 1000 x 10 x sqrt(5) / 94 = 237.88 mm2, 240 mm2 (neutral
+// core 120 mm2). The neutral current (12.5 A, no harmonics) is carried by
+// that 120 mm2 core, but the single-phase fault asks for
+// 1000 x 6 x sqrt(5) / 94 = 142.73 mm2: the 150 mm2 core, first found in
+// 4 x 300 mm2. What the core of 240 mm2 fails is the fault withstand.
+TEST_F(CatalogoTest, TheNeutralsFaultThatRaisesTheSectionIsNamed) {
+    nuevoMotor();
+    Cls_Calc& o = c();
+    o.put_TipoCalculo(SEC_49);
+    o.put_Cable("ORQ4A");
+    o.put_Alimentacion(CA4C);
+    o.put_TipoInstalacion(II);
+    o.put_Utilizacion("E");
+    o.put_UA(400);
+    o.put_FP(85);
+    o.put_I(50);
+    o.put_IEAR(50);
+    o.put_TAMB(30);
+    o.put_LCON(10);
+    o.put_DUL(5);
+    o.put_ICC(10);
+    o.put_ICCN(6);
+    o.put_TPRO(5000);
+    o.CalcularSecciones();
+    ASSERT_EQ(o.get_DescripError(), "");
+    EXPECT_EQ(o.get_SeccionIdeal(), 300);
+    EXPECT_TRUE(o.get_NeutroMayor());
+    EXPECT_EQ(o.get_ResultadoSeccion(), "CortoCircuito en el neutro");
+    EXPECT_NEAR(o.get_CortoCircuito(), 237.8796f, 1e-3f);
+    EXPECT_NEAR(o.get_CortoCircuitoNeutro(), 142.7277f, 1e-3f);
+    EXPECT_EQ(o.get_ItemCollectionNeutro(IT_SECCION_CE), 150);
+    EXPECT_EQ(o.get_ObservacionesAdicionales().rfind(
+                  "La sección se ha elevado de 240 mm2 a 300 mm2 por el cortocircuito en el neutro: la corriente de "
+                  "cortocircuito monofásico de 6 kA durante 5000 ms pide 142,73 mm2 de neutro, que el conductor "
+                  "neutro de 120 mm2 de la sección de 240 mm2 no alcanza; hace falta un conductor neutro de al menos "
+                  "150 mm2, y la sección de 300 mm2 es la primera cuyo neutro lo alcanza.\r\r" +
+                      kIntroduccion,
+                  0),
+              0u)
+        << o.get_ObservacionesAdicionales();
+}

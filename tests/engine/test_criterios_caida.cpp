@@ -54,8 +54,12 @@ TEST_F(CriteriosTest, DropOfOneRowByCalculationNumberAndSupply) {
         {"4.1 continua", SEC_41, IA, CC2C, [](Cls_Calc& c) { c.put_IEAR(50); }, 6, 2.0f, 3.719298f},
         {"4.1 continua con FP 0", SEC_41, IA, CC2C, [](Cls_Calc& c) { c.put_IEAR(50), c.put_FP(0); }, 6, 2.0f,
          3.719298f},
-        // two conductors on 25 mm2: R / 2 = 0.4 and the reactance of 50 mm2
-        {"4.4 dos conductores", SEC_44, IE, CA3C, [](Cls_Calc& c) { c.put_NCSL(2); }, 25, 1.732f, 0.3469126f},
+        // two conductors on 25 mm2 share the current: R / 2 = 0.4 and X / 2 = 0.039,
+        // (0.4 x 0.85 + 0.039 x 0.5267827) x 1.732 x 20 x 100 / 3800 = 0.3286648
+        {"4.4 dos conductores", SEC_44, IE, CA3C, [](Cls_Calc& c) { c.put_NCSL(2); }, 25, 1.732f, 0.3286648f},
+        // three on 50 mm2: R / 3 = 0.1333333, X / 3 = 0.02566667,
+        // (0.1333333 x 0.85 + 0.02566667 x 0.5267827) x 0.9115789 = 0.1156375
+        {"4.4 tres conductores", SEC_44, IE, CA3C, [](Cls_Calc& c) { c.put_NCSL(3); }, 50, 1.732f, 0.1156375f},
         // a constant of 0 (a skipped check) gives no drop
         {"21.4 sin constante", SEC_214, IA, CA3C, nada, 6, 0.0f, 0.0f},
     };
@@ -78,12 +82,19 @@ TEST_F(CriteriosTest, StartDropOfOneRowByCalculationNumberAndSupply) {
         float seccion;
         float K;
         float duac;
+        std::int16_t conductores = 1;
     };
     // VIAR 6 x 10 A: IARR = 60 A.
     const Caso casos[] = {
         // 1.732 x 60 x 100 x (5 x 0.30 + 0.095 x 0.95) / 3800
         {"4.4 trifásica", SEC_44, IE, CA3C, 4, 1.732f, 4.348915f},
         {"21.3 trifásica", SEC_213, IA, CA3C, 4, 1.732f, 4.348915f},
+        // two conductors on 4 mm2: R / 2 = 2.5, X / 2 = 0.0475,
+        // 1.732 x 60 x 100 x (2.5 x 0.30 + 0.0475 x 0.95) / 3800 = 2.734737 x 0.795125
+        {"4.4 dos conductores", SEC_44, IE, CA3C, 4, 1.732f, 2.174458f, 2},
+        // three on 50 mm2: R / 3 = 0.1333333, X / 3 = 0.02566667,
+        // 2.734737 x (0.04 + 0.02438333)
+        {"4.4 tres conductores", SEC_44, IE, CA3C, 50, 1.732f, 0.1760715f, 3},
         // 6 x 0.866 x 60 x 100 / 3800
         {"4.6 tabulada", SEC_46, II, CA3C, 6, 0.866f, 8.204210f},
         // direct current has no start power factor: R alone,
@@ -102,6 +113,7 @@ TEST_F(CriteriosTest, StartDropOfOneRowByCalculationNumberAndSupply) {
         Cls_Calc& c = *calc_;
         c.put_VIAR(6);
         c.put_I(10);
+        c.put_NCSL(k.conductores);
         ASSERT_TRUE(Crit::preparar(c)) << k.nombre;
         EXPECT_NEAR(Crit::du(c, k.seccion, k.K, true), k.duac, 4e-6) << k.nombre;
     }
@@ -193,32 +205,44 @@ TEST_F(CriteriosTest, ConstantAndDropOfEveryCalculationNumber) {
     }
 }
 
+// The n conductors of a phase share its current: the phase takes the row's
+// own reactance divided by n, and the trace names the row's own section
+// (rows 2.5: 0.100, 4: 0.095, 10: 0.085, 25: 0.078, 50: 0.077).
 TEST_F(CriteriosTest, ReactanceOfParallelConductors) {
     struct Caso {
         float seccion;
         std::int16_t n;
         float reactancia;
-        std::string linea;
+        std::string linea;  // empty: no line
     };
     const Caso casos[] = {
-        {25, 2, 0.077f, "Reactancia Modificada por 2 Subconductores --> Reactancia = 0,077 - Sección 50\r"},
-        {4, 4, 0.080f, "Reactancia Modificada por 4 Subconductores --> Reactancia = 0,08 - Sección 16\r"},
-        // 30 mm2 between 25 (0.078) and 35 (0.080): the larger, above
-        {10, 3, 0.080f, "Reactancia Modificada por 3 Subconductores --> Reactancia = 0,08 - Sección 35\r"},
-        // 7.5 mm2 between 6 (0.090) and 10 (0.085): the larger, below
-        {2.5f, 3, 0.090f, "Reactancia Modificada por 3 Subconductores --> Reactancia = 0,09 - Sección 6\r"},
-        // 75 mm2 beyond the largest section: the largest section's
-        {25, 3, 0.077f, "Reactancia Modificada por 3 Subconductores --> Reactancia = 0,077 - Sección 50\r"},
+        {25, 2, 0.039f, "Reactancia Modificada por 2 Subconductores --> Reactancia = 0,039 - Sección 25\r"},
+        {4, 4, 0.02375f, "Reactancia Modificada por 4 Subconductores --> Reactancia = 0,02375 - Sección 4\r"},
+        // 0.085 / 3 = 0.028333..., written with seven digits
+        {10, 3, 0.085f / 3, "Reactancia Modificada por 3 Subconductores --> Reactancia = 0,02833333 - Sección 10\r"},
+        // the largest section, where n x s has no row of its own
+        {50, 3, 0.077f / 3, "Reactancia Modificada por 3 Subconductores --> Reactancia = 0,02566667 - Sección 50\r"},
+        // one conductor: the row's reactance as it stands, no line
+        {2.5f, 1, 0.100f, ""},
     };
     for (const Caso& k : casos) {
+        SCOPED_TRACE(std::to_string(k.seccion) + " x " + std::to_string(k.n));
         circuito(SEC_44, "CU3", IE, CA3C);
         Cls_Calc& c = *calc_;
         c.put_DebugFile(SI);
         ASSERT_TRUE(Crit::preparar(c));
-        EXPECT_FLOAT_EQ(Crit::reactancia(c, k.seccion, k.n), k.reactancia) << k.seccion << " x " << k.n;
+        ASSERT_FALSE(Crit::bloque(c).empty());
+        const std::string antes = Crit::bloque(c);
+        EXPECT_FLOAT_EQ(Crit::reactancia(c, k.seccion, k.n), k.reactancia);
         const std::string& bloque = Crit::bloque(c);
-        ASSERT_GE(bloque.size(), k.linea.size());
-        EXPECT_EQ(bloque.substr(bloque.size() - k.linea.size()), k.linea);
+        ASSERT_GE(bloque.size(), antes.size());
+        const std::string nuevas = bloque.substr(antes.size());
+        if (k.linea.empty()) {
+            EXPECT_EQ(nuevas, "");
+        } else {
+            ASSERT_GE(nuevas.size(), k.linea.size());
+            EXPECT_EQ(nuevas.substr(nuevas.size() - k.linea.size()), k.linea);
+        }
     }
 }
 
@@ -309,9 +333,9 @@ TEST_F(CriteriosTest, TheDropTraceShowsEveryRowWithItsFormula) {
     c.put_DUL(3.1f);
     ASSERT_TRUE(Crit::preparar(c) && Crit::capacidad(c));
     ASSERT_TRUE(Crit::caida(c));
-    // 2.5: R 4, X of 5 mm2 -> 4 mm2's 0.095; DU = (4 x 0.85 + 0.095 x 0.5268) x 0.9116 = 3.145
-    // 4: R 2.5, X of 8 mm2 -> between 6 (0.090) and 10 (0.085): 6 mm2's 0.09;
-    //    DU = (2.5 x 0.85 + 0.09 x 0.5268) x 0.9116 = 1.98
+    // Each row's R and X halved, 1.732 x 20 x 100 / 3800 = 0.9115789:
+    // 2.5: R 4, X 0.05; DU = (4 x 0.85 + 0.05 x 0.5267827) x 0.9115789 = 3.123379 > 3.1
+    // 4: R 2.5, X 0.0475; DU = (2.5 x 0.85 + 0.0475 x 0.5267827) x 0.9115789 = 1.959915
     const std::string esperado =
         subrayado("Calculando CAIDA DE TENSION", 2) +
         "Query DB     --> SELECT IdSeccion AS Seccion_Id,Resistencia,IIF(ISNULL(CaidaTension),0,CaidaTension) AS "
@@ -324,13 +348,15 @@ TEST_F(CriteriosTest, TheDropTraceShowsEveryRowWithItsFormula) {
         "DUL          --> 3,1\r"
         "Calcula DU para SEN 2,5\r"
         "Resistencia Modificada por 2 Subconductores --> Resistencia = 8 1/R = 1 / (2 * (1 / 8)) = 4\r"
-        "Reactancia Modificada por 2 Subconductores --> Reactancia = 0,095 - Sección 4\r"
+        "Reactancia Modificada por 2 Subconductores --> Reactancia = 0,05 - Sección 2,5\r"
         "DU = 1,732 * I * LCON * (R * (FP / 100) + X * SEFI) / (10 * UA) --> I = 20 LCON = 100 R = 4 FP = 85 "
-        "X = 0,095 SEFI = 0,5267827 UA = 380 DU = 3,144988\r"
-        "?? DU <= DUL --> DU = 3,144988 DUL = 3,1 Resultado:  Sección 2,5 No cumple la condición\r"
+        "X = 0,05 SEFI = 0,5267827 UA = 380 DU = 3,123379\r"
+        "?? DU <= DUL --> DU = 3,123379 DUL = 3,1 Resultado:  Sección 2,5 No cumple la condición\r"
         "Calcula DU para SEN 4\r"
         "Resistencia Modificada por 2 Subconductores --> Resistencia = 5 1/R = 1 / (2 * (1 / 5)) = 2,5\r"
-        "Reactancia Modificada por 2 Subconductores --> Reactancia = 0,09 - Sección 6\r";
+        "Reactancia Modificada por 2 Subconductores --> Reactancia = 0,0475 - Sección 4\r"
+        "DU = 1,732 * I * LCON * (R * (FP / 100) + X * SEFI) / (10 * UA) --> I = 20 LCON = 100 R = 2,5 FP = 85 "
+        "X = 0,0475 SEFI = 0,5267827 UA = 380 DU = 1,959915\r";
     const std::string& bloque = Crit::bloque(c);
     EXPECT_EQ(bloque.substr(0, esperado.size()), esperado);
     const std::string fin = " OK Elige Sección --> 4 (SEN)\r";
@@ -493,7 +519,7 @@ TEST_F(CriteriosTest, DropWithoutRowsOrDatabase) {
 
 // --- motor start ---------------------------------------------------------------------------
 
-TEST_F(CriteriosTest, TheStartDropRaisesTheSectionWithoutNamingIt) {
+TEST_F(CriteriosTest, TheStartDropRaisesTheSectionAndNamesIt) {
     struct Caso {
         const char* nombre;
         std::int32_t tipo;
@@ -503,27 +529,33 @@ TEST_F(CriteriosTest, TheStartDropRaisesTheSectionWithoutNamingIt) {
         float K;
         float seccion;
         std::int32_t codigo;
+        std::string resultado;  // the criterion named after the start
     };
     // 6 x 10 A; start drops 2.5: 6.82, 4: 4.35, 6: 2.86, 10: 1.86 percent.
+    // A section the start raises is named after it; one it keeps keeps the
+    // capacity's label.
+    const std::string kArranque = "Caída de Tensión en el arranque";
     auto motor = [](float duar) {
         return [duar](Cls_Calc& c) {
             c.put_MotorElectrico(SI), c.put_VIAR(6), c.put_I(10), c.put_IEAR(10), c.put_DUAR(duar);
         };
     };
     const Caso casos[] = {
-        {"4.4", SEC_44, IE, CA3C, motor(3), 1.732f, 6, 0},
-        {"4.4 ya cumple", SEC_44, IE, CA3C, motor(7), 1.732f, 2.5f, 0},
-        {"21.3 trifásica", SEC_213, IA, CA3C, motor(3), 1.732f, 6, 0},
-        {"21.3 bifilar no se verifica", SEC_213, IA, CA2C, motor(0), 0, 2.5f, 0},
-        {"4.3 no se verifica", SEC_43, IA, CA3C, motor(0), 0, 2.5f, 0},
-        {"4.14 no se verifica", SEC_414, IM, CC2C, motor(0), 0, 2.5f, 0},
-        {"21.4 no se verifica", SEC_214, IA, CA3C, motor(0), 0, 2.5f, 0},
-        {"sin motor", SEC_44, IE, CA3C, [](Cls_Calc& c) { c.put_VIAR(6), c.put_I(10), c.put_DUAR(0); }, 0, 2.5f, 0},
+        {"4.4", SEC_44, IE, CA3C, motor(3), 1.732f, 6, 0, kArranque},
+        {"4.4 ya cumple", SEC_44, IE, CA3C, motor(7), 1.732f, 2.5f, 0, "Intensidad"},
+        {"21.3 trifásica", SEC_213, IA, CA3C, motor(3), 1.732f, 6, 0, kArranque},
+        {"21.3 bifilar no se verifica", SEC_213, IA, CA2C, motor(0), 0, 2.5f, 0, "Intensidad"},
+        {"4.3 no se verifica", SEC_43, IA, CA3C, motor(0), 0, 2.5f, 0, "Intensidad"},
+        {"4.14 no se verifica", SEC_414, IM, CC2C, motor(0), 0, 2.5f, 0, "Intensidad"},
+        {"21.4 no se verifica", SEC_214, IA, CA3C, motor(0), 0, 2.5f, 0, "Intensidad"},
+        {"sin motor", SEC_44, IE, CA3C, [](Cls_Calc& c) { c.put_VIAR(6), c.put_I(10), c.put_DUAR(0); }, 0, 2.5f, 0,
+         "Intensidad"},
         // 4.6 on two conductors, 2 x 19 A: the start drop equals the tabulated drop
         {"igualdad", SEC_46, II, CA2C,
          [](Cls_Calc& c) { c.put_MotorElectrico(SI), c.put_VIAR(2), c.put_I(19), c.put_IEAR(19), c.put_DUAR(6); }, 1.0f,
-         6, 0},
-        {"ninguna sección", SEC_44, IE, CA3C, motor(0.01f), 1.732f, 0, 7},
+         6, 0, kArranque},
+        // no section starts the motor: the run fails and the label stays
+        {"ninguna sección", SEC_44, IE, CA3C, motor(0.01f), 1.732f, 0, 7, "Intensidad"},
     };
     for (const Caso& k : casos) {
         circuito(k.tipo, k.tipo >= SEC_211 && k.tipo <= SEC_216 ? "MT3" : "CU3", k.instalacion, k.alimentacion);
@@ -535,7 +567,7 @@ TEST_F(CriteriosTest, TheStartDropRaisesTheSectionWithoutNamingIt) {
         EXPECT_EQ(c.get_CodError(), k.codigo) << k.nombre;
         EXPECT_FLOAT_EQ(Crit::constanteDUAC(c), k.K) << k.nombre;
         EXPECT_EQ(Crit::SEN(c), k.seccion) << k.nombre;
-        EXPECT_EQ(c.get_ResultadoSeccion(), "Intensidad") << k.nombre;
+        EXPECT_EQ(c.get_ResultadoSeccion(), k.resultado) << k.nombre;
         if (k.codigo == 0) {
             EXPECT_EQ(Crit::seccionResultado(c), k.seccion) << k.nombre;
         } else {

@@ -252,19 +252,31 @@ TEST_F(CriteriosTest, AFullRunNamesTheCriterionThatLastRaisedTheSection) {
         std::string resultado;
         float seccion;
     };
+    // A motor with its start and steady limits and the line's category.
+    auto motor = [](float duar, float dul, std::int32_t linea) {
+        return [=](Cls_Calc& c) {
+            c.put_MotorElectrico(SI), c.put_VIAR(6), c.put_I(10), c.put_IEAR(10), c.put_DUAR(duar);
+            c.put_DUL(dul), c.put_AsignacionLinea(linea);
+        };
+    };
     const Caso casos[] = {
         {"intensidad", [](Cls_Calc& c) { c.put_IEAR(45); }, "Intensidad", 6},
         {"caída de tensión", [](Cls_Calc& c) { c.put_DUL(3); }, "Caída de Tensión", 6},
         {"corto circuito después de la caída", [](Cls_Calc& c) { c.put_DUL(3), c.put_ICC(10), c.put_TPRO(100); },
          "CortoCircuito", 35},
         {"reglamento", [](Cls_Calc& c) { c.put_AsignacionLinea(LLP); }, "Reglamento AEA", 4},
-        // the start raises 2.5 to 6 without a label; the minimum then keeps 6
-        {"arranque sin nombre",
-         [](Cls_Calc& c) {
-             c.put_MotorElectrico(SI), c.put_VIAR(6), c.put_I(10), c.put_IEAR(10), c.put_DUAR(3);
-             c.put_AsignacionLinea(LLP);
-         },
-         "Intensidad", 6},
+        // A motor of 10 A starting at 6 x 10 A: start drops 2.5: 6.82, 4: 4.35,
+        // 6: 2.86 %; its steady drops 2.5: 3.12, 4: 1.96 %.
+        // The start raises 2.5 to 6 and is named; the minimum (4) keeps 6.
+        {"arranque", motor(3, 100, LLP), "Caída de Tensión en el arranque", 6},
+        // The start raises 2.5 to 4, which the minimum of 4 mm2 accepts as it is.
+        {"arranque hasta la mínima", motor(5, 100, LLP), "Caída de Tensión en el arranque", 4},
+        // The steady drop (3 %) raises 2.5 to 4, where the start (4.35 % <= 7)
+        // passes: the steady drop keeps its name.
+        {"arranque que no eleva", motor(7, 3, 0), "Caída de Tensión", 4},
+        // The start passes on 2.5 (6.82 % <= 7); the minimum raises it to 4
+        // and is named.
+        {"reglamento después del arranque", motor(7, 100, LLP), "Reglamento AEA", 4},
     };
     for (const Caso& k : casos) {
         circuito(SEC_44, "CU3", IE, CA3C);

@@ -2,9 +2,7 @@
 
 // Sections, admissible currents (A), resistances and reactances (ohm/km) and
 // tabulated drops of one cable, repeated for every cable, installation and
-// supply of the catalogue with the utilisation letter X. The reactance rises
-// again at 35 mm2 so that the parallel-conductor lookup has a larger value
-// above a missing section.
+// supply of the catalogue with the utilisation letter X.
 const char* const kFilasCriterios = R"SQL(
 BEGIN;
 INSERT INTO CABLES (Cable_Id, Cable_Polos, Cable_Tension, Conductor_Id, Grupo_Id) VALUES

@@ -63,8 +63,20 @@ public:
                 return arranque ? c.CalcularDUAC(K, c.SEFI, c.IARR, c.NCSL) : c.CalcularDU(K, c.SEFI, c.NCSL);
         return -1;
     }
+    // The reactance a phase of n conductors of the catalogue row of
+    // `seccion` takes in the drops (-1 when there is no such row). Needs
+    // preparar() first.
     static float reactancia(Cls_Calc& c, float seccion, std::int16_t n) {
-        return c.ReactanciaSubconductores(seccion, n);
+        c.SEN = 0;
+        tdb::Recordset& rs = c.rsDatos[1];
+        if (!c.AbrirRecordset(rs, c.ConsultaCaidaTension())) return -1;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            if (rs.get("Seccion_Id").toDouble() != static_cast<double>(seccion)) continue;
+            float R = 0, X = 0;
+            c.ImpedanciaFase(n, R, X);
+            return X;
+        }
+        return -1;
     }
 };
 

@@ -482,27 +482,41 @@ TEST_F(NeutroTest, FourCoreRecheckRaisesThePhaseSection) {
         float senn;
         float senFinal;
         bool neutroMayor;
+        float sennTermica = 0;  // what the neutral current asked for; 0: SENN itself
+        std::string resultado = "";
     };
+    const std::string kIntensidad = "Intensidad en el neutro";
+    const std::string kCorto = "CortoCircuito en el neutro";
     const Caso casos[] = {
-        {"I", IE, 25, 16, 25, false},  // its own core is enough
-        {"I", IE, 25, 25, 50, true},   // cores of 35 and 25 are 16
-        {"I", IE, 25, 35, 70, true},  {"I", IE, 16, 25, 50, true},
-        {"I", IE, 10, 10, 10, false}, {"I", IE, 25, 50, 25, false},  // no core reaches 50: SEN stays, no error
-        {"N", IA, 35, 25, 50, true},                                 // a row without a neutral core never passes
+        {"I", IE, 25, 16, 25, false},                 // its own core is enough
+        {"I", IE, 25, 25, 50, true, 0, kIntensidad},  // cores of 35 and 25 are 16
+        {"I", IE, 25, 35, 70, true, 0, kIntensidad},
+        {"I", IE, 16, 25, 50, true, 0, kIntensidad},
+        {"I", IE, 10, 10, 10, false},
+        {"I", IE, 25, 50, 25, false},                 // no core reaches 50: SEN stays, no error
+        {"N", IA, 35, 25, 50, true, 0, kIntensidad},  // a row without a neutral core never passes
         {"N", IA, 25, 16, 25, false},
+        // The current asked for 16 mm2 of neutral, the single-phase fault for
+        // more: the core of the phase section fails the fault.
+        {"I", IE, 25, 25, 50, true, 16, kCorto},
+        {"I", IE, 16, 35, 70, true, 25, kCorto},
+        // The fault asked for more, but the core already reaches it: no change.
+        {"I", IE, 25, 16, 25, false, 10},
     };
     for (const Caso& k : casos) {
-        SCOPED_TRACE(std::string(k.letra) + " SEN " + std::to_string(k.sen) + " SENN " + std::to_string(k.senn));
+        SCOPED_TRACE(std::string(k.letra) + " SEN " + std::to_string(k.sen) + " SENN " + std::to_string(k.senn) +
+                     " térmica " + std::to_string(k.sennTermica));
         Insp::ReiniciarResultados(c(), false, 1);
         circuito(SEC_44, "CU4", k.instalacion, k.letra, true);
         NF::SEN(c()) = k.sen;
         NF::SENN(c()) = k.senn;
+        NF::SENNTermica(c()) = k.sennTermica == 0 ? k.senn : k.sennTermica;
         EXPECT_TRUE(NF::RecalculoTetrapolar(c()));
         EXPECT_EQ(NF::SEN(c()), k.senFinal);
         EXPECT_EQ(c().get_NeutroMayor(), k.neutroMayor);
-        // A raised section names the neutral; otherwise the phase stages'
-        // criterion stands (none here).
-        EXPECT_EQ(c().get_ResultadoSeccion(), k.neutroMayor ? "Intensidad en el neutro" : "");
+        // A raised section names what the neutral core failed; otherwise the
+        // phase stages' criterion stands (none here).
+        EXPECT_EQ(c().get_ResultadoSeccion(), k.resultado);
         EXPECT_EQ(c().get_CodError(), 0);
     }
 }

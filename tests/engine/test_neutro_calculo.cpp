@@ -180,7 +180,8 @@ TEST_F(CalculoNeutroTest, ThirdHarmonicNeutralRaisesAFourCoreCableInBothModes) {
     }
 }
 
-// The remark names the neutral current that decided. A single-phase fault of
+// The criterion and the remark name what the neutral core failed: its current
+// or the single-phase fault. A single-phase fault of
 // 8 kA cleared in 250 ms asks for 1000 x 8 x sqrt(0.25) / 115 = 34.78 mm2 of
 // neutral, more than the 25 mm2 the 72 A ask for: the 35 mm2 core, first
 // found in 4 x 70. Two neutral conductors share 200 A with 20 % and 10 %
@@ -188,7 +189,7 @@ TEST_F(CalculoNeutroTest, ThirdHarmonicNeutralRaisesAFourCoreCableInBothModes) {
 // core carries 60 A, the 25 mm2 core 79 A; the phases, two conductors of
 // 80 A, take 35 mm2 (95 A), and 4 x 50 is the first with a 25 mm2 core.
 // Without triplen harmonics the neutral sets nothing and the criterion stays.
-TEST_F(CalculoNeutroTest, TheRemarkNamesTheNeutralCurrentThatDecided) {
+TEST_F(CalculoNeutroTest, TheCriterionAndTheRemarkNameWhatTheNeutralCoreFailed) {
     struct Caso {
         const char* nombre;
         std::function<void(Cls_Calc&)> datos;
@@ -196,8 +197,8 @@ TEST_F(CalculoNeutroTest, TheRemarkNamesTheNeutralCurrentThatDecided) {
         std::string criterio, parrafo;
     };
     const Caso casos[] = {
-        {"cortocircuito del neutro", [](Cls_Calc& o) { o.put_ICCN(8); }, 70, "Intensidad en el neutro",
-         "La sección se ha elevado de 35 mm2 a 70 mm2 por la intensidad en el neutro: la corriente de cortocircuito "
+        {"cortocircuito del neutro", [](Cls_Calc& o) { o.put_ICCN(8); }, 70, "CortoCircuito en el neutro",
+         "La sección se ha elevado de 35 mm2 a 70 mm2 por el cortocircuito en el neutro: la corriente de cortocircuito "
          "monofásico de 8 kA durante 250 ms pide 34,78 mm2 de neutro, que el conductor neutro de 16 mm2 de la "
          "sección de 35 mm2 no alcanza; hace falta un conductor neutro de al menos 35 mm2, y la sección de 70 mm2 es "
          "la primera cuyo neutro lo alcanza."},

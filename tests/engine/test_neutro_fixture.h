@@ -15,6 +15,7 @@ public:
     // Working values.
     static float& SEN(Cls_Calc& o) { return o.SEN; }
     static float& SENN(Cls_Calc& o) { return o.SENN; }
+    static float& SENNTermica(Cls_Calc& o) { return o.SENNTermica; }
     static std::int16_t& INAR(Cls_Calc& o) { return o.INAR; }
     static std::int16_t& IACCN(Cls_Calc& o) { return o.IACCN; }
     static std::int16_t& Factor_K(Cls_Calc& o) { return o.Factor_K; }
