@@ -17,7 +17,7 @@ namespace {
 constexpr double kTwipsPorPixel = 15.0;
 constexpr int kAnchos[] = {0, 4750, 1750, 1750};
 // Context-help group of the two drops.
-constexpr int kGrupoAyuda = 7;
+constexpr int kGrupoAyuda = ayuda::kCaida;
 
 // The help icon beside a box: topic (7, item).
 BotonImagen* Ayuda(int item, QWidget* padre) {

@@ -90,20 +90,6 @@ QString Elemento(const char* control, int indice) {
     return QString::fromLatin1(control) + u'(' + QString::number(indice) + u')';
 }
 
-// Numbers stored or listed with "," or ".".
-std::optional<double> Numero(const QString& texto) {
-    return General::Numero_Guardado(texto);
-}
-
-// A whole number (rounded half to even) within the 16-bit range.
-std::optional<qint16> Entero16(const QString& texto) {
-    const auto v = Numero(texto);
-    if (!v) return std::nullopt;
-    const double r = std::nearbyint(*v);
-    if (r < std::numeric_limits<qint16>::min() || r > std::numeric_limits<qint16>::max()) return std::nullopt;
-    return static_cast<qint16>(r);
-}
-
 // The join of a calculation number with its groupings, as every query of the
 // dialog starts.
 const QString kCalculosAgrupamientos =
@@ -538,7 +524,7 @@ void FrmBTPantalla21::Ordenar_Datos(std::vector<std::pair<QString, QString>>& fi
 
 bool FrmBTPantalla21::Aplicar_Dato(const QString& datoId, const QString& valor) {
     const QString familia = datoId.left(4);
-    const std::optional<qint16> n = Entero16(valor);
+    const std::optional<qint16> n = General::Entero16_Guardado(valor);
     if (!n) return false;
     if (familia == QLatin1String("Comb")) {
         static const QStringList claves = {QStringLiteral("Combo1"), QStringLiteral("Combo2"), QStringLiteral("Combo3"),
@@ -597,7 +583,7 @@ void FrmBTPantalla21::Tomar_Datos() {
 
     // The first answer, a whole number; a text that is no number repeats the
     // value sent last to the same input.
-    const std::optional<qint16> primera = Entero16(Combo1_[0]->currentText());
+    const std::optional<qint16> primera = General::Entero16_Guardado(Combo1_[0]->currentText());
     const auto circuitos = [&] {
         if (primera) v.intAgrCircuitosBT = *primera;
         if (m) m->put_AgrCircuitos(v.intAgrCircuitosBT);
@@ -612,7 +598,7 @@ void FrmBTPantalla21::Tomar_Datos() {
         if (!conSeparacion) {
             v.dblAgrSeparacionBT = 0;
         } else if (radio >= 0 && radio < kPreguntas) {
-            if (const auto s = Numero(Combo1_[static_cast<size_t>(radio)]->currentText()))
+            if (const auto s = General::Numero_Guardado(Combo1_[static_cast<size_t>(radio)]->currentText()))
                 v.dblAgrSeparacionBT = static_cast<float>(*s);
         }
         if (m) m->put_AgrSeparacion(static_cast<float>(v.dblAgrSeparacionBT));

@@ -22,6 +22,7 @@
 #include "botonimagen.h"
 #include "camposnumericos.h"
 #include "imgayuda.h"
+#include "modcontexthelp.h"
 
 namespace {
 
@@ -38,30 +39,6 @@ const bool registrada19 = asistente::Registrar_Pantalla(kAire, [] { return new F
 const bool registrada20 = asistente::Registrar_Pantalla(kEnterrado, [] { return new FrmBTPantalla20; });
 
 const QString kMascaraLongitud = QStringLiteral("####0.00");
-
-// Help groups of the screens' icons: ambient conditions, line make-up,
-// ground conditions, grouping.
-constexpr int kAyudaAmbiente = 3;
-constexpr int kAyudaLinea = 4;
-constexpr int kAyudaTerreno = 5;
-constexpr int kAyudaAgrupamiento = 8;
-
-// Numbers stored or listed with "," or ".".
-std::optional<double> Numero(const QString& texto) {
-    return General::Numero_Guardado(texto);
-}
-
-using General::Entero16;
-
-std::optional<qint16> Entero16(const QString& texto) {
-    const auto v = Numero(texto);
-    return v ? Entero16(*v) : std::nullopt;
-}
-
-QString Separador() {
-    const QString& s = General::strSeparadorDecimal;
-    return s.isEmpty() ? General::Configuracion_Regional().decimalPoint() : s;
-}
 
 QLabel* Rotulo(const QString& texto, QWidget* padre, const QString& nombre = QString()) {
     auto* l = new QLabel(texto, padre);
@@ -183,7 +160,7 @@ void FrmBTPantallaCondiciones::Construir_Comunes_Inicio(QGridLayout* g, int& fil
     LblAgrupamiento_->setPalette(pal);
     LblAgrupamiento_->setMinimumWidth(LblAgrupamiento_->fontMetrics().horizontalAdvance(QStringLiteral("00,00")) + 8);
     g->addWidget(LblAgrupamiento_, fila, 2);
-    imgAyudaAgrupamiento_ = Crear_ImgHelp(kAyudaAgrupamiento, 11, f);
+    imgAyudaAgrupamiento_ = Crear_ImgHelp(ayuda::kAgrupamiento, 11, f);
     g->addWidget(imgAyudaAgrupamiento_, fila, 3);
     ++fila;
 }
@@ -194,7 +171,7 @@ void FrmBTPantallaCondiciones::Construir_Aire(QGridLayout* g, int& fila) {
     cmbTemperatura_ = Lista(QStringLiteral("Combo1"), f);
     g->addWidget(cmbTemperatura_, fila, 1);
     g->addWidget(Rotulo(QStringLiteral("ºC"), f), fila, 2);
-    g->addWidget(Crear_ImgHelp(kAyudaAmbiente, 1, f), fila, 3);
+    g->addWidget(Crear_ImgHelp(ayuda::kAmbiente, 1, f), fila, 3);
     ++fila;
 
     g->addWidget(Leyenda(QStringLiteral("El conductor y la canalización reciben radiación directa del sol"), f), fila,
@@ -217,14 +194,14 @@ void FrmBTPantallaCondiciones::Construir_Aire(QGridLayout* g, int& fila) {
     cmbFase_ = Lista(QStringLiteral("Combo2"), f);
     g->addWidget(cmbFase_, fila, 1);
     g->addWidget(Rotulo(QStringLiteral("subconductores"), f), fila, 2);
-    g->addWidget(Crear_ImgHelp(kAyudaLinea, 2, f), fila, 3);
+    g->addWidget(Crear_ImgHelp(ayuda::kLinea, 2, f), fila, 3);
     ++fila;
 
     g->addWidget(Leyenda(QStringLiteral("Cantidad de subconductores en paralelo que conforman el neutro"), f), fila, 0);
     cmbNeutro_ = Lista(QStringLiteral("Combo3"), f);
     g->addWidget(cmbNeutro_, fila, 1);
     g->addWidget(Rotulo(QStringLiteral("subconductores"), f), fila, 2);
-    g->addWidget(Crear_ImgHelp(kAyudaLinea, 3, f), fila, 3);
+    g->addWidget(Crear_ImgHelp(ayuda::kLinea, 3, f), fila, 3);
     ++fila;
 }
 
@@ -234,14 +211,14 @@ void FrmBTPantallaCondiciones::Construir_Enterrado(QGridLayout* g, int& fila) {
     cmbTemperatura_ = Lista(QStringLiteral("Combo1"), f);
     g->addWidget(cmbTemperatura_, fila, 1);
     g->addWidget(Rotulo(QStringLiteral("ºC"), f), fila, 2);
-    g->addWidget(Crear_ImgHelp(kAyudaTerreno, 10, f), fila, 3);
+    g->addWidget(Crear_ImgHelp(ayuda::kTerreno, 10, f), fila, 3);
     ++fila;
 
     g->addWidget(Leyenda(QStringLiteral("Resistividad térmica del terreno"), f), fila, 0);
     cmbResistividad_ = Lista(QStringLiteral("Combo2"), f);
     g->addWidget(cmbResistividad_, fila, 1);
     g->addWidget(Rotulo(QStringLiteral("ºK m/W"), f), fila, 2);
-    g->addWidget(Crear_ImgHelp(kAyudaTerreno, 5, f), fila, 3);
+    g->addWidget(Crear_ImgHelp(ayuda::kTerreno, 5, f), fila, 3);
     ++fila;
 
     g->addWidget(Leyenda(QStringLiteral("Longitud del conductor"), f), fila, 0);
@@ -259,14 +236,14 @@ void FrmBTPantallaCondiciones::Construir_Enterrado(QGridLayout* g, int& fila) {
     cmbFase_ = Lista(QStringLiteral("Combo3"), f);
     g->addWidget(cmbFase_, fila, 1);
     g->addWidget(Rotulo(QStringLiteral("subconductores"), f), fila, 2);
-    g->addWidget(Crear_ImgHelp(kAyudaLinea, 2, f), fila, 3);
+    g->addWidget(Crear_ImgHelp(ayuda::kLinea, 2, f), fila, 3);
     ++fila;
 
     g->addWidget(Leyenda(QStringLiteral("Cantidad de subconductores en paralelo que conforman el neutro"), f), fila, 0);
     cmbNeutro_ = Lista(QStringLiteral("Combo4"), f);
     g->addWidget(cmbNeutro_, fila, 1);
     g->addWidget(Rotulo(QStringLiteral("subconductores"), f), fila, 2);
-    g->addWidget(Crear_ImgHelp(kAyudaLinea, 3, f), fila, 3);
+    g->addWidget(Crear_ImgHelp(ayuda::kLinea, 3, f), fila, 3);
     ++fila;
 }
 
@@ -283,7 +260,7 @@ void FrmBTPantallaCondiciones::Construir_Comunes_Fin(QGridLayout* g, int& fila) 
         {QStringLiteral("Línea principal"), QStringLiteral("Línea seccional"), QStringLiteral("Línea de circuito")}, f,
         opciones);
     g->addLayout(opciones, fila, 1, 1, 2);
-    g->addWidget(Crear_ImgHelp(kAyudaLinea, 4, f), fila, 3, Qt::AlignTop);
+    g->addWidget(Crear_ImgHelp(ayuda::kLinea, 4, f), fila, 3, Qt::AlignTop);
     ++fila;
 
     const bool aire = tendido_ == Tendido::Aire;
@@ -368,7 +345,7 @@ void FrmBTPantallaCondiciones::Cargar_Combo1() {
 void FrmBTPantallaCondiciones::Cargar_Combo_Resistividad() {
     // 1.0 to 3.0 K·m/W in the locale's form; no entry is selected here.
     cmbResistividad_->clear();
-    const QString s = Separador();
+    const QString s = General::Separador_Decimal();
     for (const char* r : {"10", "15", "20", "25", "30"})
         cmbResistividad_->addItem(QChar::fromLatin1(r[0]) + s + QChar::fromLatin1(r[1]));
     cmbResistividad_->setCurrentIndex(-1);
@@ -377,7 +354,7 @@ void FrmBTPantallaCondiciones::Cargar_Combo_Resistividad() {
 void FrmBTPantallaCondiciones::Cargar_Combo_Viento() {
     cmbViento_->clear();
     cmbViento_->addItem(QStringLiteral("0"));
-    cmbViento_->addItem(QStringLiteral("0") + Separador() + QStringLiteral("6"));
+    cmbViento_->addItem(QStringLiteral("0") + General::Separador_Decimal() + QStringLiteral("6"));
     cmbViento_->setCurrentIndex(0);
 }
 
@@ -591,7 +568,7 @@ void FrmBTPantallaCondiciones::Comprobar(QString& mensajes) {
         Agregar_Mensaje(mensajes, tendido_ == Tendido::Aire ? QStringLiteral("Ingrese la longitud del conductor")
                                                             : QStringLiteral("Ingrese la longitud del conductor."));
     } else {
-        const auto longitud = Numero(texto);
+        const auto longitud = General::Numero_Guardado(texto);
         if (!longitud || *longitud <= 0)
             Agregar_Mensaje(mensajes, QStringLiteral("La longitud del conductor debe ser un valor mayor a 0."));
     }
@@ -601,7 +578,7 @@ void FrmBTPantallaCondiciones::Comprobar(QString& mensajes) {
 void FrmBTPantallaCondiciones::Guardar_Datos() {
     PantallaAsistente::Guardar_Datos();  // ticks, list indices and the option
     if (!Text1_->text().isEmpty())
-        if (const auto v = Numero(Text1_->text())) dblText1(tendido_) = *v;
+        if (const auto v = General::Numero_Guardado(Text1_->text())) dblText1(tendido_) = *v;
 }
 
 void FrmBTPantallaCondiciones::Tomar_Datos() {
@@ -609,26 +586,26 @@ void FrmBTPantallaCondiciones::Tomar_Datos() {
     _Cls_Calc* m = Motor();
 
     if (tendido_ == Tendido::Aire) {
-        if (const auto t = Entero16(cmbTemperatura_->currentText())) {
+        if (const auto t = General::Entero16_Guardado(cmbTemperatura_->currentText())) {
             v.intTemperaturaAmbienteBT = *t;
             if (m) m->put_TAMB(*t);
         }
         v.bolSolBT = chkSol_->isChecked();
         if (m) m->put_SOL(v.bolSolBT ? SI : NO);
     } else {
-        if (const auto t = Numero(cmbTemperatura_->currentText())) {
+        if (const auto t = General::Numero_Guardado(cmbTemperatura_->currentText())) {
             v.dblTemperaturaTerrenoBT = *t;
-            if (const auto r = Entero16(*t); r && m) m->put_TTER(*r);
+            if (const auto r = General::Entero16(*t); r && m) m->put_TTER(*r);
         }
-        if (const auto r = Numero(cmbResistividad_->currentText()))
-            if (const auto rter = Entero16(*r * 100)) {
+        if (const auto r = General::Numero_Guardado(cmbResistividad_->currentText()))
+            if (const auto rter = General::Entero16(*r * 100)) {
                 v.intResistividadTerrenoBT = *rter;
                 if (m) m->put_RTER(*rter);
             }
     }
 
     if (!Text1_->text().isEmpty())
-        if (const auto l = Numero(Text1_->text())) {
+        if (const auto l = General::Numero_Guardado(Text1_->text())) {
             v.dblLongitudBT = *l;
             if (m) m->put_LCON(static_cast<float>(*l));
         }
@@ -643,12 +620,12 @@ void FrmBTPantallaCondiciones::Tomar_Datos() {
         }
     } else {
         if (cmbFase_->isEnabled())
-            if (const auto n = Entero16(cmbFase_->currentText())) {
+            if (const auto n = General::Entero16_Guardado(cmbFase_->currentText())) {
                 v.intConductoresFaseBT = *n;
                 if (m) m->put_NCSL(*n);
             }
         if (cmbNeutro_->isEnabled()) {
-            if (const auto n = Entero16(cmbNeutro_->currentText())) {
+            if (const auto n = General::Entero16_Guardado(cmbNeutro_->currentText())) {
                 v.intConductoresNeutroBT = *n;
                 if (m) m->put_NCSN(*n);
             }
@@ -664,12 +641,12 @@ void FrmBTPantallaCondiciones::Tomar_Datos() {
     if (opcion >= 0 && opcion <= 2 && m) m->put_AsignacionLinea(kAsignacion[opcion]);
 
     if (filaFactorH_)
-        if (const auto h = Entero16(cmbFactorH_->currentText())) {
+        if (const auto h = General::Entero16_Guardado(cmbFactorH_->currentText())) {
             v.intFactorHBT = *h;
             if (m) m->put_H(static_cast<float>(*h));
         }
     if (filaViento_)
-        if (const auto w = Numero(cmbViento_->currentText())) {
+        if (const auto w = General::Numero_Guardado(cmbViento_->currentText())) {
             v.dblVelocidadVientoBT = *w;
             if (m) m->put_VEVI(static_cast<float>(*w));
         }

@@ -31,29 +31,6 @@ const QString kCaida = QStringLiteral("frmMTPantallaCaidaTensionAdmisible");
 
 const bool registrada = asistente::Registrar_Pantalla(kPantalla, [] { return new FrmMTPantalla09; });
 
-// Help groups of the icons: ambient conditions, line make-up, ground, grouping.
-constexpr int kAyudaAmbiente = 3;
-constexpr int kAyudaLinea = 4;
-constexpr int kAyudaTerreno = 5;
-constexpr int kAyudaAgrupamiento = 8;
-
-// Numbers stored or listed with "," or ".".
-std::optional<double> Numero(const QString& texto) {
-    return General::Numero_Guardado(texto);
-}
-
-using General::Entero16;
-
-std::optional<qint16> Entero16(const QString& texto) {
-    const auto v = Numero(texto);
-    return v ? Entero16(*v) : std::nullopt;
-}
-
-QString Separador() {
-    const QString& s = General::strSeparadorDecimal;
-    return s.isEmpty() ? General::Configuracion_Regional().decimalPoint() : s;
-}
-
 QComboBox* Lista(const QString& nombre, QWidget* padre) {
     auto* c = new QComboBox(padre);
     c->setObjectName(nombre);
@@ -174,23 +151,23 @@ FrmMTPantalla09::FrmMTPantalla09()
     LblAgrupamiento_->setMinimumWidth(LblAgrupamiento_->fontMetrics().horizontalAdvance(QStringLiteral("00,00")) + 8);
     h->addWidget(LblAgrupamiento_);
     g->addWidget(agr, fila, 1, Qt::AlignLeft);
-    imgAyudaAgrupamiento_ = Ayuda(kAyudaAgrupamiento, 11, Frame1_);
+    imgAyudaAgrupamiento_ = Ayuda(ayuda::kAgrupamiento, 11, Frame1_);
     g->addWidget(imgAyudaAgrupamiento_, fila, 3);
     ++fila;
 
     Combo1_ = Lista(QStringLiteral("Combo1"), Frame1_);
-    filaAmbiente_ =
-        Agregar_Fila(g, fila, QStringLiteral("Temperatura ambiente"), Combo1_, QStringLiteral("ºC"), kAyudaAmbiente, 1);
+    filaAmbiente_ = Agregar_Fila(g, fila, QStringLiteral("Temperatura ambiente"), Combo1_, QStringLiteral("ºC"),
+                                 ayuda::kAmbiente, 1);
     Check1_ = new QCheckBox(Frame1_);
     Check1_->setObjectName(QStringLiteral("Check1"));
     filaSol_ = Agregar_Fila(g, fila, QStringLiteral("El conductor y la canalización reciben radiación directa del sol"),
                             Check1_, QString(), 0, 0);
     Combo2_ = Lista(QStringLiteral("Combo2"), Frame1_);
     filaTerreno_ = Agregar_Fila(g, fila, QStringLiteral("Temperatura del terreno"), Combo2_, QStringLiteral("ºC"),
-                                kAyudaTerreno, 10);
+                                ayuda::kTerreno, 10);
     Combo3_ = Lista(QStringLiteral("Combo3"), Frame1_);
     filaResistividad_ = Agregar_Fila(g, fila, QStringLiteral("Resistividad térmica del terreno"), Combo3_,
-                                     QStringLiteral("ºK m/W"), kAyudaTerreno, 5);
+                                     QStringLiteral("ºK m/W"), ayuda::kTerreno, 5);
     Text1_ = new QLineEdit(Frame1_);
     Text1_->setObjectName(QStringLiteral("Text1"));
     Text1_->setAlignment(Qt::AlignRight);
@@ -199,10 +176,10 @@ FrmMTPantalla09::FrmMTPantalla09()
     Agregar_Fila(g, fila, QStringLiteral("Longitud del conductor"), Text1_, QStringLiteral("metros"), 0, 0);
     Combo4_ = Lista(QStringLiteral("Combo4"), Frame1_);
     Agregar_Fila(g, fila, QStringLiteral("Cantidad de subconductores en paralelo por cada línea de fase"), Combo4_,
-                 QStringLiteral("subconductores"), kAyudaLinea, 2);
+                 QStringLiteral("subconductores"), ayuda::kLinea, 2);
     Combo5_ = Lista(QStringLiteral("Combo5"), Frame1_);
     Agregar_Fila(g, fila, QStringLiteral("Cantidad de subconductores en paralelo que conforman el neutro"), Combo5_,
-                 QStringLiteral("subconductores"), kAyudaLinea, 3);
+                 QStringLiteral("subconductores"), ayuda::kLinea, 3);
 
     // Burial depth and voltage class side by side.
     auto* prof = new QWidget(Frame1_);
@@ -251,7 +228,7 @@ void FrmMTPantalla09::Cargar_Combo2() {
 
 void FrmMTPantalla09::Cargar_Combo3() {
     Combo3_->clear();
-    const QString s = Separador();
+    const QString s = General::Separador_Decimal();
     for (const char* r : {"08", "10", "12", "15", "20", "25", "30"})
         Combo3_->addItem(QChar::fromLatin1(r[0]) + s + QChar::fromLatin1(r[1]));
     Combo3_->setCurrentIndex(-1);
@@ -265,7 +242,7 @@ void FrmMTPantalla09::Cargar_Conductores(QComboBox* lista) {
 
 void FrmMTPantalla09::Cargar_CmbProfundidadEnterrado() {
     CmbProfundidadEnterrado_->clear();
-    const QString s = Separador();
+    const QString s = General::Separador_Decimal();
     for (const char* p : {"07", "10", "12", "15", "20"})
         CmbProfundidadEnterrado_->addItem(QChar::fromLatin1(p[0]) + s + QChar::fromLatin1(p[1]));
     CmbProfundidadEnterrado_->setCurrentIndex(-1);
@@ -410,7 +387,7 @@ void FrmMTPantalla09::Cargar_Datos_CaidaTension() {
     for (const auto& [dato, valor] : filas) {
         // A value that is no number leaves the global as it was, and the
         // engine receives that earlier value.
-        const auto n = Numero(valor);
+        const auto n = General::Numero_Guardado(valor);
         if (dato == QLatin1String("Text1")) {
             if (n) v.dblCaidaTensionMT = *n;
             if (m) m->put_DUL(static_cast<float>(v.dblCaidaTensionMT));
@@ -469,7 +446,7 @@ void FrmMTPantalla09::Comprobar(QString& mensajes) {
     if (texto.isEmpty()) {
         Agregar_Mensaje(mensajes, QStringLiteral("Ingrese la longitud del conductor"));
     } else {
-        const auto longitud = Numero(texto);
+        const auto longitud = General::Numero_Guardado(texto);
         if (!longitud || *longitud <= 0)
             Agregar_Mensaje(mensajes, QStringLiteral("La longitud del conductor debe ser un valor mayor a 0."));
     }
@@ -480,7 +457,7 @@ void FrmMTPantalla09::Comprobar(QString& mensajes) {
 void FrmMTPantalla09::Guardar_Datos() {
     PantallaAsistente::Guardar_Datos();  // tick and list indices (-1 for no selection)
     if (!Text1_->text().isEmpty())
-        if (const auto v = Numero(Text1_->text())) dblLongitudConductor() = *v;
+        if (const auto v = General::Numero_Guardado(Text1_->text())) dblLongitudConductor() = *v;
 }
 
 void FrmMTPantalla09::Tomar_Datos() {
@@ -488,28 +465,28 @@ void FrmMTPantalla09::Tomar_Datos() {
     _Cls_Calc* m = Motor();
 
     if (Combo1_->isEnabled())
-        if (const auto t = Entero16(Combo1_->currentText())) v.intTemperaturaAmbienteMT = *t;
+        if (const auto t = General::Entero16_Guardado(Combo1_->currentText())) v.intTemperaturaAmbienteMT = *t;
     if (Combo1_->isEnabled() && m) m->put_TAMB(v.intTemperaturaAmbienteMT);
 
     v.bolSolMT = Check1_->isChecked();
     if (m) m->put_SOL(v.bolSolMT ? SI : NO);
 
-    if (const auto t = Entero16(Combo2_->currentText())) v.intTemperaturaTerrenoMT = *t;
+    if (const auto t = General::Entero16_Guardado(Combo2_->currentText())) v.intTemperaturaTerrenoMT = *t;
     if (m) m->put_TTER(v.intTemperaturaTerrenoMT);
 
-    if (const auto r = Numero(Combo3_->currentText())) v.dblResistividadTerrenoMT = *r * 100;
+    if (const auto r = General::Numero_Guardado(Combo3_->currentText())) v.dblResistividadTerrenoMT = *r * 100;
     if (m)
-        if (const auto rter = Entero16(v.dblResistividadTerrenoMT)) m->put_RTER(*rter);
+        if (const auto rter = General::Entero16(v.dblResistividadTerrenoMT)) m->put_RTER(*rter);
 
     if (!Text1_->text().isEmpty())
-        if (const auto l = Numero(Text1_->text())) {
+        if (const auto l = General::Numero_Guardado(Text1_->text())) {
             v.dblLongitudMT = *l;
             if (m) m->put_LCON(static_cast<float>(*l));
         }
 
-    if (const auto n = Entero16(Combo4_->currentText())) v.intConductoresFaseMT = *n;
+    if (const auto n = General::Entero16_Guardado(Combo4_->currentText())) v.intConductoresFaseMT = *n;
     if (m) m->put_NCSL(v.intConductoresFaseMT);
-    if (const auto n = Entero16(Combo5_->currentText())) v.intConductoresNeutroMT = *n;
+    if (const auto n = General::Entero16_Guardado(Combo5_->currentText())) v.intConductoresNeutroMT = *n;
     if (m) m->put_NCSN(v.intConductoresNeutroMT);
 
     if (v.strNumeroCalculoMT == QLatin1String("21.6")) {
@@ -522,7 +499,7 @@ void FrmMTPantalla09::Tomar_Datos() {
         return;
     }
     if (CmbProfundidadEnterrado_->isEnabled())
-        if (const auto p = Numero(CmbProfundidadEnterrado_->currentText()); p && m)
+        if (const auto p = General::Numero_Guardado(CmbProfundidadEnterrado_->currentText()); p && m)
             m->put_ProfundidadEnterradoAgrupamiento(static_cast<float>(*p));
     if (CmbKv_->isEnabled() && CmbKv_->currentIndex() >= 0 && m)
         m->put_CapacidadKVAgrupamiento(CmbKv_->currentIndex() + 1);
