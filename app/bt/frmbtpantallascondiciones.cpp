@@ -21,6 +21,7 @@
 #include "Utilidades.h"
 #include "botonimagen.h"
 #include "camposnumericos.h"
+#include "filascondiciones.h"
 #include "imgayuda.h"
 #include "modcontexthelp.h"
 
@@ -40,49 +41,11 @@ const bool registrada20 = asistente::Registrar_Pantalla(kEnterrado, [] { return 
 
 const QString kMascaraLongitud = QStringLiteral("####0.00");
 
-QLabel* Rotulo(const QString& texto, QWidget* padre, const QString& nombre = QString()) {
-    auto* l = new QLabel(texto, padre);
-    if (!nombre.isEmpty()) l->setObjectName(nombre);
-    return l;
-}
-
-// A caption of a row: broken into lines where it is long.
-QLabel* Leyenda(const QString& texto, QWidget* padre, const QString& nombre = QString()) {
-    QLabel* l = Rotulo(texto, padre, nombre);
-    l->setWordWrap(true);
-    l->setMinimumWidth(200);
-    return l;
-}
-
-QComboBox* Lista(const QString& nombre, QWidget* padre) {
-    auto* c = new QComboBox(padre);
-    c->setObjectName(nombre);
-    c->setEditable(false);
-    c->setMinimumWidth(c->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 40);
-    c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    return c;
-}
-
-QCheckBox* Casilla(const QString& nombre, QWidget* padre) {
-    auto* c = new QCheckBox(padre);
-    c->setObjectName(nombre);
-    return c;
-}
-
-// A bordered white label showing a text of the wizard.
-QLabel* Recuadro(const QString& nombre, QWidget* padre) {
-    auto* l = new QLabel(padre);
-    l->setObjectName(nombre);
-    l->setFrameStyle(QFrame::Box | QFrame::Plain);
-    l->setAutoFillBackground(true);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    l->setPalette(pal);
-    l->setWordWrap(true);
-    l->setMargin(2);
-    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return l;
-}
+// Rows of captions at least 200 pixels wide, lists as wide as their
+// longest entry, help icons titled with their topic, header texts that can
+// be selected.
+const condiciones::Estilo kEstilo{
+    .anchoLeyenda = 200, .alineacion = {}, .listaAjustada = true, .tituloAyuda = true, .recuadroSeleccionable = true};
 
 }  // namespace
 
@@ -94,46 +57,19 @@ FrmBTPantallaCondiciones::FrmBTPantallaCondiciones(Tendido tendido)
       tendido_(tendido) {
     (void)registrada19;
     (void)registrada20;
-    QWidget* c = Contenido();
-    Frame1_ = new QGroupBox(c);
-    Frame1_->setObjectName(QStringLiteral("Frame1"));
-    auto* v = new QVBoxLayout(Frame1_);
-    v->setContentsMargins(8, 6, 8, 6);
-    v->setSpacing(4);
+    const condiciones::Marco marco = condiciones::Crear_Marco(Contenido(), font(), kEstilo);
+    Frame1_ = marco.frame;
+    lblFormaInstalacion_ = marco.forma;
+    lblCable_ = marco.cable;
 
-    // Method and cable, in bordered labels across the frame.
-    auto* cabecera = new QGridLayout;
-    cabecera->setHorizontalSpacing(8);
-    cabecera->setVerticalSpacing(4);
-    QFont negrita = font();
-    negrita.setBold(true);
-    QLabel* forma = Rotulo(QStringLiteral("Forma de instalación"), Frame1_);
-    forma->setFont(negrita);
-    QLabel* cable = Rotulo(QStringLiteral("Cable"), Frame1_);
-    cable->setFont(negrita);
-    lblFormaInstalacion_ = Recuadro(QStringLiteral("lblFormaInstalacion"), Frame1_);
-    lblCable_ = Recuadro(QStringLiteral("lblCable"), Frame1_);
-    cabecera->addWidget(forma, 0, 0);
-    cabecera->addWidget(lblFormaInstalacion_, 0, 1);
-    cabecera->addWidget(cable, 1, 0);
-    cabecera->addWidget(lblCable_, 1, 1);
-    cabecera->setColumnStretch(1, 1);
-    v->addLayout(cabecera);
-
-    auto* g = new QGridLayout;
-    g->setHorizontalSpacing(8);
-    g->setVerticalSpacing(3);
-    int fila = 0;
-    Construir_Comunes_Inicio(g, fila);
+    condiciones::Filas filas(marco.filas, Frame1_, kEstilo);
+    Construir_Comunes_Inicio(filas);
     if (tendido_ == Tendido::Aire)
-        Construir_Aire(g, fila);
+        Construir_Aire(filas);
     else
-        Construir_Enterrado(g, fila);
-    Construir_Comunes_Fin(g, fila);
-    g->setColumnStretch(0, 1);
-    v->addLayout(g);
-    v->addStretch(1);
-    Disposicion()->addWidget(Frame1_, 1);
+        Construir_Enterrado(filas);
+    Construir_Comunes_Fin(filas);
+    condiciones::Cerrar_Marco(marco, Disposicion());
 
     connect(chkEficiencia_, &QCheckBox::toggled, this,
             [](bool marcada) { General::BT().bolEficienciaEnergeticaBT = marcada; });
@@ -143,155 +79,103 @@ FrmBTPantallaCondiciones::FrmBTPantallaCondiciones(Tendido tendido)
     campos::Numero_Sin_Normalizar(Text1_, 5, kMascaraLongitud);
 }
 
-void FrmBTPantallaCondiciones::Construir_Comunes_Inicio(QGridLayout* g, int& fila) {
-    QWidget* f = Frame1_;
-    g->addWidget(Leyenda(QStringLiteral("Agrupamiento..."), f), fila, 0);
-    imgAgrupamiento_ = new BotonImagen(QStringLiteral("INGRESAR"), QStringLiteral("btnIngresar.png"), f);
-    imgAgrupamiento_->setObjectName(QStringLiteral("imgAgrupamiento"));
+void FrmBTPantallaCondiciones::Construir_Comunes_Inicio(condiciones::Filas& filas) {
+    filas.Leyenda(QStringLiteral("Agrupamiento..."));
+    imgAgrupamiento_ = condiciones::Boton_Ingresar(QStringLiteral("imgAgrupamiento"), Frame1_);
     imgAgrupamiento_->setEnabled(false);
     connect(imgAgrupamiento_, &BotonImagen::clicked, this, &FrmBTPantallaCondiciones::imgAgrupamiento_Click);
-    g->addWidget(imgAgrupamiento_, fila, 1, Qt::AlignLeft);
-    LblAgrupamiento_ = Rotulo(QString(), f, QStringLiteral("LblAgrupamiento"));
-    QFont negrita = LblAgrupamiento_->font();
-    negrita.setBold(true);
-    LblAgrupamiento_->setFont(negrita);
-    QPalette pal = LblAgrupamiento_->palette();
-    pal.setColor(QPalette::WindowText, QColor(0xC0, 0, 0));
-    LblAgrupamiento_->setPalette(pal);
-    LblAgrupamiento_->setMinimumWidth(LblAgrupamiento_->fontMetrics().horizontalAdvance(QStringLiteral("00,00")) + 8);
-    g->addWidget(LblAgrupamiento_, fila, 2);
-    imgAyudaAgrupamiento_ = Crear_ImgHelp(ayuda::kAgrupamiento, 11, f);
-    g->addWidget(imgAyudaAgrupamiento_, fila, 3);
-    ++fila;
+    filas.Entrada(imgAgrupamiento_, Qt::AlignLeft);
+    LblAgrupamiento_ = condiciones::Factor_Agrupamiento(Frame1_);
+    filas.Poner(LblAgrupamiento_, 2);
+    imgAyudaAgrupamiento_ = filas.Ayuda(ayuda::kAgrupamiento, 11);
+    filas.Fin();
 }
 
-void FrmBTPantallaCondiciones::Construir_Aire(QGridLayout* g, int& fila) {
-    QWidget* f = Frame1_;
-    g->addWidget(Leyenda(QStringLiteral("Temperatura ambiente"), f), fila, 0);
-    cmbTemperatura_ = Lista(QStringLiteral("Combo1"), f);
-    g->addWidget(cmbTemperatura_, fila, 1);
-    g->addWidget(Rotulo(QStringLiteral("ºC"), f), fila, 2);
-    g->addWidget(Crear_ImgHelp(ayuda::kAmbiente, 1, f), fila, 3);
-    ++fila;
+void FrmBTPantallaCondiciones::Construir_Aire(condiciones::Filas& filas) {
+    filas.Leyenda(QStringLiteral("Temperatura ambiente"));
+    cmbTemperatura_ = condiciones::Lista(QStringLiteral("Combo1"), Frame1_, kEstilo);
+    filas.Completar(cmbTemperatura_, QStringLiteral("ºC"), ayuda::kAmbiente, 1);
 
-    g->addWidget(Leyenda(QStringLiteral("El conductor y la canalización reciben radiación directa del sol"), f), fila,
-                 0);
-    chkSol_ = Casilla(QStringLiteral("Check1"), f);
-    g->addWidget(chkSol_, fila, 1);
-    ++fila;
+    filas.Leyenda(QStringLiteral("El conductor y la canalización reciben radiación directa del sol"));
+    chkSol_ = condiciones::Casilla(QStringLiteral("Check1"), Frame1_);
+    filas.Completar(chkSol_);
 
-    g->addWidget(Leyenda(QStringLiteral("Longitud del conductor"), f), fila, 0);
-    Text1_ = new QLineEdit(f);
-    Text1_->setObjectName(QStringLiteral("Text1"));
-    Text1_->setAlignment(Qt::AlignRight);
-    Text1_->setMaxLength(8);
-    Text1_->setFixedWidth(Text1_->fontMetrics().horizontalAdvance(QStringLiteral("00000,000")) + 14);
-    g->addWidget(Text1_, fila, 1);
-    g->addWidget(Rotulo(QStringLiteral("metros"), f), fila, 2);
-    ++fila;
-
-    g->addWidget(Leyenda(QStringLiteral("Cantidad de subconductores en paralelo por cada línea de fase"), f), fila, 0);
-    cmbFase_ = Lista(QStringLiteral("Combo2"), f);
-    g->addWidget(cmbFase_, fila, 1);
-    g->addWidget(Rotulo(QStringLiteral("subconductores"), f), fila, 2);
-    g->addWidget(Crear_ImgHelp(ayuda::kLinea, 2, f), fila, 3);
-    ++fila;
-
-    g->addWidget(Leyenda(QStringLiteral("Cantidad de subconductores en paralelo que conforman el neutro"), f), fila, 0);
-    cmbNeutro_ = Lista(QStringLiteral("Combo3"), f);
-    g->addWidget(cmbNeutro_, fila, 1);
-    g->addWidget(Rotulo(QStringLiteral("subconductores"), f), fila, 2);
-    g->addWidget(Crear_ImgHelp(ayuda::kLinea, 3, f), fila, 3);
-    ++fila;
+    Construir_Longitud_Conductores(filas,
+                                   QStringLiteral("Cantidad de subconductores en paralelo por cada línea de fase"),
+                                   QStringLiteral("Combo2"), QStringLiteral("Combo3"));
 }
 
-void FrmBTPantallaCondiciones::Construir_Enterrado(QGridLayout* g, int& fila) {
-    QWidget* f = Frame1_;
-    g->addWidget(Leyenda(QStringLiteral("Temperatura del terreno"), f), fila, 0);
-    cmbTemperatura_ = Lista(QStringLiteral("Combo1"), f);
-    g->addWidget(cmbTemperatura_, fila, 1);
-    g->addWidget(Rotulo(QStringLiteral("ºC"), f), fila, 2);
-    g->addWidget(Crear_ImgHelp(ayuda::kTerreno, 10, f), fila, 3);
-    ++fila;
+void FrmBTPantallaCondiciones::Construir_Enterrado(condiciones::Filas& filas) {
+    filas.Leyenda(QStringLiteral("Temperatura del terreno"));
+    cmbTemperatura_ = condiciones::Lista(QStringLiteral("Combo1"), Frame1_, kEstilo);
+    filas.Completar(cmbTemperatura_, QStringLiteral("ºC"), ayuda::kTerreno, 10);
 
-    g->addWidget(Leyenda(QStringLiteral("Resistividad térmica del terreno"), f), fila, 0);
-    cmbResistividad_ = Lista(QStringLiteral("Combo2"), f);
-    g->addWidget(cmbResistividad_, fila, 1);
-    g->addWidget(Rotulo(QStringLiteral("ºK m/W"), f), fila, 2);
-    g->addWidget(Crear_ImgHelp(ayuda::kTerreno, 5, f), fila, 3);
-    ++fila;
-
-    g->addWidget(Leyenda(QStringLiteral("Longitud del conductor"), f), fila, 0);
-    Text1_ = new QLineEdit(f);
-    Text1_->setObjectName(QStringLiteral("Text1"));
-    Text1_->setAlignment(Qt::AlignRight);
-    Text1_->setMaxLength(8);
-    Text1_->setFixedWidth(Text1_->fontMetrics().horizontalAdvance(QStringLiteral("00000,000")) + 14);
-    g->addWidget(Text1_, fila, 1);
-    g->addWidget(Rotulo(QStringLiteral("metros"), f), fila, 2);
-    ++fila;
+    filas.Leyenda(QStringLiteral("Resistividad térmica del terreno"));
+    cmbResistividad_ = condiciones::Lista(QStringLiteral("Combo2"), Frame1_, kEstilo);
+    filas.Completar(cmbResistividad_, QStringLiteral("ºK m/W"), ayuda::kTerreno, 5);
 
     // The buried screen writes "linea" without an accent.
-    g->addWidget(Leyenda(QStringLiteral("Cantidad de subconductores en paralelo por cada linea de fase"), f), fila, 0);
-    cmbFase_ = Lista(QStringLiteral("Combo3"), f);
-    g->addWidget(cmbFase_, fila, 1);
-    g->addWidget(Rotulo(QStringLiteral("subconductores"), f), fila, 2);
-    g->addWidget(Crear_ImgHelp(ayuda::kLinea, 2, f), fila, 3);
-    ++fila;
-
-    g->addWidget(Leyenda(QStringLiteral("Cantidad de subconductores en paralelo que conforman el neutro"), f), fila, 0);
-    cmbNeutro_ = Lista(QStringLiteral("Combo4"), f);
-    g->addWidget(cmbNeutro_, fila, 1);
-    g->addWidget(Rotulo(QStringLiteral("subconductores"), f), fila, 2);
-    g->addWidget(Crear_ImgHelp(ayuda::kLinea, 3, f), fila, 3);
-    ++fila;
+    Construir_Longitud_Conductores(filas,
+                                   QStringLiteral("Cantidad de subconductores en paralelo por cada linea de fase"),
+                                   QStringLiteral("Combo3"), QStringLiteral("Combo4"));
 }
 
-void FrmBTPantallaCondiciones::Construir_Comunes_Fin(QGridLayout* g, int& fila) {
-    QWidget* f = Frame1_;
-    g->addWidget(
-        Leyenda(QStringLiteral("Asignación de la línea según el reglamento de instalaciones en inmuebles de la AEA"),
-                f),
-        fila, 0, Qt::AlignTop);
+void FrmBTPantallaCondiciones::Construir_Longitud_Conductores(condiciones::Filas& filas, const QString& leyendaFase,
+                                                              const QString& listaFase, const QString& listaNeutro) {
+    filas.Leyenda(QStringLiteral("Longitud del conductor"));
+    Text1_ = new QLineEdit(Frame1_);
+    Text1_->setObjectName(QStringLiteral("Text1"));
+    Text1_->setAlignment(Qt::AlignRight);
+    Text1_->setMaxLength(8);
+    Text1_->setFixedWidth(Text1_->fontMetrics().horizontalAdvance(QStringLiteral("00000,000")) + 14);
+    filas.Completar(Text1_, QStringLiteral("metros"));
+
+    filas.Leyenda(leyendaFase);
+    cmbFase_ = condiciones::Lista(listaFase, Frame1_, kEstilo);
+    filas.Completar(cmbFase_, QStringLiteral("subconductores"), ayuda::kLinea, 2);
+
+    filas.Leyenda(QStringLiteral("Cantidad de subconductores en paralelo que conforman el neutro"));
+    cmbNeutro_ = condiciones::Lista(listaNeutro, Frame1_, kEstilo);
+    filas.Completar(cmbNeutro_, QStringLiteral("subconductores"), ayuda::kLinea, 3);
+}
+
+void FrmBTPantallaCondiciones::Construir_Comunes_Fin(condiciones::Filas& filas) {
+    filas.Leyenda(QStringLiteral("Asignación de la línea según el reglamento de instalaciones en inmuebles de la AEA"),
+                  QString(), Qt::AlignTop);
     auto* opciones = new QVBoxLayout;
     opciones->setSpacing(0);
     Crear_Opciones(
         QStringLiteral("Option1"),
-        {QStringLiteral("Línea principal"), QStringLiteral("Línea seccional"), QStringLiteral("Línea de circuito")}, f,
-        opciones);
-    g->addLayout(opciones, fila, 1, 1, 2);
-    g->addWidget(Crear_ImgHelp(ayuda::kLinea, 4, f), fila, 3, Qt::AlignTop);
-    ++fila;
+        {QStringLiteral("Línea principal"), QStringLiteral("Línea seccional"), QStringLiteral("Línea de circuito")},
+        Frame1_, opciones);
+    filas.Poner(opciones, 1, 2);
+    filas.Ayuda(ayuda::kLinea, 4, Qt::AlignTop);
+    filas.Fin();
 
     const bool aire = tendido_ == Tendido::Aire;
     if (aire) {
-        Label14_ = Leyenda(QStringLiteral("Velocidad del viento"), f, QStringLiteral("Label14"));
-        g->addWidget(Label14_, fila, 0);
-        cmbViento_ = Lista(QStringLiteral("Combo4"), f);
-        g->addWidget(cmbViento_, fila, 1);
-        Label15_ = Rotulo(QStringLiteral("m/s"), f, QStringLiteral("Label15"));
-        g->addWidget(Label15_, fila, 2);
-        ++fila;
+        Label14_ = filas.Leyenda(QStringLiteral("Velocidad del viento"), QStringLiteral("Label14"));
+        cmbViento_ = condiciones::Lista(QStringLiteral("Combo4"), Frame1_, kEstilo);
+        filas.Entrada(cmbViento_);
+        Label15_ = filas.Unidad(QStringLiteral("m/s"), QStringLiteral("Label15"));
+        filas.Fin();
     }
 
-    lblFactorH_ = Leyenda(QStringLiteral("Factor H"), f, aire ? QStringLiteral("Label16") : QStringLiteral("Label15"));
+    lblFactorH_ =
+        filas.Leyenda(QStringLiteral("Factor H"), aire ? QStringLiteral("Label16") : QStringLiteral("Label15"));
     if (!aire) Label15_ = lblFactorH_;
-    g->addWidget(lblFactorH_, fila, 0);
-    cmbFactorH_ = Lista(QStringLiteral("Combo5"), f);
-    g->addWidget(cmbFactorH_, fila, 1);
-    ++fila;
+    cmbFactorH_ = condiciones::Lista(QStringLiteral("Combo5"), Frame1_, kEstilo);
+    filas.Completar(cmbFactorH_);
 
-    g->addWidget(Leyenda(QStringLiteral("Caída de tensión admisible"), f), fila, 0);
-    imgCaida_ = new BotonImagen(QStringLiteral("INGRESAR"), QStringLiteral("btnIngresar.png"), f);
-    imgCaida_->setObjectName(QStringLiteral("imgCaida"));
+    filas.Leyenda(QStringLiteral("Caída de tensión admisible"));
+    imgCaida_ = condiciones::Boton_Ingresar(QStringLiteral("imgCaida"), Frame1_);
     connect(imgCaida_, &BotonImagen::clicked, this, &FrmBTPantallaCondiciones::imgCaida_Click);
-    g->addWidget(imgCaida_, fila, 1, Qt::AlignLeft);
-    ++fila;
+    filas.Entrada(imgCaida_, Qt::AlignLeft);
+    filas.Fin();
 
-    g->addWidget(Leyenda(QStringLiteral("Eficiencia energética"), f), fila, 0);
-    chkEficiencia_ = Casilla(aire ? QStringLiteral("Check2") : QStringLiteral("Check1"), f);
-    g->addWidget(chkEficiencia_, fila, 1);
-    ++fila;
+    filas.Leyenda(QStringLiteral("Eficiencia energética"));
+    chkEficiencia_ = condiciones::Casilla(aire ? QStringLiteral("Check2") : QStringLiteral("Check1"), Frame1_);
+    filas.Completar(chkEficiencia_);
 }
 
 double& FrmBTPantallaCondiciones::dblText1(Tendido tendido) {

@@ -18,6 +18,7 @@
 #include "Mensajes.h"
 #include "Utilidades.h"
 #include "botonimagen.h"
+#include "filascondiciones.h"
 #include "modcontexthelp.h"
 
 namespace {
@@ -31,177 +32,87 @@ const QString kCaida = QStringLiteral("frmMTPantallaCaidaTensionAdmisible");
 
 const bool registrada = asistente::Registrar_Pantalla(kPantalla, [] { return new FrmMTPantalla09; });
 
-QComboBox* Lista(const QString& nombre, QWidget* padre) {
-    auto* c = new QComboBox(padre);
-    c->setObjectName(nombre);
-    c->setEditable(false);
-    c->setMinimumWidth(c->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 40);
-    return c;
-}
-
-// A bordered white label with a text of the wizard.
-QLabel* Recuadro(const QString& nombre, QWidget* padre) {
-    auto* l = new QLabel(padre);
-    l->setObjectName(nombre);
-    l->setFrameStyle(QFrame::Box | QFrame::Plain);
-    l->setAutoFillBackground(true);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    l->setPalette(pal);
-    l->setWordWrap(true);
-    l->setMargin(2);
-    return l;
-}
-
-BotonImagen* Ayuda(int grupo, int item, QWidget* padre) {
-    auto* b = new BotonImagen(QStringLiteral("?"), QStringLiteral("Ayuda.png"), padre);
-    b->setObjectName(QStringLiteral("ImgHelp(%1)").arg(item));
-    QObject::connect(b, &BotonImagen::clicked, b, [grupo, item] {
-        Mostrar_Ayuda_Contextual(static_cast<std::int16_t>(grupo), static_cast<std::int16_t>(item));
-    });
-    return b;
-}
+// Rows of captions at least 260 pixels wide, entries at the left of their
+// cells; lists of a fixed least width, help icons that show "?" when
+// pointed at, header texts that cannot be selected.
+const condiciones::Estilo kEstilo{.anchoLeyenda = 260,
+                                  .alineacion = Qt::AlignLeft,
+                                  .listaAjustada = false,
+                                  .tituloAyuda = false,
+                                  .recuadroSeleccionable = false};
 
 }  // namespace
 
 // --- building the screen ---------------------------------------------------------------------
 
-void FrmMTPantalla09::Fila::Mostrar(bool visible) const {
-    for (QWidget* w : controles)
-        if (w) w->setVisible(visible);
-}
-
-FrmMTPantalla09::Fila FrmMTPantalla09::Agregar_Fila(QGridLayout* g, int& fila, const QString& leyenda, QWidget* entrada,
-                                                    const QString& unidad, int grupoAyuda, int itemAyuda) {
-    Fila f;
-    auto* l = new QLabel(leyenda, Frame1_);
-    l->setWordWrap(true);
-    l->setMinimumWidth(260);
-    g->addWidget(l, fila, 0);
-    f.controles << l;
-    if (entrada) {
-        g->addWidget(entrada, fila, 1, Qt::AlignLeft);
-        f.controles << entrada;
-    }
-    if (!unidad.isEmpty()) {
-        auto* u = new QLabel(unidad, Frame1_);
-        g->addWidget(u, fila, 2);
-        f.controles << u;
-    }
-    if (itemAyuda > 0) {
-        BotonImagen* a = Ayuda(grupoAyuda, itemAyuda, Frame1_);
-        g->addWidget(a, fila, 3);
-        f.controles << a;
-    }
-    ++fila;
-    return f;
-}
-
 FrmMTPantalla09::FrmMTPantalla09()
     : PantallaAsistente({kPantalla, Nivel::MT, Tipo::Paso, QStringLiteral("Elección de la configuración"),
                          /*guardarAlSalir=*/true}) {
     (void)registrada;
-    QWidget* c = Contenido();
-    Frame1_ = new QGroupBox(c);
-    Frame1_->setObjectName(QStringLiteral("Frame1"));
-    auto* v = new QVBoxLayout(Frame1_);
-    v->setContentsMargins(8, 6, 8, 6);
-    v->setSpacing(4);
-
-    QFont negrita = font();
-    negrita.setBold(true);
-    auto* cabecera = new QGridLayout;
-    cabecera->setHorizontalSpacing(8);
-    cabecera->setVerticalSpacing(4);
-    auto* forma = new QLabel(QStringLiteral("Forma de instalación"), Frame1_);
-    forma->setFont(negrita);
-    auto* cable = new QLabel(QStringLiteral("Cable"), Frame1_);
-    cable->setFont(negrita);
-    lblFormaInstalacion_ = Recuadro(QStringLiteral("lblFormaInstalacion"), Frame1_);
-    lblCable_ = Recuadro(QStringLiteral("lblCable"), Frame1_);
-    cabecera->addWidget(forma, 0, 0);
-    cabecera->addWidget(lblFormaInstalacion_, 0, 1);
-    cabecera->addWidget(cable, 1, 0);
-    cabecera->addWidget(lblCable_, 1, 1);
-    cabecera->setColumnStretch(1, 1);
-    v->addLayout(cabecera);
-
-    auto* g = new QGridLayout;
-    g->setHorizontalSpacing(8);
-    g->setVerticalSpacing(3);
-    int fila = 0;
+    const condiciones::Marco marco = condiciones::Crear_Marco(Contenido(), font(), kEstilo);
+    Frame1_ = marco.frame;
+    lblFormaInstalacion_ = marco.forma;
+    lblCable_ = marco.cable;
+    condiciones::Filas filas(marco.filas, Frame1_, kEstilo);
 
     // Grouping: button and the factor the dialog computes.
-    g->addWidget(new QLabel(QStringLiteral("Agrupamiento..."), Frame1_), fila, 0);
+    filas.Poner(new QLabel(QStringLiteral("Agrupamiento..."), Frame1_), 0);
     auto* agr = new QWidget(Frame1_);
     auto* h = new QHBoxLayout(agr);
     h->setContentsMargins(0, 0, 0, 0);
     h->setSpacing(8);
-    imgAgrupamiento_ = new BotonImagen(QStringLiteral("INGRESAR"), QStringLiteral("btnIngresar.png"), agr);
-    imgAgrupamiento_->setObjectName(QStringLiteral("imgAgrupamiento"));
+    imgAgrupamiento_ = condiciones::Boton_Ingresar(QStringLiteral("imgAgrupamiento"), agr);
     imgAgrupamiento_->setEnabled(false);
     connect(imgAgrupamiento_, &BotonImagen::clicked, this, &FrmMTPantalla09::imgAgrupamiento_Click);
     h->addWidget(imgAgrupamiento_);
-    LblAgrupamiento_ = new QLabel(agr);
-    LblAgrupamiento_->setObjectName(QStringLiteral("LblAgrupamiento"));
-    LblAgrupamiento_->setFont(negrita);
-    QPalette pal = LblAgrupamiento_->palette();
-    pal.setColor(QPalette::WindowText, QColor(0xC0, 0, 0));
-    LblAgrupamiento_->setPalette(pal);
-    LblAgrupamiento_->setMinimumWidth(LblAgrupamiento_->fontMetrics().horizontalAdvance(QStringLiteral("00,00")) + 8);
+    LblAgrupamiento_ = condiciones::Factor_Agrupamiento(agr);
     h->addWidget(LblAgrupamiento_);
-    g->addWidget(agr, fila, 1, Qt::AlignLeft);
-    imgAyudaAgrupamiento_ = Ayuda(ayuda::kAgrupamiento, 11, Frame1_);
-    g->addWidget(imgAyudaAgrupamiento_, fila, 3);
-    ++fila;
+    filas.Entrada(agr);
+    imgAyudaAgrupamiento_ = filas.Ayuda(ayuda::kAgrupamiento, 11);
+    filas.Fin();
 
-    Combo1_ = Lista(QStringLiteral("Combo1"), Frame1_);
-    filaAmbiente_ = Agregar_Fila(g, fila, QStringLiteral("Temperatura ambiente"), Combo1_, QStringLiteral("ºC"),
-                                 ayuda::kAmbiente, 1);
-    Check1_ = new QCheckBox(Frame1_);
-    Check1_->setObjectName(QStringLiteral("Check1"));
-    filaSol_ = Agregar_Fila(g, fila, QStringLiteral("El conductor y la canalización reciben radiación directa del sol"),
-                            Check1_, QString(), 0, 0);
-    Combo2_ = Lista(QStringLiteral("Combo2"), Frame1_);
-    filaTerreno_ = Agregar_Fila(g, fila, QStringLiteral("Temperatura del terreno"), Combo2_, QStringLiteral("ºC"),
-                                ayuda::kTerreno, 10);
-    Combo3_ = Lista(QStringLiteral("Combo3"), Frame1_);
-    filaResistividad_ = Agregar_Fila(g, fila, QStringLiteral("Resistividad térmica del terreno"), Combo3_,
-                                     QStringLiteral("ºK m/W"), ayuda::kTerreno, 5);
+    Combo1_ = condiciones::Lista(QStringLiteral("Combo1"), Frame1_, kEstilo);
+    filaAmbiente_ =
+        filas.Agregar(QStringLiteral("Temperatura ambiente"), Combo1_, QStringLiteral("ºC"), ayuda::kAmbiente, 1);
+    Check1_ = condiciones::Casilla(QStringLiteral("Check1"), Frame1_);
+    filaSol_ =
+        filas.Agregar(QStringLiteral("El conductor y la canalización reciben radiación directa del sol"), Check1_);
+    Combo2_ = condiciones::Lista(QStringLiteral("Combo2"), Frame1_, kEstilo);
+    filaTerreno_ =
+        filas.Agregar(QStringLiteral("Temperatura del terreno"), Combo2_, QStringLiteral("ºC"), ayuda::kTerreno, 10);
+    Combo3_ = condiciones::Lista(QStringLiteral("Combo3"), Frame1_, kEstilo);
+    filaResistividad_ = filas.Agregar(QStringLiteral("Resistividad térmica del terreno"), Combo3_,
+                                      QStringLiteral("ºK m/W"), ayuda::kTerreno, 5);
     Text1_ = new QLineEdit(Frame1_);
     Text1_->setObjectName(QStringLiteral("Text1"));
     Text1_->setAlignment(Qt::AlignRight);
     Text1_->setMaxLength(8);
     Text1_->setFixedWidth(Text1_->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 16);
-    Agregar_Fila(g, fila, QStringLiteral("Longitud del conductor"), Text1_, QStringLiteral("metros"), 0, 0);
-    Combo4_ = Lista(QStringLiteral("Combo4"), Frame1_);
-    Agregar_Fila(g, fila, QStringLiteral("Cantidad de subconductores en paralelo por cada línea de fase"), Combo4_,
-                 QStringLiteral("subconductores"), ayuda::kLinea, 2);
-    Combo5_ = Lista(QStringLiteral("Combo5"), Frame1_);
-    Agregar_Fila(g, fila, QStringLiteral("Cantidad de subconductores en paralelo que conforman el neutro"), Combo5_,
-                 QStringLiteral("subconductores"), ayuda::kLinea, 3);
+    filas.Agregar(QStringLiteral("Longitud del conductor"), Text1_, QStringLiteral("metros"));
+    Combo4_ = condiciones::Lista(QStringLiteral("Combo4"), Frame1_, kEstilo);
+    filas.Agregar(QStringLiteral("Cantidad de subconductores en paralelo por cada línea de fase"), Combo4_,
+                  QStringLiteral("subconductores"), ayuda::kLinea, 2);
+    Combo5_ = condiciones::Lista(QStringLiteral("Combo5"), Frame1_, kEstilo);
+    filas.Agregar(QStringLiteral("Cantidad de subconductores en paralelo que conforman el neutro"), Combo5_,
+                  QStringLiteral("subconductores"), ayuda::kLinea, 3);
 
     // Burial depth and voltage class side by side.
     auto* prof = new QWidget(Frame1_);
     auto* hp = new QHBoxLayout(prof);
     hp->setContentsMargins(0, 0, 0, 0);
     hp->setSpacing(6);
-    CmbProfundidadEnterrado_ = Lista(QStringLiteral("CmbProfundidadEnterrado"), prof);
-    CmbKv_ = Lista(QStringLiteral("CmbKv"), prof);
+    CmbProfundidadEnterrado_ = condiciones::Lista(QStringLiteral("CmbProfundidadEnterrado"), prof, kEstilo);
+    CmbKv_ = condiciones::Lista(QStringLiteral("CmbKv"), prof, kEstilo);
     hp->addWidget(CmbProfundidadEnterrado_);
     hp->addWidget(CmbKv_);
     hp->addWidget(new QLabel(QStringLiteral("Cap/KV"), prof));
-    Agregar_Fila(g, fila, QStringLiteral("Profundidad Enterrado"), prof, QString(), 0, 0);
+    filas.Agregar(QStringLiteral("Profundidad Enterrado"), prof);
 
-    imgCaida_ = new BotonImagen(QStringLiteral("INGRESAR"), QStringLiteral("btnIngresar.png"), Frame1_);
-    imgCaida_->setObjectName(QStringLiteral("imgCaida"));
+    imgCaida_ = condiciones::Boton_Ingresar(QStringLiteral("imgCaida"), Frame1_);
     connect(imgCaida_, &BotonImagen::clicked, this, &FrmMTPantalla09::imgCaida_Click);
-    Agregar_Fila(g, fila, QStringLiteral("Caída de tensión admisible"), imgCaida_, QString(), 0, 0);
+    filas.Agregar(QStringLiteral("Caída de tensión admisible"), imgCaida_);
 
-    g->setColumnStretch(0, 1);
-    v->addLayout(g);
-    v->addStretch(1);
-    Disposicion()->addWidget(Frame1_, 1);
+    condiciones::Cerrar_Marco(marco, Disposicion());
 
     Campo_Numerico(Text1_, 5, QStringLiteral("####0.00"));
 }
