@@ -16,6 +16,19 @@ const QString kCalculosAgrupamientos =
 
 }  // namespace
 
+bool Hay_Agrupamientos(const QString& numeroCalculo) {
+    AccesoBD::Conexion cn;
+    AccesoBD::Recordset rs;
+    AccesoBD::Abrir_Conexion(cn, QStringLiteral("Cables.mdb"));
+    AccesoBD::Abrir_Recordset(cn, rs,
+                              QStringLiteral("SELECT axc.IDAgrupamiento FROM ") + kCalculosAgrupamientos +
+                                  QStringLiteral("WHERE cal.cal_Numero = ?;"),
+                              {AccesoBD::Valor(numeroCalculo)});
+    const bool hay = !rs || !rs->isOpen() || (!rs->bof() && !rs->eof());
+    AccesoBD::Cerrar_Conexion(cn, rs);
+    return hay;
+}
+
 std::vector<Pregunta> Leer_Preguntas(const QString& numeroCalculo, const QString& codigo, int maximo) {
     std::vector<Pregunta> filas;
     AccesoBD::Conexion cn;

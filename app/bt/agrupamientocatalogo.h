@@ -11,6 +11,11 @@
 
 namespace agrupamiento {
 
+// Whether the catalogue has any arrangement for the calculation number; a
+// query that cannot be run counts as arrangements present (its failure is
+// shown by the access procedures), so the grouping stays on offer.
+bool Hay_Agrupamientos(const QString& numeroCalculo);
+
 struct Pregunta {
     qint64 id = 0;
     QString texto;

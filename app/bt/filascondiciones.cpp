@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "Utilidades.h"
 #include "botonimagen.h"
 #include "imgayuda.h"
 
@@ -110,6 +111,35 @@ QLabel* Factor_Agrupamiento(QWidget* padre) {
     return l;
 }
 
+void Cargar_Lista(QComboBox* lista, const QStringList& entradas, int actual) {
+    lista->clear();
+    lista->addItems(entradas);
+    lista->setCurrentIndex(actual);
+}
+
+QStringList Temperaturas_Ambiente() {
+    QStringList t;
+    for (int grados = 10; grados <= 80; grados += 5) t << QString::number(grados);
+    return t;
+}
+
+QStringList Temperaturas_Terreno() {
+    QStringList t = Temperaturas_Ambiente();
+    t.removeOne(QStringLiteral("15"));
+    return t;
+}
+
+QStringList Conductores() {
+    return {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")};
+}
+
+QStringList Decimales(std::initializer_list<const char*> cifras) {
+    const QString separador = General::Separador_Decimal();
+    QStringList d;
+    for (const char* c : cifras) d << QChar::fromLatin1(c[0]) + separador + QChar::fromLatin1(c[1]);
+    return d;
+}
+
 void Fila::Mostrar(bool visible) const {
     for (QWidget* w : controles)
         if (w) w->setVisible(visible);
@@ -169,8 +199,7 @@ Fila Filas::Completar(QWidget* entrada, const QString& unidad, int grupoAyuda, i
     return Fin();
 }
 
-Fila Filas::Agregar(const QString& leyenda, QWidget* entrada, const QString& unidad, int grupoAyuda,
-                    int itemAyuda) {
+Fila Filas::Agregar(const QString& leyenda, QWidget* entrada, const QString& unidad, int grupoAyuda, int itemAyuda) {
     Leyenda(leyenda);
     return Completar(entrada, unidad, grupoAyuda, itemAyuda);
 }

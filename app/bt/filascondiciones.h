@@ -1,12 +1,15 @@
 // The laying-conditions screens of both levels (frmBTPantalla19/20 and
 // frmMTPantalla09) are built alike: a frame "Frame1" whose header shows the
 // installation form and the cable, and below it rows of a caption, an entry,
-// a unit and a help icon in the four columns of a grid.
+// a unit and a help icon in the four columns of a grid; several of their
+// lists offer the same entries.
 #pragma once
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <Qt>
+#include <initializer_list>
 
 class BotonImagen;
 class QBoxLayout;
@@ -24,10 +27,10 @@ namespace condiciones {
 
 // Where the two levels' screens look different.
 struct Estilo {
-    int anchoLeyenda = 0;               // least width of a caption; a longer one wraps
-    Qt::Alignment alineacion;           // an entry's place in its cell (none: the column's width)
-    bool listaAjustada = false;         // a list is as wide as its longest entry
-    bool tituloAyuda = false;           // a help icon shows its topic's title when pointed at, not "?"
+    int anchoLeyenda = 0;                // least width of a caption; a longer one wraps
+    Qt::Alignment alineacion;            // an entry's place in its cell (none: the column's width)
+    bool listaAjustada = false;          // a list is as wide as its longest entry
+    bool tituloAyuda = false;            // a help icon shows its topic's title when pointed at, not "?"
     bool recuadroSeleccionable = false;  // the header's texts can be selected with the mouse
 };
 
@@ -56,6 +59,17 @@ BotonImagen* Boton_Ingresar(const QString& nombre, QWidget* padre);
 // LblAgrupamiento, beside the grouping's button: the correction factor the
 // grouping dialog computes, in bold dark red.
 QLabel* Factor_Agrupamiento(QWidget* padre);
+
+// Fills a list with `entradas` and selects the entry `actual` (-1: none).
+void Cargar_Lista(QComboBox* lista, const QStringList& entradas, int actual);
+// The entries both levels offer: ambient temperatures 10 to 80 °C in steps
+// of 5; ground temperatures the same without 15; 1 to 4 sub-conductors.
+QStringList Temperaturas_Ambiente();
+QStringList Temperaturas_Terreno();
+QStringList Conductores();
+// Numbers of one decimal, each given as its two digits and written with the
+// lists' separator: {"08", "15"} gives "0,8" and "1,5" in a comma locale.
+QStringList Decimales(std::initializer_list<const char*> cifras);
 
 // The widgets of one row, shown and hidden together.
 struct Fila {

@@ -19,7 +19,9 @@
 #include "General.h"
 #include "Mensajes.h"
 #include "Utilidades.h"
+#include "agrupamientocatalogo.h"
 #include "botonimagen.h"
+#include "caidatensionadmisible.h"
 #include "camposnumericos.h"
 #include "filascondiciones.h"
 #include "imgayuda.h"
@@ -213,48 +215,26 @@ QString FrmBTPantallaCondiciones::Desde() const {
 // --- load -------------------------------------------------------------------------------------
 
 void FrmBTPantallaCondiciones::Cargar_Combo1() {
-    cmbTemperatura_->clear();
-    QStringList items;
-    if (tendido_ == Tendido::Aire) {
-        for (int t = 10; t <= 80; t += 5) items << QString::number(t);
-    } else {
-        // The ground temperatures offer no 15.
-        items << QStringLiteral("10");
-        for (int t = 20; t <= 80; t += 5) items << QString::number(t);
-    }
-    cmbTemperatura_->addItems(items);
-    cmbTemperatura_->setCurrentIndex(0);
+    condiciones::Cargar_Lista(
+        cmbTemperatura_,
+        tendido_ == Tendido::Aire ? condiciones::Temperaturas_Ambiente() : condiciones::Temperaturas_Terreno(), 0);
 }
 
 void FrmBTPantallaCondiciones::Cargar_Combo_Resistividad() {
     // 1.0 to 3.0 K·m/W in the locale's form; no entry is selected here.
-    cmbResistividad_->clear();
-    const QString s = General::Separador_Decimal();
-    for (const char* r : {"10", "15", "20", "25", "30"})
-        cmbResistividad_->addItem(QChar::fromLatin1(r[0]) + s + QChar::fromLatin1(r[1]));
-    cmbResistividad_->setCurrentIndex(-1);
+    condiciones::Cargar_Lista(cmbResistividad_, condiciones::Decimales({"10", "15", "20", "25", "30"}), -1);
 }
 
 void FrmBTPantallaCondiciones::Cargar_Combo_Viento() {
-    cmbViento_->clear();
-    cmbViento_->addItem(QStringLiteral("0"));
-    cmbViento_->addItem(QStringLiteral("0") + General::Separador_Decimal() + QStringLiteral("6"));
-    cmbViento_->setCurrentIndex(0);
+    condiciones::Cargar_Lista(cmbViento_, QStringList{QStringLiteral("0")} + condiciones::Decimales({"06"}), 0);
 }
 
 void FrmBTPantallaCondiciones::Cargar_Combo_FactorH() {
-    cmbFactorH_->clear();
-    if (tendido_ == Tendido::Aire)
-        cmbFactorH_->addItems({QStringLiteral("500"), QStringLiteral("1000"), QStringLiteral("1500")});
-    else
-        cmbFactorH_->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("4")});
-    cmbFactorH_->setCurrentIndex(0);
-}
-
-void FrmBTPantallaCondiciones::Cargar_Conductores(QComboBox* lista) {
-    lista->clear();
-    lista->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
-    lista->setCurrentIndex(0);
+    condiciones::Cargar_Lista(cmbFactorH_,
+                              tendido_ == Tendido::Aire
+                                  ? QStringList{QStringLiteral("500"), QStringLiteral("1000"), QStringLiteral("1500")}
+                                  : QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("4")},
+                              0);
 }
 
 void FrmBTPantallaCondiciones::Preparar() {
@@ -265,8 +245,8 @@ void FrmBTPantallaCondiciones::Preparar() {
     lblCable_->setText(g.strDescripcionCableBT);
 
     Cargar_Combo1();
-    Cargar_Conductores(cmbFase_);
-    Cargar_Conductores(cmbNeutro_);
+    condiciones::Cargar_Lista(cmbFase_, condiciones::Conductores(), 0);
+    condiciones::Cargar_Lista(cmbNeutro_, condiciones::Conductores(), 0);
     if (tendido_ == Tendido::Aire)
         Cargar_Combo_Viento();
     else
@@ -307,19 +287,7 @@ void FrmBTPantallaCondiciones::Preparar() {
 }
 
 void FrmBTPantallaCondiciones::Consultar_Agrupamientos() {
-    AccesoBD::Conexion cn;
-    AccesoBD::Recordset rs;
-    AccesoBD::Abrir_Conexion(cn, QStringLiteral("Cables.mdb"));
-    AccesoBD::Abrir_Recordset(cn, rs,
-                              QStringLiteral("SELECT axc.IDAgrupamiento ") +
-                                  QStringLiteral("FROM AgrupamientosXCalculo axc INNER JOIN Calculos_NEW cal ") +
-                                  QStringLiteral("ON axc.IDCalculo = cal.IDCalculo ") +
-                                  QStringLiteral("WHERE cal.cal_Numero = ?;"),
-                              {AccesoBD::Valor(Calculos::BT().strNumeroCalculoBT)});
-    // A query that cannot be run leaves the button enabled, as if there were
-    // groupings.
-    const bool fallo = !rs || !rs->isOpen();
-    if (fallo || (!rs->bof() && !rs->eof())) {
+    if (agrupamiento::Hay_Agrupamientos(Calculos::BT().strNumeroCalculoBT)) {
         imgAgrupamiento_->setEnabled(true);
     } else {
         // No grouping for this calculation: the requirement is met.
@@ -327,7 +295,6 @@ void FrmBTPantallaCondiciones::Consultar_Agrupamientos() {
         LblAgrupamiento_->setVisible(false);
         imgAyudaAgrupamiento_->setVisible(false);
     }
-    AccesoBD::Cerrar_Conexion(cn, rs);
 }
 
 // --- restore ----------------------------------------------------------------------------------
@@ -388,24 +355,9 @@ bool FrmBTPantallaCondiciones::Verificar_Datos_CaidaTension() const {
 }
 
 void FrmBTPantallaCondiciones::Cargar_Datos_CaidaTension() {
-    const auto filas = Filas_Guardadas(kCaida);
-
     auto& v = Calculos::BT();
-    _Cls_Calc* m = Motor();
-    for (const auto& [dato, valor] : filas) {
-        // A value that is no number leaves the global as it was, and the
-        // engine receives that earlier value.
-        bool ok = false;
-        const double n = General::Leer_Numero_Guardado(valor, &ok);
-        const bool numero = ok && std::isfinite(n);
-        if (dato == QLatin1String("Text1")) {
-            if (numero) v.dblCaidaTensionBT = n;
-            if (m) m->put_DUL(static_cast<float>(v.dblCaidaTensionBT));
-        } else if (dato == QLatin1String("Text2")) {
-            if (numero) v.dblCaidaTensionArranqueBT = n;
-            if (m) m->put_DUAR(static_cast<float>(v.dblCaidaTensionArranqueBT));
-        }
-    }
+    PantallaCaidaTensionAdmisible::Aplicar_Guardadas(Filas_Guardadas(kCaida), v.dblCaidaTensionBT,
+                                                     v.dblCaidaTensionArranqueBT, Motor());
 }
 
 // --- buttons ----------------------------------------------------------------------------------

@@ -88,7 +88,6 @@ private:
     void Cargar_Combo_Resistividad();
     void Cargar_Combo_Viento();
     void Cargar_Combo_FactorH();
-    void Cargar_Conductores(QComboBox* lista);
 
     // Whether the cable database offers groupings for the calculation number.
     void Consultar_Agrupamientos();

@@ -17,7 +17,9 @@
 #include "General.h"
 #include "Mensajes.h"
 #include "Utilidades.h"
+#include "agrupamientocatalogo.h"
 #include "botonimagen.h"
+#include "caidatensionadmisible.h"
 #include "filascondiciones.h"
 #include "modcontexthelp.h"
 
@@ -123,44 +125,15 @@ double& FrmMTPantalla09::dblLongitudConductor() {
 
 // --- load -------------------------------------------------------------------------------------
 
-void FrmMTPantalla09::Cargar_Combo1() {
-    Combo1_->clear();
-    for (int t = 10; t <= 80; t += 5) Combo1_->addItem(QString::number(t));
-    Combo1_->setCurrentIndex(0);
-}
-
-void FrmMTPantalla09::Cargar_Combo2() {
-    // Ground temperatures: 10, then 20 to 80 (no 15).
-    Combo2_->clear();
-    Combo2_->addItem(QStringLiteral("10"));
-    for (int t = 20; t <= 80; t += 5) Combo2_->addItem(QString::number(t));
-    Combo2_->setCurrentIndex(0);
-}
-
-void FrmMTPantalla09::Cargar_Combo3() {
-    Combo3_->clear();
-    const QString s = General::Separador_Decimal();
-    for (const char* r : {"08", "10", "12", "15", "20", "25", "30"})
-        Combo3_->addItem(QChar::fromLatin1(r[0]) + s + QChar::fromLatin1(r[1]));
-    Combo3_->setCurrentIndex(-1);
-}
-
-void FrmMTPantalla09::Cargar_Conductores(QComboBox* lista) {
-    lista->clear();
-    lista->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
-    lista->setCurrentIndex(0);
-}
-
-void FrmMTPantalla09::Cargar_CmbProfundidadEnterrado() {
-    CmbProfundidadEnterrado_->clear();
-    const QString s = General::Separador_Decimal();
-    for (const char* p : {"07", "10", "12", "15", "20"})
-        CmbProfundidadEnterrado_->addItem(QChar::fromLatin1(p[0]) + s + QChar::fromLatin1(p[1]));
-    CmbProfundidadEnterrado_->setCurrentIndex(-1);
+void FrmMTPantalla09::Cargar_Listas() {
+    condiciones::Cargar_Lista(Combo1_, condiciones::Temperaturas_Ambiente(), 0);
+    condiciones::Cargar_Lista(Combo2_, condiciones::Temperaturas_Terreno(), 0);
+    condiciones::Cargar_Lista(Combo3_, condiciones::Decimales({"08", "10", "12", "15", "20", "25", "30"}), -1);
+    condiciones::Cargar_Lista(Combo4_, condiciones::Conductores(), 0);
+    condiciones::Cargar_Lista(Combo5_, condiciones::Conductores(), 0);
+    condiciones::Cargar_Lista(CmbProfundidadEnterrado_, condiciones::Decimales({"07", "10", "12", "15", "20"}), -1);
     // The voltage classes are written with a point whatever the locale.
-    CmbKv_->clear();
-    CmbKv_->addItems({QStringLiteral("3.3"), QStringLiteral("6.6")});
-    CmbKv_->setCurrentIndex(-1);
+    condiciones::Cargar_Lista(CmbKv_, {QStringLiteral("3.3"), QStringLiteral("6.6")}, -1);
 }
 
 void FrmMTPantalla09::Preparar() {
@@ -171,12 +144,7 @@ void FrmMTPantalla09::Preparar() {
     lblCable_->setText(g.strDescripcionCableMT);
     LblAgrupamiento_->clear();
 
-    Cargar_Combo1();
-    Cargar_Combo2();
-    Cargar_Combo3();
-    Cargar_Conductores(Combo4_);
-    Cargar_Conductores(Combo5_);
-    Cargar_CmbProfundidadEnterrado();
+    Cargar_Listas();
 
     // Depth and voltage class apply to cables directly buried only.
     const bool enterrado = v.strNumeroCalculoMT == QLatin1String("21.5");
@@ -194,25 +162,13 @@ void FrmMTPantalla09::Preparar() {
 }
 
 void FrmMTPantalla09::Consultar_Agrupamientos() {
-    AccesoBD::Conexion cn;
-    AccesoBD::Recordset rs;
-    AccesoBD::Abrir_Conexion(cn, QStringLiteral("Cables.mdb"));
-    AccesoBD::Abrir_Recordset(cn, rs,
-                              QStringLiteral("SELECT axc.IDAgrupamiento ") +
-                                  QStringLiteral("FROM AgrupamientosXCalculo axc INNER JOIN Calculos_NEW cal ") +
-                                  QStringLiteral("ON axc.IDCalculo = cal.IDCalculo ") +
-                                  QStringLiteral("WHERE cal.cal_Numero = ?;"),
-                              {AccesoBD::Valor(Calculos::MT().strNumeroCalculoMT)});
-    // A query that could not run counts as groupings present.
-    const bool fallo = !rs || !rs->isOpen();
-    if (fallo || (!rs->bof() && !rs->eof())) {
+    if (agrupamiento::Hay_Agrupamientos(Calculos::MT().strNumeroCalculoMT)) {
         imgAgrupamiento_->setEnabled(true);
     } else {
         General::MT().bolAgrupamientoMT = true;
         LblAgrupamiento_->setVisible(false);
         imgAyudaAgrupamiento_->setVisible(false);
     }
-    AccesoBD::Cerrar_Conexion(cn, rs);
 }
 
 // --- restore ----------------------------------------------------------------------------------
@@ -291,22 +247,9 @@ bool FrmMTPantalla09::Verificar_Datos_CaidaTension() const {
 }
 
 void FrmMTPantalla09::Cargar_Datos_CaidaTension() {
-    const auto filas = Filas_Guardadas(kCaida);
-
     auto& v = Calculos::MT();
-    _Cls_Calc* m = Motor();
-    for (const auto& [dato, valor] : filas) {
-        // A value that is no number leaves the global as it was, and the
-        // engine receives that earlier value.
-        const auto n = General::Numero_Guardado(valor);
-        if (dato == QLatin1String("Text1")) {
-            if (n) v.dblCaidaTensionMT = *n;
-            if (m) m->put_DUL(static_cast<float>(v.dblCaidaTensionMT));
-        } else if (dato == QLatin1String("Text2")) {
-            if (n) v.dblCaidaTensionArranqueMT = *n;
-            if (m) m->put_DUAR(static_cast<float>(v.dblCaidaTensionArranqueMT));
-        }
-    }
+    PantallaCaidaTensionAdmisible::Aplicar_Guardadas(Filas_Guardadas(kCaida), v.dblCaidaTensionMT,
+                                                     v.dblCaidaTensionArranqueMT, Motor());
 }
 
 // --- buttons ----------------------------------------------------------------------------------

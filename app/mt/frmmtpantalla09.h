@@ -62,11 +62,9 @@ protected:
     QStringList Anteriores() const override;
 
 private:
-    void Cargar_Combo1();
-    void Cargar_Combo2();
-    void Cargar_Combo3();
-    void Cargar_Conductores(QComboBox* lista);
-    void Cargar_CmbProfundidadEnterrado();
+    // Fills every list, the first-visit entry selected (the resistivity,
+    // depth and voltage-class lists none).
+    void Cargar_Listas();
     void Consultar_Agrupamientos();
 
     bool Verificar_Datos_Agrupamiento() const;
