@@ -90,11 +90,6 @@ QString Elemento(const char* control, int indice) {
     return QString::fromLatin1(control) + u'(' + QString::number(indice) + u')';
 }
 
-// The join of a calculation number with its groupings, as every query of the
-// dialog starts.
-const QString kCalculosAgrupamientos =
-    QStringLiteral("FROM (Calculos_NEW cal INNER JOIN AgrupamientosXCalculo axc ON cal.IDCalculo = axc.IDCalculo) ");
-
 }  // namespace
 
 QString& FrmBTPantalla21::strDesde() {
@@ -240,61 +235,34 @@ void FrmBTPantalla21::Preparar() {
 }
 
 void FrmBTPantalla21::Cargar_Agrupamientos() {
-    AccesoBD::Conexion cn;
-    AccesoBD::Recordset rs;
-    AccesoBD::Abrir_Conexion(cn, QStringLiteral("Cables.mdb"));
-    AccesoBD::Abrir_Recordset(
-        cn, rs,
-        QStringLiteral("SELECT cal.cal_Numero, axc.IDAgrupamiento, agr.agr_Descripcion, agr.agr_Imagen ") +
-            kCalculosAgrupamientos +
-            QStringLiteral("INNER JOIN Agrupamientos_NEW agr ON axc.IDAgrupamiento = agr.IDAgrupamiento ") +
-            QStringLiteral("WHERE cal.cal_Numero = ? ") +
-            QStringLiteral("ORDER BY cal.cal_Numero, axc.IDAgrupamiento;"),
-        {AccesoBD::Valor(Calculos::BT().strNumeroCalculoBT)});
-    if (rs && rs->isOpen()) {
-        for (int n = 0; !rs->eof() && n < kLugares; rs->moveNext(), ++n) {
-            QRadioButton* opcion = Opciones1_[static_cast<size_t>(n)];
-            opcion->setText(AccesoBD::Campo_Texto(rs, "IDAgrupamiento"));
-            opcion->setEnabled(true);
-        }
+    const auto filas = agrupamiento::Leer_Agrupamientos(Calculos::BT().strNumeroCalculoBT, kLugares);
+    for (size_t n = 0; n < filas.size(); ++n) {
+        Opciones1_[n]->setText(filas[n].codigo);
+        Opciones1_[n]->setEnabled(true);
     }
-    AccesoBD::Cerrar_Conexion(cn, rs);
 }
 
 void FrmBTPantalla21::Cargar_Agrupamientos_Multiple() {
     // The slots' calculation numbers are those of this opening only.
     auto& numeros = strNumeroCalculoImagen();
     numeros.fill(QString());
-    AccesoBD::Conexion cn;
-    AccesoBD::Recordset rs;
-    AccesoBD::Abrir_Conexion(cn, QStringLiteral("Cables.mdb"));
-    AccesoBD::Abrir_Recordset(
-        cn, rs,
-        QStringLiteral("SELECT cal.cal_Numero, axc.IDAgrupamiento, agr.agr_Descripcion, agr.agr_Imagen ") +
-            kCalculosAgrupamientos +
-            QStringLiteral("INNER JOIN Agrupamientos_NEW agr ON axc.IDAgrupamiento = agr.IDAgrupamiento ") +
-            QStringLiteral("WHERE cal.cal_Numero = ? ") +
-            QStringLiteral("ORDER BY cal.cal_Numero, axc.IDAgrupamiento;"),
-        {AccesoBD::Valor(Calculos::BT().strNumeroCalculoBT)});
-    if (rs && rs->isOpen()) {
-        for (int n = 0; !rs->eof() && n < kLugares; rs->moveNext(), ++n) {
-            const QString codigo = AccesoBD::Campo_Texto(rs, "IDAgrupamiento");
-            const QString numero = AccesoBD::Campo_Texto(rs, "cal_Numero");
-            const bool bandeja = numero == QLatin1String("4.9");
-            const auto i = static_cast<size_t>(n);
-            Opciones1_[i]->setText(codigo);
-            Opciones1_[i]->setEnabled(true);
-            Habilitar_Lugar(n);
-            numeros[i] = numero;
-            // A cable tray shows its grouping twice: method C and method E.
-            if (bandeja && n + 1 < kLugares) {
-                Opciones1_[i + 1]->setText(codigo);
-                Opciones1_[i + 1]->setEnabled(true);
-                numeros[i + 1] = numero;
-            }
+    const auto filas = agrupamiento::Leer_Agrupamientos(Calculos::BT().strNumeroCalculoBT, kLugares);
+    for (int n = 0; n < static_cast<int>(filas.size()); ++n) {
+        const QString& codigo = filas[static_cast<size_t>(n)].codigo;
+        const QString& numero = filas[static_cast<size_t>(n)].numero;
+        const bool bandeja = numero == QLatin1String("4.9");
+        const auto i = static_cast<size_t>(n);
+        Opciones1_[i]->setText(codigo);
+        Opciones1_[i]->setEnabled(true);
+        Habilitar_Lugar(n);
+        numeros[i] = numero;
+        // A cable tray shows its grouping twice: method C and method E.
+        if (bandeja && n + 1 < kLugares) {
+            Opciones1_[i + 1]->setText(codigo);
+            Opciones1_[i + 1]->setEnabled(true);
+            numeros[i + 1] = numero;
         }
     }
-    AccesoBD::Cerrar_Conexion(cn, rs);
 }
 
 void FrmBTPantalla21::Cargar_Imagenes() {
