@@ -16,6 +16,44 @@ const QString kCalculosAgrupamientos =
 
 }  // namespace
 
+bool Hay_Agrupamientos(const QString& numeroCalculo) {
+    AccesoBD::Conexion cn;
+    AccesoBD::Recordset rs;
+    AccesoBD::Abrir_Conexion(cn, QStringLiteral("Cables.mdb"));
+    AccesoBD::Abrir_Recordset(cn, rs,
+                              QStringLiteral("SELECT axc.IDAgrupamiento FROM ") + kCalculosAgrupamientos +
+                                  QStringLiteral("WHERE cal.cal_Numero = ?;"),
+                              {AccesoBD::Valor(numeroCalculo)});
+    const bool hay = !rs || !rs->isOpen() || (!rs->bof() && !rs->eof());
+    AccesoBD::Cerrar_Conexion(cn, rs);
+    return hay;
+}
+
+std::vector<Agrupamiento> Leer_Agrupamientos(const QString& numeroCalculo, int maximo) {
+    std::vector<Agrupamiento> filas;
+    AccesoBD::Conexion cn;
+    AccesoBD::Recordset rs;
+    AccesoBD::Abrir_Conexion(cn, QStringLiteral("Cables.mdb"));
+    AccesoBD::Abrir_Recordset(
+        cn, rs,
+        QStringLiteral("SELECT cal.cal_Numero, axc.IDAgrupamiento, agr.agr_Descripcion, agr.agr_Imagen ") +
+            QStringLiteral("FROM ") + kCalculosAgrupamientos +
+            QStringLiteral("INNER JOIN Agrupamientos_NEW agr ON axc.IDAgrupamiento = agr.IDAgrupamiento ") +
+            QStringLiteral("WHERE cal.cal_Numero = ? ") +
+            QStringLiteral("ORDER BY cal.cal_Numero, axc.IDAgrupamiento;"),
+        {AccesoBD::Valor(numeroCalculo)});
+    if (rs && rs->isOpen()) {
+        for (; !rs->eof() && static_cast<int>(filas.size()) < maximo; rs->moveNext()) {
+            const tdb::Value imagen = rs->get("agr_Imagen");
+            filas.push_back({AccesoBD::Campo_Texto(rs, "cal_Numero"), AccesoBD::Campo_Texto(rs, "IDAgrupamiento"),
+                             AccesoBD::Campo_Texto(rs, "agr_Descripcion"),
+                             imagen.isNull() ? std::nullopt : std::optional<QString>(AccesoBD::Texto(imagen))});
+        }
+    }
+    AccesoBD::Cerrar_Conexion(cn, rs);
+    return filas;
+}
+
 std::vector<Pregunta> Leer_Preguntas(const QString& numeroCalculo, const QString& codigo, int maximo) {
     std::vector<Pregunta> filas;
     AccesoBD::Conexion cn;

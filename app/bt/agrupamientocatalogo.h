@@ -6,10 +6,28 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <utility>
 #include <vector>
 
 namespace agrupamiento {
+
+// Whether the catalogue has any arrangement for the calculation number; a
+// query that cannot be run counts as arrangements present (its failure is
+// shown by the access procedures), so the grouping stays on offer.
+bool Hay_Agrupamientos(const QString& numeroCalculo);
+
+// An arrangement offered for a calculation number.
+struct Agrupamiento {
+    QString numero;  // the calculation number as the catalogue writes it
+    QString codigo;
+    QString descripcion;
+    std::optional<QString> imagen;  // its picture's file name under Img/; nothing for Null
+};
+
+// The arrangements of a calculation number in the order of their codes, up
+// to `maximo`; none when the query cannot be run.
+std::vector<Agrupamiento> Leer_Agrupamientos(const QString& numeroCalculo, int maximo);
 
 struct Pregunta {
     qint64 id = 0;

@@ -9,6 +9,7 @@
 
 #include "CalcInterface.h"
 #include "General.h"
+#include "Utilidades.h"
 #include "botonimagen.h"
 #include "modcontexthelp.h"
 
@@ -17,7 +18,7 @@ namespace {
 constexpr double kTwipsPorPixel = 15.0;
 constexpr int kAnchos[] = {0, 4750, 1750, 1750};
 // Context-help group of the two drops.
-constexpr int kGrupoAyuda = 7;
+constexpr int kGrupoAyuda = ayuda::kCaida;
 
 // The help icon beside a box: topic (7, item).
 BotonImagen* Ayuda(int item, QWidget* padre) {
@@ -221,6 +222,20 @@ void PantallaCaidaTensionAdmisible::Guardar_Datos() {
         if (const auto n = perfilCaida_.leerValor(Text1_->text())) perfilCaida_.guardadaPermanente() = *n;
     if (Text2_->isEnabled() && !Text2_->text().isEmpty())
         if (const auto n = perfilCaida_.leerValor(Text2_->text())) perfilCaida_.guardadaArranque() = *n;
+}
+
+void PantallaCaidaTensionAdmisible::Aplicar_Guardadas(const std::vector<std::pair<QString, QString>>& filas,
+                                                      double& permanente, double& arranque, _Cls_Calc* motor) {
+    for (const auto& [dato, valor] : filas) {
+        const std::optional<double> n = General::Numero_Guardado(valor);
+        if (dato == QLatin1String("Text1")) {
+            if (n) permanente = *n;
+            if (motor) motor->put_DUL(static_cast<float>(permanente));
+        } else if (dato == QLatin1String("Text2")) {
+            if (n) arranque = *n;
+            if (motor) motor->put_DUAR(static_cast<float>(arranque));
+        }
+    }
 }
 
 void PantallaCaidaTensionAdmisible::Tomar_Datos() {

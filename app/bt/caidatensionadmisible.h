@@ -11,6 +11,8 @@
 #pragma once
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "pantallaasistente.h"
 
@@ -51,6 +53,14 @@ public:
 
     void Guardar_Datos() override;
     void Tomar_Datos() override;
+
+    // The drops kept with a reopened calculation (its rows "Text1", steady,
+    // and "Text2", start), for the conditions screen that opens the dialog:
+    // each goes to the calculation value and then to the engine; a value
+    // that is no number leaves the calculation value as it was, and the
+    // engine receives that earlier value.
+    static void Aplicar_Guardadas(const std::vector<std::pair<QString, QString>>& filas, double& permanente,
+                                  double& arranque, _Cls_Calc* motor);
 
 protected:
     void Preparar() override;

@@ -90,25 +90,6 @@ QString Elemento(const char* control, int indice) {
     return QString::fromLatin1(control) + u'(' + QString::number(indice) + u')';
 }
 
-// Numbers stored or listed with "," or ".".
-std::optional<double> Numero(const QString& texto) {
-    return General::Numero_Guardado(texto);
-}
-
-// A whole number (rounded half to even) within the 16-bit range.
-std::optional<qint16> Entero16(const QString& texto) {
-    const auto v = Numero(texto);
-    if (!v) return std::nullopt;
-    const double r = std::nearbyint(*v);
-    if (r < std::numeric_limits<qint16>::min() || r > std::numeric_limits<qint16>::max()) return std::nullopt;
-    return static_cast<qint16>(r);
-}
-
-// The join of a calculation number with its groupings, as every query of the
-// dialog starts.
-const QString kCalculosAgrupamientos =
-    QStringLiteral("FROM (Calculos_NEW cal INNER JOIN AgrupamientosXCalculo axc ON cal.IDCalculo = axc.IDCalculo) ");
-
 }  // namespace
 
 QString& FrmBTPantalla21::strDesde() {
@@ -254,61 +235,34 @@ void FrmBTPantalla21::Preparar() {
 }
 
 void FrmBTPantalla21::Cargar_Agrupamientos() {
-    AccesoBD::Conexion cn;
-    AccesoBD::Recordset rs;
-    AccesoBD::Abrir_Conexion(cn, QStringLiteral("Cables.mdb"));
-    AccesoBD::Abrir_Recordset(
-        cn, rs,
-        QStringLiteral("SELECT cal.cal_Numero, axc.IDAgrupamiento, agr.agr_Descripcion, agr.agr_Imagen ") +
-            kCalculosAgrupamientos +
-            QStringLiteral("INNER JOIN Agrupamientos_NEW agr ON axc.IDAgrupamiento = agr.IDAgrupamiento ") +
-            QStringLiteral("WHERE cal.cal_Numero = ? ") +
-            QStringLiteral("ORDER BY cal.cal_Numero, axc.IDAgrupamiento;"),
-        {AccesoBD::Valor(Calculos::BT().strNumeroCalculoBT)});
-    if (rs && rs->isOpen()) {
-        for (int n = 0; !rs->eof() && n < kLugares; rs->moveNext(), ++n) {
-            QRadioButton* opcion = Opciones1_[static_cast<size_t>(n)];
-            opcion->setText(AccesoBD::Campo_Texto(rs, "IDAgrupamiento"));
-            opcion->setEnabled(true);
-        }
+    const auto filas = agrupamiento::Leer_Agrupamientos(Calculos::BT().strNumeroCalculoBT, kLugares);
+    for (size_t n = 0; n < filas.size(); ++n) {
+        Opciones1_[n]->setText(filas[n].codigo);
+        Opciones1_[n]->setEnabled(true);
     }
-    AccesoBD::Cerrar_Conexion(cn, rs);
 }
 
 void FrmBTPantalla21::Cargar_Agrupamientos_Multiple() {
     // The slots' calculation numbers are those of this opening only.
     auto& numeros = strNumeroCalculoImagen();
     numeros.fill(QString());
-    AccesoBD::Conexion cn;
-    AccesoBD::Recordset rs;
-    AccesoBD::Abrir_Conexion(cn, QStringLiteral("Cables.mdb"));
-    AccesoBD::Abrir_Recordset(
-        cn, rs,
-        QStringLiteral("SELECT cal.cal_Numero, axc.IDAgrupamiento, agr.agr_Descripcion, agr.agr_Imagen ") +
-            kCalculosAgrupamientos +
-            QStringLiteral("INNER JOIN Agrupamientos_NEW agr ON axc.IDAgrupamiento = agr.IDAgrupamiento ") +
-            QStringLiteral("WHERE cal.cal_Numero = ? ") +
-            QStringLiteral("ORDER BY cal.cal_Numero, axc.IDAgrupamiento;"),
-        {AccesoBD::Valor(Calculos::BT().strNumeroCalculoBT)});
-    if (rs && rs->isOpen()) {
-        for (int n = 0; !rs->eof() && n < kLugares; rs->moveNext(), ++n) {
-            const QString codigo = AccesoBD::Campo_Texto(rs, "IDAgrupamiento");
-            const QString numero = AccesoBD::Campo_Texto(rs, "cal_Numero");
-            const bool bandeja = numero == QLatin1String("4.9");
-            const auto i = static_cast<size_t>(n);
-            Opciones1_[i]->setText(codigo);
-            Opciones1_[i]->setEnabled(true);
-            Habilitar_Lugar(n);
-            numeros[i] = numero;
-            // A cable tray shows its grouping twice: method C and method E.
-            if (bandeja && n + 1 < kLugares) {
-                Opciones1_[i + 1]->setText(codigo);
-                Opciones1_[i + 1]->setEnabled(true);
-                numeros[i + 1] = numero;
-            }
+    const auto filas = agrupamiento::Leer_Agrupamientos(Calculos::BT().strNumeroCalculoBT, kLugares);
+    for (int n = 0; n < static_cast<int>(filas.size()); ++n) {
+        const QString& codigo = filas[static_cast<size_t>(n)].codigo;
+        const QString& numero = filas[static_cast<size_t>(n)].numero;
+        const bool bandeja = numero == QLatin1String("4.9");
+        const auto i = static_cast<size_t>(n);
+        Opciones1_[i]->setText(codigo);
+        Opciones1_[i]->setEnabled(true);
+        Habilitar_Lugar(n);
+        numeros[i] = numero;
+        // A cable tray shows its grouping twice: method C and method E.
+        if (bandeja && n + 1 < kLugares) {
+            Opciones1_[i + 1]->setText(codigo);
+            Opciones1_[i + 1]->setEnabled(true);
+            numeros[i + 1] = numero;
         }
     }
-    AccesoBD::Cerrar_Conexion(cn, rs);
 }
 
 void FrmBTPantalla21::Cargar_Imagenes() {
@@ -538,7 +492,7 @@ void FrmBTPantalla21::Ordenar_Datos(std::vector<std::pair<QString, QString>>& fi
 
 bool FrmBTPantalla21::Aplicar_Dato(const QString& datoId, const QString& valor) {
     const QString familia = datoId.left(4);
-    const std::optional<qint16> n = Entero16(valor);
+    const std::optional<qint16> n = General::Entero16_Guardado(valor);
     if (!n) return false;
     if (familia == QLatin1String("Comb")) {
         static const QStringList claves = {QStringLiteral("Combo1"), QStringLiteral("Combo2"), QStringLiteral("Combo3"),
@@ -597,7 +551,7 @@ void FrmBTPantalla21::Tomar_Datos() {
 
     // The first answer, a whole number; a text that is no number repeats the
     // value sent last to the same input.
-    const std::optional<qint16> primera = Entero16(Combo1_[0]->currentText());
+    const std::optional<qint16> primera = General::Entero16_Guardado(Combo1_[0]->currentText());
     const auto circuitos = [&] {
         if (primera) v.intAgrCircuitosBT = *primera;
         if (m) m->put_AgrCircuitos(v.intAgrCircuitosBT);
@@ -612,7 +566,7 @@ void FrmBTPantalla21::Tomar_Datos() {
         if (!conSeparacion) {
             v.dblAgrSeparacionBT = 0;
         } else if (radio >= 0 && radio < kPreguntas) {
-            if (const auto s = Numero(Combo1_[static_cast<size_t>(radio)]->currentText()))
+            if (const auto s = General::Numero_Guardado(Combo1_[static_cast<size_t>(radio)]->currentText()))
                 v.dblAgrSeparacionBT = static_cast<float>(*s);
         }
         if (m) m->put_AgrSeparacion(static_cast<float>(v.dblAgrSeparacionBT));

@@ -19,9 +19,13 @@
 #include "General.h"
 #include "Mensajes.h"
 #include "Utilidades.h"
+#include "agrupamientocatalogo.h"
 #include "botonimagen.h"
+#include "caidatensionadmisible.h"
 #include "camposnumericos.h"
+#include "filascondiciones.h"
 #include "imgayuda.h"
+#include "modcontexthelp.h"
 
 namespace {
 
@@ -39,73 +43,11 @@ const bool registrada20 = asistente::Registrar_Pantalla(kEnterrado, [] { return 
 
 const QString kMascaraLongitud = QStringLiteral("####0.00");
 
-// Help groups of the screens' icons: ambient conditions, line make-up,
-// ground conditions, grouping.
-constexpr int kAyudaAmbiente = 3;
-constexpr int kAyudaLinea = 4;
-constexpr int kAyudaTerreno = 5;
-constexpr int kAyudaAgrupamiento = 8;
-
-// Numbers stored or listed with "," or ".".
-std::optional<double> Numero(const QString& texto) {
-    return General::Numero_Guardado(texto);
-}
-
-using General::Entero16;
-
-std::optional<qint16> Entero16(const QString& texto) {
-    const auto v = Numero(texto);
-    return v ? Entero16(*v) : std::nullopt;
-}
-
-QString Separador() {
-    const QString& s = General::strSeparadorDecimal;
-    return s.isEmpty() ? General::Configuracion_Regional().decimalPoint() : s;
-}
-
-QLabel* Rotulo(const QString& texto, QWidget* padre, const QString& nombre = QString()) {
-    auto* l = new QLabel(texto, padre);
-    if (!nombre.isEmpty()) l->setObjectName(nombre);
-    return l;
-}
-
-// A caption of a row: broken into lines where it is long.
-QLabel* Leyenda(const QString& texto, QWidget* padre, const QString& nombre = QString()) {
-    QLabel* l = Rotulo(texto, padre, nombre);
-    l->setWordWrap(true);
-    l->setMinimumWidth(200);
-    return l;
-}
-
-QComboBox* Lista(const QString& nombre, QWidget* padre) {
-    auto* c = new QComboBox(padre);
-    c->setObjectName(nombre);
-    c->setEditable(false);
-    c->setMinimumWidth(c->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 40);
-    c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    return c;
-}
-
-QCheckBox* Casilla(const QString& nombre, QWidget* padre) {
-    auto* c = new QCheckBox(padre);
-    c->setObjectName(nombre);
-    return c;
-}
-
-// A bordered white label showing a text of the wizard.
-QLabel* Recuadro(const QString& nombre, QWidget* padre) {
-    auto* l = new QLabel(padre);
-    l->setObjectName(nombre);
-    l->setFrameStyle(QFrame::Box | QFrame::Plain);
-    l->setAutoFillBackground(true);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    l->setPalette(pal);
-    l->setWordWrap(true);
-    l->setMargin(2);
-    l->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return l;
-}
+// Rows of captions at least 200 pixels wide, lists as wide as their
+// longest entry, help icons titled with their topic, header texts that can
+// be selected.
+const condiciones::Estilo kEstilo{
+    .anchoLeyenda = 200, .alineacion = {}, .listaAjustada = true, .tituloAyuda = true, .recuadroSeleccionable = true};
 
 }  // namespace
 
@@ -117,46 +59,19 @@ FrmBTPantallaCondiciones::FrmBTPantallaCondiciones(Tendido tendido)
       tendido_(tendido) {
     (void)registrada19;
     (void)registrada20;
-    QWidget* c = Contenido();
-    Frame1_ = new QGroupBox(c);
-    Frame1_->setObjectName(QStringLiteral("Frame1"));
-    auto* v = new QVBoxLayout(Frame1_);
-    v->setContentsMargins(8, 6, 8, 6);
-    v->setSpacing(4);
+    const condiciones::Marco marco = condiciones::Crear_Marco(Contenido(), font(), kEstilo);
+    Frame1_ = marco.frame;
+    lblFormaInstalacion_ = marco.forma;
+    lblCable_ = marco.cable;
 
-    // Method and cable, in bordered labels across the frame.
-    auto* cabecera = new QGridLayout;
-    cabecera->setHorizontalSpacing(8);
-    cabecera->setVerticalSpacing(4);
-    QFont negrita = font();
-    negrita.setBold(true);
-    QLabel* forma = Rotulo(QStringLiteral("Forma de instalación"), Frame1_);
-    forma->setFont(negrita);
-    QLabel* cable = Rotulo(QStringLiteral("Cable"), Frame1_);
-    cable->setFont(negrita);
-    lblFormaInstalacion_ = Recuadro(QStringLiteral("lblFormaInstalacion"), Frame1_);
-    lblCable_ = Recuadro(QStringLiteral("lblCable"), Frame1_);
-    cabecera->addWidget(forma, 0, 0);
-    cabecera->addWidget(lblFormaInstalacion_, 0, 1);
-    cabecera->addWidget(cable, 1, 0);
-    cabecera->addWidget(lblCable_, 1, 1);
-    cabecera->setColumnStretch(1, 1);
-    v->addLayout(cabecera);
-
-    auto* g = new QGridLayout;
-    g->setHorizontalSpacing(8);
-    g->setVerticalSpacing(3);
-    int fila = 0;
-    Construir_Comunes_Inicio(g, fila);
+    condiciones::Filas filas(marco.filas, Frame1_, kEstilo);
+    Construir_Comunes_Inicio(filas);
     if (tendido_ == Tendido::Aire)
-        Construir_Aire(g, fila);
+        Construir_Aire(filas);
     else
-        Construir_Enterrado(g, fila);
-    Construir_Comunes_Fin(g, fila);
-    g->setColumnStretch(0, 1);
-    v->addLayout(g);
-    v->addStretch(1);
-    Disposicion()->addWidget(Frame1_, 1);
+        Construir_Enterrado(filas);
+    Construir_Comunes_Fin(filas);
+    condiciones::Cerrar_Marco(marco, Disposicion());
 
     connect(chkEficiencia_, &QCheckBox::toggled, this,
             [](bool marcada) { General::BT().bolEficienciaEnergeticaBT = marcada; });
@@ -166,155 +81,103 @@ FrmBTPantallaCondiciones::FrmBTPantallaCondiciones(Tendido tendido)
     campos::Numero_Sin_Normalizar(Text1_, 5, kMascaraLongitud);
 }
 
-void FrmBTPantallaCondiciones::Construir_Comunes_Inicio(QGridLayout* g, int& fila) {
-    QWidget* f = Frame1_;
-    g->addWidget(Leyenda(QStringLiteral("Agrupamiento..."), f), fila, 0);
-    imgAgrupamiento_ = new BotonImagen(QStringLiteral("INGRESAR"), QStringLiteral("btnIngresar.png"), f);
-    imgAgrupamiento_->setObjectName(QStringLiteral("imgAgrupamiento"));
+void FrmBTPantallaCondiciones::Construir_Comunes_Inicio(condiciones::Filas& filas) {
+    filas.Leyenda(QStringLiteral("Agrupamiento..."));
+    imgAgrupamiento_ = condiciones::Boton_Ingresar(QStringLiteral("imgAgrupamiento"), Frame1_);
     imgAgrupamiento_->setEnabled(false);
     connect(imgAgrupamiento_, &BotonImagen::clicked, this, &FrmBTPantallaCondiciones::imgAgrupamiento_Click);
-    g->addWidget(imgAgrupamiento_, fila, 1, Qt::AlignLeft);
-    LblAgrupamiento_ = Rotulo(QString(), f, QStringLiteral("LblAgrupamiento"));
-    QFont negrita = LblAgrupamiento_->font();
-    negrita.setBold(true);
-    LblAgrupamiento_->setFont(negrita);
-    QPalette pal = LblAgrupamiento_->palette();
-    pal.setColor(QPalette::WindowText, QColor(0xC0, 0, 0));
-    LblAgrupamiento_->setPalette(pal);
-    LblAgrupamiento_->setMinimumWidth(LblAgrupamiento_->fontMetrics().horizontalAdvance(QStringLiteral("00,00")) + 8);
-    g->addWidget(LblAgrupamiento_, fila, 2);
-    imgAyudaAgrupamiento_ = Crear_ImgHelp(kAyudaAgrupamiento, 11, f);
-    g->addWidget(imgAyudaAgrupamiento_, fila, 3);
-    ++fila;
+    filas.Entrada(imgAgrupamiento_, Qt::AlignLeft);
+    LblAgrupamiento_ = condiciones::Factor_Agrupamiento(Frame1_);
+    filas.Poner(LblAgrupamiento_, 2);
+    imgAyudaAgrupamiento_ = filas.Ayuda(ayuda::kAgrupamiento, 11);
+    filas.Fin();
 }
 
-void FrmBTPantallaCondiciones::Construir_Aire(QGridLayout* g, int& fila) {
-    QWidget* f = Frame1_;
-    g->addWidget(Leyenda(QStringLiteral("Temperatura ambiente"), f), fila, 0);
-    cmbTemperatura_ = Lista(QStringLiteral("Combo1"), f);
-    g->addWidget(cmbTemperatura_, fila, 1);
-    g->addWidget(Rotulo(QStringLiteral("ºC"), f), fila, 2);
-    g->addWidget(Crear_ImgHelp(kAyudaAmbiente, 1, f), fila, 3);
-    ++fila;
+void FrmBTPantallaCondiciones::Construir_Aire(condiciones::Filas& filas) {
+    filas.Leyenda(QStringLiteral("Temperatura ambiente"));
+    cmbTemperatura_ = condiciones::Lista(QStringLiteral("Combo1"), Frame1_, kEstilo);
+    filas.Completar(cmbTemperatura_, QStringLiteral("ºC"), ayuda::kAmbiente, 1);
 
-    g->addWidget(Leyenda(QStringLiteral("El conductor y la canalización reciben radiación directa del sol"), f), fila,
-                 0);
-    chkSol_ = Casilla(QStringLiteral("Check1"), f);
-    g->addWidget(chkSol_, fila, 1);
-    ++fila;
+    filas.Leyenda(QStringLiteral("El conductor y la canalización reciben radiación directa del sol"));
+    chkSol_ = condiciones::Casilla(QStringLiteral("Check1"), Frame1_);
+    filas.Completar(chkSol_);
 
-    g->addWidget(Leyenda(QStringLiteral("Longitud del conductor"), f), fila, 0);
-    Text1_ = new QLineEdit(f);
-    Text1_->setObjectName(QStringLiteral("Text1"));
-    Text1_->setAlignment(Qt::AlignRight);
-    Text1_->setMaxLength(8);
-    Text1_->setFixedWidth(Text1_->fontMetrics().horizontalAdvance(QStringLiteral("00000,000")) + 14);
-    g->addWidget(Text1_, fila, 1);
-    g->addWidget(Rotulo(QStringLiteral("metros"), f), fila, 2);
-    ++fila;
-
-    g->addWidget(Leyenda(QStringLiteral("Cantidad de subconductores en paralelo por cada línea de fase"), f), fila, 0);
-    cmbFase_ = Lista(QStringLiteral("Combo2"), f);
-    g->addWidget(cmbFase_, fila, 1);
-    g->addWidget(Rotulo(QStringLiteral("subconductores"), f), fila, 2);
-    g->addWidget(Crear_ImgHelp(kAyudaLinea, 2, f), fila, 3);
-    ++fila;
-
-    g->addWidget(Leyenda(QStringLiteral("Cantidad de subconductores en paralelo que conforman el neutro"), f), fila, 0);
-    cmbNeutro_ = Lista(QStringLiteral("Combo3"), f);
-    g->addWidget(cmbNeutro_, fila, 1);
-    g->addWidget(Rotulo(QStringLiteral("subconductores"), f), fila, 2);
-    g->addWidget(Crear_ImgHelp(kAyudaLinea, 3, f), fila, 3);
-    ++fila;
+    Construir_Longitud_Conductores(filas,
+                                   QStringLiteral("Cantidad de subconductores en paralelo por cada línea de fase"),
+                                   QStringLiteral("Combo2"), QStringLiteral("Combo3"));
 }
 
-void FrmBTPantallaCondiciones::Construir_Enterrado(QGridLayout* g, int& fila) {
-    QWidget* f = Frame1_;
-    g->addWidget(Leyenda(QStringLiteral("Temperatura del terreno"), f), fila, 0);
-    cmbTemperatura_ = Lista(QStringLiteral("Combo1"), f);
-    g->addWidget(cmbTemperatura_, fila, 1);
-    g->addWidget(Rotulo(QStringLiteral("ºC"), f), fila, 2);
-    g->addWidget(Crear_ImgHelp(kAyudaTerreno, 10, f), fila, 3);
-    ++fila;
+void FrmBTPantallaCondiciones::Construir_Enterrado(condiciones::Filas& filas) {
+    filas.Leyenda(QStringLiteral("Temperatura del terreno"));
+    cmbTemperatura_ = condiciones::Lista(QStringLiteral("Combo1"), Frame1_, kEstilo);
+    filas.Completar(cmbTemperatura_, QStringLiteral("ºC"), ayuda::kTerreno, 10);
 
-    g->addWidget(Leyenda(QStringLiteral("Resistividad térmica del terreno"), f), fila, 0);
-    cmbResistividad_ = Lista(QStringLiteral("Combo2"), f);
-    g->addWidget(cmbResistividad_, fila, 1);
-    g->addWidget(Rotulo(QStringLiteral("ºK m/W"), f), fila, 2);
-    g->addWidget(Crear_ImgHelp(kAyudaTerreno, 5, f), fila, 3);
-    ++fila;
-
-    g->addWidget(Leyenda(QStringLiteral("Longitud del conductor"), f), fila, 0);
-    Text1_ = new QLineEdit(f);
-    Text1_->setObjectName(QStringLiteral("Text1"));
-    Text1_->setAlignment(Qt::AlignRight);
-    Text1_->setMaxLength(8);
-    Text1_->setFixedWidth(Text1_->fontMetrics().horizontalAdvance(QStringLiteral("00000,000")) + 14);
-    g->addWidget(Text1_, fila, 1);
-    g->addWidget(Rotulo(QStringLiteral("metros"), f), fila, 2);
-    ++fila;
+    filas.Leyenda(QStringLiteral("Resistividad térmica del terreno"));
+    cmbResistividad_ = condiciones::Lista(QStringLiteral("Combo2"), Frame1_, kEstilo);
+    filas.Completar(cmbResistividad_, QStringLiteral("ºK m/W"), ayuda::kTerreno, 5);
 
     // The buried screen writes "linea" without an accent.
-    g->addWidget(Leyenda(QStringLiteral("Cantidad de subconductores en paralelo por cada linea de fase"), f), fila, 0);
-    cmbFase_ = Lista(QStringLiteral("Combo3"), f);
-    g->addWidget(cmbFase_, fila, 1);
-    g->addWidget(Rotulo(QStringLiteral("subconductores"), f), fila, 2);
-    g->addWidget(Crear_ImgHelp(kAyudaLinea, 2, f), fila, 3);
-    ++fila;
-
-    g->addWidget(Leyenda(QStringLiteral("Cantidad de subconductores en paralelo que conforman el neutro"), f), fila, 0);
-    cmbNeutro_ = Lista(QStringLiteral("Combo4"), f);
-    g->addWidget(cmbNeutro_, fila, 1);
-    g->addWidget(Rotulo(QStringLiteral("subconductores"), f), fila, 2);
-    g->addWidget(Crear_ImgHelp(kAyudaLinea, 3, f), fila, 3);
-    ++fila;
+    Construir_Longitud_Conductores(filas,
+                                   QStringLiteral("Cantidad de subconductores en paralelo por cada linea de fase"),
+                                   QStringLiteral("Combo3"), QStringLiteral("Combo4"));
 }
 
-void FrmBTPantallaCondiciones::Construir_Comunes_Fin(QGridLayout* g, int& fila) {
-    QWidget* f = Frame1_;
-    g->addWidget(
-        Leyenda(QStringLiteral("Asignación de la línea según el reglamento de instalaciones en inmuebles de la AEA"),
-                f),
-        fila, 0, Qt::AlignTop);
+void FrmBTPantallaCondiciones::Construir_Longitud_Conductores(condiciones::Filas& filas, const QString& leyendaFase,
+                                                              const QString& listaFase, const QString& listaNeutro) {
+    filas.Leyenda(QStringLiteral("Longitud del conductor"));
+    Text1_ = new QLineEdit(Frame1_);
+    Text1_->setObjectName(QStringLiteral("Text1"));
+    Text1_->setAlignment(Qt::AlignRight);
+    Text1_->setMaxLength(8);
+    Text1_->setFixedWidth(Text1_->fontMetrics().horizontalAdvance(QStringLiteral("00000,000")) + 14);
+    filas.Completar(Text1_, QStringLiteral("metros"));
+
+    filas.Leyenda(leyendaFase);
+    cmbFase_ = condiciones::Lista(listaFase, Frame1_, kEstilo);
+    filas.Completar(cmbFase_, QStringLiteral("subconductores"), ayuda::kLinea, 2);
+
+    filas.Leyenda(QStringLiteral("Cantidad de subconductores en paralelo que conforman el neutro"));
+    cmbNeutro_ = condiciones::Lista(listaNeutro, Frame1_, kEstilo);
+    filas.Completar(cmbNeutro_, QStringLiteral("subconductores"), ayuda::kLinea, 3);
+}
+
+void FrmBTPantallaCondiciones::Construir_Comunes_Fin(condiciones::Filas& filas) {
+    filas.Leyenda(QStringLiteral("Asignación de la línea según el reglamento de instalaciones en inmuebles de la AEA"),
+                  QString(), Qt::AlignTop);
     auto* opciones = new QVBoxLayout;
     opciones->setSpacing(0);
     Crear_Opciones(
         QStringLiteral("Option1"),
-        {QStringLiteral("Línea principal"), QStringLiteral("Línea seccional"), QStringLiteral("Línea de circuito")}, f,
-        opciones);
-    g->addLayout(opciones, fila, 1, 1, 2);
-    g->addWidget(Crear_ImgHelp(kAyudaLinea, 4, f), fila, 3, Qt::AlignTop);
-    ++fila;
+        {QStringLiteral("Línea principal"), QStringLiteral("Línea seccional"), QStringLiteral("Línea de circuito")},
+        Frame1_, opciones);
+    filas.Poner(opciones, 1, 2);
+    filas.Ayuda(ayuda::kLinea, 4, Qt::AlignTop);
+    filas.Fin();
 
     const bool aire = tendido_ == Tendido::Aire;
     if (aire) {
-        Label14_ = Leyenda(QStringLiteral("Velocidad del viento"), f, QStringLiteral("Label14"));
-        g->addWidget(Label14_, fila, 0);
-        cmbViento_ = Lista(QStringLiteral("Combo4"), f);
-        g->addWidget(cmbViento_, fila, 1);
-        Label15_ = Rotulo(QStringLiteral("m/s"), f, QStringLiteral("Label15"));
-        g->addWidget(Label15_, fila, 2);
-        ++fila;
+        Label14_ = filas.Leyenda(QStringLiteral("Velocidad del viento"), QStringLiteral("Label14"));
+        cmbViento_ = condiciones::Lista(QStringLiteral("Combo4"), Frame1_, kEstilo);
+        filas.Entrada(cmbViento_);
+        Label15_ = filas.Unidad(QStringLiteral("m/s"), QStringLiteral("Label15"));
+        filas.Fin();
     }
 
-    lblFactorH_ = Leyenda(QStringLiteral("Factor H"), f, aire ? QStringLiteral("Label16") : QStringLiteral("Label15"));
+    lblFactorH_ =
+        filas.Leyenda(QStringLiteral("Factor H"), aire ? QStringLiteral("Label16") : QStringLiteral("Label15"));
     if (!aire) Label15_ = lblFactorH_;
-    g->addWidget(lblFactorH_, fila, 0);
-    cmbFactorH_ = Lista(QStringLiteral("Combo5"), f);
-    g->addWidget(cmbFactorH_, fila, 1);
-    ++fila;
+    cmbFactorH_ = condiciones::Lista(QStringLiteral("Combo5"), Frame1_, kEstilo);
+    filas.Completar(cmbFactorH_);
 
-    g->addWidget(Leyenda(QStringLiteral("Caída de tensión admisible"), f), fila, 0);
-    imgCaida_ = new BotonImagen(QStringLiteral("INGRESAR"), QStringLiteral("btnIngresar.png"), f);
-    imgCaida_->setObjectName(QStringLiteral("imgCaida"));
+    filas.Leyenda(QStringLiteral("Caída de tensión admisible"));
+    imgCaida_ = condiciones::Boton_Ingresar(QStringLiteral("imgCaida"), Frame1_);
     connect(imgCaida_, &BotonImagen::clicked, this, &FrmBTPantallaCondiciones::imgCaida_Click);
-    g->addWidget(imgCaida_, fila, 1, Qt::AlignLeft);
-    ++fila;
+    filas.Entrada(imgCaida_, Qt::AlignLeft);
+    filas.Fin();
 
-    g->addWidget(Leyenda(QStringLiteral("Eficiencia energética"), f), fila, 0);
-    chkEficiencia_ = Casilla(aire ? QStringLiteral("Check2") : QStringLiteral("Check1"), f);
-    g->addWidget(chkEficiencia_, fila, 1);
-    ++fila;
+    filas.Leyenda(QStringLiteral("Eficiencia energética"));
+    chkEficiencia_ = condiciones::Casilla(aire ? QStringLiteral("Check2") : QStringLiteral("Check1"), Frame1_);
+    filas.Completar(chkEficiencia_);
 }
 
 double& FrmBTPantallaCondiciones::dblText1(Tendido tendido) {
@@ -352,48 +215,26 @@ QString FrmBTPantallaCondiciones::Desde() const {
 // --- load -------------------------------------------------------------------------------------
 
 void FrmBTPantallaCondiciones::Cargar_Combo1() {
-    cmbTemperatura_->clear();
-    QStringList items;
-    if (tendido_ == Tendido::Aire) {
-        for (int t = 10; t <= 80; t += 5) items << QString::number(t);
-    } else {
-        // The ground temperatures offer no 15.
-        items << QStringLiteral("10");
-        for (int t = 20; t <= 80; t += 5) items << QString::number(t);
-    }
-    cmbTemperatura_->addItems(items);
-    cmbTemperatura_->setCurrentIndex(0);
+    condiciones::Cargar_Lista(
+        cmbTemperatura_,
+        tendido_ == Tendido::Aire ? condiciones::Temperaturas_Ambiente() : condiciones::Temperaturas_Terreno(), 0);
 }
 
 void FrmBTPantallaCondiciones::Cargar_Combo_Resistividad() {
     // 1.0 to 3.0 K·m/W in the locale's form; no entry is selected here.
-    cmbResistividad_->clear();
-    const QString s = Separador();
-    for (const char* r : {"10", "15", "20", "25", "30"})
-        cmbResistividad_->addItem(QChar::fromLatin1(r[0]) + s + QChar::fromLatin1(r[1]));
-    cmbResistividad_->setCurrentIndex(-1);
+    condiciones::Cargar_Lista(cmbResistividad_, condiciones::Decimales({"10", "15", "20", "25", "30"}), -1);
 }
 
 void FrmBTPantallaCondiciones::Cargar_Combo_Viento() {
-    cmbViento_->clear();
-    cmbViento_->addItem(QStringLiteral("0"));
-    cmbViento_->addItem(QStringLiteral("0") + Separador() + QStringLiteral("6"));
-    cmbViento_->setCurrentIndex(0);
+    condiciones::Cargar_Lista(cmbViento_, QStringList{QStringLiteral("0")} + condiciones::Decimales({"06"}), 0);
 }
 
 void FrmBTPantallaCondiciones::Cargar_Combo_FactorH() {
-    cmbFactorH_->clear();
-    if (tendido_ == Tendido::Aire)
-        cmbFactorH_->addItems({QStringLiteral("500"), QStringLiteral("1000"), QStringLiteral("1500")});
-    else
-        cmbFactorH_->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("4")});
-    cmbFactorH_->setCurrentIndex(0);
-}
-
-void FrmBTPantallaCondiciones::Cargar_Conductores(QComboBox* lista) {
-    lista->clear();
-    lista->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
-    lista->setCurrentIndex(0);
+    condiciones::Cargar_Lista(cmbFactorH_,
+                              tendido_ == Tendido::Aire
+                                  ? QStringList{QStringLiteral("500"), QStringLiteral("1000"), QStringLiteral("1500")}
+                                  : QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("4")},
+                              0);
 }
 
 void FrmBTPantallaCondiciones::Preparar() {
@@ -404,8 +245,8 @@ void FrmBTPantallaCondiciones::Preparar() {
     lblCable_->setText(g.strDescripcionCableBT);
 
     Cargar_Combo1();
-    Cargar_Conductores(cmbFase_);
-    Cargar_Conductores(cmbNeutro_);
+    condiciones::Cargar_Lista(cmbFase_, condiciones::Conductores(), 0);
+    condiciones::Cargar_Lista(cmbNeutro_, condiciones::Conductores(), 0);
     if (tendido_ == Tendido::Aire)
         Cargar_Combo_Viento();
     else
@@ -446,19 +287,7 @@ void FrmBTPantallaCondiciones::Preparar() {
 }
 
 void FrmBTPantallaCondiciones::Consultar_Agrupamientos() {
-    AccesoBD::Conexion cn;
-    AccesoBD::Recordset rs;
-    AccesoBD::Abrir_Conexion(cn, QStringLiteral("Cables.mdb"));
-    AccesoBD::Abrir_Recordset(cn, rs,
-                              QStringLiteral("SELECT axc.IDAgrupamiento ") +
-                                  QStringLiteral("FROM AgrupamientosXCalculo axc INNER JOIN Calculos_NEW cal ") +
-                                  QStringLiteral("ON axc.IDCalculo = cal.IDCalculo ") +
-                                  QStringLiteral("WHERE cal.cal_Numero = ?;"),
-                              {AccesoBD::Valor(Calculos::BT().strNumeroCalculoBT)});
-    // A query that cannot be run leaves the button enabled, as if there were
-    // groupings.
-    const bool fallo = !rs || !rs->isOpen();
-    if (fallo || (!rs->bof() && !rs->eof())) {
+    if (agrupamiento::Hay_Agrupamientos(Calculos::BT().strNumeroCalculoBT)) {
         imgAgrupamiento_->setEnabled(true);
     } else {
         // No grouping for this calculation: the requirement is met.
@@ -466,7 +295,6 @@ void FrmBTPantallaCondiciones::Consultar_Agrupamientos() {
         LblAgrupamiento_->setVisible(false);
         imgAyudaAgrupamiento_->setVisible(false);
     }
-    AccesoBD::Cerrar_Conexion(cn, rs);
 }
 
 // --- restore ----------------------------------------------------------------------------------
@@ -527,24 +355,9 @@ bool FrmBTPantallaCondiciones::Verificar_Datos_CaidaTension() const {
 }
 
 void FrmBTPantallaCondiciones::Cargar_Datos_CaidaTension() {
-    const auto filas = Filas_Guardadas(kCaida);
-
     auto& v = Calculos::BT();
-    _Cls_Calc* m = Motor();
-    for (const auto& [dato, valor] : filas) {
-        // A value that is no number leaves the global as it was, and the
-        // engine receives that earlier value.
-        bool ok = false;
-        const double n = General::Leer_Numero_Guardado(valor, &ok);
-        const bool numero = ok && std::isfinite(n);
-        if (dato == QLatin1String("Text1")) {
-            if (numero) v.dblCaidaTensionBT = n;
-            if (m) m->put_DUL(static_cast<float>(v.dblCaidaTensionBT));
-        } else if (dato == QLatin1String("Text2")) {
-            if (numero) v.dblCaidaTensionArranqueBT = n;
-            if (m) m->put_DUAR(static_cast<float>(v.dblCaidaTensionArranqueBT));
-        }
-    }
+    PantallaCaidaTensionAdmisible::Aplicar_Guardadas(Filas_Guardadas(kCaida), v.dblCaidaTensionBT,
+                                                     v.dblCaidaTensionArranqueBT, Motor());
 }
 
 // --- buttons ----------------------------------------------------------------------------------
@@ -591,7 +404,7 @@ void FrmBTPantallaCondiciones::Comprobar(QString& mensajes) {
         Agregar_Mensaje(mensajes, tendido_ == Tendido::Aire ? QStringLiteral("Ingrese la longitud del conductor")
                                                             : QStringLiteral("Ingrese la longitud del conductor."));
     } else {
-        const auto longitud = Numero(texto);
+        const auto longitud = General::Numero_Guardado(texto);
         if (!longitud || *longitud <= 0)
             Agregar_Mensaje(mensajes, QStringLiteral("La longitud del conductor debe ser un valor mayor a 0."));
     }
@@ -601,7 +414,7 @@ void FrmBTPantallaCondiciones::Comprobar(QString& mensajes) {
 void FrmBTPantallaCondiciones::Guardar_Datos() {
     PantallaAsistente::Guardar_Datos();  // ticks, list indices and the option
     if (!Text1_->text().isEmpty())
-        if (const auto v = Numero(Text1_->text())) dblText1(tendido_) = *v;
+        if (const auto v = General::Numero_Guardado(Text1_->text())) dblText1(tendido_) = *v;
 }
 
 void FrmBTPantallaCondiciones::Tomar_Datos() {
@@ -609,26 +422,26 @@ void FrmBTPantallaCondiciones::Tomar_Datos() {
     _Cls_Calc* m = Motor();
 
     if (tendido_ == Tendido::Aire) {
-        if (const auto t = Entero16(cmbTemperatura_->currentText())) {
+        if (const auto t = General::Entero16_Guardado(cmbTemperatura_->currentText())) {
             v.intTemperaturaAmbienteBT = *t;
             if (m) m->put_TAMB(*t);
         }
         v.bolSolBT = chkSol_->isChecked();
         if (m) m->put_SOL(v.bolSolBT ? SI : NO);
     } else {
-        if (const auto t = Numero(cmbTemperatura_->currentText())) {
+        if (const auto t = General::Numero_Guardado(cmbTemperatura_->currentText())) {
             v.dblTemperaturaTerrenoBT = *t;
-            if (const auto r = Entero16(*t); r && m) m->put_TTER(*r);
+            if (const auto r = General::Entero16(*t); r && m) m->put_TTER(*r);
         }
-        if (const auto r = Numero(cmbResistividad_->currentText()))
-            if (const auto rter = Entero16(*r * 100)) {
+        if (const auto r = General::Numero_Guardado(cmbResistividad_->currentText()))
+            if (const auto rter = General::Entero16(*r * 100)) {
                 v.intResistividadTerrenoBT = *rter;
                 if (m) m->put_RTER(*rter);
             }
     }
 
     if (!Text1_->text().isEmpty())
-        if (const auto l = Numero(Text1_->text())) {
+        if (const auto l = General::Numero_Guardado(Text1_->text())) {
             v.dblLongitudBT = *l;
             if (m) m->put_LCON(static_cast<float>(*l));
         }
@@ -643,12 +456,12 @@ void FrmBTPantallaCondiciones::Tomar_Datos() {
         }
     } else {
         if (cmbFase_->isEnabled())
-            if (const auto n = Entero16(cmbFase_->currentText())) {
+            if (const auto n = General::Entero16_Guardado(cmbFase_->currentText())) {
                 v.intConductoresFaseBT = *n;
                 if (m) m->put_NCSL(*n);
             }
         if (cmbNeutro_->isEnabled()) {
-            if (const auto n = Entero16(cmbNeutro_->currentText())) {
+            if (const auto n = General::Entero16_Guardado(cmbNeutro_->currentText())) {
                 v.intConductoresNeutroBT = *n;
                 if (m) m->put_NCSN(*n);
             }
@@ -664,13 +477,13 @@ void FrmBTPantallaCondiciones::Tomar_Datos() {
     if (opcion >= 0 && opcion <= 2 && m) m->put_AsignacionLinea(kAsignacion[opcion]);
 
     if (filaFactorH_)
-        if (const auto h = Entero16(cmbFactorH_->currentText())) {
+        if (const auto h = General::Entero16_Guardado(cmbFactorH_->currentText())) {
             v.intFactorHBT = *h;
             if (m) m->put_H(static_cast<float>(*h));
         }
     v.bolVientoPedidoBT = filaViento_;
     if (filaViento_)
-        if (const auto w = Numero(cmbViento_->currentText())) {
+        if (const auto w = General::Numero_Guardado(cmbViento_->currentText())) {
             v.dblVelocidadVientoBT = *w;
             if (m) m->put_VEVI(static_cast<float>(*w));
         }

@@ -25,10 +25,13 @@
 class BotonImagen;
 class QCheckBox;
 class QComboBox;
-class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+
+namespace condiciones {
+class Filas;
+}
 
 class FrmBTPantallaCondiciones : public PantallaAsistente {
     Q_OBJECT
@@ -70,10 +73,14 @@ protected:
 
 private:
     // The rows of the screen.
-    void Construir_Aire(QGridLayout* g, int& fila);
-    void Construir_Enterrado(QGridLayout* g, int& fila);
-    void Construir_Comunes_Inicio(QGridLayout* g, int& fila);
-    void Construir_Comunes_Fin(QGridLayout* g, int& fila);
+    void Construir_Aire(condiciones::Filas& filas);
+    void Construir_Enterrado(condiciones::Filas& filas);
+    void Construir_Comunes_Inicio(condiciones::Filas& filas);
+    void Construir_Comunes_Fin(condiciones::Filas& filas);
+    // The length and the sub-conductors per phase and in the neutral, whose
+    // caption and list names differ between the two screens.
+    void Construir_Longitud_Conductores(condiciones::Filas& filas, const QString& leyendaFase, const QString& listaFase,
+                                        const QString& listaNeutro);
 
     // List fillers; each leaves its first entry selected (the resistivity
     // list none).
@@ -81,7 +88,6 @@ private:
     void Cargar_Combo_Resistividad();
     void Cargar_Combo_Viento();
     void Cargar_Combo_FactorH();
-    void Cargar_Conductores(QComboBox* lista);
 
     // Whether the cable database offers groupings for the calculation number.
     void Consultar_Agrupamientos();

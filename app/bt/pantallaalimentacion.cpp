@@ -16,6 +16,7 @@
 #include "botonimagen.h"
 #include "camposnumericos.h"
 #include "imgayuda.h"
+#include "modcontexthelp.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ namespace {
 const QString kSalto = QStringLiteral("\n\r");
 
 // Help topics of the supply screen.
-constexpr int kGrupoAyuda = 1;
+constexpr int kGrupoAyuda = ayuda::kAlimentacion;
 
 const double kTiempos[] = {50, 100, 200, 300, 400};  // Option6 indices 1..5
 

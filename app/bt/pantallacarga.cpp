@@ -23,6 +23,7 @@
 #include "botonimagen.h"
 #include "camposnumericos.h"
 #include "imgayuda.h"
+#include "modcontexthelp.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ namespace {
 const QString kSalto = QStringLiteral("\n\r");
 
 // Help topics of the load screen.
-constexpr int kGrupoAyuda = 2;
+constexpr int kGrupoAyuda = ayuda::kCarga;
 
 const QString kMascaraCorriente = QStringLiteral("###0.00");
 const QString kMascaraPotencia = QStringLiteral("######0.00");

@@ -122,23 +122,9 @@ void PantallaPreciosPaso::mfgPreciosCables_Click() {
 
 void PantallaPreciosPaso::imgActualizar_Click() {
     if (!imgActualizar_->isEnabled()) return;
-    const QString texto = Text1_->text();
-    // An empty box, or one that holds no price, asks for one: it is never 0.
-    double precio = 0;
-    if (!precios::Leer_Precio(texto, precio)) {
-        msg::Mostrar(QStringLiteral("Ingrese el precio por metro del cable."), msg::Icono::Critico,
-                     msg::kTituloAplicacion, msg::Botones::Aceptar);
-        return;
-    }
-    precios::Fila f;
-    if (!precios::Fila_Actual(mfgPreciosCables_, f) || cable_.isEmpty()) return;
-    if (texto == f.precioTexto) return;
-    // The cell shows the new price only once it is in the database.
-    if (!precios::Escribir_Precio(cable_, seccion_, precio)) return;
-    f.cable = cable_;
-    f.seccion = seccion_;
-    precios::Mostrar_Precio_Escrito(mfgPreciosCables_, f, precio, texto, /*todas=*/false);
-    if (perfil_.vaciarTrasActualizar) Text1_->clear();
+    if (precios::Actualizar_Precio(mfgPreciosCables_, Text1_->text(), cable_, seccion_, /*todas=*/false) &&
+        perfil_.vaciarTrasActualizar)
+        Text1_->clear();
 }
 
 void PantallaPreciosPaso::imgAnterior_Click() {

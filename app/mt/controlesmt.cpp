@@ -43,9 +43,7 @@ QComboBox* Lista_Editable(const QString& nombre, QWidget* padre, const QString& 
 
 QString Texto_Lista(double valor) {
     const long long centesimos = std::llround(valor * 100.0);
-    QString separador = General::strSeparadorDecimal;
-    if (separador.isEmpty()) separador = General::Configuracion_Regional().decimalPoint();
-    return QString::number(centesimos / 100) + separador +
+    return QString::number(centesimos / 100) + General::Separador_Decimal() +
            QStringLiteral("%1").arg(centesimos % 100, 2, 10, QLatin1Char('0'));
 }
 

@@ -17,7 +17,10 @@
 #include "General.h"
 #include "Mensajes.h"
 #include "Utilidades.h"
+#include "agrupamientocatalogo.h"
 #include "botonimagen.h"
+#include "caidatensionadmisible.h"
+#include "filascondiciones.h"
 #include "modcontexthelp.h"
 
 namespace {
@@ -31,200 +34,87 @@ const QString kCaida = QStringLiteral("frmMTPantallaCaidaTensionAdmisible");
 
 const bool registrada = asistente::Registrar_Pantalla(kPantalla, [] { return new FrmMTPantalla09; });
 
-// Help groups of the icons: ambient conditions, line make-up, ground, grouping.
-constexpr int kAyudaAmbiente = 3;
-constexpr int kAyudaLinea = 4;
-constexpr int kAyudaTerreno = 5;
-constexpr int kAyudaAgrupamiento = 8;
-
-// Numbers stored or listed with "," or ".".
-std::optional<double> Numero(const QString& texto) {
-    return General::Numero_Guardado(texto);
-}
-
-using General::Entero16;
-
-std::optional<qint16> Entero16(const QString& texto) {
-    const auto v = Numero(texto);
-    return v ? Entero16(*v) : std::nullopt;
-}
-
-QString Separador() {
-    const QString& s = General::strSeparadorDecimal;
-    return s.isEmpty() ? General::Configuracion_Regional().decimalPoint() : s;
-}
-
-QComboBox* Lista(const QString& nombre, QWidget* padre) {
-    auto* c = new QComboBox(padre);
-    c->setObjectName(nombre);
-    c->setEditable(false);
-    c->setMinimumWidth(c->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 40);
-    return c;
-}
-
-// A bordered white label with a text of the wizard.
-QLabel* Recuadro(const QString& nombre, QWidget* padre) {
-    auto* l = new QLabel(padre);
-    l->setObjectName(nombre);
-    l->setFrameStyle(QFrame::Box | QFrame::Plain);
-    l->setAutoFillBackground(true);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    l->setPalette(pal);
-    l->setWordWrap(true);
-    l->setMargin(2);
-    return l;
-}
-
-BotonImagen* Ayuda(int grupo, int item, QWidget* padre) {
-    auto* b = new BotonImagen(QStringLiteral("?"), QStringLiteral("Ayuda.png"), padre);
-    b->setObjectName(QStringLiteral("ImgHelp(%1)").arg(item));
-    QObject::connect(b, &BotonImagen::clicked, b, [grupo, item] {
-        Mostrar_Ayuda_Contextual(static_cast<std::int16_t>(grupo), static_cast<std::int16_t>(item));
-    });
-    return b;
-}
+// Rows of captions at least 260 pixels wide, entries at the left of their
+// cells; lists of a fixed least width, help icons that show "?" when
+// pointed at, header texts that cannot be selected.
+const condiciones::Estilo kEstilo{.anchoLeyenda = 260,
+                                  .alineacion = Qt::AlignLeft,
+                                  .listaAjustada = false,
+                                  .tituloAyuda = false,
+                                  .recuadroSeleccionable = false};
 
 }  // namespace
 
 // --- building the screen ---------------------------------------------------------------------
 
-void FrmMTPantalla09::Fila::Mostrar(bool visible) const {
-    for (QWidget* w : controles)
-        if (w) w->setVisible(visible);
-}
-
-FrmMTPantalla09::Fila FrmMTPantalla09::Agregar_Fila(QGridLayout* g, int& fila, const QString& leyenda, QWidget* entrada,
-                                                    const QString& unidad, int grupoAyuda, int itemAyuda) {
-    Fila f;
-    auto* l = new QLabel(leyenda, Frame1_);
-    l->setWordWrap(true);
-    l->setMinimumWidth(260);
-    g->addWidget(l, fila, 0);
-    f.controles << l;
-    if (entrada) {
-        g->addWidget(entrada, fila, 1, Qt::AlignLeft);
-        f.controles << entrada;
-    }
-    if (!unidad.isEmpty()) {
-        auto* u = new QLabel(unidad, Frame1_);
-        g->addWidget(u, fila, 2);
-        f.controles << u;
-    }
-    if (itemAyuda > 0) {
-        BotonImagen* a = Ayuda(grupoAyuda, itemAyuda, Frame1_);
-        g->addWidget(a, fila, 3);
-        f.controles << a;
-    }
-    ++fila;
-    return f;
-}
-
 FrmMTPantalla09::FrmMTPantalla09()
     : PantallaAsistente({kPantalla, Nivel::MT, Tipo::Paso, QStringLiteral("Elección de la configuración"),
                          /*guardarAlSalir=*/true}) {
     (void)registrada;
-    QWidget* c = Contenido();
-    Frame1_ = new QGroupBox(c);
-    Frame1_->setObjectName(QStringLiteral("Frame1"));
-    auto* v = new QVBoxLayout(Frame1_);
-    v->setContentsMargins(8, 6, 8, 6);
-    v->setSpacing(4);
-
-    QFont negrita = font();
-    negrita.setBold(true);
-    auto* cabecera = new QGridLayout;
-    cabecera->setHorizontalSpacing(8);
-    cabecera->setVerticalSpacing(4);
-    auto* forma = new QLabel(QStringLiteral("Forma de instalación"), Frame1_);
-    forma->setFont(negrita);
-    auto* cable = new QLabel(QStringLiteral("Cable"), Frame1_);
-    cable->setFont(negrita);
-    lblFormaInstalacion_ = Recuadro(QStringLiteral("lblFormaInstalacion"), Frame1_);
-    lblCable_ = Recuadro(QStringLiteral("lblCable"), Frame1_);
-    cabecera->addWidget(forma, 0, 0);
-    cabecera->addWidget(lblFormaInstalacion_, 0, 1);
-    cabecera->addWidget(cable, 1, 0);
-    cabecera->addWidget(lblCable_, 1, 1);
-    cabecera->setColumnStretch(1, 1);
-    v->addLayout(cabecera);
-
-    auto* g = new QGridLayout;
-    g->setHorizontalSpacing(8);
-    g->setVerticalSpacing(3);
-    int fila = 0;
+    const condiciones::Marco marco = condiciones::Crear_Marco(Contenido(), font(), kEstilo);
+    Frame1_ = marco.frame;
+    lblFormaInstalacion_ = marco.forma;
+    lblCable_ = marco.cable;
+    condiciones::Filas filas(marco.filas, Frame1_, kEstilo);
 
     // Grouping: button and the factor the dialog computes.
-    g->addWidget(new QLabel(QStringLiteral("Agrupamiento..."), Frame1_), fila, 0);
+    filas.Poner(new QLabel(QStringLiteral("Agrupamiento..."), Frame1_), 0);
     auto* agr = new QWidget(Frame1_);
     auto* h = new QHBoxLayout(agr);
     h->setContentsMargins(0, 0, 0, 0);
     h->setSpacing(8);
-    imgAgrupamiento_ = new BotonImagen(QStringLiteral("INGRESAR"), QStringLiteral("btnIngresar.png"), agr);
-    imgAgrupamiento_->setObjectName(QStringLiteral("imgAgrupamiento"));
+    imgAgrupamiento_ = condiciones::Boton_Ingresar(QStringLiteral("imgAgrupamiento"), agr);
     imgAgrupamiento_->setEnabled(false);
     connect(imgAgrupamiento_, &BotonImagen::clicked, this, &FrmMTPantalla09::imgAgrupamiento_Click);
     h->addWidget(imgAgrupamiento_);
-    LblAgrupamiento_ = new QLabel(agr);
-    LblAgrupamiento_->setObjectName(QStringLiteral("LblAgrupamiento"));
-    LblAgrupamiento_->setFont(negrita);
-    QPalette pal = LblAgrupamiento_->palette();
-    pal.setColor(QPalette::WindowText, QColor(0xC0, 0, 0));
-    LblAgrupamiento_->setPalette(pal);
-    LblAgrupamiento_->setMinimumWidth(LblAgrupamiento_->fontMetrics().horizontalAdvance(QStringLiteral("00,00")) + 8);
+    LblAgrupamiento_ = condiciones::Factor_Agrupamiento(agr);
     h->addWidget(LblAgrupamiento_);
-    g->addWidget(agr, fila, 1, Qt::AlignLeft);
-    imgAyudaAgrupamiento_ = Ayuda(kAyudaAgrupamiento, 11, Frame1_);
-    g->addWidget(imgAyudaAgrupamiento_, fila, 3);
-    ++fila;
+    filas.Entrada(agr);
+    imgAyudaAgrupamiento_ = filas.Ayuda(ayuda::kAgrupamiento, 11);
+    filas.Fin();
 
-    Combo1_ = Lista(QStringLiteral("Combo1"), Frame1_);
+    Combo1_ = condiciones::Lista(QStringLiteral("Combo1"), Frame1_, kEstilo);
     filaAmbiente_ =
-        Agregar_Fila(g, fila, QStringLiteral("Temperatura ambiente"), Combo1_, QStringLiteral("ºC"), kAyudaAmbiente, 1);
-    Check1_ = new QCheckBox(Frame1_);
-    Check1_->setObjectName(QStringLiteral("Check1"));
-    filaSol_ = Agregar_Fila(g, fila, QStringLiteral("El conductor y la canalización reciben radiación directa del sol"),
-                            Check1_, QString(), 0, 0);
-    Combo2_ = Lista(QStringLiteral("Combo2"), Frame1_);
-    filaTerreno_ = Agregar_Fila(g, fila, QStringLiteral("Temperatura del terreno"), Combo2_, QStringLiteral("ºC"),
-                                kAyudaTerreno, 10);
-    Combo3_ = Lista(QStringLiteral("Combo3"), Frame1_);
-    filaResistividad_ = Agregar_Fila(g, fila, QStringLiteral("Resistividad térmica del terreno"), Combo3_,
-                                     QStringLiteral("ºK m/W"), kAyudaTerreno, 5);
+        filas.Agregar(QStringLiteral("Temperatura ambiente"), Combo1_, QStringLiteral("ºC"), ayuda::kAmbiente, 1);
+    Check1_ = condiciones::Casilla(QStringLiteral("Check1"), Frame1_);
+    filaSol_ =
+        filas.Agregar(QStringLiteral("El conductor y la canalización reciben radiación directa del sol"), Check1_);
+    Combo2_ = condiciones::Lista(QStringLiteral("Combo2"), Frame1_, kEstilo);
+    filaTerreno_ =
+        filas.Agregar(QStringLiteral("Temperatura del terreno"), Combo2_, QStringLiteral("ºC"), ayuda::kTerreno, 10);
+    Combo3_ = condiciones::Lista(QStringLiteral("Combo3"), Frame1_, kEstilo);
+    filaResistividad_ = filas.Agregar(QStringLiteral("Resistividad térmica del terreno"), Combo3_,
+                                      QStringLiteral("ºK m/W"), ayuda::kTerreno, 5);
     Text1_ = new QLineEdit(Frame1_);
     Text1_->setObjectName(QStringLiteral("Text1"));
     Text1_->setAlignment(Qt::AlignRight);
     Text1_->setMaxLength(8);
     Text1_->setFixedWidth(Text1_->fontMetrics().horizontalAdvance(QStringLiteral("00000000")) + 16);
-    Agregar_Fila(g, fila, QStringLiteral("Longitud del conductor"), Text1_, QStringLiteral("metros"), 0, 0);
-    Combo4_ = Lista(QStringLiteral("Combo4"), Frame1_);
-    Agregar_Fila(g, fila, QStringLiteral("Cantidad de subconductores en paralelo por cada línea de fase"), Combo4_,
-                 QStringLiteral("subconductores"), kAyudaLinea, 2);
-    Combo5_ = Lista(QStringLiteral("Combo5"), Frame1_);
-    Agregar_Fila(g, fila, QStringLiteral("Cantidad de subconductores en paralelo que conforman el neutro"), Combo5_,
-                 QStringLiteral("subconductores"), kAyudaLinea, 3);
+    filas.Agregar(QStringLiteral("Longitud del conductor"), Text1_, QStringLiteral("metros"));
+    Combo4_ = condiciones::Lista(QStringLiteral("Combo4"), Frame1_, kEstilo);
+    filas.Agregar(QStringLiteral("Cantidad de subconductores en paralelo por cada línea de fase"), Combo4_,
+                  QStringLiteral("subconductores"), ayuda::kLinea, 2);
+    Combo5_ = condiciones::Lista(QStringLiteral("Combo5"), Frame1_, kEstilo);
+    filas.Agregar(QStringLiteral("Cantidad de subconductores en paralelo que conforman el neutro"), Combo5_,
+                  QStringLiteral("subconductores"), ayuda::kLinea, 3);
 
     // Burial depth and voltage class side by side.
     auto* prof = new QWidget(Frame1_);
     auto* hp = new QHBoxLayout(prof);
     hp->setContentsMargins(0, 0, 0, 0);
     hp->setSpacing(6);
-    CmbProfundidadEnterrado_ = Lista(QStringLiteral("CmbProfundidadEnterrado"), prof);
-    CmbKv_ = Lista(QStringLiteral("CmbKv"), prof);
+    CmbProfundidadEnterrado_ = condiciones::Lista(QStringLiteral("CmbProfundidadEnterrado"), prof, kEstilo);
+    CmbKv_ = condiciones::Lista(QStringLiteral("CmbKv"), prof, kEstilo);
     hp->addWidget(CmbProfundidadEnterrado_);
     hp->addWidget(CmbKv_);
     hp->addWidget(new QLabel(QStringLiteral("Cap/KV"), prof));
-    Agregar_Fila(g, fila, QStringLiteral("Profundidad Enterrado"), prof, QString(), 0, 0);
+    filas.Agregar(QStringLiteral("Profundidad Enterrado"), prof);
 
-    imgCaida_ = new BotonImagen(QStringLiteral("INGRESAR"), QStringLiteral("btnIngresar.png"), Frame1_);
-    imgCaida_->setObjectName(QStringLiteral("imgCaida"));
+    imgCaida_ = condiciones::Boton_Ingresar(QStringLiteral("imgCaida"), Frame1_);
     connect(imgCaida_, &BotonImagen::clicked, this, &FrmMTPantalla09::imgCaida_Click);
-    Agregar_Fila(g, fila, QStringLiteral("Caída de tensión admisible"), imgCaida_, QString(), 0, 0);
+    filas.Agregar(QStringLiteral("Caída de tensión admisible"), imgCaida_);
 
-    g->setColumnStretch(0, 1);
-    v->addLayout(g);
-    v->addStretch(1);
-    Disposicion()->addWidget(Frame1_, 1);
+    condiciones::Cerrar_Marco(marco, Disposicion());
 
     Campo_Numerico(Text1_, 5, QStringLiteral("####0.00"));
 }
@@ -235,44 +125,15 @@ double& FrmMTPantalla09::dblLongitudConductor() {
 
 // --- load -------------------------------------------------------------------------------------
 
-void FrmMTPantalla09::Cargar_Combo1() {
-    Combo1_->clear();
-    for (int t = 10; t <= 80; t += 5) Combo1_->addItem(QString::number(t));
-    Combo1_->setCurrentIndex(0);
-}
-
-void FrmMTPantalla09::Cargar_Combo2() {
-    // Ground temperatures: 10, then 20 to 80 (no 15).
-    Combo2_->clear();
-    Combo2_->addItem(QStringLiteral("10"));
-    for (int t = 20; t <= 80; t += 5) Combo2_->addItem(QString::number(t));
-    Combo2_->setCurrentIndex(0);
-}
-
-void FrmMTPantalla09::Cargar_Combo3() {
-    Combo3_->clear();
-    const QString s = Separador();
-    for (const char* r : {"08", "10", "12", "15", "20", "25", "30"})
-        Combo3_->addItem(QChar::fromLatin1(r[0]) + s + QChar::fromLatin1(r[1]));
-    Combo3_->setCurrentIndex(-1);
-}
-
-void FrmMTPantalla09::Cargar_Conductores(QComboBox* lista) {
-    lista->clear();
-    lista->addItems({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")});
-    lista->setCurrentIndex(0);
-}
-
-void FrmMTPantalla09::Cargar_CmbProfundidadEnterrado() {
-    CmbProfundidadEnterrado_->clear();
-    const QString s = Separador();
-    for (const char* p : {"07", "10", "12", "15", "20"})
-        CmbProfundidadEnterrado_->addItem(QChar::fromLatin1(p[0]) + s + QChar::fromLatin1(p[1]));
-    CmbProfundidadEnterrado_->setCurrentIndex(-1);
+void FrmMTPantalla09::Cargar_Listas() {
+    condiciones::Cargar_Lista(Combo1_, condiciones::Temperaturas_Ambiente(), 0);
+    condiciones::Cargar_Lista(Combo2_, condiciones::Temperaturas_Terreno(), 0);
+    condiciones::Cargar_Lista(Combo3_, condiciones::Decimales({"08", "10", "12", "15", "20", "25", "30"}), -1);
+    condiciones::Cargar_Lista(Combo4_, condiciones::Conductores(), 0);
+    condiciones::Cargar_Lista(Combo5_, condiciones::Conductores(), 0);
+    condiciones::Cargar_Lista(CmbProfundidadEnterrado_, condiciones::Decimales({"07", "10", "12", "15", "20"}), -1);
     // The voltage classes are written with a point whatever the locale.
-    CmbKv_->clear();
-    CmbKv_->addItems({QStringLiteral("3.3"), QStringLiteral("6.6")});
-    CmbKv_->setCurrentIndex(-1);
+    condiciones::Cargar_Lista(CmbKv_, {QStringLiteral("3.3"), QStringLiteral("6.6")}, -1);
 }
 
 void FrmMTPantalla09::Preparar() {
@@ -283,12 +144,7 @@ void FrmMTPantalla09::Preparar() {
     lblCable_->setText(g.strDescripcionCableMT);
     LblAgrupamiento_->clear();
 
-    Cargar_Combo1();
-    Cargar_Combo2();
-    Cargar_Combo3();
-    Cargar_Conductores(Combo4_);
-    Cargar_Conductores(Combo5_);
-    Cargar_CmbProfundidadEnterrado();
+    Cargar_Listas();
 
     // Depth and voltage class apply to cables directly buried only.
     const bool enterrado = v.strNumeroCalculoMT == QLatin1String("21.5");
@@ -306,25 +162,13 @@ void FrmMTPantalla09::Preparar() {
 }
 
 void FrmMTPantalla09::Consultar_Agrupamientos() {
-    AccesoBD::Conexion cn;
-    AccesoBD::Recordset rs;
-    AccesoBD::Abrir_Conexion(cn, QStringLiteral("Cables.mdb"));
-    AccesoBD::Abrir_Recordset(cn, rs,
-                              QStringLiteral("SELECT axc.IDAgrupamiento ") +
-                                  QStringLiteral("FROM AgrupamientosXCalculo axc INNER JOIN Calculos_NEW cal ") +
-                                  QStringLiteral("ON axc.IDCalculo = cal.IDCalculo ") +
-                                  QStringLiteral("WHERE cal.cal_Numero = ?;"),
-                              {AccesoBD::Valor(Calculos::MT().strNumeroCalculoMT)});
-    // A query that could not run counts as groupings present.
-    const bool fallo = !rs || !rs->isOpen();
-    if (fallo || (!rs->bof() && !rs->eof())) {
+    if (agrupamiento::Hay_Agrupamientos(Calculos::MT().strNumeroCalculoMT)) {
         imgAgrupamiento_->setEnabled(true);
     } else {
         General::MT().bolAgrupamientoMT = true;
         LblAgrupamiento_->setVisible(false);
         imgAyudaAgrupamiento_->setVisible(false);
     }
-    AccesoBD::Cerrar_Conexion(cn, rs);
 }
 
 // --- restore ----------------------------------------------------------------------------------
@@ -403,22 +247,9 @@ bool FrmMTPantalla09::Verificar_Datos_CaidaTension() const {
 }
 
 void FrmMTPantalla09::Cargar_Datos_CaidaTension() {
-    const auto filas = Filas_Guardadas(kCaida);
-
     auto& v = Calculos::MT();
-    _Cls_Calc* m = Motor();
-    for (const auto& [dato, valor] : filas) {
-        // A value that is no number leaves the global as it was, and the
-        // engine receives that earlier value.
-        const auto n = Numero(valor);
-        if (dato == QLatin1String("Text1")) {
-            if (n) v.dblCaidaTensionMT = *n;
-            if (m) m->put_DUL(static_cast<float>(v.dblCaidaTensionMT));
-        } else if (dato == QLatin1String("Text2")) {
-            if (n) v.dblCaidaTensionArranqueMT = *n;
-            if (m) m->put_DUAR(static_cast<float>(v.dblCaidaTensionArranqueMT));
-        }
-    }
+    PantallaCaidaTensionAdmisible::Aplicar_Guardadas(Filas_Guardadas(kCaida), v.dblCaidaTensionMT,
+                                                     v.dblCaidaTensionArranqueMT, Motor());
 }
 
 // --- buttons ----------------------------------------------------------------------------------
@@ -469,7 +300,7 @@ void FrmMTPantalla09::Comprobar(QString& mensajes) {
     if (texto.isEmpty()) {
         Agregar_Mensaje(mensajes, QStringLiteral("Ingrese la longitud del conductor"));
     } else {
-        const auto longitud = Numero(texto);
+        const auto longitud = General::Numero_Guardado(texto);
         if (!longitud || *longitud <= 0)
             Agregar_Mensaje(mensajes, QStringLiteral("La longitud del conductor debe ser un valor mayor a 0."));
     }
@@ -480,7 +311,7 @@ void FrmMTPantalla09::Comprobar(QString& mensajes) {
 void FrmMTPantalla09::Guardar_Datos() {
     PantallaAsistente::Guardar_Datos();  // tick and list indices (-1 for no selection)
     if (!Text1_->text().isEmpty())
-        if (const auto v = Numero(Text1_->text())) dblLongitudConductor() = *v;
+        if (const auto v = General::Numero_Guardado(Text1_->text())) dblLongitudConductor() = *v;
 }
 
 void FrmMTPantalla09::Tomar_Datos() {
@@ -488,28 +319,28 @@ void FrmMTPantalla09::Tomar_Datos() {
     _Cls_Calc* m = Motor();
 
     if (Combo1_->isEnabled())
-        if (const auto t = Entero16(Combo1_->currentText())) v.intTemperaturaAmbienteMT = *t;
+        if (const auto t = General::Entero16_Guardado(Combo1_->currentText())) v.intTemperaturaAmbienteMT = *t;
     if (Combo1_->isEnabled() && m) m->put_TAMB(v.intTemperaturaAmbienteMT);
 
     v.bolSolMT = Check1_->isChecked();
     if (m) m->put_SOL(v.bolSolMT ? SI : NO);
 
-    if (const auto t = Entero16(Combo2_->currentText())) v.intTemperaturaTerrenoMT = *t;
+    if (const auto t = General::Entero16_Guardado(Combo2_->currentText())) v.intTemperaturaTerrenoMT = *t;
     if (m) m->put_TTER(v.intTemperaturaTerrenoMT);
 
-    if (const auto r = Numero(Combo3_->currentText())) v.dblResistividadTerrenoMT = *r * 100;
+    if (const auto r = General::Numero_Guardado(Combo3_->currentText())) v.dblResistividadTerrenoMT = *r * 100;
     if (m)
-        if (const auto rter = Entero16(v.dblResistividadTerrenoMT)) m->put_RTER(*rter);
+        if (const auto rter = General::Entero16(v.dblResistividadTerrenoMT)) m->put_RTER(*rter);
 
     if (!Text1_->text().isEmpty())
-        if (const auto l = Numero(Text1_->text())) {
+        if (const auto l = General::Numero_Guardado(Text1_->text())) {
             v.dblLongitudMT = *l;
             if (m) m->put_LCON(static_cast<float>(*l));
         }
 
-    if (const auto n = Entero16(Combo4_->currentText())) v.intConductoresFaseMT = *n;
+    if (const auto n = General::Entero16_Guardado(Combo4_->currentText())) v.intConductoresFaseMT = *n;
     if (m) m->put_NCSL(v.intConductoresFaseMT);
-    if (const auto n = Entero16(Combo5_->currentText())) v.intConductoresNeutroMT = *n;
+    if (const auto n = General::Entero16_Guardado(Combo5_->currentText())) v.intConductoresNeutroMT = *n;
     if (m) m->put_NCSN(v.intConductoresNeutroMT);
 
     if (v.strNumeroCalculoMT == QLatin1String("21.6")) {
@@ -522,7 +353,7 @@ void FrmMTPantalla09::Tomar_Datos() {
         return;
     }
     if (CmbProfundidadEnterrado_->isEnabled())
-        if (const auto p = Numero(CmbProfundidadEnterrado_->currentText()); p && m)
+        if (const auto p = General::Numero_Guardado(CmbProfundidadEnterrado_->currentText()); p && m)
             m->put_ProfundidadEnterradoAgrupamiento(static_cast<float>(*p));
     if (CmbKv_->isEnabled() && CmbKv_->currentIndex() >= 0 && m)
         m->put_CapacidadKVAgrupamiento(CmbKv_->currentIndex() + 1);

@@ -19,12 +19,12 @@
 // temperature and no admissible drop: its list and button are disabled.
 #pragma once
 
+#include "filascondiciones.h"
 #include "pantallaasistente.h"
 
 class BotonImagen;
 class QCheckBox;
 class QComboBox;
-class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -62,19 +62,9 @@ protected:
     QStringList Anteriores() const override;
 
 private:
-    // One row of the form: caption, input, unit and help icon, hidden together.
-    struct Fila {
-        QList<QWidget*> controles;
-        void Mostrar(bool visible) const;
-    };
-    Fila Agregar_Fila(QGridLayout* g, int& fila, const QString& leyenda, QWidget* entrada, const QString& unidad,
-                      int grupoAyuda, int itemAyuda);
-
-    void Cargar_Combo1();
-    void Cargar_Combo2();
-    void Cargar_Combo3();
-    void Cargar_Conductores(QComboBox* lista);
-    void Cargar_CmbProfundidadEnterrado();
+    // Fills every list, the first-visit entry selected (the resistivity,
+    // depth and voltage-class lists none).
+    void Cargar_Listas();
     void Consultar_Agrupamientos();
 
     bool Verificar_Datos_Agrupamiento() const;
@@ -103,8 +93,10 @@ private:
     QComboBox* CmbProfundidadEnterrado_ = nullptr;
     QComboBox* CmbKv_ = nullptr;
     BotonImagen* imgCaida_ = nullptr;
-    Fila filaAmbiente_;
-    Fila filaSol_;
-    Fila filaTerreno_;
-    Fila filaResistividad_;
+    // Rows hidden by the installation: aerial ones show no ground, underground
+    // ones no ambient temperature and no sun.
+    condiciones::Fila filaAmbiente_;
+    condiciones::Fila filaSol_;
+    condiciones::Fila filaTerreno_;
+    condiciones::Fila filaResistividad_;
 };

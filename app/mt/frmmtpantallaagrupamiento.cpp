@@ -153,38 +153,24 @@ void FrmMTPantallaAgrupamiento::Preparar() {
 }
 
 void FrmMTPantallaAgrupamiento::Cargar_Agrupamientos() {
-    AccesoBD::Conexion cn;
-    AccesoBD::Recordset rs;
-    AccesoBD::Abrir_Conexion(cn, QStringLiteral("Cables.mdb"));
-    AccesoBD::Abrir_Recordset(
-        cn, rs,
-        QStringLiteral("SELECT cal.cal_Numero, axc.IDAgrupamiento, agr.agr_Descripcion, agr.agr_Imagen ") +
-            QStringLiteral("FROM (Calculos_NEW cal INNER JOIN AgrupamientosXCalculo axc ON cal.IDCalculo = "
-                           "axc.IDCalculo) ") +
-            QStringLiteral("INNER JOIN Agrupamientos_NEW agr ON axc.IDAgrupamiento = agr.IDAgrupamiento ") +
-            QStringLiteral("WHERE cal.cal_Numero = ? ") +
-            QStringLiteral("ORDER BY cal.cal_Numero, axc.IDAgrupamiento;"),
-        {AccesoBD::Valor(Calculos::MT().strNumeroCalculoMT)});
     QButtonGroup* opciones = Opciones(QStringLiteral("Option1"));
-    for (int n = 0; rs && !rs->eof() && n < kSlots; rs->moveNext(), ++n) {
-        const QString codigo = AccesoBD::Campo_Texto(rs, "IDAgrupamiento");
+    const auto filas = agrupamiento::Leer_Agrupamientos(Calculos::MT().strNumeroCalculoMT, kSlots);
+    for (int n = 0; n < static_cast<int>(filas.size()); ++n) {
+        const agrupamiento::Agrupamiento& a = filas[static_cast<size_t>(n)];
         if (QAbstractButton* o = opciones->button(n)) {
-            o->setText(codigo);
+            o->setText(a.codigo);
             o->setEnabled(true);
         }
-        const tdb::Value imagen = rs->get("agr_Imagen");
-        QString archivo = imagen.isNull() ? QStringLiteral("agr_Error.jpg") : AccesoBD::Texto(imagen);
-        QPixmap p = Imagen_Programa(archivo);
+        QPixmap p = Imagen_Programa(a.imagen.value_or(QStringLiteral("agr_Error.jpg")));
         // A named picture that is not there shows the missing-picture one.
         if (p.isNull()) p = Imagen_Programa(QStringLiteral("agr_Error.jpg"));
         Picture1_[n]->setIcon(QIcon(p));
-        Picture1_[n]->setText(p.isNull() ? codigo : QString());
+        Picture1_[n]->setText(p.isNull() ? a.codigo : QString());
         Picture1_[n]->setToolButtonStyle(p.isNull() ? Qt::ToolButtonTextOnly : Qt::ToolButtonIconOnly);
         Picture1_[n]->setEnabled(true);
-        Text1_[n]->setText(AccesoBD::Campo_Texto(rs, "agr_Descripcion"));
+        Text1_[n]->setText(a.descripcion);
         Text1_[n]->setEnabled(true);
     }
-    AccesoBD::Cerrar_Conexion(cn, rs);
 }
 
 void FrmMTPantallaAgrupamiento::Vaciar_Preguntas() {

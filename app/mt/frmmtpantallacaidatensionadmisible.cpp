@@ -12,11 +12,6 @@ const QString kDialogo = QStringLiteral("frmMTPantallaCaidaTensionAdmisible");
 
 const bool registrada = asistente::Registrar_Pantalla(kDialogo, [] { return new FrmMTPantallaCaidaTensionAdmisible; });
 
-// Numbers stored or listed with "," or ".".
-std::optional<double> Numero(const QString& texto) {
-    return General::Numero_Guardado(texto);
-}
-
 PantallaCaidaTensionAdmisible::PerfilCaida Perfil() {
     PantallaCaidaTensionAdmisible::PerfilCaida p;
     p.nombre = kDialogo;
@@ -34,8 +29,8 @@ PantallaCaidaTensionAdmisible::PerfilCaida Perfil() {
     p.guardadaArranque = &FrmMTPantallaCaidaTensionAdmisible::dblCaidaArranque;
     p.calculoPermanente = []() -> double& { return Calculos::MT().dblCaidaTensionMT; };
     p.calculoArranque = []() -> double& { return Calculos::MT().dblCaidaTensionArranqueMT; };
-    p.leerComprobacion = &Numero;
-    p.leerValor = &Numero;
+    p.leerComprobacion = &General::Numero_Guardado;
+    p.leerValor = &General::Numero_Guardado;
     return p;
 }
 

@@ -123,6 +123,10 @@ QLocale Configuracion_Regional() {
     return l;
 }
 
+QString Separador_Decimal() {
+    return strSeparadorDecimal.isEmpty() ? Configuracion_Regional().decimalPoint() : strSeparadorDecimal;
+}
+
 // --- key filter ----------------------------------------------------------------
 
 QChar Procesar_Tecla(QChar tecla) {
@@ -656,6 +660,11 @@ std::optional<qint16> Entero16(double v) {
     if (!std::isfinite(r) || r < std::numeric_limits<qint16>::min() || r > std::numeric_limits<qint16>::max())
         return std::nullopt;
     return static_cast<qint16>(r);
+}
+
+std::optional<qint16> Entero16_Guardado(const QString& texto) {
+    const std::optional<double> v = Numero_Guardado(texto);
+    return v ? Entero16(*v) : std::nullopt;
 }
 
 }  // namespace General

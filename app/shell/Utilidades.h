@@ -69,6 +69,9 @@ extern QString strSeparadorDecimal;
 
 // The second character of the locale's text for 0.5, trimmed; "" if none.
 QString Obtener_Separador_Decimal();
+// The separator the wizards' lists write their decimal entries with:
+// strSeparadorDecimal once set, else the locale's decimal point.
+QString Separador_Decimal();
 
 // The locale used for every number text of the program: the default QLocale
 // with group separators omitted on output and rejected on input.
@@ -210,6 +213,9 @@ std::optional<double> Numero_Guardado(const QString& texto);
 QString Texto_Guardado(const QString& valor);
 // A value rounded half to even into a 16-bit integer; nothing outside it.
 std::optional<qint16> Entero16(double v);
+// A stored or listed number text (read as Numero_Guardado reads it) rounded
+// the same way; nothing for a text that is no number or a value outside it.
+std::optional<qint16> Entero16_Guardado(const QString& texto);
 
 // A number with a mask: "#" optional digit, "0" required digit, one "."
 // standing for the locale's decimal separator. Rounded half away from zero on

@@ -162,27 +162,8 @@ void FrmPreciosCables::mfgPreciosCables_Click() {
 }
 
 void FrmPreciosCables::imgActualizar_Click() {
-    const QString texto = Text1_->text();
-    // 1. A price is needed: an empty box, or one that holds no price, is
-    //    never written as 0.
-    double precio = 0;
-    if (!precios::Leer_Precio(texto, precio)) {
-        msg::Mostrar(QStringLiteral("Ingrese el precio por metro del cable."), msg::Icono::Critico,
-                     msg::kTituloAplicacion, msg::Botones::Aceptar);
-        return;
-    }
-    precios::Fila f;
-    if (!precios::Fila_Actual(mfgPreciosCables_, f) || cable_.isEmpty()) return;
-    // 2. The price shown is the price of the row: nothing to write.
-    if (texto == f.precioTexto) return;
-
-    // 3. One statement sets the price of every row of the cable and section.
-    if (!precios::Escribir_Precio(cable_, seccion_, precio)) return;
-
-    // 4. The grid shows the new price on every line of that cable and section.
-    f.cable = cable_;
-    f.seccion = seccion_;
-    precios::Mostrar_Precio_Escrito(mfgPreciosCables_, f, precio, texto, /*todas=*/true);
+    // The grid shows the new price on every line of that cable and section.
+    precios::Actualizar_Precio(mfgPreciosCables_, Text1_->text(), cable_, seccion_, /*todas=*/true);
 }
 
 void FrmPreciosCables::imgCerrar_Click() {

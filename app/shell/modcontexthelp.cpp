@@ -25,7 +25,7 @@ TemaAyuda tema(const char* titulo, int imagen, std::initializer_list<const char*
 
 std::optional<TemaAyuda> Buscar_Ayuda_Contextual(std::int16_t intGrupo, std::int16_t intItem) {
     switch (intGrupo) {
-        case 1:
+        case ayuda::kAlimentacion:
             switch (intItem) {
                 case 1:
                     return tema("Corriente Nominal de la Protección", 1,
@@ -73,7 +73,7 @@ std::optional<TemaAyuda> Buscar_Ayuda_Contextual(std::int16_t intGrupo, std::int
                 default:
                     return std::nullopt;
             }
-        case 2:
+        case ayuda::kCarga:
             switch (intItem) {
                 case 1:
                     return tema("Factor de Potencia", -1,
@@ -98,13 +98,13 @@ std::optional<TemaAyuda> Buscar_Ayuda_Contextual(std::int16_t intGrupo, std::int
                 default:
                     return std::nullopt;
             }
-        case 3:
+        case ayuda::kAmbiente:
             if (intItem == 1)
                 return tema("Temperatura Ambiente", -1,
                             {"Es la temperatura de aire ambiente y está expresada en grados centígrados.",
                              "El rango va de 15º a 60º y el valor por defecto es 40º"});
             return std::nullopt;
-        case 4:
+        case ayuda::kLinea:
             switch (intItem) {
                 case 2:
                     return tema("Subconductores en Paralelo", -1,
@@ -124,7 +124,7 @@ std::optional<TemaAyuda> Buscar_Ayuda_Contextual(std::int16_t intGrupo, std::int
                 default:
                     return std::nullopt;
             }
-        case 5:
+        case ayuda::kTerreno:
             switch (intItem) {
                 case 5:
                     return tema("Rsistividad Térmica de Terreno", -1,
@@ -137,7 +137,7 @@ std::optional<TemaAyuda> Buscar_Ayuda_Contextual(std::int16_t intGrupo, std::int
                 default:
                     return std::nullopt;
             }
-        case 7:
+        case ayuda::kCaida:
             switch (intItem) {
                 case 1:
                     return tema("Funcionamiento Permanente", 4,
@@ -149,7 +149,7 @@ std::optional<TemaAyuda> Buscar_Ayuda_Contextual(std::int16_t intGrupo, std::int
                 default:
                     return std::nullopt;
             }
-        case 8:
+        case ayuda::kAgrupamiento:
             return tema("Agrupamiento", 5,
                         {"Indica el Coeficiente de Corrección según las condiciones de Agrupamiento especificadas"});
         default:

@@ -1,15 +1,22 @@
 // Context help of the wizard screens: the help icons of the supply, load,
 // laying-conditions and voltage-drop screens call Mostrar_Ayuda_Contextual
 // with the group of the screen's data and the icon's index as item.
-//
-// Groups: 1 supply and protection, 2 load, 3 ambient conditions, 4 line
-// make-up, 5 ground conditions, 7 admissible voltage drops, 8 grouping
-// (every item answers with the grouping topic).
 #pragma once
 
 #include <QString>
 #include <cstdint>
 #include <optional>
+
+// The groups of the topics.
+namespace ayuda {
+constexpr std::int16_t kAlimentacion = 1;  // supply and protection
+constexpr std::int16_t kCarga = 2;         // load
+constexpr std::int16_t kAmbiente = 3;      // ambient conditions
+constexpr std::int16_t kLinea = 4;         // line make-up
+constexpr std::int16_t kTerreno = 5;       // ground conditions
+constexpr std::int16_t kCaida = 7;         // admissible voltage drops
+constexpr std::int16_t kAgrupamiento = 8;  // grouping: every item answers with its one topic
+}  // namespace ayuda
 
 struct TemaAyuda {
     QString titulo;

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <optional>
 
 #include "General.h"
 
@@ -458,6 +459,43 @@ TEST(Numeros, StoredNumbersTakeEitherSeparator) {
     EXPECT_FALSE(ok);  // no grouping
     EXPECT_EQ(General::Leer_Numero(" 12,5 ", &ok), 12.5);
     EXPECT_TRUE(ok);
+}
+
+// A list entry or a stored value taken as a 16-bit whole number: either
+// separator, rounded half to even (2,5 -> 2, 3.5 -> 4, -0,5 -> 0), and
+// nothing beyond -32768..32767 or for a text that is no number.
+TEST(Numeros, StoredWholeNumbersWithinSixteenBits) {
+    ConLocale l(Punto());
+    struct Caso {
+        const char* texto;
+        std::optional<qint16> valor;
+    };
+    const Caso casos[] = {{"2,5", 2},
+                          {"3.5", 4},
+                          {"-0,5", 0},
+                          {" 40 ", 40},
+                          {"32767", 32767},
+                          {"32767,4", 32767},
+                          {"32767.5", std::nullopt},
+                          {"-32768", -32768},
+                          {"-32769", std::nullopt},
+                          {"", std::nullopt},
+                          {"abc", std::nullopt},
+                          {"1.000,5", std::nullopt}};
+    for (const auto& c : casos) EXPECT_EQ(General::Entero16_Guardado(c.texto), c.valor) << c.texto;
+}
+
+// The lists write their decimal entries with the separator the main window
+// took from the locale; before it has taken one, with the locale's own.
+TEST(Numeros, SeparatorOfTheListsDecimalEntries) {
+    ConLocale l(Coma());
+    EXPECT_EQ(General::Separador_Decimal(), ",");
+    General::strSeparadorDecimal = QStringLiteral(".");
+    EXPECT_EQ(General::Separador_Decimal(), ".");
+    General::strSeparadorDecimal.clear();
+    EXPECT_EQ(General::Separador_Decimal(), ",");
+    QLocale::setDefault(Punto());
+    EXPECT_EQ(General::Separador_Decimal(), ".");
 }
 
 // A stored number text shows in the form of the locale in use, whichever

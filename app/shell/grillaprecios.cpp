@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QTableWidget>
 
+#include "Mensajes.h"
 #include "grillaresultado.h"
 #include "preciosseccion.h"
 
@@ -95,6 +96,29 @@ void Mostrar_Precio_Escrito(QTableWidget* g, const Fila& f, double precio, const
             p->setData(kRolValor, precio);
         }
     }
+}
+
+bool Actualizar_Precio(QTableWidget* g, const QString& texto, const QString& cable, const QVariant& seccion,
+                       bool todas) {
+    // A price is needed: an empty box, or one that holds no price, is never
+    // written as 0.
+    double precio = 0;
+    if (!Leer_Precio(texto, precio)) {
+        msg::Mostrar(QStringLiteral("Ingrese el precio por metro del cable."), msg::Icono::Critico,
+                     msg::kTituloAplicacion, msg::Botones::Aceptar);
+        return false;
+    }
+    Fila f;
+    if (!Fila_Actual(g, f) || cable.isEmpty()) return false;
+    // The price shown is the price of the row: nothing to write.
+    if (texto == f.precioTexto) return false;
+    // One statement sets the price of every row of the cable and section;
+    // the grid shows the new price only once it is in the database.
+    if (!Escribir_Precio(cable, seccion, precio)) return false;
+    f.cable = cable;
+    f.seccion = seccion;
+    Mostrar_Precio_Escrito(g, f, precio, texto, todas);
+    return true;
 }
 
 }  // namespace precios

@@ -47,4 +47,13 @@ bool Fila_Actual(const QTableWidget* g, Fila& f);
 // of the same cable and section.
 void Mostrar_Precio_Escrito(QTableWidget* g, const Fila& f, double precio, const QString& texto, bool todas);
 
+// Actualizar of a price list: the price `texto` typed for the cable and
+// section kept when the current row was chosen. An empty text, or one that
+// holds no price, asks for a price (critical icon); a text equal to the
+// row's price writes nothing; otherwise the price is written and, once in
+// the database, shown as Mostrar_Precio_Escrito shows it. True when it was
+// written.
+bool Actualizar_Precio(QTableWidget* g, const QString& texto, const QString& cable, const QVariant& seccion,
+                       bool todas);
+
 }  // namespace precios
