@@ -72,22 +72,21 @@ struct Conexion {
     }
 };
 
-// Runs several statements in one transaction: all of them or none.
+// Runs several statements in one transaction: all of them or none. A
+// failure is shown once.
 template <typename Pasos>
 bool enTransaccion(Conexion& cx, Pasos pasos) {
     if (!cx.abierta) return false;
     tdb::Error e;
-    if (!cx.c.begin(&e)) {
+    tdb::Transaction t(cx.c, tdb::Transaction::Kind::Immediate, &e);
+    if (!t.active()) {
         reportar(e);
         return false;
     }
-    if (!pasos()) {
-        cx.c.rollback();
-        return false;
-    }
-    if (!cx.c.commit(&e)) {
+    // A failed step has been shown; the transaction is rolled back as `t` goes.
+    if (!pasos()) return false;
+    if (!t.commit(&e)) {
         reportar(e);
-        cx.c.rollback();
         return false;
     }
     return true;
@@ -281,12 +280,14 @@ PRAGMA user_version = 2;
 // and returns the message for the user: the store cannot be used in this run,
 // and the conversion is tried again at the next start.
 std::optional<QString> convertir(const std::filesystem::path& ruta) {
-    tdb::Connection c;
     tdb::Error e;
-    if (c.open(ruta, tdb::OpenMode::ReadWrite, &e) && c.begin(&e) && c.executeScript(kConversion, &e) && c.commit(&e))
-        return std::nullopt;
-    c.rollback();
-    c.close();
+    {
+        tdb::Connection c;
+        if (c.open(ruta, tdb::OpenMode::ReadWrite, &e)) {
+            tdb::Transaction t(c, tdb::Transaction::Kind::Immediate, &e);
+            if (t.active() && c.executeScript(kConversion, &e) && t.commit(&e)) return std::nullopt;
+        }
+    }
     QString causa;
     switch (AccesoBD::Clase_Error(e)) {
         case AccesoBD::Falla::Ocupada:

@@ -55,8 +55,9 @@ bool CrearBaseProyectos() {
     std::error_code ec;
     if (std::filesystem::exists(destino, ec)) return true;
     tdb::Connection c;
-    return c.create(destino) && SinDurabilidad(c) && c.begin() && c.executeScript(esquema.readAll().toStdString()) &&
-           c.commit();
+    if (!c.create(destino) || !SinDurabilidad(c)) return false;
+    tdb::Transaction t(c);
+    return t.active() && c.executeScript(esquema.readAll().toStdString()) && t.commit();
 }
 
 bool CarpetaTemporal::CrearBase(const std::string& archivo, const std::string& sql) const {

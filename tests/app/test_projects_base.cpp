@@ -73,7 +73,7 @@ protected:
     }
     void TearDown() override {
         FrmProyectosCalculos::Instalar_Arrancador(anteriorArrancador_);
-        if (otro_.isOpen()) otro_.rollback();
+        bloqueo_.reset();
         otro_.close();
         pt::Almacen::TearDown();
     }
@@ -84,13 +84,14 @@ protected:
     }
 
     // Another program takes the store's lock and keeps it.
-    void Bloquear(const char* begin) {
+    void Bloquear(tdb::Transaction::Kind tipo) {
         ASSERT_TRUE(otro_.open(Base(), tdb::OpenMode::ReadWrite));
-        ASSERT_TRUE(otro_.executeScript(begin));
+        bloqueo_.emplace(otro_, tipo);
+        ASSERT_TRUE(bloqueo_->active());
         ASSERT_TRUE(otro_.execute("UPDATE Proyectos SET pro_Fecha = '31/12/2030'"));
     }
     void Liberar() {
-        otro_.rollback();
+        bloqueo_.reset();
         otro_.close();
     }
 
@@ -108,6 +109,7 @@ protected:
 
 private:
     tdb::Connection otro_;
+    std::optional<tdb::Transaction> bloqueo_;
     FrmProyectosCalculos::Arrancador anteriorArrancador_;
 };
 
@@ -226,7 +228,7 @@ TEST_F(ProyectosBD, ASoundStoreStartsSilently) {
 }
 
 TEST_F(ProyectosBD, AStoreLockedByAnotherProgramAtStartIsNotTakenForDamaged) {
-    Bloquear("BEGIN EXCLUSIVE");
+    Bloquear(tdb::Transaction::Kind::Exclusive);
     tdb::startUserAction();
     g.mensajes.clear();
     EXPECT_TRUE(proy::Preparar_Base_Proyectos());
@@ -574,7 +576,7 @@ TEST_F(ProyectosBD, AConversionThatFailsLeavesTheFileAsItWasAndSaysSo) {
                                     "CREATE INDEX ix_Proyectos_Nombre ON Proyectos (pro_Nombre COLLATE FOLD);"));
             }
         }
-        if (caso.bloqueado) Bloquear("BEGIN IMMEDIATE");
+        if (caso.bloqueado) Bloquear(tdb::Transaction::Kind::Immediate);
         const std::string antes = Bytes(Base());
         std::optional<DiskFault> disco;
         if (caso.disco) disco.emplace(*caso.disco);
@@ -650,11 +652,13 @@ TEST_F(ProyectosBD, AMissingSchemaAtStartIsSaidAndTheProjectsAreUsed) {
 TEST_F(ProyectosBD, ASaveWhileTheStoreIsLockedWaitsOnceAndSaysSoOnce) {
     struct Caso {
         Nivel nivel;
-        const char* bloqueo;
+        tdb::Transaction::Kind bloqueo;
     };
-    for (const Caso& caso : {Caso{Nivel::BT, "BEGIN IMMEDIATE"}, Caso{Nivel::BT, "BEGIN EXCLUSIVE"},
-                             Caso{Nivel::MT, "BEGIN IMMEDIATE"}, Caso{Nivel::MT, "BEGIN EXCLUSIVE"}}) {
-        SCOPED_TRACE(std::string(caso.nivel == Nivel::BT ? "BT " : "MT ") + caso.bloqueo);
+    using K = tdb::Transaction::Kind;
+    for (const Caso& caso : {Caso{Nivel::BT, K::Immediate}, Caso{Nivel::BT, K::Exclusive},
+                             Caso{Nivel::MT, K::Immediate}, Caso{Nivel::MT, K::Exclusive}}) {
+        SCOPED_TRACE(std::string(caso.nivel == Nivel::BT ? "BT " : "MT ") +
+                     (caso.bloqueo == K::Exclusive ? "exclusiva" : "inmediata"));
         Sql("DELETE FROM DatosPorCalculo");
         Sql("DELETE FROM CalculosPorProyecto");
         Sql("DELETE FROM Proyectos");
@@ -705,7 +709,7 @@ TEST_F(ProyectosBD, ReopeningWhileTheStoreIsLockedSaysTheFailureNotNoData) {
     ASSERT_FALSE(w.isNull());
     Proyectos(w)->setCurrentRow(0);
     ASSERT_EQ(FrmProyectosCalculos::strCalculoNombre(), QStringLiteral("uno"));
-    Bloquear("BEGIN EXCLUSIVE");
+    Bloquear(tdb::Transaction::Kind::Exclusive);
     tdb::startUserAction();
     g.mensajes.clear();
     Boton(w, "imgAbrir");
