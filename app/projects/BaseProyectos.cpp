@@ -314,8 +314,8 @@ std::optional<QString> convertir(const std::filesystem::path& ruta) {
         .arg(texto(ruta), causa, causa.isEmpty() ? QString() : QStringLiteral(" "));
 }
 
-// The check of Verificar_Base_Proyectos, given the schema's tables (none
-// when the script cannot be read) and the file's layout version.
+// The check of the store at start, given the schema's tables (none when the
+// script cannot be read) and the file's layout version.
 bool verificar(const std::filesystem::path& ruta, std::vector<AccesoBD::Tabla> tablas, int version, QString* motivo) {
     if (version < kVersionEsquema)
         for (AccesoBD::Tabla& t : tablas)
@@ -332,18 +332,12 @@ bool verificar(const std::filesystem::path& ruta, std::vector<AccesoBD::Tabla> t
 
 }  // namespace
 
-bool Verificar_Base_Proyectos(QString* motivo) {
-    const std::filesystem::path ruta = tdb::databasePath(kBaseProyectos);
-    return verificar(ruta, tablasEsperadas().value_or(std::vector<AccesoBD::Tabla>{}),
-                     versionDe(ruta).value_or(kVersionEsquema), motivo);
-}
-
 QString Mensaje_Base_Danada() {
     return AccesoBD::Texto_Falla(AccesoBD::Falla::Danada, tdb::databasePath(kBaseProyectos));
 }
 
 bool Preparar_Base_Proyectos() {
-    AccesoBD::Olvidar_Bases_Danadas();
+    AccesoBD::Olvidar_Base_Danada(nombreBase());
     namespace fs = std::filesystem;
     std::error_code ec;
     const fs::path ruta = tdb::databasePath(kBaseProyectos);

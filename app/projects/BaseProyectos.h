@@ -28,15 +28,11 @@ bool Asegurar_Base_Proyectos(QString* error = nullptr);
 // The same, showing the failure in a message box.
 bool Asegurar_Base_Proyectos_Con_Aviso();
 
-// Checks an existing Proyectos.db: it opens, its pages pass a quick check
-// and it holds the tables of the shipped schema (Proyectos.sql) with their
-// columns (a file of the earlier form is not judged by the columns its
-// conversion adds). A file that is locked by another program cannot be
-// checked and is not judged. The file is only read. False when it is damaged, or when a
-// folder has its name; `motivo` then receives the message for the user.
-bool Verificar_Base_Proyectos(QString* motivo = nullptr);
-
-// The program's start: creates the store when missing, or checks it. A
+// The program's start: creates the store when missing, or checks it: it
+// opens, its pages pass a quick check and it holds the tables of the shipped
+// schema (Proyectos.sql) with their columns (a file of the earlier form is
+// not judged by the columns its conversion adds); a file that is locked by
+// another program cannot be checked and is not judged. A
 // damaged file (or a folder in its place) gives one message (critical icon)
 // and the program goes on without projects: the file is never opened again
 // in the run (Base_Proyectos_Disponible() false). The same holds from the
@@ -46,7 +42,8 @@ bool Verificar_Base_Proyectos(QString* motivo = nullptr);
 // conversion that fails leaves the file as it was, is said (critical icon),
 // the projects are not available in the run and it is tried again at the
 // next start. Without the schema script the tables cannot be judged: that is
-// said (exclamation icon) and the projects are used. Returns whether
+// said (exclamation icon) and the projects are used. Only the projects
+// database's own mark of a damaged file is forgotten here. Returns whether
 // projects are available.
 bool Preparar_Base_Proyectos();
 bool Base_Proyectos_Disponible();

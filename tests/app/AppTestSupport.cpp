@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include "AccesoBD.h"
 #include "BaseProyectos.h"
 #include "Component.h"
 #include "Database.h"
@@ -58,6 +59,10 @@ bool CrearBaseProyectos() {
     if (!c.create(destino) || !SinDurabilidad(c)) return false;
     tdb::Transaction t(c);
     return t.active() && c.executeScript(esquema.readAll().toStdString()) && t.commit();
+}
+
+void OlvidarBasesDanadas() {
+    for (const char* base : {"Proyectos.mdb", "Cables.mdb"}) AccesoBD::Olvidar_Base_Danada(QString::fromLatin1(base));
 }
 
 bool CarpetaTemporal::CrearBase(const std::string& archivo, const std::string& sql) const {

@@ -21,6 +21,9 @@ bool SinDurabilidad(tdb::Connection& c);
 // that need a store use it; the store's own creation has tests of its own.
 bool CrearBaseProyectos();
 
+// Forgets the marks of both databases found damaged, as at the start of a run.
+void OlvidarBasesDanadas();
+
 // Points the program folder (databases, engine library, pictures) at `dir`.
 void UsarCarpetaPrograma(const std::filesystem::path& dir);
 

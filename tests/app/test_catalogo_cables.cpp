@@ -76,7 +76,7 @@ protected:
     }
     // What the program keeps about its databases for a run.
     static void Olvidar() {
-        AccesoBD::Olvidar_Bases_Danadas();
+        testsupport::OlvidarBasesDanadas();
         tdb::resetBusyWaits();
     }
 

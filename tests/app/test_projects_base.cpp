@@ -19,6 +19,7 @@
 #include <optional>
 
 #include "AccesoBD.h"
+#include "BaseCables.h"
 #include "DiskFaults.h"
 #include "botonimagen.h"
 #include "frmbtpantallamapa.h"
@@ -234,6 +235,34 @@ TEST_F(ProyectosBD, AStoreLockedByAnotherProgramAtStartIsNotTakenForDamaged) {
     EXPECT_TRUE(proy::Preparar_Base_Proyectos());
     EXPECT_TRUE(proy::Base_Proyectos_Disponible());
     EXPECT_TRUE(Textos().isEmpty());
+}
+
+// Each database's start forgets only its own mark: the catalogue found
+// missing at start stays refused whatever the projects' start finds, in
+// either order.
+TEST_F(ProyectosBD, TheProjectsStartLeavesTheCataloguesMark) {
+    ASSERT_FALSE(fs::exists(tmp.path() / "Cables.db"));
+    for (bool proyectosPrimero : {false, true}) {
+        SCOPED_TRACE(proyectosPrimero);
+        OlvidarEstadoDeLaBase();
+        g.mensajes.clear();
+        bool proyectos = true;
+        if (proyectosPrimero) proyectos = proy::Preparar_Base_Proyectos();
+        EXPECT_FALSE(cables::Preparar_Base_Cables());
+        if (!proyectosPrimero) proyectos = proy::Preparar_Base_Proyectos();
+        EXPECT_TRUE(proyectos);
+        const QString sinCables = AccesoBD::Texto_Falla(AccesoBD::Falla::NoEncontrada, tmp.path() / "Cables.db");
+        EXPECT_EQ(Textos(), QStringList{sinCables});
+        g.mensajes.clear();
+        EXPECT_TRUE(cables::Avisar_Sin_Cables());
+        EXPECT_EQ(Textos(), QStringList{sinCables});
+        EXPECT_TRUE(proy::Base_Proyectos_Disponible());
+    }
+    // And the projects' mark stays through the catalogue's start.
+    { std::ofstream(Base(), std::ios::binary | std::ios::trunc) << std::string(2048, 'x'); }
+    EXPECT_FALSE(proy::Preparar_Base_Proyectos());
+    cables::Preparar_Base_Cables();
+    EXPECT_FALSE(proy::Base_Proyectos_Disponible());
 }
 
 // A folder with the store's name passes for no file at all: caught at start

@@ -76,7 +76,7 @@ protected:
     // What the program keeps about its databases for the whole run (files
     // found damaged, the busy wait of a user action) goes back to a new run's.
     static void OlvidarEstadoDeLaBase() {
-        AccesoBD::Olvidar_Bases_Danadas();
+        testsupport::OlvidarBasesDanadas();
         tdb::resetBusyWaits();
     }
 
