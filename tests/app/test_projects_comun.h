@@ -1,5 +1,5 @@
 // Shared fixture of the project-store tests: a temporary program folder with
-// a fresh Proyectos.db built from the shipped schema, recorded message boxes,
+// a fresh Proyectos.db built from the program's schema, recorded message boxes,
 // and the wizard state cleared before and after every test.
 #pragma once
 
@@ -143,7 +143,7 @@ protected:
 
     QStringList Textos() const { return g.textos(); }
 
-    testsupport::CarpetaTemporal tmp{"Proyectos.sql"};
+    testsupport::CarpetaTemporal tmp;
     msg::Grabador g;
 };
 

@@ -158,7 +158,7 @@ protected:
     }
 
     casos::LocaleComa coma;
-    testsupport::CarpetaTemporal tmp{{"Proyectos.sql"}};
+    testsupport::CarpetaTemporal tmp;
     msg::Grabador mensajes;
 };
 
