@@ -535,15 +535,45 @@ bool Connection::executeScript(std::string_view sql, Error* err) {
     }
 }
 
-bool Connection::begin(Error* err) {
-    return executeScript("BEGIN IMMEDIATE", err);
+bool Connection::beginTransaction(const char* statement, Error* err) {
+    return executeScript(statement, err);
 }
-bool Connection::commit(Error* err) {
+bool Connection::commitTransaction(Error* err) {
     return executeScript("COMMIT", err);
 }
-bool Connection::rollback(Error* err) {
+bool Connection::rollbackTransaction(Error* err) {
+    // SQLite may have rolled back already (a failed commit on a full disk).
     if (!isOpen() || sqlite3_get_autocommit(impl_->db->getHandle())) return true;
     return executeScript("ROLLBACK", err);
+}
+
+// --- Transaction ---------------------------------------------------------------
+
+Transaction::Transaction(Connection& connection, Kind kind, Error* err) : connection_(connection) {
+    const char* statement = kind == Kind::Deferred    ? "BEGIN DEFERRED"
+                            : kind == Kind::Immediate ? "BEGIN IMMEDIATE"
+                                                      : "BEGIN EXCLUSIVE";
+    active_ = connection_.beginTransaction(statement, err);
+}
+
+Transaction::~Transaction() {
+    if (active_) connection_.rollbackTransaction(nullptr);
+}
+
+bool Transaction::commit(Error* err) {
+    if (!active_) {
+        setError(err, SQLITE_MISUSE, "No hay una transacción abierta.", connection_.path());
+        return false;
+    }
+    if (!connection_.commitTransaction(err)) return false;
+    active_ = false;
+    return true;
+}
+
+bool Transaction::rollback(Error* err) {
+    if (!active_) return true;
+    active_ = false;
+    return connection_.rollbackTransaction(err);
 }
 
 std::int64_t Connection::lastInsertRowId() const {

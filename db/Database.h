@@ -31,7 +31,7 @@ namespace tdb {
 // concerned. Callers tell the failures apart by the answers below; the
 // database's result code is kept for this layer and its logs only, and only
 // this layer gives an error its kind.
-struct Error {
+struct TARVIX_DB_EXPORT Error {
     std::string text;            // the database's own text (English) or this layer's
     std::filesystem::path file;  // the database file, when known
 
@@ -39,26 +39,26 @@ struct Error {
     // The error of a database file that is no file to open: nothing has its
     // name (missing()), or a folder or anything else that is not a file has
     // it (notAFile()). The same error as a connection's attempt to open it.
-    TARVIX_DB_EXPORT static Error cannotOpen(const std::filesystem::path& file);
+    static Error cannotOpen(const std::filesystem::path& file);
 
     explicit operator bool() const { return code_ != 0 || !text.empty(); }
     // The database's result code (-1 for this layer's own errors), for logs.
     int code() const { return code_; }
 
     // Another connection holds the file (a writer, or a transaction kept open).
-    TARVIX_DB_EXPORT bool busy() const;
+    bool busy() const;
     // The file is damaged, or is no database at all.
-    TARVIX_DB_EXPORT bool damaged() const;
+    bool damaged() const;
     // The file, or the folder it lies in, cannot be written.
-    TARVIX_DB_EXPORT bool readOnly() const;
+    bool readOnly() const;
     // The disk holding the file is full.
-    TARVIX_DB_EXPORT bool full() const;
+    bool full() const;
     // There is no file of that name.
-    TARVIX_DB_EXPORT bool missing() const;
+    bool missing() const;
     // A folder (or anything else that is not a file) has the file's name.
-    TARVIX_DB_EXPORT bool notAFile() const;
+    bool notAFile() const;
     // A row broke a rule of the table (a name that must be unique, say).
-    TARVIX_DB_EXPORT bool constraint() const;
+    bool constraint() const;
 
 private:
     friend struct ErrorOrigin;  // this layer's code, which alone sets the kind
@@ -66,7 +66,7 @@ private:
 };
 
 // One value of a row or a parameter. Null is distinguishable from 0.
-class Value {
+class TARVIX_DB_EXPORT Value {
 public:
     using Storage = std::variant<std::monostate, std::int64_t, double, std::string>;
 
@@ -84,11 +84,11 @@ public:
     bool isText() const { return std::holds_alternative<std::string>(v_); }
 
     // Numeric reading: a Null or a text that is not a number gives `fallback`.
-    TARVIX_DB_EXPORT double toDouble(double fallback = 0.0) const;
-    TARVIX_DB_EXPORT std::int64_t toInt64(std::int64_t fallback = 0) const;
+    double toDouble(double fallback = 0.0) const;
+    std::int64_t toInt64(std::int64_t fallback = 0) const;
     // Text reading: numbers in their shortest form with a point ("2.5", "25").
     // A Null gives the empty text.
-    TARVIX_DB_EXPORT std::string toString() const;
+    std::string toString() const;
 
     const Storage& storage() const { return v_; }
     bool operator==(const Value& o) const { return v_ == o.v_; }
@@ -101,7 +101,7 @@ using Params = std::vector<Value>;
 
 // The rows of one query, held in memory. Positioning follows the usual
 // recordset model: BOF before the first row, EOF after the last.
-class Recordset {
+class TARVIX_DB_EXPORT Recordset {
 public:
     Recordset() = default;
 
@@ -122,19 +122,19 @@ public:
 
     // Field of the current row by name, without regard to ASCII case.
     // A missing field or no current row gives nullptr.
-    TARVIX_DB_EXPORT const Value* field(std::string_view name) const;
+    const Value* field(std::string_view name) const;
     // Field by name that must exist: missing fields and no current row give Null.
-    TARVIX_DB_EXPORT Value get(std::string_view name) const;
+    Value get(std::string_view name) const;
     bool hasField(std::string_view name) const { return columnIndex(name) >= 0; }
-    TARVIX_DB_EXPORT const Value* field(int column) const;
+    const Value* field(int column) const;
 
     const std::vector<std::string>& columns() const { return columns_; }
     const std::vector<std::vector<Value>>& rows() const { return rows_; }
-    TARVIX_DB_EXPORT int columnIndex(std::string_view name) const;
+    int columnIndex(std::string_view name) const;
 
     // Filled by Connection.
     void assign(std::vector<std::string> columns, std::vector<std::vector<Value>> rows);
-    TARVIX_DB_EXPORT void close();
+    void close();
 
 private:
     bool open_ = false;
@@ -150,21 +150,21 @@ enum class OpenMode { ReadOnly, ReadWrite };
 // file locked by another connection waits for it (see busyWait below).
 // Prepared statements are kept between calls and reset after each, so no read
 // transaction stays open and every query sees the file's current contents.
-class Connection {
+class TARVIX_DB_EXPORT Connection {
 public:
-    TARVIX_DB_EXPORT Connection();
-    TARVIX_DB_EXPORT ~Connection();
+    Connection();
+    ~Connection();
     Connection(Connection&&) noexcept;
     Connection& operator=(Connection&&) noexcept;
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    TARVIX_DB_EXPORT bool open(const std::filesystem::path& file, OpenMode mode, Error* err = nullptr);
+    bool open(const std::filesystem::path& file, OpenMode mode, Error* err = nullptr);
     // Creates the file when missing (used only where a database is built from
     // its schema on purpose).
-    TARVIX_DB_EXPORT bool create(const std::filesystem::path& file, Error* err = nullptr);
-    TARVIX_DB_EXPORT bool isOpen() const;
-    TARVIX_DB_EXPORT void close();
+    bool create(const std::filesystem::path& file, Error* err = nullptr);
+    bool isOpen() const;
+    void close();
     const std::filesystem::path& path() const { return path_; }
     // A number that names this connection for the whole run: never given to
     // another connection, even after this one is gone.
@@ -172,25 +172,62 @@ public:
 
     // Runs a statement that returns rows (or not: INSERT/UPDATE/DELETE leave
     // `out` closed). The text is rewritten from the Jet dialect first.
-    TARVIX_DB_EXPORT bool query(std::string_view sql, const Params& params, Recordset& out, Error* err = nullptr);
+    bool query(std::string_view sql, const Params& params, Recordset& out, Error* err = nullptr);
     bool query(std::string_view sql, Recordset& out, Error* err = nullptr) { return query(sql, {}, out, err); }
     // Runs a statement that returns no rows; `changes` receives the rows changed.
-    TARVIX_DB_EXPORT bool execute(std::string_view sql, const Params& params = {}, Error* err = nullptr,
-                                  int* changes = nullptr);
+    bool execute(std::string_view sql, const Params& params = {}, Error* err = nullptr, int* changes = nullptr);
     // Runs several statements separated by ";" (schema scripts). No rewriting.
-    TARVIX_DB_EXPORT bool executeScript(std::string_view sql, Error* err = nullptr);
-
-    TARVIX_DB_EXPORT bool begin(Error* err = nullptr);
-    TARVIX_DB_EXPORT bool commit(Error* err = nullptr);
-    TARVIX_DB_EXPORT bool rollback(Error* err = nullptr);
+    bool executeScript(std::string_view sql, Error* err = nullptr);
 
     std::int64_t lastInsertRowId() const;
 
 private:
+    // Transactions are opened only through a Transaction (below).
+    friend class Transaction;
+    bool beginTransaction(const char* statement, Error* err);
+    bool commitTransaction(Error* err);
+    // Nothing to do (true) when no transaction is open.
+    bool rollbackTransaction(Error* err);
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
     std::filesystem::path path_;
     std::uint64_t id_;
+};
+
+// A transaction on a connection, begun when the guard is made and rolled back
+// when the guard goes out of scope without a commit: an early return or a
+// failed step leaves the file as it was.
+//
+//   tdb::Transaction t(c, tdb::Transaction::Kind::Immediate, &err);
+//   if (!t.active() || !c.execute(..., &err) || !t.commit(&err)) return false;
+//
+// The connection must outlive the guard.
+class TARVIX_DB_EXPORT Transaction {
+public:
+    enum class Kind {
+        Deferred,   // takes the file's locks as the statements need them (a read keeps one state of the file)
+        Immediate,  // takes the write lock at once: no other writer until the end
+        Exclusive   // keeps every other connection out, readers too
+    };
+
+    // Begins the transaction; active() tells whether it began (`err` says why not).
+    explicit Transaction(Connection& connection, Kind kind = Kind::Immediate, Error* err = nullptr);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    // Begun, and neither committed nor rolled back yet.
+    bool active() const { return active_; }
+    // Makes the changes permanent. On failure the transaction stays open and
+    // is rolled back by rollback() or when the guard goes.
+    bool commit(Error* err = nullptr);
+    // Undoes the changes now.
+    bool rollback(Error* err = nullptr);
+
+private:
+    Connection& connection_;
+    bool active_ = false;
 };
 
 // --- waiting for a file locked by another connection ---------------------------

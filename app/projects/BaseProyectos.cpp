@@ -2,8 +2,13 @@
 
 #include <QDate>
 #include <QFile>
+#include <QStringList>
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <iterator>
+#include <map>
+#include <set>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -11,6 +16,7 @@
 #include "AccesoBD.h"
 #include "Database.h"
 #include "Mensajes.h"
+#include "TextFold.h"
 
 namespace proy {
 
@@ -72,22 +78,21 @@ struct Conexion {
     }
 };
 
-// Runs several statements in one transaction: all of them or none.
+// Runs several statements in one transaction: all of them or none. A
+// failure is shown once.
 template <typename Pasos>
 bool enTransaccion(Conexion& cx, Pasos pasos) {
     if (!cx.abierta) return false;
     tdb::Error e;
-    if (!cx.c.begin(&e)) {
+    tdb::Transaction t(cx.c, tdb::Transaction::Kind::Immediate, &e);
+    if (!t.active()) {
         reportar(e);
         return false;
     }
-    if (!pasos()) {
-        cx.c.rollback();
-        return false;
-    }
-    if (!cx.c.commit(&e)) {
+    // A failed step has been shown; the transaction is rolled back as `t` goes.
+    if (!pasos()) return false;
+    if (!t.commit(&e)) {
         reportar(e);
-        cx.c.rollback();
         return false;
     }
     return true;
@@ -128,6 +133,14 @@ std::vector<DatoGuardado> leerDatos(Conexion& cx, int calculoId, const QString& 
 
 // --- creation of the store ---------------------------------------------------
 
+const std::string& Esquema_Proyectos() {
+    static const std::string sql = [] {
+        QFile f(QStringLiteral(":/esquemas/Proyectos.sql"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
+    }();
+    return sql;
+}
+
 bool Asegurar_Base_Proyectos(QString* error) {
     namespace fs = std::filesystem;
     const fs::path destino = tdb::databasePath(kBaseProyectos);
@@ -141,14 +154,6 @@ bool Asegurar_Base_Proyectos(QString* error) {
         return false;
     };
 
-    const fs::path esquema = tdb::programFolder() / kEsquemaProyectos;
-    QFile f(QString::fromStdString(esquema.string()));
-    if (!f.open(QIODevice::ReadOnly))
-        return fallo(QStringLiteral("no se encuentra el archivo de esquema \"%1\".")
-                         .arg(QString::fromStdString(esquema.string())));
-    const std::string sql = f.readAll().toStdString();
-    f.close();
-
     // Build the database under a temporary name and put it in place only once
     // it is complete, without replacing a file that appeared in the meantime.
     const fs::path temporal = fs::path(destino).concat(".nuevo");
@@ -156,20 +161,25 @@ bool Asegurar_Base_Proyectos(QString* error) {
     {
         tdb::Connection c;
         tdb::Error e;
-        if (!c.create(temporal, &e) || !c.executeScript(sql, &e)) {
-            const bool creada = c.isOpen();
+        bool creada = c.create(temporal, &e);
+        const bool abierta = creada;
+        if (creada) {
+            tdb::Transaction t(c, tdb::Transaction::Kind::Immediate, &e);
+            creada = t.active() && c.executeScript(Esquema_Proyectos(), &e) && t.commit(&e);
+        }
+        if (!creada) {
             c.close();
             fs::remove(temporal, ec);
             if (e.full())
                 return fallo(
                     QStringLiteral("no queda espacio en el disco. Libere espacio y vuelva a iniciar el "
                                    "programa."));
-            if (e.readOnly() || !creada)
+            if (e.readOnly() || !abierta)
                 return fallo(
                     QStringLiteral("no se pudo crear el archivo en la carpeta del programa. Compruebe que "
                                    "la carpeta admita escritura y vuelva a iniciar el programa."));
-            return fallo(QStringLiteral("el archivo de esquema \"%1\" no se pudo ejecutar; reinstale el programa.")
-                             .arg(QString::fromStdString(esquema.string())));
+            return fallo(
+                QStringLiteral("no se pudo escribir el archivo. Compruebe el disco y vuelva a iniciar el programa."));
         }
         c.close();
     }
@@ -192,7 +202,7 @@ bool Asegurar_Base_Proyectos_Con_Aviso() {
     return false;
 }
 
-// --- health of the store -------------------------------------------------------------
+// --- layouts of the store and their conversion ----------------------------------------
 
 namespace {
 
@@ -203,42 +213,167 @@ QString texto(const std::filesystem::path& p) {
     return QString::fromStdString(p.string());
 }
 
-// Version of the store's layout kept in the file (PRAGMA user_version): 2
-// since every name has its folded form in a column of its own.
+// The layouts the store's file has had, numbered in the file itself (PRAGMA
+// user_version; a file of the first layout has none, which reads 0):
+//   0  the names kept under a collation of the program's own (FOLD) that
+//      folded the letter case of A-Z and the accents of the Latin-1 letters;
+//   1  the same tables, FOLD folding letter case only (Unicode case folding:
+//      accents and the ñ count), its indexes rebuilt;
+//   2  each name's folded form in a column of its own, with the unique index
+//      on it; the name columns under SQLite's own NOCASE, so that any SQLite
+//      tool opens the file.
+// A file of an earlier layout is brought to the current one at start, one
+// step per layout, all in one transaction.
 constexpr int kVersionEsquema = 2;
-// The columns the conversion of an earlier form adds: a file of that form is
-// not judged by them.
+
+// The columns the conversion of an earlier layout adds: a file of that layout
+// is not judged by them.
 const char* const kColumnasConvertidas[] = {"pro_NombreClave", "cal_NombreClave"};
 
-// The tables of the shipped schema with their columns, read from the schema
-// script itself. nullopt when the script cannot be read or run.
-std::optional<std::vector<AccesoBD::Tabla>> tablasEsperadas() {
-    QFile f(texto(tdb::programFolder() / kEsquemaProyectos));
-    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-    return AccesoBD::Tablas_Esquema(f.readAll().toStdString());
+// The tables of the schema with their columns.
+const std::vector<AccesoBD::Tabla>& tablasEsperadas() {
+    static const std::vector<AccesoBD::Tabla> tablas =
+        AccesoBD::Tablas_Esquema(Esquema_Proyectos()).value_or(std::vector<AccesoBD::Tabla>{});
+    return tablas;
 }
 
-// The file's layout version; nothing when it cannot be read now (the check
-// judges a damaged file; a file another program holds is left for the next
-// start).
-std::optional<int> versionDe(const std::filesystem::path& ruta) {
-    tdb::Connection c;
+std::optional<int> leerVersion(tdb::Connection& c, tdb::Error* e) {
     tdb::Recordset rs;
-    if (!c.open(ruta, tdb::OpenMode::ReadOnly) || !c.query("PRAGMA user_version", rs) || rs.recordCount() == 0)
-        return std::nullopt;
+    if (!c.query("PRAGMA user_version", rs, e) || rs.recordCount() == 0) return std::nullopt;
     rs.moveFirst();
     return rs.field(0) ? static_cast<int>(rs.field(0)->toInt64()) : 0;
 }
 
-// The conversion of a file of an earlier form, in which the names were kept
-// under a collation only this program knows (FOLD): the two tables of names
-// are built anew in the current form, with every row and identifier, and the
-// AUTOINCREMENT counters keep their values, so that no identifier is given
-// again. One transaction: all of it or nothing.
-constexpr const char* kConversion = R"sql(
+// The file's layout, read through a connection for reading and writing, as
+// the program uses the file: a journal left by a write that never ended
+// (the program killed during a save or a conversion) is rolled back first,
+// which a connection only for reading cannot do. Nothing when the file
+// cannot be read now; `e` then says why.
+std::optional<int> versionDe(const std::filesystem::path& ruta, tdb::Error* e) {
+    tdb::Connection c;
+    if (!c.open(ruta, tdb::OpenMode::ReadWrite, e)) return std::nullopt;
+    return leerVersion(c, e);
+}
+
+// A name of a project or a calculation that the conversion changed.
+struct NombreCambiado {
+    bool calculo = false;
+    QString proyecto;  // for a calculation, the name of its project
+    QString antes;
+    QString despues;
+};
+
+// Names that the file's layout kept apart and the program's folding
+// (tdb::foldText) counts as one: of each such group the first (lowest
+// identifier) keeps its name and the others get " (2)", " (3)" ..., each new
+// name unique as well. Projects among all projects, calculations within their
+// project. Run with the name indexes dropped.
+class Distinguidor {
+public:
+    explicit Distinguidor(std::vector<NombreCambiado>& cambiados) : cambiados_(cambiados) {}
+
+    bool operator()(tdb::Connection& c, tdb::Error* e) {
+        tdb::Recordset rs;
+        if (!c.query("SELECT ProyectoId AS id, 0 AS grupo, pro_Nombre AS nombre FROM Proyectos ORDER BY ProyectoId", rs,
+                     e))
+            return false;
+        std::map<std::int64_t, QString> proyectos;
+        for (const Fila& f : distinguir(rs)) {
+            proyectos[f.id] = f.nombre;
+            if (!f.nuevo) continue;
+            if (!c.execute("UPDATE Proyectos SET pro_Nombre = ? WHERE ProyectoId = ?", {utf8(f.nombre), f.id}, e))
+                return false;
+            cambiados_.push_back({false, QString(), f.antes, f.nombre});
+        }
+        if (!c.query("SELECT CalculoId AS id, ProyectoId AS grupo, cal_Nombre AS nombre FROM CalculosPorProyecto "
+                     "ORDER BY CalculoId",
+                     rs, e))
+            return false;
+        for (const Fila& f : distinguir(rs)) {
+            if (!f.nuevo) continue;
+            if (!c.execute("UPDATE CalculosPorProyecto SET cal_Nombre = ? WHERE CalculoId = ?", {utf8(f.nombre), f.id},
+                           e))
+                return false;
+            cambiados_.push_back({true, proyectos[f.grupo], f.antes, f.nombre});
+        }
+        return true;
+    }
+
+private:
+    struct Fila {
+        std::int64_t id = 0;
+        std::int64_t grupo = 0;
+        QString antes;
+        QString nombre;
+        bool nuevo = false;
+    };
+
+    // The rows (id, grupo, nombre) in the order of their identifiers, each
+    // with the name it keeps or gets.
+    static std::vector<Fila> distinguir(tdb::Recordset& rs) {
+        std::vector<Fila> filas;
+        // Folded names taken, per group.
+        std::map<std::int64_t, std::set<std::string>> tomados;
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            Fila f;
+            f.id = rs.get("id").toInt64();
+            f.grupo = rs.get("grupo").toInt64();
+            f.antes = f.nombre = texto(rs.field("nombre"));
+            tomados[f.grupo].insert(tdb::foldText(utf8(f.nombre)));
+            filas.push_back(std::move(f));
+        }
+        // The first of each folded name keeps it; the next number to try for
+        // each folded name.
+        std::map<std::pair<std::int64_t, std::string>, int> vistos;
+        for (Fila& f : filas) {
+            const auto clave = std::make_pair(f.grupo, tdb::foldText(utf8(f.antes)));
+            auto [it, primero] = vistos.emplace(clave, 2);
+            if (primero) continue;
+            std::set<std::string>& usados = tomados[f.grupo];
+            for (;; ++it->second) {
+                const QString candidato = f.antes + QStringLiteral(" (%1)").arg(it->second);
+                if (usados.insert(tdb::foldText(utf8(candidato))).second) {
+                    f.nombre = candidato;
+                    f.nuevo = true;
+                    ++it->second;
+                    break;
+                }
+            }
+        }
+        return filas;
+    }
+
+    std::vector<NombreCambiado>& cambiados_;
+};
+
+constexpr const char* kSinIndicesDeNombres = R"sql(
 DROP INDEX IF EXISTS ix_Proyectos_Nombre;
 DROP INDEX IF EXISTS ix_Calculos_Nombre;
 DROP INDEX IF EXISTS ix_Calculos_Nombre_Todos;
+)sql";
+
+// 0 -> 1: FOLD now folds letter case only, so names the first layout told
+// apart by an accent outside Latin-1 or a letter of another script may now be
+// one name: they are told apart, and the indexes are built again under the
+// new folding.
+bool aVersion1(tdb::Connection& c, std::vector<NombreCambiado>& cambiados, tdb::Error* e) {
+    return c.executeScript(kSinIndicesDeNombres, e) && Distinguidor(cambiados)(c, e) &&
+           c.executeScript(R"sql(
+CREATE UNIQUE INDEX ix_Proyectos_Nombre ON Proyectos (pro_Nombre COLLATE FOLD);
+CREATE UNIQUE INDEX ix_Calculos_Nombre ON CalculosPorProyecto (ProyectoId, cal_Nombre COLLATE FOLD);
+CREATE INDEX ix_Calculos_Nombre_Todos ON CalculosPorProyecto (cal_Nombre COLLATE FOLD);
+)sql",
+                           e);
+}
+
+// 1 -> 2: the two tables of names are built anew with the folded name in a
+// column of its own, every row under its identifier, and the AUTOINCREMENT
+// counters keep their values, so that no identifier is given again. Names
+// that fold alike (a file whose indexes were not rebuilt may hold them) are
+// told apart first.
+bool aVersion2(tdb::Connection& c, std::vector<NombreCambiado>& cambiados, tdb::Error* e) {
+    return c.executeScript(kSinIndicesDeNombres, e) && Distinguidor(cambiados)(c, e) &&
+           c.executeScript(R"sql(
 ALTER TABLE Proyectos RENAME TO Proyectos_Anterior;
 ALTER TABLE CalculosPorProyecto RENAME TO CalculosPorProyecto_Anterior;
 CREATE TABLE Proyectos (
@@ -274,48 +409,90 @@ INSERT INTO sqlite_sequence (name, seq)
                ifnull((SELECT max(CalculoId) FROM CalculosPorProyecto), 0));
 DROP TABLE Proyectos_Anterior;
 DROP TABLE CalculosPorProyecto_Anterior;
-PRAGMA user_version = 2;
-)sql";
-
-// Converts a file of an earlier form. A failure leaves the file as it was
-// and returns the message for the user: the store cannot be used in this run,
-// and the conversion is tried again at the next start.
-std::optional<QString> convertir(const std::filesystem::path& ruta) {
-    tdb::Connection c;
-    tdb::Error e;
-    if (c.open(ruta, tdb::OpenMode::ReadWrite, &e) && c.begin(&e) && c.executeScript(kConversion, &e) && c.commit(&e))
-        return std::nullopt;
-    c.rollback();
-    c.close();
-    QString causa;
-    switch (AccesoBD::Clase_Error(e)) {
-        case AccesoBD::Falla::Ocupada:
-            causa = QStringLiteral("Otro programa está usando el archivo; ciérrelo.");
-            break;
-        case AccesoBD::Falla::SoloLectura:
-            causa = QStringLiteral("El archivo o su carpeta están protegidos contra escritura; quite esa protección.");
-            break;
-        case AccesoBD::Falla::DiscoLleno:
-            causa = QStringLiteral("No queda espacio en el disco; libere espacio.");
-            break;
-        default:
-            causa = e.constraint() ? QStringLiteral(
-                                         "Dos proyectos, o dos cálculos de un mismo proyecto, tienen nombres "
-                                         "que sólo se distinguen por mayúsculas y minúsculas.")
-                                   : QString();
-            break;
-    }
-    return QStringLiteral(
-               "No se pudo convertir la base de datos de proyectos a la forma que usa esta versión del "
-               "programa: %1. %2%3El archivo no fue modificado. Los proyectos y cálculos guardados no "
-               "estarán disponibles hasta que se convierta; se intentará de nuevo al volver a iniciar el "
-               "programa.")
-        .arg(texto(ruta), causa, causa.isEmpty() ? QString() : QStringLiteral(" "));
+)sql",
+                           e);
 }
 
-// The check of Verificar_Base_Proyectos, given the schema's tables (none
-// when the script cannot be read) and the file's layout version.
-bool verificar(const std::filesystem::path& ruta, std::vector<AccesoBD::Tabla> tablas, int version, QString* motivo) {
+// One step per layout: the step to layout `hasta` converts a file of layout
+// hasta - 1. A new layout adds its step at the end.
+struct Paso {
+    int hasta;
+    bool (*convertir)(tdb::Connection&, std::vector<NombreCambiado>&, tdb::Error*);
+};
+constexpr Paso kPasos[] = {{1, &aVersion1}, {2, &aVersion2}};
+static_assert(std::size(kPasos) == kVersionEsquema && kPasos[std::size(kPasos) - 1].hasta == kVersionEsquema);
+
+// What the user can do about a failure to open or to convert the file.
+QString causa(const tdb::Error& e) {
+    switch (AccesoBD::Clase_Error(e)) {
+        case AccesoBD::Falla::Ocupada:
+            return QStringLiteral("Otro programa está usando el archivo; ciérrelo.");
+        case AccesoBD::Falla::SoloLectura:
+            return QStringLiteral("El archivo o su carpeta están protegidos contra escritura; quite esa protección.");
+        case AccesoBD::Falla::DiscoLleno:
+            return QStringLiteral("No queda espacio en el disco; libere espacio.");
+        default:
+            return QString();
+    }
+}
+QString conCausa(const tdb::Error& e) {
+    const QString c = causa(e);
+    return c.isEmpty() ? QString() : c + QLatin1Char(' ');
+}
+
+// Brings a file of an earlier layout to the current one, step by step in one
+// transaction; `cambiados` receives the names it had to change. A failure
+// leaves the file as it was and returns the message for the user: the store
+// cannot be used in this run, and the conversion is tried again at the next
+// start.
+std::optional<QString> convertir(const std::filesystem::path& ruta, std::vector<NombreCambiado>& cambiados) {
+    tdb::Error e;
+    {
+        tdb::Connection c;
+        if (c.open(ruta, tdb::OpenMode::ReadWrite, &e)) {
+            tdb::Transaction t(c, tdb::Transaction::Kind::Immediate, &e);
+            // Read again under the write lock: the steps start from what the
+            // file is now.
+            const std::optional<int> version = t.active() ? leerVersion(c, &e) : std::nullopt;
+            bool hecho = version.has_value();
+            for (const Paso& paso : kPasos) {
+                if (!hecho || *version >= paso.hasta) continue;
+                hecho = paso.convertir(c, cambiados, &e) &&
+                        c.executeScript("PRAGMA user_version = " + std::to_string(paso.hasta), &e);
+            }
+            if (hecho && t.commit(&e)) return std::nullopt;
+        }
+    }
+    cambiados.clear();
+    return QStringLiteral(
+               "No se pudo convertir la base de datos de proyectos a la forma que usa esta versión del "
+               "programa: %1. %2El archivo no fue modificado. Los proyectos y cálculos guardados no "
+               "estarán disponibles hasta que se convierta; se intentará de nuevo al volver a iniciar el "
+               "programa.")
+        .arg(texto(ruta), conCausa(e));
+}
+
+// The box after a conversion that had to change names: each one, old and new.
+QString mensajeNombresCambiados(const std::filesystem::path& ruta, const std::vector<NombreCambiado>& cambiados) {
+    QStringList lineas;
+    for (const NombreCambiado& n : cambiados)
+        lineas
+            << (n.calculo
+                    ? QStringLiteral("Cálculo \"%1\" del proyecto \"%2\" → \"%3\"").arg(n.antes, n.proyecto, n.despues)
+                    : QStringLiteral("Proyecto \"%1\" → \"%2\"").arg(n.antes, n.despues));
+    return QStringLiteral(
+               "La base de datos de proyectos se convirtió a la forma que usa esta versión del programa: %1.\n\n"
+               "Esta versión considera iguales dos nombres que sólo se distinguen por mayúsculas y minúsculas.\n"
+               "Para que no se pierda ningún proyecto ni cálculo, se cambió el nombre de los siguientes:\n\n%2\n\n"
+               "Los datos guardados de los cálculos no cambiaron.")
+        .arg(texto(ruta), lineas.join(QLatin1Char('\n')));
+}
+
+// The damage check of the file at start, for a file of layout `version`.
+// False when it is damaged, or a folder has its name; `motivo` then receives
+// the message for the user. A file another program holds is not judged.
+bool verificar(const std::filesystem::path& ruta, int version, QString* motivo) {
+    std::vector<AccesoBD::Tabla> tablas = tablasEsperadas();
     if (version < kVersionEsquema)
         for (AccesoBD::Tabla& t : tablas)
             std::erase_if(t.columnas, [](const std::string& c) {
@@ -325,56 +502,62 @@ bool verificar(const std::filesystem::path& ruta, std::vector<AccesoBD::Tabla> t
     const std::optional<AccesoBD::Falla> falla = AccesoBD::Revisar_Base(ruta, tablas);
     // A missing file is the creation's business, not a damage.
     if (!falla || *falla == AccesoBD::Falla::NoEncontrada) return true;
-    if (motivo) *motivo = AccesoBD::Texto_Falla(*falla, ruta);
+    *motivo = AccesoBD::Texto_Falla(*falla, ruta);
     return false;
 }
 
-}  // namespace
-
-bool Verificar_Base_Proyectos(QString* motivo) {
-    const std::filesystem::path ruta = tdb::databasePath(kBaseProyectos);
-    return verificar(ruta, tablasEsperadas().value_or(std::vector<AccesoBD::Tabla>{}),
-                     versionDe(ruta).value_or(kVersionEsquema), motivo);
+// The message when the file's layout cannot be read at start.
+QString mensajeSinVersion(const std::filesystem::path& ruta, const tdb::Error& e) {
+    const AccesoBD::Falla falla = AccesoBD::Clase_Error(e);
+    if (falla == AccesoBD::Falla::Danada || falla == AccesoBD::Falla::NoEsArchivo)
+        return AccesoBD::Texto_Falla(falla, ruta);
+    return QStringLiteral(
+               "No se pudo abrir la base de datos de proyectos: %1. %2No se perdió ningún dato guardado, pero "
+               "los proyectos y cálculos no estarán disponibles hasta que se vuelva a iniciar el programa.")
+        .arg(texto(ruta), conCausa(e));
 }
+
+}  // namespace
 
 QString Mensaje_Base_Danada() {
     return AccesoBD::Texto_Falla(AccesoBD::Falla::Danada, tdb::databasePath(kBaseProyectos));
 }
 
+QString Mensaje_Base_Mas_Nueva() {
+    return QStringLiteral(
+               "La base de datos de proyectos fue creada por una versión más nueva del programa: %1. Esta "
+               "versión no puede usarla y no modificó el archivo. Los proyectos y cálculos guardados no estarán "
+               "disponibles mientras use esta versión; ábralos con la versión más nueva del programa.")
+        .arg(texto(tdb::databasePath(kBaseProyectos)));
+}
+
 bool Preparar_Base_Proyectos() {
-    AccesoBD::Olvidar_Bases_Danadas();
+    AccesoBD::Olvidar_Base_Danada(nombreBase());
     namespace fs = std::filesystem;
     std::error_code ec;
     const fs::path ruta = tdb::databasePath(kBaseProyectos);
     if (!fs::exists(ruta, ec) && !fs::is_symlink(ruta, ec)) return Asegurar_Base_Proyectos_Con_Aviso();
-    // The schema and the layout version are read once, for the check and
-    // for what follows it.
-    const std::optional<std::vector<AccesoBD::Tabla>> tablas = tablasEsperadas();
-    const int version = versionDe(ruta).value_or(kVersionEsquema);
-    QString motivo;
-    if (!verificar(ruta, tablas.value_or(std::vector<AccesoBD::Tabla>{}), version, &motivo)) {
+    // The store is closed for the run: said once, and its windows refuse to
+    // open with the same words.
+    auto cerrada = [](const QString& motivo) {
         AccesoBD::Marcar_Base_Danada(nombreBase(), motivo);
         msg::Mostrar(motivo, msg::Icono::Critico, msg::kTitulo, msg::Botones::Aceptar);
         return false;
-    }
-    // Without the schema the tables could not be judged: the file passed the
-    // check of its pages, so the projects stay available, and the user is told
-    // to put the installation right.
-    if (!tablas) {
-        const fs::path esquema = tdb::programFolder() / kEsquemaProyectos;
-        msg::Mostrar(QStringLiteral("No se encuentra o no se puede leer el archivo de esquema de la base de datos de "
-                                    "proyectos: %1. No se pudo comprobar que la base de datos de proyectos tenga "
-                                    "todas sus tablas: %2. Los proyectos se pueden usar igualmente; vuelva a instalar "
-                                    "el programa para reponer el archivo.")
-                         .arg(texto(esquema), texto(ruta)),
-                     msg::Icono::Exclamacion, msg::kTitulo, msg::Botones::Aceptar);
-    }
-    if (version < kVersionEsquema) {
-        if (const std::optional<QString> fallo = convertir(ruta)) {
-            AccesoBD::Marcar_Base_Danada(nombreBase(), *fallo);
-            msg::Mostrar(*fallo, msg::Icono::Critico, msg::kTitulo, msg::Botones::Aceptar);
-            return false;
-        }
+    };
+    // A layout that cannot be read is never taken for the current one: the
+    // file might need a conversion.
+    tdb::Error e;
+    const std::optional<int> version = versionDe(ruta, &e);
+    if (!version) return cerrada(mensajeSinVersion(ruta, e));
+    if (*version > kVersionEsquema) return cerrada(Mensaje_Base_Mas_Nueva());
+    QString motivo;
+    if (!verificar(ruta, *version, &motivo)) return cerrada(motivo);
+    if (*version < kVersionEsquema) {
+        std::vector<NombreCambiado> cambiados;
+        if (const std::optional<QString> fallo = convertir(ruta, cambiados)) return cerrada(*fallo);
+        if (!cambiados.empty())
+            msg::Mostrar(mensajeNombresCambiados(ruta, cambiados), msg::Icono::Exclamacion, msg::kTitulo,
+                         msg::Botones::Aceptar);
     }
     return true;
 }

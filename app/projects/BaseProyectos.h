@@ -11,16 +11,19 @@
 
 #include <QString>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace proy {
 
 // Logical name of the store in the program folder (Proyectos.db on disk).
 inline constexpr const char* kBaseProyectos = "Proyectos.mdb";
-// The schema script that ships in the program folder.
-inline constexpr const char* kEsquemaProyectos = "Proyectos.sql";
 
-// Creates Proyectos.db in the program folder from Proyectos.sql when the
+// The store's schema, built into the program: the statements that make a new,
+// empty Proyectos.db of the current layout.
+const std::string& Esquema_Proyectos();
+
+// Creates Proyectos.db in the program folder from the schema when the
 // database file does not exist. An existing file is never touched. Returns
 // false and fills `error` (a text for the user) when the file is missing and
 // cannot be created; no half-built file is left behind.
@@ -28,30 +31,34 @@ bool Asegurar_Base_Proyectos(QString* error = nullptr);
 // The same, showing the failure in a message box.
 bool Asegurar_Base_Proyectos_Con_Aviso();
 
-// Checks an existing Proyectos.db: it opens, its pages pass a quick check
-// and it holds the tables of the shipped schema (Proyectos.sql) with their
-// columns (a file of the earlier form is not judged by the columns its
-// conversion adds). A file that is locked by another program cannot be
-// checked and is not judged. The file is only read. False when it is damaged, or when a
-// folder has its name; `motivo` then receives the message for the user.
-bool Verificar_Base_Proyectos(QString* motivo = nullptr);
-
-// The program's start: creates the store when missing, or checks it. A
-// damaged file (or a folder in its place) gives one message (critical icon)
-// and the program goes on without projects: the file is never opened again
-// in the run (Base_Proyectos_Disponible() false). The same holds from the
-// moment a file is found damaged later in the run. A file of an earlier form
-// (names kept under a collation of the program's own) is converted to the
-// current one in one transaction, with every row and identifier; a
-// conversion that fails leaves the file as it was, is said (critical icon),
-// the projects are not available in the run and it is tried again at the
-// next start. Without the schema script the tables cannot be judged: that is
-// said (exclamation icon) and the projects are used. Returns whether
+// The program's start: creates the store when missing, or checks it. The
+// file's layout is read first, through a connection that can write, so that
+// a journal left by an interrupted write is rolled back. When the store
+// cannot be used, that is said once (critical icon), the program goes on
+// without projects and the file is not opened again in the run
+// (Base_Proyectos_Disponible() false; the project windows refuse with the
+// same words). That happens when
+// - the layout cannot be read (another program holds the file, or it cannot
+//   be written while a journal waits to be rolled back): nothing is assumed;
+// - the file was made by a newer version of the program
+//   (Mensaje_Base_Mas_Nueva()): nothing is written;
+// - the file is damaged, or a folder has its name (its pages are checked, and
+//   the schema's tables with their columns);
+// - the file is of an earlier layout and its conversion fails: the file stays
+//   as it was, and the next start tries again.
+// A file of an earlier layout is converted in one transaction, keeping every
+// row, identifier and counter. Names the earlier layout kept apart and the
+// current one counts as one are told apart (" (2)", " (3)" ...), and one box
+// (exclamation icon) lists them after the conversion. Only the projects
+// database's own mark of a damaged file is forgotten here. Returns whether
 // projects are available.
 bool Preparar_Base_Proyectos();
 bool Base_Proyectos_Disponible();
 // "La base de datos de proyectos está dañada: <file>. ..."
 QString Mensaje_Base_Danada();
+// "La base de datos de proyectos fue creada por una versión más nueva del
+// programa: <file>. ..."
+QString Mensaje_Base_Mas_Nueva();
 // When the store is not available, shows why (critical icon) and returns
 // true: the project windows then do not open.
 bool Avisar_Sin_Proyectos();

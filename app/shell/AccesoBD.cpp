@@ -145,9 +145,8 @@ QString Aviso_Base_Danada(const QString& strBaseDatos) {
     return danadas().value(archivo(strBaseDatos));
 }
 
-void Olvidar_Bases_Danadas() {
-    danadas().clear();
-    rechazadas().clear();
+void Olvidar_Base_Danada(const QString& strBaseDatos) {
+    danadas().remove(archivo(strBaseDatos));
 }
 
 bool Avisar_Base_No_Disponible(const QString& strBaseDatos) {
@@ -177,7 +176,8 @@ std::optional<std::vector<Tabla>> Tablas_Esquema(const std::string& sql) {
     return out;
 }
 
-std::optional<Falla> Revisar_Base(const std::filesystem::path& archivo, const std::vector<Tabla>& tablas) {
+std::optional<Falla> Revisar_Base(const std::filesystem::path& archivo, const std::vector<Tabla>& tablas,
+                                  const char* tablaConFilas) {
     // Only what is wrong with the file itself is judged; a file another
     // program holds cannot be checked now.
     auto juzgar = [](const tdb::Error& e) -> std::optional<Falla> {
@@ -202,6 +202,10 @@ std::optional<Falla> Revisar_Base(const std::filesystem::path& archivo, const st
             if (!hallada) return Falla::Danada;
         }
     }
+    if (tablaConFilas) {
+        if (!c.query(std::string("SELECT 1 FROM \"") + tablaConFilas + "\" LIMIT 1", rs, &e)) return juzgar(e);
+        if (rs.recordCount() == 0) return Falla::Danada;
+    }
     return std::nullopt;
 }
 
@@ -220,10 +224,6 @@ void Abrir_Conexion(Conexion& objConexion, const QString& strBaseDatos) {
         rechazadas().insert(objConexion->id());
         Informar_Error(err);
     }
-}
-
-bool Conexion_Fallida(const Conexion& objConexion) {
-    return objConexion && rechazadas().contains(objConexion->id());
 }
 
 void Abrir_Recordset(Conexion& objConexion, Recordset& objRecordset, const QString& strSQL,

@@ -59,10 +59,6 @@ void Cerrar_Conexion(Conexion& objConexion, Recordset& objRecordset);
 // of its own.
 void Descartar_Conexion(Conexion& objConexion);
 
-// True when the connection's opening failed or was refused: the failure has
-// been shown, and its statements run silently without rows.
-bool Conexion_Fallida(const Conexion& objConexion);
-
 // Message box with `strMensaje`, an OK button, no icon and the program's
 // title (through msg::Mostrar).
 void Mostrar_Error(const QString& strMensaje);
@@ -104,8 +100,9 @@ void Marcar_Base_Danada(const QString& strBaseDatos, const QString& mensaje);
 bool Base_Danada(const QString& strBaseDatos);
 // The message of a marked database ("" when it is not marked).
 QString Aviso_Base_Danada(const QString& strBaseDatos);
-// Forgets every mark and every refused connection, as at the start of a run.
-void Olvidar_Bases_Danadas();
+// Forgets the mark of that database alone (its start-up check marks it again
+// when it is still damaged); the other database keeps its own.
+void Olvidar_Base_Danada(const QString& strBaseDatos);
 
 // Before a window that reads the database opens: when the database is marked
 // (see above), shows the mark's text with the critical icon and the system's
@@ -125,12 +122,15 @@ struct Tabla {
 std::optional<std::vector<Tabla>> Tablas_Esquema(const std::string& sql);
 
 // Checks an existing database file without writing it: it opens, its pages
-// pass PRAGMA quick_check, and it holds `tablas` with their columns (names
-// compared without regard to case). Returns what is wrong: NoEncontrada,
+// pass PRAGMA quick_check, it holds `tablas` with their columns (names
+// compared without regard to case) and, when `tablaConFilas` is given, that
+// table holds at least one row. Returns what is wrong: NoEncontrada,
 // NoEsArchivo or Danada (an empty file, one without a table or column of the
-// schema, or no database at all); nothing when the file is sound. A file
-// another program holds locked cannot be checked now and is not judged.
-std::optional<Falla> Revisar_Base(const std::filesystem::path& archivo, const std::vector<Tabla>& tablas);
+// schema, or without the rows it must hold, or no database at all); nothing
+// when the file is sound. A file another program holds locked cannot be
+// checked now and is not judged.
+std::optional<Falla> Revisar_Base(const std::filesystem::path& archivo, const std::vector<Tabla>& tablas,
+                                  const char* tablaConFilas = nullptr);
 
 // --- conversions between database values and program texts ---------------------
 

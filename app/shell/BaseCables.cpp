@@ -3,7 +3,6 @@
 #include <QFile>
 
 #include "AccesoBD.h"
-#include "Database.h"
 #include "Mensajes.h"
 
 namespace cables {
@@ -25,29 +24,21 @@ const std::vector<AccesoBD::Tabla>& tablasEsperadas() {
     return tablas;
 }
 
-// A catalogue whose tables are there but hold no cable is as useless as an
-// empty file.
-bool tieneCables(const std::filesystem::path& ruta) {
-    tdb::Connection c;
-    tdb::Recordset rs;
-    tdb::Error e;
-    if (!c.open(ruta, tdb::OpenMode::ReadOnly, &e) || !c.query("SELECT 1 FROM CABLES LIMIT 1", rs, &e))
-        return e.busy();  // held by another program: not judged
-    return rs.recordCount() > 0;
-}
-
 }  // namespace
 
 bool Verificar_Base_Cables(QString* motivo) {
     const std::filesystem::path ruta = tdb::databasePath(kBaseCables);
-    std::optional<AccesoBD::Falla> falla = AccesoBD::Revisar_Base(ruta, tablasEsperadas());
-    if (!falla && !tieneCables(ruta)) falla = AccesoBD::Falla::Danada;
+    // A catalogue whose tables are there but hold no cable is as useless as
+    // an empty file.
+    const std::optional<AccesoBD::Falla> falla = AccesoBD::Revisar_Base(ruta, tablasEsperadas(), "CABLES");
     if (!falla) return true;
     if (motivo) *motivo = AccesoBD::Texto_Falla(*falla, ruta);
     return false;
 }
 
 bool Preparar_Base_Cables() {
+    // A mark left by an earlier check of the catalogue, never the projects'.
+    AccesoBD::Olvidar_Base_Danada(nombreBase());
     QString motivo;
     if (Verificar_Base_Cables(&motivo)) return true;
     AccesoBD::Marcar_Base_Danada(nombreBase(), motivo);

@@ -59,7 +59,7 @@ struct SecuenciaBT {
 };
 
 struct DatosDadosBT {
-    bool bolMotorElectricoBT = false;  // motor data were given (sent as MotorElectrico as specified; decides nothing)
+    bool bolMotorElectricoBT = false;     // motor data were given; the engine's MotorElectrico follows bolCargaMotorBT
     bool bolAgrupamientoTipo1BT = false;  // grouping data present for the in-air conditions screen
     bool bolAgrupamientoTipo2BT = false;  // the same for the buried conditions screen
     bool bolCaidaTensionTipo1BT = false;  // admissible-drop data present for the in-air screen

@@ -2,9 +2,9 @@
 -- under each project, the input values of every wizard screen of a saved
 -- calculation, and the report owner's name and logo.
 --
--- The program creates the file from this script the first time it starts
--- without one; an existing file is never touched, apart from the one
--- conversion of a file of an earlier form described below.
+-- The script is built into the program, which creates the file from it the
+-- first time it starts without one; an existing file is never touched, apart
+-- from the conversion of a file of an earlier layout described below.
 --
 -- Names typed by the user compare without regard to letter case ("AÑO" and
 -- "año" are the same name); accents and the ñ count ("Año" and "Ano" are two
@@ -12,9 +12,12 @@
 -- (pro_NombreClave, cal_NombreClave), writes it with every name it writes,
 -- and finds and keeps names unique through it; the name columns themselves
 -- carry SQLite's own NOCASE, so that the file opens, checks and reads in any
--- SQLite tool. user_version 2 marks a file of this form; the program converts
--- a file of an earlier form (names under a collation of its own) once at
--- start-up, in one transaction.
+-- SQLite tool. user_version 2 marks a file of this layout; the program
+-- converts a file of an earlier layout (names under a collation of its own)
+-- at start-up, one step per layout, all in one transaction. A change to this
+-- layout raises user_version and adds its step to that conversion
+-- (app/projects/BaseProyectos.cpp); a file of a higher user_version than the
+-- program knows is refused and left untouched.
 --
 -- Identifiers are AUTOINCREMENT so that an identifier is never given again
 -- after a delete; the program deletes a calculation's saved values together

@@ -81,22 +81,23 @@ std::string claveConsulta(const SqlQuery& q) {
 
 bool CableDatabase::query(const SqlQuery& q, tdb::Recordset& rs, tdb::Error* err) {
     rs.close();
-    if (!inTransaction_) {
+    if (!lectura_) {
         if (!ensureOpen(err)) return false;
         if (batch_) {
             // A read transaction keeps the file's shared lock for the whole
             // batch; a change by another connection drops the kept rows.
-            inTransaction_ = conn_.executeScript("BEGIN", nullptr);
+            lectura_.emplace(conn_, tdb::Transaction::Kind::Deferred);
+            if (!lectura_->active()) lectura_.reset();
             tdb::Recordset version;
             long long dv = -1;
-            if (inTransaction_ && conn_.query("PRAGMA data_version", {}, version, nullptr) &&
-                version.recordCount() == 1 && version.rows()[0].size() == 1)
+            if (lectura_ && conn_.query("PRAGMA data_version", {}, version, nullptr) && version.recordCount() == 1 &&
+                version.rows()[0].size() == 1)
                 dv = version.rows()[0][0].toInt64(-1);
             if (dv < 0 || dv != dataVersion_) filas_.clear();
             dataVersion_ = dv;
         }
     }
-    if (!inTransaction_ || dataVersion_ < 0) return conn_.query(q.sql(), q.params(), rs, err);
+    if (!lectura_ || dataVersion_ < 0) return conn_.query(q.sql(), q.params(), rs, err);
     std::string clave = claveConsulta(q);
     auto it = filas_.find(clave);
     if (it != filas_.end()) {
@@ -115,13 +116,14 @@ void CableDatabase::beginBatch() {
 }
 
 void CableDatabase::endBatch() {
-    if (inTransaction_ && !conn_.executeScript("COMMIT", nullptr)) conn_.rollback(nullptr);
-    inTransaction_ = false;
+    // Nothing was written: a commit that fails is rolled back as the guard goes.
+    if (lectura_) lectura_->commit();
+    lectura_.reset();
     batch_ = false;
 }
 
 void CableDatabase::close() {
-    inTransaction_ = false;
+    lectura_.reset();
     filas_.clear();
     dataVersion_ = -1;
     conn_.close();

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -45,7 +46,9 @@ private:
     unsigned long long device_ = 0;
     unsigned long long inode_ = 0;
     bool batch_ = false;
-    bool inTransaction_ = false;
+    // The batch's read transaction, from its first query to endBatch (after
+    // conn_, so that it goes first).
+    std::optional<tdb::Transaction> lectura_;
     // Rows of the queries of earlier batches, by statement and parameters,
     // kept while the file stays the same and no other connection changes it.
     std::unordered_map<std::string, tdb::Recordset> filas_;

@@ -1,7 +1,8 @@
 #include "AppTestSupport.h"
 
-#include <QFile>
+#include <sqlite3.h>
 
+#include "AccesoBD.h"
 #include "BaseProyectos.h"
 #include "Component.h"
 #include "Database.h"
@@ -49,19 +50,112 @@ bool SinDurabilidad(tdb::Connection& c) {
 }
 
 bool CrearBaseProyectos() {
-    QFile esquema(QString::fromStdString((tdb::programFolder() / proy::kEsquemaProyectos).string()));
-    if (!esquema.open(QIODevice::ReadOnly)) return false;
     const std::filesystem::path destino = tdb::databasePath(proy::kBaseProyectos);
     std::error_code ec;
     if (std::filesystem::exists(destino, ec)) return true;
     tdb::Connection c;
-    return c.create(destino) && SinDurabilidad(c) && c.begin() && c.executeScript(esquema.readAll().toStdString()) &&
-           c.commit();
+    if (!c.create(destino) || !SinDurabilidad(c)) return false;
+    tdb::Transaction t(c);
+    return t.active() && c.executeScript(proy::Esquema_Proyectos()) && t.commit();
+}
+
+void OlvidarBasesDanadas() {
+    for (const char* base : {"Proyectos.mdb", "Cables.mdb"}) AccesoBD::Olvidar_Base_Danada(QString::fromLatin1(base));
 }
 
 bool CarpetaTemporal::CrearBase(const std::string& archivo, const std::string& sql) const {
     tdb::Connection c;
     return c.create(path() / archivo) && SinDurabilidad(c) && c.executeScript(sql);
+}
+
+// --- Proyectos.db of the program's earlier layouts ----------------------------------
+
+namespace {
+
+// The first layout's folding: A-Z to small letters, each Latin-1 letter
+// U+00C0..U+00FF with an accent to its small base letter; every other byte
+// as it is.
+std::string plegadoAntiguo(const char* s, int n) {
+    static const char base[] =  // U+00C0..U+00FF; 0 keeps the letter
+        "aaaaaa\0ceeeeiiii"
+        "\0nooooo\0ouuuuy\0\0"
+        "aaaaaa\0ceeeeiiii"
+        "\0nooooo\0ouuuuy\0y";
+    std::string out;
+    for (int i = 0; i < n; ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c >= 'A' && c <= 'Z') {
+            out += static_cast<char>(c - 'A' + 'a');
+            continue;
+        }
+        // U+00C0..U+00FF are 0xC3 followed by 0x80..0xBF in UTF-8.
+        if (c == 0xC3 && i + 1 < n) {
+            const auto d = static_cast<unsigned char>(s[i + 1]);
+            if ((d & 0xC0) == 0x80 && base[d & 0x3F]) {
+                out += base[d & 0x3F];
+                ++i;
+                continue;
+            }
+        }
+        out += static_cast<char>(c);
+    }
+    return out;
+}
+
+int compararAntiguo(void*, int na, const void* a, int nb, const void* b) {
+    const std::string fa = plegadoAntiguo(static_cast<const char*>(a), na);
+    const std::string fb = plegadoAntiguo(static_cast<const char*>(b), nb);
+    const int c = fa.compare(fb);
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+// A connection of the first versions of the program: SQLite with their FOLD.
+struct ConexionAntigua {
+    sqlite3* db = nullptr;
+    explicit ConexionAntigua(const std::filesystem::path& archivo) {
+        if (sqlite3_open_v2(archivo.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK ||
+            sqlite3_create_collation(db, "FOLD", SQLITE_UTF8, nullptr, &compararAntiguo) != SQLITE_OK) {
+            sqlite3_close(db);
+            db = nullptr;
+        }
+    }
+    ~ConexionAntigua() { sqlite3_close(db); }
+    ConexionAntigua(const ConexionAntigua&) = delete;
+    ConexionAntigua& operator=(const ConexionAntigua&) = delete;
+    bool sql(const std::string& texto) const {
+        return db && sqlite3_exec(db, texto.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+};
+
+}  // namespace
+
+bool CrearBaseConPlegadoAntiguo(const std::filesystem::path& archivo, const std::string& sql) {
+    ConexionAntigua c(archivo);
+    return c.sql(sql);
+}
+
+bool DejarEscrituraInterrumpida(const std::filesystem::path& archivo, const std::string& sql) {
+    namespace fs = std::filesystem;
+    const fs::path diario = fs::path(archivo).concat("-journal");
+    const fs::path copia = fs::path(archivo).concat(".copia");
+    const fs::path copiaDiario = fs::path(archivo).concat(".copia-diario");
+    std::error_code ec;
+    {
+        ConexionAntigua c(archivo);
+        // A small page cache, so that the write spills into the file before
+        // its end, as a long save does.
+        if (!c.sql("PRAGMA journal_mode = DELETE; PRAGMA cache_size = 10; BEGIN IMMEDIATE;") || !c.sql(sql))
+            return false;
+        // The files as a kill would leave them now.
+        fs::copy_file(archivo, copia, fs::copy_options::overwrite_existing, ec);
+        if (ec || !fs::exists(diario)) return false;
+        fs::copy_file(diario, copiaDiario, fs::copy_options::overwrite_existing, ec);
+        if (ec || !c.sql("ROLLBACK;")) return false;
+    }
+    fs::rename(copia, archivo, ec);
+    if (ec) return false;
+    fs::rename(copiaDiario, diario, ec);
+    return !ec;
 }
 
 }  // namespace testsupport

@@ -16,10 +16,30 @@ namespace testsupport {
 bool SinDurabilidad(tdb::Connection& c);
 
 // Proyectos.db in the program folder as the program creates it on first
-// start, from the schema the folder holds, but written in one transaction
-// without waiting for the disk; an existing file stays as it is. Fixtures
-// that need a store use it; the store's own creation has tests of its own.
+// start, from the program's schema, but without waiting for the disk; an
+// existing file stays as it is. Fixtures that need a store use it; the
+// store's own creation has tests of its own.
 bool CrearBaseProyectos();
+
+// Forgets the marks of both databases found damaged, as at the start of a run.
+void OlvidarBasesDanadas();
+
+// --- Proyectos.db of the program's earlier layouts ----------------------------------
+
+// Makes `archivo` from SQL text as the first versions of the program made
+// the projects store: its collation FOLD folded the letter case of A-Z and
+// the accents of the Latin-1 letters ("Ñandú" and "NANDU" were one name) and
+// nothing else (Ł and ł, Greek capitals and small letters, the micro sign and
+// the Greek mu, ẞ and ß were all apart). The file is written as a user's is
+// (full durability). False when the SQL fails.
+bool CrearBaseConPlegadoAntiguo(const std::filesystem::path& archivo, const std::string& sql);
+
+// Leaves `archivo` as a program killed in the middle of a write leaves it:
+// part of the write (`sql`, run in one transaction on the program's first
+// collation) already in the file, and beside it the journal that holds the
+// pages as they were. The next connection that can write rolls the journal
+// back. False when the write could not be made so.
+bool DejarEscrituraInterrumpida(const std::filesystem::path& archivo, const std::string& sql);
 
 // Points the program folder (databases, engine library, pictures) at `dir`.
 void UsarCarpetaPrograma(const std::filesystem::path& dir);

@@ -76,7 +76,7 @@ protected:
     }
     // What the program keeps about its databases for a run.
     static void Olvidar() {
-        AccesoBD::Olvidar_Bases_Danadas();
+        testsupport::OlvidarBasesDanadas();
         tdb::resetBusyWaits();
     }
 
@@ -191,10 +191,11 @@ TEST_F(Catalogo, ACatalogueLockedAtStartIsNotTakenForDamaged) {
     tdb::setBusyWait(std::chrono::milliseconds(100));
     tdb::Connection otro;
     ASSERT_TRUE(otro.open(Base(), tdb::OpenMode::ReadWrite));
-    ASSERT_TRUE(otro.executeScript("BEGIN EXCLUSIVE; UPDATE CABLES SET Cable_Tension = Cable_Tension;"));
+    tdb::Transaction bloqueo(otro, tdb::Transaction::Kind::Exclusive);
+    ASSERT_TRUE(bloqueo.active());
+    ASSERT_TRUE(otro.execute("UPDATE CABLES SET Cable_Tension = Cable_Tension"));
     EXPECT_TRUE(cables::Preparar_Base_Cables());
     EXPECT_TRUE(g.mensajes.empty()) << g.textos().join(" | ").toStdString();
-    otro.rollback();
 }
 
 // Found sound at start, the catalogue is damaged (or taken away) while the

@@ -76,7 +76,7 @@ protected:
         Descargar_Cerradas();
     }
 
-    testsupport::CarpetaTemporal tmp{{"Proyectos.sql"}};
+    testsupport::CarpetaTemporal tmp;
     msg::Grabador mensajes;
 };
 

@@ -449,7 +449,7 @@ protected:
     static inline bool ratonReal = false;
     bool agrupamientoOfrecido = false;
     QStringList informe;  // the data report of the last walk
-    testsupport::CarpetaTemporal tmp{"Cables.db", "Proyectos.sql"};
+    testsupport::CarpetaTemporal tmp{"Cables.db"};
     msg::Grabador g;
     MdiMoltrenTarvix2* mdi = nullptr;
 };

@@ -334,7 +334,9 @@ TEST_F(Principal, AUserClickOrKeyStartsANewDatabaseAction) {
     ASSERT_TRUE(c.create(archivo));
     ASSERT_TRUE(c.executeScript("CREATE TABLE T (a)"));
     ASSERT_TRUE(otro.open(archivo, tdb::OpenMode::ReadWrite));
-    ASSERT_TRUE(otro.executeScript("BEGIN EXCLUSIVE; INSERT INTO T VALUES (1);"));
+    tdb::Transaction bloqueo(otro, tdb::Transaction::Kind::Exclusive);
+    ASSERT_TRUE(bloqueo.active());
+    ASSERT_TRUE(otro.execute("INSERT INTO T VALUES (1)"));
     auto vigia = std::make_unique<arranque::VigiaAcciones>();
     tdb::Recordset rs;
     EXPECT_FALSE(c.query("SELECT a FROM T", rs));
@@ -352,7 +354,6 @@ TEST_F(Principal, AUserClickOrKeyStartsANewDatabaseAction) {
     vigia.reset();
     QCoreApplication::sendEvent(&w, &tecla);
     EXPECT_EQ(tdb::busyWaitsStarted(), 1);
-    otro.rollback();
 }
 
 TEST_F(Principal, CatalogueLabelOpensTheCatalogueWindowAndTheSplashStays) {

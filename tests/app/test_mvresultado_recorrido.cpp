@@ -240,8 +240,6 @@ protected:
         // window and the project browser.
         std::error_code ec;
         std::filesystem::remove(tmp.path() / "Proyectos.db", ec);
-        std::filesystem::copy_file(std::filesystem::path(TARVIX_PROGRAM_DIR) / "Proyectos.sql",
-                                   tmp.path() / "Proyectos.sql", ec);
         ASSERT_TRUE(testsupport::CrearBaseProyectos());
     }
     void TearDown() override {

@@ -1,6 +1,7 @@
 // The projects database when it is damaged or held by another program: the
 // start-up check, one message and a file left untouched, one wait per user
-// action and a failed lookup never taken for "not found". Also what counts as
+// action and a failed lookup never taken for "not found". (Files of earlier
+// and newer layouts: test_projects_layouts.cpp.) Also what counts as
 // a chosen project in the save window and as a running wizard in the browser.
 #include <QAction>
 #include <QFile>
@@ -8,9 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
-#include <QProcess>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTreeWidget>
 #include <chrono>
 #include <filesystem>
@@ -19,6 +18,7 @@
 #include <optional>
 
 #include "AccesoBD.h"
+#include "BaseCables.h"
 #include "DiskFaults.h"
 #include "botonimagen.h"
 #include "frmbtpantallamapa.h"
@@ -73,7 +73,7 @@ protected:
     }
     void TearDown() override {
         FrmProyectosCalculos::Instalar_Arrancador(anteriorArrancador_);
-        if (otro_.isOpen()) otro_.rollback();
+        bloqueo_.reset();
         otro_.close();
         pt::Almacen::TearDown();
     }
@@ -84,13 +84,14 @@ protected:
     }
 
     // Another program takes the store's lock and keeps it.
-    void Bloquear(const char* begin) {
+    void Bloquear(tdb::Transaction::Kind tipo) {
         ASSERT_TRUE(otro_.open(Base(), tdb::OpenMode::ReadWrite));
-        ASSERT_TRUE(otro_.executeScript(begin));
+        bloqueo_.emplace(otro_, tipo);
+        ASSERT_TRUE(bloqueo_->active());
         ASSERT_TRUE(otro_.execute("UPDATE Proyectos SET pro_Fecha = '31/12/2030'"));
     }
     void Liberar() {
-        otro_.rollback();
+        bloqueo_.reset();
         otro_.close();
     }
 
@@ -108,6 +109,7 @@ protected:
 
 private:
     tdb::Connection otro_;
+    std::optional<tdb::Transaction> bloqueo_;
     FrmProyectosCalculos::Arrancador anteriorArrancador_;
 };
 
@@ -225,13 +227,62 @@ TEST_F(ProyectosBD, ASoundStoreStartsSilently) {
     EXPECT_TRUE(Textos().isEmpty());
 }
 
-TEST_F(ProyectosBD, AStoreLockedByAnotherProgramAtStartIsNotTakenForDamaged) {
-    Bloquear("BEGIN EXCLUSIVE");
+// A store another program holds at start cannot be read: its layout is
+// unknown, so it is not used in the run (it might need a conversion), which
+// is said once, and it is not taken for damaged. The next start uses it.
+TEST_F(ProyectosBD, AStoreLockedByAnotherProgramAtStartIsSaidAndNotTakenForDamaged) {
+    Bloquear(tdb::Transaction::Kind::Exclusive);
+    const std::string antes = Bytes(Base());
     tdb::startUserAction();
+    g.mensajes.clear();
+    EXPECT_FALSE(proy::Preparar_Base_Proyectos());
+    EXPECT_FALSE(proy::Base_Proyectos_Disponible());
+    const QString texto = QStringLiteral("No se pudo abrir la base de datos de proyectos: ") +
+                          QString::fromStdString(Base().string()) +
+                          QStringLiteral(
+                              ". Otro programa está usando el archivo; ciérrelo. No se perdió ningún dato "
+                              "guardado, pero los proyectos y cálculos no estarán disponibles hasta que se "
+                              "vuelva a iniciar el programa.");
+    ASSERT_EQ(Textos(), QStringList{texto});
+    EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Critico);
+    EXPECT_EQ(tdb::busyWaitsStarted(), 1);
+    Liberar();
+    EXPECT_EQ(Bytes(Base()), antes);
+    g.mensajes.clear();
+    EXPECT_EQ(FrmBTProyectosCalculos::Mostrar(), nullptr);
+    EXPECT_EQ(Textos(), QStringList{texto});
     g.mensajes.clear();
     EXPECT_TRUE(proy::Preparar_Base_Proyectos());
     EXPECT_TRUE(proy::Base_Proyectos_Disponible());
     EXPECT_TRUE(Textos().isEmpty());
+}
+
+// Each database's start forgets only its own mark: the catalogue found
+// missing at start stays refused whatever the projects' start finds, in
+// either order.
+TEST_F(ProyectosBD, TheProjectsStartLeavesTheCataloguesMark) {
+    ASSERT_FALSE(fs::exists(tmp.path() / "Cables.db"));
+    for (bool proyectosPrimero : {false, true}) {
+        SCOPED_TRACE(proyectosPrimero);
+        OlvidarEstadoDeLaBase();
+        g.mensajes.clear();
+        bool proyectos = true;
+        if (proyectosPrimero) proyectos = proy::Preparar_Base_Proyectos();
+        EXPECT_FALSE(cables::Preparar_Base_Cables());
+        if (!proyectosPrimero) proyectos = proy::Preparar_Base_Proyectos();
+        EXPECT_TRUE(proyectos);
+        const QString sinCables = AccesoBD::Texto_Falla(AccesoBD::Falla::NoEncontrada, tmp.path() / "Cables.db");
+        EXPECT_EQ(Textos(), QStringList{sinCables});
+        g.mensajes.clear();
+        EXPECT_TRUE(cables::Avisar_Sin_Cables());
+        EXPECT_EQ(Textos(), QStringList{sinCables});
+        EXPECT_TRUE(proy::Base_Proyectos_Disponible());
+    }
+    // And the projects' mark stays through the catalogue's start.
+    { std::ofstream(Base(), std::ios::binary | std::ios::trunc) << std::string(2048, 'x'); }
+    EXPECT_FALSE(proy::Preparar_Base_Proyectos());
+    cables::Preparar_Base_Cables();
+    EXPECT_FALSE(proy::Base_Proyectos_Disponible());
 }
 
 // A folder with the store's name passes for no file at all: caught at start
@@ -363,285 +414,6 @@ TEST_F(ProyectosBD, EveryFailureOfTheStoreDuringTheRunIsSaidOnceInSpanish) {
     }
 }
 
-namespace {
-
-// A store of the earlier form, where the names were kept under a collation
-// only the program knows. Ids 2 and 5 are left after deletions up to 7 (the
-// counters say 7 and 9), so that a kept counter shows.
-const char* kFormaAnterior = R"sql(
-CREATE TABLE Proyectos (
-    ProyectoId INTEGER PRIMARY KEY AUTOINCREMENT,
-    pro_Nombre TEXT NOT NULL COLLATE FOLD,
-    pro_Fecha  TEXT
-);
-CREATE UNIQUE INDEX ix_Proyectos_Nombre ON Proyectos (pro_Nombre COLLATE FOLD);
-CREATE TABLE CalculosPorProyecto (
-    CalculoId   INTEGER PRIMARY KEY AUTOINCREMENT,
-    ProyectoId  INTEGER NOT NULL,
-    cal_Nombre  TEXT NOT NULL COLLATE FOLD,
-    cal_Tipo    TEXT COLLATE NOCASE,
-    cal_Tension TEXT COLLATE NOCASE,
-    cal_Fecha   TEXT
-);
-CREATE UNIQUE INDEX ix_Calculos_Nombre ON CalculosPorProyecto (ProyectoId, cal_Nombre COLLATE FOLD);
-CREATE INDEX ix_Calculos_Nombre_Todos ON CalculosPorProyecto (cal_Nombre COLLATE FOLD);
-CREATE TABLE DatosPorCalculo (
-    CalculoId    INTEGER NOT NULL,
-    FormularioId TEXT NOT NULL COLLATE NOCASE,
-    DatoId       TEXT NOT NULL COLLATE NOCASE,
-    Valor        TEXT
-);
-CREATE INDEX ix_Datos_Calculo ON DatosPorCalculo (CalculoId, FormularioId);
-CREATE TABLE Configuracion (con_Nombre TEXT, con_DirectorioLogo TEXT, con_ArchivoLogo TEXT);
-INSERT INTO Proyectos VALUES (2, 'Año', '01/02/2023'), (5, 'PLANTA Córdoba', '03/04/2024'), (7, 'Borrado', '');
-DELETE FROM Proyectos WHERE ProyectoId = 7;
-INSERT INTO CalculosPorProyecto VALUES (3, 2, 'Tablero', 'Completo', 'Baja', '01/02/2023'),
-    (4, 5, 'Alimentador Ñandú', 'Completo', 'Media', '03/04/2024'), (9, 5, 'Borrado', ' ', 'Baja', '');
-DELETE FROM CalculosPorProyecto WHERE CalculoId = 9;
-INSERT INTO DatosPorCalculo VALUES (3, 'frmBTPantalla03', 'Option1', '2'), (3, 'frmBTPantalla04', 'Option1', '1'),
-    (4, 'frmMTPantalla01', 'Option1', '1');
-INSERT INTO Configuracion VALUES ('Estudio Pérez', '/logos', 'logo.png');
-)sql";
-
-// The standard sqlite3 shell run on a file; its output without the final line end.
-QString Shell(const fs::path& archivo, const QString& sql) {
-    const QString programa = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
-    if (programa.isEmpty()) {
-        ADD_FAILURE() << "the sqlite3 shell is needed to open the store as a user would";
-        return {};
-    }
-    QProcess p;
-    p.start(programa, {QString::fromStdString(archivo.string()), sql});
-    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
-        ADD_FAILURE() << "sqlite3 failed: " << p.readAllStandardError().toStdString();
-        return {};
-    }
-    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
-}
-
-// What a file's tables and indexes are made of: columns with their types,
-// rules and collations, and every index with its columns.
-QStringList Forma(const fs::path& archivo) {
-    tdb::Connection c;
-    tdb::Recordset rs;
-    QStringList r;
-    if (!c.open(archivo, tdb::OpenMode::ReadOnly) ||
-        !c.query("SELECT m.type || ' ' || m.tbl_name || ' ' || m.name || ': ' || "
-                 "ifnull((SELECT group_concat(name || ' ' || type || ' ' || \"notnull\" || ' ' || pk, ', ') "
-                 "FROM pragma_table_info(m.name) WHERE m.type = 'table'), '') || "
-                 "ifnull((SELECT group_concat(ifnull(name, '-') || ' ' || coll || ' ' || key, ', ') "
-                 "FROM pragma_index_xinfo(m.name) WHERE m.type = 'index'), '') || "
-                 "ifnull((SELECT ' unique' FROM pragma_index_list(m.tbl_name) l WHERE l.name = m.name AND "
-                 "l.\"unique\"), '') AS d "
-                 "FROM sqlite_master m WHERE m.name NOT LIKE 'sqlite%' ORDER BY m.type, m.name",
-                 rs))
-        return {QStringLiteral("<no se pudo leer>")};
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) r << QString::fromStdString(rs.get("d").toString());
-    return r;
-}
-
-}  // namespace
-
-// A store of the earlier form is converted at start, in one transaction: the
-// same rows under the same ids, each name with its folded form beside it, the
-// counters kept, and the tables and indexes of a new store. Names still
-// compare without regard to case but with their accents, and the standard
-// shell checks and reads the file.
-TEST_F(ProyectosBD, AStoreOfTheEarlierFormIsConvertedAtStartWithItsRows) {
-    // The shape a new store has.
-    const QStringList nueva = Forma(Base());
-    ASSERT_TRUE(nueva.join(' ').contains(QStringLiteral("pro_NombreClave")));
-    for (int version : {0, 1}) {
-        SCOPED_TRACE(version);
-        fs::remove(Base());
-        {
-            tdb::Connection c;
-            ASSERT_TRUE(c.create(Base()));
-            ASSERT_TRUE(c.executeScript(std::string(kFormaAnterior) +
-                                        "PRAGMA user_version = " + std::to_string(version) + ";"));
-        }
-        g.mensajes.clear();
-        EXPECT_TRUE(proy::Preparar_Base_Proyectos());
-        EXPECT_TRUE(proy::Base_Proyectos_Disponible());
-        EXPECT_TRUE(Textos().isEmpty()) << Textos().join(" | ").toStdString();
-        EXPECT_EQ(Contar("PRAGMA user_version"), 2);
-        EXPECT_EQ(Forma(Base()), nueva);
-
-        auto filas = [&](const std::string& sql) {
-            QStringList r;
-            tdb::Recordset rs = Consulta(sql);
-            for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-                QStringList f;
-                for (size_t i = 0; i < rs.columns().size(); ++i)
-                    f << QString::fromStdString(rs.field(static_cast<int>(i))->toString());
-                r << f.join('|');
-            }
-            return r;
-        };
-        EXPECT_EQ(filas("SELECT ProyectoId, pro_Nombre, pro_Fecha, pro_NombreClave FROM Proyectos ORDER BY 1"),
-                  (QStringList{"2|Año|01/02/2023|año", "5|PLANTA Córdoba|03/04/2024|planta córdoba"}));
-        EXPECT_EQ(filas("SELECT CalculoId, ProyectoId, cal_Nombre, cal_Tipo, cal_Tension, cal_Fecha, cal_NombreClave "
-                        "FROM CalculosPorProyecto ORDER BY 1"),
-                  (QStringList{"3|2|Tablero|Completo|Baja|01/02/2023|tablero",
-                               "4|5|Alimentador Ñandú|Completo|Media|03/04/2024|alimentador ñandú"}));
-        EXPECT_EQ(Filas(3),
-                  (std::vector<pt::Fila>{{"frmBTPantalla03", "Option1", "2"}, {"frmBTPantalla04", "Option1", "1"}}));
-        EXPECT_EQ(Filas(4), (std::vector<pt::Fila>{{"frmMTPantalla01", "Option1", "1"}}));
-        EXPECT_EQ(filas("SELECT con_Nombre, con_DirectorioLogo, con_ArchivoLogo FROM Configuracion"),
-                  QStringList{"Estudio Pérez|/logos|logo.png"});
-
-        // Found without regard to case, apart by their accents, unique.
-        EXPECT_TRUE(proy::Existe_Proyecto(QStringLiteral("AÑO")));
-        EXPECT_FALSE(proy::Existe_Proyecto(QStringLiteral("Ano")));
-        EXPECT_EQ(proy::Obtener_Calculo_Id(5, QStringLiteral("alimentador ÑANDÚ")), 4);
-        const auto hallado = proy::Buscar_Calculo(QStringLiteral("planta córdoba"), QStringLiteral("TABLERO"));
-        EXPECT_FALSE(hallado.has_value());
-        EXPECT_EQ(proy::Buscar_Calculo(QStringLiteral("año"), QStringLiteral("tablero"))->id, 3);
-        g.mensajes.clear();
-        EXPECT_FALSE(proy::Insertar_Proyecto(QStringLiteral("PLANTA CÓRDOBA")));
-        EXPECT_EQ(Textos().size(), 1);
-        // No identifier is given again: the counters went up to 7 and 9.
-        ASSERT_TRUE(proy::Insertar_Proyecto(QStringLiteral("Ano")));
-        EXPECT_EQ(Contar("SELECT ProyectoId FROM Proyectos WHERE pro_Nombre = 'Ano'"), 8);
-        ASSERT_TRUE(proy::Insertar_Calculo(8, QStringLiteral("Nuevo"), QStringLiteral(" "), QStringLiteral("Baja")));
-        EXPECT_EQ(proy::Obtener_Calculo_Id(8, QStringLiteral("nuevo")), 10);
-        // Listed in the user's alphabetical order.
-        const auto lista = proy::Leer_Proyectos();
-        ASSERT_TRUE(lista.has_value());
-        QStringList nombres;
-        for (const auto& p : *lista) nombres << p.nombre;
-        EXPECT_EQ(nombres, (QStringList{"Ano", "Año", "PLANTA Córdoba"}));
-
-        EXPECT_EQ(Shell(Base(), QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
-        EXPECT_EQ(Shell(Base(), QStringLiteral("SELECT pro_Nombre FROM Proyectos WHERE pro_NombreClave = 'año'")),
-                  QStringLiteral("Año"));
-        // A second start finds the current form and changes nothing.
-        const std::string convertida = Bytes(Base());
-        EXPECT_TRUE(proy::Preparar_Base_Proyectos());
-        EXPECT_EQ(Bytes(Base()), convertida);
-    }
-}
-
-// The store as the program writes it opens, checks and reads in the standard
-// sqlite3 shell, which knows no collation of the program's own.
-TEST_F(ProyectosBD, TheStandardShellChecksAndReadsTheProgramsStore) {
-    ASSERT_TRUE(proy::Insertar_Proyecto(QStringLiteral("Obra Ñandú")));
-    const auto lista = proy::Leer_Proyectos();
-    ASSERT_TRUE(lista && lista->size() == 1u);
-    ASSERT_TRUE(proy::Insertar_Calculo(lista->front().id, QStringLiteral("Tablero"), QStringLiteral(" "),
-                                       QStringLiteral("Baja")));
-    ASSERT_TRUE(proy::Cambiar_Nombre_Proyecto(lista->front().id, QStringLiteral("OBRA ÑANDÚ NORTE")));
-    EXPECT_EQ(Shell(Base(), QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
-    EXPECT_EQ(Shell(Base(), QStringLiteral("SELECT pro_Nombre || '|' || pro_NombreClave FROM Proyectos")),
-              QStringLiteral("OBRA ÑANDÚ NORTE|obra ñandú norte"));
-    EXPECT_EQ(Shell(Base(), QStringLiteral("SELECT cal_Nombre FROM CalculosPorProyecto WHERE cal_Nombre = 'TABLERO'")),
-              QStringLiteral("Tablero"));
-    EXPECT_TRUE(g.mensajes.empty());
-}
-
-// A conversion that cannot be done, or fails half way, leaves the file as it
-// was, says so once in Spanish, and the store is not used in the run (its
-// windows refuse with the same words); the next start converts it.
-TEST_F(ProyectosBD, AConversionThatFailsLeavesTheFileAsItWasAndSaysSo) {
-    using tdb::testing::DiskFault;
-    using tdb::testing::DiskFaultKind;
-    struct Caso {
-        const char* nombre;
-        std::optional<DiskFaultKind> disco;
-        bool bloqueado;       // another program is writing the file
-        bool nombresIguales;  // two names that count as one, kept apart by an older index
-        const char* causa;
-    };
-    const Caso casos[] = {
-        {"otro programa escribe", std::nullopt, true, false, "Otro programa está usando el archivo"},
-        {"disco lleno", DiskFaultKind::Full, false, false, "No queda espacio en el disco"},
-        {"protegido contra escritura", DiskFaultKind::WriteProtected, false, false, "protegidos contra escritura"},
-        // The new index refuses the second name after the tables were rebuilt.
-        {"dos nombres que cuentan como uno", std::nullopt, false, true, "sólo se distinguen por mayúsculas"},
-    };
-    for (const Caso& caso : casos) {
-        SCOPED_TRACE(caso.nombre);
-        OlvidarEstadoDeLaBase();
-        tdb::setBusyWait(std::chrono::milliseconds(150));
-        fs::remove(Base());
-        {
-            tdb::Connection c;
-            ASSERT_TRUE(c.create(Base()));
-            ASSERT_TRUE(c.executeScript(std::string(kFormaAnterior) + "PRAGMA user_version = 1;"));
-            if (caso.nombresIguales) {
-                ASSERT_TRUE(
-                    c.executeScript("DROP INDEX ix_Proyectos_Nombre; INSERT INTO Proyectos (pro_Nombre) VALUES ('AÑO');"
-                                    "CREATE INDEX ix_Proyectos_Nombre ON Proyectos (pro_Nombre COLLATE FOLD);"));
-            }
-        }
-        if (caso.bloqueado) Bloquear("BEGIN IMMEDIATE");
-        const std::string antes = Bytes(Base());
-        std::optional<DiskFault> disco;
-        if (caso.disco) disco.emplace(*caso.disco);
-        tdb::startUserAction();
-        g.mensajes.clear();
-        EXPECT_FALSE(proy::Preparar_Base_Proyectos());
-        disco.reset();
-        if (caso.bloqueado) Liberar();
-
-        ASSERT_EQ(g.mensajes.size(), 1u) << Textos().join(" | ").toStdString();
-        const QString texto = Textos()[0];
-        EXPECT_TRUE(texto.startsWith(QStringLiteral("No se pudo convertir la base de datos de proyectos a la forma que "
-                                                    "usa esta versión del programa: ") +
-                                     QString::fromStdString(Base().string()) + QStringLiteral(". ")))
-            << texto.toStdString();
-        EXPECT_TRUE(texto.contains(QString::fromUtf8(caso.causa))) << texto.toStdString();
-        EXPECT_TRUE(texto.contains(QStringLiteral("El archivo no fue modificado.")));
-        EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Critico);
-        EXPECT_EQ(Bytes(Base()), antes);
-        EXPECT_EQ(Contar("PRAGMA user_version"), 1);
-        EXPECT_FALSE(proy::Base_Proyectos_Disponible());
-        g.mensajes.clear();
-        EXPECT_EQ(FrmBTProyectosCalculos::Mostrar(), nullptr);
-        EXPECT_EQ(Textos(), QStringList{texto});
-
-        // With the cause gone, the next start converts it.
-        if (caso.nombresIguales) {
-            ASSERT_TRUE(Sql("DELETE FROM Proyectos WHERE ProyectoId = (SELECT max(ProyectoId) FROM Proyectos)"));
-        }
-        g.mensajes.clear();
-        EXPECT_TRUE(proy::Preparar_Base_Proyectos());
-        EXPECT_TRUE(Textos().isEmpty()) << Textos().join(" | ").toStdString();
-        EXPECT_EQ(Contar("PRAGMA user_version"), 2);
-        EXPECT_EQ(Contar("SELECT COUNT(*) FROM Proyectos"), 2);
-    }
-}
-
-// Without the schema the store's tables cannot be judged: the file passed the
-// check of its pages, so the projects are used, and the user is told what is
-// missing and what to do.
-TEST_F(ProyectosBD, AMissingSchemaAtStartIsSaidAndTheProjectsAreUsed) {
-    NuevoProyecto("Obra");
-    for (bool existe : {false, true}) {
-        SCOPED_TRACE(existe ? "un esquema que no se puede ejecutar" : "sin esquema");
-        fs::remove(tmp.path() / proy::kEsquemaProyectos);
-        if (existe) std::ofstream(tmp.path() / proy::kEsquemaProyectos) << "CREATE TABLE (;";
-        OlvidarEstadoDeLaBase();
-        g.mensajes.clear();
-        EXPECT_TRUE(proy::Preparar_Base_Proyectos());
-        EXPECT_TRUE(proy::Base_Proyectos_Disponible());
-        ASSERT_EQ(g.mensajes.size(), 1u);
-        EXPECT_EQ(Textos()[0],
-                  QStringLiteral("No se encuentra o no se puede leer el archivo de esquema de la base de datos de "
-                                 "proyectos: ") +
-                      QString::fromStdString((tmp.path() / proy::kEsquemaProyectos).string()) +
-                      QStringLiteral(". No se pudo comprobar que la base de datos de proyectos tenga todas sus "
-                                     "tablas: ") +
-                      QString::fromStdString(Base().string()) +
-                      QStringLiteral(". Los proyectos se pueden usar igualmente; vuelva a instalar el programa para "
-                                     "reponer el archivo."));
-        EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Exclamacion);
-        const auto lista = proy::Leer_Proyectos();
-        ASSERT_TRUE(lista.has_value());
-        EXPECT_EQ(lista->size(), 1u);
-    }
-}
-
 // --- a file locked by another program ----------------------------------------------
 
 // The save window while another program holds the store: one wait, one error
@@ -650,11 +422,13 @@ TEST_F(ProyectosBD, AMissingSchemaAtStartIsSaidAndTheProjectsAreUsed) {
 TEST_F(ProyectosBD, ASaveWhileTheStoreIsLockedWaitsOnceAndSaysSoOnce) {
     struct Caso {
         Nivel nivel;
-        const char* bloqueo;
+        tdb::Transaction::Kind bloqueo;
     };
-    for (const Caso& caso : {Caso{Nivel::BT, "BEGIN IMMEDIATE"}, Caso{Nivel::BT, "BEGIN EXCLUSIVE"},
-                             Caso{Nivel::MT, "BEGIN IMMEDIATE"}, Caso{Nivel::MT, "BEGIN EXCLUSIVE"}}) {
-        SCOPED_TRACE(std::string(caso.nivel == Nivel::BT ? "BT " : "MT ") + caso.bloqueo);
+    using K = tdb::Transaction::Kind;
+    for (const Caso& caso : {Caso{Nivel::BT, K::Immediate}, Caso{Nivel::BT, K::Exclusive},
+                             Caso{Nivel::MT, K::Immediate}, Caso{Nivel::MT, K::Exclusive}}) {
+        SCOPED_TRACE(std::string(caso.nivel == Nivel::BT ? "BT " : "MT ") +
+                     (caso.bloqueo == K::Exclusive ? "exclusiva" : "inmediata"));
         Sql("DELETE FROM DatosPorCalculo");
         Sql("DELETE FROM CalculosPorProyecto");
         Sql("DELETE FROM Proyectos");
@@ -705,7 +479,7 @@ TEST_F(ProyectosBD, ReopeningWhileTheStoreIsLockedSaysTheFailureNotNoData) {
     ASSERT_FALSE(w.isNull());
     Proyectos(w)->setCurrentRow(0);
     ASSERT_EQ(FrmProyectosCalculos::strCalculoNombre(), QStringLiteral("uno"));
-    Bloquear("BEGIN EXCLUSIVE");
+    Bloquear(tdb::Transaction::Kind::Exclusive);
     tdb::startUserAction();
     g.mensajes.clear();
     Boton(w, "imgAbrir");

@@ -1,5 +1,5 @@
 // Shared fixture of the project-store tests: a temporary program folder with
-// a fresh Proyectos.db built from the shipped schema, recorded message boxes,
+// a fresh Proyectos.db built from the program's schema, recorded message boxes,
 // and the wizard state cleared before and after every test.
 #pragma once
 
@@ -76,7 +76,7 @@ protected:
     // What the program keeps about its databases for the whole run (files
     // found damaged, the busy wait of a user action) goes back to a new run's.
     static void OlvidarEstadoDeLaBase() {
-        AccesoBD::Olvidar_Bases_Danadas();
+        testsupport::OlvidarBasesDanadas();
         tdb::resetBusyWaits();
     }
 
@@ -143,7 +143,7 @@ protected:
 
     QStringList Textos() const { return g.textos(); }
 
-    testsupport::CarpetaTemporal tmp{"Proyectos.sql"};
+    testsupport::CarpetaTemporal tmp;
     msg::Grabador g;
 };
 

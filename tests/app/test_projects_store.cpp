@@ -1,10 +1,11 @@
 // The project store itself: creating Proyectos.db, names compared without
 // regard to letter case (accents and ñ count), identifiers, deletions with their saved values,
 // the all-or-nothing save and the order rows are read back in.
-#include <QFile>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
+#include "DiskFaults.h"
 #include "test_projects_comun.h"
 
 namespace fs = std::filesystem;
@@ -23,17 +24,17 @@ class Store : public pt::Almacen {};
 
 // --- creation of the store ---------------------------------------------------------
 
-TEST(StoreCreation, BuildsEveryTableFromTheShippedSchema) {
-    testsupport::CarpetaTemporal tmp{"Proyectos.sql"};
+TEST(StoreCreation, BuildsEveryTableFromTheProgramsSchema) {
+    testsupport::CarpetaTemporal tmp;  // nothing but the program
     ASSERT_FALSE(fs::exists(tmp.path() / "Proyectos.db"));
     QString error;
     ASSERT_TRUE(proy::Asegurar_Base_Proyectos(&error)) << error.toStdString();
     EXPECT_TRUE(error.isEmpty());
     tdb::Connection c;
     ASSERT_TRUE(c.open(tmp.path() / "Proyectos.db", tdb::OpenMode::ReadOnly));
-    for (const char* sql : {"SELECT ProyectoId, pro_Nombre, pro_Fecha FROM Proyectos",
-                            "SELECT CalculoId, ProyectoId, cal_Nombre, cal_Tipo, cal_Tension, cal_Fecha "
-                            "FROM CalculosPorProyecto",
+    for (const char* sql : {"SELECT ProyectoId, pro_Nombre, pro_Fecha, pro_NombreClave FROM Proyectos",
+                            "SELECT CalculoId, ProyectoId, cal_Nombre, cal_Tipo, cal_Tension, cal_Fecha, "
+                            "cal_NombreClave FROM CalculosPorProyecto",
                             "SELECT CalculoId, FormularioId, DatoId, Valor FROM DatosPorCalculo",
                             "SELECT con_Nombre, con_DirectorioLogo, con_ArchivoLogo FROM Configuracion"}) {
         tdb::Recordset rs;
@@ -41,11 +42,15 @@ TEST(StoreCreation, BuildsEveryTableFromTheShippedSchema) {
         EXPECT_TRUE(c.query(sql, rs, &e)) << sql << ": " << e.text;
         EXPECT_EQ(rs.recordCount(), 0) << sql;
     }
+    // The layout's number, 2: names with their folded form beside them.
+    tdb::Recordset rs;
+    ASSERT_TRUE(c.query("PRAGMA user_version", rs));
+    EXPECT_EQ(rs.field(0)->toInt64(), 2);
     EXPECT_FALSE(fs::exists(tmp.path() / "Proyectos.db.nuevo"));
 }
 
 TEST(StoreCreation, NeverTouchesAnExistingFile) {
-    testsupport::CarpetaTemporal tmp{"Proyectos.sql"};
+    testsupport::CarpetaTemporal tmp;
     // A store with data, and then a file that is no database at all: both stay
     // exactly as they are.
     ASSERT_TRUE(proy::Asegurar_Base_Proyectos());
@@ -65,39 +70,55 @@ TEST(StoreCreation, NeverTouchesAnExistingFile) {
     EXPECT_EQ(LeerArchivo(tmp.path() / "Proyectos.db"), "no es una base de datos");
 }
 
-TEST(StoreCreation, MissingSchemaIsReportedAndLeavesNothing) {
-    testsupport::CarpetaTemporal tmp;  // no Proyectos.sql
-    QString error;
-    EXPECT_FALSE(proy::Asegurar_Base_Proyectos(&error));
-    EXPECT_TRUE(error.contains(QStringLiteral("Proyectos.sql"))) << error.toStdString();
-    EXPECT_TRUE(error.startsWith(QStringLiteral("No se pudo crear la base de datos de proyectos")));
-    EXPECT_FALSE(fs::exists(tmp.path() / "Proyectos.db"));
+// A store that cannot be made is said, and leaves no half-built file behind:
+// the next start tries again.
+TEST(StoreCreation, AStoreThatCannotBeMadeIsSaidAndLeavesNothing) {
+    using tdb::testing::DiskFault;
+    using tdb::testing::DiskFaultKind;
+    struct Caso {
+        const char* nombre;
+        std::optional<DiskFaultKind> disco;
+        bool carpeta;        // the working file's name is taken by a folder that cannot be removed
+        const char* motivo;  // after "No se pudo crear la base de datos de proyectos "<file>": "
+    };
+    for (const Caso& caso :
+         {Caso{"disco lleno", DiskFaultKind::Full, false,
+               "no queda espacio en el disco. Libere espacio y vuelva a iniciar el programa."},
+          Caso{"carpeta protegida contra escritura", DiskFaultKind::WriteProtected, false,
+               "no se pudo crear el archivo en la carpeta del programa. Compruebe que la carpeta admita escritura y "
+               "vuelva a iniciar el programa."},
+          Caso{"una carpeta con el nombre del archivo de trabajo", std::nullopt, true,
+               "no se pudo crear el archivo en la carpeta del programa. Compruebe que la carpeta admita escritura y "
+               "vuelva a iniciar el programa."}}) {
+        SCOPED_TRACE(caso.nombre);
+        testsupport::CarpetaTemporal tmp;
+        if (caso.carpeta) fs::create_directories(tmp.path() / "Proyectos.db.nuevo" / "ocupado");
+        QString error;
+        {
+            std::optional<DiskFault> disco;
+            if (caso.disco) disco.emplace(*caso.disco);
+            EXPECT_FALSE(proy::Asegurar_Base_Proyectos(&error));
+        }
+        const QString inicio = QStringLiteral("No se pudo crear la base de datos de proyectos \"") +
+                               QString::fromStdString((tmp.path() / "Proyectos.db").string()) + QStringLiteral("\": ");
+        EXPECT_EQ(error, inicio + QString::fromUtf8(caso.motivo));
+        EXPECT_FALSE(fs::exists(tmp.path() / "Proyectos.db"));
+        EXPECT_EQ(fs::exists(tmp.path() / "Proyectos.db.nuevo"), caso.carpeta);
 
-    msg::Grabador g;
-    EXPECT_FALSE(proy::Asegurar_Base_Proyectos_Con_Aviso());
-    ASSERT_EQ(g.mensajes.size(), 1u);
-    EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Critico);
-    EXPECT_EQ(g.mensajes[0].texto, error);
-}
-
-TEST(StoreCreation, AFolderThatCannotTakeTheFileIsReported) {
-    testsupport::CarpetaTemporal tmp{"Proyectos.sql"};
-    // The working file's name is taken by a folder that cannot be removed.
-    fs::create_directories(tmp.path() / "Proyectos.db.nuevo" / "ocupado");
-    QString error;
-    EXPECT_FALSE(proy::Asegurar_Base_Proyectos(&error));
-    EXPECT_FALSE(error.isEmpty());
-    EXPECT_FALSE(fs::exists(tmp.path() / "Proyectos.db"));
-}
-
-TEST(StoreCreation, ADamagedSchemaLeavesNoHalfBuiltStore) {
-    testsupport::CarpetaTemporal tmp;
-    { std::ofstream(tmp.path() / "Proyectos.sql") << "CREATE TABLE Proyectos (ProyectoId INTEGER);\nCREATE TABLE (;"; }
-    QString error;
-    EXPECT_FALSE(proy::Asegurar_Base_Proyectos(&error));
-    EXPECT_FALSE(error.isEmpty());
-    EXPECT_FALSE(fs::exists(tmp.path() / "Proyectos.db"));
-    EXPECT_FALSE(fs::exists(tmp.path() / "Proyectos.db.nuevo"));
+        // At start: one box, critical; the next start makes it.
+        msg::Grabador g;
+        {
+            std::optional<DiskFault> disco;
+            if (caso.disco) disco.emplace(*caso.disco);
+            EXPECT_FALSE(proy::Asegurar_Base_Proyectos_Con_Aviso());
+        }
+        ASSERT_EQ(g.mensajes.size(), 1u);
+        EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Critico);
+        EXPECT_EQ(g.mensajes[0].texto, error);
+        if (caso.carpeta) fs::remove_all(tmp.path() / "Proyectos.db.nuevo");
+        EXPECT_TRUE(proy::Asegurar_Base_Proyectos());
+        EXPECT_TRUE(fs::is_regular_file(tmp.path() / "Proyectos.db"));
+    }
 }
 
 // --- names ------------------------------------------------------------------------------

@@ -190,7 +190,7 @@ protected:
 
     casos::EstadoCalculos estado;
     casos::LocaleComa coma;
-    testsupport::CarpetaTemporal tmp{{"Proyectos.sql"}};
+    testsupport::CarpetaTemporal tmp;
     msg::Grabador mensajes;
 };
 

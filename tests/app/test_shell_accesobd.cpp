@@ -53,7 +53,11 @@ TEST(AccesoBD, AMissingDatabaseIsSaidOnceAndGivesNoRows) {
         AccesoBD::Recordset rs;
 
         AccesoBD::Abrir_Conexion(cn, base);
-        EXPECT_TRUE(AccesoBD::Conexion_Fallida(cn));
+        // The connection object is there, its failure shown: every statement
+        // on it stays silent and finds nothing.
+        ASSERT_TRUE(cn);
+        EXPECT_FALSE(cn->isOpen());
+        AccesoBD::Abrir_Recordset(cn, rs, "INSERT INTO Proyectos (pro_Nombre) VALUES ('x')");
         AccesoBD::Abrir_Recordset(cn, rs, "SELECT pro_Nombre FROM Proyectos");
         ASSERT_TRUE(rs);
         EXPECT_FALSE(rs->isOpen());
@@ -156,8 +160,8 @@ TEST(AccesoBD, RecordsetWithoutConnectionIsShownNotCrashed) {
 // No database marked damaged before or after the test, as in a new run.
 class BaseDanada : public ::testing::Test {
 protected:
-    void SetUp() override { AccesoBD::Olvidar_Bases_Danadas(); }
-    void TearDown() override { AccesoBD::Olvidar_Bases_Danadas(); }
+    void SetUp() override { testsupport::OlvidarBasesDanadas(); }
+    void TearDown() override { testsupport::OlvidarBasesDanadas(); }
 };
 
 // A database found damaged at start-up is never opened again: one message
@@ -189,12 +193,22 @@ TEST_F(BaseDanada, ADamagedDatabaseIsRefusedWithOneMessage) {
     EXPECT_EQ(AccesoBD::Campo_Texto(rs, "n"), QStringLiteral("8"));
     AccesoBD::Cerrar_Conexion(cn, rs);
     EXPECT_TRUE(g.mensajes.empty());
-    AccesoBD::Olvidar_Bases_Danadas();
+    // Each mark is forgotten by its own database only: the projects' start
+    // leaves the catalogue's mark, and the other way round.
+    const QString cables = QStringLiteral("El catálogo está dañado.");
+    AccesoBD::Marcar_Base_Danada(QStringLiteral("Cables.mdb"), cables);
+    AccesoBD::Olvidar_Base_Danada(QStringLiteral("Proyectos.mdb"));
+    EXPECT_FALSE(AccesoBD::Base_Danada(QStringLiteral("Proyectos.mdb")));
+    EXPECT_EQ(AccesoBD::Aviso_Base_Danada(QStringLiteral("Cables.mdb")), cables);
     AccesoBD::Abrir_Conexion(cn, "Proyectos.mdb");
     AccesoBD::Abrir_Recordset(cn, rs, "SELECT COUNT(*) AS n FROM Proyectos");
     EXPECT_EQ(AccesoBD::Campo_Texto(rs, "n"), QStringLiteral("2"));
     AccesoBD::Cerrar_Conexion(cn, rs);
     EXPECT_TRUE(g.mensajes.empty());
+    AccesoBD::Marcar_Base_Danada(QStringLiteral("Proyectos.mdb"), texto);
+    AccesoBD::Olvidar_Base_Danada(QStringLiteral("cables.MDB"));
+    EXPECT_FALSE(AccesoBD::Base_Danada(QStringLiteral("Cables.mdb")));
+    EXPECT_EQ(AccesoBD::Aviso_Base_Danada(QStringLiteral("Proyectos.mdb")), texto);
 }
 
 // Every kind of failure is said in Spanish, names the file and says what to

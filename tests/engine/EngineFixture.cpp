@@ -72,7 +72,8 @@ void EngineTest::crearBase(const std::string& rowsSql, bool conEsquema) {
     ASSERT_TRUE(con.create(dir_ / "Cables.db", &err)) << err.text;
     ASSERT_TRUE(sinDurabilidad(con, &err)) << err.text;
     if (conEsquema) {
-        ASSERT_TRUE(con.begin(&err) && con.executeScript(schema.str(), &err) && con.commit(&err)) << err.text;
+        tdb::Transaction t(con, tdb::Transaction::Kind::Immediate, &err);
+        ASSERT_TRUE(t.active() && con.executeScript(schema.str(), &err) && t.commit(&err)) << err.text;
     }
     ASSERT_TRUE(con.executeScript(rowsSql, &err)) << err.text;
 }

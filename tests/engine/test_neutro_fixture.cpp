@@ -65,8 +65,12 @@ void NeutroTest::SetUpTestSuite() {
     schema << in.rdbuf();
     tdb::Connection con;
     tdb::Error err;
-    bool ok = con.create(g_plantilla, &err) && sinDurabilidad(con, &err) && con.begin(&err) &&
-              con.executeScript(schema.str(), &err) && con.executeScript(kFilasNeutro, &err) && con.commit(&err);
+    bool ok = con.create(g_plantilla, &err) && sinDurabilidad(con, &err);
+    if (ok) {
+        tdb::Transaction t(con, tdb::Transaction::Kind::Immediate, &err);
+        ok = t.active() && con.executeScript(schema.str(), &err) && con.executeScript(kFilasNeutro, &err) &&
+             t.commit(&err);
+    }
     if (!ok) std::fprintf(stderr, "fixture database: %s\n", err.text.c_str());
 }
 

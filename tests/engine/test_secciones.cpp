@@ -322,7 +322,8 @@ TEST_F(EngineTest, AGroupingOnlyRunNeedsNoInputAndClearsEarlierRows) {
 TEST_F(EngineTest, TheEngineCanBeCreatedWhileTheDatabaseIsOpenElsewhere) {
     tdb::Connection otra;
     ASSERT_TRUE(otra.open(dir_ / "Cables.db", tdb::OpenMode::ReadWrite));
-    ASSERT_TRUE(otra.begin());
+    tdb::Transaction escritura(otra);
+    ASSERT_TRUE(escritura.active());
     ASSERT_TRUE(otra.execute("UPDATE CABLES SET Cable_Tension = 1100 WHERE Cable_Id = 'CU4'"));
     // A writer holds its transaction open; readers still see the committed file.
     circuitoCompleto();
@@ -330,5 +331,5 @@ TEST_F(EngineTest, TheEngineCanBeCreatedWhileTheDatabaseIsOpenElsewhere) {
     calc_->CalcularSecciones();
     EXPECT_NE(calc_->get_CodError(), 1001);
     EXPECT_NE(calc_->get_TextoFileDebug().find("Tensión del Cable 1100 Resultado: Verdadero"), std::string::npos);
-    ASSERT_TRUE(otra.commit());
+    ASSERT_TRUE(escritura.commit());
 }

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <vector>
 
 #include "Database.h"
@@ -190,16 +191,79 @@ TEST(Connection, ReaderSeesWritesOfAnotherConnection) {
     EXPECT_DOUBLE_EQ(rs.get("PrXM").toDouble(), 99);
 }
 
-TEST(Connection, TransactionRollsBack) {
+namespace {
+
+long long rowsOf(tdb::Connection& c) {
+    tdb::Recordset rs;
+    EXPECT_TRUE(c.query("SELECT count(*) AS n FROM CORRIENTES_ADMISIBLES_NEW", rs));
+    return rs.get("n").toInt64(-1);
+}
+
+}  // namespace
+
+// A transaction's changes stay only when it is committed: rolled back on
+// request, and when the guard goes out of scope without a commit (an early
+// return), whatever kind of transaction it is. The fixture has 4 rows.
+TEST(Transaction, KeepsItsChangesOnlyWhenCommitted) {
+    enum class End { Commit, Rollback, ScopeLeft };
+    struct Case {
+        tdb::Transaction::Kind kind;
+        End end;
+        long long rows;  // after DELETE of the 'CU1' rows (3 of them)
+    };
+    using K = tdb::Transaction::Kind;
+    for (const Case& k :
+         {Case{K::Deferred, End::Commit, 1}, Case{K::Immediate, End::Commit, 1}, Case{K::Exclusive, End::Commit, 1},
+          Case{K::Immediate, End::Rollback, 4}, Case{K::Deferred, End::ScopeLeft, 4},
+          Case{K::Immediate, End::ScopeLeft, 4}, Case{K::Exclusive, End::ScopeLeft, 4}}) {
+        SCOPED_TRACE(static_cast<int>(k.kind) * 10 + static_cast<int>(k.end));
+        TempFolder tmp;
+        tdb::Connection c;
+        ASSERT_TRUE(c.open(makeDb(tmp.path(), kFixture), tdb::OpenMode::ReadWrite));
+        {
+            tdb::Error err;
+            tdb::Transaction t(c, k.kind, &err);
+            ASSERT_TRUE(t.active()) << err.text;
+            ASSERT_TRUE(c.execute("DELETE FROM CORRIENTES_ADMISIBLES_NEW WHERE IdCable = 'cu1'"));
+            EXPECT_EQ(rowsOf(c), 1);  // its own changes are seen inside
+            if (k.end == End::Commit) {
+                EXPECT_TRUE(t.commit(&err)) << err.text;
+            } else if (k.end == End::Rollback) {
+                EXPECT_TRUE(t.rollback(&err)) << err.text;
+            }
+            EXPECT_EQ(t.active(), k.end == End::ScopeLeft);
+        }
+        EXPECT_EQ(rowsOf(c), k.rows);
+        // Another connection sees the same file, and can write it: no lock is left.
+        tdb::Connection d;
+        ASSERT_TRUE(d.open(c.path(), tdb::OpenMode::ReadWrite));
+        EXPECT_EQ(rowsOf(d), k.rows);
+        EXPECT_TRUE(d.execute("INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable) VALUES ('X')"));
+    }
+}
+
+// Every member of the library's classes is reachable from outside it: a
+// connection moved into another object (move construction and assignment)
+// keeps its file and statements, and tells the last row it inserted.
+TEST(Connection, MovesAndTellsTheLastInsertedRow) {
     TempFolder tmp;
     tdb::Connection c;
     ASSERT_TRUE(c.open(makeDb(tmp.path(), kFixture), tdb::OpenMode::ReadWrite));
-    ASSERT_TRUE(c.begin());
-    ASSERT_TRUE(c.execute("DELETE FROM CORRIENTES_ADMISIBLES_NEW"));
-    ASSERT_TRUE(c.rollback());
-    tdb::Recordset rs;
-    ASSERT_TRUE(c.query("SELECT count(*) AS n FROM CORRIENTES_ADMISIBLES_NEW", rs));
-    EXPECT_EQ(rs.get("n").toInt64(), 4);
+    const std::uint64_t id = c.id();
+    tdb::Connection moved(std::move(c));
+    EXPECT_EQ(moved.id(), id);
+    EXPECT_FALSE(c.isOpen());  // NOLINT(bugprone-use-after-move): a moved-from connection is closed
+    EXPECT_NE(c.id(), id);
+    ASSERT_TRUE(moved.execute("INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable) VALUES ('Y')"));
+    // The fixture's four rows have rowids 1 to 4.
+    EXPECT_EQ(moved.lastInsertRowId(), 5);
+    tdb::Connection assigned;
+    assigned = std::move(moved);
+    EXPECT_EQ(assigned.id(), id);
+    EXPECT_EQ(assigned.lastInsertRowId(), 5);
+    ASSERT_TRUE(assigned.execute("INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable) VALUES ('Z')"));
+    EXPECT_EQ(assigned.lastInsertRowId(), 6);
+    EXPECT_EQ(rowsOf(assigned), 6);
 }
 
 TEST(SqlText, NumbersUseAPointAndTheShortestForm) {
@@ -322,15 +386,17 @@ TEST(Fold, TheCollationDecidesUniqueNamesAndAlphabeticalOrder) {
 
 namespace {
 
-// A file whose lock another connection takes: BEGIN EXCLUSIVE keeps readers
-// out as well as writers, BEGIN IMMEDIATE only other writers.
+// A file whose lock another connection takes: an exclusive transaction keeps
+// readers out as well as writers, an immediate one only other writers.
 struct Bloqueo {
     TempFolder tmp;
     fs::path file = makeDb(tmp.path(), kFixture);
     tdb::Connection otro;
+    std::optional<tdb::Transaction> transaccion;
     Bloqueo() { EXPECT_TRUE(otro.open(file, tdb::OpenMode::ReadWrite)); }
-    void tomar(const char* begin) {
-        EXPECT_TRUE(otro.executeScript(begin));
+    void tomar(tdb::Transaction::Kind kind) {
+        transaccion.emplace(otro, kind);
+        EXPECT_TRUE(transaccion->active());
         EXPECT_TRUE(otro.execute("UPDATE CORRIENTES_ADMISIBLES_NEW SET PrXM = 1"));
     }
 };
@@ -350,7 +416,7 @@ TEST_F(Busy, WithoutUserActionsEveryStatementWaitsOnItsOwn) {
     Bloqueo b;
     tdb::Connection c;
     ASSERT_TRUE(c.open(b.file, tdb::OpenMode::ReadWrite));
-    b.tomar("BEGIN EXCLUSIVE");
+    b.tomar(tdb::Transaction::Kind::Exclusive);
     tdb::Recordset rs;
     tdb::Error err;
     EXPECT_FALSE(c.query("SELECT PrXM FROM CORRIENTES_ADMISIBLES_NEW", rs, &err));
@@ -365,7 +431,7 @@ TEST_F(Busy, OneUserActionWaitsOnceWhateverItsStatements) {
     tdb::Connection c, d;
     ASSERT_TRUE(c.open(b.file, tdb::OpenMode::ReadWrite));
     ASSERT_TRUE(d.open(b.file, tdb::OpenMode::ReadWrite));
-    b.tomar("BEGIN EXCLUSIVE");
+    b.tomar(tdb::Transaction::Kind::Exclusive);
     tdb::startUserAction();
     tdb::Recordset rs;
     tdb::Error err;
@@ -378,7 +444,7 @@ TEST_F(Busy, OneUserActionWaitsOnceWhateverItsStatements) {
     // The next action may wait again; once the lock has gone, statements run.
     tdb::startUserAction();
     EXPECT_EQ(tdb::busyWaitsStarted(), 0);
-    ASSERT_TRUE(b.otro.rollback());
+    ASSERT_TRUE(b.transaccion->rollback());
     ASSERT_TRUE(c.query("SELECT PrXM FROM CORRIENTES_ADMISIBLES_NEW WHERE IdSeccion = 4", rs, &err)) << err.text;
     EXPECT_DOUBLE_EQ(rs.get("PrXM").toDouble(), 12.5);  // the other connection's change was rolled back
     EXPECT_EQ(tdb::busyWaitsStarted(), 0);
@@ -389,15 +455,49 @@ TEST_F(Busy, AWriterWaitsForAnotherWritersTransactionReadersDoNot) {
     Bloqueo b;
     tdb::Connection c;
     ASSERT_TRUE(c.open(b.file, tdb::OpenMode::ReadWrite));
-    b.tomar("BEGIN IMMEDIATE");
+    b.tomar(tdb::Transaction::Kind::Immediate);
     tdb::startUserAction();
     tdb::Recordset rs;
     tdb::Error err;
     ASSERT_TRUE(c.query("SELECT PrXM FROM CORRIENTES_ADMISIBLES_NEW WHERE IdSeccion = 4", rs, &err));
     EXPECT_DOUBLE_EQ(rs.get("PrXM").toDouble(), 12.5);  // the committed value
     EXPECT_EQ(tdb::busyWaitsStarted(), 0);
-    EXPECT_FALSE(c.begin(&err));
+    EXPECT_FALSE(tdb::Transaction(c, tdb::Transaction::Kind::Immediate, &err).active());
     EXPECT_TRUE(err.busy()) << err.text;
     EXPECT_FALSE(c.execute("DELETE FROM CORRIENTES_ADMISIBLES_NEW", {}, &err));
     EXPECT_EQ(tdb::busyWaitsStarted(), 1);
+}
+
+// A commit that cannot be done leaves the transaction open, and the guard
+// rolls it back as it goes: nothing half written. A guard that never began
+// commits nothing.
+TEST_F(Busy, ACommitThatFailsIsRolledBackByTheGuard) {
+    TempFolder tmp;
+    const fs::path file = makeDb(tmp.path(), kFixture);
+    tdb::setBusyWait(std::chrono::milliseconds(50));
+    tdb::Connection c, lector;
+    ASSERT_TRUE(c.open(file, tdb::OpenMode::ReadWrite));
+    ASSERT_TRUE(lector.open(file, tdb::OpenMode::ReadOnly));
+    {
+        tdb::Transaction t(c);
+        ASSERT_TRUE(t.active());
+        ASSERT_TRUE(c.execute("DELETE FROM CORRIENTES_ADMISIBLES_NEW"));
+        // A reader in the middle of its own transaction keeps the file's
+        // shared lock: the commit cannot write the file.
+        tdb::Transaction lectura(lector, tdb::Transaction::Kind::Deferred);
+        ASSERT_EQ(rowsOf(lector), 4);
+        tdb::Error err;
+        EXPECT_FALSE(t.commit(&err));
+        EXPECT_TRUE(err.busy()) << err.text;
+        EXPECT_TRUE(t.active());
+    }
+    EXPECT_EQ(rowsOf(c), 4);
+    EXPECT_EQ(rowsOf(lector), 4);
+
+    tdb::Connection cerrada;
+    tdb::Error err;
+    tdb::Transaction nunca(cerrada, tdb::Transaction::Kind::Immediate, &err);
+    EXPECT_FALSE(nunca.active());
+    EXPECT_FALSE(nunca.commit(&err));
+    EXPECT_TRUE(nunca.rollback());
 }

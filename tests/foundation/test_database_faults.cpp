@@ -211,8 +211,11 @@ TEST_F(OneLayer, AUserActionTouchingBothDatabasesWaitsOnce) {
     tdb::Connection otherCables, otherProjects;
     ASSERT_TRUE(otherCables.open(tmp.path() / "Cables.db", tdb::OpenMode::ReadWrite));
     ASSERT_TRUE(otherProjects.open(projects, tdb::OpenMode::ReadWrite));
-    ASSERT_TRUE(otherCables.executeScript("BEGIN EXCLUSIVE; UPDATE CORRIENTE_CORTO_CIRCUITO SET Corriente_CC = 1;"));
-    ASSERT_TRUE(otherProjects.executeScript("BEGIN EXCLUSIVE; UPDATE Proyectos SET pro_Nombre = 'x';"));
+    tdb::Transaction holdCables(otherCables, tdb::Transaction::Kind::Exclusive);
+    tdb::Transaction holdProjects(otherProjects, tdb::Transaction::Kind::Exclusive);
+    ASSERT_TRUE(holdCables.active() && holdProjects.active());
+    ASSERT_TRUE(otherCables.execute("UPDATE CORRIENTE_CORTO_CIRCUITO SET Corriente_CC = 1"));
+    ASSERT_TRUE(otherProjects.execute("UPDATE Proyectos SET pro_Nombre = 'x'"));
 
     tdb::setBusyWait(std::chrono::milliseconds(100));
     tdb::startUserAction();
@@ -228,7 +231,7 @@ TEST_F(OneLayer, AUserActionTouchingBothDatabasesWaitsOnce) {
     EXPECT_TRUE(err.busy()) << err.text;
     EXPECT_EQ(tdb::busyWaitsStarted(), 1);
 
-    otherCables.rollback();
-    otherProjects.rollback();
+    holdCables.rollback();
+    holdProjects.rollback();
     engine.reset();
 }

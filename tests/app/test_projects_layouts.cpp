@@ -1,0 +1,568 @@
+// The projects file of the program's earlier layouts and of a newer one at
+// start: an earlier file is always converted, in one transaction, with every
+// row, identifier, counter and saved value, names that now count as one told
+// apart and listed once; a journal left by a killed write is rolled back
+// first; a conversion that cannot be done leaves the file as it was and says
+// why once; a newer file is refused and never written.
+#include <QProcess>
+#include <QStandardPaths>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include "DiskFaults.h"
+#include "frmbtproyectoscalculos.h"
+#include "frmmtproyectoscalculos.h"
+#include "frmproyectoscalculos.h"
+#include "test_projects_comun.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Bytes(const fs::path& f) {
+    std::ifstream in(f, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The tables of the first layout: names under the program's own collation FOLD.
+const char* kTablasPrimeraForma = R"sql(
+CREATE TABLE Proyectos (
+    ProyectoId INTEGER PRIMARY KEY AUTOINCREMENT,
+    pro_Nombre TEXT NOT NULL COLLATE FOLD,
+    pro_Fecha  TEXT
+);
+CREATE UNIQUE INDEX ix_Proyectos_Nombre ON Proyectos (pro_Nombre COLLATE FOLD);
+CREATE TABLE CalculosPorProyecto (
+    CalculoId   INTEGER PRIMARY KEY AUTOINCREMENT,
+    ProyectoId  INTEGER NOT NULL,
+    cal_Nombre  TEXT NOT NULL COLLATE FOLD,
+    cal_Tipo    TEXT COLLATE NOCASE,
+    cal_Tension TEXT COLLATE NOCASE,
+    cal_Fecha   TEXT
+);
+CREATE UNIQUE INDEX ix_Calculos_Nombre ON CalculosPorProyecto (ProyectoId, cal_Nombre COLLATE FOLD);
+CREATE INDEX ix_Calculos_Nombre_Todos ON CalculosPorProyecto (cal_Nombre COLLATE FOLD);
+CREATE TABLE DatosPorCalculo (
+    CalculoId    INTEGER NOT NULL,
+    FormularioId TEXT NOT NULL COLLATE NOCASE,
+    DatoId       TEXT NOT NULL COLLATE NOCASE,
+    Valor        TEXT
+);
+CREATE INDEX ix_Datos_Calculo ON DatosPorCalculo (CalculoId, FormularioId);
+CREATE TABLE Configuracion (con_Nombre TEXT, con_DirectorioLogo TEXT, con_ArchivoLogo TEXT);
+)sql";
+
+// Rows of an earlier store with names that need no change. Ids 2 and 5 are
+// left after deletions up to 7 (the counters say 7 and 9), so that a kept
+// counter shows.
+const char* kFilasSinChoques = R"sql(
+INSERT INTO Proyectos VALUES (2, 'Año', '01/02/2023'), (5, 'PLANTA Córdoba', '03/04/2024'), (7, 'Borrado', '');
+DELETE FROM Proyectos WHERE ProyectoId = 7;
+INSERT INTO CalculosPorProyecto VALUES (3, 2, 'Tablero', 'Completo', 'Baja', '01/02/2023'),
+    (4, 5, 'Alimentador Ñandú', 'Completo', 'Media', '03/04/2024'), (9, 5, 'Borrado', ' ', 'Baja', '');
+DELETE FROM CalculosPorProyecto WHERE CalculoId = 9;
+INSERT INTO DatosPorCalculo VALUES (3, 'frmBTPantalla03', 'Option1', '2'), (3, 'frmBTPantalla04', 'Option1', '1'),
+    (4, 'frmMTPantalla01', 'Option1', '1');
+INSERT INTO Configuracion VALUES ('Estudio Pérez', '/logos', 'logo.png');
+)sql";
+
+// Rows of an earlier store whose names the first layout's FOLD kept apart
+// (it folded A-Z and the Latin-1 accents only) and Unicode case folding counts
+// as one: Ł/ł, Ó/ó and Ź/ź; Greek capitals and small letters; the micro sign
+// U+00B5 and the Greek mu U+03BC; the capital sharp s U+1E9E and ß. "łódź (2)"
+// is a name of its own already. Two calculations of project 1 differ in Ω/ω
+// only; project 2 has one of the same name, which is no clash. The counters
+// say 12 and 6 after deletions.
+const char* kFilasConChoques = R"sql(
+INSERT INTO Proyectos VALUES (1, 'ŁÓDŹ', '01/02/2023'), (2, 'łódź', '02/02/2023'), (3, 'łódź (2)', '03/02/2023'),
+    (4, 'ΑΘΗΝΑ', '04/02/2023'), (5, 'αθηνα', '05/02/2023'), (6, '5 µF', '06/02/2023'), (7, '5 μF', '07/02/2023'),
+    (8, 'STRAẞE', '08/02/2023'), (9, 'straße', '09/02/2023'), (10, 'Łódź', '10/02/2023'), (12, 'Borrado', '');
+DELETE FROM Proyectos WHERE ProyectoId = 12;
+INSERT INTO CalculosPorProyecto VALUES (1, 1, 'Tablero Ω', 'Completo', 'Baja', '01/03/2023'),
+    (2, 1, 'TABLERO ω', 'Completo', 'Media', '02/03/2023'), (3, 2, 'TABLERO ω', 'Simplificado', 'Baja', '03/03/2023'),
+    (4, 5, 'Barra', 'completo', 'media', '04/03/2023'), (6, 5, 'Borrado', ' ', 'baja', '');
+DELETE FROM CalculosPorProyecto WHERE CalculoId = 6;
+INSERT INTO DatosPorCalculo VALUES (1, 'frmBTPantalla03', 'Option1', '2'), (2, 'frmMTPantalla01', 'Option1', '1'),
+    (3, 'frmBTPantalla16', 'Text1', '400'), (3, 'frmBTPantalla17', 'Text2', '45,6'), (4, 'frmMTPantalla02', 'Combo1', ' ');
+INSERT INTO Configuracion VALUES ('Cooperativa Ñandú', NULL, NULL);
+)sql";
+
+// A save cut short: the rows of a calculation replaced by many new ones,
+// enough to reach the file before the end. After the journal is rolled back
+// none of them is left.
+const char* kGuardadoInterrumpido = R"sql(
+DELETE FROM DatosPorCalculo WHERE CalculoId = 1;
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000)
+INSERT INTO DatosPorCalculo SELECT 1, 'frmBTPantalla16', 'Text' || i, printf('%0200d', i) FROM n;
+UPDATE Proyectos SET pro_Fecha = 'perdida';
+)sql";
+
+// The rows of kFilasConChoques after the conversion, by hand: the lowest
+// identifier of each name keeps it; "łódź" (2) finds "łódź (2)" taken and gets
+// "(3)", "Łódź" (10), the third of that name, gets "(4)"; each name's folded
+// form beside it (µ folds to μ, ẞ to ß).
+const QStringList kProyectosConvertidos = {
+    "1|ŁÓDŹ|01/02/2023|łódź",         "2|łódź (3)|02/02/2023|łódź (3)",   "3|łódź (2)|03/02/2023|łódź (2)",
+    "4|ΑΘΗΝΑ|04/02/2023|αθηνα",       "5|αθηνα (2)|05/02/2023|αθηνα (2)", "6|5 µF|06/02/2023|5 μf",
+    "7|5 μF (2)|07/02/2023|5 μf (2)", "8|STRAẞE|08/02/2023|straße",       "9|straße (2)|09/02/2023|straße (2)",
+    "10|Łódź (4)|10/02/2023|łódź (4)"};
+const QStringList kCalculosConvertidos = {
+    "1|1|Tablero Ω|Completo|Baja|01/03/2023|tablero ω", "2|1|TABLERO ω (2)|Completo|Media|02/03/2023|tablero ω (2)",
+    "3|2|TABLERO ω|Simplificado|Baja|03/03/2023|tablero ω", "4|5|Barra|completo|media|04/03/2023|barra"};
+const QStringList kDatosConChoques = {"1|frmBTPantalla03|Option1|2", "2|frmMTPantalla01|Option1|1",
+                                      "3|frmBTPantalla16|Text1|400", "3|frmBTPantalla17|Text2|45,6",
+                                      "4|frmMTPantalla02|Combo1| "};
+
+// The box after converting kFilasConChoques: the renamed names, by identifier.
+QString AvisoRenombrados(const fs::path& base) {
+    return QStringLiteral("La base de datos de proyectos se convirtió a la forma que usa esta versión del programa: ") +
+           QString::fromStdString(base.string()) +
+           QStringLiteral(
+               ".\n\nEsta versión considera iguales dos nombres que sólo se distinguen por mayúsculas y minúsculas.\n"
+               "Para que no se pierda ningún proyecto ni cálculo, se cambió el nombre de los siguientes:\n\n"
+               "Proyecto \"łódź\" → \"łódź (3)\"\n"
+               "Proyecto \"αθηνα\" → \"αθηνα (2)\"\n"
+               "Proyecto \"5 μF\" → \"5 μF (2)\"\n"
+               "Proyecto \"straße\" → \"straße (2)\"\n"
+               "Proyecto \"Łódź\" → \"Łódź (4)\"\n"
+               "Cálculo \"TABLERO ω\" del proyecto \"ŁÓDŹ\" → \"TABLERO ω (2)\"\n\n"
+               "Los datos guardados de los cálculos no cambiaron.");
+}
+
+// The standard sqlite3 shell run on a file; its output without the final line end.
+QString Shell(const fs::path& archivo, const QString& sql) {
+    const QString programa = QStandardPaths::findExecutable(QStringLiteral("sqlite3"));
+    if (programa.isEmpty()) {
+        ADD_FAILURE() << "the sqlite3 shell is needed to open the store as a user would";
+        return {};
+    }
+    QProcess p;
+    p.start(programa, {QString::fromStdString(archivo.string()), sql});
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) {
+        ADD_FAILURE() << "sqlite3 failed: " << p.readAllStandardError().toStdString();
+        return {};
+    }
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+// What a file's tables and indexes are made of: columns with their types,
+// rules and collations, and every index with its columns.
+QStringList Forma(const fs::path& archivo) {
+    tdb::Connection c;
+    tdb::Recordset rs;
+    QStringList r;
+    if (!c.open(archivo, tdb::OpenMode::ReadOnly) ||
+        !c.query("SELECT m.type || ' ' || m.tbl_name || ' ' || m.name || ': ' || "
+                 "ifnull((SELECT group_concat(name || ' ' || type || ' ' || \"notnull\" || ' ' || pk, ', ') "
+                 "FROM pragma_table_info(m.name) WHERE m.type = 'table'), '') || "
+                 "ifnull((SELECT group_concat(ifnull(name, '-') || ' ' || coll || ' ' || key, ', ') "
+                 "FROM pragma_index_xinfo(m.name) WHERE m.type = 'index'), '') || "
+                 "ifnull((SELECT ' unique' FROM pragma_index_list(m.tbl_name) l WHERE l.name = m.name AND "
+                 "l.\"unique\"), '') AS d "
+                 "FROM sqlite_master m WHERE m.name NOT LIKE 'sqlite%' ORDER BY m.type, m.name",
+                 rs))
+        return {QStringLiteral("<no se pudo leer>")};
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) r << QString::fromStdString(rs.get("d").toString());
+    return r;
+}
+
+class Capas : public pt::Almacen {
+protected:
+    void SetUp() override {
+        pt::Almacen::SetUp();
+        // The shape a new store has, before a test replaces it.
+        nueva_ = Forma(Base());
+        ASSERT_TRUE(nueva_.join(' ').contains(QStringLiteral("pro_NombreClave")));
+        tdb::setBusyWait(std::chrono::milliseconds(150));
+    }
+    void TearDown() override {
+        Liberar();
+        pt::Almacen::TearDown();
+    }
+    void CerrarVentanas() override {
+        delete FrmProyectosCalculos::Abierta();
+        delete FrmBTProyectosCalculos::Abierta();
+        delete FrmMTProyectosCalculos::Abierta();
+    }
+
+    fs::path Diario() const { return fs::path(Base()).concat("-journal"); }
+
+    // Replaces the store with one of an earlier layout (0 or 1) holding `filas`.
+    void Anterior(int version, const char* filas) {
+        fs::remove(Base());
+        ASSERT_TRUE(testsupport::CrearBaseConPlegadoAntiguo(
+            Base(),
+            std::string(kTablasPrimeraForma) + filas + "PRAGMA user_version = " + std::to_string(version) + ";"));
+    }
+
+    // Another program takes the store's write lock and keeps it.
+    void Bloquear() {
+        ASSERT_TRUE(otro_.open(Base(), tdb::OpenMode::ReadWrite));
+        bloqueo_.emplace(otro_, tdb::Transaction::Kind::Immediate);
+        ASSERT_TRUE(bloqueo_->active());
+    }
+    void Liberar() {
+        bloqueo_.reset();
+        otro_.close();
+    }
+
+    // Every row of a query, its columns joined with "|".
+    QStringList Filas(const std::string& sql) const {
+        QStringList r;
+        tdb::Recordset rs = Consulta(sql);
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            QStringList f;
+            for (size_t i = 0; i < rs.columns().size(); ++i)
+                f << QString::fromStdString(rs.field(static_cast<int>(i))->toString());
+            r << f.join('|');
+        }
+        return r;
+    }
+
+    // The store holds kFilasConChoques converted, in the current layout, and
+    // every project and calculation opens under its name.
+    void EsperarConversionConChoques() {
+        EXPECT_EQ(Contar("PRAGMA user_version"), 2);
+        EXPECT_EQ(Forma(Base()), nueva_);
+        EXPECT_EQ(Filas("SELECT ProyectoId, pro_Nombre, pro_Fecha, pro_NombreClave FROM Proyectos ORDER BY 1"),
+                  kProyectosConvertidos);
+        EXPECT_EQ(Filas("SELECT CalculoId, ProyectoId, cal_Nombre, cal_Tipo, cal_Tension, cal_Fecha, cal_NombreClave "
+                        "FROM CalculosPorProyecto ORDER BY 1"),
+                  kCalculosConvertidos);
+        EXPECT_EQ(Filas("SELECT CalculoId, FormularioId, DatoId, Valor FROM DatosPorCalculo ORDER BY rowid"),
+                  kDatosConChoques);
+        EXPECT_EQ(Filas("SELECT ifnull(con_Nombre, '-'), ifnull(con_DirectorioLogo, '-'), "
+                        "ifnull(con_ArchivoLogo, '-') FROM Configuracion"),
+                  QStringList{"Cooperativa Ñandú|-|-"});
+        EXPECT_EQ(Filas("SELECT name, seq FROM sqlite_sequence ORDER BY name"),
+                  (QStringList{"CalculosPorProyecto|6", "Proyectos|12"}));
+        EXPECT_FALSE(fs::exists(Diario()));
+        EXPECT_EQ(Shell(Base(), QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+
+        // Each project lists, and each calculation is found by its project's
+        // name and its own, as the browser reopens it.
+        const auto lista = proy::Leer_Proyectos();
+        ASSERT_TRUE(lista.has_value());
+        EXPECT_EQ(lista->size(), 10u);
+        struct Calculo {
+            const char* proyecto;
+            const char* calculo;
+            int id;
+        };
+        for (const Calculo& c :
+             {Calculo{"ŁÓDŹ", "Tablero Ω", 1}, Calculo{"łódź", "tablero Ω", 1}, Calculo{"ŁÓDŹ", "TABLERO ω (2)", 2},
+              Calculo{"łódź (3)", "TABLERO ω", 3}, Calculo{"αθηνα (2)", "BARRA", 4}}) {
+            const auto hallado = proy::Buscar_Calculo(QString::fromUtf8(c.proyecto), QString::fromUtf8(c.calculo));
+            ASSERT_TRUE(hallado.has_value()) << c.proyecto << " / " << c.calculo;
+            EXPECT_EQ(hallado->id, c.id) << c.proyecto << " / " << c.calculo;
+        }
+        // No identifier is given again: the counters went up to 12 and 6.
+        ASSERT_TRUE(proy::Insertar_Proyecto(QStringLiteral("Nueva")));
+        EXPECT_EQ(Contar("SELECT ProyectoId FROM Proyectos WHERE pro_Nombre = 'Nueva'"), 13);
+        ASSERT_TRUE(proy::Insertar_Calculo(13, QStringLiteral("Nuevo"), QStringLiteral(" "), QStringLiteral("baja")));
+        EXPECT_EQ(proy::Obtener_Calculo_Id(13, QStringLiteral("nuevo")), 7);
+    }
+
+    QStringList nueva_;
+
+private:
+    tdb::Connection otro_;
+    std::optional<tdb::Transaction> bloqueo_;
+};
+
+}  // namespace
+
+// A store of an earlier layout is converted at start, in one transaction: the
+// same rows under the same ids, each name with its folded form beside it,
+// the counters kept, and the tables and indexes of a new store. Names still
+// compare without regard to case but with their accents, and the standard
+// shell checks and reads the file.
+TEST_F(Capas, AStoreOfAnEarlierLayoutIsConvertedAtStartWithItsRows) {
+    for (int version : {0, 1}) {
+        SCOPED_TRACE(version);
+        Anterior(version, kFilasSinChoques);
+        g.mensajes.clear();
+        EXPECT_TRUE(proy::Preparar_Base_Proyectos());
+        EXPECT_TRUE(proy::Base_Proyectos_Disponible());
+        EXPECT_TRUE(Textos().isEmpty()) << Textos().join(" | ").toStdString();
+        EXPECT_EQ(Contar("PRAGMA user_version"), 2);
+        EXPECT_EQ(Forma(Base()), nueva_);
+
+        EXPECT_EQ(Filas("SELECT ProyectoId, pro_Nombre, pro_Fecha, pro_NombreClave FROM Proyectos ORDER BY 1"),
+                  (QStringList{"2|Año|01/02/2023|año", "5|PLANTA Córdoba|03/04/2024|planta córdoba"}));
+        EXPECT_EQ(Filas("SELECT CalculoId, ProyectoId, cal_Nombre, cal_Tipo, cal_Tension, cal_Fecha, cal_NombreClave "
+                        "FROM CalculosPorProyecto ORDER BY 1"),
+                  (QStringList{"3|2|Tablero|Completo|Baja|01/02/2023|tablero",
+                               "4|5|Alimentador Ñandú|Completo|Media|03/04/2024|alimentador ñandú"}));
+        EXPECT_EQ(
+            Filas("SELECT CalculoId, FormularioId, DatoId, Valor FROM DatosPorCalculo ORDER BY rowid"),
+            (QStringList{"3|frmBTPantalla03|Option1|2", "3|frmBTPantalla04|Option1|1", "4|frmMTPantalla01|Option1|1"}));
+        EXPECT_EQ(Filas("SELECT con_Nombre, con_DirectorioLogo, con_ArchivoLogo FROM Configuracion"),
+                  QStringList{"Estudio Pérez|/logos|logo.png"});
+
+        // Found without regard to case, apart by their accents, unique.
+        EXPECT_TRUE(proy::Existe_Proyecto(QStringLiteral("AÑO")));
+        EXPECT_FALSE(proy::Existe_Proyecto(QStringLiteral("Ano")));
+        EXPECT_EQ(proy::Obtener_Calculo_Id(5, QStringLiteral("alimentador ÑANDÚ")), 4);
+        const auto hallado = proy::Buscar_Calculo(QStringLiteral("planta córdoba"), QStringLiteral("TABLERO"));
+        EXPECT_FALSE(hallado.has_value());
+        EXPECT_EQ(proy::Buscar_Calculo(QStringLiteral("año"), QStringLiteral("tablero"))->id, 3);
+        g.mensajes.clear();
+        EXPECT_FALSE(proy::Insertar_Proyecto(QStringLiteral("PLANTA CÓRDOBA")));
+        EXPECT_EQ(Textos().size(), 1);
+        // No identifier is given again: the counters went up to 7 and 9.
+        ASSERT_TRUE(proy::Insertar_Proyecto(QStringLiteral("Ano")));
+        EXPECT_EQ(Contar("SELECT ProyectoId FROM Proyectos WHERE pro_Nombre = 'Ano'"), 8);
+        ASSERT_TRUE(proy::Insertar_Calculo(8, QStringLiteral("Nuevo"), QStringLiteral(" "), QStringLiteral("Baja")));
+        EXPECT_EQ(proy::Obtener_Calculo_Id(8, QStringLiteral("nuevo")), 10);
+        // Listed in the user's alphabetical order.
+        const auto lista = proy::Leer_Proyectos();
+        ASSERT_TRUE(lista.has_value());
+        QStringList nombres;
+        for (const auto& p : *lista) nombres << p.nombre;
+        EXPECT_EQ(nombres, (QStringList{"Ano", "Año", "PLANTA Córdoba"}));
+
+        EXPECT_EQ(Shell(Base(), QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+        EXPECT_EQ(Shell(Base(), QStringLiteral("SELECT pro_Nombre FROM Proyectos WHERE pro_NombreClave = 'año'")),
+                  QStringLiteral("Año"));
+        // A second start finds the current layout and changes nothing.
+        const std::string convertida = Bytes(Base());
+        EXPECT_TRUE(proy::Preparar_Base_Proyectos());
+        EXPECT_TRUE(Bytes(Base()) == convertida);
+    }
+}
+
+// Names that an earlier layout kept apart and the current folding counts as
+// one never stop the conversion: the first of each keeps its name, the others
+// get a number that makes them unique, and one box lists them. A journal left
+// by a write that was killed is rolled back before the layout is read, so the
+// conversion starts from the rows as they were before that write.
+TEST_F(Capas, NamesThatNowCountAsOneAreToldApartAndListedOnce) {
+    struct Caso {
+        int version;
+        bool interrumpida;  // a save was killed half way: its journal is beside the file
+    };
+    for (const Caso& caso : {Caso{0, false}, Caso{1, false}, Caso{0, true}, Caso{1, true}}) {
+        SCOPED_TRACE(std::to_string(caso.version) + (caso.interrumpida ? " con diario" : ""));
+        OlvidarEstadoDeLaBase();
+        Anterior(caso.version, kFilasConChoques);
+        if (caso.interrumpida) {
+            const std::string antes = Bytes(Base());
+            ASSERT_TRUE(testsupport::DejarEscrituraInterrumpida(Base(), kGuardadoInterrumpido));
+            ASSERT_TRUE(fs::exists(Diario()));
+            ASSERT_TRUE(Bytes(Base()) != antes);  // part of the killed write is in the file
+        }
+        g.mensajes.clear();
+        EXPECT_TRUE(proy::Preparar_Base_Proyectos());
+        EXPECT_TRUE(proy::Base_Proyectos_Disponible());
+        ASSERT_EQ(Textos(), QStringList{AvisoRenombrados(Base())});
+        EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Exclamacion);
+        EXPECT_EQ(g.mensajes[0].titulo, msg::kTitulo);
+        g.mensajes.clear();
+        EsperarConversionConChoques();
+        EXPECT_TRUE(Textos().isEmpty()) << Textos().join(" | ").toStdString();
+
+        // The next start finds nothing to do and says nothing.
+        const std::string convertida = Bytes(Base());
+        EXPECT_TRUE(proy::Preparar_Base_Proyectos());
+        EXPECT_TRUE(Textos().isEmpty());
+        EXPECT_TRUE(Bytes(Base()) == convertida);
+    }
+}
+
+// A save of the current layout killed half way is rolled back at the next
+// start, silently: the calculation has its rows as they were before it.
+TEST_F(Capas, AKilledSaveIsRolledBackAtTheNextStart) {
+    const int p = NuevoProyecto("Obra");
+    const int c = NuevoCalculo(p, "Tablero", "Completo", "Baja");
+    ASSERT_EQ(c, 1);
+    Guardar_Filas(c, {{"frmBTPantalla03", "Option1", "2"}, {"frmBTPantalla16", "Text1", "400"}});
+    ASSERT_TRUE(testsupport::DejarEscrituraInterrumpida(Base(), kGuardadoInterrumpido));
+    ASSERT_TRUE(fs::exists(Diario()));
+    g.mensajes.clear();
+    EXPECT_TRUE(proy::Preparar_Base_Proyectos());
+    EXPECT_TRUE(Textos().isEmpty()) << Textos().join(" | ").toStdString();
+    EXPECT_FALSE(fs::exists(Diario()));
+    EXPECT_EQ(Filas("SELECT CalculoId, FormularioId, DatoId, Valor FROM DatosPorCalculo ORDER BY rowid"),
+              (QStringList{"1|frmBTPantalla03|Option1|2", "1|frmBTPantalla16|Text1|400"}));
+    EXPECT_EQ(Filas("SELECT pro_Nombre, pro_Fecha FROM Proyectos"), QStringList{"Obra|01/02/2023"});
+    EXPECT_EQ(Shell(Base(), QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+}
+
+// A conversion that cannot be done leaves the file as it was (and a journal
+// waiting beside it), says why once in Spanish, and the store is not used in
+// the run: its windows refuse with the same words. The next start, with the
+// cause gone, converts it.
+TEST_F(Capas, AConversionThatCannotBeDoneLeavesTheFileAsItWasAndSaysSo) {
+    using tdb::testing::DiskFault;
+    using tdb::testing::DiskFaultKind;
+    const QString archivo = QString::fromStdString(Base().string());
+    const QString noConvertida =
+        QStringLiteral(
+            "No se pudo convertir la base de datos de proyectos a la forma que usa esta versión del "
+            "programa: ") +
+        archivo +
+        QStringLiteral(
+            ". %1 El archivo no fue modificado. Los proyectos y cálculos guardados no estarán "
+            "disponibles hasta que se convierta; se intentará de nuevo al volver a iniciar el "
+            "programa.");
+    const QString noAbierta =
+        QStringLiteral("No se pudo abrir la base de datos de proyectos: ") + archivo +
+        QStringLiteral(
+            ". %1 No se perdió ningún dato guardado, pero los proyectos y cálculos no estarán disponibles "
+            "hasta que se vuelva a iniciar el programa.");
+    const QString ocupado = QStringLiteral("Otro programa está usando el archivo; ciérrelo.");
+    const QString protegido =
+        QStringLiteral("El archivo o su carpeta están protegidos contra escritura; quite esa protección.");
+    const QString lleno = QStringLiteral("No queda espacio en el disco; libere espacio.");
+    struct Caso {
+        const char* nombre;
+        std::optional<DiskFaultKind> disco;
+        bool bloqueado;     // another program is writing the file
+        bool interrumpida;  // a journal of a killed write waits beside the file
+        QString texto;
+    };
+    const Caso casos[] = {
+        {"otro programa escribe", std::nullopt, true, false, noConvertida.arg(ocupado)},
+        {"disco lleno", DiskFaultKind::Full, false, false, noConvertida.arg(lleno)},
+        {"protegido contra escritura", DiskFaultKind::WriteProtected, false, false, noConvertida.arg(protegido)},
+        // The journal cannot be rolled back, so the layout cannot be read.
+        {"protegido, con un diario pendiente", DiskFaultKind::WriteProtected, false, true, noAbierta.arg(protegido)},
+        {"disco lleno, con un diario pendiente", DiskFaultKind::Full, false, true, noAbierta.arg(lleno)},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        OlvidarEstadoDeLaBase();
+        tdb::setBusyWait(std::chrono::milliseconds(150));
+        Anterior(0, kFilasConChoques);
+        if (caso.interrumpida) {
+            ASSERT_TRUE(testsupport::DejarEscrituraInterrumpida(Base(), kGuardadoInterrumpido));
+        }
+        if (caso.bloqueado) Bloquear();
+        const std::string antes = Bytes(Base());
+        const std::string diarioAntes = caso.interrumpida ? Bytes(Diario()) : std::string();
+        std::optional<DiskFault> disco;
+        if (caso.disco) disco.emplace(*caso.disco);
+        tdb::startUserAction();
+        g.mensajes.clear();
+        EXPECT_FALSE(proy::Preparar_Base_Proyectos());
+        disco.reset();
+        Liberar();
+
+        ASSERT_EQ(Textos(), QStringList{caso.texto});
+        EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Critico);
+        if (caso.interrumpida && caso.disco == DiskFaultKind::Full) {
+            // The roll-back began by cutting off the pages the killed write
+            // had added, which needs no space, and stopped at the first page
+            // to write back: the file is what it was, cut short, and the
+            // journal that finishes the roll-back is kept.
+            const std::string ahora = Bytes(Base());
+            EXPECT_LE(ahora.size(), antes.size());
+            EXPECT_TRUE(antes.compare(0, ahora.size(), ahora) == 0);
+        } else {
+            EXPECT_TRUE(Bytes(Base()) == antes);
+        }
+        EXPECT_EQ(fs::exists(Diario()), caso.interrumpida);
+        EXPECT_TRUE((caso.interrumpida ? Bytes(Diario()) : std::string()) == diarioAntes);
+        EXPECT_FALSE(proy::Base_Proyectos_Disponible());
+        g.mensajes.clear();
+        EXPECT_EQ(FrmBTProyectosCalculos::Mostrar(), nullptr);
+        EXPECT_EQ(FrmProyectosCalculos::Mostrar(), nullptr);
+        EXPECT_EQ(Textos(), QStringList(2, caso.texto));
+
+        // With the cause gone, the next start converts it.
+        g.mensajes.clear();
+        EXPECT_TRUE(proy::Preparar_Base_Proyectos());
+        EXPECT_EQ(Textos(), QStringList{AvisoRenombrados(Base())});
+        g.mensajes.clear();
+        EsperarConversionConChoques();
+    }
+}
+
+// A file made by a newer version of the program is refused: one box naming
+// it, nothing written, and the project windows refuse with the same words.
+TEST_F(Capas, AFileOfANewerLayoutIsRefusedAndNeverWritten) {
+    const QString texto =
+        QStringLiteral("La base de datos de proyectos fue creada por una versión más nueva del programa: ") +
+        QString::fromStdString(Base().string()) +
+        QStringLiteral(
+            ". Esta versión no puede usarla y no modificó el archivo. Los proyectos y cálculos guardados no "
+            "estarán disponibles mientras use esta versión; ábralos con la versión más nueva del "
+            "programa.");
+    ASSERT_EQ(proy::Mensaje_Base_Mas_Nueva(), texto);
+    struct Caso {
+        const char* nombre;
+        const char* cambio;  // what the newer version made of the current layout
+    };
+    for (const Caso& caso :
+         {Caso{"una columna y una tabla más",
+               "ALTER TABLE Proyectos ADD COLUMN pro_Cliente TEXT;"
+               "CREATE TABLE Clientes (ClienteId INTEGER PRIMARY KEY, cli_Nombre TEXT);"
+               "PRAGMA user_version = 3;"},
+          Caso{"sin la tabla de la configuración", "DROP TABLE Configuracion; PRAGMA user_version = 40;"}}) {
+        SCOPED_TRACE(caso.nombre);
+        OlvidarEstadoDeLaBase();
+        fs::remove(Base());
+        ASSERT_TRUE(testsupport::CrearBaseProyectos());
+        const int p = NuevoProyecto("Obra");
+        Guardar_Filas(NuevoCalculo(p, "Tablero"), {{"frmBTPantalla03", "Option1", "2"}});
+        {
+            tdb::Connection c;
+            ASSERT_TRUE(c.open(Base(), tdb::OpenMode::ReadWrite) && c.executeScript(caso.cambio));
+        }
+        const std::string antes = Bytes(Base());
+        const auto fecha = fs::last_write_time(Base());
+        g.mensajes.clear();
+
+        EXPECT_FALSE(proy::Preparar_Base_Proyectos());
+        ASSERT_EQ(Textos(), QStringList{texto});
+        EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Critico);
+        EXPECT_FALSE(proy::Base_Proyectos_Disponible());
+        g.mensajes.clear();
+        EXPECT_EQ(FrmProyectosCalculos::Mostrar(), nullptr);
+        EXPECT_EQ(FrmMTProyectosCalculos::Mostrar(), nullptr);
+        EXPECT_FALSE(proy::Leer_Proyectos().has_value());
+        EXPECT_EQ(Textos(), QStringList(3, texto));
+        EXPECT_TRUE(Bytes(Base()) == antes);
+        EXPECT_EQ(fs::last_write_time(Base()), fecha);
+    }
+}
+
+// The store as the program writes it opens, checks and reads in the standard
+// sqlite3 shell, which knows no collation of the program's own.
+TEST_F(Capas, TheStandardShellChecksAndReadsTheProgramsStore) {
+    ASSERT_TRUE(proy::Insertar_Proyecto(QStringLiteral("Obra Ñandú")));
+    const auto lista = proy::Leer_Proyectos();
+    ASSERT_TRUE(lista && lista->size() == 1u);
+    ASSERT_TRUE(proy::Insertar_Calculo(lista->front().id, QStringLiteral("Tablero"), QStringLiteral(" "),
+                                       QStringLiteral("Baja")));
+    ASSERT_TRUE(proy::Cambiar_Nombre_Proyecto(lista->front().id, QStringLiteral("OBRA ÑANDÚ NORTE")));
+    EXPECT_EQ(Shell(Base(), QStringLiteral("PRAGMA integrity_check")), QStringLiteral("ok"));
+    EXPECT_EQ(Shell(Base(), QStringLiteral("SELECT pro_Nombre || '|' || pro_NombreClave FROM Proyectos")),
+              QStringLiteral("OBRA ÑANDÚ NORTE|obra ñandú norte"));
+    EXPECT_EQ(Shell(Base(), QStringLiteral("SELECT cal_Nombre FROM CalculosPorProyecto WHERE cal_Nombre = 'TABLERO'")),
+              QStringLiteral("Tablero"));
+    EXPECT_TRUE(g.mensajes.empty());
+}
+
+// The schema is part of the program: a schema file left in the program folder
+// by an older installation, even a broken one, is neither read nor needed.
+// The store is made, and judged at start, by the program's own.
+TEST_F(Capas, TheSchemaIsThePrograms) {
+    std::ofstream(tmp.path() / "Proyectos.sql") << "CREATE TABLE (;";
+    fs::remove(Base());
+    g.mensajes.clear();
+    EXPECT_TRUE(proy::Preparar_Base_Proyectos());
+    EXPECT_TRUE(Textos().isEmpty()) << Textos().join(" | ").toStdString();
+    EXPECT_EQ(Forma(Base()), nueva_);
+    EXPECT_EQ(Contar("PRAGMA user_version"), 2);
+    ASSERT_TRUE(proy::Insertar_Proyecto(QStringLiteral("Obra")));
+    EXPECT_TRUE(proy::Preparar_Base_Proyectos());
+    EXPECT_TRUE(Textos().isEmpty()) << Textos().join(" | ").toStdString();
+    // A store without a column of the program's schema is found damaged.
+    ASSERT_TRUE(Sql("ALTER TABLE DatosPorCalculo DROP COLUMN Valor"));
+    EXPECT_FALSE(proy::Preparar_Base_Proyectos());
+    EXPECT_EQ(Textos(), QStringList{proy::Mensaje_Base_Danada()});
+}
