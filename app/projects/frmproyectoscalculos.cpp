@@ -92,6 +92,7 @@ FrmProyectosCalculos::FrmProyectosCalculos(QWidget* parent) : QWidget(parent) {
     auto* lp = new QVBoxLayout(frmProyectos);
     lstProyectos_ = new QListWidget(frmProyectos);
     lstProyectos_->setObjectName(QStringLiteral("lstProyectos"));
+    proy::Preparar_Lista_Proyectos(lstProyectos_);
     lp->addWidget(lstProyectos_);
     auto* frmCalculos = new QGroupBox(QStringLiteral("Cálculos"), this);
     frmCalculos->setObjectName(QStringLiteral("frmCalculos"));

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiSubWindow>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <algorithm>
 
@@ -52,6 +53,21 @@ void resaltar(QTreeWidgetItem* fila) {
     }
 }
 
+// A list row is as tall as the font's line, which leaves the accent of a
+// capital (Á, Ó, Ź) above the row and cuts it under the row's frame. The
+// rows of the project and calculation lists get room above and below for it.
+class FilaConAcentos : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override {
+        QSize tamano = QStyledItemDelegate::sizeHint(opcion, indice);
+        const QFontMetrics fm(opcion.font);
+        const int sobresale = -fm.tightBoundingRect(QStringLiteral("ÁÉÍÓÚÑŹ")).top() - fm.ascent();
+        tamano.rheight() += 2 * std::max(2, sobresale + 2);
+        return tamano;
+    }
+};
+
 QHash<QString, QPointer<QWidget>>& abiertas() {
     static QHash<QString, QPointer<QWidget>> v;
     return v;
@@ -74,6 +90,7 @@ void Preparar_Lista_Calculos(QTreeWidget* lista) {
     lista->setRootIsDecorated(false);
     lista->setItemsExpandable(false);
     lista->setUniformRowHeights(true);
+    lista->setItemDelegate(new FilaConAcentos(lista));
     lista->setSelectionMode(QAbstractItemView::SingleSelection);
     lista->setSelectionBehavior(QAbstractItemView::SelectRows);
     lista->setAllColumnsShowFocus(true);
@@ -130,6 +147,10 @@ void Llenar_Lista_Calculos(QTreeWidget* lista, const std::vector<CalculoFila>& f
         if (f.grabado > 0) resaltar(item);
     }
     Ajustar_Columnas(lista);
+}
+
+void Preparar_Lista_Proyectos(QListWidget* lista) {
+    lista->setItemDelegate(new FilaConAcentos(lista));
 }
 
 void Llenar_Lista_Proyectos(QListWidget* lista, const std::vector<ProyectoFila>& filas) {

@@ -32,7 +32,8 @@ QString Palabra(const QString& s);
 // width (0.3375 of it, 0.2855 with more than 21 rows) when the other columns
 // fit whole beside it, and otherwise narrows down to its own texts; the name
 // takes what is left (the header's resize modes, apart from "Tensión"). A
-// name's cell shows the whole name as its tip. Ajustar_Columnas sizes
+// name's cell shows the whole name as its tip; rows are tall enough for the
+// accents of capitals. Ajustar_Columnas sizes
 // "Tensión" again, which the list does by itself whenever its visible part
 // changes size; the row fillers below call it whenever the rows change.
 void Preparar_Lista_Calculos(QTreeWidget* lista);
@@ -44,6 +45,8 @@ void Resaltar_Fila_Calculo(QTreeWidgetItem* fila);
 // Whether a row is drawn as a calculation with saved values.
 bool Fila_Resaltada(const QTreeWidgetItem* fila);
 
+// Rows tall enough for the accents of capitals, as the calculation list's.
+void Preparar_Lista_Proyectos(QListWidget* lista);
 // Fills the project list: one row per project, its identifier as item data.
 void Llenar_Lista_Proyectos(QListWidget* lista, const std::vector<ProyectoFila>& filas);
 // Identifier held by a project row (0 when none).

@@ -84,6 +84,7 @@ VentanaGuardar::VentanaGuardar(Nivel nivel, QWidget* parent) : QWidget(parent), 
     auto* lp = new QVBoxLayout(frmProyectos_);
     lstProyectos_ = new QListWidget(frmProyectos_);
     lstProyectos_->setObjectName(QStringLiteral("lstProyectos"));
+    Preparar_Lista_Proyectos(lstProyectos_);
     lp->addWidget(lstProyectos_);
     frmCalculos_ = new QGroupBox(QStringLiteral("Cálculos"), this);
     frmCalculos_->setObjectName(QStringLiteral("frmCalculos"));

@@ -161,3 +161,33 @@ TEST_F(Columnas, ShortOfRoomTheLevelGivesWayFirstThenTheName) {
 }
 
 }  // namespace
+
+// Names typed in capitals keep their accents: each row of both lists is tall
+// enough that the ink of "ÁREA ÑANDÚ ŹRÓDŁO", centred in the row as the list
+// draws it, stays clear of the row's top and bottom edges, where the
+// selection frame is drawn.
+TEST_F(Columnas, AccentedCapitalsStayInsideTheirRows) {
+    const QString nombre = QStringLiteral("ÁREA ÑANDÚ ŹRÓDŁO");
+    auto dentro = [&](const QRect& fila, const QFont& fuente) {
+        const QFontMetrics fm(fuente);
+        const int base = fila.top() + (fila.height() - fm.height()) / 2 + fm.ascent();
+        const QRect tinta = fm.tightBoundingRect(nombre);
+        EXPECT_GT(base + tinta.top(), fila.top()) << "accents under the top edge";
+        EXPECT_LT(base + tinta.bottom(), fila.bottom()) << "descenders under the bottom edge";
+    };
+    QListWidget proyectos;
+    proy::Preparar_Lista_Proyectos(&proyectos);
+    proy::Llenar_Lista_Proyectos(&proyectos, {{1, nombre}});
+    proyectos.show();
+    QCoreApplication::processEvents();
+    dentro(proyectos.visualItemRect(proyectos.item(0)), proyectos.font());
+
+    QTreeWidget calculos;
+    proy::Preparar_Lista_Calculos(&calculos);
+    // A saved calculation's row is bold.
+    proy::Llenar_Lista_Calculos(&calculos, {{nombre, "Completo", "Baja", "14/12/2026", 1}});
+    calculos.show();
+    QCoreApplication::processEvents();
+    QTreeWidgetItem* fila = calculos.topLevelItem(0);
+    dentro(calculos.visualItemRect(fila), fila->font(0));
+}
