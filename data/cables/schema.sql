@@ -183,9 +183,10 @@ CREATE TABLE OpcionesXPregunta (
 
 CREATE TABLE CORRECCION_POR_TEMPERATURA (
     Instalacion_Id TEXT NOT NULL COLLATE NOCASE,
+    Aislacion      TEXT NOT NULL COLLATE NOCASE,  -- = CABLE_GRUPOS.Aislacion_Id
     Temperatura    INTEGER NOT NULL,              -- ambient, degC
     Factor_Ct      REAL NOT NULL,
-    UNIQUE (Instalacion_Id, Temperatura)
+    UNIQUE (Instalacion_Id, Aislacion, Temperatura)
 );
 
 CREATE TABLE CORRECCION_POR_TEMPERATURA_TERRENO (
@@ -203,19 +204,19 @@ CREATE TABLE CORRECCION_POR_AGRUPAMIENTO_NEW_1 (
 );
 
 CREATE TABLE CORRECCION_POR_AGRUPAMIENTO_NEW_2 (
-    Agr_Id               TEXT NOT NULL COLLATE NOCASE,  -- AE01 AE02 AE03
-    Agr_TipoCable        TEXT NOT NULL COLLATE NOCASE,  -- I / T / U; not matched for AE03
+    Agr_Id               TEXT NOT NULL COLLATE NOCASE,  -- AE01 AE02 AE03 AE04
+    Agr_TipoCable        TEXT NOT NULL COLLATE NOCASE,  -- I / T / U; not matched for AE03, AE04
     "Agr_CañosCircuitos" INTEGER NOT NULL,
     Agr_Modo             INTEGER NOT NULL,
-    Agr_Separacion       REAL NOT NULL DEFAULT 0,       -- m; not matched for AE03
+    Agr_Separacion       REAL NOT NULL DEFAULT 0,       -- m; not matched for AE03, AE04
     Agr_FactorCorreccion REAL NOT NULL,
     UNIQUE (Agr_Id, Agr_TipoCable, "Agr_CañosCircuitos", Agr_Modo, Agr_Separacion)
 );
 
--- AE03 is matched on (Agr_Id, Agr_CañosCircuitos, Agr_Modo) only.
+-- AE03 and AE04 are matched on (Agr_Id, Agr_CañosCircuitos, Agr_Modo) only.
 CREATE UNIQUE INDEX CORRECCION_POR_AGRUPAMIENTO_NEW_2_AE03
     ON CORRECCION_POR_AGRUPAMIENTO_NEW_2 (Agr_Id, "Agr_CañosCircuitos", Agr_Modo)
-    WHERE Agr_Id = 'AE03';
+    WHERE Agr_Id IN ('AE03', 'AE04');
 
 CREATE TABLE CORRECCION_POR_AGRUPAMIENTO_NEW_3 (
     Agr_Id               TEXT NOT NULL COLLATE NOCASE,  -- AA01 .. AA06

@@ -92,6 +92,8 @@ void Cls_Calc::IniciarValoresTrabajo() {
     SENN = 0;
     SENNTermica = 0;
     IACCN = 0;
+    sngIACCN = 0;
+    bolSolAplicado = false;
     bolNeutroDimensionado = false;
 }
 

@@ -2,6 +2,8 @@
 // ambient or ground temperature, grouping, soil thermal resistivity, burial
 // depth and solar radiation, and the first section whose corrected admissible
 // current carries the design current of one conductor.
+#include <cmath>
+
 #include "Cls_Calc.h"
 #include "TextUtil.h"
 #include "TiposCalculo.h"
@@ -21,6 +23,17 @@ void Cls_Calc::TrazarValorCorreccion(bool hallado, float factor) {
         strBloqueDebug += "Valor Corrección --> " + numberText(factor) + kCR;
     else
         strBloqueDebug += std::string("No se obtuvieron Datos") + kCR;
+}
+
+std::string Cls_Calc::UnDecimal(double v) const {
+    // The separator the host reads: the one between the digits of 0.5.
+    const std::string medio = numberText(0.5);
+    const std::string separador = medio.size() > 2 ? medio.substr(1, medio.size() - 2) : std::string(".");
+    const double decimos = std::nearbyint(v * 10.0);
+    if (!std::isfinite(decimos) || std::fabs(decimos) > 1e15) return numberText(v);
+    const long long d = static_cast<long long>(decimos);
+    const long long absoluto = d < 0 ? -d : d;
+    return (d < 0 ? "-" : "") + std::to_string(absoluto / 10) + separador + std::to_string(absoluto % 10);
 }
 
 double Cls_Calc::Corregida(double corriente) const {
@@ -114,10 +127,16 @@ bool Cls_Calc::CorreccionTemperatura() {
             strBloqueDebug += kCR;
             strFactoresAplicados += "FCTA * ";
         }
-        sql << "SELECT Factor_Ct AS FactorCt "
-            << "FROM CORRECCION_POR_TEMPERATURA "
-            << "WHERE Instalacion_Id = " << sqlText(CodigoInstalacion()) << " AND "
-            << "Temperatura = " << sqlNum(clave);
+        // The ambient factor of the cable's own insulation: a PVC cable
+        // (70 degrees) and an XLPE or EPR one (90 degrees) laid side by side
+        // are derated differently.
+        sql << "SELECT A.Factor_Ct AS FactorCt "
+            << "FROM (CORRECCION_POR_TEMPERATURA A INNER JOIN "
+            << "CABLE_GRUPOS B ON A.Aislacion = B.Aislacion_Id) INNER JOIN "
+            << "CABLES C ON B.Grupo_Id = C.Grupo_Id "
+            << "WHERE C.Cable_Id = " << sqlText(Cable) << " AND "
+            << "A.Instalacion_Id = " << sqlText(CodigoInstalacion()) << " AND "
+            << "A.Temperatura = " << sqlNum(clave);
     }
     tdb::Recordset& rs = rsDatos[2];
     if (!AbrirRecordset(rs, sql)) {
@@ -174,10 +193,16 @@ bool Cls_Calc::CorreccionProfundidadRadiacion() {
     // Burial depth (medium-voltage buried lines) or solar radiation (overhead
     // low-voltage lines).
     const calculos::Exposicion exposicion = calculos::reglas(TipoCalculo).exposicion;
-    const bool radiacion = exposicion == calculos::Exposicion::RadiacionSolar;
+    // The sun derates a line only where it shines on it: a line in the shade
+    // keeps its rating in air whatever the radiation H given.
+    const bool expuesta = exposicion == calculos::Exposicion::RadiacionSolar;
+    const bool radiacion = expuesta && SOL;
     const bool profundidad = exposicion == calculos::Exposicion::Profundidad;
     if (!radiacion && !profundidad) {
-        if (DebugFile) TituloCorreccion(std::string("Sin Corrección por ") + "Radiación Solar");
+        if (DebugFile) {
+            TituloCorreccion(std::string("Sin Corrección por ") + "Radiación Solar");
+            if (expuesta) strBloqueDebug += "SOL --> " + TextoVerdaderoFalso(SOL) + kCR;
+        }
         return true;
     }
     SqlQuery sql;
@@ -217,6 +242,7 @@ bool Cls_Calc::CorreccionProfundidadRadiacion() {
     if (hallado) {
         rs.moveFirst();
         factor = rt::readSingle(rs, radiacion ? "Factor_RadSolar" : "Factor_Prof");
+        bolSolAplicado = radiacion;
     }
     rs.close();
     TrazarValorCorreccion(hallado, factor);
@@ -299,18 +325,20 @@ bool Cls_Calc::ElegirSeccionFase(tdb::Recordset& rsCorrientes) {
     SEN = 0;
     for (rsCorrientes.moveFirst(); !rsCorrientes.eof(); rsCorrientes.moveNext()) {
         const double corriente = rt::readDouble(rsCorrientes, "Corriente_Admisible");
-        const std::int16_t IACCT = rt::toInt16(Corregida(corriente));
+        // The corrected capacity as it is, never rounded up to the current
+        // it has to carry: the same figure as the row's admissible current.
+        const float IACCT = rt::toSingle(Corregida(corriente));
         const float cociente = rt::toSingle(rt::divide(static_cast<double>(IEAR), static_cast<double>(conductores)));
         const float seccion = rt::readSingle(rsCorrientes, "Seccion_Id");
-        const bool cumple = static_cast<double>(cociente) <= static_cast<double>(IACCT);
+        const bool cumple = cociente <= IACCT;
         if (traza) {
             strBloqueDebug += "Calcula IACCT para IACSN = " + numberText(corriente) + " --> " + numberText(corriente);
             for (const FactorAplicado& f : aplicados) {
                 strBloqueDebug += " * " + numberText(f.valor);
                 if (std::string_view(f.nombre) != "FCTA") strBloqueDebug += " ";
             }
-            strBloqueDebug += " IACCT = " + numberText(IACCT) + kCR;
-            strBloqueDebug += "?? IACCT >= (IEAR / NSCL) --> IACCT = " + numberText(IACCT) +
+            strBloqueDebug += " IACCT = " + UnDecimal(IACCT) + kCR;
+            strBloqueDebug += "?? IACCT >= (IEAR / NSCL) --> IACCT = " + UnDecimal(IACCT) +
                               " IEAR = " + numberText(IEAR) + " NSCL = " + numberText(conductores) +
                               " (IEAR / NSCL) = " + numberText(cociente) + " Resultado: ";
             if (cumple)
@@ -329,6 +357,14 @@ bool Cls_Calc::ElegirSeccionFase(tdb::Recordset& rsCorrientes) {
     return false;
 }
 
+namespace {
+
+// The clearance between conduits from which they no longer heat each other,
+// m (IEC 60364-5-52, the note to Table B.52.17 on spacing).
+constexpr float kSeparacionSinReduccion = 0.25f;
+
+}  // namespace
+
 bool Cls_Calc::CorreccionAgrupamiento() {
     // The trace belongs to the full run only: the grouping-only run leaves it
     // as it is.
@@ -345,10 +381,18 @@ bool Cls_Calc::CorreccionAgrupamiento() {
                   << "Agr_Modo = " << sqlNum(AgrModoAE_02) << " AND "
                   << "Agr_Separacion = " << sqlSingle(AgrSeparacion);
     };
-    auto circuitos = [&](const char* codigo) {
+    auto circuitos = [&](const char* codigo, std::int16_t n) {
         tabla = '1';
         condicion << "WHERE Agr_Id = '" << codigo << "' AND "
-                  << "Agr_Circuitos = " << sqlNum(AgrCircuitos);
+                  << "Agr_Circuitos = " << sqlNum(n);
+    };
+    // Conduits in a building: touching conduits heat each other as bunched
+    // circuits do (one circuit per conduit); conduits spaced 0.25 m or more,
+    // above twice a conduit's diameter, need no reduction.
+    bool caniosSeparados = false;
+    auto canierias = [&]() {
+        caniosSeparados = AgrModoAE_02 == AE02_SEPARACION_BORDES_INTERNOS && AgrSeparacion >= kSeparacionSinReduccion;
+        if (!caniosSeparados) circuitos("AI01", AgrCañosCircuitos);
     };
     const std::int16_t tipo = TipoCalculo;
     switch (TipoAgrupamiento) {
@@ -369,33 +413,33 @@ bool Cls_Calc::CorreccionAgrupamiento() {
             if (tipo == SEC_45) ae02("U");
             break;
         case AI_02_1:
-            if (tipo == SEC_47) ae02("T");
-            break;
         case AI_02_2:
-            if (tipo == SEC_47) ae02("U");
+            if (tipo == SEC_47) canierias();
             break;
         case AE_03:
+            // Circuits direct in the ground (21.5) or in single-way ducts
+            // (21.6), keyed alike.
             if (tipo == SEC_215 || tipo == SEC_216) {
                 tabla = '2';
-                condicion << "WHERE Agr_Id = 'AE03' AND "
+                condicion << "WHERE Agr_Id = '" << (tipo == SEC_216 ? "AE04" : "AE03") << "' AND "
                           << "Agr_CañosCircuitos = " << sqlNum(AgrCables) << " AND "
                           << "Agr_Modo = " << sqlNum(AgrModoAE_03);
             }
             break;
         case AI_01:
-            if (tipo == SEC_46) circuitos("AI01");
+            if (tipo == SEC_46) circuitos("AI01", AgrCircuitos);
             break;
         case AI_03:
-            if (tipo == SEC_49 || tipo == SEC_410) circuitos("AI02");
+            if (tipo == SEC_49 || tipo == SEC_410) circuitos("AI02", AgrCircuitos);
             break;
         case AI_04:
-            if (tipo == SEC_49 || tipo == SEC_410) circuitos("AI03");
+            if (tipo == SEC_49 || tipo == SEC_410) circuitos("AI03", AgrCircuitos);
             break;
         case AI_05:
-            if (tipo == SEC_411) circuitos("AI_04");
+            if (tipo == SEC_411) circuitos("AI_04", AgrCircuitos);
             break;
         case AI_06:
-            if (tipo == SEC_412) circuitos("AI_04");
+            if (tipo == SEC_412) circuitos("AI_04", AgrCircuitos);
             break;
         case AA_04_1:
         case AA_04_2:
@@ -415,6 +459,15 @@ bool Cls_Calc::CorreccionAgrupamiento() {
             break;
     }
 
+    if (caniosSeparados) {
+        if (traza) {
+            TituloCorreccion("Corrección por Agrupamiento");
+            strBloqueDebug += "Caños separados " + numberText(AgrSeparacion) +
+                              " m (más de dos diámetros): sin reducción --> FCAG = " + numberText(FCAG) + kCR;
+        }
+        CorreccionPorAgrupamiento = FCAG;
+        return true;
+    }
     if (tabla == 0) {
         // No rule: the factor stays 1.0.
         if (traza) {

@@ -269,6 +269,9 @@ private:
     bool bolTetrapolar = false;  // four-core cable
     std::string strTipoCable;    // "U" single-core, "T" otherwise; empty until read
     float FCTA = 1.0f, FCTT = 1.0f, FCAG = 1.0f, FCRT = 1.0f, FCP = 1.0f, FCR = 1.0f;
+    // The sun factor FCR was applied: the line is exposed to the sun (SOL)
+    // and its radiation H has a row. Otherwise FCR stays 1.
+    bool bolSolAplicado = false;
     // A four-core cable whose neutral carries the triplen harmonics of the
     // three phases: the cable's capacities are multiplied by FCNA (0.86 for
     // 15 % < ATN <= 45 %, else 1). ATN = sqrt(I3AR^2 + I9AR^2), in percent.
@@ -283,7 +286,8 @@ private:
     std::int16_t Factor_K = 1;
     float SECC = 0;
     float SENN = 0;          // neutral section, mm2
-    std::int16_t IACCN = 0;  // corrected admissible current of one neutral conductor
+    float sngIACCN = 0;      // corrected admissible current of one neutral conductor, A, unrounded
+    std::int16_t IACCN = 0;  // the same in whole amperes, as the remarks state it
     float SENNTermica = 0;   // neutral section the neutral current asked for, mm2
     bool bolNeutroDimensionado = false;
 
@@ -395,7 +399,8 @@ private:
     // A tabulated current times the six correction factors and FCNA, in
     // this order, in double.
     double Corregida(double corriente) const;
-    bool CaidaTensionServicio();  // phase 9
+    std::string UnDecimal(double v) const;  // trace: a capacity with one decimal
+    bool CaidaTensionServicio();            // phase 9
     float CalcularDU(float K, float senoFi, std::int16_t conductores);
     // 10 x UA, the divisor of every drop (a 32-bit product).
     double DiezUA() const;

@@ -124,6 +124,7 @@ bool Cls_Calc::CapacidadTermicaNeutro() {
     bool fallaBase = false;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         const float seccion = rt::readSingle(rs, "Seccion");
+        double corriente = 0;  // admissible current of one neutral conductor, A
         if (bolTetrapolar && TipoCalculo != SEC_46) {
             // The neutral core carries what a phase conductor of its own
             // section carries.
@@ -138,20 +139,22 @@ bool Cls_Calc::CapacidadTermicaNeutro() {
                 fallaBase = true;
                 break;
             }
-            IACCN = 0;
+            corriente = 0;
             if (rsCorriente.recordCount() >= 1) {
                 rsCorriente.moveFirst();
-                IACCN = rt::readInt16(rsCorriente, "Corriente_Admisible");
+                corriente = rt::readDouble(rsCorriente, "Corriente_Admisible");
             }
             rsCorriente.close();
         } else {
-            IACCN = rt::readInt16(rs, "Corriente_Admisible");
+            corriente = rt::readDouble(rs, "Corriente_Admisible");
         }
-        if (DebugFile) strBloqueDebug += "IACCN --> " + numberText(IACCN) + kCR;
+        if (DebugFile) strBloqueDebug += "IACCN --> " + numberText(corriente) + kCR;
 
         // The neutral core of a four-core cable heated by its own triplen
-        // current is derated with the cable (FCNA).
-        IACCN = rt::toInt16(Corregida(static_cast<double>(IACCN)));
+        // current is derated with the cable (FCNA). The corrected capacity
+        // is compared as it is; the remarks state it in whole amperes.
+        sngIACCN = rt::toSingle(Corregida(corriente));
+        IACCN = rt::toInt16(static_cast<double>(sngIACCN));
         if (DebugFile) {
             const bool armonicas = FCNA != 1.0f;
             strBloqueDebug += "IACCN = IACCN * FCTA * FCAG * RTER * TTER * FCP * FCR";
@@ -160,17 +163,17 @@ bool Cls_Calc::CapacidadTermicaNeutro() {
                               " RTER = " + numberText(FCRT) + " TTER = " + numberText(FCTT) +
                               " FCP = " + numberText(FCP) + " FCR = " + numberText(FCR);
             if (armonicas) strBloqueDebug += " FCNA = " + numberText(FCNA);
-            strBloqueDebug += " IACCN = " + numberText(IACCN) + kCR;
+            strBloqueDebug += " IACCN = " + UnDecimal(sngIACCN) + kCR;
         }
 
         // Parallel neutral conductors share the neutral current.
-        const bool cumple = static_cast<double>(IACCN) >= rt::divide(INAR, NCSN);
+        const bool cumple = static_cast<double>(sngIACCN) >= rt::divide(INAR, NCSN);
         if (cumple) {
             SENN = seccion;
             bolContinuar = true;
         }
         if (DebugFile) {
-            strBloqueDebug += "?? IACCN >= (INAR / NSCN) --> IACCN = " + numberText(IACCN) +
+            strBloqueDebug += "?? IACCN >= (INAR / NSCN) --> IACCN = " + UnDecimal(sngIACCN) +
                               " INAR = " + numberText(INAR) + " NSCN = " + numberText(NCSN) + " Resultado: ";
             strBloqueDebug += cumple ? " OK Elige Sección --> " + numberText(SENN) + " (SENN)"
                                      : " Sección " + numberText(seccion) + " No cumple la condición";

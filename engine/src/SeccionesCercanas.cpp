@@ -113,7 +113,7 @@ bool Cls_Calc::SeccionesCercanas() {
     if (bolNeutroDimensionado) {
         neutro[0] = SENN;
         neutro[1] = static_cast<float>(INAR);
-        neutro[2] = static_cast<float>(IACCN);
+        neutro[2] = sngIACCN;
     }
     objSecciones.push_back(std::move(neutro));
     CorreccionPorArmonicas = FCNA;

@@ -164,16 +164,16 @@ TEST_F(BuriedSizing, LowVoltageAwayFromTheReferenceSoil) {
         float seccion;
     };
     const std::vector<Caso> casos = {
-        // Ducts, 1.5 K.m/W: D1 1.10. B.52.5 D1 XLPE 3 loaded 70 mm2 167 A x 1.1 = 183.7 -> 184.
-        {{SEC_45, "ORQ3C", IE, CA3C, "H", 380, 184, 20, 150}, 70},
-        {{SEC_45, "ORQ3C", IE, CA3C, "H", 380, 185, 20, 150}, 95},
-        // Direct, 1.0 K.m/W: the row holds 1.18 (D1), not D2's 1.50. 50 mm2 153 A x 1.18 = 180.54 -> 181.
-        {{SEC_44, "ORQ3C", IE, CA3C, "I", 380, 181, 20, 100}, 50},
-        {{SEC_44, "ORQ3C", IE, CA3C, "I", 380, 182, 20, 100}, 70},
-        // Direct, 3.0 K.m/W: D2 0.90. 50 mm2 153 A x 0.9 = 137.7 -> 138.
-        {{SEC_44, "ORQ3C", IE, CA3C, "I", 380, 138, 20, 300}, 50},
-        {{SEC_44, "ORQ3C", IE, CA3C, "I", 380, 139, 20, 300}, 70},
-        // Ground 30 C, XLPE: B.52.15 0.93. 50 mm2 153 A x 0.93 = 142.29 -> 142.
+        // Ducts, 1.5 K.m/W: D1 1.10. B.52.5 D1 XLPE 3 loaded 70 mm2 167 A x 1.1 = 183.7.
+        {{SEC_45, "ORQ3C", IE, CA3C, "H", 380, 183, 20, 150}, 70},
+        {{SEC_45, "ORQ3C", IE, CA3C, "H", 380, 184, 20, 150}, 95},
+        // Direct, 1.0 K.m/W: the row holds 1.18 (D1), not D2's 1.50. 50 mm2 153 A x 1.18 = 180.54.
+        {{SEC_44, "ORQ3C", IE, CA3C, "I", 380, 180, 20, 100}, 50},
+        {{SEC_44, "ORQ3C", IE, CA3C, "I", 380, 181, 20, 100}, 70},
+        // Direct, 3.0 K.m/W: D2 0.90. 50 mm2 153 A x 0.9 = 137.7.
+        {{SEC_44, "ORQ3C", IE, CA3C, "I", 380, 137, 20, 300}, 50},
+        {{SEC_44, "ORQ3C", IE, CA3C, "I", 380, 138, 20, 300}, 70},
+        // Ground 30 C, XLPE: B.52.15 0.93. 50 mm2 153 A x 0.93 = 142.29.
         {{SEC_44, "ORQ3C", IE, CA3C, "I", 380, 142, 30, 250}, 50},
         {{SEC_44, "ORQ3C", IE, CA3C, "I", 380, 143, 30, 250}, 70},
     };
@@ -197,19 +197,19 @@ TEST_F(BuriedSizing, MediumVoltageBuriedCircuits) {
     const std::vector<Caso> casos = {
         // 21.6, ducts, 1.5 K.m/W (IEC 60502-2's reference), ground 20 C; the
         // screen sends no depth for ducts (factor 1.00, the 0.8 m of the ratings).
-        // 185 mm2: 387 A x 0.83 = 321.21 -> 321; x 1.10 = 353.1 -> 353.
-        // 240 mm2: 447 A x 0.83 = 371.01 -> 371; x 1.10 = 408.1 -> 408.
-        // 300 mm2: 504 A x 0.83 = 418.32 -> 418; x 1.10 = 459.8 -> 460.
+        // 185 mm2: 387 A x 0.83 = 321.21 -> 321 (stored); x 1.10 = 353.1.
+        // 240 mm2: 447 A x 0.83 = 371.01 -> 371 (stored); x 1.10 = 408.1.
+        // 300 mm2: 504 A x 0.83 = 418.32 -> 418 (stored); x 1.10 = 459.8.
         {{SEC_216, "ZF13CI", IE, CA3C, "F", 13200, 353, 20, 150}, 185},
         // 380 A: the standard gives 185 mm2 (387 A); one size above.
         {{SEC_216, "ZF13CI", IE, CA3C, "F", 13200, 380, 20, 150}, 240},
         {{SEC_216, "ZF13CI", IE, CA3C, "F", 13200, 408, 20, 150}, 240},
         {{SEC_216, "ZF13CI", IE, CA3C, "F", 13200, 409, 20, 150}, 300},
         // 21.5, direct, 2.5 K.m/W, 20 C, 0.7 m (B.12: 1.01, the lowest interpolated column).
-        // 240 mm2: 469 A x 0.80 = 375.2 -> 375; x 1.01 = 378.75 -> 379.
-        // 300 mm2: 526 A x 0.80 = 420.8 -> 420; x 1.01 = 424.2 -> 424.
-        {{SEC_215, "ZF13CI", IE, CA3C, "E", 13200, 379, 20, 250, 0.7f, HASTA6_6}, 240},
-        {{SEC_215, "ZF13CI", IE, CA3C, "E", 13200, 380, 20, 250, 0.7f, HASTA6_6}, 300},
+        // 240 mm2: 469 A x 0.80 = 375.2 -> 375 (stored); x 1.01 = 378.75.
+        // 300 mm2: 526 A x 0.80 = 420.8 -> 420 (stored); x 1.01 = 424.2.
+        {{SEC_215, "ZF13CI", IE, CA3C, "E", 13200, 378, 20, 250, 0.7f, HASTA6_6}, 240},
+        {{SEC_215, "ZF13CI", IE, CA3C, "E", 13200, 379, 20, 250, 0.7f, HASTA6_6}, 300},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(std::string(caso.k.letra) + " " + std::to_string(caso.k.amperes) + " A");

@@ -330,13 +330,25 @@ TEST_F(CablesDb, LiteralCodesOfTheParts) {
 
 TEST_F(CablesDb, EveryKeyValueAScreenSendsHasItsFactorRow) {
     auto has = [&](const std::string& sql, const Params& p) { return count(sql, p) == 1; };
-    // Ambient: LV 10..80 for every LV installation; IA up to 95 (calculation 21.1 adds 15).
-    for (const char* inst : {"IA", "II", "IO", "IM", "IP"})
-        for (int t = 10; t <= (std::string(inst) == "IA" ? 95 : 80); t += 5)
+    // Ambient, by installation and the insulation of every cable that has
+    // rows there: LV 10..80; IA up to 95 (calculation 21.1 adds 15).
+    const Recordset pares =
+        q("SELECT DISTINCT A.IdInstalacion, B.Aislacion_Id FROM CORRIENTES_ADMISIBLES_NEW A JOIN CABLES C ON "
+          "A.IdCable = C.Cable_Id JOIN CABLE_GRUPOS B ON C.Grupo_Id = B.Grupo_Id WHERE A.IdInstalacion <> 'IE'");
+    std::set<std::string> instalaciones;
+    for (const auto& v : pares.rows()) {
+        const std::string inst = v[0].toString(), aislacion = v[1].toString();
+        instalaciones.insert(inst);
+        for (int t = 10; t <= (inst == "IA" ? 95 : 80); t += 5)
             EXPECT_TRUE(
-                has("SELECT COUNT(*) FROM CORRECCION_POR_TEMPERATURA WHERE Instalacion_Id = ? AND Temperatura = ?",
-                    {inst, t}))
-                << inst << " " << t;
+                has("SELECT COUNT(*) FROM CORRECCION_POR_TEMPERATURA WHERE Instalacion_Id = ? AND "
+                    "Aislacion = ? AND Temperatura = ?",
+                    {inst, aislacion, t}))
+                << inst << " " << aislacion << " " << t;
+    }
+    EXPECT_EQ(instalaciones, (std::set<std::string>{"IA", "II", "IM", "IO", "IP"}));
+    // Both insulations are laid indoors.
+    EXPECT_EQ(count("SELECT COUNT(DISTINCT Aislacion) FROM CORRECCION_POR_TEMPERATURA WHERE Instalacion_Id = 'II'"), 2);
     // Ground temperature: every insulation of a family used buried.
     auto insulations = column(
         "SELECT DISTINCT B.Aislacion_Id FROM CORRIENTES_ADMISIBLES_NEW A JOIN CABLES C ON "
@@ -452,9 +464,9 @@ TEST_F(CablesDb, EveryGroupingAnswerHasItsFactorRow) {
     ASSERT_EQ(codes("4.9").size(), 1u);
     ASSERT_EQ(codes("21.1").size(), 6u);
 
-    // LV buried and conduit groupings with laying modes (AE01 / AE02 'T').
+    // LV buried groupings with laying modes (AE01 / AE02 'T').
     for (auto [calc, code, id, tipo] : std::vector<std::tuple<std::string, std::string, std::string, std::string>>{
-             {"4.4", "AE_01", "AE01", "I"}, {"4.5", "AE_02_1", "AE02", "T"}, {"4.7", "AI_02_1", "AE02", "T"}}) {
+             {"4.4", "AE_01", "AE01", "I"}, {"4.5", "AE_02_1", "AE02", "T"}}) {
         ASSERT_EQ(codes(calc), std::vector<std::string>{code});
         auto qs = questions(calc, code);
         ASSERT_GE(qs.size(), 2u);
@@ -476,9 +488,10 @@ TEST_F(CablesDb, EveryGroupingAnswerHasItsFactorRow) {
             }
         }
     }
-    // LV counts only: 4.6 -> AI01; 4.9 slot 0 -> AI02 (C), slot 1 -> AI03 (E).
-    for (auto [calc, ids] :
-         std::vector<std::pair<std::string, std::vector<std::string>>>{{"4.6", {"AI01"}}, {"4.9", {"AI02", "AI03"}}}) {
+    // LV counts only: 4.6 -> AI01; 4.9 slot 0 -> AI02 (C), slot 1 -> AI03 (E);
+    // 4.7, conduits touching -> AI01 (spaced conduits need no row: 1.00).
+    for (auto [calc, ids] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"4.6", {"AI01"}}, {"4.7", {"AI01"}}, {"4.9", {"AI02", "AI03"}}}) {
         auto c = codes(calc);
         ASSERT_EQ(c.size(), 1u) << calc;
         auto qs = questions(calc, c[0]);
@@ -514,16 +527,18 @@ TEST_F(CablesDb, EveryGroupingAnswerHasItsFactorRow) {
                 ++checked;
             }
     }
-    // MV buried: AE_03 (rows 1, 2 -> modes 1, 2) and AE_04 (row 0 -> one tube, no AE03 mode: 0).
-    for (auto [calc, code] : std::vector<std::pair<std::string, std::string>>{{"21.5", "AE_03"}, {"21.6", "AE_04"}}) {
+    // MV buried: AE_03 -> AE03 rows (rows 1, 2 -> modes 1, 2) and AE_04 -> AE04
+    // rows (row 0 -> one tube, no AE03 mode: 0).
+    for (auto [calc, code, id] : std::vector<std::tuple<std::string, std::string, std::string>>{
+             {"21.5", "AE_03", "AE03"}, {"21.6", "AE_04", "AE04"}}) {
         ASSERT_EQ(codes(calc), std::vector<std::string>{code});
         auto qs = questions(calc, code);
         ASSERT_EQ(qs.size(), 3u);
         for (const auto& a : qs[0].answers)
             for (int mode : {0, 1, 2}) {
-                EXPECT_EQ(count("SELECT COUNT(*) FROM CORRECCION_POR_AGRUPAMIENTO_NEW_2 WHERE Agr_Id = 'AE03' AND "
+                EXPECT_EQ(count("SELECT COUNT(*) FROM CORRECCION_POR_AGRUPAMIENTO_NEW_2 WHERE Agr_Id = ? AND "
                                 "\"Agr_CañosCircuitos\" = ? AND Agr_Modo = ?",
-                                {std::stoi(a), mode}),
+                                {id, std::stoi(a), mode}),
                           1)
                     << code << " " << a << " mode " << mode;
                 ++checked;
@@ -562,12 +577,21 @@ TEST_F(CablesDb, FiguresMatchTheReferenceFigures) {
                        "LIMIT 1"),
                 0.727 * 1.1965, 1e-3);
     // Factors
-    EXPECT_EQ(
-        scalar("SELECT Factor_Ct FROM CORRECCION_POR_TEMPERATURA WHERE Instalacion_Id = 'II' AND Temperatura = 40"),
-        0.87);  // B.52.14 PVC
-    EXPECT_EQ(
-        scalar("SELECT Factor_Ct FROM CORRECCION_POR_TEMPERATURA WHERE Instalacion_Id = 'IA' AND Temperatura = 45"),
-        0.87);  // B.52.14 XLPE (WE-IEC-2)
+    // Ambient air by installation and insulation, IEC 60364-5-52 B.52.14.
+    const auto ambiente = [&](const char* inst, const char* aislacion, int t) {
+        return scalar(
+            "SELECT Factor_Ct FROM CORRECCION_POR_TEMPERATURA WHERE Instalacion_Id = ? AND Aislacion = ? AND "
+            "Temperatura = ?",
+            {inst, aislacion, t});
+    };
+    EXPECT_EQ(ambiente("II", "PVC", 40), 0.87);   // B.52.14 PVC
+    EXPECT_EQ(ambiente("II", "XLPE", 40), 0.91);  // B.52.14 XLPE
+    EXPECT_EQ(ambiente("IO", "XLPE", 50), 0.82);  // B.52.14 XLPE (PVC 0.71)
+    EXPECT_EQ(ambiente("IP", "PVC", 20), 1.12);   // B.52.14 PVC (XLPE 1.08)
+    EXPECT_EQ(ambiente("IM", "XLPE", 70), 0.58);  // B.52.14 XLPE
+    EXPECT_EQ(ambiente("II", "PVC", 65), 0.35);   // beyond B.52.14: sqrt((70 - 65) / 40) = 0.354
+    EXPECT_EQ(ambiente("II", "PVC", 70), 0);      // a PVC cable cannot run at 70 C
+    EXPECT_EQ(ambiente("IA", "XLPE", 45), 0.87);  // B.52.14 XLPE (WE-IEC-2)
     EXPECT_EQ(scalar("SELECT Factor_Ctt FROM CORRECCION_POR_TEMPERATURA_TERRENO WHERE Aislacion = 'XLPE' AND "
                      "Temperatura = 30"),
               0.93);  // B.52.15 / B.11 (WE-IS-2)
@@ -580,6 +604,14 @@ TEST_F(CablesDb, FiguresMatchTheReferenceFigures) {
     EXPECT_EQ(scalar("SELECT Agr_FactorCorreccion FROM CORRECCION_POR_AGRUPAMIENTO_NEW_2 WHERE Agr_Id = 'AE03' AND "
                      "\"Agr_CañosCircuitos\" = 2 AND Agr_Modo = 1"),
               0.73);  // IEC 60502-2 B.19 (MV example 1)
+    // IEC 60502-2 B.21, single-core circuits in single-way ducts, touching.
+    for (auto [n, f] : std::vector<std::pair<int, double>>{{1, 1.0}, {2, 0.78}, {4, 0.59}, {12, 0.40}})
+        for (int modo : {0, 1, 2})
+            EXPECT_EQ(scalar("SELECT Agr_FactorCorreccion FROM CORRECCION_POR_AGRUPAMIENTO_NEW_2 WHERE Agr_Id = "
+                             "'AE04' AND \"Agr_CañosCircuitos\" = ? AND Agr_Modo = ?",
+                             {n, modo}),
+                      f)
+                << n << " " << modo;
     EXPECT_EQ(scalar("SELECT Agr_FactorCorreccion FROM CORRECCION_POR_AGRUPAMIENTO_NEW_3 WHERE Agr_Id = 'AA02' AND "
                      "Agr_Bandejas = 2 AND Agr_CablesTernas = 4"),
               0.77);  // B.52.20 perforated touching (MV example 2)

@@ -117,13 +117,13 @@ const std::string kIntroduccion = "Para la determinación de las secciones admis
 // 50 A with 25 % third harmonic: the phases carry 50 x sqrt(1 + 0.25^2) =
 // 51.54 A, the neutral sqrt((0.25 x 50)^2 + (3 x 25 x 50 / 100)^2) = 39.5 ->
 // 40 A. Annex E (Table E.52.1), 15-33 %: size on the phase current with 0.86.
-// 6 mm2: 54 x 0.86 = 46.44 -> 46 < 51.54; 10 mm2: 75 x 0.86 = 64.5 -> 65 (0.86
-// held in single precision is 0.86000001) >= 51.54, and its 10 mm2 core
-// carries 65 >= 40: 10 mm2 (the full 54 A of 6 mm2 would have carried 51.54 A).
+// 6 mm2: 54 x 0.86 = 46.44 < 51.54; 10 mm2: 75 x 0.86 = 64.5 >= 51.54, and its
+// 10 mm2 core carries 64.5 >= 40: 10 mm2 (the full 54 A of 6 mm2 would have
+// carried 51.54 A).
 //
 // 48 A with 35 %: phases 48 x sqrt(1 + 0.35^2) = 50.86 A, neutral
 // sqrt(12^2 + 50.4^2) = 51.8 -> 52 A. Annex E, 33-45 %: size on the neutral
-// current with 0.86: the 6 mm2 core carries 46 < 52, the 10 mm2 core 65 >= 52:
+// current with 0.86: the 6 mm2 core carries 46.44 < 52, the 10 mm2 core 64.5 >= 52:
 // 10 mm2 (the full 54 A of 6 mm2 would have carried both).
 TEST_F(CatalogoTest, FourCoreCableWithTriplenHarmonicsIsDeratedAsAnnexE) {
     struct Caso {
@@ -147,12 +147,12 @@ TEST_F(CatalogoTest, FourCoreCableWithTriplenHarmonicsIsDeratedAsAnnexE) {
             EXPECT_FLOAT_EQ(c().get_CorreccionPorArmonicas(), 0.86f);
             // Every capacity of the cable carries the factor: the rows
             // (75 x 0.86 = 64.5 A for 10 mm2, 100 x 0.86 = 86 A for 16 mm2)
-            // and the neutral core (65 A).
+            // and the neutral core (64.5 A).
             EXPECT_FLOAT_EQ(corrienteIdeal(), 64.5f);
             EXPECT_FLOAT_EQ(c().get_ItemCollectionSecciones(filaIdeal() + 1, IT_CORRIENTE_ADMISIBLE), 86.0f);
             EXPECT_EQ(c().get_ItemCollectionNeutro(IT_SECCION_CE), 10);
             EXPECT_EQ(c().get_ItemCollectionNeutro(IT_CORRIENTE_EFICAZ_INSTALACION), k.inar);
-            EXPECT_EQ(c().get_ItemCollectionNeutro(IT_CORRIENTE_ADMISIBLE), 65);
+            EXPECT_FLOAT_EQ(c().get_ItemCollectionNeutro(IT_CORRIENTE_ADMISIBLE), 64.5f);
             // The remarks open by saying so.
             const std::string obs = c().get_ObservacionesAdicionales();
             EXPECT_EQ(obs.rfind("La corriente admisible del cable tetrapolar se ha multiplicado por 0,86 porque su "
@@ -172,10 +172,11 @@ TEST_F(CatalogoTest, FourCoreCableWithTriplenHarmonicsIsDeratedAsAnnexE) {
 // sqrt((0.25 x 102.63)^2 + (0.9 x 102.63)^2) = 95.87 -> 96 A. Cu XLPE
 // four-core on a perforated tray (method E: 25 mm2 127 A, 35 mm2 158 A,
 // 50 mm2 192 A, 70 mm2 246 A) with three other circuits (0.77), at 40
-// degrees (0.87), Annex E 0.86: 0.576114 in all.
-//   phases: 35 mm2 91.03 A < 107.15, 50 mm2 110.61 A: 50 mm2 (70 mm2 141.72 A);
-//   its 25 mm2 core carries 127 x 0.576 = 73 A, the 35 mm2 core 91 A, the
-//   50 mm2 core 111 A >= 96 A: the neutral is 50 mm2, first found in 4 x 95.
+// degrees (XLPE 0.91), Annex E 0.86: 0.602602 in all.
+//   phases: 35 mm2 95.21 A < 107.15, 50 mm2 115.70 A: 50 mm2 (70 mm2 148.24 A);
+//   its 25 mm2 core carries 127 x 0.6026 = 76.53 A, the 35 mm2 core 95.21 A,
+//   the 50 mm2 core 115.70 A >= 96 A: the neutral is 50 mm2, first found in
+//   4 x 95.
 // The drops stay low over 85 m: 50 mm2 (R 0.4935, X 0.0751)
 // (0.4935 x 0.85 + 0.0751 x 0.5268) x 1.732 x 102.63 x 85 / 4000 = 1.73 %,
 // the start of 6 x 102.63 A 4.97 %. Faults of 10 kA in 20 ms: 9.9 mm2.
@@ -211,15 +212,15 @@ TEST_F(CatalogoTest, TheNeutralCoreThatRaisesTheSectionIsNamed) {
     // The 50 and 70 mm2 rows carry the phase current.
     ASSERT_EQ(o.get_LengthCollection(), 5);  // 50, 70, 95, 120, 150
     EXPECT_EQ(o.get_ItemCollectionSecciones(1, IT_SECCION_CE), 50);
-    EXPECT_NEAR(o.get_ItemCollectionSecciones(1, IT_CORRIENTE_ADMISIBLE), 110.61f, 0.01f);
-    EXPECT_NEAR(o.get_ItemCollectionSecciones(2, IT_CORRIENTE_ADMISIBLE), 141.72f, 0.01f);
+    EXPECT_NEAR(o.get_ItemCollectionSecciones(1, IT_CORRIENTE_ADMISIBLE), 115.70f, 0.01f);
+    EXPECT_NEAR(o.get_ItemCollectionSecciones(2, IT_CORRIENTE_ADMISIBLE), 148.24f, 0.01f);
     EXPECT_EQ(o.get_ItemCollectionNeutro(IT_SECCION_CE), 50);
     EXPECT_EQ(o.get_ItemCollectionNeutro(IT_CORRIENTE_EFICAZ_INSTALACION), 96);
-    EXPECT_EQ(o.get_ItemCollectionNeutro(IT_CORRIENTE_ADMISIBLE), 111);
+    EXPECT_NEAR(o.get_ItemCollectionNeutro(IT_CORRIENTE_ADMISIBLE), 115.70f, 0.01f);
     EXPECT_EQ(o.get_ObservacionesAdicionales().rfind(
                   "La sección se ha elevado de 50 mm2 a 95 mm2 por la intensidad en el neutro: el neutro transporta "
                   "96 A, que el conductor neutro de 25 mm2 de la sección de 50 mm2 no admite; hace falta un conductor "
-                  "neutro de al menos 50 mm2 (admite 111 A), y la sección de 95 mm2 es la primera cuyo neutro lo "
+                  "neutro de al menos 50 mm2 (admite 116 A), y la sección de 95 mm2 es la primera cuyo neutro lo "
                   "alcanza.\r\rLa corriente admisible del cable tetrapolar se ha multiplicado por 0,86 porque su "
                   "neutro transporta las corrientes de tercera y novena armónica de las tres fases (30 % de la "
                   "corriente de fase",
@@ -321,9 +322,9 @@ TEST_F(CatalogoTest, TraceNamesTheHarmonicFactor) {
           std::string("FCNA = 0,86 --> Cable Tetrapolar con armónicas triples entre 15% y 45%: el neutro es un "
                       "cuarto conductor cargado dentro del cable\r"),
           std::string("IACCT = IACSC * FCTA * FCNA --> FCTA = 1 FCNA = 0,86 \r"),
-          std::string("Calcula IACCT para IACSN = 54 --> 54 * 1 * 0,86  IACCT = 46\r"),
+          std::string("Calcula IACCT para IACSN = 54 --> 54 * 1 * 0,86  IACCT = 46,4\r"),
           std::string("IACCN = IACCN * FCTA * FCAG * RTER * TTER * FCP * FCR * FCNA --> FCTA = 1 FCAG = 1 RTER = 1 "
-                      "TTER = 1 FCP = 1 FCR = 1 FCNA = 0,86 IACCN = 65\r"),
+                      "TTER = 1 FCP = 1 FCR = 1 FCNA = 0,86 IACCN = 64,5\r"),
           std::string("IACC = (IACC * FCAT * FCAG * RTER * TTER * FCP * FCR * FCNA) --> IACC = (75 * 1 * 1 * 1 * 1 * "
                       "1 * 1 * 0,86)\r")})
         EXPECT_NE(traza.find(linea), std::string::npos) << linea << "\n--\n" << traza;
@@ -333,7 +334,7 @@ TEST_F(CatalogoTest, TraceNamesTheHarmonicFactor) {
 // (Annex B, B.3, Al): 120 mm2 201 A, 150 mm2 221 A, 185 mm2 251 A, the ratings
 // the catalogue holds at 2.5 K.m/W and 20 degrees. One circuit (grouping 1.00):
 //   three tubes, 1.00: 120 mm2, 201 >= 200 A;
-//   one tube, 0.89: 120 -> 178.9, 150 -> 196.7 -> 197 < 200, 185 -> 223.4 -> 223:
+//   one tube, 0.89: 120 -> 178.9, 150 -> 196.7 < 200, 185 -> 223.4:
 //   185 mm2, a larger section, never a smaller one.
 // A three-core cable is rated one cable in its duct (B.6 in duct, BR33CI:
 // 120 mm2 221 A, 95 mm2 194 A): 120 mm2 whatever the answer.
@@ -366,18 +367,19 @@ TEST_F(CatalogoTest, MediumVoltageDuctsKeepTheInDuctRating) {
 }
 
 // The grouping dialog's own run gives the factor the calculation will use:
-// two circuits touching (IEC 60502-2 B.19: 0.73), single-core in one tube
-// 0.73 x 0.89 = 0.6497, in three tubes 0.73, a three-core cable 0.73.
+// two circuits in single-way ducts touching (IEC 60502-2 B.21: 0.78),
+// single-core in one tube 0.78 x 0.89 = 0.6942, in three tubes 0.78, a
+// three-core cable 0.78.
 TEST_F(CatalogoTest, GroupingOnlyRunKnowsTheCableKind) {
     struct Caso {
         const char* cable;
         std::int32_t modo;
         float factor;
     };
-    const Caso casos[] = {{"OM33AI", AE04_UN_TUBO, static_cast<float>(0.73f * 0.89)},
-                          {"OM33AI", AE04_TRES_TUBOS, 0.73f},
-                          {"BR33CI", AE04_UN_TUBO, 0.73f},
-                          {"BR13CI", AE04_TRES_TUBOS, 0.73f}};
+    const Caso casos[] = {{"OM33AI", AE04_UN_TUBO, static_cast<float>(0.78f * 0.89)},
+                          {"OM33AI", AE04_TRES_TUBOS, 0.78f},
+                          {"BR33CI", AE04_UN_TUBO, 0.78f},
+                          {"BR13CI", AE04_TRES_TUBOS, 0.78f}};
     for (const Caso& k : casos) {
         SCOPED_TRACE(std::string(k.cable) + " " + std::to_string(k.modo));
         enDuctos(k.cable, 200, 2, k.modo);
@@ -397,12 +399,12 @@ TEST_F(CatalogoTest, DuctTraceLinesCarryTheNewFigures) {
     const Caso casos[] = {
         {"OM33AI", AE04_UN_TUBO,
          "SubCorreccion para Líneas con un Cable Tripolar ó Tres Cables Unipolares en el interior de un Tubo --> "
-         "0,73 * 0.89 = 0,6497\r"},
+         "0,78 * 0.89 = 0,6942\r"},
         {"OM33AI", AE04_TRES_TUBOS,
-         "SubCorreccion para Líneas con Tres Cables Unipolares, Uno en cada Tubo--> 0,73 * 1.00 = 0,73\r"},
+         "SubCorreccion para Líneas con Tres Cables Unipolares, Uno en cada Tubo--> 0,78 * 1.00 = 0,78\r"},
         {"BR33CI", AE04_UN_TUBO,
          "SubCorreccion para Líneas con un Cable Tripolar ó Tres Cables Unipolares en el interior de un Tubo --> "
-         "0,73 * 1.00 = 0,73\r"},
+         "0,78 * 1.00 = 0,78\r"},
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.linea);
@@ -418,14 +420,14 @@ TEST_F(CatalogoTest, DuctTraceLinesCarryTheNewFigures) {
 // IEC 60364-4-43 (433.1): In <= Iz.
 //
 // Low voltage: a three-phase circuit of 30 A in conduit (KLDQ3C, PVC, B2:
-// 6 mm2 34 A, 16 mm2 62 A) at 40 degrees (0.87): 6 mm2 carries
-// 34 x 0.87 = 29.6 -> 30 A, but faults of 6 kA cleared in 50 ms ask for
+// 6 mm2 34 A, 10 mm2 46 A, 16 mm2 62 A) at 40 degrees (0.87): 6 mm2 carries
+// 34 x 0.87 = 29.58 < 30 A, 10 mm2 40.02 A, but faults of 6 kA cleared in 50 ms ask for
 // 1000 x 6 x sqrt(0.05) / 115 = 11.7 mm2: 16 mm2, Iz = 62 x 0.87 = 53.94 A.
 // Behind 63 A the cable is not protected against overload.
 //
 // Medium voltage: 200 A at 13.2 kV in a three-core armoured cable buried
 // direct (OU13CI, 95 mm2 210 A) at 25 degrees (0.96), 1.0 K.m/W (1.18), 1 m
-// deep (0.97): 70 mm2 178 x 1.0988 = 195.6 -> 196 < 200, 95 mm2
+// deep (0.97): 70 mm2 178 x 1.0988 = 195.6 < 200, 95 mm2
 // Iz = 210 x 1.0988 = 230.75 A. Behind 250 A it is not protected.
 TEST_F(CatalogoTest, ProtectionAboveTheAdmissibleCurrentOpensTheRemarks) {
     auto bajaTension = [&](std::int16_t prin) { enTuboTrasProteccion(30, 1, 40, prin); };
@@ -515,13 +517,19 @@ TEST_F(CatalogoTest, ProtectionEqualToTheAdmissibleCurrentPasses) {
 
 // Parallel conductors share the current: the circuit's Iz is one
 // conductor's times the conductors of a phase. Two KLDQ3C conductors per phase
-// at 40 degrees for 60 A: 30 A each on 6 mm2 (34 x 0.87 = 29.58 -> 30 A), and
+// at 40 degrees for 59 A: 29.5 A each on 6 mm2 (34 x 0.87 = 29.58 >= 29.5), and
 // the fault's 11.7 mm2 spread over 2 x 6 = 12 mm2: Iz = 2 x 29.58 = 59.16 A.
-// 59 A passes, 60 A does not.
+// A protection of 59 A passes, 60 A does not. 60 A asks 30 A of each
+// conductor, more than 29.58: 2 x 10 mm2 (46 x 0.87 = 40.02 A each).
 TEST_F(CatalogoTest, ParallelConductorsAddTheirAdmissibleCurrents) {
+    enTuboTrasProteccion(60, 2, 40, 0);
+    c().CalcularSecciones();
+    ASSERT_EQ(c().get_DescripError(), "");
+    EXPECT_EQ(c().get_SeccionIdeal(), 10);
+    EXPECT_NEAR(corrienteIdeal(), 40.02, 0.005);
     for (std::int16_t prin : {59, 60}) {
         SCOPED_TRACE(prin);
-        enTuboTrasProteccion(60, 2, 40, prin);
+        enTuboTrasProteccion(59, 2, 40, prin);
         Cls_Calc& o = c();
         o.CalcularSecciones();
         ASSERT_EQ(o.get_DescripError(), "");

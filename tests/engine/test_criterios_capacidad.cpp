@@ -7,8 +7,9 @@
 
 namespace {
 
-// A circuit whose rows show how the whole amperes are rounded: 28 A x 0.875 =
-// 24.5 A and 34 A x 0.75 = 25.5 A, and a 1.5 mm2 row without a current.
+// A circuit whose corrected capacities fall on halves: 28 A x 0.875 = 24.5 A
+// and 34 A x 0.75 = 25.5 A (both exact in binary), and a 1.5 mm2 row without a
+// current.
 const char* const kFilasRedondeo = R"SQL(
 INSERT INTO CABLES (Cable_Id, Cable_Polos, Cable_Tension, Conductor_Id, Grupo_Id) VALUES ('PAR', 3, 1100, 'Cu', 'GPV');
 INSERT INTO CORRIENTES_ADMISIBLES_NEW
@@ -16,7 +17,8 @@ INSERT INTO CORRIENTES_ADMISIBLES_NEW
   ('PAR', 'IO', 'CA3C', 'B-X', 0, 1.5, NULL, 12.1),
   ('PAR', 'IO', 'CA3C', 'B-X', 0, 2.5, 28, 8.0),
   ('PAR', 'IO', 'CA3C', 'B-X', 0, 4, 34, 5.0);
-INSERT INTO CORRECCION_POR_TEMPERATURA (Instalacion_Id, Temperatura, Factor_Ct) VALUES ('IO', 20, 0.875), ('IO', 25, 0.75);
+INSERT INTO CORRECCION_POR_TEMPERATURA (Instalacion_Id, Aislacion, Temperatura, Factor_Ct) VALUES
+  ('IO', 'PVC', 20, 0.875), ('IO', 'PVC', 25, 0.75);
 )SQL";
 
 struct Factores {
@@ -47,7 +49,7 @@ TEST_F(CriteriosTest, EachCorrectionFactorByCalculationNumber) {
         float seccion;
     };
     const Caso casos[] = {
-        // 30 A x 0.8 x 0.9 x 0.93 = 20.1 -> 20 ... 70 A -> 46.9 -> 47 >= 45.
+        // 30 A x 0.8 x 0.9 x 0.93 = 20.09 ... 50 A -> 33.48, 70 A -> 46.87 >= 45.
         {"4.4 terreno, resistividad T, agrupamiento AE01",
          SEC_44,
          "CU3",
@@ -59,13 +61,14 @@ TEST_F(CriteriosTest, EachCorrectionFactorByCalculationNumber) {
          },
          {1, 0.93f, 0.8f, 0.9f, 1, 1},
          10},
-        // Single-core: the "U" row, 0.85. 50 A x 0.85 x 0.93 = 39.5 -> 40 = 40 A.
-        {"4.4 unipolar, igualdad",
+        // Single-core: the "U" row, 0.85. 50 A x 0.85 x 0.93 = 39.525 >= 39.5 A
+        // (and < 40 A: see TheCorrectedCapacityIsNotRounded).
+        {"4.4 unipolar",
          SEC_44,
          "CU1",
          IE,
          CA3C,
-         [](Cls_Calc& c) { c.put_TTER(30), c.put_RTER(150), c.put_IEAR(40); },
+         [](Cls_Calc& c) { c.put_TTER(30), c.put_RTER(150), c.put_IEAR(39.5f); },
          {1, 0.93f, 1, 0.85f, 1, 1},
          6},
         // No ground-temperature row for 35: 1.0. 30 A x 0.9 = 27 A.
@@ -86,25 +89,53 @@ TEST_F(CriteriosTest, EachCorrectionFactorByCalculationNumber) {
          [](Cls_Calc& c) { c.put_TAMB(40), c.put_TipoAgrupamiento(AI_01), c.put_AgrCircuitos(3), c.put_IEAR(30); },
          {0.87f, 1, 0.7f, 1, 1, 1},
          6},
-        // Three-phase: letter "O", 0.85. 40 A x 0.85 = 34 A.
+        // The ambient factor of the cable's own insulation: XLPE 0.91 at 40
+        // degrees (PVC 0.87). 40 A x 0.91 = 36.4 >= 36 A (x 0.87 = 34.8).
+        {"4.6 ambiente XLPE",
+         SEC_46,
+         "MT3",
+         II,
+         CA3C,
+         [](Cls_Calc& c) { c.put_TAMB(40), c.put_IEAR(36); },
+         {0.91f, 1, 1, 1, 1, 1},
+         4},
+        // In the sun, three-phase: letter "O", 0.85. 40 A x 0.85 = 34 A.
         {"4.1 radiación solar O",
          SEC_41,
          "CU3",
          IA,
          CA3C,
-         [](Cls_Calc& c) { c.put_TAMB(30), c.put_H(1000), c.put_IEAR(34); },
+         [](Cls_Calc& c) { c.put_TAMB(30), c.put_SOL(SI), c.put_H(1000), c.put_IEAR(34); },
          {1, 1, 1, 1, 1, 0.85f},
          4},
-        // Two conductors: letter "M", 0.90. 40 A x 0.9 = 36 A.
+        // In the sun, two conductors: letter "M", 0.90. 40 A x 0.9 = 36 A.
         {"4.3 radiación solar M",
          SEC_43,
          "CU3",
          IA,
          CA2C,
-         [](Cls_Calc& c) { c.put_TAMB(30), c.put_H(1000), c.put_IEAR(36); },
+         [](Cls_Calc& c) { c.put_TAMB(30), c.put_SOL(SI), c.put_H(1000), c.put_IEAR(36); },
          {1, 1, 1, 1, 1, 0.9f},
          4},
-        // The 45 degree row for 30 degrees; 90 A x 0.79 x 0.88 = 62.6 -> 63 >= 60.
+        // In the shade the radiation H changes nothing: 30 A carries 30 A
+        // (x 0.85 in the sun = 25.5 A).
+        {"4.1 a la sombra",
+         SEC_41,
+         "CU3",
+         IA,
+         CA3C,
+         [](Cls_Calc& c) { c.put_TAMB(30), c.put_SOL(NO), c.put_H(1000), c.put_IEAR(30); },
+         {1, 1, 1, 1, 1, 1},
+         2.5f},
+        {"4.3 a la sombra",
+         SEC_43,
+         "CU3",
+         IA,
+         CA2C,
+         [](Cls_Calc& c) { c.put_TAMB(30), c.put_H(1000), c.put_IEAR(30); },
+         {1, 1, 1, 1, 1, 1},
+         2.5f},
+        // The 45 degree row for 30 degrees; 90 A x 0.79 x 0.88 = 62.57 >= 60.
         {"21.1 ambiente + 15 y AA02",
          SEC_211,
          "MT3",
@@ -116,16 +147,16 @@ TEST_F(CriteriosTest, EachCorrectionFactorByCalculationNumber) {
          },
          {0.79f, 1, 0.88f, 1, 1, 1},
          16},
-        // 1.15 - 0.01 = 1.14; 70 A x 1.14 = 79.8 -> 80 A.
+        // 1.15 - 0.01 = 1.14; 70 A x 1.14 = 79.8 >= 79.7 A.
         {"21.3 a 10 grados",
          SEC_213,
          "MT3",
          IA,
          CA3C,
-         [](Cls_Calc& c) { c.put_TAMB(10), c.put_IEAR(80); },
+         [](Cls_Calc& c) { c.put_TAMB(10), c.put_IEAR(79.7f); },
          {1.14f, 1, 1, 1, 1, 1},
          10},
-        // 70 A x 1.12 = 78.4 -> 78 < 80; 90 A -> 101.
+        // 70 A x 1.12 = 78.4 < 80; 90 A -> 100.8.
         {"21.3 a 15 grados",
          SEC_213,
          "MT3",
@@ -142,7 +173,7 @@ TEST_F(CriteriosTest, EachCorrectionFactorByCalculationNumber) {
          [](Cls_Calc& c) { c.put_TAMB(45), c.put_IEAR(70); },
          {1, 1, 1, 1, 1, 1},
          10},
-        // 90 A x 0.85 x 0.9 x 0.96 x 0.95 = 62.8 -> 63 >= 60; 70 A -> 49.
+        // 90 A x 0.85 x 0.9 x 0.96 x 0.95 = 62.79 >= 60; 70 A -> 48.84.
         {"21.5 terreno, resistividad, profundidad 6,6 kV, AE03",
          SEC_215,
          "MT3",
@@ -174,44 +205,47 @@ TEST_F(CriteriosTest, EachCorrectionFactorByCalculationNumber) {
          [](Cls_Calc& c) { c.put_ProfundidadEnterradoAgrupamiento(0.7f), c.put_IEAR(20); },
          {1, 1, 1, 1, 1.02f, 1},
          2.5f},
-        // The duct ratings are the standard's in-duct ratings: a three-core
-        // cable keeps the grouping factor 0.85 in one tube or three;
-        // 90 A x 0.85 x 0.9 x 0.96 x 0.95 = 62.8 -> 63 >= 60.
+        // In ducts the grouping factor is the ducts' own (AE04 row, 0.66 for
+        // three circuits touching), not the 0.85 of direct burial. The duct
+        // ratings are the standard's in-duct ratings: a three-core cable keeps
+        // the grouping factor in one tube or three;
+        // 0.96 x 0.66 x 0.9 x 0.95 = 0.5417: 90 A -> 48.76 < 60, 120 A -> 65.0.
         {"21.6 tripolar, un tubo",
          SEC_216,
          "MT3",
          IE,
          CA3C,
          enDuctos(AE04_UN_TUBO, 60),
-         {1, 0.96f, 0.85f, 0.9f, 0.95f, 1},
-         16},
+         {1, 0.96f, 0.66f, 0.9f, 0.95f, 1},
+         25},
         {"21.6 tripolar, tres tubos",
          SEC_216,
          "MT3",
          IE,
          CA3C,
          enDuctos(AE04_TRES_TUBOS, 60),
-         {1, 0.96f, 0.85f, 0.9f, 0.95f, 1},
-         16},
+         {1, 0.96f, 0.66f, 0.9f, 0.95f, 1},
+         25},
         // Single-core cables, PVC (0.93), "U" resistivity row (0.85): three
-        // tubes keep 0.85, 90 A x 0.85 x 0.85 x 0.93 x 0.95 = 57.4 -> 57 >= 55;
-        // one tube 0.85 x 0.89 = 0.7565: 90 A -> 51.1 -> 51 < 55, 120 A -> 68.
+        // tubes keep 0.66, 0.93 x 0.66 x 0.85 x 0.95 = 0.4956: 90 A -> 44.6 <
+        // 55, 120 A -> 59.5 >= 55; one tube 0.66 x 0.89 = 0.5874, product
+        // 0.4411: 120 A -> 52.9 < 55, 145 A -> 64.0.
         {"21.6 unipolares, tres tubos",
          SEC_216,
          "CU1",
          IE,
          CA3C,
          enDuctos(AE04_TRES_TUBOS, 55),
-         {1, 0.93f, 0.85f, 0.85f, 0.95f, 1},
-         16},
+         {1, 0.93f, 0.66f, 0.85f, 0.95f, 1},
+         25},
         {"21.6 unipolares, un tubo",
          SEC_216,
          "CU1",
          IE,
          CA3C,
          enDuctos(AE04_UN_TUBO, 55),
-         {1, 0.93f, static_cast<float>(0.85f * 0.89), 0.85f, 0.95f, 1},
-         25},
+         {1, 0.93f, static_cast<float>(0.66f * 0.89), 0.85f, 0.95f, 1},
+         35},
         // Mobile appliances divide by one conductor: 40 A, not 40 / 3.
         {"4.14 un conductor",
          SEC_414,
@@ -230,7 +264,7 @@ TEST_F(CriteriosTest, EachCorrectionFactorByCalculationNumber) {
          [](Cls_Calc& c) { c.put_NCSL(3), c.put_IEAR(60); },
          {1, 1, 1, 1, 1, 1},
          2.5f},
-        // 30 A x 0.93 x 0.85 = 23.7 -> 24 >= 20.
+        // 30 A x 0.93 x 0.85 = 23.72 >= 20.
         {"4.5 AE02 multipolar",
          SEC_45,
          "CU3",
@@ -242,7 +276,7 @@ TEST_F(CriteriosTest, EachCorrectionFactorByCalculationNumber) {
          },
          {1, 0.93f, 0.85f, 1, 1, 1},
          2.5f},
-        // Conduits read the buried-duct rows; 30 A x 0.9 = 27 A.
+        // Conduits 0.25 m apart do not heat each other: 1.00; 30 A >= 27 A.
         {"4.7 AI_02_2 unipolar con separación 0,25",
          SEC_47,
          "CU3",
@@ -252,8 +286,21 @@ TEST_F(CriteriosTest, EachCorrectionFactorByCalculationNumber) {
              c.put_TipoAgrupamiento(AI_02_2), c.put_AgrCañosCircuitos(2);
              c.put_AgrModoAE_02(AE02_SEPARACION_BORDES_INTERNOS), c.put_AgrSeparacion(0.25f), c.put_IEAR(27);
          },
-         {1, 1, 0.9f, 1, 1, 1},
+         {1, 1, 1, 1, 1, 1},
          2.5f},
+        // Touching conduits are bunched circuits (AI01, 3: 0.70):
+        // 30 A x 0.7 = 21 < 27.5 A, 40 A x 0.7 = 28 >= 27.5 A.
+        {"4.7 AI_02_1 caños en contacto",
+         SEC_47,
+         "CU3",
+         II,
+         CA3C,
+         [](Cls_Calc& c) {
+             c.put_TipoAgrupamiento(AI_02_1), c.put_AgrCañosCircuitos(3);
+             c.put_AgrModoAE_02(AE02_EN_CONTACTO), c.put_AgrSeparacion(0), c.put_IEAR(27.5f);
+         },
+         {1, 1, 0.7f, 1, 1, 1},
+         4},
     };
     for (const Caso& k : casos) {
         circuito(k.tipo, k.cable, k.instalacion, k.alimentacion);
@@ -276,19 +323,23 @@ TEST_F(CriteriosTest, EachCorrectionFactorByCalculationNumber) {
     }
 }
 
-TEST_F(CriteriosTest, WholeAmperesRoundHalfToEven) {
+// The corrected capacity is compared as it is: a row carries a current up to
+// its corrected figure and not a tenth of an ampere more.
+TEST_F(CriteriosTest, TheCorrectedCapacityIsNotRounded) {
     ejecutar(kFilasRedondeo);
     struct Caso {
         std::int16_t tamb;
         float iear;
-        float seccion;
+        float seccion;  // 0: no section
     };
     const Caso casos[] = {
-        {20, 24, 2.5f},    // 28 x 0.875 = 24.5 -> 24
-        {20, 24.6f, 4},    // ... so 24.6 A fails that row
-        {25, 26, 4},       // 34 x 0.75 = 25.5 -> 26
-        {25, 0, 1.5f},     // a row without a current carries only 0 A
-        {25, 0.1f, 2.5f},  // 28 x 0.75 = 21
+        {20, 24, 2.5f},     // 28 x 0.875 = 24.5 >= 24
+        {20, 24.5f, 2.5f},  // equality chooses the row
+        {20, 24.6f, 4},     // 24.5 < 24.6; 34 x 0.875 = 29.75
+        {25, 25.5f, 4},     // 34 x 0.75 = 25.5, the last row
+        {25, 26, 0},        // 25.5 < 26 (never counted as 26 A)
+        {25, 0, 1.5f},      // a row without a current carries only 0 A
+        {25, 0.1f, 2.5f},   // 28 x 0.75 = 21
     };
     for (const Caso& k : casos) {
         circuito(SEC_46, "PAR", IO, CA3C);
@@ -296,9 +347,22 @@ TEST_F(CriteriosTest, WholeAmperesRoundHalfToEven) {
         c.put_TAMB(k.tamb);
         c.put_IEAR(k.iear);
         ASSERT_TRUE(Crit::preparar(c));
-        EXPECT_TRUE(Crit::capacidad(c)) << k.iear;
+        EXPECT_EQ(Crit::capacidad(c), k.seccion > 0) << k.iear;
+        EXPECT_EQ(c.get_CodError(), k.seccion > 0 ? 0 : 2) << k.iear;
         EXPECT_EQ(Crit::SEN(c), k.seccion) << k.iear;
     }
+
+    // A capacity beyond any whole-ampere range is a capacity like another:
+    // 40000 A x 0.875 = 35000 A carries 30000 A.
+    ejecutar("UPDATE CORRIENTES_ADMISIBLES_NEW SET CorrienteAdm = 40000 WHERE IdCable = 'PAR' AND IdSeccion = 2.5");
+    circuito(SEC_46, "PAR", IO, CA3C);
+    Cls_Calc& c = *calc_;
+    c.put_TAMB(20);
+    c.put_IEAR(30000);
+    ASSERT_TRUE(Crit::preparar(c));
+    EXPECT_TRUE(Crit::capacidad(c));
+    EXPECT_EQ(Crit::SEN(c), 2.5f);
+    EXPECT_TRUE(mensajes.empty());
 }
 
 TEST_F(CriteriosTest, TheCapacityTraceListsTheFactorsAndEveryRowTested) {
@@ -332,17 +396,17 @@ TEST_F(CriteriosTest, TheCapacityTraceListsTheFactorsAndEveryRowTested) {
         "Valor Corrección --> 0,9\r" +
         subrayado("Sin Corrección por Radiación Solar", 1) +
         "IACCT = IACSC * FCTT * FCAG * FCRT --> FCTT = 0,93  FCAG = 0,8  FCRT = 0,9 \r"
-        "Calcula IACCT para IACSN = 30 --> 30 * 0,93  * 0,8  * 0,9  IACCT = 20\r"
-        "?? IACCT >= (IEAR / NSCL) --> IACCT = 20 IEAR = 45 NSCL = 1 (IEAR / NSCL) = 45 Resultado:  Sección 2,5 No "
+        "Calcula IACCT para IACSN = 30 --> 30 * 0,93  * 0,8  * 0,9  IACCT = 20,1\r"
+        "?? IACCT >= (IEAR / NSCL) --> IACCT = 20,1 IEAR = 45 NSCL = 1 (IEAR / NSCL) = 45 Resultado:  Sección 2,5 No "
         "cumple la condición\r"
-        "Calcula IACCT para IACSN = 40 --> 40 * 0,93  * 0,8  * 0,9  IACCT = 27\r"
-        "?? IACCT >= (IEAR / NSCL) --> IACCT = 27 IEAR = 45 NSCL = 1 (IEAR / NSCL) = 45 Resultado:  Sección 4 No "
+        "Calcula IACCT para IACSN = 40 --> 40 * 0,93  * 0,8  * 0,9  IACCT = 26,8\r"
+        "?? IACCT >= (IEAR / NSCL) --> IACCT = 26,8 IEAR = 45 NSCL = 1 (IEAR / NSCL) = 45 Resultado:  Sección 4 No "
         "cumple la condición\r"
-        "Calcula IACCT para IACSN = 50 --> 50 * 0,93  * 0,8  * 0,9  IACCT = 33\r"
-        "?? IACCT >= (IEAR / NSCL) --> IACCT = 33 IEAR = 45 NSCL = 1 (IEAR / NSCL) = 45 Resultado:  Sección 6 No "
+        "Calcula IACCT para IACSN = 50 --> 50 * 0,93  * 0,8  * 0,9  IACCT = 33,5\r"
+        "?? IACCT >= (IEAR / NSCL) --> IACCT = 33,5 IEAR = 45 NSCL = 1 (IEAR / NSCL) = 45 Resultado:  Sección 6 No "
         "cumple la condición\r"
-        "Calcula IACCT para IACSN = 70 --> 70 * 0,93  * 0,8  * 0,9  IACCT = 47\r"
-        "?? IACCT >= (IEAR / NSCL) --> IACCT = 47 IEAR = 45 NSCL = 1 (IEAR / NSCL) = 45 Resultado:  OK Elige "
+        "Calcula IACCT para IACSN = 70 --> 70 * 0,93  * 0,8  * 0,9  IACCT = 46,9\r"
+        "?? IACCT >= (IEAR / NSCL) --> IACCT = 46,9 IEAR = 45 NSCL = 1 (IEAR / NSCL) = 45 Resultado:  OK Elige "
         "Sección --> 10 (SEN)\r";
     EXPECT_EQ(Crit::bloque(c), esperado);
     const std::string& texto = Crit::texto(c);
@@ -368,9 +432,12 @@ TEST_F(CriteriosTest, TraceLinesOfTheOtherFactors) {
          CA3C,
          [](Cls_Calc& c) { c.put_TAMB(30); },
          {subrayado("Corrección Temperatura", 1) + "TAMB --> 30 + 15º = 45\r",
-          "WHERE Instalacion_Id = 'IA' AND Temperatura = 45\rValor Corrección --> 0,79\r",
+          "Query DB --> SELECT A.Factor_Ct AS FactorCt FROM (CORRECCION_POR_TEMPERATURA A INNER JOIN CABLE_GRUPOS "
+          "B ON A.Aislacion = B.Aislacion_Id) INNER JOIN CABLES C ON B.Grupo_Id = C.Grupo_Id WHERE C.Cable_Id = "
+          "'MT3' AND A.Instalacion_Id = 'IA' AND A.Temperatura = 45\rValor Corrección --> 0,79\r",
           subrayado("Sin Corrección por Agrupamiento", 1) + subrayado("Sin Corrección por Resistividad", 1),
-          "IACCT = IACSC * FCTA --> FCTA = 0,79\r", "Calcula IACCT para IACSN = 30 --> 30 * 0,79 IACCT = 24\r"}},
+          "IACCT = IACSC * FCTA --> FCTA = 0,79\r", "Calcula IACCT para IACSN = 30 --> 30 * 0,79 IACCT = 23,7\r",
+          "?? IACCT >= (IEAR / NSCL) --> IACCT = 23,7 IEAR = 20 "}},
         {"sin temperatura 21.4, sin datos de radiación",
          SEC_214,
          "MT3",
@@ -378,17 +445,52 @@ TEST_F(CriteriosTest, TraceLinesOfTheOtherFactors) {
          CA3C,
          [](Cls_Calc&) {},
          {subrayado("Sin Corrección por Temperatura", 1) + subrayado("Sin Corrección por Agrupamiento", 1),
-          "IACCT = IACSC *  -->\r", "Calcula IACCT para IACSN = 30 --> 30 IACCT = 30\r"}},
+          "IACCT = IACSC *  -->\r", "Calcula IACCT para IACSN = 30 --> 30 IACCT = 30,0\r"}},
         {"radiación 4.1 sin fila",
          SEC_41,
          "CU3",
          IA,
          CA3C,
-         [](Cls_Calc& c) { c.put_TAMB(30), c.put_H(500); },
+         [](Cls_Calc& c) { c.put_TAMB(30), c.put_SOL(SI), c.put_H(500); },
          {subrayado("Corrección por Radiación Solar", 1) + "H --> 500\r" +
               "Query DB         --> SELECT Factor_RadSolar FROM CORRECCION_POR_RADIACION_SOLAR WHERE ValorH = 500 "
               "AND TipoCable = 'O'\rNo se obtuvieron Datos\r",
           "IACCT = IACSC * FCTA * FCR --> FCTA = 1 FCR = 1 \r"}},
+        // A line in the shade looks up no radiation and says why.
+        {"radiación 4.3 a la sombra",
+         SEC_43,
+         "CU3",
+         IA,
+         CA2C,
+         [](Cls_Calc& c) { c.put_TAMB(30), c.put_SOL(NO), c.put_H(1000); },
+         {subrayado("Sin Corrección por Agrupamiento", 1) + subrayado("Sin Corrección por Resistividad", 1) +
+          subrayado("Sin Corrección por Radiación Solar", 1) + "SOL --> Falso\r" +
+          "IACCT = IACSC * FCTA --> FCTA = 1\r"}},
+        // Touching conduits in a building read the bunched circuits' row;
+        // spaced ones need no reduction and no query.
+        {"caños en contacto 4.7",
+         SEC_47,
+         "CU3",
+         II,
+         CA3C,
+         [](Cls_Calc& c) {
+             c.put_TipoAgrupamiento(AI_02_1), c.put_AgrCañosCircuitos(3), c.put_AgrModoAE_02(AE02_EN_CONTACTO);
+         },
+         {subrayado("Corrección por Agrupamiento", 1) +
+          "Query DB --> SELECT Agr_FactorCorreccion AS Factor_Ca FROM CORRECCION_POR_AGRUPAMIENTO_NEW_1 WHERE "
+          "Agr_Id = 'AI01' AND Agr_Circuitos = 3\rValor Corrección --> 0,7\r"}},
+        {"caños separados 4.7",
+         SEC_47,
+         "CU3",
+         II,
+         CA3C,
+         [](Cls_Calc& c) {
+             c.put_TipoAgrupamiento(AI_02_2), c.put_AgrCañosCircuitos(3);
+             c.put_AgrModoAE_02(AE02_SEPARACION_BORDES_INTERNOS), c.put_AgrSeparacion(0.5f);
+         },
+         {subrayado("Corrección por Agrupamiento", 1) +
+          "Caños separados 0,5 m (más de dos diámetros): sin reducción --> FCAG = 1\r" +
+          subrayado("Corrección por Resistividad Terreno", 1)}},
         {"profundidad 21.6 un tubo",
          SEC_216,
          "MT3",
@@ -399,13 +501,14 @@ TEST_F(CriteriosTest, TraceLinesOfTheOtherFactors) {
              c.put_TipoAgrupamiento(AE_03), c.put_AgrCables(3), c.put_AgrModoAE_03(AE03_EN_CONTACTO);
              c.put_AgrModoAE_04(AE04_UN_TUBO);
          },
-         {"Valor Corrección --> 0,85\rSubCorreccion para Líneas con un Cable Tripolar ó Tres Cables Unipolares en el "
-          "interior de un Tubo --> 0,85 * 1.00 = 0,85\r",
+         {"FROM CORRECCION_POR_AGRUPAMIENTO_NEW_2 WHERE Agr_Id = 'AE04' AND Agr_CañosCircuitos = 3 AND Agr_Modo = 1\r"
+          "Valor Corrección --> 0,66\rSubCorreccion para Líneas con un Cable Tripolar ó Tres Cables Unipolares en el "
+          "interior de un Tubo --> 0,66 * 1.00 = 0,66\r",
           subrayado("Corrección por Profundidad", 1) + "CAPACIDAD KV     --> 6.6\r" +
               "Query DB         --> SELECT Factor_Prof FROM CORRECCION_POR_PROFUNDIDAD WHERE Profundidad = 1.2 AND "
               "CapacidadKV = 6.6\rValor Corrección --> 0,95\r",
           "RTER             --> 0\r",
-          "IACCT = IACSC * FCTT * FCAG * FCRT * FCP --> FCTT = 0,96  FCAG = 0,85  FCRT = 1  FCP = 0,95 \r"}},
+          "IACCT = IACSC * FCTT * FCAG * FCRT * FCP --> FCTT = 0,96  FCAG = 0,66  FCRT = 1  FCP = 0,95 \r"}},
         {"21.6 tres tubos",
          SEC_216,
          "MT3",
@@ -415,7 +518,7 @@ TEST_F(CriteriosTest, TraceLinesOfTheOtherFactors) {
              c.put_TipoAgrupamiento(AE_03), c.put_AgrCables(3), c.put_AgrModoAE_03(AE03_EN_CONTACTO);
              c.put_AgrModoAE_04(AE04_TRES_TUBOS);
          },
-         {"SubCorreccion para Líneas con Tres Cables Unipolares, Uno en cada Tubo--> 0,85 * 1.00 = 0,85\r"}},
+         {"SubCorreccion para Líneas con Tres Cables Unipolares, Uno en cada Tubo--> 0,66 * 1.00 = 0,66\r"}},
         {"21.6 unipolares, un tubo",
          SEC_216,
          "CU1",
@@ -426,7 +529,7 @@ TEST_F(CriteriosTest, TraceLinesOfTheOtherFactors) {
              c.put_AgrModoAE_04(AE04_UN_TUBO);
          },
          {"SubCorreccion para Líneas con un Cable Tripolar ó Tres Cables Unipolares en el interior de un Tubo --> "
-          "0,85 * 0.89 = 0,7565\r"}},
+          "0,66 * 0.89 = 0,5874\r"}},
     };
     for (const Caso& k : casos) {
         circuito(k.tipo, k.cable, k.instalacion, k.alimentacion);
@@ -463,13 +566,6 @@ TEST_F(CriteriosTest, CapacityFailures) {
          "Corriente admisible inexistente para el cable indicado en la base de datos."},
         {"NCSL 0", SEC_44, "CU3", IE, [](Cls_Calc& c) { c.put_NCSL(0); }, 1002,
          "Ha ocurrido un error inesperado durante el cálculo: División por cero."},
-        {"corriente fuera del entero", SEC_46, "PAR", IO,
-         [this](Cls_Calc&) {
-             ejecutar(
-                 "UPDATE CORRIENTES_ADMISIBLES_NEW SET CorrienteAdm = 40000 WHERE IdCable = 'PAR' AND "
-                 "IdSeccion = 2.5");
-         },
-         1002, "Ha ocurrido un error inesperado durante el cálculo: Desbordamiento."},
     };
     for (const Caso& k : casos) {
         circuito(k.tipo, k.cable, k.instalacion, CA3C);
@@ -571,21 +667,40 @@ TEST_F(CriteriosTest, GroupingFactorByRule) {
         {"AE_01 4.5 sin regla", AE_01, SEC_45, ae01, 1.0f},
         {"AE_02_1 4.5", AE_02_1, SEC_45, ae02t, 0.85f},
         {"AE_02_2 4.5", AE_02_2, SEC_45, ae02u, 0.90f},
-        {"AI_02_1 4.7 lee AE02 T", AI_02_1, SEC_47, ae02t, 0.85f},
-        {"AI_02_2 4.7 lee AE02 U", AI_02_2, SEC_47, ae02u, 0.90f},
+        // Conduits in a building: touching (or with no clearance of 0.25 m
+        // and more) they are bunched circuits, AI01 by their number;
+        // spaced 0.25 m and more, 1.00.
+        {"AI_02_1 4.7 en contacto lee AI01", AI_02_1, SEC_47,
+         [](Cls_Calc& c) { c.put_AgrCañosCircuitos(3), c.put_AgrModoAE_02(AE02_EN_CONTACTO); }, 0.70f},
+        {"AI_02_1 4.7 sin modo, en contacto", AI_02_1, SEC_47, [](Cls_Calc& c) { c.put_AgrCañosCircuitos(3); }, 0.70f},
+        {"AI_02_2 4.7 a menos de 0,25, en contacto", AI_02_2, SEC_47,
+         [](Cls_Calc& c) {
+             c.put_AgrCañosCircuitos(3), c.put_AgrModoAE_02(AE02_SEPARACION_BORDES_INTERNOS);
+             c.put_AgrSeparacion(0.1f);
+         },
+         0.70f},
+        {"AI_02_2 4.7 separados 0,25", AI_02_2, SEC_47, ae02u, 1.0f},
+        {"AI_02_1 4.7 separados 1", AI_02_1, SEC_47,
+         [](Cls_Calc& c) {
+             c.put_AgrCañosCircuitos(3), c.put_AgrModoAE_02(AE02_SEPARACION_BORDES_INTERNOS);
+             c.put_AgrSeparacion(1);
+         },
+         1.0f},
+        {"AI_02_1 4.5 sin regla", AI_02_1, SEC_45, ae02t, 1.0f},
+        // Direct in the ground AE03; in single-way ducts AE04, keyed alike.
         {"AE_03 21.5", AE_03, SEC_215, ae03, 0.85f},
-        {"AE_03 21.6 sin modo de tubos", AE_03, SEC_216, ae03, 0.85f},
-        // No cable named: single-core, 0.85 x 0.89 in one tube; the in-duct
+        {"AE_03 21.6 sin modo de tubos", AE_03, SEC_216, ae03, 0.66f},
+        // No cable named: single-core, 0.66 x 0.89 in one tube; the in-duct
         // rating unreduced in three tubes and for a three-core cable.
         {"AE_03 21.6 un tubo", AE_03, SEC_216, [&](Cls_Calc& c) { ae03(c), c.put_AgrModoAE_04(AE04_UN_TUBO); },
-         static_cast<float>(0.85f * 0.89)},
+         static_cast<float>(0.66f * 0.89)},
         {"AE_03 21.6 tres tubos", AE_03, SEC_216, [&](Cls_Calc& c) { ae03(c), c.put_AgrModoAE_04(AE04_TRES_TUBOS); },
-         0.85f},
+         0.66f},
         {"AE_03 21.6 unipolar un tubo", AE_03, SEC_216,
          [&](Cls_Calc& c) { ae03(c), c.put_Cable("CU1"), c.put_AgrModoAE_04(AE04_UN_TUBO); },
-         static_cast<float>(0.85f * 0.89)},
+         static_cast<float>(0.66f * 0.89)},
         {"AE_03 21.6 tripolar un tubo", AE_03, SEC_216,
-         [&](Cls_Calc& c) { ae03(c), c.put_Cable("MT3"), c.put_AgrModoAE_04(AE04_UN_TUBO); }, 0.85f},
+         [&](Cls_Calc& c) { ae03(c), c.put_Cable("MT3"), c.put_AgrModoAE_04(AE04_UN_TUBO); }, 0.66f},
         {"AE_03 21.6 sin fila no aplica 0,89", AE_03, SEC_216,
          [](Cls_Calc& c) {
              c.put_AgrCables(4), c.put_AgrModoAE_03(AE03_EN_CONTACTO), c.put_AgrModoAE_04(AE04_UN_TUBO);

@@ -23,8 +23,9 @@ INSERT INTO CORRIENTES_ADMISIBLES_NEW
    CorrienteAdm, Resistencia, Reactancia, CaidaTension, Neutro, PrXM) VALUES
   ('CHICO', 'IE', 'CA3C', 'B-X', 0, 1.5, 20, 12.1, 0.11, 20, 1.5, 1),
   ('CHICO', 'IE', 'CA3C', 'B-X', 0, 2.5, 30, 8.0, 0.10, 14, 2.5, 1);
-INSERT INTO CORRECCION_POR_TEMPERATURA (Instalacion_Id, Temperatura, Factor_Ct) VALUES
-  ('II', 40, 0.87), ('IA', 10, 1.15), ('IA', 15, 1.12), ('IA', 30, 1.0), ('IA', 45, 0.79);
+INSERT INTO CORRECCION_POR_TEMPERATURA (Instalacion_Id, Aislacion, Temperatura, Factor_Ct) VALUES
+  ('II', 'PVC', 40, 0.87), ('II', 'XLPE', 40, 0.91), ('IA', 'PVC', 30, 1.0),
+  ('IA', 'XLPE', 10, 1.15), ('IA', 'XLPE', 15, 1.12), ('IA', 'XLPE', 30, 1.0), ('IA', 'XLPE', 45, 0.79);
 INSERT INTO CORRECCION_POR_TEMPERATURA_TERRENO (Aislacion, Temperatura, Factor_Ctt) VALUES
   ('PVC', 30, 0.93), ('XLPE', 30, 0.96);
 INSERT INTO CORRECCION_POR_RESISTIVIDAD (Resistividad_Termica, Unipolar_Tripolar, Factor_Crt) VALUES
@@ -39,7 +40,7 @@ INSERT INTO CORRECCION_POR_AGRUPAMIENTO_NEW_2
   (Agr_Id, Agr_TipoCable, "Agr_CañosCircuitos", Agr_Modo, Agr_Separacion, Agr_FactorCorreccion) VALUES
   ('AE01', 'I', 2, 1, 0, 0.80), ('AE01', 'I', 2, 3, 0.25, 0.86),
   ('AE02', 'T', 2, 1, 0, 0.85), ('AE02', 'U', 2, 2, 0.25, 0.90),
-  ('AE03', 'T', 3, 1, 0, 0.85);
+  ('AE03', 'T', 3, 1, 0, 0.85), ('AE04', 'T', 3, 1, 0, 0.66);
 INSERT INTO CORRECCION_POR_AGRUPAMIENTO_NEW_3 (Agr_Id, Agr_Bandejas, Agr_CablesTernas, Agr_FactorCorreccion) VALUES
   ('AA02', 2, 3, 0.88), ('AA06', 1, 4, 0.75);
 INSERT INTO FACTOR_CORTO_CIRCUITO (Conductor_Id, Aislacion_Id, Factor_K) VALUES

@@ -32,8 +32,8 @@ INSERT INTO CABLE_GRUPOS (Grupo_Id, grupo_descripcion, Aislacion_Id) VALUES
 INSERT INTO CABLES (Cable_Id, Cable_Polos, Cable_Tension, Conductor_Id, Grupo_Id) VALUES
   ('PRE1', 1, 1000, 'Al', 'Pre'),
   ('CUZ', 1, 1100, 'Cu', 'GPV');
-INSERT INTO CORRECCION_POR_TEMPERATURA (Instalacion_Id, Temperatura, Factor_Ct) VALUES
-  ('II', 40, 0.87), ('IA', 35, 0.96), ('IA', 45, 0.79), ('IA', 30, 1.0);
+INSERT INTO CORRECCION_POR_TEMPERATURA (Instalacion_Id, Aislacion, Temperatura, Factor_Ct) VALUES
+  ('II', 'PVC', 40, 0.87), ('IA', 'XLPE', 35, 0.96), ('IA', 'XLPE', 45, 0.79), ('IA', 'XLPE', 30, 1.0);
 INSERT INTO CORRECCION_POR_TEMPERATURA_TERRENO (Aislacion, Temperatura, Factor_Ctt) VALUES
   ('PVC', 25, 0.95);
 INSERT INTO CORRIENTES_ADMISIBLES_NEW

@@ -107,12 +107,14 @@ TEST_F(NeutroTest, NeutralRow) {
     NF::bolNeutroDimensionado(c()) = true;
     NF::SENN(c()) = 16;
     NF::INAR(c()) = 81;
+    // The corrected capacity as compared, not its whole amperes.
+    NF::sngIACCN(c()) = 67.6f;
     NF::IACCN(c()) = 68;
     ASSERT_TRUE(NF::SeccionesCercanas(c()));
     EXPECT_TRUE(c().get_SeccionNeutro());
-    const float sized[] = {16, 81, 68, 0, 0};
+    const float sized[] = {16, 81, 67.6f, 0, 0};
     for (int v = 1; v <= 5; ++v) EXPECT_EQ(c().get_ItemCollectionNeutro(v), sized[v - 1]) << v;
-    EXPECT_EQ(NF::objSecciones(c()).back(), (std::vector<float>{16, 81, 68, 0, 0}));
+    EXPECT_EQ(NF::objSecciones(c()).back(), (std::vector<float>{16, 81, 67.6f, 0, 0}));
 
     // Not sized: five zeros.
     unipolar();

@@ -167,7 +167,7 @@ TEST_F(NeutroTest, ThermalCheckWithHarmonics) {
         // 95.06 + 3422.25 -> 59.3, shared by two neutrals: 29.5 each.
         {"2 neutrals: 29 < 29.5", false, SEC_44, 39, 50, 0, 2, 1, 0.58f, 10, 59, 16, 39},
         {"2 neutrals: 30 >= 29.5", false, SEC_44, 39, 50, 0, 2, 1, 0.6f, 10, 59, 10, 30},
-        {"82.5 rounds to 82 < 83", false, SEC_44, 332, 0, 0, 1, 0.75f, 1, 16, 83, 50, 100},
+        {"82.5 < 83", false, SEC_44, 332, 0, 0, 1, 0.75f, 1, 16, 83, 50, 100},
         // Four-core: the current of the phase row of the neutral core's section.
         {"cores 16: 70 A; core 25: 92 A", true, SEC_44, 100, 20, 10, 1, 1, 1, 16, 72, 25, 92},
         {"136 A is beyond the 35 mm2 core", true, SEC_44, 100, 40, 20, 1, 1, 1, 16, 136, 0, 110},
@@ -256,11 +256,11 @@ TEST_F(NeutroTest, ThermalCheckTraceAndPendingFailureBlock) {
         "FCR = 1 IACCN = ";
     EXPECT_EQ(NF::strTextoDebug(c()),
               antes + titulo("Calculando CAPACIDAD TERMICA NEUTRO") + "Query DB --> " + query + kCR + "IACCN --> 68\r" +
-                  factores + "61\r" +
-                  "?? IACCN >= (INAR / NSCN) --> IACCN = 61 INAR = 72 NSCN = 1 Resultado:  Sección 16 No cumple la "
+                  factores + "61,2\r" +
+                  "?? IACCN >= (INAR / NSCN) --> IACCN = 61,2 INAR = 72 NSCN = 1 Resultado:  Sección 16 No cumple la "
                   "condición\r" +
-                  "IACCN --> 89\r" + factores + "80\r" +
-                  "?? IACCN >= (INAR / NSCN) --> IACCN = 80 INAR = 72 NSCN = 1 Resultado:  OK Elige Sección --> 25 "
+                  "IACCN --> 89\r" + factores + "80,1\r" +
+                  "?? IACCN >= (INAR / NSCN) --> IACCN = 80,1 INAR = 72 NSCN = 1 Resultado:  OK Elige Sección --> 25 "
                   "(SENN)\r\r");
 
     // A failure leaves its block pending, closed by the condition and the text.
@@ -275,7 +275,7 @@ TEST_F(NeutroTest, ThermalCheckTraceAndPendingFailureBlock) {
     const std::string texto = textoSeccionInsuficienteNeutro("capacidad térmica necesaria", 1, false);
     const std::string bloque = NF::strBloqueDebug(c());
     const std::string cola =
-        "?? IACCN >= (INAR / NSCN) --> IACCN = 171 INAR = 200 NSCN = 1 Resultado:  Sección 70 No "
+        "?? IACCN >= (INAR / NSCN) --> IACCN = 171,0 INAR = 200 NSCN = 1 Resultado:  Sección 70 No "
         "cumple la condición\r\rFinaliza el Cálculo al no haberse cumplido la condición "
         "\"IACCN >= (INAR / NSCN)\".\r\r" +
         texto.substr(0, texto.size() - 1) + kCR;

@@ -66,9 +66,9 @@ TEST_F(CalculoNeutroTest, FourCoreCableRaisedByItsNeutral) {
     c().CalcularSecciones();
     ASSERT_EQ(c().get_DescripError(), "");
     EXPECT_TRUE(c().get_Resultado());
-    // Every capacity x 0.86. 80 A: 25 mm2 92 x 0.86 = 79.1 -> 79 < 80, 35 mm2
-    // 110 x 0.86 = 94.6 -> 95: 35 mm2. Its 16 mm2 core carries
-    // 70 x 0.86 = 60.2 -> 60 < 72 A, a 25 mm2 core 79: the neutral is 25 mm2
+    // Every capacity x 0.86. 80 A: 25 mm2 92 x 0.86 = 79.12 < 80, 35 mm2
+    // 110 x 0.86 = 94.6: 35 mm2. Its 16 mm2 core carries
+    // 70 x 0.86 = 60.2 < 72 A, a 25 mm2 core 79.12: the neutral is 25 mm2
     // and the cable 4 x 50 mm2, whose core is 25 mm2.
     EXPECT_EQ(c().get_SeccionIdeal(), 50);
     EXPECT_TRUE(c().get_NeutroMayor());
@@ -80,11 +80,11 @@ TEST_F(CalculoNeutroTest, FourCoreCableRaisedByItsNeutral) {
     EXPECT_EQ(c().get_AdvertenciaProteccion(), "");
     EXPECT_EQ(c().get_ObservacionesAdicionales(), kNeutro35a50 + "\r\r" + kArmonicas224 + "\r\r" + kCompleto44);
 
-    // Neutral row: 25 mm2, 72 A, 79 A (the 4 x 25 row's current x 0.86).
+    // Neutral row: 25 mm2, 72 A, 79.12 A (the 4 x 25 row's current x 0.86).
     EXPECT_TRUE(c().get_SeccionNeutro());
     EXPECT_EQ(c().get_ItemCollectionNeutro(1), 25);
     EXPECT_EQ(c().get_ItemCollectionNeutro(2), 72);
-    EXPECT_EQ(c().get_ItemCollectionNeutro(3), 79);
+    EXPECT_FLOAT_EQ(c().get_ItemCollectionNeutro(3), 79.12f);
 
     struct Fila {
         float seccion, corriente, du;
@@ -122,7 +122,7 @@ TEST_F(CalculoNeutroTest, SimplifiedCalculationAlsoRaisesAFourCoreCableByItsNeut
     EXPECT_EQ(c().get_ItemCollectionSecciones(3, IT_SECCION_CE), 50);
     EXPECT_EQ(c().get_ItemCollectionNeutro(1), 25);
     EXPECT_EQ(c().get_ItemCollectionNeutro(2), 72);
-    EXPECT_EQ(c().get_ItemCollectionNeutro(3), 79);
+    EXPECT_FLOAT_EQ(c().get_ItemCollectionNeutro(3), 79.12f);
     EXPECT_EQ(c().get_ResultadoSeccion(), "Intensidad en el neutro");
     EXPECT_EQ(c().get_ObservacionesAdicionales(),
               kNeutro35a50 + "\r\r" + kArmonicas224 +

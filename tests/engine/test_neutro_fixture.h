@@ -18,6 +18,7 @@ public:
     static float& SENNTermica(Cls_Calc& o) { return o.SENNTermica; }
     static std::int16_t& INAR(Cls_Calc& o) { return o.INAR; }
     static std::int16_t& IACCN(Cls_Calc& o) { return o.IACCN; }
+    static float& sngIACCN(Cls_Calc& o) { return o.sngIACCN; }
     static std::int16_t& Factor_K(Cls_Calc& o) { return o.Factor_K; }
     static float SECC(const Cls_Calc& o) { return o.SECC; }
     static bool& bolTetrapolar(Cls_Calc& o) { return o.bolTetrapolar; }

@@ -765,8 +765,10 @@ GROUPINGS = [
         ("Separación entre caños (m)", 1, ["0.25", "0.5", "1"])]),
     ("AI_01", "Cables agrupados en cañerías, conductos o cablecanal (al aire, sobre superficie, embutidos o cerrados)", None, [
         ("Cantidad de circuitos agrupados", 0, COUNTS_AIR)]),
+    # Conduits in a building, touching: the bunched circuits of B.52.17 item 1,
+    # whose counts these are.
     ("AI_02_1", "Cañerías embutidas o a la vista: un cable multipolar por caño", None, [
-        ("Cantidad de caños agrupados", 0, COUNTS_DUCTS),
+        ("Cantidad de caños agrupados", 0, COUNTS_AIR),
         ("Caños en contacto", 1, []),
         ("Separación entre caños (m)", 1, ["0.25", "0.5", "1"])]),
     ("AI_03", "Cables en bandeja en una sola capa", None, [
@@ -897,15 +899,20 @@ def factor_tables(out, ref):
     formula = sorted(set(mv_amb) - set(tabulated))
     pvc_air = max(ref.amb["PVC"])
     pvc_ground = [t for t in TEMPS if t not in ref.ground["PVC"]]
+    # Keyed by installation and insulation (CABLE_GRUPOS.Aislacion_Id): every
+    # cable takes the column of its own insulation.
     blocks = []
-    ia = [("IA", t, need(mv_amb, t, "B.10 ambient factor at")) for t in range(10, 96, 5)]
+    ia = [("IA", "XLPE", t, need(mv_amb, t, "B.10 ambient factor at")) for t in range(10, 96, 5)]
     blocks.append((f"IA: XLPE/EPR only (B.52.14 = IEC 60502-2 B.10, {tabulated[0]}-{tabulated[-1]} C; "
                    f"{formula[0]}-{formula[-1]} C sqrt((90-t)/60))", ia))
     for inst in ("II", "IO", "IP", "IM"):
-        rows = [(inst, t, min(pvc_ambient(ref, t), need(ref.amb["XLPE"], t, "XLPE ambient factor at"))) for t in TEMPS]
-        blocks.append((f"{inst}: lower of B.52.14 PVC and XLPE (PVC beyond {pvc_air} C by sqrt((70-t)/40))", rows))
-    out.add("50_CORRECCION_POR_TEMPERATURA.sql", ["Ambient air temperature factors (IEC 60364-5-52 B.52.14; IEC 60502-2 B.10)."],
-            "CORRECCION_POR_TEMPERATURA", ["Instalacion_Id", "Temperatura", "Factor_Ct"], blocks)
+        blocks.append((f"{inst} PVC (70 C): B.52.14 PVC; beyond {pvc_air} C sqrt((70-t)/40), 0 from 70 C",
+                       [(inst, "PVC", t, pvc_ambient(ref, t)) for t in TEMPS]))
+        blocks.append((f"{inst} XLPE/EPR (90 C): B.52.14 XLPE",
+                       [(inst, "XLPE", t, need(ref.amb["XLPE"], t, "XLPE ambient factor at")) for t in TEMPS]))
+    out.add("50_CORRECCION_POR_TEMPERATURA.sql",
+            ["Ambient air temperature factors by installation and insulation (IEC 60364-5-52 B.52.14; IEC 60502-2 B.10)."],
+            "CORRECCION_POR_TEMPERATURA", ["Instalacion_Id", "Aislacion", "Temperatura", "Factor_Ct"], blocks)
 
     blocks = [(f"PVC (70 C): B.52.15; {pvc_ground[0]}-{pvc_ground[-1]} C by sqrt((70-t)/50)",
                [("PVC", t, pvc_ground_factor(ref, t)) for t in TEMPS]),
@@ -947,7 +954,20 @@ def factor_tables(out, ref):
     for mode in (0, 1, 2):
         rows += [("AE03", "T", n, mode, 0, b19[n]) for n in sorted(b19)]
     blocks.append(("AE03: IEC 60502-2 B.19 circuits touching; mode 2 (7 cm, not tabulated) and mode 0 take the touching figures", rows))
-    out.add("53_CORRECCION_POR_AGRUPAMIENTO_NEW_2.sql", ["IEC 60364-5-52 B.52.18, B.52.19; IEC 60502-2 B.19."],
+    # Calculation 21.6 (single-core circuits in single-way ducts) reads the
+    # AE04 rows, keyed exactly as the AE03 rows are.
+    b21 = {}
+    for r in ref.cf_mv:
+        if r["iec_table"] == "B.21" and r["key2_value"] == "touching":
+            b21[whole(r, "key_value")] = number(r, "factor_value")
+    if sorted(b21) != sorted(n for n in b19 if n != 1):
+        fail("B.21 touching: not the circuit counts of B.19")
+    b21[1] = 1.0  # one circuit: the reference conditions of the ratings
+    rows = []
+    for mode in (0, 1, 2):
+        rows += [("AE04", "T", n, mode, 0, b21[n]) for n in sorted(b21)]
+    blocks.append(("AE04: IEC 60502-2 B.21 circuits in single-way ducts touching; mode 2 (7 cm, not tabulated) and mode 0 take the touching figures", rows))
+    out.add("53_CORRECCION_POR_AGRUPAMIENTO_NEW_2.sql", ["IEC 60364-5-52 B.52.18, B.52.19; IEC 60502-2 B.19, B.21."],
             "CORRECCION_POR_AGRUPAMIENTO_NEW_2", cols, blocks)
 
     # grouping NEW_3
