@@ -12,6 +12,7 @@
 #include "Utilidades.h"
 #include "botonimagen.h"
 #include "modcontexthelp.h"
+#include "sujeciondialogo.h"
 
 namespace {
 
@@ -161,11 +162,11 @@ void PantallaCaidaTensionAdmisible::Cargar_Grilla_mfgCaidas() {
 }
 
 void PantallaCaidaTensionAdmisible::Preparar() {
+    // Modal to the step that opened it.
+    sujecion_ = new SujecionDialogo(this);
     Formatear_Grilla_mfgCaidas();
     Cargar_Grilla_mfgCaidas();
     if (!perfilCaida_.cargaMotor()) Deshabilitar_Texto(Text2_);
-    // Opening the dialog is enough: the opener's drop data count as given.
-    perfilCaida_.marcarDada();
 }
 
 void PantallaCaidaTensionAdmisible::Recuperar_Propios(Caso caso) {
@@ -239,6 +240,9 @@ void PantallaCaidaTensionAdmisible::Aplicar_Guardadas(const std::vector<std::pai
 }
 
 void PantallaCaidaTensionAdmisible::Tomar_Datos() {
+    // Accepted: the opener's drop data count as given.
+    perfilCaida_.marcarDada();
+    if (sujecion_) sujecion_->Aceptado();
     _Cls_Calc* m = Motor();
     if (!Text1_->text().isEmpty())
         if (const auto n = perfilCaida_.leerValor(Text1_->text())) {

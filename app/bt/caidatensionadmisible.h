@@ -2,9 +2,10 @@
 // in steady operation (DUL, 0.1 to 5 %) and, when the load is an electric
 // motor, the drop during the motor start (DUAR, 0.1 to 15 %), with the
 // regulation's maximum drops and a grid of recommended drops by line
-// assignment. Opening the dialog is enough to mark the opener's drop data as
-// given. Aceptar checks the two values, keeps them, hands them to the engine
-// and to the calculation values and closes the dialog.
+// assignment. Aceptar checks the two values, keeps them, hands them to the
+// engine and to the calculation values, marks the opener's drop data as
+// given and closes the dialog; Cancelar closes it and leaves all that as it
+// was accepted before.
 //
 // Each level gives a small profile: its window name, its own texts, how its
 // boxes filter and read numbers, and where its flags and values live.
@@ -18,6 +19,7 @@
 
 class QLineEdit;
 class QTableWidget;
+class SujecionDialogo;
 
 class PantallaCaidaTensionAdmisible : public PantallaAsistente {
     Q_OBJECT
@@ -36,7 +38,7 @@ public:
         QString filaArranque;   // last row of the recommended-drops grid
         QString rangoArranque;  // the start drop out of range
         bool (*cargaMotor)() = nullptr;
-        // Marks the opener's drop data as given.
+        // Marks the opener's drop data as given (on Aceptar).
         void (*marcarDada)() = nullptr;
         // The last accepted drops, kept for the whole run.
         double& (*guardadaPermanente)() = nullptr;
@@ -76,4 +78,5 @@ private:
     QTableWidget* mfgCaidas_ = nullptr;
     QLineEdit* Text1_ = nullptr;
     QLineEdit* Text2_ = nullptr;
+    SujecionDialogo* sujecion_ = nullptr;
 };

@@ -13,16 +13,33 @@
 #include "CalcInterface.h"
 #include "General.h"
 #include "Utilidades.h"
+#include "sujeciondialogo.h"
 
 namespace {
 
-const double kFactores[] = {77, 88};                 // Option1 0, 1: power factor in percent
+const double kFactores[] = {77, 88};                 // Option1 0, 1: power factor in percent (0,77 and 0,88)
 const char* const kUnidades[] = {"KW", "CV", "HP"};  // Option3: unit of the shaft power
 constexpr E_UnidadesMotorElectrico kCodigosUnidad[] = {KW, CV, HP};
 constexpr int kOtroFactor = 2;
 constexpr int kOtroRendimiento = 5;
 
 using General::Numero;
+
+// The mask of both "Otro" boxes.
+const QString kMascaraOtro = QStringLiteral("##0.00");
+
+}  // namespace
+
+std::optional<DialogoMotor::Cifra> DialogoMotor::Leer_Cifra(const QString& texto) {
+    const std::optional<double> v = Numero(texto);
+    if (!v || *v < 0 || *v > 100) return std::nullopt;
+    // Up to 1 a fraction, above it a percentage; each form is kept as typed
+    // so that a limit on it is met exactly (72 and 0,72 are both 0,72).
+    if (*v <= 1) return Cifra{*v, *v * 100};
+    return Cifra{*v / 100, *v};
+}
+
+namespace {
 
 // A right-aligned box of at most `largo` characters, wide enough for `muestra`.
 QLineEdit* Caja(const QString& nombre, int largo, const QString& muestra, QWidget* padre) {
@@ -88,7 +105,7 @@ DialogoMotor::DialogoMotor(Ficha ficha, Perfil perfil)
                                             QStringLiteral("89 %"), QStringLiteral("91 %"), QStringLiteral("Otro")},
                                            Frame3, nullptr);
     for (int i = 0; i < 6; ++i) g3->addWidget(Option2->button(i), i % 2, i / 2);
-    Text_[4] = Caja(QStringLiteral("Text5"), 4, muestraCorta, Frame3);
+    Text_[4] = Caja(QStringLiteral("Text5"), 6, muestraCorta, Frame3);
     g3->addWidget(Text_[4], 1, 3);
     g3->setColumnStretch(4, 1);
 
@@ -100,9 +117,34 @@ DialogoMotor::DialogoMotor(Ficha ficha, Perfil perfil)
     Disposicion()->addWidget(Frame3);
     Disposicion()->addStretch(1);
 
-    Campo_Numerico(Text_[0], 3, QStringLiteral("##0.00"));
+    // Each "Otro" box takes a fraction or a percentage and, once left, shows
+    // the figure as its options do: the power factor as a fraction, the
+    // efficiency as a percentage.
+    Campo_Numerico(Text_[0], 3, kMascaraOtro);
     for (size_t i = 1; i <= 3; ++i) Campo_Numerico(Text_[i], 7, QStringLiteral("######0.00"));
-    Campo_Numerico(Text_[4], 1, QStringLiteral("0.00"));
+    Campo_Numerico(Text_[4], 3, kMascaraOtro);
+    for (size_t i : {size_t{0}, size_t{4}})
+        connect(Text_[i], &QLineEdit::editingFinished, this, [this, i] { Mostrar_Como_Opciones(i); });
+}
+
+double DialogoMotor::Como_Opciones(size_t caja, const Cifra& cifra) {
+    return caja == 0 ? cifra.fraccion : cifra.porcentaje;
+}
+
+void DialogoMotor::Otros_Como_Opciones() {
+    for (size_t caja : {size_t{0}, size_t{4}}) {
+        QLineEdit* t = Text_[caja];
+        const std::optional<double> v = Numero(t->text());
+        const std::optional<Cifra> c = Leer_Cifra(t->text());
+        if (v && c && Como_Opciones(caja, *c) != *v) t->setText(General::Texto_Numero(Como_Opciones(caja, *c)));
+    }
+}
+
+void DialogoMotor::Mostrar_Como_Opciones(size_t caja) {
+    QLineEdit* t = Text_[caja];
+    // A figure out of range stays as typed, for its message.
+    if (const std::optional<Cifra> c = Leer_Cifra(t->text()))
+        t->setText(General::Formatear(Como_Opciones(caja, *c), kMascaraOtro));
 }
 
 // --- load ---------------------------------------------------------------------------
@@ -119,6 +161,8 @@ void DialogoMotor::Elegir_Unidad(int unidad) {
 }
 
 void DialogoMotor::Preparar() {
+    // Modal to the load screen; kept choices put back unless accepted.
+    sujecion_ = new SujecionDialogo(this);
     Deshabilitar(Text_[0]);
     Deshabilitar(Text_[4]);
     Elegir_Unidad(Estado()->Valor(QStringLiteral("Option3")));
@@ -128,14 +172,14 @@ void DialogoMotor::Opcion_Click(const QString& grupo, int indice) {
     if (grupo == QLatin1String("Option1")) {
         if (indice == kOtroFactor) {
             Habilitar_Texto(Text_[0]);
-            Text_[0]->setText(QStringLiteral("85"));
+            Text_[0]->setText(General::Formatear(0.85, QStringLiteral("0.00")));
         } else {
             Deshabilitar_Texto(Text_[0], true);
         }
     } else if (grupo == QLatin1String("Option2")) {
         if (indice == kOtroRendimiento) {
             Habilitar_Texto(Text_[4]);
-            Text_[4]->setText(Texto_Rendimiento_Otro());
+            Text_[4]->setText(General::Texto_Numero(82.0));
         } else {
             Deshabilitar_Texto(Text_[4], true);
         }
@@ -151,16 +195,20 @@ void DialogoMotor::Comprobar(QString& mensajes) {
         const std::optional<double> v = Numero(texto);
         return !v || *v < minimo || *v > maximo;
     };
+    // The "Otro" figures are checked once converted: the power factor in
+    // percent, the efficiency as a fraction.
     if (Eleccion(QStringLiteral("Option1")) == kOtroFactor) {
+        const std::optional<Cifra> c = Leer_Cifra(Text_[0]->text());
         if (Text_[0]->text().isEmpty())
             Agregar_Mensaje(mensajes, QStringLiteral("Ingrese un factor de potencia."));
-        else if (fuera(Text_[0]->text(), 0, 100) || (Factor_Alterno() && Numero(Text_[0]->text()) == 0.0))
+        else if (!c || (Factor_Alterno() && c->porcentaje == 0))
             Agregar_Mensaje(mensajes, perfil_.rangoFactor);
     }
     if (Eleccion(QStringLiteral("Option2")) == kOtroRendimiento) {
+        const std::optional<Cifra> c = Leer_Cifra(Text_[4]->text());
         if (Text_[4]->text().isEmpty())
             Agregar_Mensaje(mensajes, QStringLiteral("Ingrese el rendimiento mecánico."));
-        else if (fuera(Text_[4]->text(), 0.72, 0.91))
+        else if (!c || c->fraccion < 0.72 || c->fraccion > 0.91)
             Agregar_Mensaje(mensajes, perfil_.rangoRendimiento);
     }
     const int unidad = Eleccion(QStringLiteral("Option3"));
@@ -181,11 +229,17 @@ void DialogoMotor::Guardar_Datos() {
     for (size_t i = 0; i < Text_.size(); ++i) {
         const QLineEdit* t = Text_[i];
         if (!t->isEnabled() || t->text().isEmpty()) continue;
-        if (auto v = Numero(t->text())) Guardar_Numero(i, *v);
+        if (i == 0 || i == 4) {
+            // An "Otro" figure is kept as its box shows it.
+            if (const std::optional<Cifra> c = Leer_Cifra(t->text())) Guardar_Numero(i, Como_Opciones(i, *c));
+        } else if (auto v = Numero(t->text())) {
+            Guardar_Numero(i, *v);
+        }
     }
 }
 
 void DialogoMotor::Tomar_Datos() {
+    if (sujecion_) sujecion_->Aceptado();
     _Cls_Calc* m = Motor();
 
     // 1. Power factor, percent.
@@ -194,12 +248,14 @@ void DialogoMotor::Tomar_Datos() {
     if (factor == 0 || factor == 1) {
         fp = kFactores[factor];
     } else if (factor == kOtroFactor) {
-        if (auto n = Numero(Text_[0]->text())) fp = *n;
+        if (const std::optional<Cifra> c = Leer_Cifra(Text_[0]->text())) fp = c->porcentaje;
     }
     if (m) m->put_FP(fp);
 
-    // 2. Efficiency.
-    Tomar_Rendimiento(m, Eleccion(QStringLiteral("Option2")), Text_[4]->text());
+    // 2. Efficiency, in percent.
+    const std::optional<Cifra> otro = Leer_Cifra(Text_[4]->text());
+    Tomar_Rendimiento(m, Eleccion(QStringLiteral("Option2")),
+                      otro ? std::optional<double>(otro->porcentaje) : std::nullopt);
 
     // 3. Shaft power in its unit, kept apart from the load's active power,
     // which the load screen recomputes.
@@ -215,6 +271,8 @@ void DialogoMotor::Tomar_Datos() {
         Corriente() = m->get_Calc_CargaMotorElectrico();
         m->put_I(static_cast<float>(Corriente()));
     }
+
+    Datos_Dados() = true;
 
     // Into the load screen, while it is open.
     Devolver_A_Carga();

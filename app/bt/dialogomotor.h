@@ -2,8 +2,9 @@
 // current of a motor from its shaft power (kW, CV or HP), mechanical
 // efficiency and power factor. On Aceptar the engine computes the current
 // and the dialog writes the power factor and that current into the level's
-// load screen, which recomputes its powers. Opening the dialog marks the load
-// as an electric motor.
+// load screen, which recomputes its powers. Aceptar, and only Aceptar, marks
+// the motor data as given; Cancelar leaves everything as it was accepted
+// before.
 //
 // DialogoMotor holds the window, the option clicks, the checks and the engine
 // calls; each level adds a small profile class: its window name, two check
@@ -13,12 +14,14 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "pantallaasistente.h"
 
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class SujecionDialogo;
 class _Cls_Calc;
 
 class DialogoMotor : public PantallaAsistente {
@@ -27,6 +30,15 @@ class DialogoMotor : public PantallaAsistente {
 public:
     void Guardar_Datos() override;
     void Tomar_Datos() override;
+
+    // A figure typed into an "Otro" box: up to 1 a fraction, above 1 (up to
+    // 100) a percentage. Nothing for a text that is no number or a figure
+    // outside 0 .. 100.
+    struct Cifra {
+        double fraccion = 0;
+        double porcentaje = 0;
+    };
+    static std::optional<Cifra> Leer_Cifra(const QString& texto);
 
 protected:
     struct Perfil {
@@ -45,11 +57,12 @@ protected:
     virtual double& Factor_Potencia() = 0;
     virtual double& Potencia_Eje() = 0;
     virtual double& Corriente() = 0;
-    // Keeps the efficiency of choice `indice` (5: the fraction in `otro`)
-    // and sends it to the engine as REND.
-    virtual void Tomar_Rendimiento(_Cls_Calc* m, int indice, const QString& otro) = 0;
-    // The text put into Text5 when "Otro" efficiency is chosen.
-    virtual QString Texto_Rendimiento_Otro() const = 0;
+    // Keeps the efficiency of choice `indice` (5: the percentage typed in
+    // "Otro", nothing when it is no figure) and sends it to the engine as
+    // REND, in percent.
+    virtual void Tomar_Rendimiento(_Cls_Calc* m, int indice, std::optional<double> otro) = 0;
+    // The level's flag "motor data were given", set by Aceptar.
+    virtual bool& Datos_Dados() = 0;
     // Writes the power factor and the current into the open load screen.
     virtual void Devolver_A_Carga() = 0;
     // Whether the supply is alternating, where a power factor of 0 is
@@ -65,6 +78,15 @@ protected:
     // other two; an index outside the three units changes nothing.
     void Elegir_Unidad(int unidad);
     void Deshabilitar(QLineEdit* caja) { Deshabilitar_Texto(caja, perfil_.vaciarAlDeshabilitar); }
+    // Rewrites the figure of "Otro" box `caja` (0 the power factor, 4 the
+    // efficiency) as its options show theirs: the power factor as a
+    // fraction, the efficiency as a percentage. A figure out of range or a
+    // text that is no number stays as it is.
+    void Mostrar_Como_Opciones(size_t caja);
+    static double Como_Opciones(size_t caja, const Cifra& cifra);
+    // The same for a figure put back into either box (kept, or saved in the
+    // other form by an earlier version), in the general number form.
+    void Otros_Como_Opciones();
 
     std::array<QLineEdit*, 5> Text_{};  // Text1 .. Text5
     QGroupBox* Frame1_ = nullptr;
@@ -72,4 +94,5 @@ protected:
 
 private:
     Perfil perfil_;
+    SujecionDialogo* sujecion_ = nullptr;
 };

@@ -24,6 +24,7 @@
 #include "agrupamientocatalogo.h"
 #include "marcoresaltado.h"
 #include "rutas.h"
+#include "sujeciondialogo.h"
 
 // A method picture of the grouping dialog: the picture scaled into the slot,
 // the window colour behind it while the slot is available, the button face
@@ -213,18 +214,15 @@ void FrmBTPantalla21::Habilitar_Lugar(int Index) {
 // --- opening ----------------------------------------------------------------------------------------
 
 void FrmBTPantalla21::Preparar() {
+    // Modal to the conditions screen; the slot kept at a click is put back
+    // unless the dialog is accepted.
+    sujecion_ = new SujecionDialogo(this);
     lugarElegido_ = false;
     auto& g = General::BT();
     if (g.intAgrupamientoMultiple != 0)
         Cargar_Agrupamientos_Multiple();
     else
         Cargar_Agrupamientos();
-
-    // The opener's grouping data count as given from now on.
-    if (strDesde() == QLatin1String("Tipo1"))
-        g.bolAgrupamientoTipo1BT = true;
-    else
-        g.bolAgrupamientoTipo2BT = true;
 
     Cargar_Imagenes();
 
@@ -519,6 +517,12 @@ bool FrmBTPantalla21::Aplicar_Dato(const QString& datoId, const QString& valor) 
 // --- Aceptar ---------------------------------------------------------------------------------------------
 
 void FrmBTPantalla21::imgAceptar_Click() {
+    if (sujecion_) sujecion_->Aceptado();
+    // The opener's grouping data count as given from now on.
+    if (strDesde() == QLatin1String("Tipo1"))
+        General::BT().bolAgrupamientoTipo1BT = true;
+    else
+        General::BT().bolAgrupamientoTipo2BT = true;
     Tomar_Datos();
     Guardar_Datos();  // the four answer indexes
     if (Formularios::EstadoPantalla* e = Estado()) {

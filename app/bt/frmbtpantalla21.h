@@ -2,14 +2,14 @@
 // cable is grouped with other circuits, so that the engine derives the
 // grouping correction factor of the admissible current.
 //
-// Opened, without waiting for it, by the conditions screen for cables in air
-// (strDesde "Tipo1") or for buried cables ("Tipo2"; every other value counts
-// as the buried screen). Opening it marks the opener's grouping data as
-// given. The user picks the picture of the installation method (up to six
-// slots), answers up to four questions whose texts and answer lists come
-// from the cable database, and accepts: the grouping inputs go to the engine,
-// the grouping-only calculation runs and the factor appears, with two
-// decimals, in the opener's LblAgrupamiento.
+// Opened by the conditions screen for cables in air (strDesde "Tipo1") or
+// for buried cables ("Tipo2"; every other value counts as the buried
+// screen), which takes no input while it is open. The user picks the picture
+// of the installation method (up to six slots), answers up to four questions
+// whose texts and answer lists come from the cable database, and accepts:
+// the opener's grouping data count as given, the grouping inputs go to the
+// engine, the grouping-only calculation runs and the factor appears, with
+// two decimals, in the opener's LblAgrupamiento.
 //
 // Catalogue contract: a grouping's first question is the number of circuits
 // or ducts (whole numbers); a question with a radio stands for one laying
@@ -35,6 +35,7 @@ class QLabel;
 class QRadioButton;
 class MarcoImagen;
 class MarcoResaltado;
+class SujecionDialogo;
 
 class FrmBTPantalla21 : public PantallaAsistente {
     Q_OBJECT
@@ -75,6 +76,7 @@ protected:
     void showEvent(QShowEvent* evento) override;
 
 private:
+    SujecionDialogo* sujecion_ = nullptr;
     void Cargar_Agrupamientos();
     void Cargar_Agrupamientos_Multiple();
     void Cargar_Preguntas();

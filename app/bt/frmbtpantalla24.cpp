@@ -21,6 +21,7 @@
 #include "botonimagen.h"
 #include "camposnumericos.h"
 #include "frmbtpantallamapa.h"
+#include "resultadoseccion.h"
 #include "ventanas.h"
 
 namespace {
@@ -234,23 +235,48 @@ void FrmBTPantalla24::Preparar() {
     Cargar_Combo4();
 }
 
+std::optional<double>& FrmBTPantalla24::dblSeccionSeguida() {
+    static std::optional<double> seccion;
+    return seccion;
+}
+
+void FrmBTPantalla24::Seguir_Seccion_Elegida() {
+    const std::optional<double> elegida = FrmBTPantalla25::dblSeccionSeleccionada();
+    if (!elegida) return;
+    for (int i = 0; i < Combo1_->count(); ++i) {
+        if (General::Numero(Combo1_->itemText(i)) == *elegida) {
+            Combo1_->setCurrentIndex(i);
+            dblSeccionSeguida() = elegida;
+            return;
+        }
+    }
+}
+
 void FrmBTPantalla24::Recuperar_Propios(Caso caso) {
     auto& n = Formularios::Numeros();
     switch (caso) {
         case Caso::Defecto:
-            // The seven kept values start at 0; the controls stay as loaded.
+            // The seven kept values start at 0; the controls stay as loaded,
+            // the bundle's section on the one the section step chose.
             if (Formularios::EstadoPantalla* e = Estado())
                 for (const char* k : {"Combo1", "Combo2", "Combo3", "Combo4"}) e->Asignar(QString::fromLatin1(k), 0);
             n.dblText1_frmBTPantalla24 = 0;
             n.dblText2_frmBTPantalla24 = 0;
             n.dblText3_frmBTPantalla24 = 0;
+            dblSeccionSeguida().reset();
+            Seguir_Seccion_Elegida();
             break;
         case Caso::Guardado:
             Text1_->setText(General::Texto_Numero(n.dblText1_frmBTPantalla24));
             Text2_->setText(General::Texto_Numero(n.dblText2_frmBTPantalla24));
             Text3_->setText(General::Texto_Numero(n.dblText3_frmBTPantalla24));
+            // The section kept from the last visit stays unless the section
+            // step has chosen another since.
+            if (FrmBTPantalla25::dblSeccionSeleccionada() != dblSeccionSeguida()) Seguir_Seccion_Elegida();
             break;
         case Caso::Proyecto:
+            // A reopened calculation keeps the section it saved.
+            dblSeccionSeguida() = FrmBTPantalla25::dblSeccionSeleccionada();
             break;
     }
 }

@@ -47,6 +47,12 @@ protected:
     QStringList Anteriores() const override;
 
 private:
+    // The bundle's section opens on the "Sección seleccionada" of the section
+    // step, when the list has it.
+    void Seguir_Seccion_Elegida();
+    // The chosen section the list last followed (nothing: none).
+    static std::optional<double>& dblSeccionSeguida();
+
     void Cargar_Combo1();
     void Cargar_Combo2();
     void Cargar_Combo3();

@@ -69,8 +69,8 @@ void FrmBTPantallaMotorElectrico::Recuperar_Propios(Caso) {
     } else {
         for (const QString& g : grupos) Elegir_Opcion(g, e->Valor(g));
         for (size_t i = 0; i < Text_.size(); ++i) Text_[i]->setText(General::Texto_Numero(Numeros()[i]));
+        Otros_Como_Opciones();
     }
-    General::BT().bolMotorElectricoBT = true;
 }
 
 void FrmBTPantallaMotorElectrico::Ordenar_Datos(std::vector<std::pair<QString, QString>>& filas) {
@@ -87,6 +87,10 @@ void FrmBTPantallaMotorElectrico::Guardar_Numero(size_t caja, double valor) {
     Numeros()[caja] = valor;
 }
 
+bool& FrmBTPantallaMotorElectrico::Datos_Dados() {
+    return General::BT().bolMotorElectricoBT;
+}
+
 double& FrmBTPantallaMotorElectrico::Factor_Potencia() {
     return Calculos::BT().dblFactorPotenciaBT;
 }
@@ -99,25 +103,16 @@ double& FrmBTPantallaMotorElectrico::Corriente() {
     return Calculos::BT().dblCorrienteBT;
 }
 
-// Whole percent; typed as a fraction with "Otro".
-void FrmBTPantallaMotorElectrico::Tomar_Rendimiento(_Cls_Calc* m, int indice, const QString& otro) {
+// Whole percent.
+void FrmBTPantallaMotorElectrico::Tomar_Rendimiento(_Cls_Calc* m, int indice, std::optional<double> otro) {
     auto& v = Calculos::BT();
     if (indice >= 0 && indice <= 4) {
         v.intRendimientoBT = kRendimientos[indice];
-    } else if (indice == 5) {
-        bool ok = false;
-        const double n = General::Leer_Numero(otro, &ok);
-        if (ok && std::isfinite(n)) {
-            const double r = std::nearbyint(n * 100);
-            if (r >= std::numeric_limits<qint16>::min() && r <= std::numeric_limits<qint16>::max())
-                v.intRendimientoBT = static_cast<qint16>(r);
-        }
+    } else if (indice == 5 && otro) {
+        // A figure of 0 .. 100: it fits.
+        v.intRendimientoBT = static_cast<qint16>(std::nearbyint(*otro));
     }
     if (m) m->put_REND(static_cast<float>(v.intRendimientoBT));
-}
-
-QString FrmBTPantallaMotorElectrico::Texto_Rendimiento_Otro() const {
-    return General::Formatear(0.82, QStringLiteral("0.00"));
 }
 
 bool FrmBTPantallaMotorElectrico::Factor_Alterno() const {

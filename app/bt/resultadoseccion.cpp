@@ -329,6 +329,10 @@ void PantallaResultadoSeccion::mfgSecciones_Click() {
     Text1_->setText(General::Texto_Numero(Obtener_Precio_Seccion()));
 }
 
+QString PantallaResultadoSeccion::Seccion_Mostrada() const {
+    return Label1_->text();
+}
+
 double PantallaResultadoSeccion::Obtener_Precio_Seccion() const {
     if (Label1_->text().isEmpty()) return 0;
     return precios::Obtener_Precio_Seccion(Cable(), seccion_);
@@ -378,6 +382,15 @@ FrmBTPantalla25::FrmBTPantalla25()
            QStringLiteral("CºCº: Sección mínima de conductor requerida para satisfacer las solicitaciones a que se ve "
                           "sometido durante un corto circuito, considerando las corriente de falla de la red y el "
                           "tiempo de despeje de las protecciones,expresada en mm².")}) {}
+
+std::optional<double>& FrmBTPantalla25::dblSeccionSeleccionada() {
+    static std::optional<double> seccion;
+    return seccion;
+}
+
+void FrmBTPantalla25::Tomar_Datos() {
+    dblSeccionSeleccionada() = General::Numero(Seccion_Mostrada());
+}
 
 QString FrmBTPantalla25::Cable() const {
     return Calculos::BT().strCableBT;

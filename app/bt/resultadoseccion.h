@@ -67,6 +67,9 @@ protected:
     void Preparar() override;
     bool Confirmar() override;
 
+    // The "Sección seleccionada" as shown ("" when none is chosen).
+    QString Seccion_Mostrada() const;
+
 private:
     void Formatear_Grilla_mfgSecciones();
     void Agregar_Fila(const QStringList& celdas, const QVariant& seccion);
@@ -88,6 +91,12 @@ class FrmBTPantalla25 : public PantallaResultadoSeccion {
 
 public:
     FrmBTPantalla25();
+
+    // The section (mm²) chosen when the step was last left by Siguiente;
+    // nothing when none was chosen. The overhead mechanics open on it.
+    static std::optional<double>& dblSeccionSeleccionada();
+
+    void Tomar_Datos() override;
 
 protected:
     QString Cable() const override;

@@ -21,6 +21,7 @@
 #include "agrupamientocatalogo.h"
 #include "marcoresaltado.h"
 #include "rutas.h"
+#include "sujeciondialogo.h"
 
 namespace {
 
@@ -142,6 +143,9 @@ QString FrmMTPantallaAgrupamiento::Codigo(int indice) const {
 // --- load -------------------------------------------------------------------------------------
 
 void FrmMTPantallaAgrupamiento::Preparar() {
+    // Modal to the conditions screen; what a click keeps is put back unless
+    // the dialog is accepted.
+    sujecion_ = new SujecionDialogo(this);
     // The kept choices, before the restore rebuilds the questions.
     if (Formularios::EstadoPantalla* e = Estado()) {
         guardado_.opcion1 = e->Valor(QStringLiteral("Option1"));
@@ -149,7 +153,6 @@ void FrmMTPantallaAgrupamiento::Preparar() {
         for (int i = 0; i < kPreguntas; ++i) guardado_.listas[i] = e->Valor(QStringLiteral("Combo%1").arg(i + 1));
     }
     Cargar_Agrupamientos();
-    General::MT().bolAgrupamientoMT = true;
 }
 
 void FrmMTPantallaAgrupamiento::Cargar_Agrupamientos() {
@@ -361,6 +364,8 @@ void FrmMTPantallaAgrupamiento::Tomar_Datos() {
 }
 
 void FrmMTPantallaAgrupamiento::imgAceptar_Click() {
+    if (sujecion_) sujecion_->Aceptado();
+    General::MT().bolAgrupamientoMT = true;
     Tomar_Datos();
     Guardar_Datos();
     if (Formularios::EstadoPantalla* e = Estado()) {

@@ -21,6 +21,7 @@
 #include "pantallaasistente.h"
 
 class MarcoResaltado;
+class SujecionDialogo;
 class QComboBox;
 class QLabel;
 class QRadioButton;
@@ -50,6 +51,7 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    SujecionDialogo* sujecion_ = nullptr;
     void Cargar_Agrupamientos();
     void Vaciar_Preguntas();
     void Cargar_Preguntas();

@@ -67,14 +67,17 @@ void FrmMTPantallaMotorElectrico::Recuperar_Propios(Caso caso) {
             break;
         }
     }
-    // The load is an electric motor from the moment the dialog opens.
-    General::MT().bolMotorElectricoMT = true;
+    Otros_Como_Opciones();
 }
 
 // --- Aceptar ------------------------------------------------------------------------
 
 void FrmMTPantallaMotorElectrico::Guardar_Numero(size_t caja, double valor) {
     Guardados().text[caja + 1] = valor;
+}
+
+bool& FrmMTPantallaMotorElectrico::Datos_Dados() {
+    return General::MT().bolMotorElectricoMT;
 }
 
 double& FrmMTPantallaMotorElectrico::Factor_Potencia() {
@@ -89,23 +92,16 @@ double& FrmMTPantallaMotorElectrico::Corriente() {
     return Calculos::MT().dblCorrienteMT;
 }
 
-// Kept as the percent of the choice, or as the fraction typed with "Otro";
-// sent in percent.
-void FrmMTPantallaMotorElectrico::Tomar_Rendimiento(_Cls_Calc* m, int indice, const QString& otro) {
+// Kept and sent in percent.
+void FrmMTPantallaMotorElectrico::Tomar_Rendimiento(_Cls_Calc* m, int indice, std::optional<double> otro) {
     auto& c = Calculos::MT();
     if (indice >= 0 && indice < kOtroRendimiento) {
         c.dblRendimientoMT = kRendimientos[indice];
         if (m) m->put_REND(static_cast<float>(c.dblRendimientoMT));
-    } else if (indice == kOtroRendimiento) {
-        if (const auto v = mt::Numero(otro)) {
-            c.dblRendimientoMT = *v;
-            if (m) m->put_REND(static_cast<float>(*v * 100));
-        }
+    } else if (indice == kOtroRendimiento && otro) {
+        c.dblRendimientoMT = *otro;
+        if (m) m->put_REND(static_cast<float>(*otro));
     }
-}
-
-QString FrmMTPantallaMotorElectrico::Texto_Rendimiento_Otro() const {
-    return mt::Texto_Lista(0.82);
 }
 
 void FrmMTPantallaMotorElectrico::Devolver_A_Carga() {

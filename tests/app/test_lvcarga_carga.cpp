@@ -465,8 +465,8 @@ TEST_F(CargaBT, BotonDelMotor) {
     grabador.respuestas = {msg::Respuesta::No};
     w->imgMotorElectrico_Click();
     EXPECT_TRUE(Cargada(kMotor));
-    EXPECT_TRUE(Cargada(kPantalla));                 // the dialog opens over the screen
-    EXPECT_TRUE(General::BT().bolMotorElectricoBT);  // the dialog's load
+    EXPECT_TRUE(Cargada(kPantalla));                  // the dialog opens over the screen
+    EXPECT_FALSE(General::BT().bolMotorElectricoBT);  // only the dialog's Aceptar sets it
 }
 
 TEST_F(CargaBT, VolverDesdeLasCondicionesMuestraLoGuardado) {

@@ -1,6 +1,9 @@
 // The low-voltage electric-motor dialog: its kept state across openings,
 // the checks, the hand-over to the engine, the shaft power kept apart from
 // the load's active power, and the write-back into the load screen.
+#include <QPointer>
+#include <QTest>
+
 #include "test_lvcarga_comun.h"
 
 namespace {
@@ -41,7 +44,8 @@ TEST_F(MotorBT, PrimeraAperturaDelPrograma) {
         EXPECT_EQ(T(n)->text(), QStringLiteral("0")) << n;
         EXPECT_EQ(T(n)->isEnabled(), n == 2) << n;
     }
-    EXPECT_TRUE(General::BT().bolMotorElectricoBT);
+    // Opening the dialog gives no motor data yet: only Aceptar does.
+    EXPECT_FALSE(General::BT().bolMotorElectricoBT);
     EXPECT_TRUE(Boton(w, QStringLiteral("imgCancelar")) != nullptr);
 
     Aceptar();
@@ -51,6 +55,7 @@ TEST_F(MotorBT, PrimeraAperturaDelPrograma) {
     EXPECT_EQ(grabador.mensajes[0].titulo, msg::kTitulo);
     EXPECT_TRUE(Abierto());
     EXPECT_FALSE(Formularios::Pantalla(kMotor).bolVisitado);
+    EXPECT_FALSE(General::BT().bolMotorElectricoBT);
 }
 
 TEST_F(MotorBT, LosTextosSeVenEnteros) {
@@ -101,6 +106,7 @@ TEST_F(MotorBT, AceptarCalculaLaCorrienteYLaEscribeEnLaCarga) {
     auto& e = Formularios::Pantalla(kMotor);
     EXPECT_TRUE(e.bolVisitado);
     EXPECT_FALSE(e.bolCargarBD);
+    EXPECT_TRUE(General::BT().bolMotorElectricoBT);
     EXPECT_EQ(e.Valor(QStringLiteral("Option1")), 1);
     EXPECT_EQ(e.Valor(QStringLiteral("Option2")), 1);
     EXPECT_EQ(FrmBTPantallaMotorElectrico::Numeros()[1], 10);
@@ -164,11 +170,13 @@ TEST_F(MotorBT, OtrosValoresYSusLimites) {
 
 TEST_F(MotorBT, OtroLlenaSusValoresYSeEnvian) {
     Abrir();
+    // Each "Otro" starts in the form of its options: the power factor as a
+    // fraction (0,77 / 0,88), the efficiency in percent (72 % ... 91 %).
     Elegir(w, QStringLiteral("Option1"), 2);
-    EXPECT_EQ(T(1)->text(), QStringLiteral("85"));
+    EXPECT_EQ(T(1)->text(), QStringLiteral("0,85"));
     EXPECT_TRUE(T(1)->isEnabled());
     Elegir(w, QStringLiteral("Option2"), 5);
-    EXPECT_EQ(T(5)->text(), QStringLiteral("0,82"));
+    EXPECT_EQ(T(5)->text(), QStringLiteral("82"));
     EXPECT_TRUE(T(5)->isEnabled());
     Elegir(w, QStringLiteral("Option3"), 2);  // HP
     EXPECT_FALSE(T(2)->isEnabled());
@@ -183,7 +191,97 @@ TEST_F(MotorBT, OtroLlenaSusValoresYSeEnvian) {
     EXPECT_EQ(motor->Valores("P").front(), 20);
     EXPECT_EQ(Calculos::BT().intRendimientoBT, 82);
     EXPECT_DOUBLE_EQ(Calculos::BT().dblPotenciaEjeBT, 20);
-    EXPECT_EQ(FrmBTPantallaMotorElectrico::Numeros(), (std::array<double, 5>{85, 0, 0, 20, 0.82}));
+    EXPECT_EQ(FrmBTPantallaMotorElectrico::Numeros(), (std::array<double, 5>{0.85, 0, 0, 20, 82}));
+}
+
+// Each "Otro" box takes a fraction (up to 1) or a percentage (above 1, up to
+// 100), shows the figure as its options show theirs once left, and checks
+// the converted figure against its limits.
+TEST_F(MotorBT, OtroTomaFraccionOPorcentaje) {
+    const QString rangoFactor = QStringLiteral("El factor de potencia debe ser un valor entre 0 y 100.\n\r");
+    const QString rangoRendimiento =
+        QStringLiteral("El rendimiento mecánico debe ser un avlaor entre 0,72 y 0,91.\n\r");
+    struct Caso {
+        int caja;  // 1 power factor, 5 efficiency
+        const char* tecleado;
+        const char* mostrado;  // after leaving the box
+        double enviado;        // FP or REND in percent; 0: refused
+    } casos[] = {
+        {1, "0,85", "0,85", 85}, {1, "85", "0,85", 85},  {1, "1", "1,00", 100},   {1, "100", "1,00", 100},
+        {1, "0", "0,00", 0},     {1, "101", "101", 0},   {1, "0,5", "0,50", 50},  {5, "0,85", "85,00", 85},
+        {5, "85", "85,00", 85},  {5, "1", "100,00", 0},  {5, "100", "100,00", 0}, {5, "0", "0,00", 0},
+        {5, "101", "101", 0},    {5, "0,5", "50,00", 0},
+    };
+    for (const Caso& c : casos) {
+        const std::string nombre = std::to_string(c.caja) + " " + c.tecleado;
+        Abrir();
+        Elegir(w, QStringLiteral("Option1"), c.caja == 1 ? 2 : 0);  // "Otro", else 0,77
+        Elegir(w, QStringLiteral("Option2"), c.caja == 5 ? 5 : 0);  // "Otro", else 72 %
+        T(2)->setText(QStringLiteral("30"));
+        T(c.caja)->setText(QString::fromUtf8(c.tecleado));
+        emit T(c.caja)->editingFinished();
+        EXPECT_EQ(T(c.caja)->text(), QString::fromUtf8(c.mostrado)) << nombre;
+        motor->llamadas.clear();
+        Aceptar();
+        if (c.enviado == 0) {
+            ASSERT_EQ(grabador.mensajes.size(), 1u) << nombre;
+            EXPECT_EQ(grabador.mensajes[0].texto, c.caja == 1 ? rangoFactor : rangoRendimiento) << nombre;
+            EXPECT_TRUE(Abierto()) << nombre;
+            EXPECT_TRUE(motor->llamadas.empty()) << nombre;
+        } else {
+            EXPECT_TRUE(grabador.mensajes.empty()) << nombre;
+            EXPECT_FALSE(Abierto()) << nombre;
+            const double fp = c.caja == 1 ? c.enviado : 77, rend = c.caja == 5 ? c.enviado : 72;
+            EXPECT_EQ(motor->Valores("FP").front(), fp) << nombre;
+            EXPECT_EQ(motor->Valores("REND").front(), rend) << nombre;
+            // 30 kW / (1.732 x 380 V x cos phi x efficiency)
+            EXPECT_NEAR(Calculos::BT().dblCorrienteBT, 30000 / (1.732 * 380 * fp / 100 * rend / 100), 1e-3) << nombre;
+        }
+        grabador.mensajes.clear();
+        lv::Cerrar_Pantallas();
+        General::BT().strDireccionBT = General::kAvanzar;
+    }
+}
+
+// The fault this guards: 0,85 typed as a power factor drew thousands of
+// amperes. 30 kW at 0,85 and 72 %: 30000 / (1.732 x 380 x 0.85 x 0.72) =
+// 74.48 A, written into the load screen.
+TEST_F(MotorBT, UnFactorOtroDe085DaLaCorrienteDelMotor) {
+    Abrir();
+    Elegir(w, QStringLiteral("Option1"), 2);
+    T(1)->setText(QStringLiteral("0,85"));
+    T(2)->setText(QStringLiteral("30"));
+    Aceptar();
+    ASSERT_TRUE(grabador.mensajes.empty());
+    EXPECT_EQ(C(1)->text(), QStringLiteral("85,00"));
+    EXPECT_EQ(C(2)->text(), QStringLiteral("74,48"));
+}
+
+// The dialog is modal to the load screen: the screen takes no input while it
+// is open, and takes it again when the dialog goes, by Aceptar or Cancelar.
+TEST_F(MotorBT, LaPantallaDeCargaEsperaAlDialogo) {
+    Abrir();
+    ASSERT_NE(w, nullptr);
+    EXPECT_FALSE(carga->isEnabled());
+    QAbstractButton* siguiente = Boton(carga, QStringLiteral("imgSiguiente"));
+    ASSERT_NE(siguiente, nullptr);
+    QTest::mouseClick(siguiente, Qt::LeftButton);
+    Procesar();
+    EXPECT_EQ(asistente::Cargada(kCarga), carga);  // Siguiente did nothing
+    EXPECT_TRUE(Abierto());
+    EXPECT_TRUE(grabador.mensajes.empty());
+
+    w->imgCancelar_Click();
+    Procesar();
+    EXPECT_FALSE(Abierto());
+    EXPECT_TRUE(carga->isEnabled());
+
+    Abrir_Dialogo();
+    EXPECT_FALSE(carga->isEnabled());
+    T(2)->setText(QStringLiteral("10"));
+    Aceptar();
+    EXPECT_FALSE(Abierto());
+    EXPECT_TRUE(carga->isEnabled());
 }
 
 TEST_F(MotorBT, CorrienteContinuaApagaElFactorDePotencia) {
@@ -218,7 +316,7 @@ TEST_F(MotorBT, EnContinuaUnFactorOtroDeCeroNoSeComprueba) {
     EXPECT_FALSE(Abierto());
 }
 
-TEST_F(MotorBT, CancelarGuardaLasEleccionesPeroNoLosNumeros) {
+TEST_F(MotorBT, CancelarDejaLoAceptadoAntes) {
     Abrir();
     T(2)->setText(QStringLiteral("15"));
     Aceptar();
@@ -235,10 +333,15 @@ TEST_F(MotorBT, CancelarGuardaLasEleccionesPeroNoLosNumeros) {
     EXPECT_TRUE(motor->llamadas.empty());
     EXPECT_DOUBLE_EQ(Calculos::BT().dblCorrienteBT, corriente);
 
+    EXPECT_FALSE(Formularios::Pantalla(kMotor).bolCargarBD);
+    EXPECT_EQ(Formularios::Pantalla(kMotor).Valor(QStringLiteral("Option3")), 0);
+
+    // The choice clicked before Cancelar is not kept: the dialog shows what
+    // was accepted.
     Abrir_Dialogo();
-    EXPECT_EQ(Elegida(w, QStringLiteral("Option3")), 2);
-    EXPECT_TRUE(T(4)->isEnabled());
-    EXPECT_FALSE(T(2)->isEnabled());
+    EXPECT_EQ(Elegida(w, QStringLiteral("Option3")), 0);
+    EXPECT_TRUE(T(2)->isEnabled());
+    EXPECT_FALSE(T(4)->isEnabled());
     EXPECT_EQ(T(2)->text(), QStringLiteral("15"));
     EXPECT_EQ(T(4)->text(), QStringLiteral("0"));
 }
@@ -250,7 +353,7 @@ TEST_F(MotorBT, ElFactorOtroAceptadoQuedaGrisadoTrasElegir077) {
     T(2)->setText(QStringLiteral("5"));
     Aceptar();
     Abrir_Dialogo();
-    EXPECT_EQ(T(1)->text(), QStringLiteral("90"));
+    EXPECT_EQ(T(1)->text(), QStringLiteral("0,9"));  // 90 % shown as its options show theirs
     Elegir(w, QStringLiteral("Option1"), 0);
     motor->llamadas.clear();
     Aceptar();
@@ -258,13 +361,17 @@ TEST_F(MotorBT, ElFactorOtroAceptadoQuedaGrisadoTrasElegir077) {
     Abrir_Dialogo();
     EXPECT_EQ(Elegida(w, QStringLiteral("Option1")), 0);
     EXPECT_FALSE(T(1)->isEnabled());
-    EXPECT_EQ(T(1)->text(), QStringLiteral("90"));
+    EXPECT_EQ(T(1)->text(), QStringLiteral("0,9"));
 }
 
 TEST_F(MotorBT, ConPotenciaTecleadaSoloSeSobrescriben) {
-    Abrir();
+    // The power is typed before the dialog opens: the load screen takes no
+    // input while it is open.
+    carga = Mostrar_Carga();
+    Casilla(carga, "Check2")->setChecked(true);
     Elegir(carga, QStringLiteral("Option1"), 1);
     C(3)->setText(QStringLiteral("8000"));
+    Abrir_Dialogo();
     T(2)->setText(QStringLiteral("10"));
     motor->llamadas.clear();
     Aceptar();
@@ -292,17 +399,23 @@ TEST_F(MotorBT, InicializarVuelveALosValoresIniciales) {
     EXPECT_FALSE(FrmBTPantallaMotorElectrico::bolInicializar());
 }
 
-TEST_F(MotorBT, SinPantallaDeCargaSoloEntregaAlMotor) {
+TEST_F(MotorBT, ElDialogoSeVaConLaPantallaDeCarga) {
     Abrir();
+    QPointer<PantallaAsistente> dialogo(w);
+    Elegir(w, QStringLiteral("Option1"), 1);
     T(2)->setText(QStringLiteral("10"));
-    // The load screen has been left while the dialog stayed open.
+    motor->llamadas.clear();
+    // The load screen goes while the dialog is open: the dialog goes with
+    // it, without its Aceptar.
     asistente::Descargar(carga);
     Procesar();
-    Aceptar();
-    EXPECT_TRUE(grabador.mensajes.empty());
+    EXPECT_TRUE(dialogo.isNull());
     EXPECT_FALSE(Abierto());
-    EXPECT_GT(Calculos::BT().dblCorrienteBT, 0);
-    EXPECT_TRUE(Formularios::Pantalla(kMotor).bolVisitado);
+    EXPECT_TRUE(motor->llamadas.empty());
+    EXPECT_DOUBLE_EQ(Calculos::BT().dblCorrienteBT, 0);
+    EXPECT_FALSE(General::BT().bolMotorElectricoBT);
+    EXPECT_FALSE(Formularios::Pantalla(kMotor).bolVisitado);
+    EXPECT_EQ(Formularios::Pantalla(kMotor).Valor(QStringLiteral("Option1")), 0);
 }
 
 TEST_F(MotorBT, CancelarElCalculoCierraElDialogo) {

@@ -62,7 +62,7 @@ protected:
 TEST_F(Agrupamiento, FirstOpeningForDirectBurialShowsItsGroupingWithDefaultAnswers) {
     FrmBTPantalla21* d = Abrir_Dialogo();
     ASSERT_NE(d, nullptr);
-    EXPECT_TRUE(General::BT().bolAgrupamientoTipo2BT);
+    EXPECT_FALSE(General::BT().bolAgrupamientoTipo2BT);  // only Aceptar gives the grouping
     EXPECT_FALSE(General::BT().bolAgrupamientoTipo1BT);
     EXPECT_EQ(En<QRadioButton>(k21, QStringLiteral("Option1(0)"))->text(), QStringLiteral("AE_01"));
     EXPECT_TRUE(d->Lugar_Disponible(0));
@@ -106,6 +106,8 @@ TEST_F(Agrupamiento, FirstOpeningForDirectBurialShowsItsGroupingWithDefaultAnswe
               (std::vector<std::string>{"TipoAgrupamiento=12", "AgrCircuitos=1", "AgrModoAE_01=1", "AgrSeparacion=0",
                                         "Disposicion=0", "CalcularSecciones(true)=1"}));
     EXPECT_EQ(Dialogo(), nullptr);
+    EXPECT_TRUE(General::BT().bolAgrupamientoTipo2BT);
+    EXPECT_FALSE(General::BT().bolAgrupamientoTipo1BT);
     EXPECT_EQ(En<QLabel>(k20, QStringLiteral("LblAgrupamiento"))->text(), QStringLiteral("0,80"));
     EXPECT_TRUE(Pantalla(k21).bolVisitado);
     EXPECT_FALSE(Pantalla(k21).bolCargarBD);
@@ -130,11 +132,11 @@ TEST_F(Agrupamiento, DownTwiceFromOneCircuitPicksThreeCircuits) {
     EXPECT_EQ(Pantalla(k21).Valor(QStringLiteral("Combo1")), 2);
 }
 
-TEST_F(Agrupamiento, OpeningWithoutAcceptingStillMarksTheOpenersGrouping) {
+TEST_F(Agrupamiento, OpeningWithoutAcceptingLeavesTheOpenersGroupingUngiven) {
     General::BT().strTipoTendidoBT = QStringLiteral("Tipo1");
     Metodo(QStringLiteral("4.6"), QStringLiteral("A"), 1);
     ASSERT_NE(Abrir_Dialogo(k19), nullptr);
-    EXPECT_TRUE(General::BT().bolAgrupamientoTipo1BT);
+    EXPECT_FALSE(General::BT().bolAgrupamientoTipo1BT);
     EXPECT_FALSE(General::BT().bolAgrupamientoTipo2BT);
     EXPECT_EQ(Motor()->calculosAgrupamiento, 0);
 }
@@ -143,10 +145,10 @@ TEST_F(Agrupamiento, AnyOpenerOtherThanTipo1CountsAsTheBuriedScreen) {
     ASSERT_NE(Abrir(k20), nullptr);
     FrmBTPantalla21::strDesde() = QStringLiteral("tipo1");
     ASSERT_NE(asistente::Mostrar(k21), nullptr);
-    EXPECT_TRUE(General::BT().bolAgrupamientoTipo2BT);
-    EXPECT_FALSE(General::BT().bolAgrupamientoTipo1BT);
     Motor()->factor = 0.55f;
     Aceptar();
+    EXPECT_TRUE(General::BT().bolAgrupamientoTipo2BT);
+    EXPECT_FALSE(General::BT().bolAgrupamientoTipo1BT);
     EXPECT_EQ(En<QLabel>(k20, QStringLiteral("LblAgrupamiento"))->text(), QStringLiteral("0,55"));
 }
 
@@ -526,9 +528,9 @@ TEST_F(Agrupamiento, ReopeningShowsWhatWasAccepted) {
     EXPECT_EQ(Respuestas(0)->currentText(), QStringLiteral("16"));
 
     // A kept index the rebuilt list lacks leaves its first entry.
-    Pantalla(k21).Asignar(QStringLiteral("Combo1"), 40);
     asistente::Descargar(Dialogo());
     Procesar_Borrados();
+    Pantalla(k21).Asignar(QStringLiteral("Combo1"), 40);
     ASSERT_NE(Abrir_Dialogo(), nullptr);
     EXPECT_EQ(Respuestas(0)->currentIndex(), 0);
 }
@@ -618,31 +620,32 @@ TEST_F(Reabierto, RowsThatNameNoSlotOrRadioAreIgnored) {
 
 // --- the dialog outlives its opener ---------------------------------------------------------------------------
 
-TEST_F(Agrupamiento, AceptarAfterTheOpenerHasGoneWritesNothingIntoIt) {
+TEST_F(Agrupamiento, TheOpenerTakesNoInputWhileTheDialogIsOpen) {
     ASSERT_NE(Abrir_Dialogo(), nullptr);
-    Clic(k20, "imgAnterior");  // back to the load screen; the dialog stays
-    ASSERT_EQ(Cargada(k20), nullptr);
+    EXPECT_FALSE(Cargada(k20)->isEnabled());
+    Clic(k20, "imgAnterior");  // refused: the screen waits for the dialog
+    Clic(k20, "imgSiguiente");
+    EXPECT_NE(Cargada(k20), nullptr);
     ASSERT_NE(Dialogo(), nullptr);
-    Responder(0, "3");
-    const size_t antes = Motor()->llamadas.size();
     Aceptar();
-    // The inputs and the kept values are taken; no grouping-only calculation.
-    EXPECT_EQ(Desde(antes), (std::vector<std::string>{"TipoAgrupamiento=12", "AgrCircuitos=3", "AgrModoAE_01=1",
-                                                      "AgrSeparacion=0", "Disposicion=0"}));
-    EXPECT_EQ(Motor()->calculosAgrupamiento, 0);
-    EXPECT_TRUE(Pantalla(k21).bolVisitado);
     EXPECT_EQ(Dialogo(), nullptr);
+    EXPECT_TRUE(Cargada(k20)->isEnabled());
 }
 
-TEST_F(Agrupamiento, AceptarForTheOtherScreenLeavesTheLoadedOneAlone) {
+TEST_F(Agrupamiento, TheDialogGoesWithItsOpenerWithoutAccepting) {
     ASSERT_NE(Abrir_Dialogo(k20), nullptr);
+    Responder(0, "3");
+    const size_t antes = Motor()->llamadas.size();
     asistente::Descargar(Cargada(k20));
     Procesar_Borrados();
+    EXPECT_EQ(Dialogo(), nullptr);
+    EXPECT_EQ(Motor()->llamadas.size(), antes);
+    EXPECT_EQ(Motor()->calculosAgrupamiento, 0);
+    EXPECT_FALSE(Pantalla(k21).bolVisitado);
+    EXPECT_FALSE(General::BT().bolAgrupamientoTipo2BT);
     General::BT().strDireccionBT = General::kAvanzar;
     ASSERT_NE(Abrir(k19), nullptr);
-    Aceptar();
     EXPECT_TRUE(En<QLabel>(k19, QStringLiteral("LblAgrupamiento"))->text().isEmpty());
-    EXPECT_EQ(Motor()->calculosAgrupamiento, 0);
 }
 
 TEST_F(Agrupamiento, EndingTheCalculationClosesTheDialogWithoutAccepting) {

@@ -401,7 +401,8 @@ protected:
 TEST_F(LvCaida, AbrirMarcaLaPantallaQueLoAbre) {
     Falso();
     Abrir("Tipo2");
-    EXPECT_TRUE(General::BT().bolCaidaTensionTipo2BT);
+    // Opening gives no drops yet: Aceptar marks the opener's.
+    EXPECT_FALSE(General::BT().bolCaidaTensionTipo2BT);
     EXPECT_FALSE(General::BT().bolCaidaTensionTipo1BT);
     auto* g = Control<QTableWidget>(QStringLiteral("mfgCaidas"), dialogo);
     ASSERT_EQ(g->rowCount(), 5);

@@ -113,7 +113,11 @@ TEST_F(CondicionesMT, HandOverPerCalculationNumber) {
         m->Olvidar();
         asistente::Sustituto seccion(kSeccion, [] { return static_cast<PantallaAsistente*>(nullptr); });
         Siguiente(p);  // with groupings: the dialog opens first
-        if (Cargada("frmMTPantalla09")) Siguiente(p);
+        if (PantallaAsistente* d = Cargada("frmMTPantallaAgrupamiento")) {
+            // Closed without Aceptar: the grouping given before stays.
+            asistente::Descargar(d);
+            Siguiente(p);
+        }
         EXPECT_EQ(Cargada("frmMTPantalla09"), nullptr);
         EXPECT_EQ(m->Ultimo("TAMB"), c.tamb);
         EXPECT_EQ(m->Ultimo("SOL"), "0");
@@ -268,7 +272,7 @@ TEST_F(CondicionesMT, DropButtonOpensTheDialogOrExplainsWhyNot) {
                           .arg(QLatin1String(c.familia)));
         } else {
             EXPECT_NE(Cargada("frmMTPantallaCaidaTensionAdmisible"), nullptr);
-            EXPECT_TRUE(General::MT().bolCaidaTensionMT);
+            EXPECT_FALSE(General::MT().bolCaidaTensionMT);  // given by its Aceptar only
         }
         for (PantallaAsistente* d : asistente::Cargadas(Formularios::Nivel::MT)) asistente::Descargar(d);
         mvc::Procesar_Borrados();
@@ -299,7 +303,10 @@ TEST_F(CondicionesMT, KeptIndicesOfSwitchedOffListsAreReplacedWhenTheListComesBa
     m->Olvidar();
     asistente::Sustituto seccion(kSeccion, [] { return static_cast<PantallaAsistente*>(nullptr); });
     Siguiente(p);
-    if (Cargada("frmMTPantalla09")) Siguiente(p);
+    if (PantallaAsistente* d = Cargada("frmMTPantallaAgrupamiento")) {
+        asistente::Descargar(d);
+        Siguiente(p);
+    }
     EXPECT_EQ(m->Ultimo("ProfundidadEnterradoAgrupamiento"), "0.7");
     EXPECT_EQ(m->Ultimo("CapacidadKVAgrupamiento"), "1");
 }
@@ -374,10 +381,15 @@ TEST_F(CondicionesMT, CancelarEndsTheCalculationAndClosesItsDialogs) {
     PantallaAsistente* p = Abrir("21.1");
     ASSERT_NE(p, nullptr);
     Clic(p, "imgAgrupamiento");
-    Clic(p, "imgCaida");
     ASSERT_NE(Cargada("frmMTPantallaAgrupamiento"), nullptr);
-    ASSERT_NE(Cargada("frmMTPantallaCaidaTensionAdmisible"), nullptr);
+    // The screen waits for the open dialog: its buttons do nothing.
+    Clic(p, "imgCaida");
+    EXPECT_EQ(Cargada("frmMTPantallaCaidaTensionAdmisible"), nullptr);
     Clic(p, "imgCancelar");
+    ASSERT_NE(Cargada("frmMTPantallaAgrupamiento"), nullptr);
+    // The end of the wizard closes the dialog.
+    p->imgCancelar_Click();
+    mvc::Procesar_Borrados();
     EXPECT_FALSE(asistente::Hay_Pantalla_Cargada(Formularios::Nivel::MT));
     EXPECT_EQ(Calculos::objCalculoMT, nullptr);
     EXPECT_TRUE(mdi->Menu(QStringLiteral("mnuMedia"))->isEnabled());

@@ -56,7 +56,7 @@ protected:
 TEST_F(DialogosMT, DropDialogLoadsItsGridAndMarksTheDropsGiven) {
     PantallaAsistente* d = Caida(false);
     ASSERT_NE(d, nullptr);
-    EXPECT_TRUE(General::MT().bolCaidaTensionMT) << "opening counts as given";
+    EXPECT_FALSE(General::MT().bolCaidaTensionMT) << "opening alone gives no drops";
     auto* grilla = Control<QTableWidget>(d, QStringLiteral("mfgCaidas"));
     ASSERT_EQ(grilla->columnCount(), 4);
     ASSERT_EQ(grilla->rowCount(), 5);
@@ -150,7 +150,7 @@ TEST_F(DialogosMT, DropDialogReadsAReopenedCalculation) {
 TEST_F(DialogosMT, AerialMethodsOfferTheSixArrangementsOfTheCatalogue) {
     FrmMTPantallaAgrupamiento* d = Agrupamiento("21.1");
     ASSERT_NE(d, nullptr);
-    EXPECT_TRUE(General::MT().bolAgrupamientoMT);
+    EXPECT_FALSE(General::MT().bolAgrupamientoMT);  // set by Aceptar only
     for (int n = 0; n < 6; ++n) {
         EXPECT_EQ(d->Codigo(n), QStringLiteral("AA_04_%1").arg(n + 1));
         EXPECT_TRUE(Control<QWidget>(d, QStringLiteral("Picture1(%1)").arg(n))->isEnabled());

@@ -399,8 +399,8 @@ TEST_F(CargaMT, TheMotorQuestionOpensTheDialogOnlyWhenTheValuesAreUnknown) {
     g.respuestas = {msg::Respuesta::No};
     Clic("imgMotorElectrico");
     ASSERT_NE(Dialogo(kMotor), nullptr);
-    EXPECT_EQ(Nombre_Actual(), k07);                 // the load screen stays open underneath
-    EXPECT_TRUE(General::MT().bolMotorElectricoMT);  // the dialog's load sets it
+    EXPECT_EQ(Nombre_Actual(), k07);                  // the load screen stays open underneath
+    EXPECT_FALSE(General::MT().bolMotorElectricoMT);  // only the dialog's Aceptar sets it
 }
 
 TEST_F(CargaMT, AReopenedCalculationRestoresTicksChoiceTextsAndTheMotorEfficiency) {

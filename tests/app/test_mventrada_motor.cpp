@@ -67,7 +67,7 @@ TEST_F(MotorMTDialogo, TheFirstOpeningShowsTheDefaults) {
     for (const char* c : {"Text1", "Text2", "Text3", "Text4", "Text5"}) EXPECT_EQ(Texto_D(c), QString()) << c;
     for (const char* c : {"Text1", "Text3", "Text4", "Text5"}) EXPECT_FALSE(Caja_D(c)->isEnabled()) << c;
     EXPECT_TRUE(Caja_D("Text2")->isEnabled());
-    EXPECT_TRUE(General::MT().bolMotorElectricoMT);
+    EXPECT_FALSE(General::MT().bolMotorElectricoMT);  // set by Aceptar only
     EXPECT_NE(d->findChild<BotonImagen*>(QStringLiteral("imgCancelar")), nullptr);
 
     MotorMT()->Olvidar();
@@ -116,9 +116,11 @@ TEST_F(MotorMTDialogo, OtroFillsItsBoxAndTheBoundsAreInclusive) {
     Abrir();
     Opcion_D("Option1", 2);
     EXPECT_TRUE(Caja_D("Text1")->isEnabled());
-    EXPECT_EQ(Texto_D("Text1"), QStringLiteral("85"));
+    // Each "Otro" starts in the form of its options: the power factor as a
+    // fraction, the efficiency in percent.
+    EXPECT_EQ(Texto_D("Text1"), QStringLiteral("0,85"));
     Opcion_D("Option2", 5);
-    EXPECT_EQ(Texto_D("Text5"), QStringLiteral("0,82"));
+    EXPECT_EQ(Texto_D("Text5"), QStringLiteral("82"));
     Escribir_D("Text2", QStringLiteral("500"));
     const struct {
         const char* caja;
@@ -156,9 +158,9 @@ TEST_F(MotorMTDialogo, OtroFillsItsBoxAndTheBoundsAreInclusive) {
             EXPECT_EQ(g.textos(), QStringList{Lista({caso.mensaje})});
         }
     }
-    // "Otro" efficiency goes to the engine in percent.
+    // "Otro" efficiency (0,82 typed as a fraction) is kept and sent in percent.
     EXPECT_EQ(MotorMT()->Ultimo("REND"), "82");
-    EXPECT_EQ(Calculos::MT().dblRendimientoMT, 0.82);
+    EXPECT_EQ(Calculos::MT().dblRendimientoMT, 82);
 }
 
 TEST_F(MotorMTDialogo, APowerFactorOfZeroIsRefusedAndTheLoadScreenKeepsItsValues) {
@@ -210,7 +212,8 @@ TEST_F(MotorMTDialogo, TheUnitChoiceEmptiesTheOtherBoxesAndTheKeyFilterHoldsTheE
         QKeyEvent k(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromLatin1(tecla));
         QApplication::sendEvent(t5, &k);
     }
-    EXPECT_EQ(t5->text(), QStringLiteral("8"));
+    // Three whole digits: the efficiency may be typed in percent.
+    EXPECT_EQ(t5->text(), QStringLiteral("85"));
 }
 
 TEST_F(MotorMTDialogo, ReopeningShowsTheLastAcceptedValuesAndTheLastClickedOptions) {
@@ -222,11 +225,11 @@ TEST_F(MotorMTDialogo, ReopeningShowsTheLastAcceptedValuesAndTheLastClickedOptio
     Aceptar();
     ASSERT_EQ(Dialogo(kMotor), nullptr);
 
-    // A click followed by Cancelar keeps the click, not the number typed.
+    // A click or a number followed by Cancelar is not kept.
     Abrir();
     EXPECT_EQ(Elegida_D("Option1"), 2);
     EXPECT_EQ(Elegida_D("Option3"), 2);
-    EXPECT_EQ(Texto_D("Text1"), QStringLiteral("90"));
+    EXPECT_EQ(Texto_D("Text1"), QStringLiteral("0,9"));  // 90 % as its options show theirs
     EXPECT_EQ(Texto_D("Text4"), QStringLiteral("120"));
     EXPECT_EQ(Texto_D("Text2"), QStringLiteral("0"));  // a box never kept shows 0
     Opcion_D("Option1", 0);
@@ -239,9 +242,9 @@ TEST_F(MotorMTDialogo, ReopeningShowsTheLastAcceptedValuesAndTheLastClickedOptio
     EXPECT_TRUE(Pantalla(kMotor).bolVisitado);
 
     Abrir();
-    EXPECT_EQ(Elegida_D("Option1"), 0);
-    EXPECT_FALSE(Caja_D("Text1")->isEnabled());
-    EXPECT_EQ(Texto_D("Text1"), QStringLiteral("90"));
+    EXPECT_EQ(Elegida_D("Option1"), 2);
+    EXPECT_TRUE(Caja_D("Text1")->isEnabled());
+    EXPECT_EQ(Texto_D("Text1"), QStringLiteral("0,9"));
     EXPECT_EQ(Texto_D("Text4"), QStringLiteral("120"));
 }
 
@@ -261,8 +264,10 @@ TEST_F(MotorMTDialogo, AReopenedCalculationShowsItsSavedRows) {
     EXPECT_EQ(Elegida_D("Option1"), 2);
     EXPECT_EQ(Elegida_D("Option2"), 5);
     EXPECT_EQ(Elegida_D("Option3"), 1);
-    EXPECT_EQ(Texto_D("Text1"), QStringLiteral("90"));
-    EXPECT_EQ(Texto_D("Text5"), QStringLiteral("0,85"));
+    // Each figure as its options show theirs (the rows hold the power
+    // factor in percent and the efficiency as an earlier version saved it).
+    EXPECT_EQ(Texto_D("Text1"), QStringLiteral("0,9"));
+    EXPECT_EQ(Texto_D("Text5"), QStringLiteral("85"));
     EXPECT_EQ(Texto_D("Text3"), QStringLiteral("55"));
     EXPECT_EQ(Texto_D("Text2"), QString());
     EXPECT_EQ(Texto_D("Text4"), QString());
@@ -278,22 +283,20 @@ TEST_F(MotorMTDialogo, AReopenedCalculationShowsItsSavedRows) {
 TEST_F(MotorMTDialogo, TheDialogDoesNotOutliveItsScreenOrItsCalculation) {
     Abrir();
     Escribir_D("Text2", QStringLiteral("200"));
-    // The load screen goes back; the dialog stays open but writes nowhere.
+    // The load screen takes no input while the dialog is open: its Anterior
+    // does nothing.
     Clic("imgAnterior");
     ASSERT_NE(Dialogo(kMotor), nullptr);
+    EXPECT_EQ(Nombre_Actual(), k07);
     Aceptar();
     EXPECT_EQ(Dialogo(kMotor), nullptr);
-    EXPECT_GT(Calculos::MT().dblCorrienteMT, 0);
     EXPECT_EQ(Calculos::MT().dblPotenciaEjeMT, 200);
 
-    // Cancelar of the wizard closes an open dialog without accepting it.
-    Llenar_Alimentacion();
-    Clic("imgSiguiente");
-    ASSERT_EQ(Nombre_Actual(), k07);
+    // The end of the wizard closes an open dialog without accepting it.
     Abrir();
     ASSERT_NE(Dialogo(kMotor), nullptr);
     Escribir_D("Text2", QStringLiteral("999"));
-    Clic("imgCancelar");
+    asistente::Cargada(k07)->imgCancelar_Click();
     Procesar_Borrados();
     EXPECT_EQ(Dialogo(kMotor), nullptr);
     EXPECT_TRUE(asistente::Cargadas(Formularios::Nivel::MT).isEmpty());
