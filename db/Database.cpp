@@ -572,8 +572,11 @@ bool Transaction::commit(Error* err) {
 
 bool Transaction::rollback(Error* err) {
     if (!active_) return true;
+    // A ROLLBACK that fails leaves the transaction open: still ours to undo,
+    // by another rollback() or when the guard goes.
+    if (!connection_.rollbackTransaction(err)) return false;
     active_ = false;
-    return connection_.rollbackTransaction(err);
+    return true;
 }
 
 std::int64_t Connection::lastInsertRowId() const {

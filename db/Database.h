@@ -222,7 +222,8 @@ public:
     // Makes the changes permanent. On failure the transaction stays open and
     // is rolled back by rollback() or when the guard goes.
     bool commit(Error* err = nullptr);
-    // Undoes the changes now.
+    // Undoes the changes now. On failure the transaction stays open, as
+    // after a failed commit.
     bool rollback(Error* err = nullptr);
 
 private:

@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <cstring>
+
 namespace tdb::testing {
 
 namespace {
@@ -170,6 +172,38 @@ DiskFault::~DiskFault() {
     sqlite3_vfs_unregister(&d.vfs);
     sqlite3_vfs_register(d.real, 1);
     d.active = false;
+}
+
+namespace {
+
+bool& rollbackRefused() {
+    static bool refused = false;
+    return refused;
+}
+
+int refuseRollback(void*, int action, const char* arg, const char*, const char*, const char*) {
+    const bool rollback = action == SQLITE_TRANSACTION && arg && std::strcmp(arg, "ROLLBACK") == 0;
+    return rollback && rollbackRefused() ? SQLITE_DENY : SQLITE_OK;
+}
+
+// Run by SQLite for every connection opened while registered.
+int watchRollbacks(sqlite3* db, const char**, const void*) {
+    sqlite3_set_authorizer(db, &refuseRollback, nullptr);
+    return SQLITE_OK;
+}
+
+using AutoExtension = void (*)();
+
+}  // namespace
+
+RefusedRollback::RefusedRollback() {
+    rollbackRefused() = true;
+    sqlite3_auto_extension(reinterpret_cast<AutoExtension>(&watchRollbacks));
+}
+
+RefusedRollback::~RefusedRollback() {
+    sqlite3_cancel_auto_extension(reinterpret_cast<AutoExtension>(&watchRollbacks));
+    rollbackRefused() = false;
 }
 
 }  // namespace tdb::testing

@@ -18,4 +18,16 @@ public:
     DiskFault& operator=(const DiskFault&) = delete;
 };
 
+// A ROLLBACK that fails. While a RefusedRollback lives, every connection the
+// process opens from then on has its ROLLBACK statements refused before they
+// run ("not authorized"), as when the statement cannot even be prepared: the
+// transaction stays open. Once it is gone, those connections roll back again.
+class RefusedRollback {
+public:
+    RefusedRollback();
+    ~RefusedRollback();
+    RefusedRollback(const RefusedRollback&) = delete;
+    RefusedRollback& operator=(const RefusedRollback&) = delete;
+};
+
 }  // namespace tdb::testing

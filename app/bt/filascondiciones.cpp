@@ -133,7 +133,7 @@ QStringList Conductores() {
     return {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")};
 }
 
-QStringList Decimales(std::initializer_list<const char*> cifras) {
+QStringList Decimas(std::initializer_list<const char*> cifras) {
     const QString separador = General::Separador_Decimal();
     QStringList d;
     for (const char* c : cifras) d << QChar::fromLatin1(c[0]) + separador + QChar::fromLatin1(c[1]);

@@ -67,9 +67,9 @@ void Cargar_Lista(QComboBox* lista, const QStringList& entradas, int actual);
 QStringList Temperaturas_Ambiente();
 QStringList Temperaturas_Terreno();
 QStringList Conductores();
-// Numbers of one decimal, each given as its two digits and written with the
+// Numbers in tenths, each given as its two digits and written with the
 // lists' separator: {"08", "15"} gives "0,8" and "1,5" in a comma locale.
-QStringList Decimales(std::initializer_list<const char*> cifras);
+QStringList Decimas(std::initializer_list<const char*> cifras);
 
 // The widgets of one row, shown and hidden together.
 struct Fila {

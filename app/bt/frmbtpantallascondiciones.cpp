@@ -222,11 +222,11 @@ void FrmBTPantallaCondiciones::Cargar_Combo1() {
 
 void FrmBTPantallaCondiciones::Cargar_Combo_Resistividad() {
     // 1.0 to 3.0 K·m/W in the locale's form; no entry is selected here.
-    condiciones::Cargar_Lista(cmbResistividad_, condiciones::Decimales({"10", "15", "20", "25", "30"}), -1);
+    condiciones::Cargar_Lista(cmbResistividad_, condiciones::Decimas({"10", "15", "20", "25", "30"}), -1);
 }
 
 void FrmBTPantallaCondiciones::Cargar_Combo_Viento() {
-    condiciones::Cargar_Lista(cmbViento_, QStringList{QStringLiteral("0")} + condiciones::Decimales({"06"}), 0);
+    condiciones::Cargar_Lista(cmbViento_, QStringList{QStringLiteral("0")} + condiciones::Decimas({"06"}), 0);
 }
 
 void FrmBTPantallaCondiciones::Cargar_Combo_FactorH() {

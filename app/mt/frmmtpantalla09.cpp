@@ -128,10 +128,10 @@ double& FrmMTPantalla09::dblLongitudConductor() {
 void FrmMTPantalla09::Cargar_Listas() {
     condiciones::Cargar_Lista(Combo1_, condiciones::Temperaturas_Ambiente(), 0);
     condiciones::Cargar_Lista(Combo2_, condiciones::Temperaturas_Terreno(), 0);
-    condiciones::Cargar_Lista(Combo3_, condiciones::Decimales({"08", "10", "12", "15", "20", "25", "30"}), -1);
+    condiciones::Cargar_Lista(Combo3_, condiciones::Decimas({"08", "10", "12", "15", "20", "25", "30"}), -1);
     condiciones::Cargar_Lista(Combo4_, condiciones::Conductores(), 0);
     condiciones::Cargar_Lista(Combo5_, condiciones::Conductores(), 0);
-    condiciones::Cargar_Lista(CmbProfundidadEnterrado_, condiciones::Decimales({"07", "10", "12", "15", "20"}), -1);
+    condiciones::Cargar_Lista(CmbProfundidadEnterrado_, condiciones::Decimas({"07", "10", "12", "15", "20"}), -1);
     // The voltage classes are written with a point whatever the locale.
     condiciones::Cargar_Lista(CmbKv_, {QStringLiteral("3.3"), QStringLiteral("6.6")}, -1);
 }

@@ -268,9 +268,9 @@ struct NombreCambiado {
 // identifier) keeps its name and the others get " (2)", " (3)" ..., each new
 // name unique as well. Projects among all projects, calculations within their
 // project. Run with the name indexes dropped.
-class Distinguidor {
+class DistinguirNombresIguales {
 public:
-    explicit Distinguidor(std::vector<NombreCambiado>& cambiados) : cambiados_(cambiados) {}
+    explicit DistinguirNombresIguales(std::vector<NombreCambiado>& cambiados) : cambiados_(cambiados) {}
 
     bool operator()(tdb::Connection& c, tdb::Error* e) {
         tdb::Recordset rs;
@@ -357,7 +357,7 @@ DROP INDEX IF EXISTS ix_Calculos_Nombre_Todos;
 // one name: they are told apart, and the indexes are built again under the
 // new folding.
 bool aVersion1(tdb::Connection& c, std::vector<NombreCambiado>& cambiados, tdb::Error* e) {
-    return c.executeScript(kSinIndicesDeNombres, e) && Distinguidor(cambiados)(c, e) &&
+    return c.executeScript(kSinIndicesDeNombres, e) && DistinguirNombresIguales(cambiados)(c, e) &&
            c.executeScript(R"sql(
 CREATE UNIQUE INDEX ix_Proyectos_Nombre ON Proyectos (pro_Nombre COLLATE FOLD);
 CREATE UNIQUE INDEX ix_Calculos_Nombre ON CalculosPorProyecto (ProyectoId, cal_Nombre COLLATE FOLD);
@@ -370,9 +370,12 @@ CREATE INDEX ix_Calculos_Nombre_Todos ON CalculosPorProyecto (cal_Nombre COLLATE
 // column of its own, every row under its identifier, and the AUTOINCREMENT
 // counters keep their values, so that no identifier is given again. Names
 // that fold alike (a file whose indexes were not rebuilt may hold them) are
-// told apart first.
+// told apart first. The tables are written out here as layout 2 has them,
+// not taken from the current schema: each step builds its own layout, which
+// the later steps then convert, so a later layout changes the schema and
+// adds a step but never edits this one.
 bool aVersion2(tdb::Connection& c, std::vector<NombreCambiado>& cambiados, tdb::Error* e) {
-    return c.executeScript(kSinIndicesDeNombres, e) && Distinguidor(cambiados)(c, e) &&
+    return c.executeScript(kSinIndicesDeNombres, e) && DistinguirNombresIguales(cambiados)(c, e) &&
            c.executeScript(R"sql(
 ALTER TABLE Proyectos RENAME TO Proyectos_Anterior;
 ALTER TABLE CalculosPorProyecto RENAME TO CalculosPorProyecto_Anterior;
@@ -454,13 +457,13 @@ std::optional<QString> convertir(const std::filesystem::path& ruta, std::vector<
             // Read again under the write lock: the steps start from what the
             // file is now.
             const std::optional<int> version = t.active() ? leerVersion(c, &e) : std::nullopt;
-            bool hecho = version.has_value();
+            bool sinFalla = version.has_value();
             for (const Paso& paso : kPasos) {
-                if (!hecho || *version >= paso.hasta) continue;
-                hecho = paso.convertir(c, cambiados, &e) &&
-                        c.executeScript("PRAGMA user_version = " + std::to_string(paso.hasta), &e);
+                if (!sinFalla || *version >= paso.hasta) continue;
+                sinFalla = paso.convertir(c, cambiados, &e) &&
+                           c.executeScript("PRAGMA user_version = " + std::to_string(paso.hasta), &e);
             }
-            if (hecho && t.commit(&e)) return std::nullopt;
+            if (sinFalla && t.commit(&e)) return std::nullopt;
         }
     }
     cambiados.clear();

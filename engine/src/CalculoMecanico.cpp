@@ -94,13 +94,15 @@ void Cls_Calc::CaculoMecanico() {
     ReiniciarResultados(false, 3);
     AbrirBloqueTraza("CALCULO MECANICO");
 
+    // Without the cable's section, or with a span, pull or angle no line can
+    // have, the calculation is refused before anything is read; the trace is
+    // closed as after any recorded failure.
     if (SEN_CM == 0) {
         AsignarError(1000, std::string("No ha indicado la sección nominal del cable PreEnsamblado.") + kCR +
                                "Por lo tanto no se puede realizar el cálculo mecánico");
+        CerrarBloqueTraza("FIN CALCULO MECANICO");
         return;
     }
-    // A span, pull or angle no line can have is refused before anything is
-    // read; the trace is closed as after any recorded failure.
     if (const char* rechazo = entradaFueraDeRango(VANO, TIRO, ALFA)) {
         AsignarError(1000, std::string(rechazo) + "." + kCR + "Por lo tanto no se puede realizar el cálculo mecánico");
         CerrarBloqueTraza("FIN CALCULO MECANICO");

@@ -71,11 +71,13 @@ void EngineTest::crearBase(const std::string& rowsSql, bool conEsquema) {
     tdb::Error err;
     ASSERT_TRUE(con.create(dir_ / "Cables.db", &err)) << err.text;
     ASSERT_TRUE(sinDurabilidad(con, &err)) << err.text;
+    // One transaction: one write of the file instead of one per statement.
+    tdb::Transaction t(con, tdb::Transaction::Kind::Immediate, &err);
+    ASSERT_TRUE(t.active()) << err.text;
     if (conEsquema) {
-        tdb::Transaction t(con, tdb::Transaction::Kind::Immediate, &err);
-        ASSERT_TRUE(t.active() && con.executeScript(schema.str(), &err) && t.commit(&err)) << err.text;
+        ASSERT_TRUE(con.executeScript(schema.str(), &err)) << err.text;
     }
-    ASSERT_TRUE(con.executeScript(rowsSql, &err)) << err.text;
+    ASSERT_TRUE(con.executeScript(rowsSql, &err) && t.commit(&err)) << err.text;
 }
 
 void EngineTest::ejecutar(const std::string& sql) {
@@ -83,7 +85,8 @@ void EngineTest::ejecutar(const std::string& sql) {
     tdb::Error err;
     ASSERT_TRUE(con.open(dir_ / "Cables.db", tdb::OpenMode::ReadWrite, &err)) << err.text;
     ASSERT_TRUE(sinDurabilidad(con, &err)) << err.text;
-    ASSERT_TRUE(con.executeScript(sql, &err)) << err.text;
+    tdb::Transaction t(con, tdb::Transaction::Kind::Immediate, &err);
+    ASSERT_TRUE(t.active() && con.executeScript(sql, &err) && t.commit(&err)) << err.text;
 }
 
 std::string EngineTest::leerArchivo(const std::string& name) const {

@@ -129,9 +129,10 @@ protected:
     void TearDown() override;
 
     // Cables.db in the engine folder from the schema (unless `conEsquema` is
-    // false) and `rowsSql`.
+    // false) and `rowsSql`, in one transaction.
     void crearBase(const std::string& rowsSql, bool conEsquema = true);
-    // Runs SQL on the fixture database (another connection, read-write).
+    // Runs SQL on the fixture database (another connection, read-write), in
+    // one transaction: the text begins and commits none of its own.
     void ejecutar(const std::string& sql);
     // The bytes of a file of the engine folder ("" when missing).
     std::string leerArchivo(const std::string& name) const;

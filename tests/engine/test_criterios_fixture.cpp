@@ -4,7 +4,6 @@
 // tabulated drops of one cable, repeated for every cable, installation and
 // supply of the catalogue with the utilisation letter X.
 const char* const kFilasCriterios = R"SQL(
-BEGIN;
 INSERT INTO CABLES (Cable_Id, Cable_Polos, Cable_Tension, Conductor_Id, Grupo_Id) VALUES
   ('AL3', 3, 1100, 'Al', 'GPV'),
   ('CHICO', 3, 1100, 'Cu', 'GPV');
@@ -45,7 +44,6 @@ INSERT INTO CORRECCION_POR_AGRUPAMIENTO_NEW_3 (Agr_Id, Agr_Bandejas, Agr_CablesT
   ('AA02', 2, 3, 0.88), ('AA06', 1, 4, 0.75);
 INSERT INTO FACTOR_CORTO_CIRCUITO (Conductor_Id, Aislacion_Id, Factor_K) VALUES
   ('Cu', 'PVC', 115), ('Cu', 'XLPE', 143);
-COMMIT;
 )SQL";
 
 void CriteriosTest::SetUp() {

@@ -537,15 +537,14 @@ std::string filasDelCatalogo() {
          std::filesystem::directory_iterator(std::filesystem::path(TARVIX_SOURCE_DIR) / "data" / "cables" / "rows"))
         if (e.path().extension() == ".sql") archivos.push_back(e.path());
     std::sort(archivos.begin(), archivos.end());
-    // One transaction: one write of the file instead of one per statement.
-    std::string sql = "BEGIN;\n";
+    std::string sql;
     for (const auto& p : archivos) {
         std::ifstream in(p, std::ios::binary);
         std::stringstream s;
         s << in.rdbuf();
         sql += s.str() + "\n";
     }
-    return sql + "COMMIT;\n";
+    return sql;
 }
 
 class CalculoCompletoTest : public EngineTest {

@@ -412,18 +412,30 @@ TEST_F(MecanicoTest, RetencionYRienda) {
     EXPECT_EQ(c.get_RIEN(), 2 * tsop);
 }
 
-// Without the cable's section nothing is read or computed.
+// Without the cable's section nothing is read or computed. With the trace on,
+// the refusal is written as a refused range is: the block's heading and its
+// end, "CALCULO MECANICO" and "FIN CALCULO MECANICO" underlined, each
+// followed by two line ends, the block with one more, and the file ends the
+// text with CR LF. With the trace off no file is written.
 TEST_F(MecanicoTest, SinSeccion) {
-    Cls_Calc& c = *calc_;
-    c.put_DebugFile(SI);
-    vano(a, {40, 5, 350});
-    c.put_SEN_CM(0);
-    c.CaculoMecanico();
-    EXPECT_EQ(c.get_CodError(), 1000);
-    EXPECT_EQ(c.get_DescripError(), std::string("No ha indicado la sección nominal del cable PreEnsamblado.") + CR +
-                                        "Por lo tanto no se puede realizar el cálculo mecánico.");
-    EXPECT_EQ(c.get_LengthCollectionCalculoMecanico(), 0);
-    EXPECT_EQ(leerArchivo("Paso a Paso.dbg"), "");
+    const std::string bloque = std::string("CALCULO MECANICO") + CR + std::string(16, '=') + CR + CR + CR +
+                               "FIN CALCULO MECANICO" + CR + std::string(20, '=') + CR + CR + CR;
+    for (const bool traza : {false, true}) {
+        SCOPED_TRACE(traza ? "trace on" : "trace off");
+        nuevoMotor();
+        Cls_Calc& c = *calc_;
+        c.put_DebugFile(traza ? SI : NO);
+        vano(a, {40, 5, 350});
+        c.put_SEN_CM(0);
+        c.CaculoMecanico();
+        EXPECT_EQ(c.get_CodError(), 1000);
+        EXPECT_EQ(c.get_DescripError(), std::string("No ha indicado la sección nominal del cable PreEnsamblado.") + CR +
+                                            "Por lo tanto no se puede realizar el cálculo mecánico.");
+        EXPECT_EQ(c.get_LengthCollectionCalculoMecanico(), 0);
+        EXPECT_FALSE(c.get_Resultado());
+        EXPECT_EQ(c.get_TextoFileDebug(), traza ? bloque : "");
+        EXPECT_EQ(leerArchivo("Paso a Paso.dbg"), traza ? bloque + "\r\n" : "");
+    }
 }
 
 // Missing data is reported: a zone without five states (an unknown zone

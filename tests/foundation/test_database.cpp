@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Database.h"
+#include "DiskFaults.h"
 #include "TempFolder.h"
 #include "TextFold.h"
 
@@ -500,4 +501,46 @@ TEST_F(Busy, ACommitThatFailsIsRolledBackByTheGuard) {
     EXPECT_FALSE(nunca.active());
     EXPECT_FALSE(nunca.commit(&err));
     EXPECT_TRUE(nunca.rollback());
+}
+
+// A rollback that fails leaves the transaction open and the guard active:
+// the changes are still undone, by a later rollback() or by the guard as it
+// goes, and the connection can begin its next transaction. The fixture has
+// 4 rows, 3 of them of cable 'CU1'.
+TEST(Transaction, ARollbackThatFailsLeavesItOpenToUndoLater) {
+    enum class Then { RollBackAgain, LeaveScope };
+    for (Then then : {Then::RollBackAgain, Then::LeaveScope}) {
+        SCOPED_TRACE(then == Then::RollBackAgain ? "rolled back again" : "scope left");
+        TempFolder tmp;
+        const fs::path file = makeDb(tmp.path(), kFixture);
+        tdb::Connection otra;
+        ASSERT_TRUE(otra.open(file, tdb::OpenMode::ReadOnly));
+        std::optional<tdb::testing::RefusedRollback> refused(std::in_place);
+        tdb::Connection c;
+        ASSERT_TRUE(c.open(file, tdb::OpenMode::ReadWrite));
+        {
+            tdb::Transaction t(c);
+            ASSERT_TRUE(t.active());
+            ASSERT_TRUE(c.execute("DELETE FROM CORRIENTES_ADMISIBLES_NEW WHERE IdCable = 'CU1'"));
+            tdb::Error err;
+            EXPECT_FALSE(t.rollback(&err));
+            EXPECT_TRUE(err) << "a failed rollback says why";
+            EXPECT_TRUE(t.active());
+            EXPECT_EQ(rowsOf(c), 1);     // the changes are still there, inside the transaction
+            EXPECT_EQ(rowsOf(otra), 4);  // and still not committed
+            refused.reset();
+            if (then == Then::RollBackAgain) {
+                EXPECT_TRUE(t.rollback(&err)) << err.text;
+                EXPECT_FALSE(t.active());
+            }
+        }
+        EXPECT_EQ(rowsOf(c), 4);
+        // Nothing is left open: a new transaction begins and commits.
+        tdb::Error err;
+        tdb::Transaction next(c, tdb::Transaction::Kind::Immediate, &err);
+        ASSERT_TRUE(next.active()) << err.text;
+        EXPECT_TRUE(c.execute("DELETE FROM CORRIENTES_ADMISIBLES_NEW WHERE IdCable = 'AL''X'"));
+        EXPECT_TRUE(next.commit(&err)) << err.text;
+        EXPECT_EQ(rowsOf(otra), 3);
+    }
 }
