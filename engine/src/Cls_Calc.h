@@ -336,6 +336,10 @@ private:
     // ===================== lookups (Lookups.cpp) =====================
     std::string MensajeSeccionInsuficiente(const std::string& criterio, std::int16_t conductores, bool tetrapolar,
                                            bool neutro) const;
+    // Whether the air or ground temperature factor of the calculation is 0
+    // (no capacity left to the insulation); `temperatura` is then the
+    // temperature whose row gave it.
+    bool TemperaturaSinCapacidad(std::int16_t& temperatura) const;
     std::string MensajeDatoInexistente(std::int16_t tipo, const std::string& texto = {}) const;
     std::string TextoTipoCalculo() const;
     std::string CodigoInstalacion() const;
