@@ -463,9 +463,12 @@ private:
     void CerrarBloqueTraza(const char* titulo);
     // Steps of CalcularEficienciaEnergetica (EficienciaEnergetica.cpp). The
     // queries return false when the method goes to its end.
-    bool FactorTemperaturaEficiencia(tdb::Recordset& rs, float& FCAT);
     bool ConsultarSeccionesEficiencia(tdb::Recordset& rs);
-    bool FilaEficiencia(const tdb::Recordset& rs, float FCAT, std::int16_t inar);  // false: code 1010
+    // The resistance of another section's row of the circuit (a neutral
+    // conductor); false, with the error recorded, when it cannot be read.
+    bool ResistenciaSeccionEficiencia(tdb::Recordset& rs, float seccion, double& resistencia);
+    // False: code 1010, or the neutral's resistance could not be read.
+    bool FilaEficiencia(const tdb::Recordset& rs, tdb::Recordset& rsNeutro, std::int16_t inar);
     float ResistenciaParaleloTrazada(double resistencia, std::int16_t conductores, const char* antes,
                                      const char* despues);
     float EnergiaPerdidas(float RCFC, float RCNC, std::int16_t inar);

@@ -87,6 +87,8 @@ public:
         o.FCTA = fcta;
         o.FCTT = fctt;
     }
+    // The neutral section the last section calculation chose.
+    static void setSeccionNeutro(Cls_Calc& o, float senn) { o.SENN = senn; }
     static std::string strTextoDebug(const Cls_Calc& o) { return o.strTextoDebug; }
 
     // Private services.
