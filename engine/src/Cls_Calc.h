@@ -427,9 +427,13 @@ private:
     // by the upstream protection (In <= Iz)? Sets AdvertenciaProteccion.
     void VerificarProteccion(float corrienteAdmisible);
     void ComponerObservaciones();  // phase 15: remarks
+    // The highest conductor temperature in service of the cable's insulation
+    // (degrees C); false after a database failure (recorded).
+    bool TemperaturaConductor(std::int16_t& temperatura);
     // The criteria paragraph and the conditions of the calculation number,
-    // appended to the introduction `t`.
-    void ComponerCriteriosYCondiciones(std::string& t) const;
+    // appended to the introduction `t`; `temperaturaConductor` is that of the
+    // cable's insulation.
+    void ComponerCriteriosYCondiciones(std::string& t, std::int16_t temperaturaConductor) const;
     std::string ParrafoArmonicasNeutro() const;
     // The remark of a phase section raised from `anterior` (neutral core
     // `neutroAnterior`, 0 when the row has none) to SEN by the neutral.
