@@ -340,6 +340,10 @@ private:
     // ===================== lookups (Lookups.cpp) =====================
     std::string MensajeSeccionInsuficiente(const std::string& criterio, std::int16_t conductores, bool tetrapolar,
                                            bool neutro) const;
+    // Whether the air or ground temperature factor of the calculation is 0
+    // (no capacity left to the insulation); `temperatura` is then the
+    // temperature whose row gave it.
+    bool TemperaturaSinCapacidad(std::int16_t& temperatura) const;
     std::string MensajeDatoInexistente(std::int16_t tipo, const std::string& texto = {}) const;
     std::string TextoTipoCalculo() const;
     std::string CodigoInstalacion() const;
@@ -428,9 +432,13 @@ private:
     // by the upstream protection (In <= Iz)? Sets AdvertenciaProteccion.
     void VerificarProteccion(float corrienteAdmisible);
     void ComponerObservaciones();  // phase 15: remarks
+    // The highest conductor temperature in service of the cable's insulation
+    // (degrees C); false after a database failure (recorded).
+    bool TemperaturaConductor(std::int16_t& temperatura);
     // The criteria paragraph and the conditions of the calculation number,
-    // appended to the introduction `t`.
-    void ComponerCriteriosYCondiciones(std::string& t) const;
+    // appended to the introduction `t`; `temperaturaConductor` is that of the
+    // cable's insulation.
+    void ComponerCriteriosYCondiciones(std::string& t, std::int16_t temperaturaConductor) const;
     std::string ParrafoArmonicasNeutro() const;
     // The remark of a phase section raised from `anterior` (neutral core
     // `neutroAnterior`, 0 when the row has none) to SEN by the neutral.
@@ -464,9 +472,12 @@ private:
     void CerrarBloqueTraza(const char* titulo);
     // Steps of CalcularEficienciaEnergetica (EficienciaEnergetica.cpp). The
     // queries return false when the method goes to its end.
-    bool FactorTemperaturaEficiencia(tdb::Recordset& rs, float& FCAT);
     bool ConsultarSeccionesEficiencia(tdb::Recordset& rs);
-    bool FilaEficiencia(const tdb::Recordset& rs, float FCAT, std::int16_t inar);  // false: code 1010
+    // The resistance of another section's row of the circuit (a neutral
+    // conductor); false, with the error recorded, when it cannot be read.
+    bool ResistenciaSeccionEficiencia(tdb::Recordset& rs, float seccion, double& resistencia);
+    // False: code 1010, or the neutral's resistance could not be read.
+    bool FilaEficiencia(const tdb::Recordset& rs, tdb::Recordset& rsNeutro, std::int16_t inar);
     float ResistenciaParaleloTrazada(double resistencia, std::int16_t conductores, const char* antes,
                                      const char* despues);
     float EnergiaPerdidas(float RCFC, float RCNC, std::int16_t inar);

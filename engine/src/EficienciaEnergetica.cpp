@@ -22,9 +22,10 @@ double resistenciaParalelo(double resistencia, std::int16_t conductores) {
 }
 
 // Resistance of one conductor path over the whole line, in ohm: the parallel
-// conductors are already in the resistance.
-float resistenciaLinea(float FCAT, float R, float LCON) {
-    return rt::toSingle(static_cast<double>(FCAT) * static_cast<double>(R) * static_cast<double>(LCON) / 1000.0);
+// conductors are already in the resistance. The catalogue's resistance is
+// that of the conductor at its highest temperature in service.
+float resistenciaLinea(float R, float LCON) {
+    return rt::toSingle(static_cast<double>(R) * static_cast<double>(LCON) / 1000.0);
 }
 
 }  // namespace
@@ -40,11 +41,10 @@ void Cls_Calc::CalcularEficienciaEnergetica() {
     }
 
     const LoteConsultas lote(db_);
-    tdb::Recordset rsTemperatura;
     tdb::Recordset rsFilas;
+    tdb::Recordset rsNeutro;
     try {
-        float FCAT = 1.0f;
-        if (FactorTemperaturaEficiencia(rsTemperatura, FCAT) && ConsultarSeccionesEficiencia(rsFilas)) {
+        if (ConsultarSeccionesEficiencia(rsFilas)) {
             std::int16_t inar = 0;
             if (Alimentacion == CA4C) {
                 if (DebugFile) strBloqueDebug += std::string("Alimentación CA4C - Calculo INAR") + kCR;
@@ -57,7 +57,7 @@ void Cls_Calc::CalcularEficienciaEnergetica() {
                     rsFilas.moveFirst();
                 else
                     rsFilas.moveNext();
-                completo = FilaEficiencia(rsFilas, FCAT, inar);
+                completo = FilaEficiencia(rsFilas, rsNeutro, inar);
             }
             if (completo) {
                 bolFilasEficiencia = true;
@@ -71,47 +71,10 @@ void Cls_Calc::CalcularEficienciaEnergetica() {
         FallaInesperada(RuntimeError(0, e.what()), objEficienciaEnergetica);
         bolFilasEficiencia = false;
     }
-    rsTemperatura.close();
     rsFilas.close();
+    rsNeutro.close();
 
     CerrarBloqueTraza("FIN CALCULO EFICIENCIA ENERGETICA");
-}
-
-// Temperature factor of the conductors, 1 when the table has no row. False,
-// with the error recorded, when the table cannot be read.
-bool Cls_Calc::FactorTemperaturaEficiencia(tdb::Recordset& rs, float& FCAT) {
-    SqlQuery sql;
-    const char* columna = "Factor_Ct";
-    if (TipoCalculo == SEC_215 || TipoCalculo == SEC_216) {
-        // Buried medium-voltage lines: the ground-temperature factor of the
-        // cable's insulation, looked up as the section calculation does.
-        columna = "FactorCt";
-        sql << "SELECT A.Factor_Ctt AS FactorCt "
-            << "FROM (CORRECCION_POR_TEMPERATURA_TERRENO A INNER JOIN "
-            << "CABLE_GRUPOS B ON A.Aislacion = B.Aislacion_Id) INNER JOIN "
-            << "CABLES C ON B.Grupo_Id = C.Grupo_Id "
-            << "WHERE C.Cable_Id = " << sqlText(Cable) << " AND "
-            << "A.Temperatura = " << sqlNum(TTER);
-    } else {
-        // Calculation 21.1 takes the row 15 degrees above the given ambient.
-        const std::int16_t t = TipoCalculo == SEC_211 ? rt::toInt16(static_cast<double>(TAMB) + 15.0) : TAMB;
-        sql << "SELECT Factor_Ct "
-            << "FROM CORRECCION_POR_TEMPERATURA "
-            << "WHERE Instalacion_Id = " << sqlText(CodigoInstalacion()) << " AND "
-            << "Temperatura = " << sqlNum(t);
-    }
-    if (DebugFile) strBloqueDebug += "Corrección por Temperatura - QueryDB --> " + sql.text() + kCR;
-    if (!AbrirRecordset(rs, sql)) {
-        AsignarError(1001, "Ha ocurrido un error al acceder a la Base de Datos");
-        return false;
-    }
-    if (rs.recordCount() >= 1) {
-        rs.moveFirst();
-        FCAT = rt::readSingle(rs, columna);
-    }
-    rs.close();
-    if (DebugFile) strBloqueDebug += "Factor Corrección Temperatura --> " + numberText(FCAT) + kCR;
-    return true;
 }
 
 // The chosen section and up to four larger ones. False when they cannot be
@@ -141,10 +104,42 @@ bool Cls_Calc::ConsultarSeccionesEficiencia(tdb::Recordset& rs) {
     return rs.recordCount() >= 1;
 }
 
+// The resistance (ohm/km) of the row of `seccion` of the same circuit: the
+// conductor of the neutral. False when it cannot be read (the error
+// recorded: 1001) or the circuit has no such row (1000).
+bool Cls_Calc::ResistenciaSeccionEficiencia(tdb::Recordset& rs, float seccion, double& resistencia) {
+    SqlQuery sql;
+    sql << "SELECT Resistencia "
+        << "FROM CORRIENTES_ADMISIBLES_NEW "
+        << "WHERE IdCable = " << sqlText(Cable) << " AND "
+        << "IdInstalacion = " << sqlText(CodigoInstalacion()) << " AND "
+        << "IdAlimentacion = " << sqlText(CodigoAlimentacion()) << " AND "
+        << "RIGHT(IdUtilizacion,1) = " << LetraUtilizacion() << " AND "
+        << "IdFormaAgr = " << sqlNum(Disposicion) << " AND "
+        << "IdSeccion = " << sqlSingle(seccion);
+    if (DebugFile) strBloqueDebug += "Resistencia Neutro - QueryDB --> " + sql.text() + kCR;
+    if (!AbrirRecordset(rs, sql)) {
+        AsignarError(1001, "Ha ocurrido un error al acceder a la Base de Datos");
+        return false;
+    }
+    const bool hallada = rs.recordCount() >= 1;
+    if (hallada) {
+        rs.moveFirst();
+        resistencia = rt::readDouble(rs, "Resistencia");
+    }
+    rs.close();
+    if (!hallada) {
+        AsignarError(1000, MensajeDatoInexistente(3));
+        return false;
+    }
+    return true;
+}
+
 // The row of the current section: its section, neutral, material cost and
 // monthly loss cost. False, with code 1010, for a four-wire supply whose row
-// has no neutral section (the row keeps its two sections only).
-bool Cls_Calc::FilaEficiencia(const tdb::Recordset& rs, float FCAT, std::int16_t inar) {
+// has no neutral section, and when the resistance of the neutral conductor
+// cannot be read (the row keeps its two sections only).
+bool Cls_Calc::FilaEficiencia(const tdb::Recordset& rs, tdb::Recordset& rsNeutro, std::int16_t inar) {
     Fila& fila = AgregarFila(objEficienciaEnergetica);
     const float sen = rt::readSingle(rs, "Seccion_Id");
     fila.push_back(sen);
@@ -155,11 +150,12 @@ bool Cls_Calc::FilaEficiencia(const tdb::Recordset& rs, float FCAT, std::int16_t
         strBloqueDebug += "Sección Neutro --> " + numberText(senn) + kCR;
     }
 
-    // Resistance terms of phase and neutral: the neutral is resisted with the phase row.
+    // Resistance terms of phase and neutral, each with its own conductor's
+    // resistance.
     const bool cuatroHilos = Alimentacion == CA4C;
     const double resistencia = rt::readDouble(rs, "Resistencia");
     const float R = ResistenciaParaleloTrazada(resistencia, NCSL, "Resistencia Modificada por ", " Subconductores");
-    const float RCFC = resistenciaLinea(FCAT, R, LCON);
+    const float RCFC = resistenciaLinea(R, LCON);
     float RCNC = 0;
     float RN = 0;
     if (cuatroHilos) {
@@ -167,16 +163,28 @@ bool Cls_Calc::FilaEficiencia(const tdb::Recordset& rs, float FCAT, std::int16_t
             AsignarError(1010, "La Sección " + numberText(sen) + " no tiene una Sección de Neutro mayor a cero");
             return false;
         }
-        RN = ResistenciaParaleloTrazada(resistencia, NCSN, "Resistencia Neutro Modificada por ",
+        // The neutral conductor: a four-core cable's own neutral core; a
+        // separate neutral, the section the calculation chose for it (the
+        // phase section when it sized none).
+        const bool nucleoPropio = rt::readDouble(rs, "Cable_Polos") == 4;
+        const float seccionNeutro = nucleoPropio ? senn : (SENN > 0 ? SENN : sen);
+        double resistenciaNeutro = resistencia;
+        if (seccionNeutro != sen) {
+            if (!ResistenciaSeccionEficiencia(rsNeutro, seccionNeutro, resistenciaNeutro)) return false;
+            if (DebugFile)
+                strBloqueDebug += "Resistencia Neutro Sección " + numberText(seccionNeutro) + " --> " +
+                                  numberText(resistenciaNeutro) + kCR;
+        }
+        RN = ResistenciaParaleloTrazada(resistenciaNeutro, NCSN, "Resistencia Neutro Modificada por ",
                                         " Subconductores Neutro");
-        RCNC = resistenciaLinea(FCAT, RN, LCON);
+        RCNC = resistenciaLinea(RN, LCON);
     }
     if (DebugFile) {
-        strBloqueDebug += "RCFC = R * FCAT * LCON / 1000 --> R = " + numberText(R) + " FCAT = " + numberText(FCAT) +
-                          " LCON = " + numberText(LCON) + " RCFC = " + numberText(RCFC) + kCR;
+        strBloqueDebug += "RCFC = R * LCON / 1000 --> R = " + numberText(R) + " LCON = " + numberText(LCON) +
+                          " RCFC = " + numberText(RCFC) + kCR;
         if (cuatroHilos)
             strBloqueDebug +=
-                "RCNC = RN * FCAT * LCON / 1000 --> RN = " + numberText(RN) + " RCNC = " + numberText(RCNC) + kCR;
+                "RCNC = RN * LCON / 1000 --> RN = " + numberText(RN) + " RCNC = " + numberText(RCNC) + kCR;
     }
 
     const float ENEFM = EnergiaPerdidas(RCFC, RCNC, inar);

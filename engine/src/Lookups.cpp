@@ -1,6 +1,14 @@
 // Stored input codes turned into database codes, trace labels and failure texts.
 #include "Cls_Calc.h"
 #include "TextUtil.h"
+#include "TiposCalculo.h"
+
+namespace {
+
+// The most conductors in parallel per phase that the program accepts.
+constexpr std::int16_t kMaximoParalelos = 4;
+
+}  // namespace
 
 std::string Cls_Calc::MensajeSeccionInsuficiente(const std::string& criterio, std::int16_t conductores, bool tetrapolar,
                                                  bool neutro) const {
@@ -14,6 +22,20 @@ std::string Cls_Calc::MensajeSeccionInsuficiente(const std::string& criterio, st
     t += " no satisface la ";
     t += criterio;
     t += ".\r";
+    if (!neutro) {
+        // A temperature factor of 0: the surroundings are already at the
+        // insulation's highest temperature, so no conductor of this line,
+        // however many in parallel, can carry any current.
+        std::int16_t temperatura = 0;
+        if (TemperaturaSinCapacidad(temperatura))
+            return t + "La temperatura de " + numberText(temperatura) +
+                   "ºC alcanza la máxima admisible de la aislación de estos cables, por lo que ningún conductor "
+                   "puede llevar corriente: deberá seleccionar cables de otra aislación";
+        // The circuit already has as many conductors in parallel as the
+        // program accepts.
+        if (conductores >= kMaximoParalelos)
+            return t + "Deberá seleccionar otra línea de cables o tensión de aplicación";
+    }
     t += "Deberá seleccionar un esquema con más conductores por línea en paralelo (este programa acepta hasta un "
          "máximo de 4 conductores paralelos)";
     if (tetrapolar)
@@ -21,6 +43,27 @@ std::string Cls_Calc::MensajeSeccionInsuficiente(const std::string& criterio, st
              "fases";
     t += " u otra línea de cables o tensión de aplicación";
     return t;
+}
+
+bool Cls_Calc::TemperaturaSinCapacidad(std::int16_t& temperatura) const {
+    switch (calculos::reglas(TipoCalculo).temperatura) {
+        case calculos::Temperatura::Ambiente:
+            if (FCTA != 0.0f) return false;
+            temperatura = TAMB;
+            return true;
+        case calculos::Temperatura::AmbienteMas15:
+            // The row looked up is 15 degrees above the given ambient.
+            if (FCTA != 0.0f) return false;
+            temperatura = rt::toInt16(static_cast<double>(TAMB) + 15.0);
+            return true;
+        case calculos::Temperatura::Terreno:
+            if (FCTT != 0.0f) return false;
+            temperatura = TTER;
+            return true;
+        case calculos::Temperatura::SinTemperatura:
+            break;
+    }
+    return false;
 }
 
 std::string Cls_Calc::MensajeDatoInexistente(std::int16_t tipo, const std::string& texto) const {

@@ -26,9 +26,6 @@ constexpr std::string_view kSinCaida = ", pero no se calcula la caída de tensi�
 constexpr std::string_view kMinimas = " y las secciones mínimas impuestas por reglamentos según categoría de la línea.";
 constexpr std::string_view kConsideradas = "Las condiciones consideradas son:";
 constexpr std::string_view kInstalacion = "Las condiciones de instalación son:";
-constexpr std::string_view kSol41 =
-    "Un solo cable expuesto al sol, radiación solar de 1000 W/m2, temperatura ambiente de 40ºC y de 90ºC en los "
-    "conductores, sin viento y considerando cargas equilibradas.";
 constexpr std::string_view kAlumbrado =
     "Téngase en cuenta que Corvana ofrece alternativamente esta línea de cables con 1 ó 2 conductores adicionales "
     "de 25 mm2, para alimentación de alumbrado publico.";
@@ -40,15 +37,10 @@ constexpr std::string_view kSinParalelo =
     "para el neutro) para la alimentación de cargas más importantes, dado que en tales casos la caída de tensión "
     "depende de la geometría de disposición de conductores adoptada, lo que implicaría analizar una importante "
     "cantidad de posibilidades.";
-constexpr std::string_view kSol43 =
-    "Cables expuestos al sol con una temperatura ambiente de 40ºC y de 90°C en los conductores.";
-constexpr std::string_view kNivelMar =
-    "Temperatura ambiente de 40ºC, temperatura del conductor de 80ºC, cables expuestos al sol y a nivel del mar.";
 constexpr std::string_view kDosConductores =
     "El programa no contempla en este caso la verificación a la caída de tensión dado que los valores de la "
     "reactancia X de la tabla corresponden a la geometría de un conjunto de tres conductores y en éste caso son 2 "
     "conductores.";
-constexpr std::string_view kViento214 = "Radiación de 1000 W/m2, velocidad del viento de 2,2 km/h y carga equilibrada.";
 constexpr std::string_view kCategoriaII =
     "Por tratarse de un sistema de alimentación con neutro aislado de tierra corresponde utilizar conductores "
     "eléctricos con aislación Categoría II";
@@ -74,6 +66,62 @@ bool terminaCon(const std::string& codigo, std::string_view parte) {
     for (std::size_t i = 0; i < parte.size(); ++i)
         if (!mismaLetra(codigo[inicio + i], parte[i])) return false;
     return true;
+}
+
+// The ambient temperature of the catalogue's ratings in air, degrees C.
+constexpr std::int16_t kAmbienteTablas = 30;
+// The highest conductor temperature in service of the insulations, degrees
+// C: PVC, and the cross-linked ones (XLPE, EPR).
+constexpr std::int16_t kConductorPVC = 70;
+constexpr std::int16_t kConductorReticulado = 90;
+
+// The calculations whose remark states the conditions of its ratings.
+bool nombraCondiciones(std::int16_t tipo) {
+    return tipo == SEC_41 || tipo == SEC_43 || tipo == SEC_213 || tipo == SEC_214;
+}
+
+// The reference conditions of the admissible currents as the calculation
+// used them: the ambient temperature, the conductor temperature of the
+// insulation and, when the sun factor corrected them, the radiation.
+struct Condiciones {
+    std::string ambiente;   // degrees C
+    std::string conductor;  // degrees C
+    std::string radiacion;  // W/m2; empty in the shade
+    bool alSol() const { return !radiacion.empty(); }
+};
+
+std::string temperaturaAmbiente(const Condiciones& c) {
+    return "temperatura ambiente de " + c.ambiente + "ºC";
+}
+
+// One cable alone, its load balanced (the self-supporting bundle, and the
+// service drops of the "AMD" lines).
+std::string unSoloCable(const Condiciones& c) {
+    return std::string(c.alSol() ? "Un solo cable expuesto al sol (radiación solar de " + c.radiacion + " W/m2)"
+                                 : "Un solo cable al aire y a la sombra") +
+           ", " + temperaturaAmbiente(c) + " y de " + c.conductor +
+           "ºC en los conductores y considerando cargas equilibradas.";
+}
+
+// The other service drops.
+std::string cablesAcometida(const Condiciones& c) {
+    return std::string(c.alSol() ? "Cables expuestos al sol (radiación solar de " + c.radiacion + " W/m2)"
+                                 : "Cables al aire y a la sombra") +
+           " con una " + temperaturaAmbiente(c) + " y de " + c.conductor + "ºC en los conductores.";
+}
+
+// Medium-voltage overhead lines.
+std::string lineaAerea(const Condiciones& c) {
+    return "Temperatura ambiente de " + c.ambiente + "ºC, temperatura del conductor de " + c.conductor + "ºC, " +
+           (c.alSol() ? "cables expuestos al sol (radiación solar de " + c.radiacion + " W/m2)."
+                      : std::string("cables al aire y a la sombra."));
+}
+
+// Medium-voltage overhead lines on insulators: no correction of the ratings,
+// which are those of cables in air and shade at 30 degrees.
+std::string lineaAereaAisladores(const Condiciones& c) {
+    return "Cables al aire y a la sombra, " + temperaturaAmbiente(c) + ", " + c.conductor +
+           "ºC en los conductores y carga equilibrada.";
 }
 
 }  // namespace
@@ -126,9 +174,18 @@ std::string Cls_Calc::ParrafoNeutroDecide(float anterior, float neutroAnterior) 
     return t + ", y la sección de " + numberText(SEN) + " mm2 es la primera cuyo neutro lo alcanza.";
 }
 
-void Cls_Calc::ComponerCriteriosYCondiciones(std::string& t) const {
+void Cls_Calc::ComponerCriteriosYCondiciones(std::string& t, std::int16_t temperaturaConductor) const {
     const bool dosConductores = Alimentacion == CA2C || Alimentacion == CC2C;
     const bool lineaAMD = empiezaCon(Cable, "AMD");
+    // The ratings are those of cables in air and shade at 30 degrees: the
+    // ambient is the given one when its factor corrected them, and the sun
+    // is named only when its factor did.
+    Condiciones condiciones;
+    condiciones.ambiente = numberText(FCTA != 1.0f ? TAMB : kAmbienteTablas);
+    condiciones.conductor = numberText(temperaturaConductor);
+    // The sun factor corrects the ratings only when the sun was answered Sí
+    // and the radiation H has a row (every row of the table is below 1).
+    if (SOL && FCR != 1.0f) condiciones.radiacion = numberText(H);
 
     // The criteria the calculation took into account.
     if (!CalculoSimplificado) {
@@ -165,7 +222,7 @@ void Cls_Calc::ComponerCriteriosYCondiciones(std::string& t) const {
             t += kCRCR;
             t += kConsideradas;
             t += kCRCR;
-            t += kSol41;
+            t += unSoloCable(condiciones);
             t += kCRCR;
             t += kAlumbrado;
             break;
@@ -187,11 +244,11 @@ void Cls_Calc::ComponerCriteriosYCondiciones(std::string& t) const {
             if (lineaAMD) {
                 t += kConsideradas;
                 t += kCRCR;
-                t += kSol41;
+                t += unSoloCable(condiciones);
             } else {
                 t += kInstalacion;
                 t += kCRCR;
-                t += kSol43;
+                t += cablesAcometida(condiciones);
             }
             break;
         case SEC_410:
@@ -213,7 +270,7 @@ void Cls_Calc::ComponerCriteriosYCondiciones(std::string& t) const {
             t += kCRCR;
             t += kConsideradas;
             t += kCR;
-            t += kNivelMar;
+            t += lineaAerea(condiciones);
             if (dosConductores) {
                 t += kCRCR;
                 t += kDosConductores;
@@ -223,16 +280,47 @@ void Cls_Calc::ComponerCriteriosYCondiciones(std::string& t) const {
             t += kCRCR;
             t += kConsideradas;
             t += kCR;
-            t += kViento214;
+            t += lineaAereaAisladores(condiciones);
             break;
         default:
             break;
     }
 }
 
+// The highest conductor temperature of the cable's insulation. False after
+// a database failure (recorded).
+bool Cls_Calc::TemperaturaConductor(std::int16_t& temperatura) {
+    SqlQuery sql;
+    sql << "SELECT B.Aislacion_Id "
+        << "FROM CABLES A INNER JOIN "
+        << "CABLE_GRUPOS B ON A.Grupo_Id = B.Grupo_Id "
+        << "WHERE A.Cable_Id = " << sqlText(Cable);
+    tdb::Recordset& rs = rsDatos[2];
+    if (!AbrirRecordset(rs, sql)) {
+        AsignarError(1001, "Ha ocurrido un error al acceder a la Base de Datos");
+        return false;
+    }
+    std::string aislacion;
+    if (rs.recordCount() > 0) {
+        rs.moveFirst();
+        aislacion = rt::readText(rs, "Aislacion_Id");
+    }
+    rs.close();
+    temperatura = txt::equalsIgnoringCase(aislacion, "PVC") ? kConductorPVC : kConductorReticulado;
+    return true;
+}
+
 void Cls_Calc::ComponerObservaciones() {
     std::string t(kIntro);
-    if (calculos::reglas(TipoCalculo).observaciones) ComponerCriteriosYCondiciones(t);
+    if (calculos::reglas(TipoCalculo).observaciones) {
+        std::int16_t conductor = kConductorReticulado;
+        if (nombraCondiciones(TipoCalculo) && !TemperaturaConductor(conductor)) {
+            // No remark after a failed read: the calculation has no result.
+            Resultado = false;
+            return;
+        }
+        ComponerCriteriosYCondiciones(t, conductor);
+    }
 
     // Before them, in this order: the warning of a protection that does not
     // protect the cable, the neutral core that raised the section, and the

@@ -82,6 +82,13 @@ public:
         o.sngSeccionElegida = v;
     }
     static void setObservaciones(Cls_Calc& o, const std::string& v) { o.ObservacionesAdicionales = v; }
+    // The air and ground temperature factors of the last section calculation.
+    static void setFactoresTemperatura(Cls_Calc& o, float fcta, float fctt) {
+        o.FCTA = fcta;
+        o.FCTT = fctt;
+    }
+    // The neutral section the last section calculation chose.
+    static void setSeccionNeutro(Cls_Calc& o, float senn) { o.SENN = senn; }
     static std::string strTextoDebug(const Cls_Calc& o) { return o.strTextoDebug; }
 
     // Private services.

@@ -562,6 +562,19 @@ TEST_F(CriteriosTest, CapacityFailures) {
         // 4.14 divides by one conductor but names NCSL.
         {"4.14 nombra NCSL", SEC_414, "CU3", IM, [](Cls_Calc& c) { c.put_IEAR(1000), c.put_NCSL(3); }, 2,
          seccionInsuficiente("capacidad térmica necesaria", "3 conductores")},
+        // The ground at 70 degC leaves the PVC insulation no capacity (factor 0).
+        {"terreno a la temperatura máxima", SEC_44, "CU3", IE,
+         [this](Cls_Calc& c) {
+             ejecutar(
+                 "INSERT INTO CORRECCION_POR_TEMPERATURA_TERRENO (Aislacion, Temperatura, Factor_Ctt) VALUES "
+                 "('PVC', 70, 0)");
+             c.put_TTER(70);
+         },
+         2,
+         "Dentro de esta línea de cables la mayor sección disponible con 1 conductor por línea no satisface la "
+         "capacidad térmica necesaria.\rLa temperatura de 70\u00baC alcanza la máxima admisible de la aislación de "
+         "estos cables, por lo que ningún conductor puede llevar corriente: deberá seleccionar cables de otra "
+         "aislación."},
         {"circuito sin filas", SEC_44, "CU3", IE, [](Cls_Calc& c) { c.put_Utilizacion("Z"); }, 1000,
          "Corriente admisible inexistente para el cable indicado en la base de datos."},
         {"NCSL 0", SEC_44, "CU3", IE, [](Cls_Calc& c) { c.put_NCSL(0); }, 1002,

@@ -121,9 +121,12 @@ TEST_F(CriteriosTest, ShortCircuitFailures) {
         // 1000 x 100 / 115 = 869.6 mm2, beyond 50 mm2
         {"ninguna sección", "CU3", [](Cls_Calc& c) { c.put_ICC(100), c.put_TPRO(1000); }, "", 3,
          seccionInsuficiente("capacidad de corto circuito necesaria", "1 conductor"), 869.56525f},
+        // Four conductors per phase, the most there can be: the advice is another line.
         {"ninguna sección con cuatro conductores", "CU3",
          [](Cls_Calc& c) { c.put_ICC(100), c.put_TPRO(1000), c.put_NCSL(4); }, "", 3,
-         seccionInsuficiente("capacidad de corto circuito necesaria", "4 conductores"), 869.56525f},
+         "Dentro de esta línea de cables la mayor sección disponible con 4 conductores por línea no satisface la "
+         "capacidad de corto circuito necesaria.\rDeberá seleccionar otra línea de cables o tensión de aplicación.",
+         869.56525f},
         {"tiempo negativo", "CU3", [](Cls_Calc& c) { c.put_ICC(10), c.put_TPRO(-100); }, "", 1002,
          "Ha ocurrido un error inesperado durante el cálculo: Llamada a procedimiento o argumento no válidos.", 0},
         {"constante cero", "MT3", [](Cls_Calc& c) { c.put_ICC(10), c.put_TPRO(100); },

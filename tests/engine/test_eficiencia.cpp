@@ -2,10 +2,13 @@
 // trace, on a small catalogue with hand-computed expectations.
 //
 // The hand computation of one row: the line resistance of one phase is
-// FCAT * R * L / 1000 ohm (R in ohm/km after the parallel conductors, L in m),
-// the losses 3 * I^2 * that resistance W for a three-phase line, the energy
-// W * hours of use * load factor / 1000 kWh in a year, and the monthly cost
-// that energy * price / 12.
+// R * L / 1000 ohm (R in ohm/km after the parallel conductors, L in m; the
+// catalogue's R is already that of the conductor at its highest temperature,
+// whatever the ambient), the losses 3 * I^2 * that resistance W for a
+// three-phase line, plus INAR^2 * RN * L / 1000 W for the neutral with RN the
+// resistance of the neutral conductor itself, the energy W * hours of use *
+// load factor / 1000 kWh in a year, and the monthly cost that energy * price
+// / 12.
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -78,7 +81,8 @@ protected:
     }
 
     // A three-phase four-wire circuit of single-core cables, two per phase,
-    // inside a building, after a section calculation that chose 16 mm2.
+    // inside a building at 40 degC, after a section calculation that chose
+    // 16 mm2 (and no neutral section of its own, as a test sets it).
     void circuitoCuatroHilos(const std::string& cable = "CU1") {
         Cls_Calc& c = *calc_;
         c.put_TipoCalculo(SEC_46);
@@ -117,49 +121,90 @@ protected:
     }
 };
 
-// Three phases and neutral, single-core cables, two conductors per phase,
-// 120 m, 4000 h a year at 80 % load, 0.12 per kWh:
-//   FCAT = 0.87 (II at 40 degC), INAR = sqrt((0.25*48)^2 + (3*0.4*48)^2 + (3*0.2*48)^2) = 65.5 -> 66
-//   row 16: R = 1 / (2 * (1 / 1.38)) = 0.69 ohm/km, RCFC = 0.87 * 0.69 * 120 / 1000 = 0.072036 ohm
-//           phases: 3 * 50^2 * 0.072036 = 540.27 W, * 4000 h * 0.8 / 1000 = 1728.864 kWh
-//           neutral (one conductor, the phase row's resistance): RCNC = 0.87 * 1.38 * 120 / 1000 = 0.144072 ohm,
-//           66^2 * 0.144072 = 627.5776 W, * 3.2 = 2008.248 kWh; ENEFM = 3737.112 kWh a year
-//           COSEN = 3737.112 * 0.12 / 12 = 37.37112 a month; COST = (3 * 2.5 * 2 + 2.5 * 1) * 120 = 2100
-//   row 25: RCFC = 0.87 * 0.4355 * 0.12 = 0.0454662, RCNC = 0.87 * 0.871 * 0.12 = 0.0909324
-//           ENEFM = (7500 * 0.0454662 + 4356 * 0.0909324) * 3.2 = 1091.189 + 1267.525 = 2358.714
-//           COSEN = 23.58714; COST = (3 * 3.8 * 2 + 3.8) * 120 = 3192
-// and so on; the sections 16 to 70 are the chosen one and the four above it.
+// Three phases and neutral, single-core cables, two conductors per phase and
+// a separate neutral of 16 mm2 chosen by the section calculation, 120 m at
+// 40 degC, 4000 h a year at 80 % load, 0.12 per kWh:
+//   INAR = sqrt((0.25*48)^2 + (3*0.4*48)^2 + (3*0.2*48)^2) = 65.5 -> 66
+//   the neutral is the 16 mm2 conductor on every row: RCNC = 1.38 * 120 / 1000 = 0.1656 ohm,
+//           66^2 * 0.1656 = 721.3536 W
+//   row 16: R = 1 / (2 * (1 / 1.38)) = 0.69 ohm/km, RCFC = 0.69 * 120 / 1000 = 0.0828 ohm
+//           phases: 3 * 50^2 * 0.0828 = 621 W; (621 + 721.3536) W * 4000 h * 0.8 / 1000 = 4295.532 kWh a year
+//           COSEN = 4295.532 * 0.12 / 12 = 42.95532 a month; COST = (3 * 2.5 * 2 + 2.5 * 1) * 120 = 2100
+//   row 25: RCFC = 0.4355 * 0.12 = 0.05226, 7500 * 0.05226 = 391.95 W;
+//           (391.95 + 721.3536) * 3.2 = 3562.572 kWh, COSEN = 35.62572; COST = (3 * 3.8 * 2 + 3.8) * 120 = 3192
+//   rows 35, 50, 70: 7500 * R / 2 * 0.12 = 282.15, 208.35, 144.45 W with R = 0.627, 0.463, 0.321
+// The sections 16 to 70 are the chosen one and the four above it; the rows
+// show their own neutral column.
 TEST_F(EficienciaTest, TresFasesYNeutroUnipolares) {
     circuitoCuatroHilos();
+    Insp::setSeccionNeutro(*calc_, 16);
     calc_->CalcularEficienciaEnergetica();
     EXPECT_EQ(calc_->get_DescripError(), "");
     EXPECT_EQ(calc_->get_CodError(), 0);
     EXPECT_TRUE(calc_->get_Resultado());
-    // rows 35, 50, 70: (7500 * 0.87 * R / 2 + 4356 * 0.87 * R) * 0.12 * 3.2 * 0.01 with R = 0.627, 0.463, 0.321
-    esperarFilas({{16, 16, 2100, 37.37112f},
-                  {25, 16, 3192, 23.58714f},
-                  {35, 16, 4368, 16.97949f},
-                  {50, 25, 6132, 12.53828f},
-                  {70, 35, 8484, 8.692849f}});
+    esperarFilas({{16, 16, 2100, 42.955315f},
+                  {25, 16, 3192, 35.625715f},
+                  {35, 16, 4368, 32.112115f},    // (282.15 + 721.3536) * 3.2 * 0.01
+                  {50, 25, 6132, 29.750515f},    // (208.35 + 721.3536) * 3.2 * 0.01
+                  {70, 35, 8484, 27.705715f}});  // (144.45 + 721.3536) * 3.2 * 0.01
     EXPECT_TRUE(mensajes.empty());
 }
 
-// A four-core cable is costed as one cable: COST = price * LCON. The losses
-// are those of the single-core case, the neutral term included.
+// A separate neutral of the phase section, or none sized by the calculation:
+// the phase row's resistance. Row 25: (391.95 + 66^2 * 0.871 * 0.12) W
+// = (391.95 + 455.2891) * 3.2 = 2711.165 kWh, 27.11165 a month.
+TEST_F(EficienciaTest, NeutroSeparadoDeLaSeccionDeFase) {
+    for (float senn : {0.0f, 25.0f}) {
+        SCOPED_TRACE(senn);
+        circuitoCuatroHilos();
+        Insp::setSeccionIdeal(*calc_, 25);
+        Insp::setSeccionNeutro(*calc_, senn);
+        calc_->CalcularEficienciaEnergetica();
+        EXPECT_EQ(calc_->get_DescripError(), "");
+        EXPECT_NEAR(calc_->get_ItemCollectionEfEnergetica(1, IT_COSTO_MENSUAL), 27.111652, 2e-6 * 27.11);
+    }
+}
+
+// A four-core cable is costed as one cable: COST = price * LCON. Its neutral
+// is its own core, the row's neutral section, whatever neutral the section
+// calculation asked for: row 16 is the single-core row 16 above (42.95532);
+// row 25 (3 x 25 + 16) has the 16 mm2 core, 1.38 ohm/km:
+// (391.95 + 721.3536) * 3.2 * 0.01 = 35.62572 (with the phase row's
+// 0.871 ohm/km it would be 27.11165, 24 % low).
 TEST_F(EficienciaTest, CuatroHilosTetrapolarCuestaUnCable) {
     circuitoCuatroHilos("CU4");
+    Insp::setSeccionNeutro(*calc_, 25);
     calc_->CalcularEficienciaEnergetica();
     EXPECT_EQ(calc_->get_DescripError(), "");
-    esperarFilas({{16, 16, 9.6f * 120, 37.37112f}, {25, 16, 13.9f * 120, 23.58714f}});
+    esperarFilas({{16, 16, 9.6f * 120, 42.955315f}, {25, 16, 13.9f * 120, 35.625715f}});
+}
+
+// The neutral core's row missing from the circuit: the loop ends there (no
+// figure from a resistance that is not the conductor's), the rows before it
+// complete.
+TEST_F(EficienciaTest, SinFilaDelNucleoNeutro) {
+    circuitoCuatroHilos("CU4");
+    ejecutar("UPDATE CORRIENTES_ADMISIBLES_NEW SET IdSeccion = 17 WHERE IdCable = 'CU4' AND IdSeccion = 16");
+    Insp::setSeccionIdeal(*calc_, 17);
+    calc_->CalcularEficienciaEnergetica();
+    EXPECT_EQ(calc_->get_CodError(), 1000);
+    EXPECT_EQ(calc_->get_DescripError(),
+              "No existen valores de caída de tensión/resistencia/reactancia para el cable indicado en la base de "
+              "datos.");
+    EXPECT_FALSE(calc_->get_Resultado());
+    EXPECT_EQ(calc_->get_LengthCollectionEfEnergetica(), 0);
+    const auto& filas = Insp::objEficienciaEnergetica(*calc_);
+    ASSERT_EQ(filas.size(), 1u);
+    EXPECT_EQ(filas[0], (Insp::Fila{17, 16}));
+    EXPECT_TRUE(mensajes.empty());
 }
 
 // Pre-assembled family, single-core in the catalogue, three-phase supply,
-// 300 m, 3000 h at 60 %, 0.1 per kWh:
-//   FCAT = 0.96 (IA at 35 degC), NCSL 1
-//   row 35: RCFC = 0.96 * 0.868 * 300 / 1000 = 0.249984 ohm, 3 * 100^2 * 0.249984 = 7499.52 W,
-//           * 3000 * 0.6 / 1000 = 13499.136 kWh, COSEN = 13499.136 * 0.1 / 12 = 112.4928;
+// 300 m at 35 degC, 3000 h at 60 %, 0.1 per kWh, NCSL 1:
+//   row 35: RCFC = 0.868 * 300 / 1000 = 0.2604 ohm, 3 * 100^2 * 0.2604 = 7812 W,
+//           * 3000 * 0.6 / 1000 = 14061.6 kWh, COSEN = 14061.6 * 0.1 / 12 = 117.18;
 //           COST = 2.95 * 300 = 885 (not 3 * 2.95 * 300)
-//   row 50: RCFC = 0.96 * 0.641 * 0.3 = 0.184608, ENEFM = 30000 * 0.184608 * 1.8 = 9968.832, COSEN = 83.0736;
+//   row 50: RCFC = 0.641 * 0.3 = 0.1923, ENEFM = 30000 * 0.1923 * 1.8 = 10384.2, COSEN = 86.535;
 //           COST = 3.33 * 300 = 999
 TEST_F(EficienciaTest, PreensambladoCuestaUnCable) {
     Cls_Calc& c = *calc_;
@@ -178,7 +223,7 @@ TEST_F(EficienciaTest, PreensambladoCuestaUnCable) {
     c.CalcularEficienciaEnergetica();
     EXPECT_EQ(c.get_DescripError(), "");
     EXPECT_TRUE(c.get_Resultado());
-    esperarFilas({{35, 54.6f, 885, 112.4928f}, {50, 54.6f, 999, 83.0736f}});
+    esperarFilas({{35, 54.6f, 885, 117.18f}, {50, 54.6f, 999, 86.535f}});
 }
 
 // A four-wire row without a neutral ends the loop: the rows before it are
@@ -196,7 +241,8 @@ TEST_F(EficienciaTest, FilaSinNeutroEnCuatroHilos) {
     ASSERT_EQ(filas.size(), 3u);
     EXPECT_EQ(filas[2], (Insp::Fila{35, 0}));
     EXPECT_NEAR(c.get_ItemCollectionEfEnergetica(1, IT_COSTO_TOTAL), 2100, 1e-3);
-    EXPECT_NEAR(c.get_ItemCollectionEfEnergetica(2, IT_COSTO_MENSUAL), 23.58714f, 1e-4);
+    // row 25 with the phase row as neutral (no neutral section chosen): 27.11165
+    EXPECT_NEAR(c.get_ItemCollectionEfEnergetica(2, IT_COSTO_MENSUAL), 27.111652f, 1e-4);
     EXPECT_EQ(c.get_ItemCollectionEfEnergetica(3, IT_SECCION_EF), 0);
     EXPECT_EQ(c.get_DescripError(), "El índice indicado es mayor al permitido.");
 }
@@ -215,10 +261,9 @@ TEST_F(EficienciaTest, SinCuartoHiloElNeutroCeroNoFalla) {
 
 // The loss energy by supply: two or three loaded conductors, the load current
 // for direct current; single-core costs two or three conductors per phase
-// count. Circuit: row 16 of CU1 (1.38 ohm/km), FCAT 0.87, LCON 120, 4000 h at
-// 80 %, 0.12 per kWh; IEAR 50, I 48. Two conductors per phase halve the
-// resistance once: RCFC = 0.87 * 0.69 * 120 / 1000 = 0.072036 ohm; one
-// conductor: 0.144072 ohm.
+// count. Circuit: row 16 of CU1 (1.38 ohm/km), LCON 120, 4000 h at 80 %, 0.12
+// per kWh; IEAR 50, I 48. Two conductors per phase halve the resistance once:
+// RCFC = 0.69 * 120 / 1000 = 0.0828 ohm; one conductor: 0.1656 ohm.
 TEST_F(EficienciaTest, EnergiaYCostoPorAlimentacion) {
     struct Caso {
         std::int32_t alimentacion;
@@ -226,17 +271,17 @@ TEST_F(EficienciaTest, EnergiaYCostoPorAlimentacion) {
         float costo;
         float costoPerdidas;
     } casos[] = {
-        // 2 * 50^2 * 0.072036 = 360.18 W * 3200 h = 1152.576 kWh; COST 2 * 2.5 * 2 * 120 = 1200
-        {CA2C, 2, 1200, 1152.576f * 0.12f / 12},
-        // 2 * 48^2 * 0.072036 = 331.9419 W * 3200 h = 1062.214 kWh
-        {CC2C, 2, 1200, 1062.214f * 0.12f / 12},
-        // 3 * 50^2 * 0.072036 = 540.27 W * 3200 h = 1728.864 kWh; price Null: no material cost
-        {CA3C, 2, 0, 1728.864f * 0.12f / 12},
-        // one conductor per phase: 3 * 50^2 * 0.144072 = 1080.54 W * 3200 h = 3457.728 kWh
-        {CA3C, 1, 0, 3457.728f * 0.12f / 12},
-        // and the neutral: + 66^2 * 0.144072 = 627.5776 W, (1080.54 + 627.5776) * 3.2 = 5465.976 kWh;
+        // 2 * 50^2 * 0.0828 = 414 W * 3200 h = 1324.8 kWh; COST 2 * 2.5 * 2 * 120 = 1200
+        {CA2C, 2, 1200, 1324.8f * 0.12f / 12},
+        // 2 * 48^2 * 0.0828 = 381.5424 W * 3200 h = 1220.936 kWh
+        {CC2C, 2, 1200, 1220.93568f * 0.12f / 12},
+        // 3 * 50^2 * 0.0828 = 621 W * 3200 h = 1987.2 kWh; price Null: no material cost
+        {CA3C, 2, 0, 1987.2f * 0.12f / 12},
+        // one conductor per phase: 3 * 50^2 * 0.1656 = 1242 W * 3200 h = 3974.4 kWh
+        {CA3C, 1, 0, 3974.4f * 0.12f / 12},
+        // and the neutral: + 66^2 * 0.1656 = 721.3536 W, (1242 + 721.3536) * 3.2 = 6282.732 kWh;
         // COST (3 * 2.5 + 2.5) * 120 = 1200
-        {CA4C, 1, 1200, 5465.976f * 0.12f / 12},
+        {CA4C, 1, 1200, 6282.7315f * 0.12f / 12},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(std::to_string(caso.alimentacion) + " NCSL " + std::to_string(caso.ncsl));
@@ -258,18 +303,18 @@ TEST_F(EficienciaTest, EnergiaYCostoPorAlimentacion) {
 TEST_F(EficienciaTest, FactorDeCargaHorasYPrecio) {
     circuitoCuatroHilos();
     calc_->put_Alimentacion(CA3C);
-    // Full load every hour of the year: 540.27 W * 8760 h = 4732.765 kWh, * 0.12 / 12 = 47.32765 a month.
+    // Full load every hour of the year: 621 W * 8760 h = 5439.96 kWh, * 0.12 / 12 = 54.3996 a month.
     calc_->put_FCAR(100);
     calc_->put_TUTIM(8760);
     calc_->CalcularEficienciaEnergetica();
-    EXPECT_NEAR(calc_->get_ItemCollectionEfEnergetica(1, IT_COSTO_MENSUAL), 47.32765, 1e-4);
+    EXPECT_NEAR(calc_->get_ItemCollectionEfEnergetica(1, IT_COSTO_MENSUAL), 54.3996, 1e-4);
     // 80 % is four fifths of it; 0.8 % a hundredth of that.
     calc_->put_FCAR(80);
     calc_->CalcularEficienciaEnergetica();
-    EXPECT_NEAR(calc_->get_ItemCollectionEfEnergetica(1, IT_COSTO_MENSUAL), 37.86212, 1e-4);
+    EXPECT_NEAR(calc_->get_ItemCollectionEfEnergetica(1, IT_COSTO_MENSUAL), 43.51968, 1e-4);
     calc_->put_FCAR(0.8);
     calc_->CalcularEficienciaEnergetica();
-    EXPECT_NEAR(calc_->get_ItemCollectionEfEnergetica(1, IT_COSTO_MENSUAL), 0.3786212, 1e-6);
+    EXPECT_NEAR(calc_->get_ItemCollectionEfEnergetica(1, IT_COSTO_MENSUAL), 0.4351968, 1e-6);
     calc_->put_TUTIM(0);
     calc_->CalcularEficienciaEnergetica();
     EXPECT_EQ(calc_->get_ItemCollectionEfEnergetica(1, IT_COSTO_MENSUAL), 0);
@@ -281,29 +326,24 @@ TEST_F(EficienciaTest, FactorDeCargaHorasYPrecio) {
     EXPECT_FLOAT_EQ(calc_->get_ItemCollectionEfEnergetica(5, IT_COSTO_TOTAL), 8484);
 }
 
-// The temperature factor: no row leaves 1.0; calculation 21.1 looks 15 degC
-// higher; the buried medium-voltage lines take the ground factor of the
-// cable's insulation.
-TEST_F(EficienciaTest, FactorDeTemperatura) {
+// The losses do not depend on the ambient: the catalogue's resistance is that
+// of the conductor at its highest temperature in service, so neither the air
+// (also 15 degC higher for channels and galleries) nor the ground temperature
+// scales it, and no temperature table is read.
+TEST_F(EficienciaTest, LasPerdidasNoDependenDelAmbiente) {
     struct Caso {
         std::int32_t tipo;
         std::int32_t instalacion;
         const char* utilizacion;
         std::int16_t tamb;
-        float fcat;
-        const char* consulta;
+        double r;  // ohm/km of the row
     } casos[] = {
-        {SEC_44, IE, "I", 40, 1.0f,
-         "SELECT Factor_Ct FROM CORRECCION_POR_TEMPERATURA WHERE Instalacion_Id = 'IE' AND Temperatura = 40"},
-        {SEC_211, IA, "A", 30, 0.79f,
-         "SELECT Factor_Ct FROM CORRECCION_POR_TEMPERATURA WHERE Instalacion_Id = 'IA' AND Temperatura = 45"},
-        {SEC_215, IE, "E", 30, 0.95f,
-         "SELECT A.Factor_Ctt AS FactorCt FROM (CORRECCION_POR_TEMPERATURA_TERRENO A INNER JOIN CABLE_GRUPOS B "
-         "ON A.Aislacion = B.Aislacion_Id) INNER JOIN CABLES C ON B.Grupo_Id = C.Grupo_Id WHERE C.Cable_Id = "
-         "'CU1' AND A.Temperatura = 25"},
+        {SEC_46, II, "A", 30, 1.38},   {SEC_46, II, "A", 40, 1.38},    // the table's factor there is 0.87
+        {SEC_44, IE, "I", 40, 1.38},   {SEC_211, IA, "A", 30, 0.871},  // 45 degC: 0.79
+        {SEC_215, IE, "E", 30, 0.871},                                 // ground at 25 degC: 0.95
     };
     for (const Caso& caso : casos) {
-        SCOPED_TRACE(caso.tipo);
+        SCOPED_TRACE(std::to_string(caso.tipo) + " " + std::to_string(caso.tamb));
         nuevoMotor();
         Cls_Calc& c = *calc_;
         c.put_DebugFile(SI);
@@ -323,16 +363,10 @@ TEST_F(EficienciaTest, FactorDeTemperatura) {
         Insp::setSeccionIdeal(c, 16);
         c.CalcularEficienciaEnergetica();
         EXPECT_EQ(c.get_DescripError(), "");
-        const std::string traza = c.get_TextoFileDebug();
-        EXPECT_NE(traza.find(std::string("Corrección por Temperatura - QueryDB --> ") + caso.consulta + CR),
-                  std::string::npos)
-            << traza;
-        EXPECT_NE(traza.find("Factor Corrección Temperatura --> " + Insp::numberText(c, caso.fcat) + CR),
-                  std::string::npos);
-        // COSEN = 3 * IEAR^2 * FCAT * R * LCON / 1000 W * 1200 h * 100 % / 1000 kWh * 1 / 12
-        //       = 7500 * FCAT * R * 0.1 * 0.1 = 75 * FCAT * R
-        const double r = caso.tipo == SEC_44 ? 1.38 : 0.871;
-        EXPECT_NEAR(c.get_ItemCollectionEfEnergetica(1, IT_COSTO_MENSUAL), 75 * caso.fcat * r, 2e-6 * 75 * r);
+        EXPECT_EQ(c.get_TextoFileDebug().find("Temperatura"), std::string::npos);
+        // COSEN = 3 * IEAR^2 * R * LCON / 1000 W * 1200 h * 100 % / 1000 kWh * 1 / 12
+        //       = 7500 * R * 0.1 * 0.1 = 75 * R
+        EXPECT_NEAR(c.get_ItemCollectionEfEnergetica(1, IT_COSTO_MENSUAL), 75 * caso.r, 2e-6 * 75 * caso.r);
     }
 }
 
@@ -373,15 +407,32 @@ TEST_F(EficienciaTest, SinFilasCandidatas) {
 }
 
 // A query that cannot run: code 1001, the statement in "ErrorDll.txt", the
-// trace closed and written.
+// trace closed and written. The rows' query fails at once; the query of a
+// four-core cable's neutral core fails on its row (the 16 mm2 core of the
+// 25 mm2 row, whose resistance cannot be read) after the rows were read.
 TEST_F(EficienciaTest, FallaDeBaseDeDatos) {
-    for (const char* tabla : {"CORRECCION_POR_TEMPERATURA", "CORRIENTES_ADMISIBLES_NEW"}) {
-        SCOPED_TRACE(tabla);
+    struct Caso {
+        const char* nombre;
+        const char* sql;
+        const char* cable;
+        float seccion;
+        const char* consulta;  // part of the failed statement
+    } casos[] = {
+        {"filas", "DROP TABLE CORRIENTES_ADMISIBLES_NEW", "CU1", 16, "SELECT TOP 5"},
+        {"núcleo neutro",
+         "ALTER TABLE CORRIENTES_ADMISIBLES_NEW RENAME COLUMN Resistencia TO ResistenciaTabla;"
+         "ALTER TABLE CORRIENTES_ADMISIBLES_NEW ADD COLUMN Resistencia REAL GENERATED ALWAYS AS"
+         " (CASE WHEN IdCable = 'CU4' AND IdSeccion = 16 THEN json('x') ELSE ResistenciaTabla END) VIRTUAL;",
+         "CU4", 25, "IdSeccion = 16"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
         crearBase(kFilasFixture);
         ejecutar(kFilasEficiencia);
-        ejecutar(std::string("DROP TABLE ") + tabla);
+        ejecutar(caso.sql);
         nuevoMotor();
-        circuitoCuatroHilos();
+        circuitoCuatroHilos(caso.cable);
+        Insp::setSeccionIdeal(*calc_, caso.seccion);
         calc_->put_DebugFile(SI);
         calc_->CalcularEficienciaEnergetica();
         EXPECT_EQ(calc_->get_CodError(), 1001);
@@ -389,7 +440,7 @@ TEST_F(EficienciaTest, FallaDeBaseDeDatos) {
         EXPECT_EQ(calc_->get_LengthCollectionEfEnergetica(), 0);
         ASSERT_EQ(mensajes.size(), 1u);
         EXPECT_EQ(mensajes[0].title, "Corvana - Acceso Base de Datos");
-        EXPECT_NE(leerArchivo("ErrorDll.txt").find(tabla), std::string::npos);
+        EXPECT_NE(leerArchivo("ErrorDll.txt").find(caso.consulta), std::string::npos);
         EXPECT_NE(leerArchivo("Paso a Paso.dbg").find("FIN CALCULO EFICIENCIA ENERGETICA"), std::string::npos);
     }
 }
@@ -448,9 +499,6 @@ TEST_F(EficienciaTest, Traza) {
     ASSERT_EQ(c.get_DescripError(), "");
     const std::string esperado =
         std::string("CALCULO EFICIENCIA ENERGETICA") + CR + std::string(29, '=') + CR + CR +
-        "Corrección por Temperatura - QueryDB --> SELECT Factor_Ct FROM CORRECCION_POR_TEMPERATURA WHERE "
-        "Instalacion_Id = 'II' AND Temperatura = 40" +
-        CR + "Factor Corrección Temperatura --> 0,87" + CR +
         "Búsqueda Secciones - QueryDB --> SELECT TOP 5 A.IdSeccion AS Seccion_Id,A.Neutro AS Seccion_Neutro,"
         "Resistencia,IIF(ISNULL(A.PrXM),0,PrXM) AS Precio_Seccion,B.Grupo_Id,B.Cable_Polos FROM "
         "CORRIENTES_ADMISIBLES_NEW A INNER JOIN CABLES B ON A.IdCable = B.Cable_Id WHERE A.IdCable = 'CU1' AND "
@@ -463,20 +511,19 @@ TEST_F(EficienciaTest, Traza) {
         "Resistencia Modificada por 2 Subconductores --> Resistencia = 1,38 1/R = 1 / (2 * (1 / 1,38)) = 0,69" + CR +
         "Resistencia Neutro Modificada por 2 Subconductores Neutro --> Resistencia = 1,38 1/R = 1 / (2 * (1 / "
         "1,38)) = 0,69" +
-        // 0.87 * 0.69 * 120 / 1000 = 0.072036 ohm for a phase and for the neutral
-        CR + "RCFC = R * FCAT * LCON / 1000 --> R = 0,69 FCAT = 0,87 LCON = 120 RCFC = 0,072036" + CR +
-        "RCNC = RN * FCAT * LCON / 1000 --> RN = 0,69 RCNC = 0,072036" + CR +
-        // 3 * 50^2 * 0.072036 = 540.27 W, * 4000 h * 0.8 / 1000 = 1728.864 kWh
+        // 0.69 * 120 / 1000 = 0.0828 ohm for a phase and for the neutral
+        CR + "RCFC = R * LCON / 1000 --> R = 0,69 LCON = 120 RCFC = 0,0828" + CR +
+        "RCNC = RN * LCON / 1000 --> RN = 0,69 RCNC = 0,0828" + CR +
+        // 3 * 50^2 * 0.0828 = 621 W, * 4000 h * 0.8 / 1000 = 1987.2 kWh
         "ENEMF = 3 * RCFC * IEAR ^ 2 * TUTIM * (FCAR / 100) / 1000 --> IEAR = 50 TUTIM = 4000 FCAR = 80 "
-        "ENEMF = 1728,864" +
+        "ENEMF = 1987,2" +
         CR +
-        // 25^2 * 0.072036 * 3.2 = 144.072; RCNC is held as the single 0.0720359981...; seven significant digits read
-        // 144.072
-        "ENENM = RCNC * INAR ^ 2 * TUTIM * (FCAR / 100) / 1000 --> 144,072 ** ENEFM = ENEFM + ENENM --> 1872,936" + CR +
+        // 25^2 * 0.0828 * 3.2 = 165.6 kWh; 1987.2 + 165.6 = 2152.8
+        "ENENM = RCNC * INAR ^ 2 * TUTIM * (FCAR / 100) / 1000 --> 165,6 ** ENEFM = ENEFM + ENENM --> 2152,8" + CR +
         "COST = (3 * COSUF * NSCL + COSUN * NSCN) * LCON --> COSUN = 2,5 NSCN = 2 COSUF = 2,5 NSCL = 2 LCON = 120 "
         "COST = 2400" +
-        // 1872.936 * 0.12 / 12 = 18.72936 a month
-        CR + "COSEN = ENEFM * COKWH / 12 --> ENEFM = 1872,936 COKWH = 0,12 COSEN = 18,72936" + CR + CR +
+        // 2152.8 * 0.12 / 12 = 21.528 a month
+        CR + "COSEN = ENEFM * COKWH / 12 --> ENEFM = 2152,8 COKWH = 0,12 COSEN = 21,528" + CR + CR +
         "FIN CALCULO EFICIENCIA ENERGETICA" + CR + std::string(33, '=') + CR + CR + CR;
     EXPECT_EQ(c.get_TextoFileDebug(), esperado);
     EXPECT_EQ(leerArchivo("Paso a Paso.dbg"), cp1252(esperado) + "\r\n");
@@ -492,7 +539,8 @@ TEST_F(EficienciaTest, Traza) {
     EXPECT_EQ(c.get_TextoFileDebug(), "");
 }
 
-// The trace lines of the other cost and loss forms.
+// The trace lines of the other cost and loss forms, and of a neutral core
+// with its own row.
 TEST_F(EficienciaTest, TrazaCostoUnCableYContinua) {
     Cls_Calc& c = *calc_;
     circuitoCuatroHilos("CU4");
@@ -500,12 +548,27 @@ TEST_F(EficienciaTest, TrazaCostoUnCableYContinua) {
     c.CalcularEficienciaEnergetica();
     EXPECT_NE(c.get_TextoFileDebug().find(std::string("COST = COSUF * LCON --> COSUF = 9,6 LCON = 120") + CR),
               std::string::npos);
+    // Row 25's 16 mm2 core: 1.38 * 120 / 1000 = 0.1656 ohm.
+    EXPECT_NE(c.get_TextoFileDebug().find(
+                  std::string("Eficiencia Energética Sección 25") + CR + "Sección Neutro --> 16" + CR +
+                  "Resistencia Modificada por 2 Subconductores --> Resistencia = 0,871 1/R = 1 / (2 * (1 / 0,871)) = "
+                  "0,4355" +
+                  CR +
+                  "Resistencia Neutro - QueryDB --> SELECT Resistencia FROM CORRIENTES_ADMISIBLES_NEW WHERE IdCable = "
+                  "'CU4' AND IdInstalacion = 'II' AND IdAlimentacion = 'CA4C' AND RIGHT(IdUtilizacion,1) = 'A' AND "
+                  "IdFormaAgr = 0 AND IdSeccion = 16" +
+                  CR + "Resistencia Neutro Sección 16 --> 1,38" + CR +
+                  "RCFC = R * LCON / 1000 --> R = 0,4355 LCON = 120 RCFC = 0,05226" + CR +
+                  "RCNC = RN * LCON / 1000 --> RN = 1,38 RCNC = 0,1656" + CR),
+              std::string::npos)
+        << c.get_TextoFileDebug();
     circuitoCuatroHilos();
     c.put_Alimentacion(CC2C);
     c.CalcularEficienciaEnergetica();
     const std::string traza = c.get_TextoFileDebug();
+    // 2 * 48^2 * 0.0828 = 381.5424 W * 3200 h = 1220.936 kWh
     EXPECT_NE(traza.find("ENEMF = 2 * RCFC * I ^ 2 * TUTIM * (FCAR / 100) / 1000 --> i = 48 TUTIM = 4000 FCAR = 80 "
-                         "ENEMF = 1062,214"),
+                         "ENEMF = 1220,936"),
               std::string::npos)
         << traza;
     EXPECT_NE(traza.find("COST = 2 * COSUF * NSCL * LCON --> COSUF = 2,5 NSCL = 2 LCON = 120 COST = 1200"),
@@ -591,17 +654,18 @@ TEST_F(CalculoCompletoTest, SeccionesEficienciaYMecanicaDeUnPreensamblado) {
     EXPECT_TRUE(c.get_Resultado());
     EXPECT_GE(c.get_LengthCollection(), 1);
 
-    // The catalogue rows from the chosen section up and the temperature factor.
+    // The catalogue rows from the chosen section up, and the resistance of the
+    // bundle's neutral, its 50 mm2 row.
     tdb::Connection con;
     tdb::Error err;
     ASSERT_TRUE(con.open(dir_ / "Cables.db", tdb::OpenMode::ReadOnly, &err)) << err.text;
     tdb::Recordset rs;
     ASSERT_TRUE(
-        con.query("SELECT Factor_Ct FROM CORRECCION_POR_TEMPERATURA WHERE Instalacion_Id = 'IA' AND "
-                  "Temperatura = 35",
+        con.query("SELECT Resistencia FROM CORRIENTES_ADMISIBLES_NEW WHERE IdCable = 'PEE3X' AND "
+                  "IdInstalacion = 'IA' AND IdAlimentacion = 'CA4C' AND IdUtilizacion = 'B-K' AND IdSeccion = 50",
                   {}, rs, &err));
     ASSERT_EQ(rs.recordCount(), 1);
-    const double fcat = static_cast<float>(rs.get("Factor_Ct").toDouble());
+    const double resNeutro = static_cast<float>(rs.get("Resistencia").toDouble());
     ASSERT_TRUE(
         con.query("SELECT IdSeccion, Neutro, Resistencia, PrXM FROM CORRIENTES_ADMISIBLES_NEW "
                   "WHERE IdCable = 'PEE3X' AND IdInstalacion = 'IA' AND IdAlimentacion = 'CA4C' AND "
@@ -625,9 +689,10 @@ TEST_F(CalculoCompletoTest, SeccionesEficienciaYMecanicaDeUnPreensamblado) {
         EXPECT_EQ(c.get_ItemCollectionEfEnergetica(r, IT_NEUTRO), senn);
         // The bundle is one cable: its price per metre times the length.
         EXPECT_NEAR(c.get_ItemCollectionEfEnergetica(r, IT_COSTO_TOTAL), precio * 150, 1e-5 * precio * 150);
-        // Phases and neutral of the bundle, each FCAT * R * 150 m / 1000 ohm.
-        const double rcfc = fcat * res * 150 / 1000;
-        const double kwh = (90.0 * 90 * 3 + inar * inar) * rcfc * 3000 * 0.7 / 1000;
+        // Phases and neutral of the bundle, each R * 150 m / 1000 ohm with its
+        // own conductor's R: the neutral is the 50 mm2 conductor on every row.
+        EXPECT_EQ(senn, 50);
+        const double kwh = (90.0 * 90 * 3 * res + inar * inar * resNeutro) * 150 / 1000 * 3000 * 0.7 / 1000;
         EXPECT_NEAR(c.get_ItemCollectionEfEnergetica(r, IT_COSTO_MENSUAL), kwh * 0.15 / 12, 1e-5 * kwh * 0.15 / 12);
     }
 
@@ -748,6 +813,52 @@ TEST_F(CalculoCompletoTest, UnCircuitoTrifasicoEnCanoVerificadoAMano) {
     EXPECT_EQ(c.get_ItemCollectionSecciones(ideal, IT_CORRIENTE_EFICAZ_INSTALACION), 60);
     // A three-wire supply sizes no neutral.
     EXPECT_FALSE(c.get_SeccionNeutro());
+}
+
+// A four-core PVC cable 3 x 35 + 16 on the shipped catalogue (KLDQ4C in
+// conduit, method B1) carrying 100 A with 30 % third harmonic, 100 m, 1000 h
+// at full load, 1 per kWh; the rows' resistances (ohm/km) are those of
+// data/cables/rows/30_CORRIENTES_ADMISIBLES_NEW.sql: 35 0.627 (neutral core
+// 16: 1.376), 50 0.463 (25: 0.8699), 70 0.3207 (35: 0.627), 95 0.2309 (50:
+// 0.463), 120 0.1831 (70: 0.3207).
+//   INAR = sqrt((0.25 * 100)^2 + (3 * 30 * 100 / 100)^2) = sqrt(625 + 8100) = 93.41 -> 93
+//   kWh a year = (3 * 100^2 * R + 93^2 * RN) * 100 / 1000 = 3000 R + 864.9 RN; COSEN = that / 12
+//   35: 1881 + 1190.1024 = 3071.1024 -> 255.9252 (the phase row for the core: 201.9410, 21 % low)
+//   50: 1389 + 752.37651 -> 178.44804;  70: 962.1 + 542.2923 -> 125.36603
+//   95: 692.7 + 400.4487 -> 91.095725; 120: 549.3 + 277.37343 -> 68.889453
+TEST_F(CalculoCompletoTest, ElNucleoNeutroReducidoConSuPropiaResistencia) {
+    Cls_Calc& c = *calc_;
+    c.put_TipoCalculo(SEC_46);
+    c.put_TipoInstalacion(II);
+    c.put_Alimentacion(CA4C);
+    c.put_Cable("KLDQ4C");
+    c.put_Utilizacion("A");
+    c.put_TAMB(40);
+    c.put_I(100);
+    c.put_IEAR(100);
+    c.put_I3AR(30);
+    c.put_I9AR(0);
+    c.put_NCSL(1);
+    c.put_NCSN(1);
+    c.put_LCON(100);
+    c.put_TUTIM(1000);
+    c.put_FCAR(100);
+    c.put_COKWH(1);
+    Insp::setSeccionIdeal(c, 35);
+    c.CalcularEficienciaEnergetica();
+    ASSERT_EQ(c.get_DescripError(), "");
+    const struct {
+        float seccion, neutro, mensual;
+    } filas[] = {
+        {35, 16, 255.9252f}, {50, 25, 178.44804f}, {70, 35, 125.36603f}, {95, 50, 91.095725f}, {120, 70, 68.889453f}};
+    ASSERT_EQ(c.get_LengthCollectionEfEnergetica(), 5);
+    for (std::int16_t r = 1; r <= 5; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(c.get_ItemCollectionEfEnergetica(r, IT_SECCION_EF), filas[r - 1].seccion);
+        EXPECT_EQ(c.get_ItemCollectionEfEnergetica(r, IT_NEUTRO), filas[r - 1].neutro);
+        EXPECT_NEAR(c.get_ItemCollectionEfEnergetica(r, IT_COSTO_MENSUAL), filas[r - 1].mensual,
+                    2e-6 * filas[r - 1].mensual);
+    }
 }
 
 // The realistic line of LineaRealista.h, its rows checked against the hand

@@ -86,6 +86,11 @@ TEST_F(EngineTest, MensajeSeccionInsuficienteWording) {
          "Dentro de esta línea de cables la mayor sección disponible con 2 conductores por línea no satisface la "
          "capacidad térmica necesaria.\r" +
              consejo + cierre},
+        // Four conductors per phase already: no more parallel conductors to advise.
+        {"caída de tensión maxima esperada", 4, false, false,
+         "Dentro de esta línea de cables la mayor sección disponible con 4 conductores por línea no satisface la "
+         "caída de tensión maxima esperada.\rDeberá seleccionar otra línea de cables o tensión de aplicación"},
+        // The neutral's advice stays whole.
         {"capacidad necesaria al corto circuito", 4, true, true,
          "Dentro de esta línea de cables la mayor sección disponible con 4 conductores para neutro no satisface "
          "la capacidad necesaria al corto circuito.\r" +
@@ -98,6 +103,62 @@ TEST_F(EngineTest, MensajeSeccionInsuficienteWording) {
     Insp::AsignarError(*calc_, 6,
                        Insp::MensajeSeccionInsuficiente(*calc_, "caída de tensión maxima esperada", 1, false, false));
     EXPECT_EQ(calc_->get_DescripError().substr(calc_->get_DescripError().size() - 12), "aplicación.");
+}
+
+// A temperature factor of 0 leaves the insulation no capacity: the advice
+// names the temperature whose row gave it, whatever the conductors in
+// parallel; the neutral's advice and the other factors keep the usual one.
+TEST_F(EngineTest, MensajeSeccionInsuficienteSinCapacidadPorTemperatura) {
+    const std::string primera =
+        "Dentro de esta línea de cables la mayor sección disponible con 2 conductores por línea no satisface la "
+        "capacidad térmica necesaria.\r";
+    auto temperatura = [](const char* grados) {
+        return std::string("La temperatura de ") + grados +
+               "\u00baC alcanza la máxima admisible de la aislación de estos cables, por lo que ningún conductor "
+               "puede llevar corriente: deberá seleccionar cables de otra aislación";
+    };
+    const std::string usual =
+        "Deberá seleccionar un esquema con más conductores por línea en paralelo (este programa acepta hasta un "
+        "máximo de 4 conductores paralelos) u otra línea de cables o tensión de aplicación";
+    struct Caso {
+        const char* nombre;
+        std::int32_t tipo;
+        float fcta, fctt;
+        std::string consejo;
+    };
+    const Caso casos[] = {
+        // in the air: TAMB
+        {"aire", SEC_49, 0, 1, temperatura("70")},
+        // channels and galleries: the row 15 degrees above TAMB
+        {"galerías", SEC_211, 0, 1, temperatura("85")},
+        // buried: TTER
+        {"terreno", SEC_44, 1, 0, temperatura("65")},
+        // a zero of the other temperature is no factor of this calculation
+        {"terreno en el aire", SEC_49, 1, 0, usual},
+        {"aire enterrado", SEC_44, 0, 1, usual},
+        {"factor bajo", SEC_49, 0.41f, 1, usual},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        nuevoMotor();
+        Cls_Calc& c = *calc_;
+        c.put_TipoCalculo(k.tipo);
+        c.put_TAMB(70);
+        c.put_TTER(65);
+        Insp::setFactoresTemperatura(c, k.fcta, k.fctt);
+        EXPECT_EQ(Insp::MensajeSeccionInsuficiente(c, "capacidad térmica necesaria", 2, false, false),
+                  primera + k.consejo);
+    }
+    // The neutral keeps its advice; four conductors per phase give way to the temperature.
+    Insp::setFactoresTemperatura(*calc_, 0, 1);
+    EXPECT_EQ(Insp::MensajeSeccionInsuficiente(*calc_, "capacidad térmica necesaria", 4, false, false),
+              "Dentro de esta línea de cables la mayor sección disponible con 4 conductores por línea no satisface "
+              "la capacidad térmica necesaria.\r" +
+                  temperatura("70"));
+    EXPECT_EQ(Insp::MensajeSeccionInsuficiente(*calc_, "capacidad térmica necesaria", 1, false, true),
+              "Dentro de esta línea de cables la mayor sección disponible con 1 conductor para neutro no satisface "
+              "la capacidad térmica necesaria.\r" +
+                  usual);
 }
 
 TEST_F(EngineTest, MensajeDatoInexistenteByKind) {

@@ -16,9 +16,6 @@ const std::string kSinCaida = ", pero no se calcula la caída de tensión";
 const std::string kMinimas = " y las secciones mínimas impuestas por reglamentos según categoría de la línea.";
 const std::string kConsideradas = "Las condiciones consideradas son:";
 const std::string kInstalacion = "Las condiciones de instalación son:";
-const std::string kSol41 =
-    "Un solo cable expuesto al sol, radiación solar de 1000 W/m2, temperatura ambiente de 40\u00baC y de 90\u00baC "
-    "en los conductores, sin viento y considerando cargas equilibradas.";
 const std::string kAlumbrado =
     "Téngase en cuenta que Corvana ofrece alternativamente esta línea de cables con 1 ó 2 conductores adicionales "
     "de 25 mm2, para alimentación de alumbrado publico.";
@@ -29,17 +26,10 @@ const std::string kSinParalelo =
     "para el neutro) para la alimentación de cargas más importantes, dado que en tales casos la caída de tensión "
     "depende de la geometría de disposición de conductores adoptada, lo que implicaría analizar una importante "
     "cantidad de posibilidades.";
-// The first temperature with the ordinal sign, the second with the degree sign.
-const std::string kSol43 =
-    "Cables expuestos al sol con una temperatura ambiente de 40\u00baC y de 90\u00b0C en los conductores.";
-const std::string kNivelMar =
-    "Temperatura ambiente de 40\u00baC, temperatura del conductor de 80\u00baC, cables expuestos al sol y a nivel "
-    "del mar.";
 const std::string kDosConductores =
     "El programa no contempla en este caso la verificación a la caída de tensión dado que los valores de la "
     "reactancia X de la tabla corresponden a la geometría de un conjunto de tres conductores y en éste caso son 2 "
     "conductores.";
-const std::string kViento214 = "Radiación de 1000 W/m2, velocidad del viento de 2,2 km/h y carga equilibrada.";
 const std::string kCategoriaII =
     "Por tratarse de un sistema de alimentación con neutro aislado de tierra corresponde utilizar conductores "
     "eléctricos con aislación Categoría II";
@@ -49,6 +39,32 @@ const std::string kCodigosII =
 
 // The first paragraph of a complete calculation with both drops.
 const std::string kCompleto = kIntro + kCorrientes + kCaidas + kCorto;
+
+// The conditions sentences of the overhead calculations, for the ratings as
+// the fixture's factors leave them below: 30 degC (no temperature factor),
+// 90 degC in the conductors of the cross-linked cables, in the shade.
+const std::string kUnSoloCable30 =
+    "Un solo cable al aire y a la sombra, temperatura ambiente de 30\u00baC y de 90\u00baC en los conductores y "
+    "considerando cargas equilibradas.";
+const std::string kAcometida30 =
+    "Cables al aire y a la sombra con una temperatura ambiente de 30\u00baC y de 90\u00baC en los conductores.";
+const std::string kLineaAerea30 =
+    "Temperatura ambiente de 30\u00baC, temperatura del conductor de 90\u00baC, cables al aire y a la sombra.";
+const std::string kAisladores30 =
+    "Cables al aire y a la sombra, temperatura ambiente de 30\u00baC, 90\u00baC en los conductores y carga "
+    "equilibrada.";
+
+// The cables of the remarks with the insulation of their family: the
+// bundle, the service drops, a power cable and medium-voltage cables (all
+// XLPE, 90 degC in service).
+const char* const kCablesAereos = R"SQL(
+INSERT INTO CABLE_GRUPOS (Grupo_Id, grupo_descripcion, Aislacion_Id) VALUES
+  ('PRE', 'Preensamblado', 'XLPE'), ('OAH', 'Acometidas', 'XLPE'), ('OQU', 'Potencia', 'XLPE'),
+  ('ZEF', 'Media tensión', 'XLPE');
+INSERT INTO CABLES (Cable_Id, Cable_Polos, Cable_Tension, Conductor_Id, Grupo_Id) VALUES
+  ('PEE3X', 4, 1000, 'Al', 'PRE'), ('AMDA4C', 4, 1000, 'Cu', 'OAH'), ('AMDA4A', 4, 1000, 'Al', 'OAH'),
+  ('ORQ3C', 3, 1000, 'Cu', 'OQU'), ('ZF13CI', 1, 13200, 'Cu', 'ZEF'), ('ZF6CI', 1, 6600, 'Cu', 'ZEF');
+)SQL";
 
 }  // namespace
 
@@ -64,25 +80,25 @@ TEST_F(NeutroTest, RemarksByCalculation) {
     };
     const Caso casos[] = {
         {SEC_41, false, CA4C, "PEE3X", 380, NTT,
-         kCompleto + "." + CRCR + kConsideradas + CRCR + kSol41 + CRCR + kAlumbrado},
+         kCompleto + "." + CRCR + kConsideradas + CRCR + kUnSoloCable30 + CRCR + kAlumbrado},
         {SEC_42, false, CA3C, "GMX3", 380, NTT,
          kCompleto + kMinimas + CRCR + CRCR + kConsideradas + CRCR + kViento + CR + kPlano + CRCR + kSinParalelo},
         {SEC_44, false, CA4C, "CU4", 380, NTT, kCompleto + kMinimas + CRCR},
         {SEC_412, false, CA3C, "CU4", 380, NTT, kCompleto + kMinimas + CRCR},
         {SEC_214, false, CA3C, "ZF13CI", 13200, NTT,
-         kIntro + kCorrientes + kY + kCorto + kSinCaida + "." + CRCR + kConsideradas + CR + kViento214},
-        {SEC_213, false, CA3C, "ZF13CI", 13200, NTT, kCompleto + "." + CRCR + kConsideradas + CR + kNivelMar},
+         kIntro + kCorrientes + kY + kCorto + kSinCaida + "." + CRCR + kConsideradas + CR + kAisladores30},
+        {SEC_213, false, CA3C, "ZF13CI", 13200, NTT, kCompleto + "." + CRCR + kConsideradas + CR + kLineaAerea30},
         {SEC_213, false, CA2C, "ZF13CI", 13200, NTT,
-         kIntro + kCorrientes + kY + kCorto + "." + CRCR + kConsideradas + CR + kNivelMar + CRCR + kDosConductores},
+         kIntro + kCorrientes + kY + kCorto + "." + CRCR + kConsideradas + CR + kLineaAerea30 + CRCR + kDosConductores},
         {SEC_213, false, CC2C, "ZF13CI", 13200, NTT,
-         kIntro + kCorrientes + kY + kCorto + "." + CRCR + kConsideradas + CR + kNivelMar + CRCR + kDosConductores},
+         kIntro + kCorrientes + kY + kCorto + "." + CRCR + kConsideradas + CR + kLineaAerea30 + CRCR + kDosConductores},
         // Overhead four-core lines, the prefix in any letter case.
         {SEC_43, false, CA4C, "amda4c", 380, NTT,
-         kIntro + kCorrientes + kUnaCaida + kY + kCorto + "." + CR + kConsideradas + CRCR + kSol41},
+         kIntro + kCorrientes + kUnaCaida + kY + kCorto + "." + CR + kConsideradas + CRCR + kUnSoloCable30},
         {SEC_43, false, CA3C, "ORQ3C", 380, NTT,
-         kIntro + kCorrientes + kY + kCorto + "." + CR + kInstalacion + CRCR + kSol43},
-        {SEC_43, true, CA3C, "ORQ3C", 380, NTT, kInstalacion + CRCR + kSol43},
-        {SEC_43, true, CA4C, "AMDA4A", 380, NTT, kConsideradas + CRCR + kSol41},
+         kIntro + kCorrientes + kY + kCorto + "." + CR + kInstalacion + CRCR + kAcometida30},
+        {SEC_43, true, CA3C, "ORQ3C", 380, NTT, kInstalacion + CRCR + kAcometida30},
+        {SEC_43, true, CA4C, "AMDA4A", 380, NTT, kConsideradas + CRCR + kUnSoloCable30},
         // Two-wire supplies of a KLD cable under 4.10 have no remark at all.
         {SEC_410, false, CA2C, "KLDQ2C", 220, NTT, ""},
         {SEC_410, false, CC2C, "kldq2c", 220, NTT, ""},
@@ -95,15 +111,16 @@ TEST_F(NeutroTest, RemarksByCalculation) {
         {SEC_211, false, CA3C, "ZF6CI", 6600, NTT, kCompleto + kMinimas + CRCR},
         {SEC_211, false, CA3C, "ZF6CI", 5000, NIT, kCompleto + kMinimas + CRCR},
         {SEC_212, false, CA3C, "ZF6CII", 6600, NIT, kCompleto + kMinimas + CRCR},
-        {SEC_213, false, CA3C, "ZF6CI", 6600, NIT, kCompleto + "." + CRCR + kConsideradas + CR + kNivelMar},
+        {SEC_213, false, CA3C, "ZF6CI", 6600, NIT, kCompleto + "." + CRCR + kConsideradas + CR + kLineaAerea30},
         // Numbers outside the list keep the first words alone.
         {SEC_414, false, CC2C, "CU1", 110, NTT, kIntro},
         {999, false, CA3C, "CU1", 380, NTT, kIntro},
         // A simplified calculation leaves the criteria out.
         {SEC_44, true, CA4C, "CU4", 380, NTT, kIntro + kMinimas + CRCR},
         {SEC_41, true, CA4C, "PEE3X", 380, NTT,
-         kIntro + "." + CRCR + kConsideradas + CRCR + kSol41 + CRCR + kAlumbrado},
+         kIntro + "." + CRCR + kConsideradas + CRCR + kUnSoloCable30 + CRCR + kAlumbrado},
     };
+    ejecutar(kCablesAereos);
     for (const Caso& k : casos) {
         SCOPED_TRACE(std::to_string(k.tipo) + " " + k.cable + (k.simplificado ? " simplificado" : ""));
         c().put_TipoCalculo(k.tipo);
@@ -115,6 +132,97 @@ TEST_F(NeutroTest, RemarksByCalculation) {
         NF::ComponerObservaciones(c());
         EXPECT_EQ(c().get_ObservacionesAdicionales(), k.texto);
     }
+}
+
+// The conditions sentence names what the ratings took: the ambient whose
+// factor corrected them (30 degC, the ratings' own, where none did), the
+// highest conductor temperature of the cable's insulation, and the sun with
+// its radiation only when the sun was answered Sí and its factor applied.
+TEST_F(NeutroTest, RemarksStateTheConditionsTheRatingsTook) {
+    ejecutar(kCablesAereos);
+    struct Caso {
+        const char* nombre;
+        std::int32_t tipo;
+        const char* cable;
+        std::int16_t tamb;
+        float fcta;
+        bool sol;
+        float h;
+        float fcr;
+        std::string condiciones;  // the last sentence of the remark
+    };
+    const Caso casos[] = {
+        {"haz a la sombra a 45", SEC_41, "PEE3X", 45, 0.87f, false, 500, 1,
+         "Un solo cable al aire y a la sombra, temperatura ambiente de 45\u00baC y de 90\u00baC en los conductores "
+         "y considerando cargas equilibradas."},
+        {"haz al sol", SEC_41, "PEE3X", 45, 0.87f, true, 1000, 0.82f,
+         "Un solo cable expuesto al sol (radiación solar de 1000 W/m2), temperatura ambiente de 45\u00baC y de "
+         "90\u00baC en los conductores y considerando cargas equilibradas."},
+        // Sun answered Sí but H without a row: no factor, no sun.
+        {"sol sin fila", SEC_41, "PEE3X", 40, 0.91f, true, 700, 1,
+         "Un solo cable al aire y a la sombra, temperatura ambiente de 40\u00baC y de 90\u00baC en los conductores "
+         "y considerando cargas equilibradas."},
+        // 33 degC has no row: the ratings stay those of 30 degC.
+        {"ambiente sin fila", SEC_41, "PEE3X", 33, 1, false, 500, 1,
+         "Un solo cable al aire y a la sombra, temperatura ambiente de 30\u00baC y de 90\u00baC en los conductores "
+         "y considerando cargas equilibradas."},
+        {"acometida AMD al sol", SEC_43, "AMDA4C", 35, 0.96f, true, 1500, 0.71f,
+         "Un solo cable expuesto al sol (radiación solar de 1500 W/m2), temperatura ambiente de 35\u00baC y de "
+         "90\u00baC en los conductores y considerando cargas equilibradas."},
+        {"acometida al sol", SEC_43, "ORQ3C", 40, 0.91f, true, 500, 0.91f,
+         "Cables expuestos al sol (radiación solar de 500 W/m2) con una temperatura ambiente de 40\u00baC y de "
+         "90\u00baC en los conductores."},
+        {"acometida a la sombra", SEC_43, "ORQ3C", 20, 1.08f, false, 500, 1,
+         "Cables al aire y a la sombra con una temperatura ambiente de 20\u00baC y de 90\u00baC en los "
+         "conductores."},
+        // A PVC cable: 70 degC in its conductors.
+        {"acometida de PVC", SEC_43, "CU4", 40, 0.87f, false, 500, 1,
+         "Cables al aire y a la sombra con una temperatura ambiente de 40\u00baC y de 70\u00baC en los "
+         "conductores."},
+        // 10 degC: the overhead lines take a hundredth less than the row.
+        {"línea aérea a 10", SEC_213, "ZF13CI", 10, 1.14f, false, 500, 1,
+         "Temperatura ambiente de 10\u00baC, temperatura del conductor de 90\u00baC, cables al aire y a la sombra."},
+        // The lines on insulators take no temperature factor: 30 degC whatever the ambient given.
+        {"aisladores", SEC_214, "ZF13CI", 40, 1, false, 500, 1,
+         "Cables al aire y a la sombra, temperatura ambiente de 30\u00baC, 90\u00baC en los conductores y carga "
+         "equilibrada."},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        nuevoMotor();
+        c().put_TipoCalculo(k.tipo);
+        c().put_Alimentacion(CA3C);
+        c().put_Cable(k.cable);
+        c().put_UA(k.tipo == SEC_41 || k.tipo == SEC_43 ? 380 : 13200);
+        c().put_TAMB(k.tamb);
+        c().put_SOL(k.sol ? SI : NO);
+        c().put_H(k.h);
+        NF::factores(c(), k.fcta, 1, 1, 1, 1, k.fcr);
+        NF::ComponerObservaciones(c());
+        const std::string texto = c().get_ObservacionesAdicionales();
+        // The bundle's remark ends with the lighting advice.
+        const std::string fin = k.tipo == SEC_41 ? k.condiciones + CRCR + kAlumbrado : k.condiciones;
+        ASSERT_GE(texto.size(), fin.size()) << texto;
+        EXPECT_EQ(texto.substr(texto.size() - fin.size()), fin);
+        // No sentence names a wind.
+        EXPECT_EQ(texto.find("viento"), std::string::npos);
+        EXPECT_EQ(texto.find("Viento"), std::string::npos);
+    }
+}
+
+// The insulation cannot be read: no remark, no result.
+TEST_F(NeutroTest, RemarksAfterAFailedInsulationRead) {
+    ejecutar("DROP TABLE CABLE_GRUPOS");
+    c().put_TipoCalculo(SEC_43);
+    c().put_Alimentacion(CA3C);
+    c().put_Cable("CU4");
+    NF::ComponerObservaciones(c());
+    EXPECT_EQ(c().get_CodError(), 1001);
+    EXPECT_EQ(c().get_DescripError(), kErrorBD);
+    EXPECT_FALSE(c().get_Resultado());
+    EXPECT_EQ(c().get_ObservacionesAdicionales(), "");
+    ASSERT_EQ(mensajes.size(), 1u);
+    EXPECT_EQ(mensajes[0].title, "Corvana - Acceso Base de Datos");
 }
 
 TEST_F(NeutroTest, RemarksOnlyAfterTheRows) {
