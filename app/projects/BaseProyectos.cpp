@@ -452,11 +452,17 @@ std::optional<QString> convertir(const std::filesystem::path& ruta, std::vector<
         if (c.open(ruta, tdb::OpenMode::ReadWrite, &e)) {
             tdb::Transaction t(c, tdb::Transaction::Kind::Immediate, &e);
             // Read again under the write lock: the steps start from what the
-            // file is now.
+            // file is now. A newer version of the program may have converted
+            // it since it was first read: such a file is not touched.
             const std::optional<int> version = t.active() ? leerVersion(c, &e) : std::nullopt;
+            if (version && *version > kVersionEsquema) {
+                cambiados.clear();
+                return Mensaje_Base_Mas_Nueva();
+            }
             bool hecho = version.has_value();
+            const int desde = version.value_or(kVersionEsquema);
             for (const Paso& paso : kPasos) {
-                if (!hecho || *version >= paso.hasta) continue;
+                if (!hecho || desde >= paso.hasta) continue;
                 hecho = paso.convertir(c, cambiados, &e) &&
                         c.executeScript("PRAGMA user_version = " + std::to_string(paso.hasta), &e);
             }

@@ -4,14 +4,23 @@
 // apart and listed once; a journal left by a killed write is rolled back
 // first; a conversion that cannot be done leaves the file as it was and says
 // why once; a newer file is refused and never written.
+#include <QGuiApplication>
+#include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStandardPaths>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <thread>
 
 #include "DiskFaults.h"
+#include "arranque.h"
 #include "frmbtproyectoscalculos.h"
 #include "frmmtproyectoscalculos.h"
 #include "frmproyectoscalculos.h"
@@ -206,6 +215,13 @@ protected:
     void Liberar() {
         bloqueo_.reset();
         otro_.close();
+    }
+    // The other program writes `sql` under the lock it holds and lets go.
+    void EscribirYLiberar(const char* sql) {
+        ASSERT_TRUE(bloqueo_.has_value());
+        ASSERT_TRUE(otro_.executeScript(sql));
+        ASSERT_TRUE(bloqueo_->commit());
+        Liberar();
     }
 
     // Every row of a query, its columns joined with "|".
@@ -528,6 +544,46 @@ TEST_F(Capas, AFileOfANewerLayoutIsRefusedAndNeverWritten) {
         EXPECT_TRUE(Bytes(Base()) == antes);
         EXPECT_EQ(fs::last_write_time(Base()), fecha);
     }
+}
+
+// A newer version of the program may convert the file while this one waits
+// for the write lock it converts under (the layout was read before, without
+// that lock): what the file is once the lock is taken counts. The file is
+// refused as a newer one and nothing is written.
+TEST_F(Capas, AFileMadeNewerWhileTheConversionWaitsForTheLockIsRefused) {
+    Anterior(0, kFilasConChoques);
+    const QStringList nombres = Filas("SELECT ProyectoId, pro_Nombre FROM Proyectos ORDER BY 1");
+    ASSERT_EQ(nombres.size(), 10);
+    // Long enough never to end while the other program holds the lock.
+    tdb::setBusyWait(std::chrono::minutes(10));
+    Bloquear();
+    g.mensajes.clear();
+    std::atomic<bool> terminado{false};
+    bool disponible = true;
+    std::jthread inicio([&] {
+        disponible = proy::Preparar_Base_Proyectos();
+        terminado = true;
+    });
+    // Whatever happens below, the lock goes before the start is waited for.
+    const auto soltar = qScopeGuard([this] { Liberar(); });
+    // The start reads layout 0 and checks the file, which another program's
+    // lock allows, then waits for the lock to convert it.
+    while (!terminado && tdb::busyWaitsStarted() == 0) std::this_thread::yield();
+    ASSERT_FALSE(terminado) << "the start did not wait for the write lock";
+    EscribirYLiberar("ALTER TABLE Proyectos ADD COLUMN pro_Cliente TEXT; PRAGMA user_version = 3;");
+    inicio.join();
+
+    EXPECT_FALSE(disponible);
+    ASSERT_EQ(Textos(), QStringList{proy::Mensaje_Base_Mas_Nueva()});
+    EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Critico);
+    EXPECT_FALSE(proy::Base_Proyectos_Disponible());
+    // The file is as the newer version left it: its layout, its column, the
+    // names unchanged.
+    EXPECT_EQ(Contar("PRAGMA user_version"), 3);
+    EXPECT_TRUE(Forma(Base()).join(' ').contains(QStringLiteral("pro_Cliente")));
+    EXPECT_FALSE(Forma(Base()).join(' ').contains(QStringLiteral("pro_NombreClave")));
+    EXPECT_EQ(Filas("SELECT ProyectoId, pro_Nombre FROM Proyectos ORDER BY 1"), nombres);
+    EXPECT_FALSE(fs::exists(Diario()));
 }
 
 // The store as the program writes it opens, checks and reads in the standard
