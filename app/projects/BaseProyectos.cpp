@@ -156,7 +156,15 @@ bool Asegurar_Base_Proyectos(QString* error) {
 
     // Build the database under a temporary name and put it in place only once
     // it is complete, without replacing a file that appeared in the meantime.
+    // What has that name is a file left by a creation cut short, to be
+    // replaced; a folder of that name is the user's and stays.
     const fs::path temporal = fs::path(destino).concat(".nuevo");
+    if (fs::is_directory(fs::symlink_status(temporal, ec)))
+        return fallo(
+            QStringLiteral("en la carpeta del programa hay una carpeta llamada \"%1\", el nombre con que el "
+                           "programa prepara el archivo nuevo. Quite esa carpeta o cámbiele el nombre y vuelva a "
+                           "iniciar el programa.")
+                .arg(QString::fromStdString(temporal.filename().string())));
     fs::remove(temporal, ec);
     {
         tdb::Connection c;
@@ -514,9 +522,19 @@ bool verificar(const std::filesystem::path& ruta, int version, QString* motivo) 
 
 // The message when the file's layout cannot be read at start.
 QString mensajeSinVersion(const std::filesystem::path& ruta, const tdb::Error& e) {
-    const AccesoBD::Falla falla = AccesoBD::Clase_Error(e);
-    if (falla == AccesoBD::Falla::Danada || falla == AccesoBD::Falla::NoEsArchivo)
-        return AccesoBD::Texto_Falla(falla, ruta);
+    // What is wrong with the file or beside it is said with what to do.
+    switch (const AccesoBD::Falla falla = AccesoBD::Clase_Error(e)) {
+        case AccesoBD::Falla::Danada:
+        case AccesoBD::Falla::NoEsArchivo:
+        case AccesoBD::Falla::Especial:
+        case AccesoBD::Falla::EnlaceRoto:
+        case AccesoBD::Falla::EnlaceCircular:
+        case AccesoBD::Falla::DiarioProtegido:
+        case AccesoBD::Falla::DiarioCarpeta:
+            return AccesoBD::Texto_Falla(falla, ruta);
+        default:
+            break;
+    }
     return QStringLiteral(
                "No se pudo abrir la base de datos de proyectos: %1. %2No se perdió ningún dato guardado, pero "
                "los proyectos y cálculos no estarán disponibles hasta que se vuelva a iniciar el programa.")
