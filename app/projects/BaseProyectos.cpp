@@ -17,6 +17,7 @@
 #include "Database.h"
 #include "Mensajes.h"
 #include "TextFold.h"
+#include "arranque.h"
 
 namespace proy {
 
@@ -269,6 +270,7 @@ struct NombreCambiado {
     QString proyecto;  // for a calculation, the name of its project
     QString antes;
     QString despues;
+    bool igual = false;  // `antes` was the very name that kept it
 };
 
 // Names that the file's layout kept apart and the program's folding
@@ -291,7 +293,7 @@ public:
             if (!f.nuevo) continue;
             if (!c.execute("UPDATE Proyectos SET pro_Nombre = ? WHERE ProyectoId = ?", {utf8(f.nombre), f.id}, e))
                 return false;
-            cambiados_.push_back({false, QString(), f.antes, f.nombre});
+            cambiados_.push_back({false, QString(), f.antes, f.nombre, f.igual});
         }
         if (!c.query("SELECT CalculoId AS id, ProyectoId AS grupo, cal_Nombre AS nombre FROM CalculosPorProyecto "
                      "ORDER BY CalculoId",
@@ -302,7 +304,7 @@ public:
             if (!c.execute("UPDATE CalculosPorProyecto SET cal_Nombre = ? WHERE CalculoId = ?", {utf8(f.nombre), f.id},
                            e))
                 return false;
-            cambiados_.push_back({true, proyectos[f.grupo], f.antes, f.nombre});
+            cambiados_.push_back({true, proyectos[f.grupo], f.antes, f.nombre, f.igual});
         }
         return true;
     }
@@ -314,6 +316,7 @@ private:
         QString antes;
         QString nombre;
         bool nuevo = false;
+        bool igual = false;  // the very name of the one that keeps it
     };
 
     // The rows (id, grupo, nombre) in the order of their identifiers, each
@@ -331,19 +334,21 @@ private:
             filas.push_back(std::move(f));
         }
         // The first of each folded name keeps it; the next number to try for
-        // each folded name.
-        std::map<std::pair<std::int64_t, std::string>, int> vistos;
+        // each folded name, and the name that kept it.
+        std::map<std::pair<std::int64_t, std::string>, std::pair<int, QString>> vistos;
         for (Fila& f : filas) {
             const auto clave = std::make_pair(f.grupo, tdb::foldText(utf8(f.antes)));
-            auto [it, primero] = vistos.emplace(clave, 2);
+            auto [visto, primero] = vistos.emplace(clave, std::make_pair(2, f.antes));
             if (primero) continue;
+            f.igual = f.antes == visto->second.second;
+            int* const it = &visto->second.first;
             std::set<std::string>& usados = tomados[f.grupo];
-            for (;; ++it->second) {
-                const QString candidato = f.antes + QStringLiteral(" (%1)").arg(it->second);
+            for (;; ++*it) {
+                const QString candidato = f.antes + QStringLiteral(" (%1)").arg(*it);
                 if (usados.insert(tdb::foldText(utf8(candidato))).second) {
                     f.nombre = candidato;
                     f.nuevo = true;
-                    ++it->second;
+                    ++*it;
                     break;
                 }
             }
@@ -486,20 +491,34 @@ std::optional<QString> convertir(const std::filesystem::path& ruta, std::vector<
         .arg(texto(ruta), conCausa(e));
 }
 
-// The box after a conversion that had to change names: each one, old and new.
-QString mensajeNombresCambiados(const std::filesystem::path& ruta, const std::vector<NombreCambiado>& cambiados) {
+// The box after a conversion that had to change names: why, and each one,
+// old and new, in a list.
+void avisarNombresCambiados(const std::filesystem::path& ruta, const std::vector<NombreCambiado>& cambiados) {
     QStringList lineas;
-    for (const NombreCambiado& n : cambiados)
+    bool iguales = false;
+    bool parecidos = false;
+    for (const NombreCambiado& n : cambiados) {
+        (n.igual ? iguales : parecidos) = true;
         lineas
             << (n.calculo
                     ? QStringLiteral("Cálculo \"%1\" del proyecto \"%2\" → \"%3\"").arg(n.antes, n.proyecto, n.despues)
                     : QStringLiteral("Proyecto \"%1\" → \"%2\"").arg(n.antes, n.despues));
-    return QStringLiteral(
-               "La base de datos de proyectos se convirtió a la forma que usa esta versión del programa: %1.\n\n"
-               "Esta versión considera iguales dos nombres que sólo se distinguen por mayúsculas y minúsculas.\n"
-               "Para que no se pierda ningún proyecto ni cálculo, se cambió el nombre de los siguientes:\n\n%2\n\n"
-               "Los datos guardados de los cálculos no cambiaron.")
-        .arg(texto(ruta), lineas.join(QLatin1Char('\n')));
+    }
+    const QString porque =
+        !iguales ? QStringLiteral(
+                       "Algunos nombres de proyectos o de cálculos se distinguían sólo por mayúsculas y minúsculas o "
+                       "por variantes de una misma letra, y ahora cuentan como un mismo nombre.")
+        : !parecidos ? QStringLiteral("Algunos nombres de proyectos o de cálculos eran iguales.")
+                     : QStringLiteral(
+                           "Algunos nombres de proyectos o de cálculos eran iguales, y otros se distinguían sólo por "
+                           "mayúsculas y minúsculas o por variantes de una misma letra, y ahora cuentan como un mismo "
+                           "nombre.");
+    arranque::Mostrar_Lista(
+        QStringLiteral("La base de datos de proyectos se convirtió a la forma que usa esta versión del programa: "
+                       "%1.\n\n%2\nPara que no se pierda ningún proyecto ni cálculo, se cambió el nombre de los "
+                       "siguientes. Los datos guardados de los cálculos no cambiaron.")
+            .arg(texto(ruta), porque),
+        lineas);
 }
 
 // The damage check of the file at start, for a file of layout `version`.
@@ -579,9 +598,7 @@ bool Preparar_Base_Proyectos() {
     if (*version < kVersionEsquema) {
         std::vector<NombreCambiado> cambiados;
         if (const std::optional<QString> fallo = convertir(ruta, cambiados)) return cerrada(*fallo);
-        if (!cambiados.empty())
-            msg::Mostrar(mensajeNombresCambiados(ruta, cambiados), msg::Icono::Exclamacion, msg::kTitulo,
-                         msg::Botones::Aceptar);
+        if (!cambiados.empty()) avisarNombresCambiados(ruta, cambiados);
     }
     return true;
 }
