@@ -17,6 +17,7 @@
 #include "Database.h"
 #include "Mensajes.h"
 #include "TextFold.h"
+#include "arranque.h"
 
 namespace proy {
 
@@ -156,7 +157,15 @@ bool Asegurar_Base_Proyectos(QString* error) {
 
     // Build the database under a temporary name and put it in place only once
     // it is complete, without replacing a file that appeared in the meantime.
+    // What has that name is a file left by a creation cut short, to be
+    // replaced; a folder of that name is the user's and stays.
     const fs::path temporal = fs::path(destino).concat(".nuevo");
+    if (fs::is_directory(fs::symlink_status(temporal, ec)))
+        return fallo(
+            QStringLiteral("en la carpeta del programa hay una carpeta llamada \"%1\", el nombre con que el "
+                           "programa prepara el archivo nuevo. Quite esa carpeta o cámbiele el nombre y vuelva a "
+                           "iniciar el programa.")
+                .arg(QString::fromStdString(temporal.filename().string())));
     fs::remove(temporal, ec);
     {
         tdb::Connection c;
@@ -261,6 +270,7 @@ struct NombreCambiado {
     QString proyecto;  // for a calculation, the name of its project
     QString antes;
     QString despues;
+    bool igual = false;  // `antes` was the very name that kept it
 };
 
 // Names that the file's layout kept apart and the program's folding
@@ -283,7 +293,7 @@ public:
             if (!f.nuevo) continue;
             if (!c.execute("UPDATE Proyectos SET pro_Nombre = ? WHERE ProyectoId = ?", {utf8(f.nombre), f.id}, e))
                 return false;
-            cambiados_.push_back({false, QString(), f.antes, f.nombre});
+            cambiados_.push_back({false, QString(), f.antes, f.nombre, f.igual});
         }
         if (!c.query("SELECT CalculoId AS id, ProyectoId AS grupo, cal_Nombre AS nombre FROM CalculosPorProyecto "
                      "ORDER BY CalculoId",
@@ -294,7 +304,7 @@ public:
             if (!c.execute("UPDATE CalculosPorProyecto SET cal_Nombre = ? WHERE CalculoId = ?", {utf8(f.nombre), f.id},
                            e))
                 return false;
-            cambiados_.push_back({true, proyectos[f.grupo], f.antes, f.nombre});
+            cambiados_.push_back({true, proyectos[f.grupo], f.antes, f.nombre, f.igual});
         }
         return true;
     }
@@ -306,6 +316,7 @@ private:
         QString antes;
         QString nombre;
         bool nuevo = false;
+        bool igual = false;  // the very name of the one that keeps it
     };
 
     // The rows (id, grupo, nombre) in the order of their identifiers, each
@@ -323,19 +334,21 @@ private:
             filas.push_back(std::move(f));
         }
         // The first of each folded name keeps it; the next number to try for
-        // each folded name.
-        std::map<std::pair<std::int64_t, std::string>, int> vistos;
+        // each folded name, and the name that kept it.
+        std::map<std::pair<std::int64_t, std::string>, std::pair<int, QString>> vistos;
         for (Fila& f : filas) {
             const auto clave = std::make_pair(f.grupo, tdb::foldText(utf8(f.antes)));
-            auto [it, primero] = vistos.emplace(clave, 2);
+            auto [visto, primero] = vistos.emplace(clave, std::make_pair(2, f.antes));
             if (primero) continue;
+            f.igual = f.antes == visto->second.second;
+            int* const it = &visto->second.first;
             std::set<std::string>& usados = tomados[f.grupo];
-            for (;; ++it->second) {
-                const QString candidato = f.antes + QStringLiteral(" (%1)").arg(it->second);
+            for (;; ++*it) {
+                const QString candidato = f.antes + QStringLiteral(" (%1)").arg(*it);
                 if (usados.insert(tdb::foldText(utf8(candidato))).second) {
                     f.nombre = candidato;
                     f.nuevo = true;
-                    ++it->second;
+                    ++*it;
                     break;
                 }
             }
@@ -455,13 +468,19 @@ std::optional<QString> convertir(const std::filesystem::path& ruta, std::vector<
         if (c.open(ruta, tdb::OpenMode::ReadWrite, &e)) {
             tdb::Transaction t(c, tdb::Transaction::Kind::Immediate, &e);
             // Read again under the write lock: the steps start from what the
-            // file is now.
+            // file is now. A newer version of the program may have converted
+            // it since it was first read: such a file is not touched.
             const std::optional<int> version = t.active() ? leerVersion(c, &e) : std::nullopt;
+            if (version && *version > kVersionEsquema) {
+                cambiados.clear();
+                return Mensaje_Base_Mas_Nueva();
+            }
             bool sinFalla = version.has_value();
+            const int desde = version.value_or(kVersionEsquema);
             for (const Paso& paso : kPasos) {
-                if (!sinFalla || *version >= paso.hasta) continue;
+                if (!sinFalla || desde >= paso.hasta) continue;
                 sinFalla = paso.convertir(c, cambiados, &e) &&
-                           c.executeScript("PRAGMA user_version = " + std::to_string(paso.hasta), &e);
+                        c.executeScript("PRAGMA user_version = " + std::to_string(paso.hasta), &e);
             }
             if (sinFalla && t.commit(&e)) return std::nullopt;
         }
@@ -475,20 +494,34 @@ std::optional<QString> convertir(const std::filesystem::path& ruta, std::vector<
         .arg(texto(ruta), conCausa(e));
 }
 
-// The box after a conversion that had to change names: each one, old and new.
-QString mensajeNombresCambiados(const std::filesystem::path& ruta, const std::vector<NombreCambiado>& cambiados) {
+// The box after a conversion that had to change names: why, and each one,
+// old and new, in a list.
+void avisarNombresCambiados(const std::filesystem::path& ruta, const std::vector<NombreCambiado>& cambiados) {
     QStringList lineas;
-    for (const NombreCambiado& n : cambiados)
+    bool iguales = false;
+    bool parecidos = false;
+    for (const NombreCambiado& n : cambiados) {
+        (n.igual ? iguales : parecidos) = true;
         lineas
             << (n.calculo
                     ? QStringLiteral("Cálculo \"%1\" del proyecto \"%2\" → \"%3\"").arg(n.antes, n.proyecto, n.despues)
                     : QStringLiteral("Proyecto \"%1\" → \"%2\"").arg(n.antes, n.despues));
-    return QStringLiteral(
-               "La base de datos de proyectos se convirtió a la forma que usa esta versión del programa: %1.\n\n"
-               "Esta versión considera iguales dos nombres que sólo se distinguen por mayúsculas y minúsculas.\n"
-               "Para que no se pierda ningún proyecto ni cálculo, se cambió el nombre de los siguientes:\n\n%2\n\n"
-               "Los datos guardados de los cálculos no cambiaron.")
-        .arg(texto(ruta), lineas.join(QLatin1Char('\n')));
+    }
+    const QString porque =
+        !iguales ? QStringLiteral(
+                       "Algunos nombres de proyectos o de cálculos se distinguían sólo por mayúsculas y minúsculas o "
+                       "por variantes de una misma letra, y ahora cuentan como un mismo nombre.")
+        : !parecidos ? QStringLiteral("Algunos nombres de proyectos o de cálculos eran iguales.")
+                     : QStringLiteral(
+                           "Algunos nombres de proyectos o de cálculos eran iguales, y otros se distinguían sólo por "
+                           "mayúsculas y minúsculas o por variantes de una misma letra, y ahora cuentan como un mismo "
+                           "nombre.");
+    arranque::Mostrar_Lista(
+        QStringLiteral("La base de datos de proyectos se convirtió a la forma que usa esta versión del programa: "
+                       "%1.\n\n%2\nPara que no se pierda ningún proyecto ni cálculo, se cambió el nombre de los "
+                       "siguientes. Los datos guardados de los cálculos no cambiaron.")
+            .arg(texto(ruta), porque),
+        lineas);
 }
 
 // The damage check of the file at start, for a file of layout `version`.
@@ -511,9 +544,19 @@ bool verificar(const std::filesystem::path& ruta, int version, QString* motivo) 
 
 // The message when the file's layout cannot be read at start.
 QString mensajeSinVersion(const std::filesystem::path& ruta, const tdb::Error& e) {
-    const AccesoBD::Falla falla = AccesoBD::Clase_Error(e);
-    if (falla == AccesoBD::Falla::Danada || falla == AccesoBD::Falla::NoEsArchivo)
-        return AccesoBD::Texto_Falla(falla, ruta);
+    // What is wrong with the file or beside it is said with what to do.
+    switch (const AccesoBD::Falla falla = AccesoBD::Clase_Error(e)) {
+        case AccesoBD::Falla::Danada:
+        case AccesoBD::Falla::NoEsArchivo:
+        case AccesoBD::Falla::Especial:
+        case AccesoBD::Falla::EnlaceRoto:
+        case AccesoBD::Falla::EnlaceCircular:
+        case AccesoBD::Falla::DiarioProtegido:
+        case AccesoBD::Falla::DiarioCarpeta:
+            return AccesoBD::Texto_Falla(falla, ruta);
+        default:
+            break;
+    }
     return QStringLiteral(
                "No se pudo abrir la base de datos de proyectos: %1. %2No se perdió ningún dato guardado, pero "
                "los proyectos y cálculos no estarán disponibles hasta que se vuelva a iniciar el programa.")
@@ -558,9 +601,7 @@ bool Preparar_Base_Proyectos() {
     if (*version < kVersionEsquema) {
         std::vector<NombreCambiado> cambiados;
         if (const std::optional<QString> fallo = convertir(ruta, cambiados)) return cerrada(*fallo);
-        if (!cambiados.empty())
-            msg::Mostrar(mensajeNombresCambiados(ruta, cambiados), msg::Icono::Exclamacion, msg::kTitulo,
-                         msg::Botones::Aceptar);
+        if (!cambiados.empty()) avisarNombresCambiados(ruta, cambiados);
     }
     return true;
 }

@@ -1,7 +1,10 @@
 #include "AccesoBD.h"
 
+#include <unistd.h>
+
 #include <QHash>
 #include <QSet>
+#include <system_error>
 
 #include "Mensajes.h"
 
@@ -50,14 +53,61 @@ void olvidarRechazo(const Conexion& cn) {
 
 }  // namespace
 
+std::filesystem::path Diario(const std::filesystem::path& archivo) {
+    return std::filesystem::path(archivo).concat("-journal");
+}
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The folder that holds a database file.
+fs::path carpetaDe(const fs::path& archivo) {
+    const fs::path carpeta = archivo.parent_path();
+    return carpeta.empty() ? fs::path(".") : carpeta;
+}
+
+// Whether this process may create and remove files in a folder.
+bool carpetaEscribible(const fs::path& carpeta) {
+    return ::access(carpeta.c_str(), W_OK) == 0;
+}
+
+// What has the name of a database file that is not there as a file: a link
+// that leads nowhere, or nothing.
+std::optional<Falla> enlaceSinDestino(const fs::path& archivo) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(archivo, ec))) return std::nullopt;
+    // A link that leads to something after all is not the cause.
+    if (fs::exists(fs::status(archivo, ec))) return std::nullopt;
+    return ec == std::errc::too_many_symbolic_link_levels ? Falla::EnlaceCircular : Falla::EnlaceRoto;
+}
+
+// A failure the database does not explain, told by what is beside the file:
+// a folder in the journal's place, a journal left by a write cut short that
+// the folder does not let go, or a folder that cannot be written at all
+// (where a write cannot make its journal).
+std::optional<Falla> causaEnLaCarpeta(const fs::path& archivo) {
+    if (archivo.empty()) return std::nullopt;
+    std::error_code ec;
+    const fs::file_status diario = fs::symlink_status(Diario(archivo), ec);
+    if (fs::is_directory(diario)) return Falla::DiarioCarpeta;
+    if (carpetaEscribible(carpetaDe(archivo))) return std::nullopt;
+    return fs::is_regular_file(diario) ? Falla::DiarioProtegido : Falla::SoloLectura;
+}
+
+}  // namespace
+
 Falla Clase_Error(const tdb::Error& error) {
     if (error.busy()) return Falla::Ocupada;
     if (error.damaged()) return Falla::Danada;
-    if (error.notAFile()) return Falla::NoEsArchivo;
+    if (error.notAFile()) {
+        std::error_code ec;
+        return fs::is_directory(error.file, ec) ? Falla::NoEsArchivo : Falla::Especial;
+    }
     if (error.readOnly()) return Falla::SoloLectura;
     if (error.full()) return Falla::DiscoLleno;
-    if (error.missing()) return Falla::NoEncontrada;
-    return Falla::Otra;
+    if (error.missing()) return enlaceSinDestino(error.file).value_or(Falla::NoEncontrada);
+    return causaEnLaCarpeta(error.file).value_or(Falla::Otra);
 }
 
 QString Texto_Falla(Falla falla, const std::filesystem::path& ruta, const std::string& descripcion) {
@@ -77,7 +127,63 @@ QString Texto_Falla(Falla falla, const std::filesystem::path& ruta, const std::s
                                      "Ponga en su lugar el archivo que se instala con el programa; hasta "
                                      "entonces no se pueden hacer cálculos ni ver la lista de precios.")
                                : QStringLiteral("Reemplace el archivo por una copia de seguridad.");
+    // What the user can do when the file is not where its name is: put it
+    // back, or, for the projects, start again with an empty store.
+    const QString enSuLugar =
+        base == Base::Proyectos ? QStringLiteral(
+                                      "Ponga en su lugar el archivo de proyectos o una copia de seguridad; si no "
+                                      "tiene ninguno, al volver a iniciar el programa se creará una base de datos "
+                                      "de proyectos vacía.")
+        : base == Base::Cables ? reponer
+                               : QStringLiteral("Ponga en su lugar el archivo de la base de datos.");
+    const QString sinArchivo = base == Base::Proyectos
+                                   ? QStringLiteral(
+                                         " Si ya no tiene ese archivo, quite el enlace: al volver a iniciar el "
+                                         "programa se creará una base de datos de proyectos vacía.")
+                               : base == Base::Cables ? QLatin1Char(' ') + reponer
+                                                      : QString();
+    std::error_code ec;
+    const QString destino = QString::fromStdString(std::filesystem::read_symlink(ruta, ec).string());
+    const bool enlace = !ec;
+    const QString diario = QString::fromStdString(Diario(ruta).filename().string());
     switch (falla) {
+        case Falla::Especial:
+            if (enlace)
+                return la + QStringLiteral(
+                                " no se puede abrir: %1 es un enlace a \"%2\", que no es un archivo ni una "
+                                "carpeta. Quite el enlace o cámbiele el nombre. %3")
+                                .arg(archivo, destino, enSuLugar);
+            return la + QStringLiteral(
+                            " no se puede abrir: %1 no es un archivo sino un archivo especial del sistema (un "
+                            "dispositivo, una tubería o un conector). Quítelo o cámbiele el nombre. %2")
+                            .arg(archivo, enSuLugar);
+        case Falla::EnlaceRoto:
+            return la + QStringLiteral(
+                            " no se puede abrir: %1 es un enlace a \"%2\", que no existe. Ponga el archivo en "
+                            "ese lugar o corrija el enlace para que lleve a él, y vuelva a iniciar el programa.%3")
+                            .arg(archivo, destino, sinArchivo);
+        case Falla::EnlaceCircular:
+            return la + QStringLiteral(
+                            " no se puede abrir: %1 es un enlace que, de enlace en enlace, lleva otra vez a sí "
+                            "mismo y no a un archivo. Corrija el enlace para que lleve al archivo de la base de "
+                            "datos y vuelva a iniciar el programa.%2")
+                            .arg(archivo, sinArchivo);
+        case Falla::DiarioProtegido:
+            return la + QStringLiteral(
+                            " no se puede abrir: %1. Una grabación quedó sin terminar (el programa se cerró "
+                            "mientras grababa); para deshacerla hay que quitar el archivo \"%2\", que está "
+                            "junto a ella, y su carpeta está protegida contra escritura. Quite esa protección "
+                            "de la carpeta y vuelva a iniciar el programa: la base de datos quedará como estaba "
+                            "antes de esa grabación. No borre ni mueva \"%2\": sin él, la base de datos quedaría "
+                            "dañada.")
+                            .arg(archivo, diario);
+        case Falla::DiarioCarpeta:
+            return la + QStringLiteral(
+                            " no se puede abrir: %1. Junto a ella hay una carpeta llamada \"%2\", el nombre "
+                            "del archivo que la base de datos usa mientras graba. Quite esa carpeta o cámbiele "
+                            "el nombre y vuelva a iniciar el programa. El archivo de la base de datos no fue "
+                            "modificado.")
+                            .arg(archivo, diario);
         case Falla::Ocupada:
             return la + QStringLiteral(
                             " está siendo usada por otro programa y no se pudo acceder a ella: %1. "

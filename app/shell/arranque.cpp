@@ -2,9 +2,18 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QTextDocument>
 #include <QTranslator>
+#include <algorithm>
+#include <cmath>
 
 #include "Database.h"
 
@@ -44,6 +53,80 @@ bool VigiaAcciones::eventFilter(QObject* objeto, QEvent* evento) {
             break;
     }
     return false;
+}
+
+namespace {
+
+// Room the window manager's frame and title bar take around a box, which the
+// box cannot measure before it is shown.
+constexpr int kMarcoVentana = 64;
+// The list shows at least this many lines however small the screen.
+constexpr int kLineasMinimas = 3;
+
+}  // namespace
+
+CajaLista::CajaLista(const QString& texto, const QStringList& lineas, QWidget* padre)
+    : msg::Caja(
+          msg::Mensaje{texto, msg::kTitulo, msg::Icono::Exclamacion, msg::Botones::Aceptar, msg::Respuesta::Aceptar},
+          padre) {
+    lista_ = new QPlainTextEdit(this);
+    lista_->setReadOnly(true);
+    lista_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    lista_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    lista_->setPlainText(lineas.join(QLatin1Char('\n')));
+    // Below the text, in the text's column; the button stays below both.
+    auto* rejilla = static_cast<QGridLayout*>(layout());
+    rejilla->addWidget(lista_, 1, rejilla->columnCount() - 1);
+    Ajustar_Alto();
+    defaultButton()->setFocus();
+}
+
+void CajaLista::Ajustar_Alto() {
+    ensurePolished();
+    lista_->ensurePolished();
+    const QScreen* pantalla = parentWidget() ? parentWidget()->screen() : screen();
+    if (!pantalla) pantalla = QGuiApplication::primaryScreen();
+    const QRect disponible = pantalla ? pantalla->availableGeometry() : QRect(0, 0, 1024, 768);
+
+    // The list as large as its lines, with room for its frame, margins and
+    // scroll bars.
+    const QFontMetrics fm(lista_->font());
+    const int borde = 2 * lista_->frameWidth() + 2 * static_cast<int>(std::ceil(lista_->document()->documentMargin()));
+    const int barra = lista_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, lista_);
+    int ancho = 0;
+    const QStringList lineas = lista_->toPlainText().split(QLatin1Char('\n'));
+    for (const QString& l : lineas) ancho = std::max(ancho, fm.horizontalAdvance(l));
+    // At least as wide as its longest line; as wide as the text above when
+    // that is wider.
+    lista_->setMinimumWidth(ancho + borde + barra + 2 * fm.averageCharWidth());
+    lista_->setFixedHeight(fm.lineSpacing() * static_cast<int>(lineas.size()) + borde + barra);
+
+    // As wide as the screen allows, the text above included.
+    const int limiteAncho = std::max(200, disponible.width() - 32);
+    const int sobraAncho = layout()->totalSizeHint().width() - limiteAncho;
+    if (sobraAncho > 0) lista_->setMinimumWidth(std::max(lista_->minimumWidth() - sobraAncho, 100));
+
+    // Never taller than the screen: the list gives up the height that is
+    // missing and scrolls.
+    const int limiteAlto = disponible.height() - kMarcoVentana;
+    const int sobraAlto = layout()->totalSizeHint().height() - limiteAlto;
+    if (sobraAlto > 0)
+        lista_->setFixedHeight(
+            std::max(lista_->minimumHeight() - sobraAlto, fm.lineSpacing() * kLineasMinimas + borde + barra));
+}
+
+void Mostrar_Lista(const QString& texto, const QStringList& lineas) {
+    // Whether the program's boxes are replaced, without changing that.
+    msg::Presentador presentador = msg::InstalarPresentador({});
+    const bool reemplazadas = static_cast<bool>(presentador);
+    msg::InstalarPresentador(std::move(presentador));
+    if (reemplazadas) {
+        msg::Mostrar(texto + QStringLiteral("\n\n") + lineas.join(QLatin1Char('\n')), msg::Icono::Exclamacion,
+                     msg::kTitulo, msg::Botones::Aceptar);
+        return;
+    }
+    CajaLista caja(texto, lineas, QApplication::activeWindow());
+    caja.exec();
 }
 
 }  // namespace arranque

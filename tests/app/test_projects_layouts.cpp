@@ -4,14 +4,23 @@
 // apart and listed once; a journal left by a killed write is rolled back
 // first; a conversion that cannot be done leaves the file as it was and says
 // why once; a newer file is refused and never written.
+#include <QGuiApplication>
+#include <QPlainTextEdit>
 #include <QProcess>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStandardPaths>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <thread>
 
 #include "DiskFaults.h"
+#include "arranque.h"
 #include "frmbtproyectoscalculos.h"
 #include "frmmtproyectoscalculos.h"
 #include "frmproyectoscalculos.h"
@@ -115,20 +124,29 @@ const QStringList kDatosConChoques = {"1|frmBTPantalla03|Option1|2", "2|frmMTPan
                                       "3|frmBTPantalla16|Text1|400", "3|frmBTPantalla17|Text2|45,6",
                                       "4|frmMTPantalla02|Combo1| "};
 
-// The box after converting kFilasConChoques: the renamed names, by identifier.
-QString AvisoRenombrados(const fs::path& base) {
+// The box after a conversion that renamed names, as it is recorded: the
+// text, then the list of names, old and new.
+QString AvisoRenombrados(const fs::path& base, const char* porque, const QStringList& lineas) {
     return QStringLiteral("La base de datos de proyectos se convirtió a la forma que usa esta versión del programa: ") +
-           QString::fromStdString(base.string()) +
+           QString::fromStdString(base.string()) + QStringLiteral(".\n\n") + QString::fromUtf8(porque) +
            QStringLiteral(
-               ".\n\nEsta versión considera iguales dos nombres que sólo se distinguen por mayúsculas y minúsculas.\n"
-               "Para que no se pierda ningún proyecto ni cálculo, se cambió el nombre de los siguientes:\n\n"
-               "Proyecto \"łódź\" → \"łódź (3)\"\n"
-               "Proyecto \"αθηνα\" → \"αθηνα (2)\"\n"
-               "Proyecto \"5 μF\" → \"5 μF (2)\"\n"
-               "Proyecto \"straße\" → \"straße (2)\"\n"
-               "Proyecto \"Łódź\" → \"Łódź (4)\"\n"
-               "Cálculo \"TABLERO ω\" del proyecto \"ŁÓDŹ\" → \"TABLERO ω (2)\"\n\n"
-               "Los datos guardados de los cálculos no cambiaron.");
+               "\nPara que no se pierda ningún proyecto ni cálculo, se cambió el nombre de los siguientes. Los datos "
+               "guardados de los cálculos no cambiaron.\n\n") +
+           lineas.join('\n');
+}
+const char* kSeDistinguian =
+    "Algunos nombres de proyectos o de cálculos se distinguían sólo por mayúsculas y minúsculas o por variantes de "
+    "una misma letra, y ahora cuentan como un mismo nombre.";
+
+// The box after converting kFilasConChoques: the renamed names, by identifier.
+// None was the very name of another: each differs from the one that kept it
+// in letter case or in a variant of a letter (µ and μ).
+QString AvisoRenombrados(const fs::path& base) {
+    return AvisoRenombrados(
+        base, kSeDistinguian,
+        {"Proyecto \"łódź\" → \"łódź (3)\"", "Proyecto \"αθηνα\" → \"αθηνα (2)\"", "Proyecto \"5 μF\" → \"5 μF (2)\"",
+         "Proyecto \"straße\" → \"straße (2)\"", "Proyecto \"Łódź\" → \"Łódź (4)\"",
+         "Cálculo \"TABLERO ω\" del proyecto \"ŁÓDŹ\" → \"TABLERO ω (2)\""});
 }
 
 // The standard sqlite3 shell run on a file; its output without the final line end.
@@ -206,6 +224,13 @@ protected:
     void Liberar() {
         bloqueo_.reset();
         otro_.close();
+    }
+    // The other program writes `sql` under the lock it holds and lets go.
+    void EscribirYLiberar(const char* sql) {
+        ASSERT_TRUE(bloqueo_.has_value());
+        ASSERT_TRUE(otro_.executeScript(sql));
+        ASSERT_TRUE(bloqueo_->commit());
+        Liberar();
     }
 
     // Every row of a query, its columns joined with "|".
@@ -372,6 +397,88 @@ TEST_F(Capas, NamesThatNowCountAsOneAreToldApartAndListedOnce) {
     }
 }
 
+// The box says why the names were changed: names that were the very same
+// (a file of the second layout whose name indexes were lost may hold them),
+// names that differed only in letter case or a variant of a letter, or both.
+TEST_F(Capas, TheBoxOfRenamedNamesSaysWhyTheyWereRenamed) {
+    struct Caso {
+        const char* nombre;
+        const char* filas;
+        const char* porque;
+        QStringList lineas;
+    };
+    const Caso casos[] = {
+        {"iguales",
+         "DROP INDEX ix_Proyectos_Nombre; DROP INDEX ix_Calculos_Nombre;"
+         "INSERT INTO Proyectos VALUES (1, 'Obra', '01/02/2023'), (2, 'Obra', '02/02/2023');"
+         "INSERT INTO CalculosPorProyecto VALUES (1, 1, 'Tablero', ' ', 'baja', ''), (2, 1, 'Tablero', ' ', 'baja', "
+         "'');",
+         "Algunos nombres de proyectos o de cálculos eran iguales.",
+         {"Proyecto \"Obra\" → \"Obra (2)\"", "Cálculo \"Tablero\" del proyecto \"Obra\" → \"Tablero (2)\""}},
+        // Id 2 is the very name of id 1; id 3 differs in letter case, and
+        // finds " (2)" taken.
+        {"iguales y parecidos",
+         "DROP INDEX ix_Proyectos_Nombre;"
+         "INSERT INTO Proyectos VALUES (1, 'Obra', ''), (2, 'Obra', ''), (3, 'OBRA', '');",
+         "Algunos nombres de proyectos o de cálculos eran iguales, y otros se distinguían sólo por mayúsculas y "
+         "minúsculas o por variantes de una misma letra, y ahora cuentan como un mismo nombre.",
+         {"Proyecto \"Obra\" → \"Obra (2)\"", "Proyecto \"OBRA\" → \"OBRA (3)\""}},
+        {"parecidos",
+         "INSERT INTO Proyectos VALUES (1, '5 µF', ''), (2, '5 μF', '');",
+         kSeDistinguian,
+         {"Proyecto \"5 μF\" → \"5 μF (2)\""}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        OlvidarEstadoDeLaBase();
+        Anterior(1, caso.filas);
+        g.mensajes.clear();
+        EXPECT_TRUE(proy::Preparar_Base_Proyectos());
+        ASSERT_EQ(Textos(), QStringList{AvisoRenombrados(Base(), caso.porque, caso.lineas)});
+        EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Exclamacion);
+        EXPECT_EQ(g.mensajes[0].titulo, msg::kTitulo);
+        EXPECT_EQ(g.mensajes[0].botones, msg::Botones::Aceptar);
+    }
+}
+
+// The box of renamed names is never taller than the screen, however many
+// names it lists: the list scrolls inside it, read-only and selectable, and
+// Aceptar stays in view. 1 000 lines of at least 10 px each need 10 000 px,
+// far more than any screen; 3 lines fit whole.
+TEST(CajaDeNombres, NeverTallerThanTheScreenTheListScrollsTheButtonStays) {
+    const QRect disponible = QGuiApplication::primaryScreen()->availableGeometry();
+    for (int nombres : {3, 1000}) {
+        SCOPED_TRACE(nombres);
+        QStringList lineas;
+        for (int i = 1; i <= nombres; ++i) lineas << QStringLiteral("Proyecto \"Obra %1\" → \"OBRA %1 (2)\"").arg(i);
+        arranque::CajaLista caja(QStringLiteral("La base de datos de proyectos se convirtió.\n\nSe cambió el "
+                                                "nombre de los siguientes."),
+                                 lineas);
+        caja.show();
+        QCoreApplication::processEvents();
+        EXPECT_LE(caja.frameGeometry().height(), disponible.height());
+        EXPECT_LE(caja.frameGeometry().width(), disponible.width());
+        EXPECT_EQ(caja.windowTitle(), msg::kTitulo);
+
+        QPushButton* aceptar = caja.defaultButton();
+        ASSERT_NE(aceptar, nullptr);
+        EXPECT_EQ(aceptar->text(), QStringLiteral("Aceptar"));
+        EXPECT_TRUE(aceptar->isVisible());
+        EXPECT_TRUE(caja.rect().contains(QRect(aceptar->mapTo(&caja, QPoint(0, 0)), aceptar->size())));
+
+        QPlainTextEdit* lista = caja.Lista();
+        ASSERT_NE(lista, nullptr);
+        EXPECT_TRUE(lista->isVisible());
+        EXPECT_TRUE(lista->isReadOnly());
+        EXPECT_TRUE(lista->textInteractionFlags().testFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard));
+        EXPECT_EQ(lista->toPlainText(), lineas.join('\n'));
+        // Three lines show whole; a thousand scroll.
+        EXPECT_EQ(lista->verticalScrollBar()->maximum() > 0, nombres == 1000);
+        EXPECT_EQ(lista->horizontalScrollBar()->maximum(), 0);
+        caja.close();
+    }
+}
+
 // A save of the current layout killed half way is rolled back at the next
 // start, silently: the calculation has its rows as they were before it.
 TEST_F(Capas, AKilledSaveIsRolledBackAtTheNextStart) {
@@ -528,6 +635,46 @@ TEST_F(Capas, AFileOfANewerLayoutIsRefusedAndNeverWritten) {
         EXPECT_TRUE(Bytes(Base()) == antes);
         EXPECT_EQ(fs::last_write_time(Base()), fecha);
     }
+}
+
+// A newer version of the program may convert the file while this one waits
+// for the write lock it converts under (the layout was read before, without
+// that lock): what the file is once the lock is taken counts. The file is
+// refused as a newer one and nothing is written.
+TEST_F(Capas, AFileMadeNewerWhileTheConversionWaitsForTheLockIsRefused) {
+    Anterior(0, kFilasConChoques);
+    const QStringList nombres = Filas("SELECT ProyectoId, pro_Nombre FROM Proyectos ORDER BY 1");
+    ASSERT_EQ(nombres.size(), 10);
+    // Long enough never to end while the other program holds the lock.
+    tdb::setBusyWait(std::chrono::minutes(10));
+    Bloquear();
+    g.mensajes.clear();
+    std::atomic<bool> terminado{false};
+    bool disponible = true;
+    std::jthread inicio([&] {
+        disponible = proy::Preparar_Base_Proyectos();
+        terminado = true;
+    });
+    // Whatever happens below, the lock goes before the start is waited for.
+    const auto soltar = qScopeGuard([this] { Liberar(); });
+    // The start reads layout 0 and checks the file, which another program's
+    // lock allows, then waits for the lock to convert it.
+    while (!terminado && tdb::busyWaitsStarted() == 0) std::this_thread::yield();
+    ASSERT_FALSE(terminado) << "the start did not wait for the write lock";
+    EscribirYLiberar("ALTER TABLE Proyectos ADD COLUMN pro_Cliente TEXT; PRAGMA user_version = 3;");
+    inicio.join();
+
+    EXPECT_FALSE(disponible);
+    ASSERT_EQ(Textos(), QStringList{proy::Mensaje_Base_Mas_Nueva()});
+    EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Critico);
+    EXPECT_FALSE(proy::Base_Proyectos_Disponible());
+    // The file is as the newer version left it: its layout, its column, the
+    // names unchanged.
+    EXPECT_EQ(Contar("PRAGMA user_version"), 3);
+    EXPECT_TRUE(Forma(Base()).join(' ').contains(QStringLiteral("pro_Cliente")));
+    EXPECT_FALSE(Forma(Base()).join(' ').contains(QStringLiteral("pro_NombreClave")));
+    EXPECT_EQ(Filas("SELECT ProyectoId, pro_Nombre FROM Proyectos ORDER BY 1"), nombres);
+    EXPECT_FALSE(fs::exists(Diario()));
 }
 
 // The store as the program writes it opens, checks and reads in the standard

@@ -1,8 +1,15 @@
 // The project store itself: creating Proyectos.db, names compared without
 // regard to letter case (accents and ñ count), identifiers, deletions with their saved values,
 // the all-or-nothing save and the order rows are read back in.
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 
 #include "DiskFaults.h"
@@ -19,6 +26,62 @@ std::string LeerArchivo(const fs::path& p) {
 }
 
 class Store : public pt::Almacen {};
+
+// A folder this process cannot write while the object lives: its mode loses
+// the write permissions and, where that does not bind (a process of the
+// system's administrator), the folder is made immutable. Both are undone at
+// the end. Protegida() is false where neither can be had.
+class CarpetaProtegida {
+public:
+    explicit CarpetaProtegida(fs::path carpeta) : carpeta_(std::move(carpeta)) {
+        modo_ = fs::status(carpeta_).permissions();
+        fs::permissions(carpeta_, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove);
+        if (Protegida()) return;
+        inmutable_ = Inmutable(true);
+    }
+    ~CarpetaProtegida() {
+        if (inmutable_) Inmutable(false);
+        fs::permissions(carpeta_, modo_);
+    }
+    CarpetaProtegida(const CarpetaProtegida&) = delete;
+    CarpetaProtegida& operator=(const CarpetaProtegida&) = delete;
+
+    bool Protegida() const { return ::access(carpeta_.c_str(), W_OK) != 0; }
+
+private:
+    bool Inmutable(bool si) const {
+        const int fd = ::open(carpeta_.c_str(), O_RDONLY | O_DIRECTORY);
+        if (fd < 0) return false;
+        int atributos = 0;
+        bool hecho = ::ioctl(fd, FS_IOC_GETFLAGS, &atributos) == 0;
+        if (hecho) {
+            atributos = si ? (atributos | FS_IMMUTABLE_FL) : (atributos & ~FS_IMMUTABLE_FL);
+            hecho = ::ioctl(fd, FS_IOC_SETFLAGS, &atributos) == 0;
+        }
+        ::close(fd);
+        return hecho;
+    }
+
+    fs::path carpeta_;
+    fs::perms modo_{};
+    bool inmutable_ = false;
+};
+
+// What a folder holds: each name with its kind and, for a file, its bytes.
+std::vector<std::string> Contenido(const fs::path& carpeta) {
+    std::vector<std::string> out;
+    for (const fs::directory_entry& e : fs::directory_iterator(carpeta)) {
+        std::error_code ec;
+        const fs::file_status st = fs::symlink_status(e.path(), ec);
+        std::string d = e.path().filename().string() + " " + std::to_string(static_cast<int>(st.type()));
+        if (fs::is_symlink(st)) d += " -> " + fs::read_symlink(e.path(), ec).string();
+        if (fs::is_regular_file(st)) d += " " + LeerArchivo(e.path());
+        out.push_back(std::move(d));
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
 
 }  // namespace
 
@@ -87,9 +150,11 @@ TEST(StoreCreation, AStoreThatCannotBeMadeIsSaidAndLeavesNothing) {
           Caso{"carpeta protegida contra escritura", DiskFaultKind::WriteProtected, false,
                "no se pudo crear el archivo en la carpeta del programa. Compruebe que la carpeta admita escritura y "
                "vuelva a iniciar el programa."},
+          // The folder is the user's: it is named, and left as it is.
           Caso{"una carpeta con el nombre del archivo de trabajo", std::nullopt, true,
-               "no se pudo crear el archivo en la carpeta del programa. Compruebe que la carpeta admita escritura y "
-               "vuelva a iniciar el programa."}}) {
+               "en la carpeta del programa hay una carpeta llamada \"Proyectos.db.nuevo\", el nombre con que el "
+               "programa prepara el archivo nuevo. Quite esa carpeta o cámbiele el nombre y vuelva a iniciar el "
+               "programa."}}) {
         SCOPED_TRACE(caso.nombre);
         testsupport::CarpetaTemporal tmp;
         if (caso.carpeta) fs::create_directories(tmp.path() / "Proyectos.db.nuevo" / "ocupado");
@@ -104,6 +169,9 @@ TEST(StoreCreation, AStoreThatCannotBeMadeIsSaidAndLeavesNothing) {
         EXPECT_EQ(error, inicio + QString::fromUtf8(caso.motivo));
         EXPECT_FALSE(fs::exists(tmp.path() / "Proyectos.db"));
         EXPECT_EQ(fs::exists(tmp.path() / "Proyectos.db.nuevo"), caso.carpeta);
+        if (caso.carpeta) {
+            EXPECT_TRUE(fs::is_directory(tmp.path() / "Proyectos.db.nuevo" / "ocupado"));
+        }
 
         // At start: one box, critical; the next start makes it.
         msg::Grabador g;
@@ -354,4 +422,148 @@ TEST_F(Store, PresenceTestsCountAsTrueWhenTheStoreIsGone) {
     EXPECT_EQ(g.mensajes.size(), 7u);
     for (const auto& m : g.mensajes) EXPECT_EQ(m.icono, msg::Icono::Ninguno);
     EXPECT_FALSE(fs::exists(Base()));
+}
+
+// --- what is found at start instead of the store ------------------------------------
+
+// What stands in the store's way at start is named, with what the user can
+// do about it, in one box; the program goes on without projects, and what is
+// in the folder stays as it is (the file, a link, a folder, a journal that
+// still holds what a cut-short save changed). With the cause gone, the next
+// start opens the store with its rows as they were.
+TEST_F(Store, WhatStandsInTheStoresWayAtStartIsNamedWithWhatToDo) {
+    const QString archivo = QString::fromStdString(Base().string());
+    const QString sinArchivo = QStringLiteral(
+        " Si ya no tiene ese archivo, quite el enlace: al volver a iniciar el programa se creará una base de datos "
+        "de proyectos vacía.");
+    struct Caso {
+        const char* nombre;
+        // Makes the case in the program folder; false when this system cannot.
+        std::function<bool(const fs::path& base)> preparar;
+        QString texto;
+    };
+    const Caso casos[] = {
+        {"una carpeta con el nombre del diario",
+         [](const fs::path& base) { return fs::create_directory(fs::path(base).concat("-journal")); },
+         QStringLiteral("La base de datos de proyectos no se puede abrir: ") + archivo +
+             QStringLiteral(
+                 ". Junto a ella hay una carpeta llamada \"Proyectos.db-journal\", el nombre del archivo que la base "
+                 "de datos usa mientras graba. Quite esa carpeta o cámbiele el nombre y vuelva a iniciar el "
+                 "programa. El archivo de la base de datos no fue modificado.")},
+        {"un enlace a un archivo que no existe",
+         [](const fs::path& base) {
+             fs::rename(base, fs::path(base).replace_filename("Proyectos-guardado.db"));
+             fs::create_symlink("Proyectos-movido.db", base);
+             return true;
+         },
+         QStringLiteral("La base de datos de proyectos no se puede abrir: ") + archivo +
+             QStringLiteral(
+                 " es un enlace a \"Proyectos-movido.db\", que no existe. Ponga el archivo en ese lugar o corrija el "
+                 "enlace para que lleve a él, y vuelva a iniciar el programa.") +
+             sinArchivo},
+        {"un enlace que vuelve a sí mismo",
+         [](const fs::path& base) {
+             fs::rename(base, fs::path(base).replace_filename("Proyectos-guardado.db"));
+             fs::create_symlink("Proyectos-b.db", base);
+             fs::create_symlink("Proyectos.db", fs::path(base).replace_filename("Proyectos-b.db"));
+             return true;
+         },
+         QStringLiteral("La base de datos de proyectos no se puede abrir: ") + archivo +
+             QStringLiteral(
+                 " es un enlace que, de enlace en enlace, lleva otra vez a sí mismo y no a un archivo. Corrija el "
+                 "enlace para que lleve al archivo de la base de datos y vuelva a iniciar el programa.") +
+             sinArchivo},
+        {"un enlace a /dev/null",
+         [](const fs::path& base) {
+             fs::rename(base, fs::path(base).replace_filename("Proyectos-guardado.db"));
+             fs::create_symlink("/dev/null", base);
+             return true;
+         },
+         QStringLiteral("La base de datos de proyectos no se puede abrir: ") + archivo +
+             QStringLiteral(
+                 " es un enlace a \"/dev/null\", que no es un archivo ni una carpeta. Quite el enlace o cámbiele el "
+                 "nombre. Ponga en su lugar el archivo de proyectos o una copia de seguridad; si no tiene ninguno, al "
+                 "volver a iniciar el programa se creará una base de datos de proyectos vacía.")},
+        // A save killed half way left its journal; rolling it back needs the
+        // journal removed, which the folder does not allow.
+        {"un diario pendiente en una carpeta protegida contra escritura",
+         [](const fs::path& base) {
+             return testsupport::DejarEscrituraInterrumpida(base, R"sql(
+DELETE FROM DatosPorCalculo;
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000)
+INSERT INTO DatosPorCalculo SELECT 1, 'frmBTPantalla16', 'Text' || i, printf('%0200d', i) FROM n;
+UPDATE Proyectos SET pro_Fecha = 'perdida';
+)sql") && fs::exists(fs::path(base).concat("-journal"));
+         },
+         QStringLiteral("La base de datos de proyectos no se puede abrir: ") + archivo +
+             QStringLiteral(
+                 ". Una grabación quedó sin terminar (el programa se cerró mientras grababa); para deshacerla hay "
+                 "que quitar el archivo \"Proyectos.db-journal\", que está junto a ella, y su carpeta está "
+                 "protegida contra escritura. Quite esa protección de la carpeta y vuelva a iniciar el programa: la "
+                 "base de datos quedará como estaba antes de esa grabación. No borre ni mueva "
+                 "\"Proyectos.db-journal\": sin él, la base de datos quedaría dañada.")},
+    };
+    QStringList omitidos;
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        OlvidarEstadoDeLaBase();
+        fs::remove(Base());
+        ASSERT_TRUE(testsupport::CrearBaseProyectos());
+        const int c = NuevoCalculo(NuevoProyecto("Obra"), "Tablero");
+        Guardar_Filas(c, {{"frmBTPantalla03", "Option1", "2"}});
+        ASSERT_TRUE(caso.preparar(Base()));
+        const bool protegida = caso.texto.contains(QStringLiteral("protegida"));
+        std::optional<CarpetaProtegida> proteccion;
+        if (protegida) {
+            proteccion.emplace(tmp.path());
+            if (!proteccion->Protegida()) {
+                omitidos << caso.nombre;
+                proteccion.reset();
+                fs::remove(fs::path(Base()).concat("-journal"));
+                continue;
+            }
+        }
+        const std::vector<std::string> antes = Contenido(tmp.path());
+        g.mensajes.clear();
+
+        EXPECT_FALSE(proy::Preparar_Base_Proyectos());
+        ASSERT_EQ(Textos(), QStringList{caso.texto});
+        EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Critico);
+        EXPECT_FALSE(proy::Base_Proyectos_Disponible());
+        if (protegida) {
+            // The journal is kept: it alone can finish the roll-back.
+            EXPECT_TRUE(fs::is_regular_file(fs::path(Base()).concat("-journal")));
+            proteccion.reset();
+        } else {
+            EXPECT_EQ(Contenido(tmp.path()), antes);
+        }
+
+        // The cause gone, the store opens with its rows as they were.
+        if (!protegida) {
+            fs::remove(fs::path(Base()).concat("-journal"));
+            fs::remove(fs::path(Base()).replace_filename("Proyectos-b.db"));
+            if (fs::is_symlink(fs::symlink_status(Base()))) fs::remove(Base());
+            if (fs::exists(fs::path(Base()).replace_filename("Proyectos-guardado.db")))
+                fs::rename(fs::path(Base()).replace_filename("Proyectos-guardado.db"), Base());
+        }
+        g.mensajes.clear();
+        EXPECT_TRUE(proy::Preparar_Base_Proyectos());
+        EXPECT_TRUE(Textos().isEmpty()) << Textos().join(" | ").toStdString();
+        EXPECT_FALSE(fs::exists(fs::path(Base()).concat("-journal")));
+        EXPECT_EQ(Filas(c), (std::vector<Fila>{{"frmBTPantalla03", "Option1", "2"}}));
+        EXPECT_EQ(Contar("SELECT COUNT(*) FROM Proyectos WHERE pro_Fecha = '01/02/2023'"), 1);
+    }
+    if (!omitidos.isEmpty())
+        GTEST_SKIP() << "this system cannot write-protect a folder for this process: "
+                     << omitidos.join(", ").toStdString();
+}
+
+// A change in a folder that cannot be written (a save needs its journal
+// there) says so and what to do, not "try again".
+TEST_F(Store, AChangeInAWriteProtectedFolderSaysSo) {
+    CarpetaProtegida proteccion(tmp.path());
+    if (!proteccion.Protegida()) GTEST_SKIP() << "this system cannot write-protect a folder for this process";
+    EXPECT_FALSE(proy::Insertar_Proyecto(QStringLiteral("Obra")));
+    EXPECT_EQ(Textos(), QStringList{AccesoBD::Texto_Falla(AccesoBD::Falla::SoloLectura, Base())});
+    EXPECT_TRUE(Textos().value(0).contains(QStringLiteral("protegidos contra escritura")));
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "AccesoBD.h"
 #include "AppTestSupport.h"
@@ -232,6 +233,10 @@ TEST(AccesoBD, EveryKindOfFailureIsSaidInSpanishWithTheFileAndWhatToDo) {
          "No queda espacio en el disco para modificar la base de datos de proyectos: ", "Libere espacio en el disco"},
         {F::NoEncontrada, "No se encuentra la base de datos de proyectos: ", "Vuelva a iniciar el programa"},
         {F::Otra, "No se pudo acceder a la base de datos de proyectos: ", "copia de seguridad"},
+        {F::DiarioProtegido, "La base de datos de proyectos no se puede abrir: ",
+         "Quite esa protección de la carpeta y vuelva a iniciar el programa"},
+        {F::DiarioCarpeta,
+         "La base de datos de proyectos no se puede abrir: ", "Quite esa carpeta o cámbiele el nombre"},
     };
     for (const Caso& c : casos) {
         const QString texto = AccesoBD::Texto_Falla(c.falla, proyectos, "database is locked");
@@ -247,21 +252,56 @@ TEST(AccesoBD, EveryKindOfFailureIsSaidInSpanishWithTheFileAndWhatToDo) {
     EXPECT_EQ(AccesoBD::Texto_Falla(F::Danada, proyectos).right(29), QStringLiteral("El archivo no fue modificado."));
 }
 
-// The kind of a failure comes from the database layer's answers.
-TEST(AccesoBD, TheKindOfAFailureIsTheOneTheDatabaseGives) {
-    testsupport::CarpetaTemporal tmp;
-    std::filesystem::create_directories(tmp.path() / "Cables.db");
+// The kind of a failure comes from the database layer's answers and, where
+// those do not tell the cause, from what is at the file's name and beside it.
+TEST(AccesoBD, TheKindOfAFailureIsTheOneTheDatabaseGivesOrTheDiskShows) {
+    namespace fs = std::filesystem;
     struct Caso {
+        const char* nombre;
         const char* base;
+        std::function<void(const fs::path& archivo)> preparar;
         AccesoBD::Falla falla;
+        const char* nombra;  // what the text names
     };
-    for (const Caso& c :
-         {Caso{"Proyectos.mdb", AccesoBD::Falla::NoEncontrada}, Caso{"Cables.mdb", AccesoBD::Falla::NoEsArchivo}}) {
+    const auto enlace = [](const char* destino) {
+        return [destino](const fs::path& archivo) { fs::create_symlink(destino, archivo); };
+    };
+    const Caso casos[] = {
+        {"nada", "Proyectos.mdb", [](const fs::path&) {}, AccesoBD::Falla::NoEncontrada, "No se encuentra"},
+        {"una carpeta", "Cables.mdb", [](const fs::path& a) { fs::create_directory(a); }, AccesoBD::Falla::NoEsArchivo,
+         "lo tiene una carpeta"},
+        {"un enlace a /dev/null", "Cables.mdb", enlace("/dev/null"), AccesoBD::Falla::Especial,
+         "es un enlace a \"/dev/null\", que no es un archivo ni una carpeta"},
+        {"un enlace a un archivo que no existe", "Proyectos.mdb", enlace("otro/Proyectos.db"),
+         AccesoBD::Falla::EnlaceRoto, "es un enlace a \"otro/Proyectos.db\", que no existe"},
+        {"un enlace a sí mismo", "Proyectos.mdb", enlace("Proyectos.db"), AccesoBD::Falla::EnlaceCircular,
+         "lleva otra vez a sí mismo"},
+        {"una carpeta con el nombre del diario", "Proyectos.mdb",
+         [](const fs::path& a) {
+             {
+                 tdb::Connection c;
+                 ASSERT_TRUE(c.create(a) && c.executeScript(kProyectos));
+             }
+             fs::create_directory(AccesoBD::Diario(a));
+         },
+         AccesoBD::Falla::DiarioCarpeta, "una carpeta llamada \"Proyectos.db-journal\""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        testsupport::CarpetaTemporal tmp;
+        const fs::path archivo = tdb::databasePath(c.base);
+        c.preparar(archivo);
         tdb::Connection conexion;
         tdb::Error e;
-        ASSERT_FALSE(conexion.open(tdb::databasePath(c.base), tdb::OpenMode::ReadWrite, &e));
-        EXPECT_EQ(AccesoBD::Clase_Error(e), c.falla) << c.base;
-        EXPECT_EQ(AccesoBD::Descripcion_Error(e), AccesoBD::Texto_Falla(c.falla, tdb::databasePath(c.base)));
+        ASSERT_FALSE(conexion.open(archivo, tdb::OpenMode::ReadWrite, &e));
+        EXPECT_EQ(AccesoBD::Clase_Error(e), c.falla);
+        const QString texto = AccesoBD::Descripcion_Error(e);
+        EXPECT_EQ(texto, AccesoBD::Texto_Falla(c.falla, archivo));
+        EXPECT_TRUE(texto.contains(QString::fromStdString(archivo.string()))) << texto.toStdString();
+        EXPECT_TRUE(texto.contains(QString::fromUtf8(c.nombra))) << texto.toStdString();
+        if (c.falla != AccesoBD::Falla::NoEsArchivo) {
+            EXPECT_FALSE(texto.contains(QStringLiteral("lo tiene una carpeta"))) << texto.toStdString();
+        }
     }
 }
 
