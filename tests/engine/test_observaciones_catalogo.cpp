@@ -1,0 +1,72 @@
+// The remark of a whole calculation over the shipped catalogue: the
+// conditions sentence of a self-supporting bundle names the ambient given,
+// the 90 degC of its XLPE insulation, and the sun only when it was answered.
+#include <string>
+
+#include "EngineFixture.h"
+
+namespace {
+
+class ObservacionesCatalogoTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(usarCatalogoEnviado());
+    }
+
+    // A bundle of three phases and neutral at 45 degC carrying 90 A over
+    // 150 m, simplified calculation.
+    std::string observacionesDelHaz(bool sol, float h) {
+        nuevoMotor();
+        Cls_Calc& c = *calc_;
+        c.put_TipoCalculo(SEC_41);
+        c.put_TipoInstalacion(IA);
+        c.put_Alimentacion(CA4C);
+        c.put_Cable("PEE3X");
+        c.put_Utilizacion("K");
+        c.put_CalculoSimplificado(SI);
+        c.put_UA(380);
+        c.put_I(90);
+        c.put_IEAR(90);
+        c.put_FP(85);
+        c.put_LCON(150);
+        c.put_DUL(5);
+        c.put_TAMB(45);
+        c.put_SOL(sol ? SI : NO);
+        c.put_H(h);
+        c.CalcularSecciones();
+        EXPECT_EQ(c.get_DescripError(), "");
+        EXPECT_TRUE(c.get_Resultado());
+        return c.get_ObservacionesAdicionales();
+    }
+};
+
+const std::string kAlumbrado =
+    "Téngase en cuenta que Corvana ofrece alternativamente esta línea de cables con 1 ó 2 conductores adicionales "
+    "de 25 mm2, para alimentación de alumbrado publico.";
+
+TEST_F(ObservacionesCatalogoTest, ElHazNombraLasCondicionesUsadas) {
+    const struct {
+        const char* nombre;
+        bool sol;
+        float h;
+        std::string condiciones;
+    } casos[] = {
+        // The screens always send H (500 by default); without sun it is no condition.
+        {"a la sombra", false, 500,
+         "Un solo cable al aire y a la sombra, temperatura ambiente de 45\u00baC y de 90\u00baC en los conductores y "
+         "considerando cargas equilibradas."},
+        {"al sol", true, 1000,
+         "Un solo cable expuesto al sol (radiación solar de 1000 W/m2), temperatura ambiente de 45\u00baC y de "
+         "90\u00baC en los conductores y considerando cargas equilibradas."},
+    };
+    for (const auto& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        const std::string texto = observacionesDelHaz(k.sol, k.h);
+        const std::string fin = "Las condiciones consideradas son:\r\r" + k.condiciones + "\r\r" + kAlumbrado;
+        ASSERT_GE(texto.size(), fin.size()) << texto;
+        EXPECT_EQ(texto.substr(texto.size() - fin.size()), fin);
+    }
+}
+
+}  // namespace
