@@ -220,10 +220,10 @@ TEST_F(InformePdf, LowVoltageReportWithNeutralFitsOnePageWithItsFoot) {
     // No motor: no start-drop limit, though an earlier one is left in the box.
     EXPECT_TRUE(Tiene(t, "Motor eléctrico:", "No"));
     EXPECT_FALSE(t.contains("transitorio de arranque"));
-    EXPECT_TRUE(Tiene(t, "Sección:", "2,50"));
-    EXPECT_TRUE(Tiene(t, "CTR:", "2,58346"));
-    EXPECT_TRUE(Tiene(t, "Sección:", "2,5"));
-    EXPECT_TRUE(Tiene(t, "CEI:", "11,30"));
+    EXPECT_TRUE(Tiene(t, "Sección:", "2,50 mm²"));
+    EXPECT_TRUE(Tiene(t, "CTR:", "2,58346%"));
+    EXPECT_TRUE(Tiene(t, "Sección:", "2,5 mm²"));
+    EXPECT_TRUE(Tiene(t, "CEI:", "11,30 A"));
     // The foot closes the page: nothing follows "Informe realizado por".
     EXPECT_TRUE(t.trimmed().endsWith("Informe realizado por"));
 }
@@ -246,8 +246,8 @@ TEST_F(InformePdf, MediumVoltageReportWithoutNeutral) {
     EXPECT_FALSE(t.contains("radiación directa del sol"));
     EXPECT_FALSE(t.contains("Velocidad del viento"));
     EXPECT_TRUE(Tiene(t, "Longitud del conductor:", "1200 Metros"));
-    EXPECT_TRUE(Tiene(t, "Sección:", "70,00"));
-    EXPECT_TRUE(Tiene(t, "CA:", "336,00"));
+    EXPECT_TRUE(Tiene(t, "Sección:", "2 x 70,00 mm²"));
+    EXPECT_TRUE(Tiene(t, "CA:", "336,00 A"));
     EXPECT_FALSE(t.contains("Datos del neutro"));
     EXPECT_TRUE(t.contains("Informe realizado por"));
 }
@@ -387,7 +387,7 @@ TEST_F(InformePdf, ShortPaperContinuesOnANewPageAndKeepsTheFoot) {
     const QString t = Texto_Pdf(pdf);
     EXPECT_GE(Paginas(t), 2);
     EXPECT_TRUE(t.contains("Datos del neutro"));
-    EXPECT_TRUE(Tiene(t, "CTA:", "0,00"));
+    EXPECT_TRUE(Tiene(t, "CTA:", "0,00%"));
     const QStringList paginas = t.split(QChar('\f'), Qt::SkipEmptyParts);
     EXPECT_FALSE(paginas.first().contains("Informe realizado por"));
     EXPECT_TRUE(t.contains("Informe realizado por"));
@@ -444,7 +444,7 @@ TEST_F(InformePdf, PreviewShowsTheOwnerAndKeepsItsCalculationWhenTheWizardEnds) 
     EXPECT_TRUE(t.contains("Nueva Razón Social"));
     EXPECT_TRUE(Tiene(t, "Tipo de conductor:", "KLDQ4C"));
     EXPECT_TRUE(Tiene(t, "Tensión de red:", "380 V"));
-    EXPECT_TRUE(Tiene(t, "Sección:", "2,50"));
+    EXPECT_TRUE(Tiene(t, "Sección:", "2,50 mm²"));
     EXPECT_TRUE(t.contains("Datos del neutro"));
     EXPECT_TRUE(w->isVisible());  // the window stays open
 
@@ -685,8 +685,8 @@ TEST_F(InformePdf, UnprotectedLowVoltageCableCarriesTheWarningUnderTheResult) {
     const QString t = Texto_Pdf(pdf);
     EXPECT_EQ(Paginas(t), 1);
     EXPECT_TRUE(Tiene(t, "Capacidad de la protección:", "63 A"));
-    EXPECT_TRUE(Tiene(t, "Sección:", "16,00"));
-    EXPECT_TRUE(Tiene(t, "CA:", "53,94"));
+    EXPECT_TRUE(Tiene(t, "Sección:", "16,00 mm²"));
+    EXPECT_TRUE(Tiene(t, "CA:", "53,94 A"));
     const QString seguido = Seguido(t);
     const qsizetype aviso = seguido.indexOf(QStringLiteral("Advertencia ") + QString::fromStdString(advertencia));
     EXPECT_GE(aviso, 0) << seguido.toStdString();
@@ -720,8 +720,8 @@ TEST_F(InformePdf, MediumVoltageWarningOnlyAboveTheAdmissibleCurrent) {
         Imprimir_Pdf(pdf, Tomar_Datos_Informe("MT"), "Titular", Imagen());
         const QString t = Texto_Pdf(pdf);
         EXPECT_EQ(Paginas(t), 1);
-        EXPECT_TRUE(Tiene(t, "Sección:", "95,00"));
-        EXPECT_TRUE(Tiene(t, "CA:", "230,75"));
+        EXPECT_TRUE(Tiene(t, "Sección:", "95,00 mm²"));
+        EXPECT_TRUE(Tiene(t, "CA:", "230,75 A"));
         const QString seguido = Seguido(t);
         if (prin == 250) {
             EXPECT_TRUE(seguido.contains(
@@ -755,8 +755,8 @@ TEST_F(InformePdf, FourCoreCableDeratedForItsNeutralShowsTheFactor) {
     Imprimir_Pdf(pdf, Tomar_Datos_Informe("BT"), "Titular", Imagen());
     const QString t = Texto_Pdf(pdf);
     EXPECT_EQ(Paginas(t), 1);
-    EXPECT_TRUE(Tiene(t, "Sección:", "10,00"));
-    EXPECT_TRUE(Tiene(t, "CA:", "64,50"));
+    EXPECT_TRUE(Tiene(t, "Sección:", "10,00 mm²"));
+    EXPECT_TRUE(Tiene(t, "CA:", "64,50 A"));
     EXPECT_TRUE(Tiene(t, "Factor por armónicas en el neutro (cable tetrapolar):", "0,86"));
     // The phase current set the section; its 10 mm2 core carries the neutral.
     EXPECT_TRUE(t.contains(QRegularExpression(QStringLiteral("^ *Sección Obtenida por Intensidad *$"),
@@ -786,7 +786,7 @@ TEST_F(InformePdf, ASectionSetByTheNeutralCoreSaysSoOnPaper) {
     Imprimir_Pdf(pdf, Tomar_Datos_Informe("BT"), "Titular", Imagen());
     const QString t = Texto_Pdf(pdf);
     EXPECT_EQ(Paginas(t), 1);
-    EXPECT_TRUE(Tiene(t, "Sección:", "95,00"));
+    EXPECT_TRUE(Tiene(t, "Sección:", "95,00 mm²"));
     // Under the section's heading, above its figures.
     const QString seguido = Seguido(t);
     EXPECT_NE(seguido.indexOf(QStringLiteral("Datos de la seccion Sección Obtenida por Intensidad en el neutro "
@@ -795,8 +795,8 @@ TEST_F(InformePdf, ASectionSetByTheNeutralCoreSaysSoOnPaper) {
         << seguido.toStdString();
     EXPECT_TRUE(Palabra_Dentro_Del_Ancho(pdf, QStringLiteral("Obtenida")));
     // The neutral block: its 50 mm2 core and the 96 A it carries.
-    EXPECT_TRUE(Tiene(t, "Sección:", "50"));
-    EXPECT_TRUE(Tiene(t, "CEI:", "96,00"));
+    EXPECT_TRUE(Tiene(t, "Sección:", "50 mm²"));
+    EXPECT_TRUE(Tiene(t, "CEI:", "96,00 A"));
     EXPECT_TRUE(t.trimmed().endsWith("Informe realizado por"));
 }
 
@@ -825,10 +825,41 @@ TEST_F(InformePdf, ASectionSetByTheMotorsStartSaysSoOnPaper) {
     Imprimir_Pdf(pdf, Tomar_Datos_Informe("MT"), "Titular", Imagen());
     const QString t = Texto_Pdf(pdf);
     EXPECT_EQ(Paginas(t), 1);
-    EXPECT_TRUE(Tiene(t, "Sección:", "35,00"));
+    EXPECT_TRUE(Tiene(t, "Sección:", "35,00 mm²"));
     EXPECT_NE(Seguido(t).indexOf(QStringLiteral("Datos de la seccion Sección Obtenida por Caída de Tensión en el "
                                                 "arranque Sección:")),
               -1)
         << Seguido(t).toStdString();
     EXPECT_TRUE(Palabra_Dentro_Del_Ancho(pdf, QStringLiteral("arranque")));
+}
+
+// A 700 A feeder on two single-core 185 mm² conductors per phase (448,8 A
+// each, 2 x 448,8 = 897,60 A) with a direct-current supply: on paper the
+// design data say how many conductors make a phase, the section reads
+// "2 x 185,00" with its unit, the currents and drops carry theirs, and no power
+// factor is printed.
+TEST_F(InformePdf, TheFeederInParallelSaysTwoPerPhaseOnPaper) {
+    auto m = casos::Caso_BT();
+    m->filas = {{150.f, 700.f, 393.f, 2.1f, 0}, {185.f, 700.f, 448.8f, 1.71234f, 0}, {240.f, 700.f, 533.f, 1.32f, 0}};
+    m->ideal = 185.f;
+    m->neutro = {};
+    auto& v = Calculos::BT();
+    v.strAlimentacionBT = "CC2C";
+    v.dblCorrienteCorregidaBT = 700;
+    v.intConductoresFaseBT = 2;
+    const QString pdf = Ruta("bt_paralelo.pdf");
+    Imprimir_Pdf(pdf, Tomar_Datos_Informe("BT"), "Titular", Imagen());
+    const QString t = Texto_Pdf(pdf);
+    EXPECT_EQ(Paginas(t), 1);
+    EXPECT_TRUE(Tiene(t, "Conductores por fase:", "2"));
+    EXPECT_FALSE(t.contains("Conductores de neutro"));
+    EXPECT_TRUE(Tiene(t, "Sección:", "2 x 185,00 mm²"));
+    EXPECT_TRUE(Tiene(t, "CEI:", "700,00 A"));
+    EXPECT_TRUE(Tiene(t, "CA:", "897,60 A"));
+    EXPECT_TRUE(Tiene(t, "CTR:", "1,71234%"));
+    EXPECT_TRUE(Tiene(t, "CTA:", "0,00%"));
+    EXPECT_FALSE(t.contains("Factor de potencia"));
+    EXPECT_TRUE(Tiene(t, "Tipo de red:", "CC2C"));
+    EXPECT_TRUE(Palabra_Dentro_Del_Ancho(pdf, QStringLiteral("mm²")));
+    EXPECT_TRUE(t.trimmed().endsWith("Informe realizado por"));
 }
