@@ -591,6 +591,83 @@ TEST_F(InformePdf, PreviewWithoutProjectsDatabaseShowsTheAccessErrorsAndStillDra
     EXPECT_TRUE(w->picLogoEmpresa.Vacia());
 }
 
+// A projects file of a newer layout than the program's is closed for the run
+// at start. The preview does not open it again: it shows the report at once,
+// without the owner's name and logo (also the logo an earlier preview had
+// loaded), says why in one box with the exclamation icon, and printing adds
+// no box and prints the report without them.
+TEST_F(InformePdf, WithTheProjectsFileClosedThePreviewSaysOnceThatTheReportHasNoOwner) {
+    struct Olvido {
+        ~Olvido() { testsupport::OlvidarBasesDanadas(); }
+    } olvido;
+    Crear_Logo("empresa.bmp");
+    ASSERT_TRUE(
+        Base_Proyectos("INSERT INTO Configuracion VALUES ('Titular', '" + tmp.path().string() + "', 'empresa.bmp');"));
+    casos::Caso_BT();
+    // A readable file: the owner's name and logo, no box.
+    FrmPrintPreview* w = FrmPrintPreview::Abrir_Vista_Previa("BT");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Titulo(), "Titular");
+    EXPECT_FALSE(w->picLogoEmpresa.Vacia());
+    EXPECT_TRUE(mensajes.mensajes.empty());
+
+    // The file of a newer layout: refused at start, closed for the run.
+    {
+        tdb::Connection c;
+        ASSERT_TRUE(c.open(tdb::databasePath("Proyectos.mdb"), tdb::OpenMode::ReadWrite));
+        ASSERT_TRUE(c.executeScript("PRAGMA user_version = 40;"));
+    }
+    ASSERT_FALSE(proy::Preparar_Base_Proyectos());
+    ASSERT_FALSE(proy::Base_Proyectos_Disponible());
+    mensajes.mensajes.clear();
+
+    // The box comes over the preview, which already shows the report.
+    bool mostradaAntes = false;
+    const msg::Presentador grabador = msg::InstalarPresentador({});
+    msg::InstalarPresentador([&](const msg::Mensaje& m) {
+        FrmPrintPreview* v = FrmPrintPreview::Instancia();
+        mostradaAntes = v && v->isVisible() && v->Tiene_Informe();
+        return grabador(m);
+    });
+    casos::Caso_MT();
+    w = FrmPrintPreview::Abrir_Vista_Previa("MT");
+    msg::InstalarPresentador(grabador);
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(mensajes.mensajes.size(), 1u);
+    EXPECT_EQ(mensajes.mensajes[0].texto,
+              "El informe no lleva el nombre ni el logo: la base de datos de proyectos no está disponible en esta "
+              "sesión.");
+    EXPECT_EQ(mensajes.mensajes[0].icono, msg::Icono::Exclamacion);
+    EXPECT_EQ(mensajes.mensajes[0].titulo, "Corvana - Tarvix 2.0");
+    EXPECT_TRUE(mostradaAntes);
+    EXPECT_EQ(w->Titulo(), "");
+    EXPECT_TRUE(w->picLogoEmpresa.Vacia());
+    EXPECT_EQ(w->Datos().strCable, "OM13AI");
+
+    // Printing: no box, the report without name and logo.
+    mensajes.mensajes.clear();
+    const QString pdf = Ruta("cerrada.pdf");
+    FrmPrintPreview::Instalar_Preparador([&](QPrinter& p, QWidget*) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(pdf);
+        return true;
+    });
+    w->Image3_Click();
+    EXPECT_TRUE(mensajes.mensajes.empty()) << mensajes.textos().join('|').toStdString();
+    const QString t = Texto_Pdf(pdf);
+    EXPECT_FALSE(t.contains("Titular"));
+    EXPECT_TRUE(Tiene(t, "Tipo de conductor:", "OM13AI"));
+    EXPECT_TRUE(Tiene(t, "Sección:", "2 x 70,00 mm²"));
+    EXPECT_TRUE(t.trimmed().endsWith("Informe realizado por"));
+    EXPECT_TRUE(Zona_Roja_Pdf(pdf, QString::fromStdString(tmp.path().string())).isEmpty());
+    // The file was left as the newer version made it.
+    tdb::Connection c;
+    ASSERT_TRUE(c.open(tdb::databasePath("Proyectos.mdb"), tdb::OpenMode::ReadOnly));
+    tdb::Recordset rs;
+    ASSERT_TRUE(c.query("PRAGMA user_version", {}, rs));
+    EXPECT_EQ(rs.get("user_version").toInt64(), 40);
+}
+
 TEST_F(InformePdf, CancelledPrintDialogPrintsNothingAndAFailedPrinterIsReported) {
     ASSERT_TRUE(Base_Proyectos());
     casos::Caso_BT();
