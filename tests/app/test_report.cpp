@@ -355,6 +355,39 @@ TEST_F(Informe, ADirectCurrentReportHasNoPowerFactor) {
     }
 }
 
+// The warning paragraph is broken at blanks into lines of at most 85
+// characters after its 5-blank indent; a word longer than a line (a 200
+// character one here) is broken across lines, 85 + 85 + 30, and nothing of it
+// is lost or runs past the page (90 x 96 = 8640 twips of 10000 on the
+// recording target's 8-point glyph, 0.6 x 160 = 96 twips).
+TEST_F(Informe, TheWarningBreaksAWordLongerThanALine) {
+    auto m = casos::Caso_BT();
+    const QString palabra = [] {
+        QString p;
+        for (int i = 0; i < 200; ++i) p += QChar(u'a' + i % 26);
+        return p;
+    }();
+    const QString aviso = "La protección no protege: " + palabra + " fin.";
+    m->advertencia = aviso.toStdString();
+    Grabadora g;
+    ASSERT_TRUE(Imprimir_Informe(g, Imagen(), "Titular", "", "", Logo_Tarvix(), "BT"));
+    const int titulo = g.Indice("Advertencia");
+    ASSERT_GE(titulo, 0);
+    const QStringList esperadas = {
+        "     La protección no protege:",
+        "     " + palabra.left(85),
+        "     " + palabra.mid(85, 85),
+        "     " + palabra.mid(170) + " fin.",
+    };
+    QStringList lineas;
+    for (size_t i = static_cast<size_t>(titulo) + 1; i < g.lineas.size() && !g.lineas[i].texto.trimmed().isEmpty();
+         ++i) {
+        lineas << g.lineas[i].texto;
+        EXPECT_LE(g.lineas[i].x + g.lineas[i].texto.size() * 96.0, g.ancho);
+    }
+    EXPECT_EQ(lineas, esperadas);
+}
+
 TEST_F(Informe, BuriedLowVoltageCableShowsTheGroundInPlaceOfTheAirRows) {
     casos::Caso_BT();
     auto& v = Calculos::BT();
