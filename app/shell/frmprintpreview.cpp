@@ -1,5 +1,6 @@
 #include "frmprintpreview.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -189,8 +190,15 @@ FrmPrintPreview* FrmPrintPreview::Abrir_Vista_Previa(const QString& strTipo) {
     // 3. The report of the level, as it stands now.
     w->Imprimir_Informe(w->picLogoEmpresa, nombre, QString(), QString(), w->picLogoTarvix,
                         Tomar_Datos_Informe(strTipo));
-    // Why the header is empty, said once over the report.
-    if (!configuracion) msg::Mostrar(kSinNombreNiLogo, msg::Icono::Exclamacion, msg::kTitulo, msg::Botones::Aceptar);
+    // Why the header is empty, said once over the report: the box stands
+    // over the preview (a box over the main window would raise the main
+    // window above the preview, which the window system has not yet made
+    // active).
+    if (!configuracion) {
+        w->activateWindow();
+        QApplication::setActiveWindow(w);
+        msg::Mostrar(kSinNombreNiLogo, msg::Icono::Exclamacion, msg::kTitulo, msg::Botones::Aceptar);
+    }
     return w;
 }
 

@@ -2,6 +2,7 @@
 // shows, what it keeps and what its print button prints.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
@@ -621,12 +622,13 @@ TEST_F(InformePdf, WithTheProjectsFileClosedThePreviewSaysOnceThatTheReportHasNo
     ASSERT_FALSE(proy::Base_Proyectos_Disponible());
     mensajes.mensajes.clear();
 
-    // The box comes over the preview, which already shows the report.
+    // The box comes over the preview, which already shows the report (the
+    // box stands over the active window).
     bool mostradaAntes = false;
     const msg::Presentador grabador = msg::InstalarPresentador({});
     msg::InstalarPresentador([&](const msg::Mensaje& m) {
         FrmPrintPreview* v = FrmPrintPreview::Instancia();
-        mostradaAntes = v && v->isVisible() && v->Tiene_Informe();
+        mostradaAntes = v && v->isVisible() && v->Tiene_Informe() && QApplication::activeWindow() == v;
         return grabador(m);
     });
     casos::Caso_MT();
