@@ -42,9 +42,10 @@ PantallaInformeDatos::PantallaInformeDatos(Ficha ficha) : PantallaAsistente(std:
     // Each grid is as high as its longest list of rows.
     mfgDatosFuente_ = Crear_Grilla("mfgDatosFuente", 8, true);
     mfgDatosCarga_ = Crear_Grilla("mfgDatosCarga", 4, true);
-    // The design grid: eight rows, and the derating of a four-core cable for
-    // its loaded neutral when the calculation applied it.
-    mfgDatosConductor_ = Crear_Grilla("mfgDatosConductor", 9, true);
+    // The design grid: eight rows, the conductors per phase and of a sized
+    // neutral, and the derating of a four-core cable for its loaded neutral
+    // when the calculation applied it.
+    mfgDatosConductor_ = Crear_Grilla("mfgDatosConductor", 11, true);
     mfgDatosSeccion_ = Crear_Grilla("mfgDatosSeccion", 3, false);
 }
 
@@ -75,6 +76,15 @@ void PantallaInformeDatos::Preparar() {
     Cargar_Grilla(mfgDatosCarga_, Filas_Carga());
     Formatear_Grilla(mfgDatosConductor_, QStringLiteral("Características de diseño"));
     std::vector<FilaDato> diseno = Filas_Conductor();
+    // After the cable: how many conductors make a phase, and the neutral when
+    // the calculation sized one; the section grid's admissible currents are
+    // those of all of them.
+    std::vector<FilaDato> conductores{
+        {QStringLiteral("Conductores por fase"), kGuiones, QString::number(Conductores_Fase())}};
+    if (const _Cls_Calc* m = Motor(); m && m->get_SeccionNeutro())
+        conductores.push_back(
+            {QStringLiteral("Conductores de neutro"), kGuiones, QString::number(Conductores_Neutro())});
+    diseno.insert(diseno.empty() ? diseno.end() : diseno.begin() + 1, conductores.begin(), conductores.end());
     if (const _Cls_Calc* m = Motor(); m && m->get_CorreccionPorArmonicas() != 1.0f)
         diseno.push_back({QStringLiteral("Factor por armónicas en el neutro (cable tetrapolar)"), kGuiones,
                           Mascara(m->get_CorreccionPorArmonicas(), kDosDecimales)});
@@ -217,14 +227,17 @@ std::vector<PantallaInformeDatos::FilaDato> FrmBTPantalla26::Filas_Fuente() cons
 std::vector<PantallaInformeDatos::FilaDato> FrmBTPantalla26::Filas_Carga() const {
     const auto& v = Calculos::BT();
     const auto& g = General::BT();
-    return {
-        {QStringLiteral("Corriente corregida"), QStringLiteral("A"), Mascara(v.dblCorrienteCorregidaBT, kDosDecimales)},
-        {QStringLiteral("Factor de potencia"), kGuiones, Mascara(v.dblFactorPotenciaBT, kDosDecimales)},
-        // The motor line follows the load screen's motor tick, as the
-        // calculation does.
-        {QStringLiteral("Motor eléctrico"), kGuiones, Si_No(g.bolCargaMotorBT)},
-        {QStringLiteral("La carga es generadora de armónicas"), kGuiones, Si_No(g.bolArmonicasBT)},
-    };
+    std::vector<FilaDato> f;
+    f.push_back({QStringLiteral("Corriente corregida"), QStringLiteral("A"),
+                 Mascara(v.dblCorrienteCorregidaBT, kDosDecimales)});
+    // A direct-current load has no power factor.
+    if (v.strAlimentacionBT != QLatin1String("CC2C"))
+        f.push_back({QStringLiteral("Factor de potencia"), kGuiones, Mascara(v.dblFactorPotenciaBT, kDosDecimales)});
+    // The motor line follows the load screen's motor tick, as the calculation
+    // does.
+    f.push_back({QStringLiteral("Motor eléctrico"), kGuiones, Si_No(g.bolCargaMotorBT)});
+    f.push_back({QStringLiteral("La carga es generadora de armónicas"), kGuiones, Si_No(g.bolArmonicasBT)});
+    return f;
 }
 
 std::vector<PantallaInformeDatos::FilaDato> FrmBTPantalla26::Filas_Conductor() const {

@@ -273,7 +273,11 @@ void PantallaResultadoSeccion::Cargar_Grilla_mfgSecciones() {
     g->setUpdatesEnabled(false);
     const QSignalBlocker bloqueo(g);
     Formatear_Grilla_mfgSecciones();
-    FramSeccion_->setTitle(QStringLiteral("Sección Obtenida por ") + QString::fromStdString(m->get_ResultadoSeccion()));
+    // With conductors in parallel the caption says how many make a phase:
+    // the sections below are those of one conductor.
+    QString titulo = QStringLiteral("Sección Obtenida por ") + QString::fromStdString(m->get_ResultadoSeccion());
+    if (Conductores_Fase() >= 2) titulo += QStringLiteral(" (%1 conductores por fase)").arg(Conductores_Fase());
+    FramSeccion_->setTitle(titulo);
 
     const float fase = static_cast<float>(Conductores_Fase());
     const float neutro = static_cast<float>(Conductores_Neutro());

@@ -61,8 +61,7 @@ std::vector<PantallaInformeDatos::FilaDato> FrmMTPantalla13::Filas_Conductor() c
             {QStringLiteral("Temperatura ambiente"), QStringLiteral("°C"), Redondeado(v.intTemperaturaAmbienteMT)});
         f.push_back({QStringLiteral("Conductor y canalización reciben radiación directa del sol"), kGuiones,
                      Si_No(v.bolSolMT)});
-        f.push_back(
-            {QStringLiteral("Velocidad del viento"), QStringLiteral("m/s"), Redondeado(v.dblVelocidadVientoMT)});
+        // No medium-voltage screen asks for the wind: no wind row.
     }
     if (v.strTipoInstalacionMT == QLatin1String("IE")) {
         f.push_back(

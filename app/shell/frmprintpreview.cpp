@@ -1,5 +1,6 @@
 #include "frmprintpreview.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -16,6 +17,7 @@
 #include <cmath>
 
 #include "AccesoBD.h"
+#include "BaseProyectos.h"
 #include "Mensajes.h"
 #include "botonimagen.h"
 
@@ -35,6 +37,11 @@ bool Preparar_Con_Dialogo(QPrinter& impresora, QWidget* ventana) {
     dialogo.setWindowTitle(QStringLiteral("Imprimir"));
     return dialogo.exec() == QDialog::Accepted;
 }
+
+// Said once, when the preview opens, while the projects file is closed for
+// the run.
+const QString kSinNombreNiLogo = QStringLiteral(
+    "El informe no lleva el nombre ni el logo: la base de datos de proyectos no está disponible en esta sesión.");
 
 double Twips_A_Pixeles(double twips, const QWidget* w) {
     return twips * w->logicalDpiX() / 1440.0;
@@ -154,17 +161,23 @@ void FrmPrintPreview::Leer_Configuracion(QString& strNombre, QString& strRutaLog
 }
 
 FrmPrintPreview* FrmPrintPreview::Abrir_Vista_Previa(const QString& strTipo) {
-    // 1. The owner's settings.
+    // 1. The owner's settings. A projects file closed for the run (a newer
+    // layout, one that cannot be read, a damaged one) is not opened again:
+    // the report goes without the owner's name and logo.
+    const bool configuracion = proy::Base_Proyectos_Disponible();
     QString nombre;
     QString rutaLogo;
-    Leer_Configuracion(nombre, rutaLogo);
+    if (configuracion) Leer_Configuracion(nombre, rutaLogo);
 
     FrmPrintPreview* w = instancia_.data();
     if (!w) {
         w = new FrmPrintPreview;
         instancia_ = w;
     }
-    if (!rutaLogo.isEmpty()) w->picLogoEmpresa = Imagen::Desde_Archivo(rutaLogo);
+    if (!configuracion)
+        w->picLogoEmpresa = Imagen();
+    else if (!rutaLogo.isEmpty())
+        w->picLogoEmpresa = Imagen::Desde_Archivo(rutaLogo);
 
     // 2. Centred on the screen, not modal.
     if (QScreen* pantalla = w->screen() ? w->screen() : QGuiApplication::primaryScreen()) {
@@ -177,6 +190,15 @@ FrmPrintPreview* FrmPrintPreview::Abrir_Vista_Previa(const QString& strTipo) {
     // 3. The report of the level, as it stands now.
     w->Imprimir_Informe(w->picLogoEmpresa, nombre, QString(), QString(), w->picLogoTarvix,
                         Tomar_Datos_Informe(strTipo));
+    // Why the header is empty, said once over the report: the box stands
+    // over the preview (a box over the main window would raise the main
+    // window above the preview, which the window system has not yet made
+    // active).
+    if (!configuracion) {
+        w->activateWindow();
+        QApplication::setActiveWindow(w);
+        msg::Mostrar(kSinNombreNiLogo, msg::Icono::Exclamacion, msg::kTitulo, msg::Botones::Aceptar);
+    }
     return w;
 }
 
@@ -210,10 +232,15 @@ void FrmPrintPreview::resizeEvent(QResizeEvent* e) {
 }
 
 void FrmPrintPreview::Image3_Click() {
-    // 1-6. The owner's name and logo as the settings hold them now.
+    // 1-6. The owner's name and logo as the settings hold them now; with the
+    // projects file closed for the run, none (the preview said so when it
+    // opened).
     QString nombre;
     QString rutaLogo;
-    Leer_Configuracion(nombre, rutaLogo);
+    if (proy::Base_Proyectos_Disponible())
+        Leer_Configuracion(nombre, rutaLogo);
+    else
+        picLogoEmpresa = Imagen();
     // 7. A logo that cannot be read leaves the box without a picture.
     if (!rutaLogo.isEmpty()) picLogoEmpresa = Imagen::Desde_Archivo(rutaLogo);
     if (!hayInforme_) return;

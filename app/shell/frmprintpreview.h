@@ -34,7 +34,11 @@ public:
     // What an opener does: reads the owner's settings (name, and the logo
     // into picLogoEmpresa when both logo columns are set), centres the window
     // on the screen, shows it and draws the report of the level `strTipo` on it
-    // from the live calculation values and engine object. Returns the window.
+    // from the live calculation values and engine object. While the projects
+    // file is closed for the run it is not opened: the report goes without
+    // the owner's name and logo, and one box (exclamation icon) says so once
+    // the report is shown; printing it then says nothing more. Returns the
+    // window.
     static FrmPrintPreview* Abrir_Vista_Previa(const QString& strTipo);
     // The open preview, or nullptr.
     static FrmPrintPreview* Instancia();

@@ -46,6 +46,22 @@ QString Mascara(float v, const char* mascara) {
     return Mascara(tdb::floatAsDecimal(v), mascara);
 }
 
+// The units of the section's figures.
+const QString kMilimetros = QStringLiteral(" mm²");
+const QString kAmperes = QStringLiteral(" A");
+const QString kPorCiento = QStringLiteral("%");
+
+// Before a section made of several conductors, their count: "2 x " (so the
+// section reads "2 x 185,00"); nothing for a single conductor.
+QString Conductores(int conductores) {
+    return conductores >= 2 ? QString::number(conductores) + QStringLiteral(" x ") : QString();
+}
+
+// A direct-current supply ("CC2C").
+bool Corriente_Continua(const DatosInforme& datos) {
+    return datos.strAlimentacion == QLatin1String("CC2C");
+}
+
 // The single-precision product of an admissible current and a conductor count.
 float Producto(float corriente, int conductores) {
     return corriente * static_cast<float>(conductores);
@@ -449,14 +465,23 @@ bool Imprimir_Informe(DestinoInforme& objDestino, const Imagen& picLogo, const Q
     Encabezado(d, QStringLiteral("Datos de la carga"), 2, ok);
     Linea(d, QStringLiteral("Corriente corregida:"),
           Mascara(datos.dblCorrienteCorregida, "###0.00") + QStringLiteral(" A"), ok);
-    Linea(d, QStringLiteral("Factor de potencia:"), Gral(datos.dblFactorPotencia) + QStringLiteral("%"), ok);
+    // A direct-current load has no power factor: the figure in the box was
+    // not used.
+    if (!Corriente_Continua(datos))
+        Linea(d, QStringLiteral("Factor de potencia:"), Gral(datos.dblFactorPotencia) + QStringLiteral("%"), ok);
     Linea(d, QStringLiteral("Motor eléctrico:"), Texto_Si_No(datos.bolMotorElectrico), ok);
     Linea(d, QStringLiteral("La carga es generadora de armónicas:"), Texto_Si_No(datos.bolArmonicas), ok);
 
-    // 9. Características de diseño: 8 lines; one fewer for a buried cable, one
-    // fewer where no wind was asked and one fewer without a motor.
+    // 9. Características de diseño: 9 lines and one more for a sized neutral;
+    // one fewer for a buried cable, one fewer where no wind was asked and one
+    // fewer without a motor.
     Encabezado(d, QStringLiteral("Características de diseño"), 2, ok);
     Linea(d, QStringLiteral("Tipo de conductor:"), datos.strCable, ok);
+    // How many conductors make a phase (and the neutral, when one was sized):
+    // the section and admissible current below are read with them.
+    Linea(d, QStringLiteral("Conductores por fase:"), QString::number(datos.intConductoresFase), ok);
+    if (datos.bolSeccionNeutro)
+        Linea(d, QStringLiteral("Conductores de neutro:"), QString::number(datos.intConductoresNeutro), ok);
     Linea(d, QStringLiteral("Tipo de instalación:"), Texto_Tipo_Instalacion(datos.strTipoInstalacion), ok);
     if (datos.bolEnterrado) {
         // The conditions that sized a buried cable.
@@ -489,11 +514,12 @@ bool Imprimir_Informe(DestinoInforme& objDestino, const Imagen& picLogo, const Q
     if (ok && !datos.strResultadoSeccion.isEmpty())
         ok =
             d.Print(QString(5, QLatin1Char(' ')) + QStringLiteral("Sección Obtenida por ") + datos.strResultadoSeccion);
-    Linea(d, QStringLiteral("Sección:"), Mascara(s[0], "######0.00"), ok);
-    Linea(d, QStringLiteral("CEI:"), Mascara(s[1], "######0.00"), ok);
-    Linea(d, QStringLiteral("CA:"), Mascara(Producto(s[2], datos.intConductoresFase), "######0.00"), ok);
-    Linea(d, QStringLiteral("CTR:"), Mascara(s[3], "######0.00000"), ok);
-    Linea(d, QStringLiteral("CTA:"), Mascara(s[4], "######0.00"), ok);
+    Linea(d, QStringLiteral("Sección:"),
+          Conductores(datos.intConductoresFase) + Mascara(s[0], "######0.00") + kMilimetros, ok);
+    Linea(d, QStringLiteral("CEI:"), Mascara(s[1], "######0.00") + kAmperes, ok);
+    Linea(d, QStringLiteral("CA:"), Mascara(Producto(s[2], datos.intConductoresFase), "######0.00") + kAmperes, ok);
+    Linea(d, QStringLiteral("CTR:"), Mascara(s[3], "######0.00000") + kPorCiento, ok);
+    Linea(d, QStringLiteral("CTA:"), Mascara(s[4], "######0.00") + kPorCiento, ok);
     if (datos.sngCorreccionArmonicas != 1.0f)
         Linea(d, QStringLiteral("Factor por armónicas en el neutro (cable tetrapolar):"),
               Mascara(datos.sngCorreccionArmonicas, "0.00"), ok);
@@ -503,11 +529,12 @@ bool Imprimir_Informe(DestinoInforme& objDestino, const Imagen& picLogo, const Q
         const auto& n = datos.sngNeutro;
         Encabezado(d, QStringLiteral("Datos del neutro"), 2, ok);
         if (ok) Imprimir_Lineas(d, 1);
-        Linea(d, QStringLiteral("Sección:"), Gral(n[0]), ok);
-        Linea(d, QStringLiteral("CEI:"), Mascara(n[1], "######0.00"), ok);
-        Linea(d, QStringLiteral("CA:"), Mascara(Producto(n[2], datos.intConductoresNeutro), "######0.00"), ok);
-        Linea(d, QStringLiteral("CTR:"), Mascara(n[3], "######0.00000"), ok);
-        Linea(d, QStringLiteral("CTA:"), Mascara(n[4], "######0.00"), ok);
+        Linea(d, QStringLiteral("Sección:"), Conductores(datos.intConductoresNeutro) + Gral(n[0]) + kMilimetros, ok);
+        Linea(d, QStringLiteral("CEI:"), Mascara(n[1], "######0.00") + kAmperes, ok);
+        Linea(d, QStringLiteral("CA:"), Mascara(Producto(n[2], datos.intConductoresNeutro), "######0.00") + kAmperes,
+              ok);
+        Linea(d, QStringLiteral("CTR:"), Mascara(n[3], "######0.00000") + kPorCiento, ok);
+        Linea(d, QStringLiteral("CTA:"), Mascara(n[4], "######0.00") + kPorCiento, ok);
     }
     // The warning of a protection that does not protect the section.
     Parrafo(d, QStringLiteral("Advertencia"), datos.strAdvertenciaProteccion, ok);

@@ -195,12 +195,13 @@ TEST_F(LvInforme, FilasDeDisenoSegunTendidoYMotor) {
     };
     // The wind left by an earlier calculation (0,6) shows only where the
     // calculation's own screen asked for it.
+    // Under the cable, its 2 conductors per phase and 1 of the sized neutral.
     const Caso casos[] = {
-        {"Tipo1", false, false, {"PEE3X", "IE", "40,00", "No", "3", "150,00"}},
-        {"Tipo1", false, true, {"PEE3X", "IE", "40,00", "No", "0,60", "3", "150,00"}},
-        {"Tipo2", false, false, {"PEE3X", "IE", "25,00", "1,20", "3", "150,00"}},
-        {"Tipo2", true, false, {"PEE3X", "IE", "25,00", "1,20", "3", "3,00", "150,00"}},
-        {"", true, false, {"PEE3X", "IE", "3", "3,00", "150,00"}},
+        {"Tipo1", false, false, {"PEE3X", "2", "1", "IE", "40,00", "No", "3", "150,00"}},
+        {"Tipo1", false, true, {"PEE3X", "2", "1", "IE", "40,00", "No", "0,60", "3", "150,00"}},
+        {"Tipo2", false, false, {"PEE3X", "2", "1", "IE", "25,00", "1,20", "3", "150,00"}},
+        {"Tipo2", true, false, {"PEE3X", "2", "1", "IE", "25,00", "1,20", "3", "3,00", "150,00"}},
+        {"", true, false, {"PEE3X", "2", "1", "IE", "3", "3,00", "150,00"}},
     };
     Calculos::BT().dblVelocidadVientoBT = 0.6;
     for (const Caso& caso : casos) {
@@ -230,12 +231,68 @@ TEST_F(LvInforme, FactorPorArmonicasDelCableTetrapolar) {
               QStringLiteral("Factor por armónicas en el neutro (cable tetrapolar)"));
     EXPECT_EQ(Columna("mfgDatosConductor", 2).last(), QStringLiteral("--"));
     EXPECT_EQ(Columna("mfgDatosConductor", 3).last(), QStringLiteral("0,86"));
-    EXPECT_EQ(Grilla("mfgDatosConductor")->rowCount(), 7);
+    EXPECT_EQ(Grilla("mfgDatosConductor")->rowCount(), 9);
     asistente::Descargar(Actual());
     lvr::Procesar_Borrados();
     motor->armonicas = 1;
     Abrir();
     EXPECT_FALSE(Columna("mfgDatosConductor", 1).join(u'|').contains(QStringLiteral("armónicas")));
+}
+
+// How many conductors make a phase, right under the cable, and those of the
+// neutral when the calculation sized one; the section grid's CA is the row's
+// current times them (2 x 100 = 200,00; 1 x 100 = 100,00 for the neutral).
+TEST_F(LvInforme, ConductoresPorFaseYDeNeutro) {
+    struct Caso {
+        int fase;
+        int neutro;
+        bool conNeutro;
+        QStringList etiquetas;
+        QStringList valores;
+    };
+    const QString porFase = QStringLiteral("Conductores por fase");
+    const QString deNeutro = QStringLiteral("Conductores de neutro");
+    const QString cable = QStringLiteral("Tipo de conductor");
+    const QString inst = QStringLiteral("Tipo de instalación");
+    const Caso casos[] = {
+        {2, 1, true, {cable, porFase, deNeutro, inst}, {"PEE3X", "2", "1", "IE"}},
+        {3, 3, true, {cable, porFase, deNeutro, inst}, {"PEE3X", "3", "3", "IE"}},
+        {1, 1, false, {cable, porFase, inst}, {"PEE3X", "1", "IE"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.fase);
+        General::BT().strTipoTendidoBT = QStringLiteral("Tipo2");
+        Calculos::BT().intConductoresFaseBT = static_cast<qint16>(c.fase);
+        Calculos::BT().intConductoresNeutroBT = static_cast<qint16>(c.neutro);
+        if (!c.conNeutro) motor->neutro.reset();
+        Abrir();
+        EXPECT_EQ(Columna("mfgDatosConductor", 1).mid(0, c.etiquetas.size()), c.etiquetas);
+        EXPECT_EQ(Columna("mfgDatosConductor", 2).mid(0, c.etiquetas.size()),
+                  QStringList(c.etiquetas.size(), QStringLiteral("--")));
+        EXPECT_EQ(Columna("mfgDatosConductor", 3).mid(0, c.valores.size()), c.valores);
+        EXPECT_EQ(Celda(Grilla("mfgDatosSeccion"), 0, 3), QString::number(100 * c.fase) + QStringLiteral(",00"));
+        asistente::Descargar(Actual());
+        lvr::Procesar_Borrados();
+    }
+}
+
+// A direct-current load has no power factor: the load grid leaves its row out
+// (85 is what the box held); every alternating-current supply shows it.
+TEST_F(LvInforme, CorrienteContinuaSinFactorDePotencia) {
+    const std::pair<const char*, QStringList> casos[] = {
+        {"CC2C", {"55,46", "No", "No"}},
+        {"CA2C", {"55,46", "85,00", "No", "No"}},
+        {"CA4C", {"55,46", "85,00", "No", "No"}},
+    };
+    for (const auto& [alimentacion, valores] : casos) {
+        SCOPED_TRACE(alimentacion);
+        Calculos::BT().strAlimentacionBT = QString::fromLatin1(alimentacion);
+        Abrir();
+        EXPECT_EQ(Columna("mfgDatosCarga", 3), valores);
+        EXPECT_EQ(Columna("mfgDatosCarga", 1).contains(QStringLiteral("Factor de potencia")), valores.size() == 4);
+        asistente::Descargar(Actual());
+        lvr::Procesar_Borrados();
+    }
 }
 
 TEST_F(LvInforme, SeccionElegidaYNeutro) {

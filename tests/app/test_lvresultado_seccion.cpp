@@ -92,8 +92,10 @@ TEST_F(LvResultado, CalculoRealSobreElCatalogo) {
     ASSERT_GE(g->currentRow(), 0);
     EXPECT_EQ(Celda(g, g->currentRow(), 1), ideal);
     EXPECT_EQ(Control<QLabel>(QStringLiteral("Label1"))->text(), ideal);
+    // Two conductors per phase: the caption says so.
     EXPECT_EQ(Control<QGroupBox>(QStringLiteral("FramSeccion"))->title(),
-              QStringLiteral("Sección Obtenida por ") + QString::fromStdString(c.get_ResultadoSeccion()));
+              QStringLiteral("Sección Obtenida por ") + QString::fromStdString(c.get_ResultadoSeccion()) +
+                  QStringLiteral(" (2 conductores por fase)"));
     // The price of the chosen section as the catalogue holds it.
     const auto precios = lvr::Precios(QStringLiteral("PEE3X"), c.get_SeccionIdeal());
     ASSERT_EQ(precios.size(), 1u);
@@ -206,6 +208,24 @@ TEST(ObservacionesSeguidas, UnaRupturaEntrePalabrasEsUnBlanco) {
     };
     for (const auto& [texto, esperado] : casos)
         EXPECT_EQ(Observaciones_Seguidas(QString::fromUtf8(texto)), QString::fromUtf8(esperado)) << texto;
+}
+
+// The caption names the criterion and, with conductors in parallel, how many
+// make a phase; one conductor adds nothing.
+TEST_F(LvResultado, LeyendaConLosConductoresPorFase) {
+    const std::pair<int, const char*> casos[] = {{1, "Sección Obtenida por Caída de Tensión"},
+                                                 {2, "Sección Obtenida por Caída de Tensión (2 conductores por fase)"},
+                                                 {4, "Sección Obtenida por Caída de Tensión (4 conductores por fase)"}};
+    for (const auto& [fase, titulo] : casos) {
+        SCOPED_TRACE(fase);
+        MotorFalso* m = Tres_Secciones();
+        m->resultado = "Caída de Tensión";
+        Calculos::BT().intConductoresFaseBT = static_cast<qint16>(fase);
+        Mostrar25();
+        EXPECT_EQ(Control<QGroupBox>(QStringLiteral("FramSeccion"))->title(), QString::fromUtf8(titulo));
+        asistente::Descargar(Actual());
+        lvr::Procesar_Borrados();
+    }
 }
 
 TEST_F(LvResultado, IdealEnLosExtremosYSinNeutro) {

@@ -101,8 +101,11 @@ TEST_F(ResultadoMT, SectionResultListsTheEngineRowsWithTheIdealSelected) {
         ASSERT_GE(filas, 1);
         EXPECT_FALSE(m->get_SeccionNeutro()) << "medium voltage computes no neutral";
         ASSERT_EQ(grilla->rowCount(), filas);
+        // With two conductors per phase the caption says so: the grid's
+        // sections are those of one conductor.
         EXPECT_EQ(Control<QGroupBox>(p, QStringLiteral("FramSeccion"))->title(),
-                  QStringLiteral("Sección Obtenida por ") + QString::fromStdString(m->get_ResultadoSeccion()));
+                  QStringLiteral("Sección Obtenida por ") + QString::fromStdString(m->get_ResultadoSeccion()) +
+                      (fase == 2 ? QStringLiteral(" (2 conductores por fase)") : QString()));
         int ideal = -1;
         for (int i = 1; i <= filas; ++i) {
             const auto r = static_cast<std::int16_t>(i);
@@ -329,16 +332,19 @@ TEST_F(ResultadoMT, DataReportShowsTheInputsAndTheChosenSection) {
     const QString caida = QStringLiteral("Caída de tensión admisible en régimen");
     const QString arranque = QStringLiteral("Caída de tensión admisible durante el transitorio de arranque");
     const QString largo = QStringLiteral("Longitud del condcutor");
+    // The conductors per phase under the cable (no neutral is sized in
+    // medium voltage); no wind row for a cable in air, as no screen of the
+    // wizard asks for the wind.
+    const QString fase = QStringLiteral("Conductores por fase");
     const Caso casos[] = {
         {"21.1",
          false,
-         {cable, inst, QStringLiteral("Temperatura ambiente"),
-          QStringLiteral("Conductor y canalización reciben radiación directa del sol"),
-          QStringLiteral("Velocidad del viento"), caida, largo}},
+         {cable, fase, inst, QStringLiteral("Temperatura ambiente"),
+          QStringLiteral("Conductor y canalización reciben radiación directa del sol"), caida, largo}},
         {"21.5",
          true,
-         {cable, inst, QStringLiteral("Temperatura del terreno"), QStringLiteral("Resistividad térmica del terreno"),
-          caida, arranque, largo}},
+         {cable, fase, inst, QStringLiteral("Temperatura del terreno"),
+          QStringLiteral("Resistividad térmica del terreno"), caida, arranque, largo}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.numero);
@@ -365,8 +371,9 @@ TEST_F(ResultadoMT, DataReportShowsTheInputsAndTheChosenSection) {
         QStringList etiquetas;
         for (int r = 0; r < cond->rowCount(); ++r) etiquetas << Celda(cond, r, 1);
         EXPECT_EQ(etiquetas, c.etiquetas);
+        EXPECT_EQ(Celda(cond, 1, 3), QStringLiteral("1"));
         if (QString::fromLatin1(c.numero) == QLatin1String("21.5")) {
-            EXPECT_EQ(Celda(cond, 3, 3), QStringLiteral("1,2"));
+            EXPECT_EQ(Celda(cond, 4, 3), QStringLiteral("1,2"));
         }
         auto* sec = Control<QTableWidget>(p, QStringLiteral("mfgDatosSeccion"));
         ASSERT_EQ(sec->rowCount(), 3);

@@ -142,23 +142,25 @@ TEST_F(Informe, LowVoltageReportPrintsEveryLabelValueAndMaskInOrder) {
         Linea_Esperada("La carga es generadora de armónicas:", "Si"),
         Formatear_Titulo("Características de diseño", 3, 80),
         Linea_Esperada("Tipo de conductor:", "KLDQ4C"),
+        Linea_Esperada("Conductores por fase:", "1"),
+        Linea_Esperada("Conductores de neutro:", "1"),
         Linea_Esperada("Tipo de instalación:", "Inmuebles"),
         Linea_Esperada("Temperatura ambiente:", "40°C"),
         Linea_Esperada("Conductor y canalización reciben radiación directa del sol:", "No"),
         Linea_Esperada("Caída de tensión admisible en régimen:", "3%"),
         Linea_Esperada("Longitud del conductor:", "35 Metros"),
         Formatear_Titulo("Datos de la seccion", 3, 80),
-        Linea_Esperada("Sección:", "2,50"),
-        Linea_Esperada("CEI:", "19,60"),
-        Linea_Esperada("CA:", "21,00"),
-        Linea_Esperada("CTR:", "2,58346"),
-        Linea_Esperada("CTA:", "0,00"),
+        Linea_Esperada("Sección:", "2,50 mm²"),
+        Linea_Esperada("CEI:", "19,60 A"),
+        Linea_Esperada("CA:", "21,00 A"),
+        Linea_Esperada("CTR:", "2,58346%"),
+        Linea_Esperada("CTA:", "0,00%"),
         Formatear_Titulo("Datos del neutro", 3, 80),
-        Linea_Esperada("Sección:", "2,5"),
-        Linea_Esperada("CEI:", "11,30"),
-        Linea_Esperada("CA:", "21,00"),
-        Linea_Esperada("CTR:", "0,00000"),
-        Linea_Esperada("CTA:", "0,00"),
+        Linea_Esperada("Sección:", "2,5 mm²"),
+        Linea_Esperada("CEI:", "11,30 A"),
+        Linea_Esperada("CA:", "21,00 A"),
+        Linea_Esperada("CTR:", "0,00000%"),
+        Linea_Esperada("CTA:", "0,00%"),
         "Informe realizado por",
     };
     EXPECT_EQ(g.Textos(), esperadas);
@@ -219,7 +221,7 @@ TEST_F(Informe, TheCriterionOpensTheSectionBlock) {
         const QStringList t = g.Textos();
         const int bloque = static_cast<int>(t.indexOf(Formatear_Titulo("Datos de la seccion", 3, 80)));
         ASSERT_GE(bloque, 0);
-        const QString seccion = Linea_Esperada("Sección:", "2,50");
+        const QString seccion = Linea_Esperada("Sección:", "2,50 mm²");
         if (*criterio == '\0') {
             EXPECT_EQ(t.value(bloque + 1), seccion);
             EXPECT_FALSE(t.join('\n').contains(QStringLiteral("Obtenida por")));
@@ -250,11 +252,13 @@ TEST_F(Informe, MediumVoltageReportMultipliesByItsOwnCountsAndHasNoNeutralBlock)
     EXPECT_EQ(g.Indice("Velocidad del viento:"), -1);
     EXPECT_TRUE(t.contains(Linea_Esperada("Caída de tensión admisible durante el transitorio de arranque:", "15%")));
     EXPECT_TRUE(t.contains(Linea_Esperada("Longitud del conductor:", "1200 Metros")));
-    // The 70 mm² row, its admissible current for two conductors per phase.
-    EXPECT_TRUE(t.contains(Linea_Esperada("Sección:", "70,00")));
-    EXPECT_TRUE(t.contains(Linea_Esperada("CA:", "336,00")));
-    EXPECT_TRUE(t.contains(Linea_Esperada("CTR:", "0,06300")));
-    EXPECT_TRUE(t.contains(Linea_Esperada("CTA:", "0,44")));
+    // The 70 mm² row, two conductors per phase: 2 x 168 A = 336 A.
+    EXPECT_TRUE(t.contains(Linea_Esperada("Conductores por fase:", "2")));
+    EXPECT_EQ(g.Indice("Conductores de neutro:"), -1);
+    EXPECT_TRUE(t.contains(Linea_Esperada("Sección:", "2 x 70,00 mm²")));
+    EXPECT_TRUE(t.contains(Linea_Esperada("CA:", "336,00 A")));
+    EXPECT_TRUE(t.contains(Linea_Esperada("CTR:", "0,06300%")));
+    EXPECT_TRUE(t.contains(Linea_Esperada("CTA:", "0,44%")));
     EXPECT_FALSE(t.contains(Formatear_Titulo("Datos del neutro", 3, 80)));
     // No owner logo: nothing at the top left, the title keeps its place.
     ASSERT_EQ(g.dibujos.size(), 1u);
@@ -262,6 +266,126 @@ TEST_F(Informe, MediumVoltageReportMultipliesByItsOwnCountsAndHasNoNeutralBlock)
     EXPECT_DOUBLE_EQ(g.Buscar("Cooperativa")->y, 8 * 20 * 1.2);
     // Without a neutral the 35 blank lines follow the section lines directly.
     EXPECT_EQ(g.Indice("Informe realizado por") - g.Indice("CTA:") - 1, 35);
+}
+
+// A 700 A feeder on single-core cables laid in parallel: the engine's row is
+// that of one 185 mm² conductor (448,8 A), so the report says how many make a
+// phase and of the neutral, puts the count before the section and the units
+// after the figures. CA is the row's current times the count:
+// 1 x 448,8 = 448,80; 2 x 448,8 = 897,60; 3 x 448,8 = 1346,40; the neutral's
+// 95 mm² row carries 298 A a conductor: 2 x 298 = 596,00.
+TEST_F(Informe, TheReportSaysHowManyConductorsMakeAPhase) {
+    struct Caso {
+        int fase;
+        int neutro;
+        bool conNeutro;
+        const char* seccion;
+        const char* ca;
+        const char* seccionNeutro;  // nullptr: no neutral block
+        const char* caNeutro;
+    };
+    const Caso tabla[] = {
+        {1, 1, false, "185,00 mm²", "448,80 A", nullptr, nullptr},
+        {2, 1, false, "2 x 185,00 mm²", "897,60 A", nullptr, nullptr},
+        {3, 1, false, "3 x 185,00 mm²", "1346,40 A", nullptr, nullptr},
+        {2, 2, true, "2 x 185,00 mm²", "897,60 A", "2 x 95 mm²", "596,00 A"},
+        {2, 1, true, "2 x 185,00 mm²", "897,60 A", "95 mm²", "298,00 A"},
+    };
+    for (const Caso& c : tabla) {
+        SCOPED_TRACE(std::to_string(c.fase) + " per phase, neutral " + std::to_string(c.neutro) +
+                     (c.conNeutro ? " sized" : " none"));
+        auto m = casos::Caso_BT();
+        m->filas = {
+            {150.f, 700.f, 393.f, 2.1f, 0}, {185.f, 700.f, 448.8f, 1.71234f, 0}, {240.f, 700.f, 533.f, 1.32f, 0}};
+        m->ideal = 185.f;
+        m->neutro = c.conNeutro ? std::array<float, 5>{95.f, 120.f, 298.f, 0, 0} : std::array<float, 5>{};
+        Calculos::BT().dblCorrienteCorregidaBT = 700;
+        Calculos::BT().intConductoresFaseBT = static_cast<qint16>(c.fase);
+        Calculos::BT().intConductoresNeutroBT = static_cast<qint16>(c.neutro);
+        Grabadora g;
+        ASSERT_TRUE(Imprimir_Informe(g, Imagen(), "Titular", "", "", Logo_Tarvix(), "BT"));
+        const QStringList t = g.Textos();
+        // In the design data, right under the cable.
+        const int cable = g.Indice("Tipo de conductor:");
+        ASSERT_GE(cable, 0);
+        EXPECT_EQ(g.lineas[cable + 1].texto, Linea_Esperada("Conductores por fase:", QString::number(c.fase)));
+        if (c.conNeutro) {
+            EXPECT_EQ(g.lineas[cable + 2].texto, Linea_Esperada("Conductores de neutro:", QString::number(c.neutro)));
+        } else {
+            EXPECT_EQ(g.Indice("Conductores de neutro:"), -1);
+        }
+        const int seccion = g.Indice("Datos de la seccion");
+        ASSERT_GE(seccion, 0);
+        const QStringList bloque = {
+            Linea_Esperada("Sección:", c.seccion), Linea_Esperada("CEI:", "700,00 A"), Linea_Esperada("CA:", c.ca),
+            Linea_Esperada("CTR:", "1,71234%"),    Linea_Esperada("CTA:", "0,00%"),
+        };
+        EXPECT_EQ(t.mid(t.indexOf(Formatear_Titulo("Datos de la seccion", 3, 80)) + 1, 5), bloque);
+        const int neutro = g.Indice("Datos del neutro");
+        if (c.seccionNeutro) {
+            ASSERT_GE(neutro, 0);
+            EXPECT_EQ(g.Buscar("Sección:", neutro)->texto, Linea_Esperada("Sección:", c.seccionNeutro));
+            EXPECT_EQ(g.Buscar("CEI:", neutro)->texto, Linea_Esperada("CEI:", "120,00 A"));
+            EXPECT_EQ(g.Buscar("CA:", neutro)->texto, Linea_Esperada("CA:", c.caNeutro));
+            EXPECT_EQ(g.Buscar("CTR:", neutro)->texto, Linea_Esperada("CTR:", "0,00000%"));
+        } else {
+            EXPECT_EQ(neutro, -1);
+        }
+    }
+}
+
+// Only an alternating-current load has a power factor; a direct-current one
+// prints none, whatever the box held (85 % left from an earlier circuit).
+TEST_F(Informe, ADirectCurrentReportHasNoPowerFactor) {
+    const std::pair<const char*, bool> tabla[] = {{"CC2C", false}, {"CA2C", true}, {"CA3C", true}, {"CA4C", true}};
+    for (const auto& [alimentacion, factor] : tabla) {
+        SCOPED_TRACE(alimentacion);
+        casos::Caso_BT();
+        Calculos::BT().strAlimentacionBT = alimentacion;
+        Grabadora g;
+        ASSERT_TRUE(Imprimir_Informe(g, Imagen(), "Titular", "", "", Logo_Tarvix(), "BT"));
+        const int corriente = g.Indice("Corriente corregida:");
+        ASSERT_GE(corriente, 0);
+        if (factor) {
+            EXPECT_EQ(g.lineas[corriente + 1].texto, Linea_Esperada("Factor de potencia:", "85%"));
+        } else {
+            EXPECT_EQ(g.Indice("Factor de potencia:"), -1);
+            EXPECT_EQ(g.lineas[corriente + 1].texto, Linea_Esperada("Motor eléctrico:", "No"));
+        }
+    }
+}
+
+// The warning paragraph is broken at blanks into lines of at most 85
+// characters after its 5-blank indent; a word longer than a line (a 200
+// character one here) is broken across lines, 85 + 85 + 30, and nothing of it
+// is lost or runs past the page (90 x 96 = 8640 twips of 10000 on the
+// recording target's 8-point glyph, 0.6 x 160 = 96 twips).
+TEST_F(Informe, TheWarningBreaksAWordLongerThanALine) {
+    auto m = casos::Caso_BT();
+    const QString palabra = [] {
+        QString p;
+        for (int i = 0; i < 200; ++i) p += QChar(u'a' + i % 26);
+        return p;
+    }();
+    const QString aviso = "La protección no protege: " + palabra + " fin.";
+    m->advertencia = aviso.toStdString();
+    Grabadora g;
+    ASSERT_TRUE(Imprimir_Informe(g, Imagen(), "Titular", "", "", Logo_Tarvix(), "BT"));
+    const int titulo = g.Indice("Advertencia");
+    ASSERT_GE(titulo, 0);
+    const QStringList esperadas = {
+        "     La protección no protege:",
+        "     " + palabra.left(85),
+        "     " + palabra.mid(85, 85),
+        "     " + palabra.mid(170) + " fin.",
+    };
+    QStringList lineas;
+    for (size_t i = static_cast<size_t>(titulo) + 1; i < g.lineas.size() && !g.lineas[i].texto.trimmed().isEmpty();
+         ++i) {
+        lineas << g.lineas[i].texto;
+        EXPECT_LE(g.lineas[i].x + g.lineas[i].texto.size() * 96.0, g.ancho);
+    }
+    EXPECT_EQ(lineas, esperadas);
 }
 
 TEST_F(Informe, BuriedLowVoltageCableShowsTheGroundInPlaceOfTheAirRows) {
@@ -276,10 +400,12 @@ TEST_F(Informe, BuriedLowVoltageCableShowsTheGroundInPlaceOfTheAirRows) {
     const QStringList t = g.Textos();
     const int diseno = static_cast<int>(t.indexOf(Formatear_Titulo("Características de diseño", 3, 80)));
     ASSERT_GE(diseno, 0);
-    // The block in order: 6 lines, the two ground rows where the three air
+    // The block in order: 8 lines, the two ground rows where the three air
     // rows stand for a cable in air, and no start-drop limit without a motor.
     const QStringList esperadas = {
         Linea_Esperada("Tipo de conductor:", "KLDQ4C"),
+        Linea_Esperada("Conductores por fase:", "1"),
+        Linea_Esperada("Conductores de neutro:", "1"),
         Linea_Esperada("Tipo de instalación:", "Subterranea"),
         Linea_Esperada("Temperatura del terreno:", "25°C"),
         Linea_Esperada("Resistividad térmica del terreno:", "1,5 K.m/W"),
@@ -486,8 +612,8 @@ TEST_F(Informe, PointLocaleWritesPointsAndNeutralSectionInGeneralForm) {
     Imprimir_Informe(g, Imagen(), "", "", "", Imagen(), "BT");
     const int neutro = g.Indice("Datos del neutro");
     ASSERT_GE(neutro, 0);
-    EXPECT_EQ(g.Buscar("Sección:", neutro)->texto, Linea_Esperada("Sección:", "16"));
-    EXPECT_EQ(g.Buscar("Sección:")->texto, Linea_Esperada("Sección:", "2.50"));
+    EXPECT_EQ(g.Buscar("Sección:", neutro)->texto, Linea_Esperada("Sección:", "16 mm²"));
+    EXPECT_EQ(g.Buscar("Sección:")->texto, Linea_Esperada("Sección:", "2.50 mm²"));
     EXPECT_EQ(g.Buscar("Corriente de C°C° trifásico")->texto,
               Linea_Esperada("Corriente de C°C° trifásico de la red:", "4.5 kA"));
 }

@@ -2,6 +2,7 @@
 // shows, what it keeps and what its print button prints.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
@@ -220,10 +221,10 @@ TEST_F(InformePdf, LowVoltageReportWithNeutralFitsOnePageWithItsFoot) {
     // No motor: no start-drop limit, though an earlier one is left in the box.
     EXPECT_TRUE(Tiene(t, "Motor eléctrico:", "No"));
     EXPECT_FALSE(t.contains("transitorio de arranque"));
-    EXPECT_TRUE(Tiene(t, "Sección:", "2,50"));
-    EXPECT_TRUE(Tiene(t, "CTR:", "2,58346"));
-    EXPECT_TRUE(Tiene(t, "Sección:", "2,5"));
-    EXPECT_TRUE(Tiene(t, "CEI:", "11,30"));
+    EXPECT_TRUE(Tiene(t, "Sección:", "2,50 mm²"));
+    EXPECT_TRUE(Tiene(t, "CTR:", "2,58346%"));
+    EXPECT_TRUE(Tiene(t, "Sección:", "2,5 mm²"));
+    EXPECT_TRUE(Tiene(t, "CEI:", "11,30 A"));
     // The foot closes the page: nothing follows "Informe realizado por".
     EXPECT_TRUE(t.trimmed().endsWith("Informe realizado por"));
 }
@@ -246,8 +247,8 @@ TEST_F(InformePdf, MediumVoltageReportWithoutNeutral) {
     EXPECT_FALSE(t.contains("radiación directa del sol"));
     EXPECT_FALSE(t.contains("Velocidad del viento"));
     EXPECT_TRUE(Tiene(t, "Longitud del conductor:", "1200 Metros"));
-    EXPECT_TRUE(Tiene(t, "Sección:", "70,00"));
-    EXPECT_TRUE(Tiene(t, "CA:", "336,00"));
+    EXPECT_TRUE(Tiene(t, "Sección:", "2 x 70,00 mm²"));
+    EXPECT_TRUE(Tiene(t, "CA:", "336,00 A"));
     EXPECT_FALSE(t.contains("Datos del neutro"));
     EXPECT_TRUE(t.contains("Informe realizado por"));
 }
@@ -387,7 +388,7 @@ TEST_F(InformePdf, ShortPaperContinuesOnANewPageAndKeepsTheFoot) {
     const QString t = Texto_Pdf(pdf);
     EXPECT_GE(Paginas(t), 2);
     EXPECT_TRUE(t.contains("Datos del neutro"));
-    EXPECT_TRUE(Tiene(t, "CTA:", "0,00"));
+    EXPECT_TRUE(Tiene(t, "CTA:", "0,00%"));
     const QStringList paginas = t.split(QChar('\f'), Qt::SkipEmptyParts);
     EXPECT_FALSE(paginas.first().contains("Informe realizado por"));
     EXPECT_TRUE(t.contains("Informe realizado por"));
@@ -444,7 +445,7 @@ TEST_F(InformePdf, PreviewShowsTheOwnerAndKeepsItsCalculationWhenTheWizardEnds) 
     EXPECT_TRUE(t.contains("Nueva Razón Social"));
     EXPECT_TRUE(Tiene(t, "Tipo de conductor:", "KLDQ4C"));
     EXPECT_TRUE(Tiene(t, "Tensión de red:", "380 V"));
-    EXPECT_TRUE(Tiene(t, "Sección:", "2,50"));
+    EXPECT_TRUE(Tiene(t, "Sección:", "2,50 mm²"));
     EXPECT_TRUE(t.contains("Datos del neutro"));
     EXPECT_TRUE(w->isVisible());  // the window stays open
 
@@ -591,6 +592,84 @@ TEST_F(InformePdf, PreviewWithoutProjectsDatabaseShowsTheAccessErrorsAndStillDra
     EXPECT_TRUE(w->picLogoEmpresa.Vacia());
 }
 
+// A projects file of a newer layout than the program's is closed for the run
+// at start. The preview does not open it again: it shows the report at once,
+// without the owner's name and logo (also the logo an earlier preview had
+// loaded), says why in one box with the exclamation icon, and printing adds
+// no box and prints the report without them.
+TEST_F(InformePdf, WithTheProjectsFileClosedThePreviewSaysOnceThatTheReportHasNoOwner) {
+    struct Olvido {
+        ~Olvido() { testsupport::OlvidarBasesDanadas(); }
+    } olvido;
+    Crear_Logo("empresa.bmp");
+    ASSERT_TRUE(
+        Base_Proyectos("INSERT INTO Configuracion VALUES ('Titular', '" + tmp.path().string() + "', 'empresa.bmp');"));
+    casos::Caso_BT();
+    // A readable file: the owner's name and logo, no box.
+    FrmPrintPreview* w = FrmPrintPreview::Abrir_Vista_Previa("BT");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Titulo(), "Titular");
+    EXPECT_FALSE(w->picLogoEmpresa.Vacia());
+    EXPECT_TRUE(mensajes.mensajes.empty());
+
+    // The file of a newer layout: refused at start, closed for the run.
+    {
+        tdb::Connection c;
+        ASSERT_TRUE(c.open(tdb::databasePath("Proyectos.mdb"), tdb::OpenMode::ReadWrite));
+        ASSERT_TRUE(c.executeScript("PRAGMA user_version = 40;"));
+    }
+    ASSERT_FALSE(proy::Preparar_Base_Proyectos());
+    ASSERT_FALSE(proy::Base_Proyectos_Disponible());
+    mensajes.mensajes.clear();
+
+    // The box comes over the preview, which already shows the report (the
+    // box stands over the active window).
+    bool mostradaAntes = false;
+    const msg::Presentador grabador = msg::InstalarPresentador({});
+    msg::InstalarPresentador([&](const msg::Mensaje& m) {
+        FrmPrintPreview* v = FrmPrintPreview::Instancia();
+        mostradaAntes = v && v->isVisible() && v->Tiene_Informe() && QApplication::activeWindow() == v;
+        return grabador(m);
+    });
+    casos::Caso_MT();
+    w = FrmPrintPreview::Abrir_Vista_Previa("MT");
+    msg::InstalarPresentador(grabador);
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(mensajes.mensajes.size(), 1u);
+    EXPECT_EQ(mensajes.mensajes[0].texto,
+              "El informe no lleva el nombre ni el logo: la base de datos de proyectos no está disponible en esta "
+              "sesión.");
+    EXPECT_EQ(mensajes.mensajes[0].icono, msg::Icono::Exclamacion);
+    EXPECT_EQ(mensajes.mensajes[0].titulo, "Corvana - Tarvix 2.0");
+    EXPECT_TRUE(mostradaAntes);
+    EXPECT_EQ(w->Titulo(), "");
+    EXPECT_TRUE(w->picLogoEmpresa.Vacia());
+    EXPECT_EQ(w->Datos().strCable, "OM13AI");
+
+    // Printing: no box, the report without name and logo.
+    mensajes.mensajes.clear();
+    const QString pdf = Ruta("cerrada.pdf");
+    FrmPrintPreview::Instalar_Preparador([&](QPrinter& p, QWidget*) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(pdf);
+        return true;
+    });
+    w->Image3_Click();
+    EXPECT_TRUE(mensajes.mensajes.empty()) << mensajes.textos().join('|').toStdString();
+    const QString t = Texto_Pdf(pdf);
+    EXPECT_FALSE(t.contains("Titular"));
+    EXPECT_TRUE(Tiene(t, "Tipo de conductor:", "OM13AI"));
+    EXPECT_TRUE(Tiene(t, "Sección:", "2 x 70,00 mm²"));
+    EXPECT_TRUE(t.trimmed().endsWith("Informe realizado por"));
+    EXPECT_TRUE(Zona_Roja_Pdf(pdf, QString::fromStdString(tmp.path().string())).isEmpty());
+    // The file was left as the newer version made it.
+    tdb::Connection c;
+    ASSERT_TRUE(c.open(tdb::databasePath("Proyectos.mdb"), tdb::OpenMode::ReadOnly));
+    tdb::Recordset rs;
+    ASSERT_TRUE(c.query("PRAGMA user_version", {}, rs));
+    EXPECT_EQ(rs.get("user_version").toInt64(), 40);
+}
+
 TEST_F(InformePdf, CancelledPrintDialogPrintsNothingAndAFailedPrinterIsReported) {
     ASSERT_TRUE(Base_Proyectos());
     casos::Caso_BT();
@@ -685,8 +764,8 @@ TEST_F(InformePdf, UnprotectedLowVoltageCableCarriesTheWarningUnderTheResult) {
     const QString t = Texto_Pdf(pdf);
     EXPECT_EQ(Paginas(t), 1);
     EXPECT_TRUE(Tiene(t, "Capacidad de la protección:", "63 A"));
-    EXPECT_TRUE(Tiene(t, "Sección:", "16,00"));
-    EXPECT_TRUE(Tiene(t, "CA:", "53,94"));
+    EXPECT_TRUE(Tiene(t, "Sección:", "16,00 mm²"));
+    EXPECT_TRUE(Tiene(t, "CA:", "53,94 A"));
     const QString seguido = Seguido(t);
     const qsizetype aviso = seguido.indexOf(QStringLiteral("Advertencia ") + QString::fromStdString(advertencia));
     EXPECT_GE(aviso, 0) << seguido.toStdString();
@@ -720,8 +799,8 @@ TEST_F(InformePdf, MediumVoltageWarningOnlyAboveTheAdmissibleCurrent) {
         Imprimir_Pdf(pdf, Tomar_Datos_Informe("MT"), "Titular", Imagen());
         const QString t = Texto_Pdf(pdf);
         EXPECT_EQ(Paginas(t), 1);
-        EXPECT_TRUE(Tiene(t, "Sección:", "95,00"));
-        EXPECT_TRUE(Tiene(t, "CA:", "230,75"));
+        EXPECT_TRUE(Tiene(t, "Sección:", "95,00 mm²"));
+        EXPECT_TRUE(Tiene(t, "CA:", "230,75 A"));
         const QString seguido = Seguido(t);
         if (prin == 250) {
             EXPECT_TRUE(seguido.contains(
@@ -755,8 +834,8 @@ TEST_F(InformePdf, FourCoreCableDeratedForItsNeutralShowsTheFactor) {
     Imprimir_Pdf(pdf, Tomar_Datos_Informe("BT"), "Titular", Imagen());
     const QString t = Texto_Pdf(pdf);
     EXPECT_EQ(Paginas(t), 1);
-    EXPECT_TRUE(Tiene(t, "Sección:", "10,00"));
-    EXPECT_TRUE(Tiene(t, "CA:", "64,50"));
+    EXPECT_TRUE(Tiene(t, "Sección:", "10,00 mm²"));
+    EXPECT_TRUE(Tiene(t, "CA:", "64,50 A"));
     EXPECT_TRUE(Tiene(t, "Factor por armónicas en el neutro (cable tetrapolar):", "0,86"));
     // The phase current set the section; its 10 mm2 core carries the neutral.
     EXPECT_TRUE(t.contains(QRegularExpression(QStringLiteral("^ *Sección Obtenida por Intensidad *$"),
@@ -786,7 +865,7 @@ TEST_F(InformePdf, ASectionSetByTheNeutralCoreSaysSoOnPaper) {
     Imprimir_Pdf(pdf, Tomar_Datos_Informe("BT"), "Titular", Imagen());
     const QString t = Texto_Pdf(pdf);
     EXPECT_EQ(Paginas(t), 1);
-    EXPECT_TRUE(Tiene(t, "Sección:", "95,00"));
+    EXPECT_TRUE(Tiene(t, "Sección:", "95,00 mm²"));
     // Under the section's heading, above its figures.
     const QString seguido = Seguido(t);
     EXPECT_NE(seguido.indexOf(QStringLiteral("Datos de la seccion Sección Obtenida por Intensidad en el neutro "
@@ -795,8 +874,8 @@ TEST_F(InformePdf, ASectionSetByTheNeutralCoreSaysSoOnPaper) {
         << seguido.toStdString();
     EXPECT_TRUE(Palabra_Dentro_Del_Ancho(pdf, QStringLiteral("Obtenida")));
     // The neutral block: its 50 mm2 core and the 96 A it carries.
-    EXPECT_TRUE(Tiene(t, "Sección:", "50"));
-    EXPECT_TRUE(Tiene(t, "CEI:", "96,00"));
+    EXPECT_TRUE(Tiene(t, "Sección:", "50 mm²"));
+    EXPECT_TRUE(Tiene(t, "CEI:", "96,00 A"));
     EXPECT_TRUE(t.trimmed().endsWith("Informe realizado por"));
 }
 
@@ -825,10 +904,41 @@ TEST_F(InformePdf, ASectionSetByTheMotorsStartSaysSoOnPaper) {
     Imprimir_Pdf(pdf, Tomar_Datos_Informe("MT"), "Titular", Imagen());
     const QString t = Texto_Pdf(pdf);
     EXPECT_EQ(Paginas(t), 1);
-    EXPECT_TRUE(Tiene(t, "Sección:", "35,00"));
+    EXPECT_TRUE(Tiene(t, "Sección:", "35,00 mm²"));
     EXPECT_NE(Seguido(t).indexOf(QStringLiteral("Datos de la seccion Sección Obtenida por Caída de Tensión en el "
                                                 "arranque Sección:")),
               -1)
         << Seguido(t).toStdString();
     EXPECT_TRUE(Palabra_Dentro_Del_Ancho(pdf, QStringLiteral("arranque")));
+}
+
+// A 700 A feeder on two single-core 185 mm² conductors per phase (448,8 A
+// each, 2 x 448,8 = 897,60 A) with a direct-current supply: on paper the
+// design data say how many conductors make a phase, the section reads
+// "2 x 185,00" with its unit, the currents and drops carry theirs, and no power
+// factor is printed.
+TEST_F(InformePdf, TheFeederInParallelSaysTwoPerPhaseOnPaper) {
+    auto m = casos::Caso_BT();
+    m->filas = {{150.f, 700.f, 393.f, 2.1f, 0}, {185.f, 700.f, 448.8f, 1.71234f, 0}, {240.f, 700.f, 533.f, 1.32f, 0}};
+    m->ideal = 185.f;
+    m->neutro = {};
+    auto& v = Calculos::BT();
+    v.strAlimentacionBT = "CC2C";
+    v.dblCorrienteCorregidaBT = 700;
+    v.intConductoresFaseBT = 2;
+    const QString pdf = Ruta("bt_paralelo.pdf");
+    Imprimir_Pdf(pdf, Tomar_Datos_Informe("BT"), "Titular", Imagen());
+    const QString t = Texto_Pdf(pdf);
+    EXPECT_EQ(Paginas(t), 1);
+    EXPECT_TRUE(Tiene(t, "Conductores por fase:", "2"));
+    EXPECT_FALSE(t.contains("Conductores de neutro"));
+    EXPECT_TRUE(Tiene(t, "Sección:", "2 x 185,00 mm²"));
+    EXPECT_TRUE(Tiene(t, "CEI:", "700,00 A"));
+    EXPECT_TRUE(Tiene(t, "CA:", "897,60 A"));
+    EXPECT_TRUE(Tiene(t, "CTR:", "1,71234%"));
+    EXPECT_TRUE(Tiene(t, "CTA:", "0,00%"));
+    EXPECT_FALSE(t.contains("Factor de potencia"));
+    EXPECT_TRUE(Tiene(t, "Tipo de red:", "CC2C"));
+    EXPECT_TRUE(Palabra_Dentro_Del_Ancho(pdf, QStringLiteral("mm²")));
+    EXPECT_TRUE(t.trimmed().endsWith("Informe realizado por"));
 }
