@@ -42,9 +42,6 @@ float constanteCaida(calculos::Caida clase, std::int16_t alimentacion, bool& omi
                 default:
                     return 0.0f;
             }
-        case Caida::SoloContinua:
-            if (alimentacion == CC2C) return 2.0f;
-            break;
         case Caida::SoloTrifasica:
             if (alimentacion == CA3C) return 1.732f;
             break;
@@ -88,9 +85,7 @@ bool Cls_Calc::CaidaTensionServicio() {
     if (omitida) {
         // The calculation goes on with the short circuit.
         if (traza) {
-            if (clase == calculos::Caida::SoloContinua)
-                strBloqueDebug += "Tipo de Alimentacion distinto de CC2C - No calcula Caída de Tensión";
-            else if (clase == calculos::Caida::SinCaida && Alimentacion == CA3C)
+            if (clase == calculos::Caida::SinCaida && Alimentacion == CA3C)
                 strBloqueDebug += TextoTipoCalculo() + " - No calcula Caída de Tensión";
             else
                 strBloqueDebug += "Tipo de Alimentacion distinto de CA3C - No calcula Caída de Tensión";
@@ -194,7 +189,7 @@ bool Cls_Calc::CaidaTensionArranque() {
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         const float seccion = rt::readSingle(rs, "Seccion_Id");
         if (traza) strBloqueDebug += "Calcula DUAC para SEN " + numberText(seccion) + kCR;
-        const float DUAC = CalcularDUAC(K, SEFI, IARR, NCSL);
+        const float DUAC = CalcularDUAC(K, IARR, NCSL);
         const bool cumple = DUAC <= DUAR;
         if (traza) {
             strBloqueDebug +=
@@ -246,6 +241,19 @@ void Cls_Calc::ImpedanciaFase(std::int16_t conductores, float& R, float& X) {
     X = ReactanciaSubconductores(rt::readSingle(rs, "Reactancia"), rt::readSingle(rs, "Seccion_Id"), conductores);
 }
 
+float Cls_Calc::CaidaTabulada(std::int16_t conductores) {
+    const float DUTSE = rt::readSingle(rsDatos[1], "Caida_Tension");
+    if (conductores < 2) return DUTSE;
+    // The catalogue's figure is the drop of one conductor carrying the whole
+    // current; n conductors in parallel each carry 1 / n of it.
+    const float porFase = rt::toSingle(static_cast<double>(DUTSE) / static_cast<double>(conductores));
+    if (DebugFile && !strBloqueDebug.empty())
+        strBloqueDebug += "Caída de Tensión Modificada por " + numberText(conductores) +
+                          " Subconductores --> DUTSE = " + numberText(DUTSE) + " DUTSE / " + numberText(conductores) +
+                          " = " + numberText(porFase) + kCR;
+    return porFase;
+}
+
 float Cls_Calc::ResistenciaEnTemperatura(float R) {
     // The tabulated resistance is brought to the conductor temperature that
     // the design current gives: 50 degrees without load, 90 at full load.
@@ -276,7 +284,6 @@ float Cls_Calc::CaidaResistiva(double kil, float resistencia, std::string& formu
 }
 
 float Cls_Calc::CalcularDU(float K, float senoFi, std::int16_t conductores) {
-    const tdb::Recordset& rs = rsDatos[1];
     float R = 0, X = 0;
     ImpedanciaFase(conductores, R, X);
     using calculos::Formula;
@@ -313,15 +320,12 @@ float Cls_Calc::CalcularDU(float K, float senoFi, std::int16_t conductores) {
             valores = "R = " + numberText(R) + " FP = " + numberText(FP) + " X = " + numberText(X) +
                       " SEFI = " + numberText(senoFi);
             break;
-        case Formula::Resistiva:
-            DU = CaidaResistiva(kil, R, formula, valores);
-            break;
         case Formula::Tabulada:
             if (continua) {
                 DU = CaidaResistiva(kil, R, formula, valores);
             } else {
                 // Alternating supplies: the catalogue's drop per ampere and km.
-                const float DUTSE = rt::readSingle(rs, "Caida_Tension");
+                const float DUTSE = CaidaTabulada(conductores);
                 if (alterna) DU = rt::toSingle(rt::divide(static_cast<double>(DUTSE) * kil, DiezUA()));
                 formula = "DUTSE";
                 valores = "DUTSE = " + numberText(DUTSE);
@@ -337,8 +341,7 @@ float Cls_Calc::CalcularDU(float K, float senoFi, std::int16_t conductores) {
     return DU;
 }
 
-float Cls_Calc::CalcularDUAC(float K, float senoFi, float corrienteArranque, std::int16_t conductores) {
-    const tdb::Recordset& rs = rsDatos[1];
+float Cls_Calc::CalcularDUAC(float K, float corrienteArranque, std::int16_t conductores) {
     float R = 0, X = 0;
     ImpedanciaFase(conductores, R, X);
     using calculos::Formula;
@@ -349,7 +352,9 @@ float Cls_Calc::CalcularDUAC(float K, float senoFi, float corrienteArranque, std
     std::string formula;
     std::string valores;
     float DUAC = 0;
-    // A d.c. motor's starting current meets the resistance alone.
+    // A d.c. motor's starting current meets the resistance alone; on an
+    // alternating supply it is drawn at a power factor of about 0.3, the
+    // bundle's conductors at the temperature of the design current included.
     const bool continua = Alimentacion == CC2C;
     // A calculation that checks no start has no start formula.
     switch (reglas.caidaArranque ? reglas.formula : Formula::SinFormula) {
@@ -358,29 +363,24 @@ float Cls_Calc::CalcularDUAC(float K, float senoFi, float corrienteArranque, std
                 DUAC = CaidaResistiva(kil, RY, formula, valores, "RY");
                 break;
             }
-            // The start keeps the power factor of the load.
             DUAC = rt::toSingle(
-                rt::divide((static_cast<double>(RY) * (FP / 100.0) + static_cast<double>(X) * senoFi) * kil, DiezUA()));
-            formula = " (RY * (FP / 100) + X * SEFI)";
-            valores = "FP = " + numberText(FP) + " X = " + numberText(X) + " SEFI = " + numberText(senoFi);
+                rt::divide(kil * (static_cast<double>(RY) * 0.30 + static_cast<double>(X) * 0.95), DiezUA()));
+            formula = "(RY * 0.30 + X * 0.95)";
+            valores = "RY = " + numberText(RY) + " X = " + numberText(X);
             break;
         case Formula::Impedancia:
             if (continua) {
                 DUAC = CaidaResistiva(kil, R, formula, valores);
                 break;
             }
-            // A starting motor draws its current at a power factor of about 0.3.
             DUAC = rt::toSingle(
                 rt::divide(kil * (static_cast<double>(R) * 0.30 + static_cast<double>(X) * 0.95), DiezUA()));
             formula = "(R * 0.30 + X * 0.95)";
             valores = "R = " + numberText(R) + " X = " + numberText(X);
             break;
-        case Formula::Resistiva:
-            DUAC = CaidaResistiva(kil, R, formula, valores);
-            break;
         case Formula::Tabulada:
             if (Alimentacion == CA2C || Alimentacion == CA3C || Alimentacion == CA4C) {
-                const float DUTSE = rt::readSingle(rs, "Caida_Tension");
+                const float DUTSE = CaidaTabulada(conductores);
                 DUAC = rt::toSingle(rt::divide(static_cast<double>(DUTSE) * kil, DiezUA()));
                 formula = "DU";
                 valores = "DU = " + numberText(DUTSE);

@@ -415,12 +415,16 @@ private:
     // conductor temperature).
     float CaidaResistiva(double kil, float resistencia, std::string& formula, std::string& valores,
                          const char* nombre = "R") const;
+    // The catalogue's drop per ampere and km of the row under test for a
+    // phase of `conductores` conductors in parallel, with its trace line.
+    float CaidaTabulada(std::int16_t conductores);
     // The reactance of a phase of `conductores` parallel conductors of the
     // row of `seccion` whose own reactance is `reactancia`, with its trace line.
     float ReactanciaSubconductores(float reactancia, float seccion, std::int16_t conductores);
     bool CortoCircuitoFase();     // phase 10 (not called in the simplified calculation)
     bool CaidaTensionArranque();  // phase 11
-    float CalcularDUAC(float K, float senoFi, float corrienteArranque, std::int16_t conductores);
+    // The start draws its current at a fixed power factor: no sine of the load.
+    float CalcularDUAC(float K, float corrienteArranque, std::int16_t conductores);
     bool SeccionMinimaReglamentaria();  // phase 12
     bool NeutroSeDimensiona() const;    // phase 13: is the neutral sized at all
     bool SeccionInicialNeutro();        // phase 13: starting neutral section

@@ -190,7 +190,10 @@ void Cls_Calc::ComponerCriteriosYCondiciones(std::string& t, std::int16_t temper
     // The criteria the calculation took into account.
     if (!CalculoSimplificado) {
         t += kCorrientes;
-        if (TipoCalculo == SEC_43 && lineaAMD) {
+        if (TipoCalculo == SEC_43 && MotorElectrico) {
+            // A motor's start is checked as well as the steady drop.
+            t += kCaidas;
+        } else if (TipoCalculo == SEC_43 && lineaAMD) {
             t += kUnaCaida;
             t += kY;
         } else if (TipoCalculo == SEC_43 || TipoCalculo == SEC_214 || (TipoCalculo == SEC_213 && dosConductores)) {

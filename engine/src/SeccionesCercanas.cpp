@@ -93,7 +93,7 @@ bool Cls_Calc::SeccionesCercanas() {
             float duac = 0;
             if (MotorElectrico) {
                 if (DebugFile) strBloqueDebug += "DUAC Para Sección " + numberText(seccion) + kCR;
-                duac = CalcularDUAC(sngConstanteDUAC, SEFI, IARR, NCSL);
+                duac = CalcularDUAC(sngConstanteDUAC, IARR, NCSL);
             }
             AgregarFila(objSecciones) = Fila{seccion, corrienteInstalacion, corrienteAdmisible, du, duac};
             filaGuardada = true;

@@ -18,18 +18,18 @@ enum class Caida : std::uint8_t {
     SinCaida,       // the drop is not checked
     General,        // 2 on two conductors (out and back), 1.732 on three-phase supplies
     PorFase,        // 1 single-phase, 0.866 three-phase, 2 direct current
-    SoloContinua,   // 2 on direct current; on any other supply the drop is not checked
     SoloTrifasica,  // 1.732 on three-phase without neutral; on any other supply it is not checked
 };
 
 // The impedance of a catalogue row in the drop. Direct current meets the
-// resistance alone, whatever the formula.
+// resistance alone, whatever the formula; a starting motor draws its current
+// at a power factor of about 0.3 (R x 0.30 + X x 0.95). A phase of n
+// conductors in parallel takes R / n and X / n.
 enum class Formula : std::uint8_t {
     SinFormula,    // no drop
-    Impedancia,    // R x cos + X x sin; a starting motor R x 0.30 + X x 0.95
-    ImpedanciaRY,  // R brought to the conductor temperature of the design current (RY); the start keeps cos
-    Tabulada,      // the catalogue's drop per ampere and km on alternating supplies
-    Resistiva,     // R alone on every supply
+    Impedancia,    // R x cos + X x sin
+    ImpedanciaRY,  // the same with R brought to the conductor temperature of the design current (RY)
+    Tabulada,      // the catalogue's drop per ampere and km (of one conductor: / n) on alternating supplies
 };
 
 // The temperature correction of the admissible current.
@@ -70,8 +70,8 @@ struct Reglas {
 
 // Rows out of the common run:
 //  4.1   the self-supporting bundle: its resistance at the conductor temperature, its carrier as the neutral
-//  4.3   service drops: no start drop; a neutral on the four-core lines only
-//  4.14  mobile appliances: one conductor per phase; a drop on direct current only; no remarks of their own
+//  4.3   service drops: a neutral on the four-core lines only; no regulatory minimum
+//  4.14  mobile appliances: the capacity walk takes one conductor per phase; no regulatory minimum, no neutral
 //  21.1  cables in air in channels or galleries: the temperature row 15 degrees above the ambient given
 //  21.3  overhead lines: a drop on three-phase without neutral only (the catalogue's reactance is that of three
 //        conductors)
@@ -87,7 +87,7 @@ inline constexpr std::array<Reglas, 18> kReglas = [] {
         // number  drop           start  formula       temperature     surroundings    1/phase minimum neutral       remarks
         {SEC_41,   General,       true,  ImpedanciaRY, Ambiente,       RadiacionSolar, false,  true,   Portante,     true},
         {SEC_42,   General,       true,  Tabulada,     Ambiente,       SinExposicion,  false,  true,   Dimensionado, true},
-        {SEC_43,   General,       false, Impedancia,   Ambiente,       RadiacionSolar, false,  false,  IgualFase,    true},
+        {SEC_43,   General,       true,  Impedancia,   Ambiente,       RadiacionSolar, false,  false,  IgualFase,    true},
         {SEC_44,   General,       true,  Impedancia,   Terreno,        SinExposicion,  false,  true,   Dimensionado, true},
         {SEC_45,   General,       true,  Impedancia,   Terreno,        SinExposicion,  false,  true,   Dimensionado, true},
         {SEC_46,   PorFase,       true,  Tabulada,     Ambiente,       SinExposicion,  false,  true,   Dimensionado, true},
@@ -96,7 +96,7 @@ inline constexpr std::array<Reglas, 18> kReglas = [] {
         {SEC_410,  General,       true,  Impedancia,   Ambiente,       SinExposicion,  false,  true,   Dimensionado, true},
         {SEC_411,  General,       true,  Impedancia,   Ambiente,       SinExposicion,  false,  true,   Dimensionado, true},
         {SEC_412,  General,       true,  Impedancia,   Ambiente,       SinExposicion,  false,  true,   Dimensionado, true},
-        {SEC_414,  SoloContinua,  false, Resistiva,    Ambiente,       SinExposicion,  true,   false,  SinNeutro,    false},
+        {SEC_414,  General,       true,  Impedancia,   Ambiente,       SinExposicion,  true,   false,  SinNeutro,    true},
         {SEC_211,  General,       true,  Impedancia,   AmbienteMas15,  SinExposicion,  false,  false,  SinNeutro,    true},
         {SEC_212,  General,       true,  Impedancia,   Ambiente,       SinExposicion,  false,  false,  SinNeutro,    true},
         {SEC_213,  SoloTrifasica, true,  Impedancia,   Ambiente,       SinExposicion,  false,  false,  SinNeutro,    true},

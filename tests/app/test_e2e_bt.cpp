@@ -9,9 +9,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMap>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -871,6 +873,63 @@ TEST_F(RecorridoBT, AMotorMakingHarmonicsIsCarriedToTheDropDialogAndTheReport) {
         EXPECT_TRUE(r.contains(QString::fromUtf8(dato))) << dato << "\n" << r.join(QLatin1Char('\n')).toStdString();
     ASSERT_TRUE(Siguiente(k27));
     EXPECT_TRUE(g.mensajes.empty());
+}
+
+// A motor fed through the cord of a mobile appliance: the drop dialog asks
+// the steady and the start drop, and the engine checks both. HDK3 (Cu EPR
+// three-core cord), three-phase 380 V, 20 A starting at 6 x 20 = 120 A,
+// 30 m, 5 % and 5 %; the simplified calculation, so that no short circuit
+// takes part. The start drop, 1.732 x 120 x 30 x (R x 0.30 + X x 0.95) /
+// 3800 = 1.640842 x (R x 0.30 + X x 0.95): 2.5 mm2 (R 10.18, X 0.102)
+// 5.17 % > 5, 4 mm2 (R 6.312, X 0.093) 3.25 %: 4 mm2 by the start (the
+// cord's start drop was never checked and every row showed 0,00).
+TEST_F(RecorridoBT, AMotorOnACordIsAskedBothDropsAndTheStartSetsTheSection) {
+    mdi->mnuBajaSimplificado_Click();
+    Procesar_Borrados();
+    ASSERT_EQ(Nombre_Actual(), QStringLiteral("frmBTPantalla02"));
+    Clic(Actual(), "imgAceptar");
+    ASSERT_EQ(Nombre_Actual(), k03);
+    Opcion("Option1", 4);  // mobile appliances: 4.14
+    Opcion("Option2", 2);  // three-phase without neutral
+    ASSERT_TRUE(Siguiente(k14));
+    Cable(QStringLiteral("HDK3"));
+    ASSERT_TRUE(Siguiente(k16));
+    Alimentacion();
+    ASSERT_TRUE(Siguiente(k17));
+    Carga(QStringLiteral("20"));
+    Control<QCheckBox>(QStringLiteral("Check2"))->click();
+    Control<QLineEdit>(QStringLiteral("Text8"))->setText(QStringLiteral("6"));
+    ASSERT_TRUE(Siguiente(k19));
+
+    PantallaAsistente* p = Actual();
+    Clic(p, "imgCaida");
+    PantallaAsistente* caida = asistente::Cargada(kCaida);
+    ASSERT_NE(caida, nullptr);
+    auto* arranque = En<QLineEdit>(caida, QStringLiteral("Text2"));
+    ASSERT_NE(arranque, nullptr);
+    EXPECT_TRUE(arranque->isEnabled());
+    En<QLineEdit>(caida, QStringLiteral("Text1"))->setText(QStringLiteral("5"));
+    arranque->setText(QStringLiteral("5"));
+    Clic(caida, "imgAceptar");
+    EXPECT_TRUE(g.mensajes.empty());
+    ASSERT_EQ(asistente::Cargada(kCaida), nullptr);
+    En<QLineEdit>(p, QStringLiteral("Text1"))->setText(QStringLiteral("30"));
+    ASSERT_TRUE(Siguiente_Condiciones());
+
+    EXPECT_EQ(Seccion_Elegida(), 4);
+    auto* marco = Control<QGroupBox>(QStringLiteral("FramSeccion"));
+    ASSERT_NE(marco, nullptr);
+    EXPECT_EQ(marco->title(), QStringLiteral("Sección Obtenida por Caída de Tensión en el arranque"));
+    auto* t = Control<QTableWidget>(QStringLiteral("mfgSecciones"));
+    ASSERT_NE(t, nullptr);
+    QMap<double, QString> cta;
+    for (int r = 0; r < t->rowCount(); ++r) {
+        const QTableWidgetItem* s = t->item(r, PantallaResultadoSeccion::ColSeccion);
+        const QTableWidgetItem* d = t->item(r, PantallaResultadoSeccion::ColCTA);
+        if (s && d) cta[s->data(PantallaResultadoSeccion::kRolSeccion).toDouble()] = d->text();
+    }
+    EXPECT_EQ(cta.value(2.5), QStringLiteral("5,17"));
+    EXPECT_EQ(cta.value(4), QStringLiteral("3,25"));
 }
 
 // From the section result back to the first step with Anterior, then

@@ -306,3 +306,196 @@ TEST_F(CaidasCatalogoTest, AMotorWhoseStartSetsTheSectionIsNamedAfterIt) {
         EXPECT_NEAR(caidaDe(35, IT_CAIDA_TENSION_ARRANQUE), 7.674492f, 1e-4f);
     }
 }
+
+// The tabulated drop of 4.6 (conduits in a building) is the loop impedance of
+// one conductor carrying the whole phase current; n conductors in parallel
+// each carry 1 / n of it, so the phase takes the row's figure / n, steady and
+// at start. Cu XLPE single-core (ORQ1C), method A, three-phase 400 V, 700 A,
+// 100 m, a 5 % limit; DU = DUTSE / n x 0.866 x 700 x 100 / 4000
+// = DUTSE / n x 15.155. Rows (capacity, DUTSE): 70: 222 A, 0.7138;
+// 95: 269 A, 0.5298; 120: 312 A, 0.4358; 150: 342 A, 0.371;
+// 185: 384 A, 0.3174; 240: 450 A, 0.2661; 300: 514 A, 0.2364.
+// a) 3 per phase, 233.3 A a conductor: 95 mm2 carries it, and
+//    0.5298 / 3 x 15.155 = 2.6764 % passes (whole: 8.03 %, and 3 x 185 mm2
+//    at 4.81 % "por Caída de Tensión"). 70 mm2: 0.7138 / 3 x 15.155 = 3.6059 %.
+// b) 2 per phase, 350 A a conductor: 185 mm2, 0.3174 / 2 x 15.155 = 2.4051 %
+//    (whole 4.81 %); 150 mm2: 0.371 / 2 x 15.155 = 2.8113 %.
+// c) 1 per phase, a 4.5 % limit over 100 m at 300 A (the 120 mm2 row carries it):
+//    DUTSE x 0.866 x 300 x 100 / 4000 = DUTSE x 6.495: 120: 2.8305 %; unchanged.
+// d) b) with a motor starting at 3 x 700 = 2100 A and a 6 % start limit:
+//    DUAC = DUTSE / 2 x 0.866 x 2100 x 100 / 4000 = DUTSE / 2 x 45.465:
+//    185: 7.2153 %, 240: 6.0491 % > 6, 300: 5.3740 %: 2 x 300 mm2 by the start
+//    (whole, 14.43 % on 185 mm2 and no row would start it).
+TEST_F(CaidasCatalogoTest, ParallelConductorsShareTheTabulatedDrop) {
+    struct Caso {
+        const char* nombre;
+        float I, DUL;
+        std::int16_t conductores;
+        float viar, duar;  // 0: no motor
+        Esperado e;
+        float arranqueAnterior = 0, arranque = 0;
+    };
+    const Caso casos[] = {
+        {"a) 3 por fase", 700, 5, 3, 0, 0, {95, "Intensidad", 70, 3.605880f, 2.676373f}},
+        {"b) 2 por fase", 700, 5, 2, 0, 0, {185, "Intensidad", 150, 2.811252f, 2.405099f}},
+        {"c) 1 por fase", 300, 4.5f, 1, 0, 0, {120, "Intensidad", 95, 3.441051f, 2.830521f}},
+        {"d) 2 por fase, arranque",
+         700,
+         5,
+         2,
+         3,
+         6,
+         {300, "Caída de Tensión en el arranque", 240, 2.016373f, 1.791321f},
+         6.049118f,
+         5.373963f},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        circuito(SEC_46, "ORQ1C", CA3C, II, "A", 400, k.I, 100, k.DUL);
+        c().put_NCSL(k.conductores);
+        if (k.viar > 0) {
+            c().put_MotorElectrico(SI);
+            c().put_VIAR(k.viar);
+            c().put_DUAR(k.duar);
+        }
+        c().CalcularSecciones();
+        comprobar(c(), k.e, caidaDe(k.e.anterior), caidaDe(k.e.seccion));
+        if (k.viar > 0) {
+            EXPECT_NEAR(caidaDe(k.e.anterior, IT_CAIDA_TENSION_ARRANQUE), k.arranqueAnterior, 1e-4f);
+            EXPECT_NEAR(caidaDe(k.e.seccion, IT_CAIDA_TENSION_ARRANQUE), k.arranque, 1e-4f);
+        }
+    }
+}
+
+// The overhead bundle (PEE3X, 4.1) starts its motor at the start's power
+// factor, as every other circuit does: DUAC = 1.732 x IARR x L x (RY x 0.30
+// + X x 0.95) / (10 x UA), RY as for the steady drop (from the whole IEAR).
+// A 50 A motor starting at 6 x 50 = 300 A, 400 V, 250 m, a 10 % steady
+// limit; 1.732 x 300 x 250 / 4000 = 32.475; X 0.08:
+//   25 mm2 (112 A): TY = 90 - 40 (1 - (50/112)^2) = 57.972, RY = 1.394 x
+//     285.972 / 288 = 1.384184; steady (1.384184 x 0.85 + 0.08 x 0.5267827)
+//     x 1.732 x 50 x 250 / 4000 = 6.5962 %; start (0.415255 + 0.076) x
+//     32.475 = 15.9535 %;
+//   35 mm2 (138 A): TY 55.251, RY 0.991378, start 12.1266 %;
+//   50 mm2 (168 A): TY 53.543, RY 0.727711, start (0.218313 + 0.076) x
+//     32.475 = 9.5578 %.
+// With a 12 % start limit 50 mm2 (it was 95 mm2 with the running 0.85 /
+// 0.527, 11.32 % there and 21.46 % on 50 mm2); with 10 % still 50 mm2
+// (it was "no section", code 7).
+TEST_F(CaidasCatalogoTest, TheBundleStartsAtTheStartsPowerFactor) {
+    for (float duar : {12.0f, 10.0f}) {
+        SCOPED_TRACE(duar);
+        circuito(SEC_41, "PEE3X", CA3C, IA, "K", 400, 50, 250, 10);
+        c().put_MotorElectrico(SI);
+        c().put_VIAR(6);
+        c().put_DUAR(duar);
+        c().CalcularSecciones();
+        ASSERT_EQ(c().get_DescripError(), "");
+        EXPECT_EQ(c().get_CodError(), 0);
+        EXPECT_EQ(c().get_SeccionIdeal(), 50);
+        EXPECT_EQ(c().get_ResultadoSeccion(), "Caída de Tensión en el arranque");
+        EXPECT_NEAR(caidaDe(35, IT_CAIDA_TENSION_ARRANQUE), 12.12660f, 1e-4f);
+        EXPECT_NEAR(caidaDe(50, IT_CAIDA_TENSION_ARRANQUE), 9.557821f, 1e-4f);
+        EXPECT_NEAR(caidaDe(25), 6.596207f, 1e-4f);
+    }
+}
+
+// Cords of mobile appliances (4.14) check the drop on every supply with the
+// general constants: DU = K x I x L x (R x cos + X x sin) / (10 x UA),
+// K 2 on two conductors. Cu EPR two-core cord (HDK2), 230 V, 16 A, 80 m,
+// cos 0.90 (sine 0.4358899), a 3 % limit; 2 x 16 x 80 / 2300 = 1.113043:
+//   1.5 mm2 (24 A, R 16.96, X 0.107): (15.264 + 0.04664) x 1.113043 = 17.0414 %;
+//   6 mm2 (R 4.208, X 0.087): (3.7872 + 0.037922) x 1.113043 = 4.2575 %;
+//   10 mm2 (R 2.435, X 0.084): (2.1915 + 0.036615) x 1.113043 = 2.4800 %: 10 mm2
+//   (the cord stayed 1.5 mm2 with every row at 0 %).
+// A d.c. cord of 16 A at 110 V, 20 m, 3 %: 2 x 16 x 20 x R / 1100 = 0.581818 x R:
+//   4 mm2 (R 6.312) 3.6725 %, 6 mm2 (R 4.208) 2.4483 %: 6 mm2.
+TEST_F(CaidasCatalogoTest, CordsCheckTheDropOnEverySupply) {
+    struct Caso {
+        const char* nombre;
+        std::int32_t alimentacion;
+        std::int32_t UA;
+        float LCON;
+        double fp;
+        Esperado e;
+    };
+    const Caso casos[] = {
+        {"monofásica", CA2C, 230, 80, 90, {10, "Caída de Tensión", 6, 4.257528f, 2.479989f}},
+        {"continua", CC2C, 110, 20, 85, {6, "Caída de Tensión", 4, 3.672436f, 2.448291f}},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        circuito(SEC_414, "HDK2", k.alimentacion, IM, "J", k.UA, 16, k.LCON, 3);
+        c().put_FP(k.fp);
+        c().CalcularSecciones();
+        comprobar(c(), k.e, caidaDe(k.e.anterior), caidaDe(k.e.seccion));
+    }
+    // The 1.5 mm2 row, shown with a limit it meets.
+    circuito(SEC_414, "HDK2", CA2C, IM, "J", 230, 16, 80, 20);
+    c().put_FP(90);
+    c().CalcularSecciones();
+    ASSERT_EQ(c().get_DescripError(), "");
+    EXPECT_EQ(c().get_SeccionIdeal(), 1.5f);
+    EXPECT_NEAR(caidaDe(1.5f), 17.04141f, 1e-4f);
+}
+
+// A motor on a service drop (4.3) or a cord (4.14) has its start checked with
+// the general row: DUAC = K x IARR x L x (R x 0.30 + X x 0.95) / (10 x UA).
+// a) Cu four-core service drop (AMDA4C), 400 V, 30 A starting at 8 x 30 =
+//    240 A, 80 m, 5 % steady and 5 % start; 1.732 x 30 x 80 / 4000 = 1.0392,
+//    1.732 x 240 x 80 / 4000 = 8.3136:
+//      4 mm2 (42 A): steady (5.878 x 0.85 + 0.093 x 0.5267827) x 1.0392 = 5.2431 % > 5;
+//      6 mm2: steady 3.5164 %, start (3.927 x 0.30 + 0.087 x 0.95) x 8.3136 = 10.4814 %;
+//      10 mm2: start (0.6999 + 0.0798) x 8.3136 = 6.4821 %;
+//      16 mm2: start (0.4398 + 0.076475) x 8.3136 = 4.2921 %: 16 mm2 by the start
+//    (it stayed 6 mm2 with a start of "0 %").
+// b) Cu EPR three-core cord (HDK3), 400 V, 20 A starting at 6 x 20 = 120 A,
+//    30 m, 5 % / 5 %; 1.732 x 120 x 30 / 4000 = 1.5588; rows (capacity, R, X)
+//    1.5: 22 A, 16.96, 0.107; 2.5: 10.18, 0.102; 4: 6.312, 0.093:
+//      1.5 mm2 carries 20 A; steady (16.96 x 0.85 + 0.107 x 0.5267827) x
+//      1.732 x 20 x 30 / 4000 = 3.7599 %; start (5.088 + 0.10165) x 1.5588
+//      = 8.0896 % > 5;
+//      2.5 mm2: start (3.054 + 0.0969) x 1.5588 = 4.9116 %: 2.5 mm2 by the start;
+//    with a 4 % start limit: 4 mm2, (1.8936 + 0.08835) x 1.5588 = 3.0895 %.
+TEST_F(CaidasCatalogoTest, MotorsOnServiceDropsAndCordsCheckTheirStart) {
+    struct Caso {
+        const char* nombre;
+        std::int32_t tipo;
+        const char* cable;
+        std::int32_t instalacion;
+        const char* utilizacion;
+        float I, LCON, viar, duar;
+        float seccion;
+        const char* criterio;
+        float anterior, arranqueAnterior, arranque;
+    };
+    const Caso casos[] = {
+        {"a) acometida", SEC_43, "AMDA4C", IA, "M", 30, 80, 8, 5, 16, "Caída de Tensión en el arranque", 10, 6.482114f,
+         4.292104f},
+        {"b) cordón", SEC_414, "HDK3", IM, "J", 20, 30, 6, 5, 2.5f, "Caída de Tensión en el arranque", 1.5f, 8.089626f,
+         4.911623f},
+        {"b) cordón, 4 %", SEC_414, "HDK3", IM, "J", 20, 30, 6, 4, 4, "Caída de Tensión en el arranque", 2.5f,
+         4.911623f, 3.089464f},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        circuito(k.tipo, k.cable, CA3C, k.instalacion, k.utilizacion, 400, k.I, k.LCON, 5);
+        c().put_MotorElectrico(SI);
+        c().put_VIAR(k.viar);
+        c().put_DUAR(k.duar);
+        c().CalcularSecciones();
+        ASSERT_EQ(c().get_DescripError(), "");
+        EXPECT_EQ(c().get_SeccionIdeal(), k.seccion);
+        EXPECT_EQ(c().get_ResultadoSeccion(), k.criterio);
+        EXPECT_NEAR(caidaDe(k.anterior, IT_CAIDA_TENSION_ARRANQUE), k.arranqueAnterior, 1e-4f);
+        EXPECT_NEAR(caidaDe(k.seccion, IT_CAIDA_TENSION_ARRANQUE), k.arranque, 1e-4f);
+    }
+    // The service drop's steady row of 6 mm2 and the 4 mm2 row that failed.
+    circuito(SEC_43, "AMDA4C", CA3C, IA, "M", 400, 30, 80, 5);
+    c().CalcularSecciones();
+    ASSERT_EQ(c().get_DescripError(), "");
+    EXPECT_EQ(c().get_SeccionIdeal(), 6);
+    EXPECT_EQ(c().get_ResultadoSeccion(), "Caída de Tensión");
+    EXPECT_NEAR(caidaDe(4), 5.243066f, 1e-4f);
+    EXPECT_NEAR(caidaDe(6), 3.516424f, 1e-4f);
+}

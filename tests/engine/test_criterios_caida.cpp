@@ -43,7 +43,18 @@ TEST_F(CriteriosTest, DropOfOneRowByCalculationNumberAndSupply) {
         // 3.2 x 2 x 20 x 100 / 3800
         {"4.2 continua", SEC_42, IA, CC2C, nada, 6, 2.0f, 3.368421f},
         {"4.2 alterna tabulada", SEC_42, IA, CA2C, nada, 6, 2.0f, 6.315790f},
+        // The tabulated drop is that of one conductor carrying the whole
+        // current: n conductors in parallel take 1 / n of it.
+        // 6 / 2 x 0.866 x 20 x 100 / 3800 = 3 x 0.4557895
+        {"4.6 tabulada dos conductores", SEC_46, II, CA3C, [](Cls_Calc& c) { c.put_NCSL(2); }, 6, 0.866f, 1.367368f},
+        // 6 / 3 x 1.732 x 20 x 100 / 3800 = 2 x 0.9115789
+        {"4.2 tabulada tres conductores", SEC_42, IA, CA3C, [](Cls_Calc& c) { c.put_NCSL(3); }, 6, 1.732f, 1.823158f},
+        // direct current keeps R / n: 3.2 / 3 x 2 x 20 x 100 / 3800
+        {"4.6 continua tres conductores", SEC_46, II, CC2C, [](Cls_Calc& c) { c.put_NCSL(3); }, 6, 2.0f, 1.122807f},
+        // cords on every supply, with the general constants and formula
         {"4.14 continua", SEC_414, IM, CC2C, nada, 6, 2.0f, 3.368421f},
+        {"4.14 trifásica", SEC_414, IM, CA3C, nada, 6, 1.732f, 2.522713f},
+        {"4.14 bifilar", SEC_414, IM, CA2C, nada, 6, 2.0f, 2.913064f},
         // full load (IEAR = IACSN = 50 A): TY 90, RY = 3.2 x 318 / 288 = 3.5333
         {"4.1 a plena carga", SEC_41, IA, CA3C, [](Cls_Calc& c) { c.put_IEAR(50); }, 6, 1.732f, 2.780994f},
         // half load: TY = 90 - 40 x 0.75 = 60, RY = R
@@ -103,10 +114,18 @@ TEST_F(CriteriosTest, StartDropOfOneRowByCalculationNumberAndSupply) {
         {"4.4 continua", SEC_44, IE, CC2C, 6, 2.0f, 10.10526f},
         // the bundle's RY (IEAR 20 A of 50 A: 3.16) x 2 x 60 x 100 / 3800
         {"4.1 continua", SEC_41, IA, CC2C, 6, 2.0f, 9.978947f},
+        // The bundle starts at the start's power factor too, with its RY:
         // IEAR 20 A of 50 A: TY = 90 - 40 x 0.84 = 56.4, RY = 3.2 x 284.4 / 288 = 3.16;
-        // (3.16 x 0.85 + 0.09 x 0.5268) x 1.732 x 60 x 100 / 3800
-        {"4.1 con el factor de potencia de servicio", SEC_41, IA, CA3C, 6, 1.732f, 7.475158f},
-        {"4.3 sin fórmula", SEC_43, IA, CA3C, 6, 1.732f, 0.0f},
+        // 1.732 x 60 x 100 x (3.16 x 0.30 + 0.09 x 0.95) / 3800 = 2.734737 x 1.0335
+        // (the running 0.85 / 0.5268 gave 7.48)
+        {"4.1 al factor de potencia del arranque", SEC_41, IA, CA3C, 6, 1.732f, 2.826351f},
+        // single-phase: 2 x 60 x 100 / 3800 = 3.157895, x 1.0335
+        {"4.1 bifilar", SEC_41, IA, CA2C, 6, 2.0f, 3.263684f},
+        // service drops and cords: the general row, 2.734737 x (3.2 x 0.30 + 0.09 x 0.95)
+        {"4.3", SEC_43, IA, CA3C, 6, 1.732f, 2.859167f},
+        {"4.14", SEC_414, IM, CA3C, 6, 1.732f, 2.859167f},
+        // the tabulated drop of two conductors: 6 / 2 x 0.866 x 60 x 100 / 3800
+        {"4.6 tabulada dos conductores", SEC_46, II, CA3C, 6, 0.866f, 4.102105f, 2},
     };
     for (const Caso& k : casos) {
         circuito(k.tipo, "CU3", k.instalacion, k.alimentacion);
@@ -125,12 +144,13 @@ TEST_F(CriteriosTest, StartDropOfOneRowByCalculationNumberAndSupply) {
 //   three-phase, general: (3.2 x 0.85 + 0.09 x 0.5268) x 1.732 x 20 x 100 / 3800 = 2.522713;
 //     start: 1.732 x 120 x 100 x (3.2 x 0.30 + 0.09 x 0.95) / 3800 = 5.718335
 //   4.1 (IEAR 20 A of 50 A: TY 56.4, RY 3.16): (3.16 x 0.85 + 0.09 x 0.5268) x 1.732 x 2000 / 3800
-//     = 2.491719; start with 120 A: 14.95032
+//     = 2.491719; start 1.732 x 120 x 100 x (3.16 x 0.30 + 0.09 x 0.95) / 3800 = 5.652702
 //   4.2 tabulated: 6 x 1.732 x 2000 / 3800 = 5.469474, start 32.81684
 //   4.6 tabulated: 6 x 0.866 x 2000 / 3800 = 2.734737, start 16.40842
 //   direct current, out and back through R: 2 x 20 x 100 x 3.2 / 3800 = 3.368421, start
 //     2 x 120 x 100 x 3.2 / 3800 = 20.21053; 4.1 with RY 3.16: 3.326316 and 19.95790
-//   single-phase 4.1: (3.16 x 0.85 + 0.09 x 0.5268) x 2 x 2000 / 3800 = 2.877274, start 17.26365
+//   single-phase 4.1: (3.16 x 0.85 + 0.09 x 0.5268) x 2 x 2000 / 3800 = 2.877274,
+//     start 2 x 120 x 100 x 1.0335 / 3800 = 6.527368
 // A skipped check keeps the constant 0 (and a row drop of 0).
 TEST_F(CriteriosTest, ConstantAndDropOfEveryCalculationNumber) {
     struct Caso {
@@ -141,9 +161,9 @@ TEST_F(CriteriosTest, ConstantAndDropOfEveryCalculationNumber) {
     constexpr float kGeneral = 2.522713f, kArranque = 5.718335f, kContinua = 3.368421f, kContinuaArranque = 20.21053f;
     const Caso casos[] = {
         // Three-phase: as before.
-        {SEC_41, CA3C, 1.732f, 2.491719f, 1.732f, 14.95032f},
+        {SEC_41, CA3C, 1.732f, 2.491719f, 1.732f, 5.652702f},
         {SEC_42, CA3C, 1.732f, 5.469474f, 1.732f, 32.81684f},
-        {SEC_43, CA3C, 1.732f, kGeneral, 0, 0},
+        {SEC_43, CA3C, 1.732f, kGeneral, 1.732f, kArranque},
         {SEC_44, CA3C, 1.732f, kGeneral, 1.732f, kArranque},
         {SEC_45, CA3C, 1.732f, kGeneral, 1.732f, kArranque},
         {SEC_46, CA3C, 0.866f, 2.734737f, 0.866f, 16.40842f},
@@ -152,7 +172,7 @@ TEST_F(CriteriosTest, ConstantAndDropOfEveryCalculationNumber) {
         {SEC_410, CA3C, 1.732f, kGeneral, 1.732f, kArranque},
         {SEC_411, CA3C, 1.732f, kGeneral, 1.732f, kArranque},
         {SEC_412, CA3C, 1.732f, kGeneral, 1.732f, kArranque},
-        {SEC_414, CA3C, 0, 0, 0, 0},
+        {SEC_414, CA3C, 1.732f, kGeneral, 1.732f, kArranque},
         {SEC_211, CA3C, 1.732f, kGeneral, 1.732f, kArranque},
         {SEC_212, CA3C, 1.732f, kGeneral, 1.732f, kArranque},
         {SEC_213, CA3C, 1.732f, kGeneral, 1.732f, kArranque},
@@ -162,7 +182,7 @@ TEST_F(CriteriosTest, ConstantAndDropOfEveryCalculationNumber) {
         // Direct current: K = 2 and the resistance alone, steady and start.
         {SEC_41, CC2C, 2.0f, 3.326316f, 2.0f, 19.95790f},
         {SEC_42, CC2C, 2.0f, kContinua, 2.0f, kContinuaArranque},
-        {SEC_43, CC2C, 2.0f, kContinua, 0, 0},
+        {SEC_43, CC2C, 2.0f, kContinua, 2.0f, kContinuaArranque},
         {SEC_44, CC2C, 2.0f, kContinua, 2.0f, kContinuaArranque},
         {SEC_45, CC2C, 2.0f, kContinua, 2.0f, kContinuaArranque},
         {SEC_46, CC2C, 2.0f, kContinua, 2.0f, kContinuaArranque},
@@ -171,7 +191,7 @@ TEST_F(CriteriosTest, ConstantAndDropOfEveryCalculationNumber) {
         {SEC_410, CC2C, 2.0f, kContinua, 2.0f, kContinuaArranque},
         {SEC_411, CC2C, 2.0f, kContinua, 2.0f, kContinuaArranque},
         {SEC_412, CC2C, 2.0f, kContinua, 2.0f, kContinuaArranque},
-        {SEC_414, CC2C, 2.0f, kContinua, 0, 0},
+        {SEC_414, CC2C, 2.0f, kContinua, 2.0f, kContinuaArranque},
         {SEC_211, CC2C, 2.0f, kContinua, 2.0f, kContinuaArranque},
         {SEC_212, CC2C, 2.0f, kContinua, 2.0f, kContinuaArranque},
         {SEC_213, CC2C, 0, 0, 0, 0},
@@ -179,7 +199,7 @@ TEST_F(CriteriosTest, ConstantAndDropOfEveryCalculationNumber) {
         {SEC_215, CC2C, 2.0f, kContinua, 2.0f, kContinuaArranque},
         {SEC_216, CC2C, 2.0f, kContinua, 2.0f, kContinuaArranque},
         // Single-phase on the bundle: out and back.
-        {SEC_41, CA2C, 2.0f, 2.877274f, 2.0f, 17.26365f},
+        {SEC_41, CA2C, 2.0f, 2.877274f, 2.0f, 6.527368f},
     };
     for (const Caso& k : casos) {
         // Direct current ignores whatever power factor the screen sent.
@@ -269,8 +289,13 @@ TEST_F(CriteriosTest, TheDropInServiceRaisesTheSection) {
          "Intensidad", 0},
         // tabulated: 4: 9 x 0.4558 = 4.10; 6: 2.73
         {"4.6 tabulada", SEC_46, II, CA3C, [](Cls_Calc& c) { c.put_DUL(3); }, 0.866f, 6, "Caída de Tensión", 0},
-        {"4.14 alterna no se verifica", SEC_414, IM, CA3C, [](Cls_Calc& c) { c.put_DUL(0); }, 0.0f, 2.5f, "Intensidad",
-         0},
+        // two conductors of 10 A each: 2.5 mm2 carries them; the tabulated
+        // drop of one conductor halved, 0.866 x 20 x 100 / 3800 = 0.4557895 x:
+        // 2.5: 14 -> 3.19 % > 3, 4: 9 -> 2.05 % (whole, 4.10 % and 6 mm2)
+        {"4.6 tabulada dos conductores", SEC_46, II, CA3C, [](Cls_Calc& c) { c.put_DUL(3), c.put_NCSL(2); }, 0.866f, 4,
+         "Caída de Tensión", 0},
+        // cords check the drop on every supply: as the three-phase row above
+        {"4.14 trifásica", SEC_414, IM, CA3C, [](Cls_Calc& c) { c.put_DUL(3); }, 1.732f, 6, "Caída de Tensión", 0},
         {"4.14 continua", SEC_414, IM, CC2C, [](Cls_Calc& c) { c.put_DUL(3.4f); }, 2.0f, 6, "Caída de Tensión", 0},
         {"21.3 bifilar no se verifica", SEC_213, IA, CA2C, [](Cls_Calc& c) { c.put_DUL(0); }, 0.0f, 2.5f, "Intensidad",
          0},
@@ -307,13 +332,12 @@ TEST_F(CriteriosTest, SkippedDropChecksSayWhyInTheTrace) {
         std::string linea;
     };
     const Caso casos[] = {
-        {SEC_414, CA3C, "Tipo de Alimentacion distinto de CC2C - No calcula Caída de Tensión"},
         {SEC_213, CA2C, "Tipo de Alimentacion distinto de CA3C - No calcula Caída de Tensión"},
         {SEC_214, CA4C, "Tipo de Alimentacion distinto de CA3C - No calcula Caída de Tensión"},
         {SEC_214, CA3C, "Cálculo 21.4 - No calcula Caída de Tensión"},
     };
     for (const Caso& k : casos) {
-        circuito(k.tipo, k.tipo == SEC_414 ? "CU3" : "MT3", k.tipo == SEC_414 ? IM : IA, k.alimentacion);
+        circuito(k.tipo, "MT3", IA, k.alimentacion);
         Cls_Calc& c = *calc_;
         c.put_DebugFile(SI);
         ASSERT_TRUE(Crit::preparar(c) && Crit::capacidad(c));
@@ -418,6 +442,69 @@ TEST_F(CriteriosTest, TheDirectCurrentTraceWritesTheResistanceAlone) {
         EXPECT_EQ(bloque.substr(bloque.size() - k.lineas.size()), k.lineas)
             << k.tipo << (k.arranque ? " arranque" : "");
     }
+}
+
+// The trace writes the figures the drops use: a tabulated drop divided among
+// the conductors of a phase, the bundle's start at the start's power factor,
+// a cord's drop on an alternating supply. 20 A (a start of 6 x 10 A where
+// the case says so), 100 m, 380 V, the 6 mm2 row (R 3.2, X 0.09, tabulated 6).
+TEST_F(CriteriosTest, TheTraceWritesTheFiguresTheDropsUse) {
+    struct Caso {
+        const char* nombre;
+        std::int32_t tipo;
+        std::int32_t instalacion;
+        std::int16_t conductores;
+        bool arranque;
+        float K;
+        std::string lineas;
+    };
+    const std::string mitades =
+        "Resistencia Modificada por 2 Subconductores --> Resistencia = 3,2 1/R = 1 / (2 * (1 / 3,2)) = 1,6\r"
+        "Reactancia Modificada por 2 Subconductores --> Reactancia = 0,045 - Sección 6\r"
+        "Caída de Tensión Modificada por 2 Subconductores --> DUTSE = 6 DUTSE / 2 = 3\r";
+    const Caso casos[] = {
+        // 3 x 0.866 x 20 x 100 / 3800
+        {"4.6 dos conductores", SEC_46, II, 2, false, 0.866f,
+         mitades + "DU = 0,866 * I * LCON * DUTSE / (10 * UA) --> I = 20 LCON = 100 DUTSE = 3 UA = 380 "
+                   "DU = 1,367368\r"},
+        // 3 x 0.866 x 60 x 100 / 3800
+        {"4.6 dos conductores, arranque", SEC_46, II, 2, true, 0.866f,
+         mitades + "DUAC = 0,866 * IARR * LCON * DU / (10 * UA) --> IARR = 60 LCON = 100 DU = 3 UA = 380 "
+                   "DUAC = 4,102105\r"},
+        // IEAR 20 A of 50 A: TY 56.4, RY 3.16;
+        // 1.732 x 60 x 100 x (3.16 x 0.30 + 0.09 x 0.95) / 3800
+        {"4.1 arranque", SEC_41, IA, 1, true, 1.732f,
+         "TY = 90 - 40 * (1 - (IEAR / IACSN) ^ 2) --> IEAR = 20 IACSN = 50 TY = 56,4\r"
+         "RY = R * (228 + TY) / 288 --> R = 3,2 RY = 3,16\r"
+         "DUAC = 1,732 * IARR * LCON * (RY * 0.30 + X * 0.95) / (10 * UA) --> IARR = 60 LCON = 100 RY = 3,16 "
+         "X = 0,09 UA = 380 DUAC = 2,826351\r"},
+        // (3.2 x 0.85 + 0.09 x 0.5267827) x 1.732 x 20 x 100 / 3800
+        {"4.14 trifásica", SEC_414, IM, 1, false, 1.732f,
+         "DU = 1,732 * I * LCON * (R * (FP / 100) + X * SEFI) / (10 * UA) --> I = 20 LCON = 100 R = 3,2 FP = 85 "
+         "X = 0,09 SEFI = 0,5267827 UA = 380 DU = 2,522713\r"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        circuito(k.tipo, "CU3", k.instalacion, CA3C);
+        Cls_Calc& c = *calc_;
+        c.put_DebugFile(SI);
+        c.put_NCSL(k.conductores);
+        if (k.arranque) c.put_I(10), c.put_VIAR(6);
+        ASSERT_TRUE(Crit::preparar(c));
+        Crit::du(c, 6, k.K, k.arranque);
+        const std::string& bloque = Crit::bloque(c);
+        ASSERT_GE(bloque.size(), k.lineas.size());
+        EXPECT_EQ(bloque.substr(bloque.size() - k.lineas.size()), k.lineas);
+    }
+
+    // A cord on an alternating supply now checks its drop: no skip line,
+    // the constant of the three-phase supply.
+    circuito(SEC_414, "CU3", IM, CA3C);
+    calc_->put_DebugFile(SI);
+    ASSERT_TRUE(Crit::preparar(*calc_) && Crit::capacidad(*calc_) && Crit::caida(*calc_));
+    const std::string& bloque = Crit::bloque(*calc_);
+    EXPECT_EQ(bloque.find("No calcula"), std::string::npos);
+    EXPECT_NE(bloque.find("Constante DU --> 1,732\r"), std::string::npos);
 }
 
 TEST_F(CriteriosTest, DropFailures) {
@@ -545,8 +632,11 @@ TEST_F(CriteriosTest, TheStartDropRaisesTheSectionAndNamesIt) {
         {"4.4 ya cumple", SEC_44, IE, CA3C, motor(7), 1.732f, 2.5f, 0, "Intensidad"},
         {"21.3 trifásica", SEC_213, IA, CA3C, motor(3), 1.732f, 6, 0, kArranque},
         {"21.3 bifilar no se verifica", SEC_213, IA, CA2C, motor(0), 0, 2.5f, 0, "Intensidad"},
-        {"4.3 no se verifica", SEC_43, IA, CA3C, motor(0), 0, 2.5f, 0, "Intensidad"},
-        {"4.14 no se verifica", SEC_414, IM, CC2C, motor(0), 0, 2.5f, 0, "Intensidad"},
+        // service drops and cords check the start as the general row does
+        {"4.3", SEC_43, IA, CA3C, motor(3), 1.732f, 6, 0, kArranque},
+        {"4.14", SEC_414, IM, CA3C, motor(3), 1.732f, 6, 0, kArranque},
+        // a d.c. cord: R alone, 2 x 60 x 100 x R / 3800: 10 (R 2) 6.32 %, 16 (R 1.25) 3.95 %
+        {"4.14 continua", SEC_414, IM, CC2C, motor(5), 2.0f, 16, 0, kArranque},
         {"21.4 no se verifica", SEC_214, IA, CA3C, motor(0), 0, 2.5f, 0, "Intensidad"},
         {"sin motor", SEC_44, IE, CA3C, [](Cls_Calc& c) { c.put_VIAR(6), c.put_I(10), c.put_DUAR(0); }, 0, 2.5f, 0,
          "Intensidad"},
@@ -606,9 +696,10 @@ TEST_F(CriteriosTest, TheStartTraceShowsEveryRowTested) {
     EXPECT_EQ(texto.substr(texto.size() - esperado.size() - 1), esperado + "\r");
 
     // A skipped start writes no block.
-    circuito(SEC_43, "CU3", IA, CA3C);
+    circuito(SEC_213, "MT3", IA, CA2C);
     calc_->put_DebugFile(SI);
-    calc_->put_MotorElectrico(SI);
-    calc_->CalcularSecciones();
-    EXPECT_EQ(calc_->get_TextoFileDebug().find("MOTOR ELECTRICO"), std::string::npos);
+    calc_->put_MotorElectrico(SI), calc_->put_VIAR(6), calc_->put_DUAR(0);
+    ASSERT_TRUE(Crit::preparar(*calc_) && Crit::capacidad(*calc_) && Crit::caida(*calc_));
+    ASSERT_TRUE(Crit::arranque(*calc_));
+    EXPECT_EQ(Crit::texto(*calc_).find("MOTOR ELECTRICO"), std::string::npos);
 }

@@ -60,7 +60,7 @@ public:
         if (!c.AbrirRecordset(rs, c.ConsultaCaidaTension())) return -1;
         for (rs.moveFirst(); !rs.eof(); rs.moveNext())
             if (rs.get("Seccion_Id").toDouble() == static_cast<double>(seccion))
-                return arranque ? c.CalcularDUAC(K, c.SEFI, c.IARR, c.NCSL) : c.CalcularDU(K, c.SEFI, c.NCSL);
+                return arranque ? c.CalcularDUAC(K, c.IARR, c.NCSL) : c.CalcularDU(K, c.SEFI, c.NCSL);
         return -1;
     }
     // The reactance a phase of n conductors of the catalogue row of

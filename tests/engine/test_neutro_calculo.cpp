@@ -300,7 +300,7 @@ TEST_F(CalculoNeutroTest, NeutralFailuresEndTheCalculation) {
 }
 
 TEST_F(CalculoNeutroTest, CircuitWithoutNeutralHasAZeroNeutralRow) {
-    // 4.14 sizes no neutral; it checks no drop on an alternating supply.
+    // 4.14 sizes no neutral.
     Cls_Calc& o = c();
     o.put_TipoCalculo(SEC_414);
     o.put_Cable("CU1");
@@ -319,8 +319,12 @@ TEST_F(CalculoNeutroTest, CircuitWithoutNeutralHasAZeroNeutralRow) {
     EXPECT_EQ(o.get_LengthCollection(), 4);  // 10, 16, 25, 35
     EXPECT_FALSE(o.get_SeccionNeutro());
     for (int v = 1; v <= 5; ++v) EXPECT_EQ(o.get_ItemCollectionNeutro(v), 0);
+    // Cords check the drops like the general calculations, and say so.
     EXPECT_EQ(o.get_ObservacionesAdicionales(),
-              "Para la determinación de las secciones admisibles el programa ha tenido en cuenta ");
+              "Para la determinación de las secciones admisibles el programa ha tenido en cuenta las corrientes "
+              "eficaces con su contenido armónico, las caídas de tensión en régimen y durante transitorios de "
+              "arranque, la verificación al corto circuito según datos disponibles y las secciones mínimas "
+              "impuestas por reglamentos según categoría de la línea.\r\r");
 }
 
 TEST_F(CalculoNeutroTest, TraceEndsWithTheNearbySectionsAndTheClosingHeading) {

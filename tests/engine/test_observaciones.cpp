@@ -112,8 +112,10 @@ TEST_F(NeutroTest, RemarksByCalculation) {
         {SEC_211, false, CA3C, "ZF6CI", 5000, NIT, kCompleto + kMinimas + CRCR},
         {SEC_212, false, CA3C, "ZF6CII", 6600, NIT, kCompleto + kMinimas + CRCR},
         {SEC_213, false, CA3C, "ZF6CI", 6600, NIT, kCompleto + "." + CRCR + kConsideradas + CR + kLineaAerea30},
+        // Cords check both drops: their remark reads as the general one.
+        {SEC_414, false, CC2C, "CU1", 110, NTT, kCompleto + kMinimas + CRCR},
+        {SEC_414, true, CA2C, "CU1", 220, NTT, kIntro + kMinimas + CRCR},
         // Numbers outside the list keep the first words alone.
-        {SEC_414, false, CC2C, "CU1", 110, NTT, kIntro},
         {999, false, CA3C, "CU1", 380, NTT, kIntro},
         // A simplified calculation leaves the criteria out.
         {SEC_44, true, CA4C, "CU4", 380, NTT, kIntro + kMinimas + CRCR},
@@ -223,6 +225,34 @@ TEST_F(NeutroTest, RemarksAfterAFailedInsulationRead) {
     EXPECT_EQ(c().get_ObservacionesAdicionales(), "");
     ASSERT_EQ(mensajes.size(), 1u);
     EXPECT_EQ(mensajes[0].title, "Corvana - Acceso Base de Datos");
+}
+
+// A motor on a service drop has its start checked too: the criteria name
+// both drops, whatever the cable; without a motor the wording stays.
+TEST_F(NeutroTest, RemarksOfAServiceDropFeedingAMotorNameBothDrops) {
+    struct Caso {
+        const char* cable;
+        bool motor;
+        std::string criterios;  // the first paragraph, up to its "."
+    };
+    const Caso casos[] = {
+        {"AMDA4C", true, kCompleto + "."},
+        {"ORQ3C", true, kCompleto + "."},
+        {"AMDA4C", false, kIntro + kCorrientes + kUnaCaida + kY + kCorto + "."},
+        {"ORQ3C", false, kIntro + kCorrientes + kY + kCorto + "."},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(std::string(k.cable) + (k.motor ? " motor" : ""));
+        c().put_TipoCalculo(SEC_43);
+        c().put_CalculoSimplificado(false);
+        c().put_Alimentacion(CA3C);
+        c().put_Cable(k.cable);
+        c().put_UA(380);
+        c().put_MotorElectrico(k.motor);
+        NF::ComponerObservaciones(c());
+        const std::string texto = c().get_ObservacionesAdicionales();
+        EXPECT_EQ(texto.substr(0, texto.find('\r')), k.criterios);
+    }
 }
 
 TEST_F(NeutroTest, RemarksOnlyAfterTheRows) {
