@@ -813,11 +813,11 @@ TEST_F(RecorridoBT, ReiniciarStartsANewCalculationThatAsksForTheDropAgain) {
     ASSERT_TRUE(Siguiente(k17));
     Carga(e.corriente);
     ASSERT_TRUE(Siguiente(k20));
-    // Only the length typed: Siguiente offers the grouping, then asks for
-    // the grouping and the drop of this calculation.
+    // Only the length typed: Siguiente offers the grouping (accepted here),
+    // then asks for the drop of this calculation.
     Control<QLineEdit>(QStringLiteral("Text1"))->setText(e.longitud);
     Clic(Actual(), "imgSiguiente");
-    if (PantallaAsistente* agr = asistente::Cargada(k21)) asistente::Descargar(agr);
+    if (PantallaAsistente* agr = asistente::Cargada(k21)) Clic(agr, "imgAceptar");
     Procesar_Borrados();
     Clic(Actual(), "imgSiguiente");
     EXPECT_EQ(Nombre_Actual(), k20);

@@ -156,6 +156,13 @@ TEST_F(Pantalla19, GroupingIsOfferedWhereTheCatalogueHasGroupings) {
     }
 }
 
+// The user accepts the grouping dialog that is open (the conditions screen
+// waits for it).
+void Aceptar_Agrupamiento() {
+    if (PantallaAsistente* d = asistente::Cargada(QStringLiteral("frmBTPantalla21"))) d->imgAceptar_Click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST_F(Pantalla19, FirstSiguienteOpensTheGroupingDialogAndDoesNothingElse) {
     ASSERT_NE(Abrir(k19), nullptr);
     const size_t antes = Motor()->llamadas.size();
@@ -163,12 +170,18 @@ TEST_F(Pantalla19, FirstSiguienteOpensTheGroupingDialogAndDoesNothingElse) {
     EXPECT_TRUE(g.mensajes.empty());
     ASSERT_NE(Dialogo(), nullptr);
     EXPECT_EQ(FrmBTPantalla21::strDesde(), QStringLiteral("Tipo1"));
-    EXPECT_TRUE(General::BT().bolAgrupamientoTipo1BT);  // set by the dialog's load
+    EXPECT_FALSE(General::BT().bolAgrupamientoTipo1BT);  // set by the dialog's Aceptar only
     EXPECT_EQ(Motor()->llamadas.size(), antes);
     EXPECT_NE(Cargada(k19), nullptr);
 
-    // The second Siguiente runs the checks and passes the grouping one
-    // although the dialog was not accepted.
+    // While the dialog is open the screen's Siguiente does nothing.
+    Clic(k19, "imgSiguiente");
+    EXPECT_TRUE(g.mensajes.empty());
+    ASSERT_NE(Dialogo(), nullptr);
+
+    // Accepted, the grouping is given; the next Siguiente runs the checks.
+    Aceptar_Agrupamiento();
+    EXPECT_TRUE(General::BT().bolAgrupamientoTipo1BT);
     Clic(k19, "imgSiguiente");
     ASSERT_EQ(g.mensajes.size(), 1u);
     EXPECT_EQ(g.mensajes[0].texto, QStringLiteral("Ingrese la longitud del conductor") + kSalto +
@@ -181,14 +194,14 @@ TEST_F(Pantalla19, OpeningTheDialogWithTheButtonMakesTheFirstSiguienteCheck) {
     ASSERT_NE(Abrir(k19), nullptr);
     Clic(k19, "imgAgrupamiento");
     ASSERT_NE(Dialogo(), nullptr);
+    Aceptar_Agrupamiento();
     auto* p = dynamic_cast<FrmBTPantallaCondiciones*>(Cargada(k19));
     EXPECT_TRUE(p->bolAgrupamientoAbierto());
     Completar(k19, QStringLiteral("25"));
     Clic(k19, "imgSiguiente");
     EXPECT_TRUE(g.mensajes.empty());
     EXPECT_NE(Cargada(k25), nullptr);
-    // Leaving the screen leaves the dialog open.
-    EXPECT_NE(Dialogo(), nullptr);
+    EXPECT_EQ(Dialogo(), nullptr);
 }
 
 TEST_F(Pantalla19, NoGroupingForTheNumberGoesStraightToTheChecks) {
@@ -205,6 +218,7 @@ TEST_F(Pantalla19, ExemptCableOnlyShowsTheInformationAndIsNeverAskedForGrouping)
     Cable(QStringLiteral("PEE3X"), 4, QStringLiteral("CA4C"), true);
     ASSERT_NE(Abrir(k19), nullptr);
     Clic(k19, "imgAgrupamiento");
+    Aceptar_Agrupamiento();
     EXPECT_EQ(Dialogo(), nullptr);
     ASSERT_EQ(g.mensajes.size(), 1u);
     EXPECT_EQ(g.mensajes[0].texto,
@@ -224,8 +238,9 @@ TEST_F(Pantalla19, ExemptCableOnlyShowsTheInformationAndIsNeverAskedForGrouping)
 
 TEST_F(Pantalla19, AllThreeChecksFailTogetherInOneBox) {
     ASSERT_NE(Abrir(k19), nullptr);
-    Clic(k19, "imgSiguiente");  // opens the dialog, which marks the grouping as given
-    General::BT().bolAgrupamientoTipo1BT = false;
+    Clic(k19, "imgSiguiente");        // opens the dialog
+    asistente::Descargar(Dialogo());  // closed without Aceptar: no grouping given
+    Procesar_Borrados();
     Clic(k19, "imgSiguiente");
     ASSERT_EQ(g.mensajes.size(), 1u);
     EXPECT_EQ(g.mensajes[0].texto, QStringLiteral("Ingrese los datos de agrupamiento.") + kSalto +
@@ -240,6 +255,7 @@ TEST_F(Pantalla20, EmptyLengthMessageEndsWithAFullStop) {
     General::BT().bolAgrupamientoTipo2BT = true;
     General::BT().bolCaidaTensionTipo2BT = true;
     Clic(k20, "imgAgrupamiento");
+    Aceptar_Agrupamiento();
     Clic(k20, "imgSiguiente");
     ASSERT_EQ(g.mensajes.size(), 1u);
     EXPECT_EQ(g.mensajes[0].texto, QStringLiteral("Ingrese la longitud del conductor.") + kSalto);
@@ -248,6 +264,7 @@ TEST_F(Pantalla20, EmptyLengthMessageEndsWithAFullStop) {
 TEST_F(Pantalla19, LengthNotAboveZeroIsRefused) {
     ASSERT_NE(Abrir(k19), nullptr);
     Clic(k19, "imgAgrupamiento");
+    Aceptar_Agrupamiento();
     Completar(k19, QString());
     QLineEdit* t = En<QLineEdit>(k19, QStringLiteral("Text1"));
     // A box left empty becomes zero with two decimals when the focus leaves.
@@ -334,6 +351,7 @@ TEST_F(Pantalla19, NextScreenOfTheSectionResultFollowsMechanicsAndEfficiency) {
         ASSERT_NE(Abrir(k19), nullptr);
         En<QCheckBox>(k19, QStringLiteral("Check2"))->setChecked(c.eficiencia);
         Clic(k19, "imgAgrupamiento");
+        Aceptar_Agrupamiento();
         Completar(k19, QStringLiteral("100"));
         Clic(k19, "imgSiguiente");
         EXPECT_EQ(asistente::Objeto_Pantalla(k25).strfrmSiguiente, QString::fromLatin1(c.siguiente));
@@ -380,6 +398,7 @@ TEST_F(Pantalla19, SubConductorListsFollowTheCableAndTheSupply) {
         if (c.fase) fase->setCurrentIndex(2);
         if (c.neutro) neutro->setCurrentIndex(2);
         Clic(k19, "imgAgrupamiento");
+        Aceptar_Agrupamiento();
         Completar(k19, QStringLiteral("10"));
         Motor()->llamadas.clear();
         Siguiente_Sin_Oferta(k19);
@@ -416,6 +435,7 @@ TEST_F(Pantalla19, WindAndFactorHRowsAppearOnlyWhereTheyApply) {
             EXPECT_EQ(!Cargada(k19)->findChild<QWidget*>(QString::fromLatin1(n))->isHidden(), c.factorH) << n;
         Completar(k19, QStringLiteral("10"));
         Clic(k19, "imgAgrupamiento");
+        Aceptar_Agrupamiento();
         Motor()->llamadas.clear();
         Siguiente_Sin_Oferta(k19);
         EXPECT_EQ(Motor()->Fijado("VEVI"), c.viento);
@@ -434,6 +454,7 @@ TEST_F(Pantalla20, SiguienteHandsGroundConditionsAndNamesItselfToTheSectionResul
     En<QComboBox>(k20, QStringLiteral("Combo2"))->setCurrentIndex(3);  // 2,5 K·m/W
     En<QRadioButton>(k20, QStringLiteral("Option1(1)"))->click();
     Clic(k20, "imgAgrupamiento");
+    Aceptar_Agrupamiento();
     Completar(k20, QStringLiteral("250"));
     Motor()->llamadas.clear();
     Calculos::BT().bolVientoPedidoBT = true;  // left by an earlier overhead bundle
@@ -457,6 +478,7 @@ TEST_F(Pantalla20, SectionResultIsToldTheScreenOfTheLayingKind) {
     General::BT().strTipoTendidoBT = QStringLiteral("Tipo1");
     ASSERT_NE(Abrir(k20), nullptr);
     Clic(k20, "imgAgrupamiento");
+    Aceptar_Agrupamiento();
     Completar(k20, QStringLiteral("10"));
     Siguiente_Sin_Oferta(k20);
     EXPECT_EQ(asistente::Objeto_Pantalla(k25).strfrmAnterior, k19);
@@ -466,6 +488,7 @@ TEST_F(Pantalla19, UnknownNextScreenKeepsTheScreen) {
     ASSERT_NE(Abrir(k19), nullptr);
     asistente::Objeto_Pantalla(k19).strfrmSiguiente = QStringLiteral("frmBTPantallaXX");
     Clic(k19, "imgAgrupamiento");
+    Aceptar_Agrupamiento();
     Completar(k19, QStringLiteral("10"));
     Siguiente_Sin_Oferta(k19);
     ASSERT_EQ(g.mensajes.size(), 1u);
@@ -511,7 +534,11 @@ TEST_F(Pantalla19, CancelarEndsTheCalculationAndClosesItsDialogs) {
     ASSERT_NE(Abrir(k19), nullptr);
     Clic(k19, "imgAgrupamiento");
     ASSERT_NE(Dialogo(), nullptr);
+    // The screen waits for its dialog: a click on its Cancelar does nothing.
     Clic(k19, "imgCancelar");
+    ASSERT_NE(Cargada(k19), nullptr);
+    // Ending the wizard (as the screen's Cancelar does) closes the dialog.
+    Cargada(k19)->imgCancelar_Click();
     Procesar_Borrados();
     EXPECT_EQ(Cargada(k19), nullptr);
     EXPECT_EQ(Dialogo(), nullptr);
@@ -615,9 +642,12 @@ TEST_F(Proyecto19, ReopenedCalculationFillsTheControlsAndReadsTheSavedDialogs) {
     EXPECT_DOUBLE_EQ(Calculos::BT().dblCaidaTensionArranqueBT, 8.5);
 
     // Siguiente hands over what the rows gave (the dialog was not opened from
-    // this visit: the first Siguiente offers it).
+    // this visit: the first Siguiente offers it, and closing it unaccepted
+    // leaves the grouping the rows gave).
     Clic(k19, "imgSiguiente");
     ASSERT_NE(Dialogo(), nullptr);
+    asistente::Descargar(Dialogo());
+    Procesar_Borrados();
     Clic(k19, "imgSiguiente");
     EXPECT_TRUE(g.mensajes.empty());
     EXPECT_DOUBLE_EQ(Calculos::BT().dblLongitudBT, 37.5);

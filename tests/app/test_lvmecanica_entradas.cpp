@@ -8,6 +8,7 @@
 
 #include "AppTestSupport.h"
 #include "frmbtpantallamapa.h"
+#include "resultadoseccion.h"
 #include "test_lvmecanica_comun.h"
 #include "ventanas.h"
 
@@ -260,6 +261,62 @@ TEST_F(Entradas, AReopenedCalculationShowsItsStoredRows) {
     EXPECT_EQ(Lista("Combo2")->currentIndex(), 0);  // no item 9
     EXPECT_EQ(Caja("Text2")->text(), QString());    // another calculation's row
     EXPECT_EQ(Caja("Text3")->text(), QStringLiteral("x1"));
+}
+
+// The bundle's section opens on the "Sección seleccionada" of the section
+// step, where the list (25, 35, 50, 70, 95 mm²) has it; a section chosen on
+// the step itself stays while the section step's choice does not change; a
+// reopened calculation keeps its saved section.
+TEST_F(Entradas, TheSectionOpensOnTheOneChosenInTheSectionStep) {
+    struct Restaurar {
+        ~Restaurar() { FrmBTPantalla25::dblSeccionSeleccionada().reset(); }
+    } restaurar;
+    Motor_Grabador();
+    const struct {
+        std::optional<double> elegida;
+        const char* lista;
+    } casos[] = {{50, "50"}, {95, "95"}, {120, "25"}, {16, "25"}, {std::nullopt, "25"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.lista);
+        FrmBTPantalla25::dblSeccionSeleccionada() = c.elegida;
+        Abrir();
+        EXPECT_EQ(Lista("Combo1")->currentText(), QString::fromLatin1(c.lista));
+        Otra_Vez();
+    }
+
+    // Chosen 50, changed here to 35: back and forth keeps 35 ...
+    FrmBTPantalla25::dblSeccionSeleccionada() = 50;
+    Abrir();
+    Lista("Combo1")->setCurrentIndex(1);
+    Clic("imgAnterior");
+    General::BT().strDireccionBT = General::kAvanzar;
+    asistente::Mostrar(kEntradas);
+    EXPECT_EQ(Lista("Combo1")->currentText(), QStringLiteral("35"));
+    // ... until the section step chooses another section.
+    Clic("imgAnterior");
+    FrmBTPantalla25::dblSeccionSeleccionada() = 70;
+    General::BT().strDireccionBT = General::kAvanzar;
+    asistente::Mostrar(kEntradas);
+    EXPECT_EQ(Lista("Combo1")->currentText(), QStringLiteral("70"));
+}
+
+TEST_F(Entradas, AReopenedCalculationKeepsItsSavedSection) {
+    struct Restaurar {
+        ~Restaurar() { FrmBTPantalla25::dblSeccionSeleccionada().reset(); }
+    } restaurar;
+    testsupport::CarpetaTemporal tmp({"Cables.db"});
+    ASSERT_TRUE(
+        tmp.CrearBase("Proyectos.db",
+                      "CREATE TABLE DatosPorCalculo (CalculoId INTEGER, FormularioId TEXT, DatoId TEXT, Valor TEXT);"
+                      "INSERT INTO DatosPorCalculo VALUES (7, 'frmBTPantalla24', 'Combo1', '1');"));
+    Motor_Grabador();
+    General::BT().intCalculoIdBT = 7;
+    auto& e = Formularios::Pantalla(kEntradas);
+    e.bolVisitado = true;
+    e.bolCargarBD = true;
+    FrmBTPantalla25::dblSeccionSeleccionada() = 50;
+    Abrir();
+    EXPECT_EQ(Lista("Combo1")->currentText(), QStringLiteral("35"));
 }
 
 TEST_F(Entradas, FocusFormatsTheBoxesAndEnterKeepsTheText) {

@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QPlainTextEdit>
+#include <QTest>
 
 #include "frmbtpantallacaidatensionadmisible.h"
 #include "resultadoseccion.h"
@@ -431,6 +432,50 @@ TEST_F(LvCaida, AbrirMarcaLaPantallaQueLoAbre) {
     // Not a motor: the start box is off and blank.
     EXPECT_FALSE(Texto("Text2")->isEnabled());
     EXPECT_TRUE(Texto("Text1")->text().isEmpty());
+}
+
+// The dialog is modal to the step that opened it: what is typed counts only
+// when accepted, the step's Siguiente does nothing while it is open, closing
+// it unaccepted leaves the drops accepted before, and it goes with its step.
+TEST_F(LvCaida, ElPasoEsperaAlDialogoYSoloCuentaLoAceptado) {
+    Falso();
+    PantallaAsistente* paso =
+        Mostrar(k25, QStringLiteral("frmBTPantalla19"), QStringLiteral("frmBTPantallaPreciosCables"));
+    ASSERT_NE(paso, nullptr);
+    const auto abrir_y_escribir = [&](const char* caida) {
+        Abrir("Tipo1");
+        Texto("Text1")->setText(QString::fromLatin1(caida));
+    };
+
+    abrir_y_escribir("2");
+    EXPECT_FALSE(paso->isEnabled());
+    Aceptar();
+    EXPECT_FALSE(Abierto());
+    EXPECT_TRUE(paso->isEnabled());
+    EXPECT_TRUE(General::BT().bolCaidaTensionTipo1BT);
+    EXPECT_DOUBLE_EQ(Calculos::BT().dblCaidaTensionBT, 2);
+
+    // 3 typed, not accepted: the step's Siguiente does nothing ...
+    abrir_y_escribir("3");
+    QTest::mouseClick(Control<QAbstractButton>(QStringLiteral("imgSiguiente"), paso), Qt::LeftButton);
+    lvr::Procesar_Borrados();
+    EXPECT_EQ(Nombre_Actual(), k25);
+    EXPECT_TRUE(Abierto());
+    // ... and closing the dialog leaves the 2 % accepted before.
+    asistente::Descargar(dialogo);
+    lvr::Procesar_Borrados();
+    EXPECT_TRUE(paso->isEnabled());
+    EXPECT_DOUBLE_EQ(Calculos::BT().dblCaidaTensionBT, 2);
+    EXPECT_DOUBLE_EQ(FrmBTPantallaCaidaTensionAdmisible::dblCaidaPermanente(), 2);
+    Abrir("Tipo1");
+    EXPECT_EQ(Texto("Text1")->text(), QStringLiteral("2"));
+
+    // The step goes: the dialog goes with it, unaccepted.
+    Texto("Text1")->setText(QStringLiteral("4"));
+    asistente::Descargar(paso);
+    lvr::Procesar_Borrados();
+    EXPECT_FALSE(Abierto());
+    EXPECT_DOUBLE_EQ(Calculos::BT().dblCaidaTensionBT, 2);
 }
 
 TEST_F(LvCaida, ComprobacionesDeLosLimites) {
