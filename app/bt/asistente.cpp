@@ -161,14 +161,27 @@ bool Hay_Pantalla_Cargada(Nivel nivel) {
     return !Cargadas(nivel).isEmpty();
 }
 
-void Descargar(PantallaAsistente* pantalla) {
+namespace {
+
+// The window a screen shows in: its MDI frame, or itself.
+QWidget* ventanaDe(PantallaAsistente* pantalla) {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(pantalla->parentWidget())) return sub;
+    return pantalla;
+}
+
+}  // namespace
+
+void Descargar(PantallaAsistente* pantalla, bool ocultar) {
     if (!pantalla) return;
     auto& lista = cargadas();
     if (!lista.removeAll(QPointer<PantallaAsistente>(pantalla))) return;
-    QWidget* ventana = pantalla;
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(pantalla->parentWidget())) ventana = sub;
-    ventana->hide();
+    QWidget* ventana = ventanaDe(pantalla);
+    if (ocultar) ventana->hide();
     ventana->deleteLater();
+}
+
+void Ocultar(PantallaAsistente* pantalla) {
+    if (pantalla) ventanaDe(pantalla)->hide();
 }
 
 namespace {
@@ -216,6 +229,7 @@ PantallaAsistente* Mostrar(const QString& nombre) {
     if (!p) return nullptr;
     Mostrar_Hija(p);
     p->Centrar_Formulario();
+    p->Dar_Foco_Inicial();
     return p;
 }
 
