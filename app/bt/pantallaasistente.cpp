@@ -1,6 +1,7 @@
 #include "pantallaasistente.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -363,6 +364,8 @@ void PantallaAsistente::Preparar_Teclado() {
     // from Tab (a click leaves the focus where it was).
     for (BotonImagen* b : findChildren<BotonImagen*>())
         if (!esAyuda(b)) b->setFocusPolicy(Qt::TabFocus);
+    // A grid is one Tab stop: the arrows move within it, Tab leaves it.
+    for (QAbstractItemView* v : findChildren<QAbstractItemView*>()) v->setTabKeyNavigation(false);
     for (QButtonGroup* g : findChildren<QButtonGroup*>()) {
         if (!g->exclusive() || g->property("paradaTab").toBool()) continue;
         g->setProperty("paradaTab", true);
@@ -931,7 +934,11 @@ bool PantallaAsistente::Elegir_Fila(int fila) {
     if (r < 0 || r >= grilla_->rowCount()) return false;
     {
         const QSignalBlocker bloqueo(grilla_);
-        grilla_->setCurrentCell(r, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        // The current cell in the first column shown: in a hidden one the
+        // arrows could not move from it.
+        int columna = 0;
+        while (columna + 1 < grilla_->columnCount() && grilla_->isColumnHidden(columna)) ++columna;
+        grilla_->setCurrentCell(r, columna, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     }
     if (grillaClick_) grillaClick_();
     return true;

@@ -24,15 +24,20 @@ protected:
 TEST_F(ListasRespuestas, ANumberShowsTheLocalesSignAndKeepsItsDigits) {
     struct Caso {
         const char* respuesta;
-        const char* coma;    // shown under es_AR
-        const char* punto;   // shown under en_US
+        const char* coma;   // shown under es_AR
+        const char* punto;  // shown under en_US
     };
     const Caso casos[] = {
-        {"0.25", "0,25", "0.25"},   {"0,5", "0,5", "0.5"},     {"0.125", "0,125", "0.125"},
+        {"0.25", "0,25", "0.25"},
+        {"0,5", "0,5", "0.5"},
+        {"0.125", "0,125", "0.125"},
         {"0.250", "0,250", "0.250"},  // the catalogue's digits, not a rounded figure
-        {"3.3", "3,3", "3.3"},      {"12", "12", "12"},        {"1.0", "1,0", "1.0"},
+        {"3.3", "3,3", "3.3"},
+        {"12", "12", "12"},
+        {"1.0", "1,0", "1.0"},
         {"Mayor a 3", "Mayor a 3", "Mayor a 3"},  // no number: as written
-        {"Más de 10", "Más de 10", "Más de 10"},  {"", "", ""},
+        {"Más de 10", "Más de 10", "Más de 10"},
+        {"", "", ""},
     };
     for (const Caso& c : casos) {
         const QString r = QString::fromUtf8(c.respuesta);

@@ -363,6 +363,26 @@ TEST_F(Marco, TheArrowsMoveTheCheckOfAnOptionGroup) {
     EXPECT_EQ(QApplication::focusWidget(), Control<QWidget>(QStringLiteral("Option1(1)")));
 }
 
+// The cable grid is one Tab stop: it has the focus when its step shows,
+// the arrows choose a row, and Tab leaves it for the next stop.
+TEST_F(Marco, TheArrowsChooseTheCableAndTabLeavesTheGrid) {
+    for (int i = 1; i <= 3; ++i) Texto(i)->setText(QStringLiteral("1"));
+    asistente::Objeto_Pantalla(kPaso).strfrmSiguiente = QStringLiteral("frmBTPantalla14");
+    Clic("imgSiguiente");
+    ASSERT_EQ(Nombre_Actual(), QStringLiteral("frmBTPantalla14"));
+    auto* grilla = Control<QTableWidget>(QStringLiteral("mfgCables"));
+    ASSERT_NE(grilla, nullptr);
+    ASSERT_GT(grilla->rowCount(), 2);
+    foco::Activar(grilla);
+    ASSERT_EQ(QApplication::focusWidget(), grilla);
+    const int fila = grilla->currentRow();
+    QTest::keyClick(grilla, Qt::Key_Down);
+    EXPECT_EQ(grilla->currentRow(), fila + 1);
+    QTest::keyClick(grilla, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), grilla);
+    EXPECT_EQ(grilla->currentRow(), fila + 1);
+}
+
 // A frame button with the focus shows a mark; Return in a number box still
 // only keeps its value (it presses nothing).
 TEST_F(Marco, AFocusedButtonIsMarkedAndReturnInABoxPressesNothing) {
