@@ -1,6 +1,7 @@
 #include "asistente.h"
 
 #include <QHash>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <memory>
@@ -178,6 +179,15 @@ void Descargar(PantallaAsistente* pantalla, bool ocultar) {
     QWidget* ventana = ventanaDe(pantalla);
     if (ocultar) ventana->hide();
     ventana->deleteLater();
+    if (!pantalla->Es_Dialogo()) return;
+    // A dialog gone, its step is the active window again, with the focus
+    // where it was (on the button that opened the dialog).
+    for (PantallaAsistente* paso : Cargadas(pantalla->NivelPantalla())) {
+        auto* sub = qobject_cast<QMdiSubWindow*>(paso->parentWidget());
+        if (paso->Es_Dialogo() || !sub || !sub->isVisible() || !sub->mdiArea()) continue;
+        sub->mdiArea()->setActiveSubWindow(sub);
+        break;
+    }
 }
 
 void Ocultar(PantallaAsistente* pantalla) {

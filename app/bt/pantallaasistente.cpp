@@ -377,16 +377,25 @@ void PantallaAsistente::Preparar_Teclado() {
     // The frame's row of buttons comes after the screen's fields, in the
     // row's order, and Tab goes round from the last button to the first
     // field. (The order is set from a widget that takes the focus.)
+    // The whole order is laid from the window on, so that Tab coming in
+    // from outside the window also reaches the first field first.
     const QList<QWidget*> fila = Fila_Botones();
-    if (fila.isEmpty()) return;
-    QWidget* ultimo = nullptr;
-    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain())
-        if (isAncestorOf(w) && !En_Fila(w) && w->focusPolicy() != Qt::NoFocus) ultimo = w;
-    if (!ultimo) return;
-    for (QWidget* b : fila) {
-        QWidget::setTabOrder(ultimo, b);
-        ultimo = b;
+    QList<QWidget*> orden;
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (!isAncestorOf(w) || En_Fila(w) || w->focusPolicy() == Qt::NoFocus) continue;
+        // A widget inside another one of the order goes with it.
+        if (std::any_of(orden.begin(), orden.end(), [w](QWidget* o) { return o->isAncestorOf(w); })) continue;
+        orden << w;
     }
+    orden << fila;
+    const Qt::FocusPolicy propia = focusPolicy();
+    setFocusPolicy(Qt::TabFocus);  // the order is set from a widget that takes the focus
+    QWidget* previo = this;
+    for (QWidget* w : orden) {
+        QWidget::setTabOrder(previo, w);
+        previo = w;
+    }
+    setFocusPolicy(propia);
 }
 
 QList<QWidget*> PantallaAsistente::Fila_Botones() const {

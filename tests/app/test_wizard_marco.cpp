@@ -318,6 +318,10 @@ TEST_F(Marco, TheBreadcrumbIndexMayLeaveItsRangeWithoutHarm) {
 TEST_F(Marco, TabReachesEveryFieldThenTheButtonsOfTheFrame) {
     auto* p = static_cast<PasoPrueba*>(asistente::Cargada(kPaso));
     ASSERT_NE(p, nullptr);
+    // Coming in from outside the step, Tab reaches its first field first.
+    QWidget* entrada = p->parentWidget()->nextInFocusChain();
+    while (entrada && !(entrada->focusPolicy() & Qt::TabFocus)) entrada = entrada->nextInFocusChain();
+    EXPECT_EQ(entrada, Texto(1));
     foco::Activar(p);
     // The wizard put the focus on the first field when it showed the step.
     EXPECT_EQ(QApplication::focusWidget(), Texto(1));
