@@ -4,6 +4,7 @@
 
 #include "AccesoBD.h"
 #include "Utilidades.h"
+#include "filascondiciones.h"
 
 namespace agrupamiento {
 
@@ -100,7 +101,8 @@ QStringList Leer_Respuestas(const QString& numeroCalculo, const QString& codigo,
         for (; !rs->eof(); rs->moveNext()) respuestas << AccesoBD::Campo_Texto(rs, "opc_Descripcion");
     AccesoBD::Cerrar_Conexion(cn, rs);
     Ordenar_Respuestas(respuestas);
-    return respuestas;
+    // Shown as the lists show numbers; the hand-over reads either sign.
+    return condiciones::Textos_Respuestas(respuestas);
 }
 
 void Ordenar_Respuestas(QStringList& respuestas) {

@@ -37,6 +37,9 @@ struct Pregunta {
 
 std::vector<Pregunta> Leer_Preguntas(const QString& numeroCalculo, const QString& codigo, int maximo);
 
+// The answers of a question as its list shows them: a number with the
+// locale's decimal sign ("0,25" for the catalogue's "0.25" in a comma
+// locale), in the order of Ordenar_Respuestas.
 QStringList Leer_Respuestas(const QString& numeroCalculo, const QString& codigo, qint64 idPregunta);
 
 // Puts answers that all read as numbers ("," or "." as the decimal

@@ -1,6 +1,7 @@
 #include "asistente.h"
 
 #include <QHash>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <memory>
@@ -161,14 +162,36 @@ bool Hay_Pantalla_Cargada(Nivel nivel) {
     return !Cargadas(nivel).isEmpty();
 }
 
-void Descargar(PantallaAsistente* pantalla) {
+namespace {
+
+// The window a screen shows in: its MDI frame, or itself.
+QWidget* ventanaDe(PantallaAsistente* pantalla) {
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(pantalla->parentWidget())) return sub;
+    return pantalla;
+}
+
+}  // namespace
+
+void Descargar(PantallaAsistente* pantalla, bool ocultar) {
     if (!pantalla) return;
     auto& lista = cargadas();
     if (!lista.removeAll(QPointer<PantallaAsistente>(pantalla))) return;
-    QWidget* ventana = pantalla;
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(pantalla->parentWidget())) ventana = sub;
-    ventana->hide();
+    QWidget* ventana = ventanaDe(pantalla);
+    if (ocultar) ventana->hide();
     ventana->deleteLater();
+    if (!pantalla->Es_Dialogo()) return;
+    // A dialog gone, its step is the active window again, with the focus
+    // where it was (on the button that opened the dialog).
+    for (PantallaAsistente* paso : Cargadas(pantalla->NivelPantalla())) {
+        auto* sub = qobject_cast<QMdiSubWindow*>(paso->parentWidget());
+        if (paso->Es_Dialogo() || !sub || !sub->isVisible() || !sub->mdiArea()) continue;
+        sub->mdiArea()->setActiveSubWindow(sub);
+        break;
+    }
+}
+
+void Ocultar(PantallaAsistente* pantalla) {
+    if (pantalla) ventanaDe(pantalla)->hide();
 }
 
 namespace {
@@ -216,6 +239,7 @@ PantallaAsistente* Mostrar(const QString& nombre) {
     if (!p) return nullptr;
     Mostrar_Hija(p);
     p->Centrar_Formulario();
+    p->Dar_Foco_Inicial();
     return p;
 }
 

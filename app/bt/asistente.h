@@ -109,7 +109,12 @@ bool Hay_Pantalla_Cargada(Nivel nivel);
 // Unloads a window: it is hidden and no longer counts as loaded at once, and
 // is destroyed when control returns to the event loop (a screen may unload
 // itself from its own button handler). Null or unloaded windows are ignored.
-void Descargar(PantallaAsistente* pantalla);
+// With `ocultar` false the window stays in sight until Ocultar: a step that
+// moves on stays shown while the next one loads, so that a box the load
+// shows stands over the wizard, not over an empty main window.
+void Descargar(PantallaAsistente* pantalla, bool ocultar = true);
+// Hides a window (an unloaded one that was left in sight).
+void Ocultar(PantallaAsistente* pantalla);
 
 // The one size of every step of a wizard, so that the window keeps its size
 // and place from one step to the next: that of its largest step. The steps

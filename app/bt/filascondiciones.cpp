@@ -111,9 +111,25 @@ QLabel* Factor_Agrupamiento(QWidget* padre) {
     return l;
 }
 
+QString Texto_Respuesta(const QString& respuesta) {
+    if (!General::Numero_Guardado(respuesta)) return respuesta;
+    QString texto = respuesta;
+    const QString separador = General::Separador_Decimal();
+    for (qsizetype i = 0; i < texto.size(); ++i)
+        if (texto[i] == u'.' || texto[i] == u',') texto.replace(i, 1, separador);
+    return texto;
+}
+
+QStringList Textos_Respuestas(const QStringList& respuestas) {
+    QStringList textos;
+    textos.reserve(respuestas.size());
+    for (const QString& r : respuestas) textos << Texto_Respuesta(r);
+    return textos;
+}
+
 void Cargar_Lista(QComboBox* lista, const QStringList& entradas, int actual) {
     lista->clear();
-    lista->addItems(entradas);
+    lista->addItems(Textos_Respuestas(entradas));
     lista->setCurrentIndex(actual);
 }
 

@@ -61,7 +61,13 @@ BotonImagen* Boton_Ingresar(const QString& nombre, QWidget* padre);
 QLabel* Factor_Agrupamiento(QWidget* padre);
 
 // Fills a list with `entradas` and selects the entry `actual` (-1: none).
+// An entry that is a number shows the locale's decimal sign.
 void Cargar_Lista(QComboBox* lista, const QStringList& entradas, int actual);
+// How a list shows an answer: a number written with "." or "," (as the
+// catalogue and the screens write them, "0.25") with the locale's decimal
+// sign and its own digits ("0,25" in a comma locale); any other text as it is.
+QString Texto_Respuesta(const QString& respuesta);
+QStringList Textos_Respuestas(const QStringList& respuestas);
 // The entries both levels offer: ambient temperatures 10 to 80 °C in steps
 // of 5; ground temperatures the same without 15; 1 to 4 sub-conductors.
 QStringList Temperaturas_Ambiente();

@@ -137,6 +137,7 @@ void FrmBTPantalla16::Recuperar_Propios(Caso caso) {
         Label8_->setEnabled(false);
         Frame6_->setEnabled(false);
     }
+    if (caso == Caso::Guardado) Vaciar_Grises();
 }
 
 // --- Siguiente ----------------------------------------------------------------------
@@ -194,22 +195,10 @@ bool FrmBTPantalla16::Comprobar_Valores_Adoptados() {
     return Preguntar_Valores_Adoptados(a.trifasica, a.monofasica, a.tiempo);
 }
 
-void FrmBTPantalla16::imgSiguiente_Click() {
-    // Every step runs; the user sees the question, the two capacity boxes and
-    // then the list of field errors, in this order.
-    QString mensajes;
-    Comprobar(mensajes);
-    const bool adoptados = Comprobar_Valores_Adoptados();
-    const bool capacidadTrifasica = Comprobar_Capacidad(true);
-    const bool capacidadMonofasica = Comprobar_Capacidad(false);
-    if (!mensajes.isEmpty()) {
-        msg::Mostrar(mensajes, msg::Icono::Critico, msg::kTitulo, msg::Botones::Aceptar);
-        return;
-    }
-    if (!adoptados || !capacidadTrifasica || !capacidadMonofasica) return;
-    Guardar_Datos();
-    Tomar_Datos();
-    Avanzar();
+bool FrmBTPantalla16::Confirmar() {
+    // The fields are sound (one box lists what is not): the capacity boxes
+    // and the question come only then, one at a time.
+    return Comprobar_Capacidades() && Comprobar_Valores_Adoptados();
 }
 
 void FrmBTPantalla16::Tomar_Datos() {

@@ -35,10 +35,12 @@ public:
     };
     static Numeros& Guardados();
 
-    void imgSiguiente_Click() override;
     void Tomar_Datos() override;
 
 protected:
+    // After the field checks: the breaking capacity against the currents
+    // typed, then the adopted-values question.
+    bool Confirmar() override;
     void Recuperar_Propios(Caso caso) override;
     std::optional<Ruta> Ruta_Siguiente() override;
     QStringList Anteriores() const override;

@@ -115,6 +115,8 @@ void FrmBTPantalla17::Recuperar_Propios(Caso caso) {
     Numeros& n = Guardados();
     switch (caso) {
         case Caso::Defecto:
+            // A new calculation keeps nothing of the one before.
+            n = Numeros{};
             n.dblText[0] = 85;
             Text_[0]->setText(QStringLiteral("85"));
             for (size_t i = 1; i < Text_.size(); ++i) Text_[i]->setText(QString());
@@ -122,6 +124,7 @@ void FrmBTPantalla17::Recuperar_Propios(Caso caso) {
         case Caso::Guardado:
             for (size_t i = 0; i < 7; ++i) Text_[i]->setText(General::Texto_Numero(n.dblText[i]));
             Text_[7]->setText(QString::number(n.intText8));
+            Vaciar_Grises();
             break;
         case Caso::Proyecto:
             Restaurar_Motor([this] { Cargar_Rendimiento_Motor(); });

@@ -186,6 +186,13 @@ void PantallaAlimentacion::Preparar() {
     Deshabilitar_Control(Combo3_);
 }
 
+void PantallaAlimentacion::Vaciar_Grises() {
+    for (QLineEdit* caja : {Text1_, Text2_, Text3_})
+        if (!caja->isEnabled()) caja->clear();
+    for (QComboBox* lista : {Combo1_, Combo2_, Combo3_})
+        if (!lista->isEnabled()) lista->setEditText(QString());
+}
+
 void PantallaAlimentacion::Deshabilitar_Control(QLineEdit* caja) {
     Deshabilitar_Texto(caja, perfil_.vaciarAlDeshabilitar);
 }
@@ -235,6 +242,10 @@ bool PantallaAlimentacion::Comprobar_Capacidad(bool trifasica) {
                        : QStringLiteral("(monofásico) máxima de la red en el lugar de instalación de la protección.")),
         msg::Icono::Critico, msg::kTitulo, msg::Botones::Aceptar);
     return false;
+}
+
+bool PantallaAlimentacion::Comprobar_Capacidades() {
+    return Comprobar_Capacidad(true) && Comprobar_Capacidad(false);
 }
 
 void PantallaAlimentacion::Comprobar(QString& mensajes) {

@@ -72,6 +72,11 @@ protected:
     // Breaking capacity against the three-phase (`trifasica`) or the
     // single-phase current typed; false after showing its message.
     bool Comprobar_Capacidad(bool trifasica);
+    // Both comparisons; stops at the first failure, so one box at most.
+    bool Comprobar_Capacidades();
+    // Greyed boxes show what a new calculation shows there, empty, never a
+    // number kept while they were in use.
+    void Vaciar_Grises();
     void Deshabilitar_Control(QLineEdit* caja);
     void Deshabilitar_Control(QComboBox* lista);
 

@@ -1,6 +1,7 @@
 #include "pantallaasistente.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -178,6 +179,27 @@ QString nombreElemento(const QString& control, int indice) {
     return control + u'(' + QString::number(indice) + u')';
 }
 
+// The help icons beside the fields ("ImgHelp(n)") explain, they do not act:
+// they stay out of the Tab order.
+bool esAyuda(const QWidget* w) {
+    return w->objectName().startsWith(QLatin1String("ImgHelp"));
+}
+
+// An option group is one Tab stop, its checked option (the first usable one
+// while none is checked); the arrows then move the check within the group.
+void fijarParada(QButtonGroup* g) {
+    const QList<QAbstractButton*> botones = g->buttons();
+    QAbstractButton* parada = g->checkedButton();
+    if (!parada || !parada->isEnabled())
+        for (QAbstractButton* b : botones)
+            if (b->isEnabled() && !b->isHidden()) {
+                parada = b;
+                break;
+            }
+    if (!parada) parada = g->checkedButton();
+    for (QAbstractButton* b : botones) b->setFocusPolicy(b == parada ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
 }  // namespace
 
 PantallaAsistente::PantallaAsistente(Ficha ficha, QWidget* parent) : QWidget(parent), ficha_(std::move(ficha)) {
@@ -334,6 +356,80 @@ void PantallaAsistente::Form_Load() {
             Preparar();
             break;
     }
+    Preparar_Teclado();
+}
+
+void PantallaAsistente::Preparar_Teclado() {
+    // Every button of the window, its own and the frame's, takes the focus
+    // from Tab (a click leaves the focus where it was).
+    for (BotonImagen* b : findChildren<BotonImagen*>())
+        if (!esAyuda(b)) b->setFocusPolicy(Qt::TabFocus);
+    // A grid is one Tab stop: the arrows move within it, Tab leaves it.
+    for (QAbstractItemView* v : findChildren<QAbstractItemView*>()) v->setTabKeyNavigation(false);
+    for (QButtonGroup* g : findChildren<QButtonGroup*>()) {
+        if (!g->exclusive() || g->property("paradaTab").toBool()) continue;
+        g->setProperty("paradaTab", true);
+        fijarParada(g);
+        connect(g, &QButtonGroup::idToggled, this, [g](int, bool marcado) {
+            if (marcado) fijarParada(g);
+        });
+    }
+    // The frame's row of buttons comes after the screen's fields, in the
+    // row's order, and Tab goes round from the last button to the first
+    // field. (The order is set from a widget that takes the focus.)
+    // The whole order is laid from the window on, so that Tab coming in
+    // from outside the window also reaches the first field first.
+    const QList<QWidget*> fila = Fila_Botones();
+    QList<QWidget*> orden;
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (!isAncestorOf(w) || En_Fila(w) || w->focusPolicy() == Qt::NoFocus) continue;
+        // A widget inside another one of the order goes with it.
+        if (std::any_of(orden.begin(), orden.end(), [w](QWidget* o) { return o->isAncestorOf(w); })) continue;
+        orden << w;
+    }
+    orden << fila;
+    const Qt::FocusPolicy propia = focusPolicy();
+    setFocusPolicy(Qt::TabFocus);  // the order is set from a widget that takes the focus
+    QWidget* previo = this;
+    for (QWidget* w : orden) {
+        QWidget::setTabOrder(previo, w);
+        previo = w;
+    }
+    setFocusPolicy(propia);
+}
+
+QList<QWidget*> PantallaAsistente::Fila_Botones() const {
+    QList<QWidget*> fila;
+    for (int i = 0; botones_ && i < botones_->count(); ++i)
+        if (auto* b = qobject_cast<BotonImagen*>(botones_->itemAt(i)->widget())) fila << b;
+    return fila;
+}
+
+bool PantallaAsistente::En_Fila(const QWidget* w) const {
+    for (QWidget* b : Fila_Botones())
+        if (w == b || b->isAncestorOf(w)) return true;
+    return false;
+}
+
+void PantallaAsistente::Dar_Foco_Inicial() {
+    // The first field that Tab reaches; a window without one, its first
+    // button. (Tab goes round, so the chain is read from the window on,
+    // the frame's row, which the frame builds first, left aside.)
+    const auto alcanzable = [this](QWidget* w) {
+        return isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(this) && w->isEnabled() &&
+               !w->focusProxy();
+    };
+    QWidget* boton = nullptr;
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (!alcanzable(w)) continue;
+        if (En_Fila(w)) {
+            if (!boton) boton = w;
+            continue;
+        }
+        w->setFocus(Qt::TabFocusReason);
+        return;
+    }
+    if (boton) boton->setFocus(Qt::TabFocusReason);
 }
 
 void PantallaAsistente::Cargar_Paso() {
@@ -705,7 +801,9 @@ void PantallaAsistente::Mover_Adelante(bool pasando) {
     Fijar_Banderas_Salida();
     const QString yo = ficha_.nombre;
     QString& direccion = Direccion();
-    asistente::Descargar(this);
+    // This step stays in sight until the next one shows (a box of its load
+    // then stands over the wizard); it is destroyed later all the same.
+    asistente::Descargar(this, /*ocultar=*/false);
     direccion = General::kAvanzar;
     PantallaAsistente* mostrada = pasando ? asistente::Cargar(ruta->pantalla) : asistente::Mostrar(ruta->pantalla);
     asistente::Objeto& siguiente = asistente::Objeto_Pantalla(ruta->pantalla);
@@ -714,10 +812,15 @@ void PantallaAsistente::Mover_Adelante(bool pasando) {
     // Passed unseen: its own Siguiente, with the names just given, moves on.
     // When it cannot (its next screen does not exist), it is shown, so the
     // wizard is never left without a screen.
-    if (!pasando || !mostrada) return;
-    QPointer<PantallaAsistente> pasada(mostrada);
-    mostrada->imgSiguiente_Click();
-    if (pasada && asistente::Cargada(ruta->pantalla) == pasada) asistente::Mostrar(ruta->pantalla);
+    if (pasando && mostrada) {
+        QPointer<PantallaAsistente> pasada(mostrada);
+        mostrada->imgSiguiente_Click();
+        if (pasada && asistente::Cargada(ruta->pantalla) == pasada) {
+            asistente::Mostrar(ruta->pantalla);
+            pasada->Dar_Foco_Inicial();
+        }
+    }
+    asistente::Ocultar(this);
 }
 
 void PantallaAsistente::imgAnterior_Click() {
@@ -729,9 +832,10 @@ void PantallaAsistente::imgAnterior_Click() {
     if (ficha_.guardarAlSalir) Guardar_Datos();
     Fijar_Banderas_Salida();
     QString& direccion = Direccion();
-    asistente::Descargar(this);
+    asistente::Descargar(this, /*ocultar=*/false);
     direccion = General::kRetroceder;
     asistente::Mostrar(destino);
+    asistente::Ocultar(this);
 }
 
 void PantallaAsistente::Finalizar_Nivel() {
@@ -839,7 +943,11 @@ bool PantallaAsistente::Elegir_Fila(int fila) {
     if (r < 0 || r >= grilla_->rowCount()) return false;
     {
         const QSignalBlocker bloqueo(grilla_);
-        grilla_->setCurrentCell(r, 0, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        // The current cell in the first column shown: in a hidden one the
+        // arrows could not move from it.
+        int columna = 0;
+        while (columna + 1 < grilla_->columnCount() && grilla_->isColumnHidden(columna)) ++columna;
+        grilla_->setCurrentCell(r, columna, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     }
     if (grillaClick_) grillaClick_();
     return true;

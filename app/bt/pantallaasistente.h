@@ -107,6 +107,9 @@ public:
 
     // The load event; run once by asistente::Mostrar after the constructor.
     void Form_Load();
+    // Gives the focus to the first field that Tab reaches (the wizard does so
+    // when it shows a window it has just built).
+    void Dar_Foco_Inicial();
 
     // Button handlers, public so that other screens and the tests use them as
     // the user does. Screens change their orders only through the hooks.
@@ -269,6 +272,12 @@ protected:
 
 private:
     void Construir_Marco();
+    // The keyboard: every button in the Tab order, the frame's row last,
+    // and each option group one Tab stop on its checked option.
+    void Preparar_Teclado();
+    // The frame's row of buttons, in its order; whether a widget is in it.
+    QList<QWidget*> Fila_Botones() const;
+    bool En_Fila(const QWidget* w) const;
     QWidget* Construir_Secuencia();
     QWidget* Construir_Pie();
     void Cargar_Paso();

@@ -423,6 +423,14 @@ void PantallaCarga::Comprobar(QString& mensajes) {
     }
 }
 
+void PantallaCarga::Vaciar_Grises() {
+    if (!Check1_->isChecked()) {
+        Text_[5]->clear();
+        Text_[6]->clear();
+    }
+    if (!Check2_->isChecked()) Text_[7]->clear();
+}
+
 void PantallaCarga::Guardar_Datos() {
     PantallaAsistente::Guardar_Datos();  // the two tick boxes and the option
     for (size_t i = 0; i < 7; ++i) {

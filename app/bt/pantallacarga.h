@@ -108,6 +108,10 @@ protected:
     // The factor box refuses a value above 100: message, box emptied, focus
     // kept (while enabled).
     void Rechazar_Factor_Mayor_100();
+    // The harmonic shares without their tick, the start-current multiple
+    // without the motor's: greyed boxes show what a new calculation shows
+    // there, empty, never a number kept from another calculation.
+    void Vaciar_Grises();
 
     std::array<QLineEdit*, 8> Text_{};  // Text1 .. Text8
     QCheckBox* Check1_ = nullptr;

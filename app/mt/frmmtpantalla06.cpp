@@ -98,6 +98,7 @@ void FrmMTPantalla06::Recuperar_Propios(Caso caso) {
             Text1_->setText(General::Texto_Numero(n.text1));
             Text2_->setText(General::Texto_Numero(n.text2));
             Text3_->setText(General::Texto_Numero(n.text3));
+            Vaciar_Grises();
             break;
         }
         case Caso::Proyecto:
@@ -107,19 +108,10 @@ void FrmMTPantalla06::Recuperar_Propios(Caso caso) {
 
 // --- Siguiente -------------------------------------------------------------------------
 
-void FrmMTPantalla06::Comprobar(QString& mensajes) {
-    PantallaAlimentacion::Comprobar(mensajes);
-
-    // The questions and the capacity boxes come before the box of the
-    // collected messages.
-    retenido_ = false;
-    if (mensajes.isEmpty() && !Comprobar_Valores_Adoptados()) retenido_ = true;
-    if (!Comprobar_Capacidad(true)) retenido_ = true;
-    if (!Comprobar_Capacidad(false)) retenido_ = true;
-}
-
 bool FrmMTPantalla06::Confirmar() {
-    return !retenido_;
+    // The fields are sound (one box lists what is not): the capacity boxes
+    // and the question come only then, one at a time.
+    return Comprobar_Capacidades() && Comprobar_Valores_Adoptados();
 }
 
 bool FrmMTPantalla06::Comprobar_Valores_Adoptados() {

@@ -37,7 +37,8 @@ public:
 
 protected:
     void Recuperar_Propios(Caso caso) override;
-    void Comprobar(QString& mensajes) override;
+    // After the field checks: the breaking capacity against the currents
+    // typed, then the adopted-values question.
     bool Confirmar() override;
     std::vector<Ruta> Rutas_Siguientes() const override;
     QStringList Anteriores() const override;
@@ -49,6 +50,5 @@ private:
     // value; true lets Siguiente go on.
     bool Comprobar_Valores_Adoptados();
 
-    bool retenido_ = false;  // a question or a capacity check keeps the user here
     bool sinTabla_ = false;  // the last hand-over took a 0 from the short-circuit table
 };

@@ -89,6 +89,8 @@ void FrmMTPantalla07::Recuperar_Propios(Caso caso) {
         case Caso::Defecto:
             Check1_Click();
             Check2_Click();
+            // A new calculation keeps nothing of the one before.
+            n = Numeros{};
             n.text[1] = 85;
             T(1)->setText(General::Texto_Numero(n.text[1]));
             for (int i = 2; i <= 8; ++i) T(i)->clear();
@@ -101,6 +103,7 @@ void FrmMTPantalla07::Recuperar_Propios(Caso caso) {
             // kept numbers again.
             for (int i = 1; i <= 7; ++i) T(i)->setText(General::Texto_Numero(n.text[static_cast<size_t>(i)]));
             T(8)->setText(QString::number(n.text8));
+            Vaciar_Grises();
             break;
         case Caso::Proyecto:
             Restaurar_Motor([this] { Cargar_Rendimiento_Motor(); });

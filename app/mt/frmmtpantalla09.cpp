@@ -132,7 +132,7 @@ void FrmMTPantalla09::Cargar_Listas() {
     condiciones::Cargar_Lista(Combo4_, condiciones::Conductores(), 0);
     condiciones::Cargar_Lista(Combo5_, condiciones::Conductores(), 0);
     condiciones::Cargar_Lista(CmbProfundidadEnterrado_, condiciones::Decimas({"07", "10", "12", "15", "20"}), -1);
-    // The voltage classes are written with a point whatever the locale.
+    // The voltage classes (kV); their index is what the engine takes.
     condiciones::Cargar_Lista(CmbKv_, {QStringLiteral("3.3"), QStringLiteral("6.6")}, -1);
 }
 

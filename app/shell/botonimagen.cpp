@@ -2,6 +2,8 @@
 
 #include <QEnterEvent>
 #include <QIcon>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyle>
@@ -59,6 +61,7 @@ void BotonImagen::paintEvent(QPaintEvent*) {
             p.setBrush(QColor(255, 255, 255, 40));
             p.drawRoundedRect(destino, 3, 3);
         }
+        Marcar_Foco(p, destino);
         return;
     }
     // No picture: a flat button face with the action as text.
@@ -75,6 +78,36 @@ void BotonImagen::paintEvent(QPaintEvent*) {
     p.setFont(f);
     p.setPen(isEnabled() ? QColor(128, 0, 0) : pal.color(QPalette::Disabled, QPalette::ButtonText));
     p.drawText(abajo ? r.translated(1, 1) : r, Qt::AlignCenter | Qt::TextShowMnemonic, text());
+    Marcar_Foco(p, r.adjusted(2, 2, -2, -2));
+}
+
+void BotonImagen::Marcar_Foco(QPainter& p, const QRect& zona) const {
+    if (!hasFocus()) return;
+    // A dotted frame just inside the button, dark on the light pictures and
+    // faces alike, with a light line under it so it shows on dark ones too.
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setBrush(Qt::NoBrush);
+    const QRect marco = zona.adjusted(1, 1, -2, -2);
+    p.setPen(QPen(Qt::white, 1));
+    p.drawRect(marco);
+    p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    p.drawRect(marco);
+}
+
+void BotonImagen::keyPressEvent(QKeyEvent* e) {
+    // Return and Enter (also the keypad's) press the button, as Space does.
+    const Qt::KeyboardModifiers otras = e->modifiers() & ~Qt::KeypadModifier;
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && otras == Qt::NoModifier) {
+        if (!e->isAutoRepeat() && isEnabled()) click();
+        e->accept();
+        return;
+    }
+    QAbstractButton::keyPressEvent(e);
+}
+
+void BotonImagen::mouseDoubleClickEvent(QMouseEvent* e) {
+    // The second press of a double click: taken, not pressed.
+    e->accept();
 }
 
 void BotonImagen::enterEvent(QEnterEvent* e) {

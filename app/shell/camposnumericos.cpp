@@ -143,8 +143,9 @@ public:
         if (evento->type() == QEvent::KeyPress) {
             auto* k = static_cast<QKeyEvent*>(evento);
             const QString t = k->text();
-            if (t.isEmpty()) return false;  // arrows, Home, End, Tab, Delete
-            if (k->key() == Qt::Key_Backspace) return false;
+            if (t.isEmpty()) return false;  // arrows, Home, End, Delete
+            // Tab and Backtab (whose text is a tab character) move the focus on.
+            if (k->key() == Qt::Key_Backspace || k->key() == Qt::Key_Tab || k->key() == Qt::Key_Backtab) return false;
             // Digits only; Enter, letters, separators and shortcuts are dropped.
             return !(t.size() == 1 && t[0] >= u'0' && t[0] <= u'9');
         }

@@ -305,29 +305,75 @@ TEST_F(AlimentacionBT, DesconocidoPreguntaPorLosValoresAdoptados) {
                                                                            {"TPRO", 100}}));
 }
 
-TEST_F(AlimentacionBT, NoALaPreguntaDejaLaPantallaYLuegoLosErrores) {
+TEST_F(AlimentacionBT, LosErroresVanSolosYAntesQueLaPregunta) {
     Abrir();
     Llenar_Valido();
     Elegir(w, QStringLiteral("Option4"), 0);
     Elegir(w, QStringLiteral("Option6"), 6);  // "Otro" left empty
     grabador.respuestas = {msg::Respuesta::No};
     w->imgSiguiente_Click();
-    ASSERT_EQ(grabador.mensajes.size(), 2u);
-    EXPECT_TRUE(grabador.mensajes[0].texto.startsWith(QStringLiteral("El programa ha adoptado")));
-    EXPECT_EQ(grabador.mensajes[1].texto,
+    // The list of field errors alone: no question over a screen that
+    // cannot go on anyway.
+    ASSERT_EQ(grabador.mensajes.size(), 1u);
+    EXPECT_EQ(grabador.mensajes[0].texto,
               QStringLiteral("Debe ingresar un tiempo de actuación de la protección en el campo Otro.\n\r"));
     EXPECT_TRUE(Cargada("frmBTPantalla16"));
 
-    // No alone also keeps the screen, without a further message.
+    // The fields complete: the question, and No keeps the screen without
+    // a further message.
     grabador.mensajes.clear();
     grabador.respuestas = {msg::Respuesta::No};
     Texto(w, "Text3")->setText(QStringLiteral("100"));
     const auto antes = motor->Valores("UA").size();
     w->imgSiguiente_Click();
-    EXPECT_EQ(grabador.mensajes.size(), 1u);
+    ASSERT_EQ(grabador.mensajes.size(), 1u);
+    EXPECT_TRUE(grabador.mensajes[0].texto.startsWith(QStringLiteral("El programa ha adoptado")));
     EXPECT_TRUE(Cargada("frmBTPantalla16"));
     EXPECT_EQ(motor->Valores("UA").size(), antes);
     EXPECT_FALSE(Formularios::Pantalla(kPantalla).bolVisitado);
+}
+
+// Each Siguiente that fails shows one box: the field list when a field is
+// missing (here the breaking capacity), else the first capacity comparison
+// that fails, else the question.
+TEST_F(AlimentacionBT, UnaSolaCajaPorSiguiente) {
+    struct Caso {
+        const char* nombre;
+        const char* capacidad;  // Combo1
+        int trifasica;          // Option4: 0 unknown, 1 typed
+        const char* icc;        // Combo2 when typed
+        const char* iccn;       // Combo3
+        const char* caja;       // how the one box begins
+    };
+    const Caso casos[] = {
+        {"capacidad vacía, corrientes desconocidas", "", 0, "", "3", "Debe ingresar una capacidad de ruptura"},
+        {"capacidad vacía, corrientes dadas", "", 1, "6", "3", "Debe ingresar una capacidad de ruptura"},
+        // 4,5 kA against 6 kA and 6 kA typed: both comparisons fail.
+        {"ambas comparaciones fallan", "4,5", 1, "6", "6", "La capacidad de ruptura de la protección"},
+        // 4,5 kA against an adopted 10 kA is not compared; 3 kA typed passes.
+        {"sólo la pregunta", "4,5", 0, "", "3", "El programa ha adoptado"},
+    };
+    motor->tablaIcc = 10;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        grabador.mensajes.clear();
+        grabador.respuestas = {msg::Respuesta::No};
+        Limpiar();
+        Calculos::objCalculoBT = motor;
+        Calculos::BT().strAlimentacionBT = QStringLiteral("CA3C");
+        Abrir();
+        Llenar_Valido();
+        Elegir(w, QStringLiteral("Option4"), c.trifasica);
+        Lista(w, "Combo1")->setEditText(QString::fromUtf8(c.capacidad));
+        if (c.trifasica == 1) Lista(w, "Combo2")->setEditText(QString::fromUtf8(c.icc));
+        Lista(w, "Combo3")->setEditText(QString::fromUtf8(c.iccn));
+        w->imgSiguiente_Click();
+        ASSERT_EQ(grabador.mensajes.size(), 1u) << grabador.textos().join(u'|').toStdString();
+        EXPECT_TRUE(grabador.mensajes[0].texto.startsWith(QString::fromUtf8(c.caja)))
+            << grabador.mensajes[0].texto.toStdString();
+        EXPECT_TRUE(Cargada("frmBTPantalla16"));
+        lv::Cerrar_Pantallas();
+    }
 }
 
 TEST_F(AlimentacionBT, SinValorEnLaTablaPideLosValoresDesconocidos) {
@@ -380,7 +426,15 @@ TEST_F(AlimentacionBT, CapacidadDeRupturaFrenteALasCorrientes) {
     Lista(w, "Combo2")->setEditText(QStringLiteral("6"));
     Lista(w, "Combo3")->setEditText(QStringLiteral("6"));
     w->imgSiguiente_Click();
-    ASSERT_EQ(grabador.textos(), (QStringList{trifasico, monofasico}));
+    // Both fail: the first comparison alone, then the other once the first
+    // passes.
+    ASSERT_EQ(grabador.textos(), QStringList{trifasico});
+    EXPECT_TRUE(Cargada("frmBTPantalla16"));
+    EXPECT_TRUE(motor->llamadas.empty());
+    grabador.mensajes.clear();
+    Lista(w, "Combo2")->setEditText(QStringLiteral("4,5"));
+    w->imgSiguiente_Click();
+    ASSERT_EQ(grabador.textos(), QStringList{monofasico});
     EXPECT_TRUE(Cargada("frmBTPantalla16"));
     EXPECT_TRUE(motor->llamadas.empty());
 
@@ -462,9 +516,18 @@ TEST_F(AlimentacionBT, AnteriorGuardaYAlVolverMuestraLoGuardado) {
     EXPECT_EQ(Lista(w, "Combo2")->currentText(), QStringLiteral("7,25"));
     EXPECT_EQ(Texto(w, "Text2")->text(), QStringLiteral("63"));
     EXPECT_EQ(Texto(w, "Text3")->text(), QStringLiteral("120"));
-    // The "Otra" box never used shows 0, greyed.
-    EXPECT_EQ(Texto(w, "Text1")->text(), QStringLiteral("0"));
+    // A greyed box shows what a new calculation shows there: the "Otra"
+    // voltage box empty; so does the time typed in "Otro" once a fixed time
+    // is chosen.
+    EXPECT_EQ(Texto(w, "Text1")->text(), QString());
     EXPECT_FALSE(Texto(w, "Text1")->isEnabled());
+    Elegir(w, QStringLiteral("Option6"), 2);
+    w->imgAnterior_Click();
+    Procesar();
+    Abrir();
+    EXPECT_FALSE(Texto(w, "Text3")->isEnabled());
+    EXPECT_EQ(Texto(w, "Text3")->text(), QString());
+    EXPECT_DOUBLE_EQ(FrmBTPantalla16::Guardados().dblText3, 120);  // kept all the same
 }
 
 TEST_F(AlimentacionBT, CamposNumericosAlEntrarYAlSalir) {

@@ -505,6 +505,49 @@ TEST_F(CargaBT, VolverDesdeLasCondicionesMuestraLoGuardado) {
     EXPECT_TRUE(Cargada(QStringLiteral("frmBTPantalla19")));
 }
 
+// The harmonic shares and the start multiple of an earlier calculation
+// (30 %, 6 times) never come back in greyed boxes: a new calculation shows
+// them empty, and so does a visit back to the screen without the ticks.
+TEST_F(CargaBT, UnaCajaGrisMuestraLoDeUnCalculoNuevo) {
+    Abrir();
+    T(2)->setText(QStringLiteral("10"));
+    Casilla(w, "Check1")->setChecked(true);
+    T(6)->setText(QStringLiteral("30"));
+    Casilla(w, "Check2")->setChecked(true);
+    T(8)->setText(QStringLiteral("6"));
+    w->imgSiguiente_Click();
+    ASSERT_TRUE(grabador.mensajes.empty());
+    ASSERT_EQ(FrmBTPantalla17::Guardados().intText8, 6);
+
+    // A new calculation: the screen's first visit.
+    lv::Cerrar_Pantallas();
+    lv::Limpiar_Estado();
+    General::BT().strTipoTendidoBT = QStringLiteral("Tipo1");
+    General::BT().strDireccionBT = General::kAvanzar;
+    Abrir();
+    ASSERT_NE(w, nullptr);
+    for (int n : {6, 7, 8}) {
+        EXPECT_FALSE(T(n)->isEnabled()) << n;
+        EXPECT_EQ(T(n)->text(), QString()) << n;
+    }
+    EXPECT_EQ(FrmBTPantalla17::Guardados(), (FrmBTPantalla17::Numeros{{85, 0, 0, 0, 0, 0, 0}, 0}));
+
+    // On, and back from the conditions screen: the greyed boxes stay empty.
+    T(2)->setText(QStringLiteral("10"));
+    w->imgSiguiente_Click();
+    ASSERT_TRUE(grabador.mensajes.empty());
+    Procesar();
+    asistente::Descargar(asistente::Cargada(QStringLiteral("frmBTPantalla19")));
+    General::BT().strDireccionBT = General::kRetroceder;
+    w = qobject_cast<FrmBTPantalla17*>(asistente::Mostrar(kPantalla));
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(T(2)->text(), QStringLiteral("10"));
+    for (int n : {6, 7, 8}) {
+        EXPECT_FALSE(T(n)->isEnabled()) << n;
+        EXPECT_EQ(T(n)->text(), QString()) << n;
+    }
+}
+
 TEST_F(CargaBT, AnteriorGuardaSinEntregar) {
     Abrir();
     T(2)->setText(QStringLiteral("12,5"));

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "Database.h"
+#include "filascondiciones.h"
 #include "test_lvcondiciones_comun.h"
 
 using namespace lvc;
@@ -26,7 +27,8 @@ protected:
     static void Responder(int fila, const char* texto) {
         QComboBox* c = Respuestas(fila);
         ASSERT_NE(c, nullptr);
-        const int i = c->findText(QString::fromUtf8(texto));
+        // The catalogue's answer as the list shows it (the locale's sign).
+        const int i = c->findText(condiciones::Texto_Respuesta(QString::fromUtf8(texto)));
         ASSERT_GE(i, 0) << texto;
         c->setCurrentIndex(i);
     }
@@ -88,7 +90,8 @@ TEST_F(Agrupamiento, FirstOpeningForDirectBurialShowsItsGroupingWithDefaultAnswe
     EXPECT_EQ(Respuestas(0)->currentIndex(), 0);
     EXPECT_TRUE(Respuestas(1)->isHidden());
     EXPECT_TRUE(Respuestas(2)->isHidden());
-    EXPECT_EQ(Items(Respuestas(3)), (QStringList{"0.125", "0.25", "0.5"}));
+    // Separations with the locale's decimal sign.
+    EXPECT_EQ(Items(Respuestas(3)), (QStringList{"0,125", "0,25", "0,5"}));
 
     // The highlight frame surrounds slot 0.
     auto* marco = En<QFrame>(k21, QStringLiteral("shpResaltado"));
@@ -446,7 +449,7 @@ TEST_F(Catalogo, FourQuestionRowsNumericAnswersInValueOrderAndNullRadios) {
     // keeps the whole list in text order.
     EXPECT_EQ(Items(Respuestas(0)), (QStringList{"1", "2", "10"}));
     EXPECT_EQ(Items(Respuestas(1)), (QStringList{"10", "9", "Más de 10"}));
-    EXPECT_EQ(Items(Respuestas(3)), (QStringList{"0.25", "0.250", "0,5", "1.5"}));
+    EXPECT_EQ(Items(Respuestas(3)), (QStringList{"0,25", "0,250", "0,5", "1,5"}));
     Radio(3);
     Responder(3, "0,5");
     const size_t antes = Motor()->llamadas.size();
@@ -517,7 +520,7 @@ TEST_F(Agrupamiento, ReopeningShowsWhatWasAccepted) {
     Aceptar();
     ASSERT_NE(Abrir_Dialogo(), nullptr);
     EXPECT_EQ(Respuestas(0)->currentText(), QStringLiteral("16"));
-    EXPECT_EQ(Respuestas(3)->currentText(), QStringLiteral("0.5"));
+    EXPECT_EQ(Respuestas(3)->currentText(), QStringLiteral("0,5"));
     EXPECT_EQ(Radio_Elegido(), 3);
     EXPECT_EQ(Pantalla(k21).Valor(QStringLiteral("_Option2")), 3);
     // Selections made but not accepted are not kept.
@@ -590,7 +593,7 @@ TEST_F(Reabierto, SavedRowsApplySlotFirstThenAnswersThenRadio) {
     ASSERT_NE(Dialogo(), nullptr);
     // Saved indexes into the lists as shown: the third count is 3 circuits.
     EXPECT_EQ(Respuestas(0)->currentText(), QStringLiteral("3"));
-    EXPECT_EQ(Respuestas(3)->currentText(), QStringLiteral("0.25"));
+    EXPECT_EQ(Respuestas(3)->currentText(), QStringLiteral("0,25"));
     EXPECT_EQ(Radio_Elegido(), 3);
     EXPECT_EQ(Pantalla(k21).Valor(QStringLiteral("_Option2")), 3);
     EXPECT_TRUE(g.mensajes.empty());

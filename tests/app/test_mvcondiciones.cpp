@@ -80,7 +80,9 @@ TEST_F(CondicionesMT, ListsOfferTheCatalogueValuesWithTheirFirstVisitEntries) {
     EXPECT_EQ(res->currentText(), QStringLiteral("0,8"));
     EXPECT_EQ(res->itemText(2), QStringLiteral("1,2"));
     EXPECT_EQ(Lista(p, "CmbProfundidadEnterrado")->currentText(), QStringLiteral("0,7"));
-    EXPECT_EQ(Lista(p, "CmbKv")->itemText(1), QStringLiteral("6.6"));
+    // The voltage classes with the locale's decimal sign too.
+    EXPECT_EQ(Lista(p, "CmbKv")->itemText(0), QStringLiteral("3,3"));
+    EXPECT_EQ(Lista(p, "CmbKv")->itemText(1), QStringLiteral("6,6"));
     EXPECT_EQ(Lista(p, "Combo4")->currentText(), QStringLiteral("1"));
     EXPECT_TRUE(Caja(p, "Text1")->text().isEmpty());
 }

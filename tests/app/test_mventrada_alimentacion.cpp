@@ -375,16 +375,26 @@ TEST_F(AlimentacionMT, TheBreakingCapacityMustCoverTheTypedCurrents) {
     EXPECT_EQ(g.textos(), QStringList{Capacidad("trifásico")});
     EXPECT_EQ(Nombre_Actual(), k06);
 
-    // Both fail, and a missing entry: the capacity boxes come first.
+    // Both fail, and a missing entry: the list of missing entries alone.
     g.mensajes.clear();
     Combo("Combo3", QStringLiteral("5"));
     Escribir("Text2", QString());
     Clic("imgSiguiente");
-    EXPECT_EQ(g.textos(), (QStringList{Capacidad("trifásico"), Capacidad("monofásico"), Lista({kCorriente})}));
+    EXPECT_EQ(g.textos(), QStringList{Lista({kCorriente})});
+    // The entries complete, both still fail: the first comparison alone.
+    g.mensajes.clear();
+    Escribir("Text2", QStringLiteral("100"));
+    Clic("imgSiguiente");
+    EXPECT_EQ(g.textos(), QStringList{Capacidad("trifásico")});
+    // Only the single-phase one fails: its box.
+    g.mensajes.clear();
+    Combo("Combo2", QStringLiteral("4,5"));
+    Clic("imgSiguiente");
+    EXPECT_EQ(g.textos(), QStringList{Capacidad("monofásico")});
+    EXPECT_EQ(Nombre_Actual(), k06);
 
     // An unknown three-phase current is not compared.
     g.mensajes.clear();
-    Escribir("Text2", QStringLiteral("100"));
     Combo("Combo3", QStringLiteral("4,5"));
     Opcion("Option4", 0);
     Clic("imgSiguiente");

@@ -375,7 +375,9 @@ TEST_F(CargaMT, AnteriorKeepsTheBoxesAsPlainNumbersAndSendsNothing) {
     // power, shows the recomputation; the powers after it their kept numbers.
     EXPECT_EQ(Texto_De("Text2"), General::Formatear(Calculos::MT().dblCorrienteMT, QStringLiteral("###0.00")));
     EXPECT_EQ(Texto_De("Text4"), General::Texto_Numero(FrmMTPantalla07::Guardados().text[4]));
-    EXPECT_EQ(Texto_De("Text8"), QStringLiteral("0"));
+    // The start multiple without the motor's tick: greyed and empty, as in
+    // a new calculation.
+    EXPECT_EQ(Texto_De("Text8"), QString());
 }
 
 TEST_F(CargaMT, TheMotorQuestionOpensTheDialogOnlyWhenTheValuesAreUnknown) {

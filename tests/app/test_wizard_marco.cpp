@@ -5,9 +5,12 @@
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "camposnumericos.h"
 #include "test_foco_comun.h"
@@ -45,15 +48,28 @@ public:
         t5->setObjectName(QStringLiteral("Text5"));
         Disposicion()->addWidget(t5);
         campos::Solo_Digitos(t5);
+        // Three options side by side, the last field of the step.
+        auto* fila = new QHBoxLayout;
+        Disposicion()->addLayout(fila);
+        Crear_Opciones(QStringLiteral("Option1"),
+                       {QStringLiteral("Uno"), QStringLiteral("Dos"), QStringLiteral("Tres")}, Contenido(), fila,
+                       false);
     }
     static int& Tomas() {
         static int n = 0;
         return n;
     }
     void Tomar_Datos() override { ++Tomas(); }
+    static std::vector<int>& Clics() {
+        static std::vector<int> c;
+        return c;
+    }
+    void Opcion_Click(const QString&, int indice) override { Clics().push_back(indice); }
     using PantallaAsistente::Deshabilitar;
+    using PantallaAsistente::Elegir_Opcion;
     using PantallaAsistente::Habilitar;
     using PantallaAsistente::Mascara_Digitos;
+    using PantallaAsistente::Opcion_Elegida;
 
 protected:
     void Comprobar(QString& m) override {
@@ -94,6 +110,7 @@ protected:
     void SetUp() override {
         Asistente::SetUp();
         PasoPrueba::Tomas() = 0;
+        PasoPrueba::Clics().clear();
         DialogoPrueba::Tomas() = 0;
         // From the cable choice to the test step.
         Iniciar_Simplificado();
@@ -295,9 +312,204 @@ TEST_F(Marco, TheBreadcrumbIndexMayLeaveItsRangeWithoutHarm) {
     EXPECT_EQ(Resaltada(), 14);
 }
 
-TEST_F(Marco, ImageButtonsTakeNoFocus) {
-    for (const char* b : {"imgAnterior", "imgSiguiente", "imgCancelar"})
-        EXPECT_EQ(Control<BotonImagen>(QString::fromLatin1(b))->focusPolicy(), Qt::NoFocus) << b;
+// Tab from the step's first field: every field, then the frame's buttons,
+// then back to the first field; the option group is one stop, its checked
+// option. The help icons are not stops.
+TEST_F(Marco, TabReachesEveryFieldThenTheButtonsOfTheFrame) {
+    auto* p = static_cast<PasoPrueba*>(asistente::Cargada(kPaso));
+    ASSERT_NE(p, nullptr);
+    // Coming in from outside the step, Tab reaches its first field first.
+    QWidget* entrada = p->parentWidget()->nextInFocusChain();
+    while (entrada && !(entrada->focusPolicy() & Qt::TabFocus)) entrada = entrada->nextInFocusChain();
+    EXPECT_EQ(entrada, Texto(1));
+    foco::Activar(p);
+    // The wizard put the focus on the first field when it showed the step.
+    EXPECT_EQ(QApplication::focusWidget(), Texto(1));
+    p->Elegir_Opcion(QStringLiteral("Option1"), 1);
+    QStringList paradas;
+    for (int i = 0; i < 11; ++i) {
+        QWidget* f = QApplication::focusWidget();
+        ASSERT_NE(f, nullptr) << i;
+        paradas << f->objectName();
+        QTest::keyClick(f, Qt::Key_Tab);
+    }
+    EXPECT_EQ(paradas, (QStringList{"Text1", "Text2", "Text3", "Combo1", "Text4", "Text5", "Option1(1)", "imgAnterior",
+                                    "imgSiguiente", "imgCancelar", "Text1"}));
+    // Backwards from the second button: the first one, then the last field.
+    Control<QWidget>(QStringLiteral("imgSiguiente"))->setFocus(Qt::TabFocusReason);
+    QStringList atras;
+    for (int i = 0; i < 2; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        atras << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(atras, (QStringList{"imgAnterior", "Option1(1)"}));
+}
+
+// In the option group the arrows move the check (and its handling runs);
+// Tab then leaves the group from the checked option.
+TEST_F(Marco, TheArrowsMoveTheCheckOfAnOptionGroup) {
+    auto* p = static_cast<PasoPrueba*>(asistente::Cargada(kPaso));
+    foco::Activar(p);
+    Texto(5)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(Texto(5), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), Control<QWidget>(QStringLiteral("Option1(0)")));
+    PasoPrueba::Clics().clear();
+    const std::pair<Qt::Key, int> pasos[] = {{Qt::Key_Right, 1}, {Qt::Key_Right, 2}, {Qt::Key_Left, 1}};
+    for (const auto& [tecla, opcion] : pasos) {
+        QTest::keyClick(QApplication::focusWidget(), tecla);
+        EXPECT_EQ(p->Opcion_Elegida(QStringLiteral("Option1")), opcion);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("Option1(%1)").arg(opcion));
+    }
+    EXPECT_EQ(PasoPrueba::Clics(), (std::vector<int>{1, 2, 1}));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Control<QWidget>(QStringLiteral("imgAnterior")));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), Control<QWidget>(QStringLiteral("Option1(1)")));
+}
+
+// The cable grid is one Tab stop: it has the focus when its step shows,
+// the arrows choose a row, and Tab leaves it for the next stop.
+TEST_F(Marco, TheArrowsChooseTheCableAndTabLeavesTheGrid) {
+    for (int i = 1; i <= 3; ++i) Texto(i)->setText(QStringLiteral("1"));
+    asistente::Objeto_Pantalla(kPaso).strfrmSiguiente = QStringLiteral("frmBTPantalla14");
+    Clic("imgSiguiente");
+    ASSERT_EQ(Nombre_Actual(), QStringLiteral("frmBTPantalla14"));
+    auto* grilla = Control<QTableWidget>(QStringLiteral("mfgCables"));
+    ASSERT_NE(grilla, nullptr);
+    ASSERT_GT(grilla->rowCount(), 2);
+    foco::Activar(grilla);
+    ASSERT_EQ(QApplication::focusWidget(), grilla);
+    const int fila = grilla->currentRow();
+    QTest::keyClick(grilla, Qt::Key_Down);
+    EXPECT_EQ(grilla->currentRow(), fila + 1);
+    QTest::keyClick(grilla, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), grilla);
+    EXPECT_EQ(grilla->currentRow(), fila + 1);
+}
+
+// A frame button with the focus shows a mark; Return in a number box still
+// only keeps its value (it presses nothing).
+TEST_F(Marco, AFocusedButtonIsMarkedAndReturnInABoxPressesNothing) {
+    auto* b = Control<BotonImagen>(QStringLiteral("imgSiguiente"));
+    foco::Activar(b);
+    Texto(1)->setFocus(Qt::TabFocusReason);
+    foco::Procesar();
+    const QImage sinFoco = b->grab().toImage();
+    b->setFocus(Qt::TabFocusReason);
+    foco::Procesar();
+    ASSERT_TRUE(b->hasFocus());
+    EXPECT_NE(b->grab().toImage(), sinFoco);
+
+    for (int i = 1; i <= 3; ++i) Texto(i)->setText(QStringLiteral("1"));
+    Texto(1)->setText(QStringLiteral("5,00"));
+    foco::Dar_Foco(Texto(1), foco::Via::Tab);
+    QTest::keyClick(Texto(1), Qt::Key_Return);
+    EXPECT_EQ(Nombre_Actual(), kPaso);
+    EXPECT_EQ(Texto(1)->text(), QStringLiteral("5,00"));
+    EXPECT_TRUE(g.mensajes.empty());
+}
+
+// Space, Return and the keypad's Enter press each button of the frame that
+// has the focus; another key does not.
+struct CasoTecla {
+    const char* boton;
+    Qt::Key tecla;
+    Qt::KeyboardModifiers modificadores;
+    const char* despues;  // the screen shown afterwards ("" none: the calculation ended)
+};
+
+class TeclasDelMarco : public Marco, public ::testing::WithParamInterface<CasoTecla> {};
+
+TEST_P(TeclasDelMarco, TheKeyPressesTheButtonThatHasTheFocus) {
+    const CasoTecla& c = GetParam();
+    for (int i = 1; i <= 3; ++i) Texto(i)->setText(QStringLiteral("1"));
+    asistente::Objeto_Pantalla(kPaso).strfrmSiguiente = QStringLiteral("frmBTPantalla14");
+    auto* b = Control<BotonImagen>(QString::fromLatin1(c.boton));
+    foco::Activar(b);
+    // Tab from the last field, as far as the button.
+    Control<QWidget>(QStringLiteral("Option1(0)"))->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 3 && QApplication::focusWidget() != b; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), b);
+    // A letter presses nothing.
+    QTest::keyClick(b, Qt::Key_A);
+    Procesar_Borrados();
+    ASSERT_EQ(Nombre_Actual(), kPaso);
+    QTest::keyClick(b, c.tecla, c.modificadores);
+    Procesar_Borrados();
+    if (*c.despues) {
+        EXPECT_EQ(Nombre_Actual(), QString::fromLatin1(c.despues));
+    } else {
+        EXPECT_TRUE(asistente::Cargadas(Formularios::Nivel::BT).isEmpty());
+    }
+    EXPECT_TRUE(g.mensajes.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Marco, TeclasDelMarco,
+                         ::testing::Values(CasoTecla{"imgSiguiente", Qt::Key_Space, Qt::NoModifier, "frmBTPantalla14"},
+                                           CasoTecla{"imgSiguiente", Qt::Key_Return, Qt::NoModifier, "frmBTPantalla14"},
+                                           CasoTecla{"imgSiguiente", Qt::Key_Enter, Qt::KeypadModifier,
+                                                     "frmBTPantalla14"},
+                                           CasoTecla{"imgAnterior", Qt::Key_Space, Qt::NoModifier, "frmBTPantalla03"},
+                                           CasoTecla{"imgAnterior", Qt::Key_Return, Qt::NoModifier, "frmBTPantalla03"},
+                                           CasoTecla{"imgCancelar", Qt::Key_Space, Qt::NoModifier, ""},
+                                           CasoTecla{"imgCancelar", Qt::Key_Return, Qt::NoModifier, ""}));
+
+// A double click on Siguiente moves on one step: its second press lands on
+// the next step's Siguiente, at the same place, and presses nothing. A
+// later click there is a press of its own.
+TEST_F(Marco, ADoubleClickOnSiguienteMovesOnOneStep) {
+    for (int i = 1; i <= 3; ++i) Texto(i)->setText(QStringLiteral("1"));
+    asistente::Objeto_Pantalla(kPaso).strfrmSiguiente = QStringLiteral("frmBTPantalla14");
+    auto* b = Control<BotonImagen>(QStringLiteral("imgSiguiente"));
+    foco::Activar(b);
+    QWindow* ventana = b->window()->windowHandle();
+    ASSERT_NE(ventana, nullptr);
+    const QPoint lugar = ventana->mapFromGlobal(b->mapToGlobal(b->rect().center()));
+    QTest::mouseDClick(ventana, Qt::LeftButton, Qt::NoModifier, lugar);
+    Procesar_Borrados();
+    ASSERT_EQ(Nombre_Actual(), QStringLiteral("frmBTPantalla14"));
+    // The next step's Siguiente is where the first one was.
+    auto* siguiente = Control<BotonImagen>(QStringLiteral("imgSiguiente"));
+    ASSERT_EQ(ventana->mapFromGlobal(siguiente->mapToGlobal(siguiente->rect().center())), lugar);
+    EXPECT_EQ(PasoPrueba::Tomas(), 1);
+    EXPECT_TRUE(g.mensajes.empty());
+    // A click of its own presses it: on to the supply step.
+    QTest::mouseClick(ventana, Qt::LeftButton, Qt::NoModifier, lugar);
+    Procesar_Borrados();
+    EXPECT_EQ(Nombre_Actual(), QStringLiteral("frmBTPantalla16"));
+}
+
+// A box that the next step's load shows stands over the wizard: the step
+// that moved on is still in sight until the next one shows, and goes then.
+TEST_F(Marco, ABoxOfTheNextStepsLoadStandsOverTheWizard) {
+    for (int i = 1; i <= 3; ++i) Texto(i)->setText(QStringLiteral("1"));
+    // The cable step's place, with a load that shows a box.
+    const QString kAvisa = QStringLiteral("frmBTPantalla14");
+    class PasoQueAvisa : public PantallaAsistente {
+    public:
+        explicit PasoQueAvisa(const QString& nombre) : PantallaAsistente({nombre, Nivel::BT, Tipo::Paso, QString()}) {}
+
+    protected:
+        void Preparar() override { msg::Mostrar(QStringLiteral("Falla."), msg::Icono::Critico, msg::kTitulo); }
+    };
+    asistente::Sustituto avisa{QStringLiteral("frmBTPantalla14"), [kAvisa] { return new PasoQueAvisa(kAvisa); }};
+    QStringList visibles;  // the wizard windows in sight while the box is up
+    const msg::Presentador anterior = msg::InstalarPresentador([this, &visibles](const msg::Mensaje&) {
+        for (QMdiSubWindow* sub : mdi->Area()->subWindowList())
+            if (sub->isVisible()) visibles << sub->widget()->objectName();
+        return msg::Respuesta::Aceptar;
+    });
+    asistente::Objeto_Pantalla(kPaso).strfrmSiguiente = QStringLiteral("frmBTPantalla14");
+    Control<BotonImagen>(QStringLiteral("imgSiguiente"))->click();
+    msg::InstalarPresentador(anterior);
+    EXPECT_EQ(visibles, QStringList{kPaso});
+    // Afterwards only the next step is in sight.
+    QStringList despues;
+    for (QMdiSubWindow* sub : mdi->Area()->subWindowList())
+        if (sub->isVisible()) despues << sub->widget()->objectName();
+    EXPECT_EQ(despues, QStringList{kAvisa});
+    Procesar_Borrados();
 }
 
 // Every text of the real screens fits its control: nothing is cut.
