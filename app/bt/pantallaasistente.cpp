@@ -415,6 +415,12 @@ void PantallaAsistente::Dar_Foco_Inicial() {
     // The first field that Tab reaches; a window without one, its first
     // button. (Tab goes round, so the chain is read from the window on,
     // the frame's row, which the frame builds first, left aside.)
+    // A focus that came into an unchecked option while the window was
+    // being shown took its group's Tab stop with it (a radio button takes
+    // the stop of its group on its focus): the stop goes back to the
+    // checked option.
+    for (QButtonGroup* g : findChildren<QButtonGroup*>())
+        if (g->property("paradaTab").toBool()) fijarParada(g);
     const auto alcanzable = [this](QWidget* w) {
         return isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(this) && w->isEnabled() &&
                !w->focusProxy();

@@ -71,6 +71,11 @@ FrmMTPantallaAgrupamiento::FrmMTPantallaAgrupamiento()
         b->setIconSize(kTamanoImagen);
         b->setFixedSize(kTamanoImagen + QSize(6, 6));
         b->setAutoRaise(true);
+        // A raised-on-hover picture draws no focus of its own: the
+        // keyboard's stop is marked by a dotted frame.
+        b->setStyleSheet(
+            QStringLiteral("QToolButton { border: 1px solid transparent; }"
+                           "QToolButton:focus { border: 1px dotted palette(text); }"));
         b->setCursor(Qt::PointingHandCursor);
         b->setEnabled(false);
         connect(b, &QToolButton::clicked, this, [this, n] { Picture1_Click(n); });

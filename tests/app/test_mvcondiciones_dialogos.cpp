@@ -5,11 +5,14 @@
 // kept choices and project rows).
 #include "test_mvcondiciones_comun.h"
 
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTest>
 #include <filesystem>
 
 #include "frmmtpantallaagrupamiento.h"
 #include "frmmtpantallacaidatensionadmisible.h"
+#include "test_foco_comun.h"
 
 namespace {
 
@@ -362,5 +365,91 @@ TEST_F(DialogosMT, AKeptArrangementOfAnotherMethodGivesWayToTheFirstOne) {
     Clic(d, "imgAceptar");
     EXPECT_EQ(m->Ultimo("TipoAgrupamiento"), "15");
 }
+
+// --- keyboard ---------------------------------------------------------------------------------
+
+// A dialog of the conditions screen opened from the keyboard is the active
+// window, with the focus on its first Tab stop; Tab reaches its Aceptar,
+// whose key accepts it, and the focus is back on the screen.
+struct CasoTeclado {
+    const char* boton;  // pressed on the conditions screen
+    const char* tecla;  // "Return" or "Space", for both presses
+    const char* dialogo;
+    const char* primero;  // the dialog's first Tab stop
+    const char* campo;    // typed into before Aceptar ("" none)
+    const char* texto;
+};
+
+class TecladoDialogosMT : public DialogosMT, public ::testing::WithParamInterface<CasoTeclado> {
+protected:
+    // Tab from the focused widget until `destino` has the focus (at most
+    // once round any of these windows).
+    static bool Tab_Hasta(QWidget* destino) {
+        for (int i = 0; i < 40 && QApplication::focusWidget() != destino; ++i) {
+            QWidget* f = QApplication::focusWidget();
+            if (!f) return false;
+            QTest::keyClick(f, Qt::Key_Tab);
+        }
+        return QApplication::focusWidget() == destino;
+    }
+};
+
+TEST_P(TecladoDialogosMT, TheDialogTakesTheFocusAndItsAceptarTakesTheKeys) {
+    const CasoTeclado& c = GetParam();
+    const Qt::Key tecla = QLatin1String(c.tecla) == QLatin1String("Space") ? Qt::Key_Space : Qt::Key_Return;
+    Metodo("21.1");
+    Nuevo_Motor()->put_TipoCalculo(211);
+    PantallaAsistente* paso = Condiciones();
+    ASSERT_NE(paso, nullptr);
+    foco::Activar(paso);
+    auto* boton = Control<QWidget>(paso, QString::fromLatin1(c.boton));
+    ASSERT_TRUE(boton && boton->isEnabled());
+    ASSERT_TRUE(Tab_Hasta(boton));
+    QTest::keyClick(boton, tecla);
+    mvc::Procesar_Borrados();
+    foco::Procesar();
+
+    PantallaAsistente* d = Cargada(c.dialogo);
+    ASSERT_NE(d, nullptr);
+    auto* sub = qobject_cast<QMdiSubWindow*>(d->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(mdi->Area()->activeSubWindow(), sub);
+    QWidget* f = QApplication::focusWidget();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->objectName(), QString::fromLatin1(c.primero));
+    EXPECT_TRUE(d->isAncestorOf(f));
+    // The focus is marked on it.
+    const QImage conFoco = f->grab().toImage();
+    f->clearFocus();
+    foco::Procesar();
+    EXPECT_NE(f->grab().toImage(), conFoco);
+    f->setFocus(Qt::TabFocusReason);
+    foco::Procesar();
+
+    if (*c.campo) {
+        QWidget* campo = Control<QWidget>(d, QString::fromLatin1(c.campo));
+        ASSERT_TRUE(Tab_Hasta(campo));
+        QTest::keyClicks(campo, QString::fromLatin1(c.texto));
+    }
+    auto* aceptar = Control<QWidget>(d, QStringLiteral("imgAceptar"));
+    ASSERT_TRUE(Tab_Hasta(aceptar));
+    QTest::keyClick(aceptar, tecla);
+    mvc::Procesar_Borrados();
+    foco::Procesar();
+    EXPECT_TRUE(g.mensajes.empty());
+    EXPECT_EQ(Cargada(c.dialogo), nullptr);
+    EXPECT_TRUE(paso->isEnabled());
+    EXPECT_EQ(mdi->Area()->activeSubWindow(), paso->parentWidget());
+    EXPECT_TRUE(paso->isAncestorOf(QApplication::focusWidget()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DialogosMT, TecladoDialogosMT,
+    ::testing::Values(
+        // Siguiente offers the grouping while it has not been seen.
+        CasoTeclado{"imgSiguiente", "Return", "frmMTPantallaAgrupamiento", "Picture1(0)", "", ""},
+        CasoTeclado{"imgAgrupamiento", "Space", "frmMTPantallaAgrupamiento", "Picture1(0)", "", ""},
+        // A permanent drop of 3 % is within 0,1 .. 5.
+        CasoTeclado{"imgCaida", "Return", "frmMTPantallaCaidaTensionAdmisible", "mfgCaidas", "Text1", "3"}));
 
 }  // namespace

@@ -117,6 +117,26 @@ TEST_F(AlimentacionMT, AFirstVisitShowsTheDefaults) {
         EXPECT_NE(Actual()->findChild<QWidget*>(QStringLiteral("ImgHelp(%1)").arg(i)), nullptr) << i;
 }
 
+// The screen opens with the focus on its first option group, on the
+// option that is checked (13200 on a first visit; the kept one when the
+// screen comes back), the one stop Tab gives that group.
+TEST_F(AlimentacionMT, TheFocusStartsOnTheCheckedVoltage) {
+    Hasta_Alimentacion();
+    ASSERT_EQ(Nombre_Actual(), k06);
+    foco::Activar(Actual());
+    EXPECT_EQ(QApplication::focusWidget(), Control<QWidget>(QStringLiteral("Option1(3)")));
+
+    // Another voltage, kept on Anterior and shown again.
+    Opcion("Option1", 1);
+    Clic("imgAnterior");
+    Clic("imgSiguiente");
+    ASSERT_EQ(Nombre_Actual(), k06);
+    ASSERT_EQ(Opcion_Elegida("Option1"), 1);
+    foco::Activar(Actual());
+    EXPECT_EQ(QApplication::focusWidget(), Control<QWidget>(QStringLiteral("Option1(1)")))
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+}
+
 TEST_F(AlimentacionMT, SiguienteAtOnceListsTheMissingValuesInOneBox) {
     Hasta_Alimentacion();
     MotorGrabador* motor = MotorMT();
