@@ -14,6 +14,7 @@
 #include "Calculos.h"
 #include "Database.h"
 #include "General.h"
+#include "resultadoseccion.h"
 
 namespace {
 
@@ -141,10 +142,19 @@ void Imprimir_Cabecera(DestinoInforme& d, const QString& texto, const QRectF& lo
 }
 
 // A paragraph under a heading, indented as the label lines and broken at
-// blanks into lines of at most 85 characters, kept on one page.
+// blanks into lines of at most 85 characters, kept on one page. A line feed
+// in the text starts a new line, as in the result screen's remarks box. A
+// text of blanks only prints nothing, not even the heading.
 void Parrafo(DestinoInforme& d, const QString& titulo, const QString& texto, bool& ok) {
-    if (!ok || texto.isEmpty()) return;
-    const QStringList lineas = Partir_Lineas(texto, [](const QString& l) { return l.size() <= 85; });
+    if (!ok || texto.trimmed().isEmpty()) return;
+    QStringList lineas;
+    for (const QString& parte : texto.split(QLatin1Char('\n'))) {
+        const QStringList partidas = Partir_Lineas(parte, [](const QString& l) { return l.size() <= 85; });
+        if (partidas.isEmpty())
+            lineas << QString();
+        else
+            lineas << partidas;
+    }
     d.FontBold = true;
     d.FontSize = 10;
     const double alto = 3 * d.TextHeight();
@@ -538,6 +548,9 @@ bool Imprimir_Informe(DestinoInforme& objDestino, const Imagen& picLogo, const Q
     }
     // The warning of a protection that does not protect the section.
     Parrafo(d, QStringLiteral("Advertencia"), datos.strAdvertenciaProteccion, ok);
+    // The remarks: the conditions the sizing assumed (ambient, sun or shade,
+    // conductor temperature), so the paper can be checked against them.
+    Parrafo(d, QStringLiteral("Observaciones"), datos.strObservaciones, ok);
     if (!ok) return false;
 
     // 12-13. The foot: 35 blank lines, "Informe realizado por" and the maker's
@@ -656,6 +669,7 @@ DatosInforme Tomar_Datos_Informe(const QString& strTipo) {
     d.strResultadoSeccion = QString::fromStdString(motor->get_ResultadoSeccion());
     d.sngCorreccionArmonicas = motor->get_CorreccionPorArmonicas();
     d.strAdvertenciaProteccion = QString::fromStdString(motor->get_AdvertenciaProteccion());
+    d.strObservaciones = Observaciones_Seguidas(QString::fromStdString(motor->get_ObservacionesAdicionales()));
     d.bolSeccionNeutro = motor->get_SeccionNeutro();
     if (d.bolSeccionNeutro)
         for (int item = IT_SECCION_CE; item <= IT_CAIDA_TENSION_ARRANQUE; ++item)

@@ -118,6 +118,10 @@ struct DatosInforme {
     // The criterion that set the section, as the result screen names it
     // after "Sección Obtenida por" (empty: no line).
     QString strResultadoSeccion;
+    // The calculation's remarks (the conditions the sizing assumed) as the
+    // result screen's remarks box shows them; printed after the data blocks
+    // when not empty.
+    QString strObservaciones;
 };
 
 // Takes the snapshot of the level `strTipo` ("BT" exactly selects low

@@ -388,6 +388,95 @@ TEST_F(Informe, TheWarningBreaksAWordLongerThanALine) {
     EXPECT_EQ(lineas, esperadas);
 }
 
+// The remarks close the report, after the last data block (the neutral's in
+// low voltage, the section's in medium voltage, which sizes no neutral) and
+// before the foot, whole. The engine's two paragraphs, separated by two
+// carriage returns, run on with one blank as in the result screen's box;
+// the 109-character text breaks before "en": "...conductor" is 84
+// characters and "...conductor en" would be 87.
+TEST_F(Informe, TheRemarksArePrintedWholeAfterTheLastDataBlock) {
+    const std::string observaciones =
+        "Se calculó con temperatura ambiente de 40 °C, a la sombra.\r\r"
+        "Temperatura del conductor en régimen: 70 °C (PVC).";
+    const QStringList cola = {
+        Formatear_Titulo("Observaciones", 3, 80),
+        "     Se calculó con temperatura ambiente de 40 °C, a la sombra. Temperatura del conductor",
+        "     en régimen: 70 °C (PVC).",
+        "Informe realizado por",
+    };
+    const std::pair<const char*, QString> niveles[] = {{"BT", Linea_Esperada("CTA:", "0,00%")},
+                                                       {"MT", Linea_Esperada("CTA:", "0,44%")}};
+    for (const auto& [tipo, ultimaDato] : niveles) {
+        SCOPED_TRACE(tipo);
+        casos::Caso_BT()->observaciones = observaciones;
+        casos::Caso_MT()->observaciones = observaciones;
+        Grabadora g;
+        ASSERT_TRUE(Imprimir_Informe(g, Imagen(), "Titular", "", "", Logo_Tarvix(), tipo));
+        const QStringList t = g.Textos();
+        ASSERT_GE(t.size(), 5);
+        EXPECT_EQ(t.mid(t.size() - 4), cola);
+        EXPECT_EQ(t[t.size() - 5], ultimaDato);
+        // Neutral block only in low voltage: the remarks follow it there.
+        EXPECT_EQ(t.indexOf(Formatear_Titulo("Datos del neutro", 3, 80)) >= 0, QString(tipo) == "BT");
+        const auto* titulo = g.Buscar("Observaciones");
+        ASSERT_NE(titulo, nullptr);
+        EXPECT_TRUE(titulo->negrita);
+        EXPECT_EQ(titulo->puntos, 10);
+        const auto* linea = g.Buscar("Se calculó");
+        ASSERT_NE(linea, nullptr);
+        EXPECT_FALSE(linea->negrita);
+        EXPECT_EQ(linea->puntos, 8);
+    }
+}
+
+// Each level prints the remarks of its own engine object.
+TEST_F(Informe, EachLevelTakesTheRemarksOfItsOwnCalculation) {
+    casos::Caso_BT()->observaciones = "Baja tensión:\r\rsol directo.";
+    casos::Caso_MT()->observaciones = "Media tensión: enterrado.";
+    EXPECT_EQ(Tomar_Datos_Informe("BT").strObservaciones, "Baja tensión: sol directo.");
+    EXPECT_EQ(Tomar_Datos_Informe("MT").strObservaciones, "Media tensión: enterrado.");
+    Calculos::objCalculoBT.reset();
+    EXPECT_EQ(Tomar_Datos_Informe("BT").strObservaciones, "");
+}
+
+// The engine's carriage returns read as on the screen: a run of them between
+// two words is one blank, one next to a blank or at either end goes; a line
+// feed (here after a dropped carriage return) starts a new line, as it does
+// in the box.
+TEST_F(Informe, TheRemarksLineBreaksAreThoseOfTheScreen) {
+    const std::pair<const char*, QStringList> casosTexto[] = {
+        {"Ambiente 35 °C.\r\r\rAl sol.", {"     Ambiente 35 °C. Al sol."}},
+        {"\r\rAmbiente 35 °C. \r\rAl sol.\r\r", {"     Ambiente 35 °C. Al sol."}},
+        {"Ambiente 35 °C.\r\nAl sol.", {"     Ambiente 35 °C.", "     Al sol."}},
+    };
+    for (const auto& [motor, lineas] : casosTexto) {
+        SCOPED_TRACE(motor);
+        casos::Caso_BT()->observaciones = motor;
+        Grabadora g;
+        ASSERT_TRUE(Imprimir_Informe(g, Imagen(), "Titular", "", "", Logo_Tarvix(), "BT"));
+        const QStringList t = g.Textos();
+        const qsizetype titulo = t.indexOf(Formatear_Titulo("Observaciones", 3, 80));
+        ASSERT_GE(titulo, 0);
+        EXPECT_EQ(t.mid(titulo + 1), lineas + QStringList{"Informe realizado por"});
+    }
+}
+
+// No remark, or one of carriage returns or blanks only (nothing shows on the
+// screen), prints no heading: the foot follows the last data block.
+TEST_F(Informe, AnEmptyRemarkPrintsNoRemarksHeading) {
+    for (const char* motor : {"", "\r\r", " \r\r "}) {
+        SCOPED_TRACE(testing::PrintToString(std::string(motor)));
+        casos::Caso_BT()->observaciones = motor;
+        Grabadora g;
+        ASSERT_TRUE(Imprimir_Informe(g, Imagen(), "Titular", "", "", Logo_Tarvix(), "BT"));
+        const QStringList t = g.Textos();
+        EXPECT_EQ(g.Indice("Observaciones"), -1);
+        ASSERT_GE(t.size(), 2);
+        EXPECT_EQ(t[t.size() - 2], Linea_Esperada("CTA:", "0,00%"));
+        EXPECT_EQ(t.last(), "Informe realizado por");
+    }
+}
+
 TEST_F(Informe, BuriedLowVoltageCableShowsTheGroundInPlaceOfTheAirRows) {
     casos::Caso_BT();
     auto& v = Calculos::BT();

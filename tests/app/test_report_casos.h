@@ -24,11 +24,13 @@ public:
     std::vector<std::array<float, 5>> filas;
     std::array<float, 5> neutro{};
     float ideal = 0;
-    std::string resultado;    // the criterion that set the section
-    std::string advertencia;  // the warning of a protection that does not protect the section
+    std::string resultado;      // the criterion that set the section
+    std::string advertencia;    // the warning of a protection that does not protect the section
+    std::string observaciones;  // the remarks, paragraphs separated by carriage returns
 
     std::string get_ResultadoSeccion() const override { return resultado; }
     std::string get_AdvertenciaProteccion() const override { return advertencia; }
+    std::string get_ObservacionesAdicionales() const override { return observaciones; }
 
     std::int16_t get_LengthCollection() const override { return static_cast<std::int16_t>(filas.size()); }
     float get_ItemCollectionSecciones(std::int16_t Indice, std::int32_t Valor) override {

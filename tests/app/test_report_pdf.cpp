@@ -32,6 +32,7 @@
 #include "botonimagen.h"
 #include "frmprintpreview.h"
 #include "impresion.h"
+#include "resultadoseccion.h"
 #include "test_report_casos.h"
 
 namespace {
@@ -774,6 +775,41 @@ TEST_F(InformePdf, UnprotectedLowVoltageCableCarriesTheWarningUnderTheResult) {
     EXPECT_LT(aviso, seguido.indexOf(QStringLiteral("Informe realizado por")));
     EXPECT_FALSE(t.contains(QStringLiteral("armónicas en el neutro")));
     EXPECT_TRUE(t.trimmed().endsWith("Informe realizado por"));
+}
+
+// The remarks on paper are those of the result screen. The same 30 A
+// three-phase PVC cable in conduit at 40 degrees, with no protection given
+// (so no warning): the engine's remarks, run on as the screen's box shows
+// them, follow the section block under their heading, whole, inside the
+// printable width, on the one page.
+TEST_F(InformePdf, TheRemarksOfTheResultScreenArePrintedAfterTheData) {
+    casos::Caso_BT();
+    Calculos::BT().dblCorrienteProteccionBT = 0;
+    Calculos::objCalculoBT = Motor_Real([](_Cls_Calc& c) {
+        c.put_TipoCalculo(SEC_46), c.put_Cable("KLDQ3C"), c.put_Alimentacion(CA3C), c.put_TipoInstalacion(II);
+        c.put_Utilizacion("A"), c.put_UA(380), c.put_FP(85), c.put_I(30), c.put_IEAR(30), c.put_TAMB(40);
+        c.put_LCON(10), c.put_DUL(5), c.put_ICC(6), c.put_ICCN(6), c.put_TPRO(50), c.put_PRIN(0);
+    });
+    ASSERT_TRUE(Calculos::objCalculoBT);
+    ASSERT_EQ(Calculos::objCalculoBT->get_DescripError(), "");
+    ASSERT_EQ(Calculos::objCalculoBT->get_AdvertenciaProteccion(), "");
+    const QString pantalla =
+        Observaciones_Seguidas(QString::fromStdString(Calculos::objCalculoBT->get_ObservacionesAdicionales()));
+    ASSERT_TRUE(pantalla.startsWith(QStringLiteral("Para la determinación de las secciones admisibles")))
+        << pantalla.toStdString();
+
+    const QString pdf = Ruta("bt_observaciones.pdf");
+    Imprimir_Pdf(pdf, Tomar_Datos_Informe("BT"), "Titular", Imagen());
+    const QString t = Texto_Pdf(pdf);
+    EXPECT_EQ(Paginas(t), 1);
+    const QString seguido = Seguido(t);
+    const qsizetype observaciones = seguido.indexOf(QStringLiteral("Observaciones ") + pantalla.simplified());
+    EXPECT_GE(observaciones, 0) << seguido.toStdString();
+    EXPECT_GT(observaciones, seguido.indexOf(QStringLiteral("CTA:")));
+    EXPECT_EQ(seguido.indexOf(QStringLiteral("Informe realizado por")),
+              observaciones + QStringLiteral("Observaciones ").size() + pantalla.simplified().size() + 1);
+    EXPECT_FALSE(t.contains(QStringLiteral("Advertencia")));
+    EXPECT_TRUE(Palabra_Dentro_Del_Ancho(pdf, QStringLiteral("Observaciones")));
 }
 
 // The same rule in medium voltage: 200 A at 13.2 kV in a three-core armoured
