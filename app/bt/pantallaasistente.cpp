@@ -390,11 +390,17 @@ void PantallaAsistente::Preparar_Teclado() {
     orden << fila;
     const Qt::FocusPolicy propia = focusPolicy();
     setFocusPolicy(Qt::TabFocus);  // the order is set from a widget that takes the focus
+    // A window that hands its focus to one of its fields is laid as a plain
+    // widget: Qt follows the chain from such a proxy to find where the
+    // window ends, and the chain being laid has no such end yet.
+    QWidget* const proxy = focusProxy();
+    setFocusProxy(nullptr);
     QWidget* previo = this;
     for (QWidget* w : orden) {
         QWidget::setTabOrder(previo, w);
         previo = w;
     }
+    setFocusProxy(proxy);
     setFocusPolicy(propia);
 }
 
