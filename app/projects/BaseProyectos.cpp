@@ -480,7 +480,7 @@ std::optional<QString> convertir(const std::filesystem::path& ruta, std::vector<
             for (const Paso& paso : kPasos) {
                 if (!sinFalla || desde >= paso.hasta) continue;
                 sinFalla = paso.convertir(c, cambiados, &e) &&
-                        c.executeScript("PRAGMA user_version = " + std::to_string(paso.hasta), &e);
+                           c.executeScript("PRAGMA user_version = " + std::to_string(paso.hasta), &e);
             }
             if (sinFalla && t.commit(&e)) return std::nullopt;
         }
