@@ -388,20 +388,21 @@ void PantallaAsistente::Preparar_Teclado() {
         orden << w;
     }
     orden << fila;
-    const Qt::FocusPolicy propia = focusPolicy();
-    setFocusPolicy(Qt::TabFocus);  // the order is set from a widget that takes the focus
     // A window that hands its focus to one of its fields is laid as a plain
-    // widget: Qt follows the chain from such a proxy to find where the
-    // window ends, and the chain being laid has no such end yet.
+    // widget: Qt gives a focus proxy the window's own focus policy, and it
+    // follows the chain from the proxy to find where the window ends, which
+    // a chain being laid does not have yet.
     QWidget* const proxy = focusProxy();
     setFocusProxy(nullptr);
+    const Qt::FocusPolicy propia = focusPolicy();
+    setFocusPolicy(Qt::TabFocus);  // the order is set from a widget that takes the focus
     QWidget* previo = this;
     for (QWidget* w : orden) {
         QWidget::setTabOrder(previo, w);
         previo = w;
     }
-    setFocusProxy(proxy);
     setFocusPolicy(propia);
+    setFocusProxy(proxy);
 }
 
 QList<QWidget*> PantallaAsistente::Fila_Botones() const {

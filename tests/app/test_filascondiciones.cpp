@@ -278,7 +278,7 @@ protected:
 // The one screen of three calculations:
 //   21.1, in air with groupings in the catalogue: the ambient rows, not the
 //         ground ones; depth and voltage class switched off, nothing shown;
-//   21.5, buried with groupings: the ground rows, depth 0,7 and class 3.3;
+//   21.5, buried with groupings: the ground rows, depth 0,7 and class 3,3 (the locale's decimal sign);
 //   21.4, the cables that take no ambient correction and no admissible
 //         drop: that list and that button switched off; no grouping.
 // First-visit entries: ambient 40, ground 25 (no 15), resistivity 0,8, one
@@ -307,13 +307,13 @@ TEST_F(CondicionesMT, RowsShownForEachCalculation) {
     const QString neutro = Renglon(kNeutro, Vista_Lista(kUnoACuatro, QStringLiteral("1")),
                                    QStringLiteral("subconductores"), QStringLiteral("ayuda 3"));
     const QStringList profundidades = {"0,7", "1,0", "1,2", "1,5", "2,0"};
-    const QStringList clases = {"3.3", "6.6"};
+    const QStringList clases = {"3,3", "6,6"};
     auto profundidad = [&](bool encendida) {
         const QString sinElegir;
         return Renglon(QStringLiteral("Profundidad Enterrado"),
                        Vista_Lista(profundidades, encendida ? QStringLiteral("0,7") : sinElegir, encendida) +
                            QStringLiteral(" ") +
-                           Vista_Lista(clases, encendida ? QStringLiteral("3.3") : sinElegir, encendida) +
+                           Vista_Lista(clases, encendida ? QStringLiteral("3,3") : sinElegir, encendida) +
                            QStringLiteral(" Cap/KV"));
     };
     const QString caidaApagada = QStringLiteral("Caída de tensión admisible | [INGRESAR] apagado |  | ");
