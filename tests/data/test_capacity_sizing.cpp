@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Cls_Calc.h"
+#include "MotorCatalogo.h"
 
 namespace {
 
@@ -47,23 +48,8 @@ protected:
 
     static Sizing size(const Circuit& k) {
         Sizing out;
-        auto c = std::make_unique<Cls_Calc>();
-        c->SetDecimalSeparator(",");
-        c->SetNotifier(
-            [&out](const std::string& text, const std::string&, EngineMessageIcon) { out.messages.push_back(text); });
-        c->put_TipoCalculo(k.tipo);
-        c->put_Cable(k.cable);
-        c->put_TipoInstalacion(k.instalacion);
-        c->put_Alimentacion(k.alimentacion);
-        c->put_Utilizacion(k.letra);
-        c->put_UA(k.ua);
-        c->put_I(k.amperes);
-        c->put_IEAR(k.amperes);
-        c->put_FP(85);
-        c->put_LCON(1);
-        c->put_DUL(5);
-        c->put_NCSL(1);
-        c->put_NCSN(1);
+        auto c =
+            motorDelCatalogo(k.tipo, k.cable, k.instalacion, k.alimentacion, k.letra, k.ua, k.amperes, out.messages);
         c->put_TTER(20);
         c->put_RTER(250);
         c->put_TAMB(30);
