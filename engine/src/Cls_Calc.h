@@ -477,10 +477,10 @@ private:
     // Steps of CalcularEficienciaEnergetica (EficienciaEnergetica.cpp). The
     // queries return false when the method goes to its end.
     bool ConsultarSeccionesEficiencia(tdb::Recordset& rs);
-    // The resistance of another section's row of the circuit (a neutral
-    // conductor); false, with the error recorded, when it cannot be read.
-    bool ResistenciaSeccionEficiencia(tdb::Recordset& rs, float seccion, double& resistencia);
-    // False: code 1010, or the neutral's resistance could not be read.
+    // The neutral conductors' rows that the rows of `rsFilas` need, in `rs`.
+    bool ConsultarResistenciasNeutro(const tdb::Recordset& rsFilas, tdb::Recordset& rs);
+    // False: code 1010, or no row of the neutral conductor's section in
+    // `rsNeutro` (1000).
     bool FilaEficiencia(const tdb::Recordset& rs, tdb::Recordset& rsNeutro, std::int16_t inar);
     float ResistenciaParaleloTrazada(double resistencia, std::int16_t conductores, const char* antes,
                                      const char* despues);

@@ -6,6 +6,9 @@
 // metres, so the line resistance is R * LCON / 1000 ohm; the hours of use are
 // hours per year and the load factor a percentage; the losses come out in kWh
 // per year, and their cost per month is a twelfth of their yearly cost.
+#include <algorithm>
+#include <cmath>
+
 #include "Cls_Calc.h"
 #include "LoteConsultas.h"
 #include "TextUtil.h"
@@ -50,7 +53,7 @@ void Cls_Calc::CalcularEficienciaEnergetica() {
                 if (DebugFile) strBloqueDebug += std::string("Alimentación CA4C - Calculo INAR") + kCR;
                 inar = CalcularINAR(strBloqueDebug);
             }
-            bool completo = true;
+            bool completo = Alimentacion != CA4C || ConsultarResistenciasNeutro(rsFilas, rsNeutro);
             const long filas = rsFilas.recordCount();
             for (long k = 0; k < filas && completo; ++k) {
                 if (k == 0)
@@ -104,32 +107,74 @@ bool Cls_Calc::ConsultarSeccionesEficiencia(tdb::Recordset& rs) {
     return rs.recordCount() >= 1;
 }
 
-// The resistance (ohm/km) of the row of `seccion` of the same circuit: the
-// conductor of the neutral. False when it cannot be read (the error
-// recorded: 1001) or the circuit has no such row (1000).
-bool Cls_Calc::ResistenciaSeccionEficiencia(tdb::Recordset& rs, float seccion, double& resistencia) {
+namespace {
+
+// The section of the neutral conductor of a row: a four-core cable's own
+// neutral core (the row's neutral section); a separate neutral, the section
+// the calculation chose for it (the phase section when it sized none).
+float seccionDelNeutro(bool nucleoPropio, float sen, float senn, float SENN) {
+    if (nucleoPropio) return senn;
+    return SENN > 0 ? SENN : sen;
+}
+
+// The number in row `fila`, column `columna`, or NaN (no such column, or an
+// empty or non-numeric value).
+double numeroDeFila(const tdb::Recordset& rs, std::size_t fila, int columna) {
+    if (columna < 0 || fila >= rs.rows().size()) return std::nan("");
+    const auto& valores = rs.rows()[fila];
+    if (static_cast<std::size_t>(columna) >= valores.size()) return std::nan("");
+    const tdb::Value& v = valores[static_cast<std::size_t>(columna)];
+    return v.isNull() ? std::nan("") : v.toDouble(std::nan(""));
+}
+
+// Puts `rs` on its first row whose IdSeccion is `seccion`; false when none is.
+bool irASeccion(tdb::Recordset& rs, float seccion) {
+    const int columna = rs.columnIndex("IdSeccion");
+    for (long k = 0; k < rs.recordCount(); ++k) {
+        if (static_cast<float>(numeroDeFila(rs, static_cast<std::size_t>(k), columna)) != seccion) continue;
+        rs.moveFirst();
+        for (long m = 0; m < k; ++m) rs.moveNext();
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// The rows (IdSeccion, Resistencia) of the neutral conductors that are not
+// the phase conductor's own row, read in one query for all the rows. False,
+// with 1001 recorded, when they cannot be read.
+bool Cls_Calc::ConsultarResistenciasNeutro(const tdb::Recordset& rsFilas, tdb::Recordset& rs) {
+    const int columnaSeccion = rsFilas.columnIndex("Seccion_Id");
+    const int columnaNeutro = rsFilas.columnIndex("Seccion_Neutro");
+    const int columnaPolos = rsFilas.columnIndex("Cable_Polos");
+    std::vector<float> secciones;
+    for (std::size_t k = 0; k < rsFilas.rows().size(); ++k) {
+        const double sen = numeroDeFila(rsFilas, k, columnaSeccion);
+        const double senn = numeroDeFila(rsFilas, k, columnaNeutro);
+        if (std::isnan(sen) || std::isnan(senn) || senn == 0) continue;
+        const bool nucleoPropio = numeroDeFila(rsFilas, k, columnaPolos) == 4;
+        const float seccion = seccionDelNeutro(nucleoPropio, static_cast<float>(sen), static_cast<float>(senn), SENN);
+        if (seccion != static_cast<float>(sen) &&
+            std::find(secciones.begin(), secciones.end(), seccion) == secciones.end())
+            secciones.push_back(seccion);
+    }
+    if (secciones.empty()) return true;
+
     SqlQuery sql;
-    sql << "SELECT Resistencia "
+    sql << "SELECT IdSeccion,Resistencia "
         << "FROM CORRIENTES_ADMISIBLES_NEW "
         << "WHERE IdCable = " << sqlText(Cable) << " AND "
         << "IdInstalacion = " << sqlText(CodigoInstalacion()) << " AND "
         << "IdAlimentacion = " << sqlText(CodigoAlimentacion()) << " AND "
         << "RIGHT(IdUtilizacion,1) = " << LetraUtilizacion() << " AND "
         << "IdFormaAgr = " << sqlNum(Disposicion) << " AND "
-        << "IdSeccion = " << sqlSingle(seccion);
+        << "IdSeccion IN (";
+    for (std::size_t k = 0; k < secciones.size(); ++k) sql << (k == 0 ? "" : ",") << sqlSingle(secciones[k]);
+    sql << ")";
     if (DebugFile) strBloqueDebug += "Resistencia Neutro - QueryDB --> " + sql.text() + kCR;
     if (!AbrirRecordset(rs, sql)) {
         AsignarError(1001, "Ha ocurrido un error al acceder a la Base de Datos");
-        return false;
-    }
-    const bool hallada = rs.recordCount() >= 1;
-    if (hallada) {
-        rs.moveFirst();
-        resistencia = rt::readDouble(rs, "Resistencia");
-    }
-    rs.close();
-    if (!hallada) {
-        AsignarError(1000, MensajeDatoInexistente(3));
         return false;
     }
     return true;
@@ -163,14 +208,14 @@ bool Cls_Calc::FilaEficiencia(const tdb::Recordset& rs, tdb::Recordset& rsNeutro
             AsignarError(1010, "La Sección " + numberText(sen) + " no tiene una Sección de Neutro mayor a cero");
             return false;
         }
-        // The neutral conductor: a four-core cable's own neutral core; a
-        // separate neutral, the section the calculation chose for it (the
-        // phase section when it sized none).
-        const bool nucleoPropio = rt::readDouble(rs, "Cable_Polos") == 4;
-        const float seccionNeutro = nucleoPropio ? senn : (SENN > 0 ? SENN : sen);
+        const float seccionNeutro = seccionDelNeutro(rt::readDouble(rs, "Cable_Polos") == 4, sen, senn, SENN);
         double resistenciaNeutro = resistencia;
         if (seccionNeutro != sen) {
-            if (!ResistenciaSeccionEficiencia(rsNeutro, seccionNeutro, resistenciaNeutro)) return false;
+            if (!irASeccion(rsNeutro, seccionNeutro)) {
+                AsignarError(1000, MensajeDatoInexistente(3));
+                return false;
+            }
+            resistenciaNeutro = rt::readDouble(rsNeutro, "Resistencia");
             if (DebugFile)
                 strBloqueDebug += "Resistencia Neutro Sección " + numberText(seccionNeutro) + " --> " +
                                   numberText(resistenciaNeutro) + kCR;

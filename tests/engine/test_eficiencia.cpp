@@ -408,8 +408,8 @@ TEST_F(EficienciaTest, SinFilasCandidatas) {
 
 // A query that cannot run: code 1001, the statement in "ErrorDll.txt", the
 // trace closed and written. The rows' query fails at once; the query of a
-// four-core cable's neutral core fails on its row (the 16 mm2 core of the
-// 25 mm2 row, whose resistance cannot be read) after the rows were read.
+// four-core cable's neutral cores fails after the rows were read (the 16 mm2
+// core of the 25 mm2 row, whose resistance cannot be read).
 TEST_F(EficienciaTest, FallaDeBaseDeDatos) {
     struct Caso {
         const char* nombre;
@@ -423,7 +423,7 @@ TEST_F(EficienciaTest, FallaDeBaseDeDatos) {
          "ALTER TABLE CORRIENTES_ADMISIBLES_NEW RENAME COLUMN Resistencia TO ResistenciaTabla;"
          "ALTER TABLE CORRIENTES_ADMISIBLES_NEW ADD COLUMN Resistencia REAL GENERATED ALWAYS AS"
          " (CASE WHEN IdCable = 'CU4' AND IdSeccion = 16 THEN json('x') ELSE ResistenciaTabla END) VIRTUAL;",
-         "CU4", 25, "IdSeccion = 16"},
+         "CU4", 25, "IdSeccion IN (16)"},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
@@ -548,15 +548,21 @@ TEST_F(EficienciaTest, TrazaCostoUnCableYContinua) {
     c.CalcularEficienciaEnergetica();
     EXPECT_NE(c.get_TextoFileDebug().find(std::string("COST = COSUF * LCON --> COSUF = 9,6 LCON = 120") + CR),
               std::string::npos);
+    // The neutral cores' rows are read once, after INAR: row 16's core is
+    // its own row, row 25's is the 16 mm2 row.
+    EXPECT_NE(c.get_TextoFileDebug().find(
+                  std::string("I9AR = 20 INAR = 66") + CR +
+                  "Resistencia Neutro - QueryDB --> SELECT IdSeccion,Resistencia FROM CORRIENTES_ADMISIBLES_NEW WHERE "
+                  "IdCable = 'CU4' AND IdInstalacion = 'II' AND IdAlimentacion = 'CA4C' AND RIGHT(IdUtilizacion,1) = "
+                  "'A' AND IdFormaAgr = 0 AND IdSeccion IN (16)" +
+                  CR + "Eficiencia Energética Sección 16" + CR),
+              std::string::npos)
+        << c.get_TextoFileDebug();
     // Row 25's 16 mm2 core: 1.38 * 120 / 1000 = 0.1656 ohm.
     EXPECT_NE(c.get_TextoFileDebug().find(
                   std::string("Eficiencia Energética Sección 25") + CR + "Sección Neutro --> 16" + CR +
                   "Resistencia Modificada por 2 Subconductores --> Resistencia = 0,871 1/R = 1 / (2 * (1 / 0,871)) = "
                   "0,4355" +
-                  CR +
-                  "Resistencia Neutro - QueryDB --> SELECT Resistencia FROM CORRIENTES_ADMISIBLES_NEW WHERE IdCable = "
-                  "'CU4' AND IdInstalacion = 'II' AND IdAlimentacion = 'CA4C' AND RIGHT(IdUtilizacion,1) = 'A' AND "
-                  "IdFormaAgr = 0 AND IdSeccion = 16" +
                   CR + "Resistencia Neutro Sección 16 --> 1,38" + CR +
                   "RCFC = R * LCON / 1000 --> R = 0,4355 LCON = 120 RCFC = 0,05226" + CR +
                   "RCNC = RN * LCON / 1000 --> RN = 1,38 RCNC = 0,1656" + CR),
