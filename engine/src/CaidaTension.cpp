@@ -359,25 +359,20 @@ float Cls_Calc::CalcularDUAC(float K, float corrienteArranque, std::int16_t cond
     // A calculation that checks no start has no start formula.
     switch (reglas.caidaArranque ? reglas.formula : Formula::SinFormula) {
         case Formula::ImpedanciaRY:
+        case Formula::Impedancia: {
+            const bool enTemperatura = reglas.formula == Formula::ImpedanciaRY;
+            const float resistencia = enTemperatura ? RY : R;
+            const std::string nombre = enTemperatura ? "RY" : "R";
             if (continua) {
-                DUAC = CaidaResistiva(kil, RY, formula, valores, "RY");
+                DUAC = CaidaResistiva(kil, resistencia, formula, valores, nombre.c_str());
                 break;
             }
             DUAC = rt::toSingle(
-                rt::divide(kil * (static_cast<double>(RY) * 0.30 + static_cast<double>(X) * 0.95), DiezUA()));
-            formula = "(RY * 0.30 + X * 0.95)";
-            valores = "RY = " + numberText(RY) + " X = " + numberText(X);
+                rt::divide(kil * (static_cast<double>(resistencia) * 0.30 + static_cast<double>(X) * 0.95), DiezUA()));
+            formula = "(" + nombre + " * 0.30 + X * 0.95)";
+            valores = nombre + " = " + numberText(resistencia) + " X = " + numberText(X);
             break;
-        case Formula::Impedancia:
-            if (continua) {
-                DUAC = CaidaResistiva(kil, R, formula, valores);
-                break;
-            }
-            DUAC = rt::toSingle(
-                rt::divide(kil * (static_cast<double>(R) * 0.30 + static_cast<double>(X) * 0.95), DiezUA()));
-            formula = "(R * 0.30 + X * 0.95)";
-            valores = "R = " + numberText(R) + " X = " + numberText(X);
-            break;
+        }
         case Formula::Tabulada:
             if (Alimentacion == CA2C || Alimentacion == CA3C || Alimentacion == CA4C) {
                 const float DUTSE = CaidaTabulada(conductores);
