@@ -2,8 +2,6 @@
 // ambient or ground temperature, grouping, soil thermal resistivity, burial
 // depth and solar radiation, and the first section whose corrected admissible
 // current carries the design current of one conductor.
-#include <cmath>
-
 #include "Cls_Calc.h"
 #include "TextUtil.h"
 #include "TiposCalculo.h"
@@ -23,17 +21,6 @@ void Cls_Calc::TrazarValorCorreccion(bool hallado, float factor) {
         strBloqueDebug += "Valor Corrección --> " + numberText(factor) + kCR;
     else
         strBloqueDebug += std::string("No se obtuvieron Datos") + kCR;
-}
-
-std::string Cls_Calc::UnDecimal(double v) const {
-    // The separator the host reads: the one between the digits of 0.5.
-    const std::string medio = numberText(0.5);
-    const std::string separador = medio.size() > 2 ? medio.substr(1, medio.size() - 2) : std::string(".");
-    const double decimos = std::nearbyint(v * 10.0);
-    if (!std::isfinite(decimos) || std::fabs(decimos) > 1e15) return numberText(v);
-    const long long d = static_cast<long long>(decimos);
-    const long long absoluto = d < 0 ? -d : d;
-    return (d < 0 ? "-" : "") + std::to_string(absoluto / 10) + separador + std::to_string(absoluto % 10);
 }
 
 double Cls_Calc::Corregida(double corriente) const {
@@ -337,8 +324,8 @@ bool Cls_Calc::ElegirSeccionFase(tdb::Recordset& rsCorrientes) {
                 strBloqueDebug += " * " + numberText(f.valor);
                 if (std::string_view(f.nombre) != "FCTA") strBloqueDebug += " ";
             }
-            strBloqueDebug += " IACCT = " + UnDecimal(IACCT) + kCR;
-            strBloqueDebug += "?? IACCT >= (IEAR / NSCL) --> IACCT = " + UnDecimal(IACCT) +
+            strBloqueDebug += " IACCT = " + ConDecimales(IACCT, 1) + kCR;
+            strBloqueDebug += "?? IACCT >= (IEAR / NSCL) --> IACCT = " + ConDecimales(IACCT, 1) +
                               " IEAR = " + numberText(IEAR) + " NSCL = " + numberText(conductores) +
                               " (IEAR / NSCL) = " + numberText(cociente) + " Resultado: ";
             if (cumple)

@@ -329,6 +329,10 @@ private:
     std::string numberText(std::int32_t v) const;
     std::string numberText(std::int16_t v) const { return numberText(static_cast<std::int32_t>(v)); }
     std::string numberText(long long v) const;
+    // A number with a fixed count (1 or more) of decimals, rounded to the
+    // nearest (a tie to the even last digit), and the host's decimal
+    // separator.
+    std::string ConDecimales(double v, int decimales) const;
     // Ends a method after an unexpected run-time error: the message, code
     // 1002 with its description, the method's rows emptied, Resultado False.
     void FallaInesperada(const RuntimeError& e, Filas& filasDelMetodo);
@@ -403,8 +407,7 @@ private:
     // A tabulated current times the six correction factors and FCNA, in
     // this order, in double.
     double Corregida(double corriente) const;
-    std::string UnDecimal(double v) const;  // trace: a capacity with one decimal
-    bool CaidaTensionServicio();            // phase 9
+    bool CaidaTensionServicio();  // phase 9
     float CalcularDU(float K, float senoFi, std::int16_t conductores);
     // 10 x UA, the divisor of every drop (a 32-bit product).
     double DiezUA() const;
@@ -450,8 +453,6 @@ private:
     // The single-phase fault asked for more neutral than the neutral current
     // did: what a neutral core below SENN fails is its fault withstand.
     bool NeutroPorCortoCircuito() const { return SENN > SENNTermica; }
-    // A number with two decimals and the host's decimal separator.
-    std::string dosDecimales(double v) const;
 
     // The tests of the sizing criteria drive the phases one by one through
     // this class (tests/engine).

@@ -1,5 +1,6 @@
 // Resets, the error state, the messages of the engine and the trace file.
 #include <clocale>
+#include <cmath>
 #include <fstream>
 #include <iostream>
 
@@ -113,6 +114,19 @@ std::string Cls_Calc::numberText(float v) const {
 
 std::string Cls_Calc::numberText(double v) const {
     return txt::numberText(v, decimal_.empty() ? processDecimalSeparator() : decimal_);
+}
+
+std::string Cls_Calc::ConDecimales(double v, int decimales) const {
+    long long escala = 1;
+    for (int k = 0; k < decimales; ++k) escala *= 10;
+    const double redondeado = std::nearbyint(v * static_cast<double>(escala));
+    if (!std::isfinite(redondeado) || std::fabs(redondeado) > 1e15) return numberText(v);
+    const auto n = static_cast<long long>(redondeado);
+    const long long absoluto = n < 0 ? -n : n;
+    std::string fraccion = std::to_string(absoluto % escala);
+    fraccion.insert(0, static_cast<std::size_t>(decimales) - fraccion.size(), '0');
+    return (n < 0 ? "-" : "") + std::to_string(absoluto / escala) +
+           (decimal_.empty() ? processDecimalSeparator() : decimal_) + fraccion;
 }
 
 std::string Cls_Calc::numberText(std::int32_t v) const {

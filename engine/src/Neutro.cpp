@@ -163,7 +163,7 @@ bool Cls_Calc::CapacidadTermicaNeutro() {
                               " RTER = " + numberText(FCRT) + " TTER = " + numberText(FCTT) +
                               " FCP = " + numberText(FCP) + " FCR = " + numberText(FCR);
             if (armonicas) strBloqueDebug += " FCNA = " + numberText(FCNA);
-            strBloqueDebug += " IACCN = " + UnDecimal(sngIACCN) + kCR;
+            strBloqueDebug += " IACCN = " + ConDecimales(sngIACCN, 1) + kCR;
         }
 
         // Parallel neutral conductors share the neutral current.
@@ -173,7 +173,7 @@ bool Cls_Calc::CapacidadTermicaNeutro() {
             bolContinuar = true;
         }
         if (DebugFile) {
-            strBloqueDebug += "?? IACCN >= (INAR / NSCN) --> IACCN = " + UnDecimal(sngIACCN) +
+            strBloqueDebug += "?? IACCN >= (INAR / NSCN) --> IACCN = " + ConDecimales(sngIACCN, 1) +
                               " INAR = " + numberText(INAR) + " NSCN = " + numberText(NCSN) + " Resultado: ";
             strBloqueDebug += cumple ? " OK Elige Sección --> " + numberText(SENN) + " (SENN)"
                                      : " Sección " + numberText(seccion) + " No cumple la condición";

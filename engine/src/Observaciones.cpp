@@ -3,7 +3,6 @@
 // numbers, and advice on the cable.
 #include <cctype>
 #include <cmath>
-#include <cstdio>
 #include <string_view>
 
 #include "Cls_Calc.h"
@@ -126,19 +125,6 @@ std::string lineaAereaAisladores(const Condiciones& c) {
 
 }  // namespace
 
-std::string Cls_Calc::dosDecimales(double v) const {
-    // The separator the host reads: the one between the digits of 0.5.
-    const std::string medio = numberText(0.5);
-    const std::string separador = medio.size() > 2 ? medio.substr(1, medio.size() - 2) : std::string(".");
-    const double centesimos = std::nearbyint(v * 100.0);
-    if (!std::isfinite(centesimos) || std::fabs(centesimos) > 1e15) return numberText(v);
-    const long long c = static_cast<long long>(centesimos);
-    const long long absoluto = c < 0 ? -c : c;
-    char decimales[4];
-    std::snprintf(decimales, sizeof decimales, "%02lld", absoluto % 100);
-    return (c < 0 ? "-" : "") + std::to_string(absoluto / 100) + separador + decimales;
-}
-
 std::string Cls_Calc::ParrafoArmonicasNeutro() const {
     // The triplen content with its own decimals, at most two, but never
     // rounded down onto the 15 % that the band excludes (15,01 stays 15,01).
@@ -161,7 +147,7 @@ std::string Cls_Calc::ParrafoNeutroDecide(float anterior, float neutroAnterior) 
                                " de la sección de " + numberText(anterior) + " mm2";
     if (cortocircuito) {
         t += "la corriente de cortocircuito monofásico de " + numberText(ICCN) + " kA durante " + numberText(TPRO) +
-             " ms pide " + dosDecimales(SECC) + " mm2 de neutro, que " + nucleo +
+             " ms pide " + ConDecimales(SECC, 2) + " mm2 de neutro, que " + nucleo +
              " no alcanza; hace falta un conductor neutro de al menos " + numberText(SENN) + " mm2";
     } else {
         t += "el neutro transporta " + numberText(INAR) + " A";

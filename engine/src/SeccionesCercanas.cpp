@@ -133,7 +133,7 @@ void Cls_Calc::VerificarProteccion(float corrienteAdmisible) {
     if (static_cast<float>(PRIN) <= Iz) return;
     AdvertenciaProteccion =
         "La capacidad de la protección aguas arriba (" + numberText(PRIN) +
-        " A) es mayor que la corriente admisible corregida de la sección obtenida (" + dosDecimales(Iz) +
+        " A) es mayor que la corriente admisible corregida de la sección obtenida (" + ConDecimales(Iz, 2) +
         " A): el conductor no queda protegido contra sobrecargas, ya que la corriente nominal de la protección no "
         "debe superar la corriente admisible del conductor (In ≤ Iz). Corresponde utilizar una protección de menor "
         "capacidad o una sección mayor.";
