@@ -93,7 +93,6 @@ void Cls_Calc::IniciarValoresTrabajo() {
     SENNTermica = 0;
     IACCN = 0;
     sngIACCN = 0;
-    bolSolAplicado = false;
     bolNeutroDimensionado = false;
 }
 

@@ -229,7 +229,6 @@ bool Cls_Calc::CorreccionProfundidadRadiacion() {
     if (hallado) {
         rs.moveFirst();
         factor = rt::readSingle(rs, radiacion ? "Factor_RadSolar" : "Factor_Prof");
-        bolSolAplicado = radiacion;
     }
     rs.close();
     TrazarValorCorreccion(hallado, factor);

@@ -269,9 +269,6 @@ private:
     bool bolTetrapolar = false;  // four-core cable
     std::string strTipoCable;    // "U" single-core, "T" otherwise; empty until read
     float FCTA = 1.0f, FCTT = 1.0f, FCAG = 1.0f, FCRT = 1.0f, FCP = 1.0f, FCR = 1.0f;
-    // The sun factor FCR was applied: the line is exposed to the sun (SOL)
-    // and its radiation H has a row. Otherwise FCR stays 1.
-    bool bolSolAplicado = false;
     // A four-core cable whose neutral carries the triplen harmonics of the
     // three phases: the cable's capacities are multiplied by FCNA (0.86 for
     // 15 % < ATN <= 45 %, else 1). ATN = sqrt(I3AR^2 + I9AR^2), in percent.
