@@ -945,28 +945,28 @@ def factor_tables(out, ref):
         for sep in ("0.25", "0.5", "1.0"):
             rows += [("AE02", tipo, n, 2, float(sep), f) for n, f in sorted(p[sep + "m"].items())]
         blocks.append((f"AE02 {tipo}: B.52.19 part {part[0]} (mode 1 touching, 2 clearance 0.25/0.5/1.0 m)", rows))
-    b19 = {}
-    for r in ref.cf_mv:
-        if r["iec_table"] == "B.19" and r["key2_value"] == "touching":
-            b19[whole(r, "key_value")] = number(r, "factor_value")
-    b19[1] = 1.0  # one circuit: the reference conditions of the ratings
-    rows = []
-    for mode in (0, 1, 2):
-        rows += [("AE03", "T", n, mode, 0, b19[n]) for n in sorted(b19)]
-    blocks.append(("AE03: IEC 60502-2 B.19 circuits touching; mode 2 (7 cm, not tabulated) and mode 0 take the touching figures", rows))
+    def touching(table):
+        # IEC 60502-2's factors for circuits touching, by number of circuits;
+        # one circuit is the reference conditions of the ratings.
+        factors = {whole(r, "key_value"): number(r, "factor_value") for r in ref.cf_mv
+                   if r["iec_table"] == table and r["key2_value"] == "touching"}
+        factors[1] = 1.0
+        return factors
+
+    def touching_rows(code, factors):
+        # Modes 0 and 2 (7 cm, not tabulated) take the touching figures.
+        return [(code, "T", n, mode, 0, factors[n]) for mode in (0, 1, 2) for n in sorted(factors)]
+
+    b19 = touching("B.19")
+    blocks.append(("AE03: IEC 60502-2 B.19 circuits touching; mode 2 (7 cm, not tabulated) and mode 0 take the touching figures",
+                   touching_rows("AE03", b19)))
     # Calculation 21.6 (single-core circuits in single-way ducts) reads the
     # AE04 rows, keyed exactly as the AE03 rows are.
-    b21 = {}
-    for r in ref.cf_mv:
-        if r["iec_table"] == "B.21" and r["key2_value"] == "touching":
-            b21[whole(r, "key_value")] = number(r, "factor_value")
-    if sorted(b21) != sorted(n for n in b19 if n != 1):
+    b21 = touching("B.21")
+    if sorted(b21) != sorted(b19):
         fail("B.21 touching: not the circuit counts of B.19")
-    b21[1] = 1.0  # one circuit: the reference conditions of the ratings
-    rows = []
-    for mode in (0, 1, 2):
-        rows += [("AE04", "T", n, mode, 0, b21[n]) for n in sorted(b21)]
-    blocks.append(("AE04: IEC 60502-2 B.21 circuits in single-way ducts touching; mode 2 (7 cm, not tabulated) and mode 0 take the touching figures", rows))
+    blocks.append(("AE04: IEC 60502-2 B.21 circuits in single-way ducts touching; mode 2 (7 cm, not tabulated) and mode 0 take the touching figures",
+                   touching_rows("AE04", b21)))
     out.add("53_CORRECCION_POR_AGRUPAMIENTO_NEW_2.sql", ["IEC 60364-5-52 B.52.18, B.52.19; IEC 60502-2 B.19, B.21."],
             "CORRECCION_POR_AGRUPAMIENTO_NEW_2", cols, blocks)
 
