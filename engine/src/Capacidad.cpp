@@ -106,7 +106,7 @@ bool Cls_Calc::CorreccionTemperatura() {
             << "A.Temperatura = " << sqlNum(TTER);
     } else {
         const bool mas15 = temperatura == Temperatura::AmbienteMas15;
-        const std::int16_t clave = mas15 ? rt::toInt16(static_cast<double>(TAMB) + 15.0) : TAMB;
+        const std::int16_t clave = TemperaturaAireTabla();
         if (traza) {
             TituloCorreccion("Corrección Temperatura");
             strBloqueDebug += "TAMB --> " + numberText(TAMB);

@@ -345,6 +345,8 @@ private:
     // (no capacity left to the insulation); `temperatura` is then the
     // temperature whose row gave it.
     bool TemperaturaSinCapacidad(std::int16_t& temperatura) const;
+    // The ambient whose row the air temperature factor is read from.
+    std::int16_t TemperaturaAireTabla() const;
     std::string MensajeDatoInexistente(std::int16_t tipo, const std::string& texto = {}) const;
     std::string TextoTipoCalculo() const;
     std::string CodigoInstalacion() const;

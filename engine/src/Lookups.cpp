@@ -48,13 +48,9 @@ std::string Cls_Calc::MensajeSeccionInsuficiente(const std::string& criterio, st
 bool Cls_Calc::TemperaturaSinCapacidad(std::int16_t& temperatura) const {
     switch (calculos::reglas(TipoCalculo).temperatura) {
         case calculos::Temperatura::Ambiente:
-            if (FCTA != 0.0f) return false;
-            temperatura = TAMB;
-            return true;
         case calculos::Temperatura::AmbienteMas15:
-            // The row looked up is 15 degrees above the given ambient.
             if (FCTA != 0.0f) return false;
-            temperatura = rt::toInt16(static_cast<double>(TAMB) + 15.0);
+            temperatura = TemperaturaAireTabla();
             return true;
         case calculos::Temperatura::Terreno:
             if (FCTT != 0.0f) return false;
@@ -64,6 +60,14 @@ bool Cls_Calc::TemperaturaSinCapacidad(std::int16_t& temperatura) const {
             break;
     }
     return false;
+}
+
+std::int16_t Cls_Calc::TemperaturaAireTabla() const {
+    // Cables in channels or galleries heat their own air: the row looked up
+    // is 15 degrees above the given ambient.
+    if (calculos::reglas(TipoCalculo).temperatura == calculos::Temperatura::AmbienteMas15)
+        return rt::toInt16(static_cast<double>(TAMB) + 15.0);
+    return TAMB;
 }
 
 std::string Cls_Calc::MensajeDatoInexistente(std::int16_t tipo, const std::string& texto) const {
