@@ -244,8 +244,10 @@ void Cls_Calc::ImpedanciaFase(std::int16_t conductores, float& R, float& X) {
 float Cls_Calc::CaidaTabulada(std::int16_t conductores) {
     const float DUTSE = rt::readSingle(rsDatos[1], "Caida_Tension");
     if (conductores < 2) return DUTSE;
-    // The catalogue's figure is the drop of one conductor carrying the whole
-    // current; n conductors in parallel each carry 1 / n of it.
+    // The catalogue's figure (the row's own CaidaTension, V per A and km:
+    // 2 x sqrt(R^2 + X^2) of the row's R and X, whatever the laying) is the
+    // drop of one conductor carrying the whole current; n conductors in
+    // parallel each carry 1 / n of it.
     const float porFase = rt::toSingle(static_cast<double>(DUTSE) / static_cast<double>(conductores));
     if (DebugFile && !strBloqueDebug.empty())
         strBloqueDebug += "Caída de Tensión Modificada por " + numberText(conductores) +

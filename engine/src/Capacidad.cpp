@@ -116,7 +116,9 @@ bool Cls_Calc::CorreccionTemperatura() {
         }
         // The ambient factor of the cable's own insulation: a PVC cable
         // (70 degrees) and an XLPE or EPR one (90 degrees) laid side by side
-        // are derated differently.
+        // are derated differently. In air: IEC 60364-5-52 Table B.52.14, its
+        // PVC or XLPE column; medium-voltage lines in air (IA), IEC 60502-2
+        // Table B.10.
         sql << "SELECT A.Factor_Ct AS FactorCt "
             << "FROM (CORRECCION_POR_TEMPERATURA A INNER JOIN "
             << "CABLE_GRUPOS B ON A.Aislacion = B.Aislacion_Id) INNER JOIN "
@@ -181,7 +183,9 @@ bool Cls_Calc::CorreccionProfundidadRadiacion() {
     // low-voltage lines).
     const calculos::Exposicion exposicion = calculos::reglas(TipoCalculo).exposicion;
     // The sun derates a line only where it shines on it: a line in the shade
-    // keeps its rating in air whatever the radiation H given.
+    // keeps its rating in air whatever the radiation H given. The factor of
+    // CORRECCION_POR_RADIACION_SOLAR is direct sun taken as an ambient rise
+    // of 20 K x H / 1000 (AS/NZS 3008.1.1, 3.5.8) on the XLPE ambient rule.
     const bool expuesta = exposicion == calculos::Exposicion::RadiacionSolar;
     const bool radiacion = expuesta && SOL;
     const bool profundidad = exposicion == calculos::Exposicion::Profundidad;
@@ -373,8 +377,9 @@ bool Cls_Calc::CorreccionAgrupamiento() {
                   << "Agr_Circuitos = " << sqlNum(n);
     };
     // Conduits in a building: touching conduits heat each other as bunched
-    // circuits do (one circuit per conduit); conduits spaced 0.25 m or more,
-    // above twice a conduit's diameter, need no reduction.
+    // circuits do (one circuit per conduit, IEC 60364-5-52 Table B.52.17
+    // item 1, the AI01 rows); conduits spaced 0.25 m or more, above twice a
+    // conduit's diameter, need no reduction.
     bool caniosSeparados = false;
     auto canierias = [&]() {
         caniosSeparados = AgrModoAE_02 == AE02_SEPARACION_BORDES_INTERNOS && AgrSeparacion >= kSeparacionSinReduccion;
@@ -403,8 +408,9 @@ bool Cls_Calc::CorreccionAgrupamiento() {
             if (tipo == SEC_47) canierias();
             break;
         case AE_03:
-            // Circuits direct in the ground (21.5) or in single-way ducts
-            // (21.6), keyed alike.
+            // Circuits direct in the ground (21.5: IEC 60502-2 Table B.19,
+            // the AE03 rows) or in single-way ducts (21.6: Table B.21, the
+            // AE04 rows), keyed alike.
             if (tipo == SEC_215 || tipo == SEC_216) {
                 tabla = '2';
                 condicion << "WHERE Agr_Id = '" << (tipo == SEC_216 ? "AE04" : "AE03") << "' AND "
