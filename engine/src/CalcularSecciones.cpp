@@ -154,12 +154,17 @@ SqlText Cls_Calc::LetraUtilizacion() const {
 }
 
 void Cls_Calc::ArmarCondicionComun() {
-    strCondicionComun.clear();
-    strCondicionComun << " WHERE IdCable = " << sqlText(Cable) << " AND "
-                      << "IdInstalacion = " << sqlText(CodigoInstalacion()) << " AND "
-                      << "IdAlimentacion = " << sqlText(CodigoAlimentacion()) << " AND "
-                      << "RIGHT(IdUtilizacion,1) = " << LetraUtilizacion() << " AND "
-                      << "IdFormaAgr = " << sqlNum(Disposicion) << " ";
+    strCondicionComun = CondicionComun();
+}
+
+SqlQuery Cls_Calc::CondicionComun() const {
+    SqlQuery condicion;
+    condicion << " WHERE IdCable = " << sqlText(Cable) << " AND "
+              << "IdInstalacion = " << sqlText(CodigoInstalacion()) << " AND "
+              << "IdAlimentacion = " << sqlText(CodigoAlimentacion()) << " AND "
+              << "RIGHT(IdUtilizacion,1) = " << LetraUtilizacion() << " AND "
+              << "IdFormaAgr = " << sqlNum(Disposicion) << " ";
+    return condicion;
 }
 
 void Cls_Calc::CalcularCorrientes() {

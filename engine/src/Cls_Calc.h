@@ -365,6 +365,8 @@ private:
     void CerrarRecordsets();
     void TrazarParametros();     // phase 4
     void ArmarCondicionComun();  // phase 5
+    // The rows of the circuit: " WHERE IdCable = ... AND IdFormaAgr = n ".
+    SqlQuery CondicionComun() const;
     // The utilisation letter of a statement: shown as sent, bound in upper case.
     SqlText LetraUtilizacion() const;
     void CalcularCorrientes();  // phase 6

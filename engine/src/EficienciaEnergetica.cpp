@@ -163,13 +163,7 @@ bool Cls_Calc::ConsultarResistenciasNeutro(const tdb::Recordset& rsFilas, tdb::R
 
     SqlQuery sql;
     sql << "SELECT IdSeccion,Resistencia "
-        << "FROM CORRIENTES_ADMISIBLES_NEW "
-        << "WHERE IdCable = " << sqlText(Cable) << " AND "
-        << "IdInstalacion = " << sqlText(CodigoInstalacion()) << " AND "
-        << "IdAlimentacion = " << sqlText(CodigoAlimentacion()) << " AND "
-        << "RIGHT(IdUtilizacion,1) = " << LetraUtilizacion() << " AND "
-        << "IdFormaAgr = " << sqlNum(Disposicion) << " AND "
-        << "IdSeccion IN (";
+        << "FROM CORRIENTES_ADMISIBLES_NEW" << CondicionComun() << "AND IdSeccion IN (";
     for (std::size_t k = 0; k < secciones.size(); ++k) sql << (k == 0 ? "" : ",") << sqlSingle(secciones[k]);
     sql << ")";
     if (DebugFile) strBloqueDebug += "Resistencia Neutro - QueryDB --> " + sql.text() + kCR;
