@@ -20,24 +20,9 @@
 
 namespace {
 
-struct Sizing {
-    float section = 0;
-    std::int32_t code = 0;
-    std::string error;
-    std::vector<std::string> messages;
-};
-
-// One circuit: 1 m long (the drop never governs), no known short circuit, one
-// conductor per phase, power factor 0.85, ground 20 C and soil 2.5 K.m/W
-// (factors 1.00).
-struct Circuit {
-    std::int32_t tipo;
-    const char* cable;
-    std::int32_t instalacion;
-    std::int32_t alimentacion;
-    const char* letra;
-    std::int32_t ua;
-    float amperes;
+// One circuit at ground 20 C and soil 2.5 K.m/W (factors 1.00), ambient 30 C
+// unless its own conditions say otherwise.
+struct Circuit : CircuitoCatalogo {
     std::function<void(Cls_Calc&)> conditions;
 };
 
@@ -47,19 +32,12 @@ protected:
     static void TearDownTestSuite() { setEngineFolder({}); }
 
     static Sizing size(const Circuit& k) {
-        Sizing out;
-        auto c =
-            motorDelCatalogo(k.tipo, k.cable, k.instalacion, k.alimentacion, k.letra, k.ua, k.amperes, out.messages);
-        c->put_TTER(20);
-        c->put_RTER(250);
-        c->put_TAMB(30);
-        if (k.tipo < 100) c->put_AsignacionLinea(LLP);
-        if (k.conditions) k.conditions(*c);
-        c->CalcularSecciones();
-        out.section = c->get_SeccionIdeal();
-        out.code = c->get_CodError();
-        out.error = c->get_DescripError();
-        return out;
+        return dimensionar(k, [&](Cls_Calc& c) {
+            c.put_TTER(20);
+            c.put_RTER(250);
+            c.put_TAMB(30);
+            if (k.conditions) k.conditions(c);
+        });
     }
 
     struct Caso {
