@@ -112,7 +112,7 @@ TEST_F(CapacitySizing, TheSunDeratesOnlyALineInTheSun) {
         {{SEC_41, "PEE3X", IA, CA3C, "K", 380, 90, sol(45, 500, true)}, 35},
         // Full sun, H 1000 (0.82): 112 x 0.87 x 0.82 = 79.90; 138 x 0.87 x 0.82 = 98.45.
         {{SEC_41, "PEE3X", IA, CA2C, "K", 220, 90, sol(45, 1000, true)}, 35},
-        // Two-core Cu service drop (B.52.10 E: 6 mm2 63 A, 10 mm2 86 A), 30 C, 60 A.
+        // Two-core Cu XLPE service drop (B.52.12 E: 6 mm2 63 A, 10 mm2 86 A), 30 C, 60 A.
         // Shade: 63 >= 60; sun H 500: 63 x 0.91 = 57.33 < 60, 86 x 0.91 = 78.26.
         {{SEC_43, "AMDA2C", IA, CA2C, "M", 220, 60, sol(30, 500, false)}, 6},
         {{SEC_43, "AMDA2C", IA, CA2C, "M", 220, 60, sol(30, 500, true)}, 10},
