@@ -322,11 +322,13 @@ TEST_F(CaidasCatalogoTest, AMotorWhoseStartSetsTheSectionIsNamedAfterIt) {
 // b) 2 per phase, 350 A a conductor: 185 mm2, 0.3174 / 2 x 15.155 = 2.4051 %
 //    (whole 4.81 %); 150 mm2: 0.371 / 2 x 15.155 = 2.8113 %.
 // c) 1 per phase, a 4.5 % limit over 100 m at 300 A (the 120 mm2 row carries it):
-//    DUTSE x 0.866 x 300 x 100 / 4000 = DUTSE x 6.495: 120: 2.8305 %; unchanged.
+//    DUTSE x 0.866 x 300 x 100 / 4000 = DUTSE x 6.495: 120: 2.8305 %, 95:
+//    0.5298 x 6.495 = 3.4411 %; unchanged.
 // d) b) with a motor starting at 3 x 700 = 2100 A and a 6 % start limit:
 //    DUAC = DUTSE / 2 x 0.866 x 2100 x 100 / 4000 = DUTSE / 2 x 45.465:
 //    185: 7.2153 %, 240: 6.0491 % > 6, 300: 5.3740 %: 2 x 300 mm2 by the start
-//    (whole, 14.43 % on 185 mm2 and no row would start it).
+//    (whole, 14.43 % on 185 mm2 and no row would start it); steady, 240:
+//    0.2661 / 2 x 15.155 = 2.0164 %, 300: 0.2364 / 2 x 15.155 = 1.7913 %.
 TEST_F(CaidasCatalogoTest, ParallelConductorsShareTheTabulatedDrop) {
     struct Caso {
         const char* nombre;
