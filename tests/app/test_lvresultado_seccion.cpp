@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include "../engine/HazPreensamblado.h"
 #include "frmbtpantallacaidatensionadmisible.h"
 #include "resultadoseccion.h"
 #include "test_lvresultado_comun.h"
@@ -50,20 +51,9 @@ TEST_F(LvResultado, CalculoRealSobreElCatalogo) {
     Calculos::objCalculoBT = tcom::CreateObject(kClsCalcClassName);
     ASSERT_TRUE(Calculos::objCalculoBT);
     _Cls_Calc& c = *Calculos::objCalculoBT;
-    c.put_TipoCalculo(SEC_41);
-    c.put_TipoInstalacion(IA);
-    c.put_Alimentacion(CA4C);
-    c.put_Cable("PEE3X");
-    c.put_Utilizacion("K");
-    c.put_CalculoSimplificado(SI);
-    c.put_UA(380);
-    c.put_I(90);
-    c.put_IEAR(90);
+    haz_preensamblado::Entradas(c);
     c.put_I3AR(20);
     c.put_I9AR(5);
-    c.put_FP(85);
-    c.put_LCON(150);
-    c.put_DUL(5);
     c.put_TAMB(35);
     c.put_NCSL(2);
     Calculos::BT().intConductoresFaseBT = 2;

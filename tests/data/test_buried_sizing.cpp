@@ -25,24 +25,8 @@
 
 namespace {
 
-struct Sizing {
-    float section = 0;
-    std::string criterion;
-    std::int32_t code = 0;
-    std::string error;
-    std::vector<std::string> messages;
-};
-
-// One buried circuit: 1 m long (the drop never governs), no known short
-// circuit, one conductor per phase, power factor 0.85.
-struct Circuit {
-    std::int32_t tipo;
-    const char* cable;
-    std::int32_t instalacion;
-    std::int32_t alimentacion;
-    const char* letra;
-    std::int32_t ua;
-    float amperes;
+// One buried circuit, with its ground, soil, depth and voltage class.
+struct Circuit : CircuitoCatalogo {
     std::int16_t tter = 20;
     std::int16_t rter = 250;
     float depth = 0;
@@ -55,21 +39,13 @@ protected:
     static void TearDownTestSuite() { setEngineFolder({}); }
 
     static Sizing size(const Circuit& k, const std::function<void(Cls_Calc&)>& extra = {}) {
-        Sizing out;
-        auto c =
-            motorDelCatalogo(k.tipo, k.cable, k.instalacion, k.alimentacion, k.letra, k.ua, k.amperes, out.messages);
-        c->put_TTER(k.tter);
-        c->put_RTER(k.rter);
-        c->put_ProfundidadEnterradoAgrupamiento(k.depth);
-        c->put_CapacidadKVAgrupamiento(k.kv);
-        if (k.tipo < 100) c->put_AsignacionLinea(LLP);
-        if (extra) extra(*c);
-        c->CalcularSecciones();
-        out.section = c->get_SeccionIdeal();
-        out.criterion = c->get_ResultadoSeccion();
-        out.code = c->get_CodError();
-        out.error = c->get_DescripError();
-        return out;
+        return dimensionar(k, [&](Cls_Calc& c) {
+            c.put_TTER(k.tter);
+            c.put_RTER(k.rter);
+            c.put_ProfundidadEnterradoAgrupamiento(k.depth);
+            c.put_CapacidadKVAgrupamiento(k.kv);
+            if (extra) extra(c);
+        });
     }
 };
 

@@ -20,24 +20,9 @@
 
 namespace {
 
-struct Sizing {
-    float section = 0;
-    std::int32_t code = 0;
-    std::string error;
-    std::vector<std::string> messages;
-};
-
-// One circuit: 1 m long (the drop never governs), no known short circuit, one
-// conductor per phase, power factor 0.85, ground 20 C and soil 2.5 K.m/W
-// (factors 1.00).
-struct Circuit {
-    std::int32_t tipo;
-    const char* cable;
-    std::int32_t instalacion;
-    std::int32_t alimentacion;
-    const char* letra;
-    std::int32_t ua;
-    float amperes;
+// One circuit at ground 20 C and soil 2.5 K.m/W (factors 1.00), ambient 30 C
+// unless its own conditions say otherwise.
+struct Circuit : CircuitoCatalogo {
     std::function<void(Cls_Calc&)> conditions;
 };
 
@@ -47,19 +32,12 @@ protected:
     static void TearDownTestSuite() { setEngineFolder({}); }
 
     static Sizing size(const Circuit& k) {
-        Sizing out;
-        auto c =
-            motorDelCatalogo(k.tipo, k.cable, k.instalacion, k.alimentacion, k.letra, k.ua, k.amperes, out.messages);
-        c->put_TTER(20);
-        c->put_RTER(250);
-        c->put_TAMB(30);
-        if (k.tipo < 100) c->put_AsignacionLinea(LLP);
-        if (k.conditions) k.conditions(*c);
-        c->CalcularSecciones();
-        out.section = c->get_SeccionIdeal();
-        out.code = c->get_CodError();
-        out.error = c->get_DescripError();
-        return out;
+        return dimensionar(k, [&](Cls_Calc& c) {
+            c.put_TTER(20);
+            c.put_RTER(250);
+            c.put_TAMB(30);
+            if (k.conditions) k.conditions(c);
+        });
     }
 
     struct Caso {
@@ -134,7 +112,7 @@ TEST_F(CapacitySizing, TheSunDeratesOnlyALineInTheSun) {
         {{SEC_41, "PEE3X", IA, CA3C, "K", 380, 90, sol(45, 500, true)}, 35},
         // Full sun, H 1000 (0.82): 112 x 0.87 x 0.82 = 79.90; 138 x 0.87 x 0.82 = 98.45.
         {{SEC_41, "PEE3X", IA, CA2C, "K", 220, 90, sol(45, 1000, true)}, 35},
-        // Two-core Cu service drop (B.52.10 E: 6 mm2 63 A, 10 mm2 86 A), 30 C, 60 A.
+        // Two-core Cu XLPE service drop (B.52.12 E: 6 mm2 63 A, 10 mm2 86 A), 30 C, 60 A.
         // Shade: 63 >= 60; sun H 500: 63 x 0.91 = 57.33 < 60, 86 x 0.91 = 78.26.
         {{SEC_43, "AMDA2C", IA, CA2C, "M", 220, 60, sol(30, 500, false)}, 6},
         {{SEC_43, "AMDA2C", IA, CA2C, "M", 220, 60, sol(30, 500, true)}, 10},

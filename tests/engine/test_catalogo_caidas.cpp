@@ -41,6 +41,14 @@ protected:
         o.put_TPRO(10);
     }
 
+    // A motor starting at `viar` times the current whose start may drop
+    // `duar` %.
+    void motor(std::int16_t viar, float duar) {
+        c().put_MotorElectrico(SI);
+        c().put_VIAR(viar);
+        c().put_DUAR(duar);
+    }
+
     // The steady (or start) drop of the result row of `seccion` (-1 when
     // there is none).
     float caidaDe(float seccion, std::int32_t item = IT_CAIDA_TENSION_REGIMEN) {
@@ -48,6 +56,12 @@ protected:
             if (c().get_ItemCollectionSecciones(r, IT_SECCION_CE) == seccion)
                 return c().get_ItemCollectionSecciones(r, item);
         return -1;
+    }
+
+    // The start drops of the rows of `anterior` and `seccion`.
+    void arranques(float anterior, float arranqueAnterior, float seccion, float arranque) {
+        EXPECT_NEAR(caidaDe(anterior, IT_CAIDA_TENSION_ARRANQUE), arranqueAnterior, 1e-4f);
+        EXPECT_NEAR(caidaDe(seccion, IT_CAIDA_TENSION_ARRANQUE), arranque, 1e-4f);
     }
 };
 
@@ -139,15 +153,12 @@ TEST_F(CaidasCatalogoTest, TheOverheadBundleOnTwoConductors) {
 // 25 mm2: the criterion is the start's.
 TEST_F(CaidasCatalogoTest, ADirectCurrentMotorStartsThroughTheResistanceAlone) {
     circuito(SEC_49, "ORQ2C", CC2C, II, "C", 110, 40, 19, 3);
-    c().put_MotorElectrico(SI);
-    c().put_VIAR(3);
-    c().put_DUAR(5);
+    motor(3, 5);
     c().CalcularSecciones();
     ASSERT_EQ(c().get_DescripError(), "");
     EXPECT_EQ(c().get_SeccionIdeal(), 25);
     EXPECT_EQ(c().get_ResultadoSeccion(), "Caída de Tensión en el arranque");
-    EXPECT_NEAR(caidaDe(16, IT_CAIDA_TENSION_ARRANQUE), 6.077236f, 1e-4f);
-    EXPECT_NEAR(caidaDe(25, IT_CAIDA_TENSION_ARRANQUE), 3.842836f, 1e-4f);
+    arranques(16, 6.077236f, 25, 3.842836f);
 }
 
 // Conductors in parallel on a perforated tray (4.9, method E), three-phase,
@@ -243,17 +254,10 @@ TEST_F(CaidasCatalogoTest, ParallelConductorsDivideTheReactanceAsTheResistance) 
             c().put_TipoAgrupamiento(AI_04);  // single layer on a perforated tray
             c().put_AgrCircuitos(k.circuitos);
         }
-        if (k.viar > 0) {
-            c().put_MotorElectrico(SI);
-            c().put_VIAR(k.viar);
-            c().put_DUAR(k.duar);
-        }
+        if (k.viar > 0) motor(k.viar, k.duar);
         c().CalcularSecciones();
         comprobar(c(), k.e, caidaDe(k.e.anterior), caidaDe(k.e.seccion));
-        if (k.viar > 0) {
-            EXPECT_NEAR(caidaDe(k.e.anterior, IT_CAIDA_TENSION_ARRANQUE), k.arranqueAnterior, 1e-4f);
-            EXPECT_NEAR(caidaDe(k.e.seccion, IT_CAIDA_TENSION_ARRANQUE), k.arranque, 1e-4f);
-        }
+        if (k.viar > 0) arranques(k.e.anterior, k.arranqueAnterior, k.e.seccion, k.arranque);
     }
     // The grouping of a): 510 A x 0.88 on the chosen row.
     circuito(SEC_49, "ORQ1C", CA3C, II, "E", 400, 700, 200, 5);
@@ -292,9 +296,7 @@ TEST_F(CaidasCatalogoTest, AMotorWhoseStartSetsTheSectionIsNamedAfterIt) {
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.duar);
         circuito(SEC_211, "BR6CI", CA3C, IA, "A", 6600, 120, 1500, 5);
-        c().put_MotorElectrico(SI);
-        c().put_VIAR(5);
-        c().put_DUAR(k.duar);
+        motor(5, k.duar);
         c().CalcularSecciones();
         ASSERT_EQ(c().get_DescripError(), "");
         EXPECT_EQ(c().get_SeccionIdeal(), k.seccion);
@@ -302,8 +304,7 @@ TEST_F(CaidasCatalogoTest, AMotorWhoseStartSetsTheSectionIsNamedAfterIt) {
         EXPECT_NEAR(caidaDe(25, IT_CORRIENTE_ADMISIBLE), 123.54f, 1e-3f);
         EXPECT_NEAR(caidaDe(25), 4.058315f, 1e-4f);
         EXPECT_NEAR(caidaDe(35), 3.009256f, 1e-4f);
-        EXPECT_NEAR(caidaDe(25, IT_CAIDA_TENSION_ARRANQUE), 9.597957f, 1e-4f);
-        EXPECT_NEAR(caidaDe(35, IT_CAIDA_TENSION_ARRANQUE), 7.674492f, 1e-4f);
+        arranques(25, 9.597957f, 35, 7.674492f);
     }
 }
 
@@ -321,11 +322,13 @@ TEST_F(CaidasCatalogoTest, AMotorWhoseStartSetsTheSectionIsNamedAfterIt) {
 // b) 2 per phase, 350 A a conductor: 185 mm2, 0.3174 / 2 x 15.155 = 2.4051 %
 //    (whole 4.81 %); 150 mm2: 0.371 / 2 x 15.155 = 2.8113 %.
 // c) 1 per phase, a 4.5 % limit over 100 m at 300 A (the 120 mm2 row carries it):
-//    DUTSE x 0.866 x 300 x 100 / 4000 = DUTSE x 6.495: 120: 2.8305 %; unchanged.
+//    DUTSE x 0.866 x 300 x 100 / 4000 = DUTSE x 6.495: 120: 2.8305 %, 95:
+//    0.5298 x 6.495 = 3.4411 %; unchanged.
 // d) b) with a motor starting at 3 x 700 = 2100 A and a 6 % start limit:
 //    DUAC = DUTSE / 2 x 0.866 x 2100 x 100 / 4000 = DUTSE / 2 x 45.465:
 //    185: 7.2153 %, 240: 6.0491 % > 6, 300: 5.3740 %: 2 x 300 mm2 by the start
-//    (whole, 14.43 % on 185 mm2 and no row would start it).
+//    (whole, 14.43 % on 185 mm2 and no row would start it); steady, 240:
+//    0.2661 / 2 x 15.155 = 2.0164 %, 300: 0.2364 / 2 x 15.155 = 1.7913 %.
 TEST_F(CaidasCatalogoTest, ParallelConductorsShareTheTabulatedDrop) {
     struct Caso {
         const char* nombre;
@@ -353,17 +356,10 @@ TEST_F(CaidasCatalogoTest, ParallelConductorsShareTheTabulatedDrop) {
         SCOPED_TRACE(k.nombre);
         circuito(SEC_46, "ORQ1C", CA3C, II, "A", 400, k.I, 100, k.DUL);
         c().put_NCSL(k.conductores);
-        if (k.viar > 0) {
-            c().put_MotorElectrico(SI);
-            c().put_VIAR(k.viar);
-            c().put_DUAR(k.duar);
-        }
+        if (k.viar > 0) motor(k.viar, k.duar);
         c().CalcularSecciones();
         comprobar(c(), k.e, caidaDe(k.e.anterior), caidaDe(k.e.seccion));
-        if (k.viar > 0) {
-            EXPECT_NEAR(caidaDe(k.e.anterior, IT_CAIDA_TENSION_ARRANQUE), k.arranqueAnterior, 1e-4f);
-            EXPECT_NEAR(caidaDe(k.e.seccion, IT_CAIDA_TENSION_ARRANQUE), k.arranque, 1e-4f);
-        }
+        if (k.viar > 0) arranques(k.e.anterior, k.arranqueAnterior, k.e.seccion, k.arranque);
     }
 }
 
@@ -386,16 +382,13 @@ TEST_F(CaidasCatalogoTest, TheBundleStartsAtTheStartsPowerFactor) {
     for (float duar : {12.0f, 10.0f}) {
         SCOPED_TRACE(duar);
         circuito(SEC_41, "PEE3X", CA3C, IA, "K", 400, 50, 250, 10);
-        c().put_MotorElectrico(SI);
-        c().put_VIAR(6);
-        c().put_DUAR(duar);
+        motor(6, duar);
         c().CalcularSecciones();
         ASSERT_EQ(c().get_DescripError(), "");
         EXPECT_EQ(c().get_CodError(), 0);
         EXPECT_EQ(c().get_SeccionIdeal(), 50);
         EXPECT_EQ(c().get_ResultadoSeccion(), "Caída de Tensión en el arranque");
-        EXPECT_NEAR(caidaDe(35, IT_CAIDA_TENSION_ARRANQUE), 12.12660f, 1e-4f);
-        EXPECT_NEAR(caidaDe(50, IT_CAIDA_TENSION_ARRANQUE), 9.557821f, 1e-4f);
+        arranques(35, 12.12660f, 50, 9.557821f);
         EXPECT_NEAR(caidaDe(25), 6.596207f, 1e-4f);
     }
 }
@@ -480,15 +473,12 @@ TEST_F(CaidasCatalogoTest, MotorsOnServiceDropsAndCordsCheckTheirStart) {
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.nombre);
         circuito(k.tipo, k.cable, CA3C, k.instalacion, k.utilizacion, 400, k.I, k.LCON, 5);
-        c().put_MotorElectrico(SI);
-        c().put_VIAR(k.viar);
-        c().put_DUAR(k.duar);
+        motor(k.viar, k.duar);
         c().CalcularSecciones();
         ASSERT_EQ(c().get_DescripError(), "");
         EXPECT_EQ(c().get_SeccionIdeal(), k.seccion);
         EXPECT_EQ(c().get_ResultadoSeccion(), k.criterio);
-        EXPECT_NEAR(caidaDe(k.anterior, IT_CAIDA_TENSION_ARRANQUE), k.arranqueAnterior, 1e-4f);
-        EXPECT_NEAR(caidaDe(k.seccion, IT_CAIDA_TENSION_ARRANQUE), k.arranque, 1e-4f);
+        arranques(k.anterior, k.arranqueAnterior, k.seccion, k.arranque);
     }
     // The service drop's steady row of 6 mm2 and the 4 mm2 row that failed.
     circuito(SEC_43, "AMDA4C", CA3C, IA, "M", 400, 30, 80, 5);

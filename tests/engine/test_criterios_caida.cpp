@@ -53,7 +53,9 @@ TEST_F(CriteriosTest, DropOfOneRowByCalculationNumberAndSupply) {
         {"4.6 continua tres conductores", SEC_46, II, CC2C, [](Cls_Calc& c) { c.put_NCSL(3); }, 6, 2.0f, 1.122807f},
         // cords on every supply, with the general constants and formula
         {"4.14 continua", SEC_414, IM, CC2C, nada, 6, 2.0f, 3.368421f},
+        // (3.2 x 0.85 + 0.09 x 0.5267827) x 1.732 x 20 x 100 / 3800 = 2.767410 x 0.9115789
         {"4.14 trifásica", SEC_414, IM, CA3C, nada, 6, 1.732f, 2.522713f},
+        // 2.767410 x 2 x 20 x 100 / 3800 = 2.767410 x 1.0526316
         {"4.14 bifilar", SEC_414, IM, CA2C, nada, 6, 2.0f, 2.913064f},
         // full load (IEAR = IACSN = 50 A): TY 90, RY = 3.2 x 318 / 288 = 3.5333
         {"4.1 a plena carga", SEC_41, IA, CA3C, [](Cls_Calc& c) { c.put_IEAR(50); }, 6, 1.732f, 2.780994f},

@@ -395,6 +395,8 @@ TEST_F(CriteriosTest, TheCapacityTraceListsTheFactorsAndEveryRowTested) {
         "AND Unipolar_Tripolar = 'T'\r"
         "Valor Corrección --> 0,9\r" +
         subrayado("Sin Corrección por Radiación Solar", 1) +
+        // 0.93 x 0.8 x 0.9 = 0.6696: 30 A -> 20.09, 40 A -> 26.78, 50 A -> 33.48,
+        // 70 A -> 46.87, shown to a tenth
         "IACCT = IACSC * FCTT * FCAG * FCRT --> FCTT = 0,93  FCAG = 0,8  FCRT = 0,9 \r"
         "Calcula IACCT para IACSN = 30 --> 30 * 0,93  * 0,8  * 0,9  IACCT = 20,1\r"
         "?? IACCT >= (IEAR / NSCL) --> IACCT = 20,1 IEAR = 45 NSCL = 1 (IEAR / NSCL) = 45 Resultado:  Sección 2,5 No "
@@ -436,6 +438,7 @@ TEST_F(CriteriosTest, TraceLinesOfTheOtherFactors) {
           "B ON A.Aislacion = B.Aislacion_Id) INNER JOIN CABLES C ON B.Grupo_Id = C.Grupo_Id WHERE C.Cable_Id = "
           "'MT3' AND A.Instalacion_Id = 'IA' AND A.Temperatura = 45\rValor Corrección --> 0,79\r",
           subrayado("Sin Corrección por Agrupamiento", 1) + subrayado("Sin Corrección por Resistividad", 1),
+          // 30 A x 0.79 = 23.7
           "IACCT = IACSC * FCTA --> FCTA = 0,79\r", "Calcula IACCT para IACSN = 30 --> 30 * 0,79 IACCT = 23,7\r",
           "?? IACCT >= (IEAR / NSCL) --> IACCT = 23,7 IEAR = 20 "}},
         {"sin temperatura 21.4, sin datos de radiación",

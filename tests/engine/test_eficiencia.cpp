@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "HazPreensamblado.h"
 #include "LineaRealista.h"
 
 namespace {
@@ -631,20 +632,9 @@ protected:
 // catalogue's own rows.
 TEST_F(CalculoCompletoTest, SeccionesEficienciaYMecanicaDeUnPreensamblado) {
     Cls_Calc& c = *calc_;
-    c.put_TipoCalculo(SEC_41);
-    c.put_TipoInstalacion(IA);
-    c.put_Alimentacion(CA4C);
-    c.put_Cable("PEE3X");
-    c.put_Utilizacion("K");
-    c.put_CalculoSimplificado(SI);
-    c.put_UA(380);
-    c.put_I(90);
-    c.put_IEAR(90);
+    haz_preensamblado::Entradas(c);
     c.put_I3AR(20);
     c.put_I9AR(5);
-    c.put_FP(85);
-    c.put_LCON(150);
-    c.put_DUL(5);
     c.put_TAMB(35);
     c.CalcularSecciones();
     ASSERT_EQ(c.get_DescripError(), "");

@@ -254,6 +254,7 @@ TEST_F(NeutroTest, ThermalCheckTraceAndPendingFailureBlock) {
     const std::string factores =
         "IACCN = IACCN * FCTA * FCAG * RTER * TTER * FCP * FCR --> FCTA = 0,9 FCAG = 1 RTER = 1 TTER = 1 FCP = 1 "
         "FCR = 1 IACCN = ";
+    // 16 mm2: 68 A x 0.9 = 61.2 < 72; 25 mm2: 89 A x 0.9 = 80.1 >= 72.
     EXPECT_EQ(NF::strTextoDebug(c()),
               antes + titulo("Calculando CAPACIDAD TERMICA NEUTRO") + "Query DB --> " + query + kCR + "IACCN --> 68\r" +
                   factores + "61,2\r" +

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "EngineFixture.h"
+#include "HazPreensamblado.h"
 
 namespace {
 
@@ -19,18 +20,7 @@ protected:
     std::string observacionesDelHaz(bool sol, float h) {
         nuevoMotor();
         Cls_Calc& c = *calc_;
-        c.put_TipoCalculo(SEC_41);
-        c.put_TipoInstalacion(IA);
-        c.put_Alimentacion(CA4C);
-        c.put_Cable("PEE3X");
-        c.put_Utilizacion("K");
-        c.put_CalculoSimplificado(SI);
-        c.put_UA(380);
-        c.put_I(90);
-        c.put_IEAR(90);
-        c.put_FP(85);
-        c.put_LCON(150);
-        c.put_DUL(5);
+        haz_preensamblado::Entradas(c);
         c.put_TAMB(45);
         c.put_SOL(sol ? SI : NO);
         c.put_H(h);
