@@ -956,13 +956,9 @@ TEST_F(InformePdf, ASectionSetByTheMotorsStartSaysSoOnPaper) {
 // "2 x 185,00" with its unit, the currents and drops carry theirs, and no power
 // factor is printed.
 TEST_F(InformePdf, TheFeederInParallelSaysTwoPerPhaseOnPaper) {
-    auto m = casos::Caso_BT();
-    m->filas = {{150.f, 700.f, 393.f, 2.1f, 0}, {185.f, 700.f, 448.8f, 1.71234f, 0}, {240.f, 700.f, 533.f, 1.32f, 0}};
-    m->ideal = 185.f;
-    m->neutro = {};
+    casos::Caso_BT_Paralelo();
     auto& v = Calculos::BT();
     v.strAlimentacionBT = "CC2C";
-    v.dblCorrienteCorregidaBT = 700;
     v.intConductoresFaseBT = 2;
     const QString pdf = Ruta("bt_paralelo.pdf");
     Imprimir_Pdf(pdf, Tomar_Datos_Informe("BT"), "Titular", Imagen());
