@@ -316,6 +316,7 @@ TEST_F(Entradas, AReopenedCalculationKeepsItsSavedSection) {
     e.bolCargarBD = true;
     FrmBTPantalla25::dblSeccionSeleccionada() = 50;
     Abrir();
+    // The saved index 1 of 25, 35, 50, 70, 95, not the 50 chosen since.
     EXPECT_EQ(Lista("Combo1")->currentText(), QStringLiteral("35"));
 }
 

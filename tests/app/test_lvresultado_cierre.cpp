@@ -240,8 +240,9 @@ TEST_F(LvInforme, FactorPorArmonicasDelCableTetrapolar) {
 }
 
 // How many conductors make a phase, right under the cable, and those of the
-// neutral when the calculation sized one; the section grid's CA is the row's
-// current times them (2 x 100 = 200,00; 1 x 100 = 100,00 for the neutral).
+// neutral when the calculation sized one; the section grid's CA is the 16 mm²
+// row's 100 A a conductor times those of a phase: 2 x 100 = 200,00,
+// 3 x 100 = 300,00, 1 x 100 = 100,00.
 TEST_F(LvInforme, ConductoresPorFaseYDeNeutro) {
     struct Caso {
         int fase;
@@ -277,7 +278,8 @@ TEST_F(LvInforme, ConductoresPorFaseYDeNeutro) {
 }
 
 // A direct-current load has no power factor: the load grid leaves its row out
-// (85 is what the box held); every alternating-current supply shows it.
+// (85 is what the box held); every alternating-current supply shows it. The
+// current is the set-up's 55,456 A to two decimals, 55,46.
 TEST_F(LvInforme, CorrienteContinuaSinFactorDePotencia) {
     const std::pair<const char*, QStringList> casos[] = {
         {"CC2C", {"55,46", "No", "No"}},

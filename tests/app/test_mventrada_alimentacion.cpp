@@ -395,7 +395,8 @@ TEST_F(AlimentacionMT, TheBreakingCapacityMustCoverTheTypedCurrents) {
     EXPECT_EQ(g.textos(), QStringList{Capacidad("trifásico")});
     EXPECT_EQ(Nombre_Actual(), k06);
 
-    // Both fail, and a missing entry: the list of missing entries alone.
+    // Both fail (6 and 5 kA above the 4,5 kA capacity), and a missing entry:
+    // the list of missing entries alone.
     g.mensajes.clear();
     Combo("Combo3", QStringLiteral("5"));
     Escribir("Text2", QString());
@@ -406,7 +407,7 @@ TEST_F(AlimentacionMT, TheBreakingCapacityMustCoverTheTypedCurrents) {
     Escribir("Text2", QStringLiteral("100"));
     Clic("imgSiguiente");
     EXPECT_EQ(g.textos(), QStringList{Capacidad("trifásico")});
-    // Only the single-phase one fails: its box.
+    // Only the single-phase one fails (4,5 kA passes, 5 kA does not): its box.
     g.mensajes.clear();
     Combo("Combo2", QStringLiteral("4,5"));
     Clic("imgSiguiente");

@@ -83,6 +83,21 @@ std::vector<std::string> Contenido(const fs::path& carpeta) {
     return out;
 }
 
+// The store moved aside under another name in its folder, and a link to
+// `destino` put at its name; Devolver_Apartada() puts the store back.
+fs::path Apartada(const fs::path& base) {
+    return fs::path(base).replace_filename("Proyectos-guardado.db");
+}
+bool Apartar_Y_Enlazar(const fs::path& base, const fs::path& destino) {
+    fs::rename(base, Apartada(base));
+    fs::create_symlink(destino, base);
+    return true;
+}
+void Devolver_Apartada(const fs::path& base) {
+    if (fs::is_symlink(fs::symlink_status(base))) fs::remove(base);
+    if (fs::exists(Apartada(base))) fs::rename(Apartada(base), base);
+}
+
 }  // namespace
 
 // --- creation of the store ---------------------------------------------------------
@@ -451,11 +466,7 @@ TEST_F(Store, WhatStandsInTheStoresWayAtStartIsNamedWithWhatToDo) {
                  "de datos usa mientras graba. Quite esa carpeta o cámbiele el nombre y vuelva a iniciar el "
                  "programa. El archivo de la base de datos no fue modificado.")},
         {"un enlace a un archivo que no existe",
-         [](const fs::path& base) {
-             fs::rename(base, fs::path(base).replace_filename("Proyectos-guardado.db"));
-             fs::create_symlink("Proyectos-movido.db", base);
-             return true;
-         },
+         [](const fs::path& base) { return Apartar_Y_Enlazar(base, "Proyectos-movido.db"); },
          QStringLiteral("La base de datos de proyectos no se puede abrir: ") + archivo +
              QStringLiteral(
                  " es un enlace a \"Proyectos-movido.db\", que no existe. Ponga el archivo en ese lugar o corrija el "
@@ -463,22 +474,15 @@ TEST_F(Store, WhatStandsInTheStoresWayAtStartIsNamedWithWhatToDo) {
              sinArchivo},
         {"un enlace que vuelve a sí mismo",
          [](const fs::path& base) {
-             fs::rename(base, fs::path(base).replace_filename("Proyectos-guardado.db"));
-             fs::create_symlink("Proyectos-b.db", base);
              fs::create_symlink("Proyectos.db", fs::path(base).replace_filename("Proyectos-b.db"));
-             return true;
+             return Apartar_Y_Enlazar(base, "Proyectos-b.db");
          },
          QStringLiteral("La base de datos de proyectos no se puede abrir: ") + archivo +
              QStringLiteral(
                  " es un enlace que, de enlace en enlace, lleva otra vez a sí mismo y no a un archivo. Corrija el "
                  "enlace para que lleve al archivo de la base de datos y vuelva a iniciar el programa.") +
              sinArchivo},
-        {"un enlace a /dev/null",
-         [](const fs::path& base) {
-             fs::rename(base, fs::path(base).replace_filename("Proyectos-guardado.db"));
-             fs::create_symlink("/dev/null", base);
-             return true;
-         },
+        {"un enlace a /dev/null", [](const fs::path& base) { return Apartar_Y_Enlazar(base, "/dev/null"); },
          QStringLiteral("La base de datos de proyectos no se puede abrir: ") + archivo +
              QStringLiteral(
                  " es un enlace a \"/dev/null\", que no es un archivo ni una carpeta. Quite el enlace o cámbiele el "
@@ -542,9 +546,7 @@ UPDATE Proyectos SET pro_Fecha = 'perdida';
         if (!protegida) {
             fs::remove(fs::path(Base()).concat("-journal"));
             fs::remove(fs::path(Base()).replace_filename("Proyectos-b.db"));
-            if (fs::is_symlink(fs::symlink_status(Base()))) fs::remove(Base());
-            if (fs::exists(fs::path(Base()).replace_filename("Proyectos-guardado.db")))
-                fs::rename(fs::path(Base()).replace_filename("Proyectos-guardado.db"), Base());
+            Devolver_Apartada(Base());
         }
         g.mensajes.clear();
         EXPECT_TRUE(proy::Preparar_Base_Proyectos());

@@ -294,12 +294,8 @@ TEST_F(Informe, TheReportSaysHowManyConductorsMakeAPhase) {
     for (const Caso& c : tabla) {
         SCOPED_TRACE(std::to_string(c.fase) + " per phase, neutral " + std::to_string(c.neutro) +
                      (c.conNeutro ? " sized" : " none"));
-        auto m = casos::Caso_BT();
-        m->filas = {
-            {150.f, 700.f, 393.f, 2.1f, 0}, {185.f, 700.f, 448.8f, 1.71234f, 0}, {240.f, 700.f, 533.f, 1.32f, 0}};
-        m->ideal = 185.f;
-        m->neutro = c.conNeutro ? std::array<float, 5>{95.f, 120.f, 298.f, 0, 0} : std::array<float, 5>{};
-        Calculos::BT().dblCorrienteCorregidaBT = 700;
+        auto m = casos::Caso_BT_Paralelo();
+        if (c.conNeutro) m->neutro = {95.f, 120.f, 298.f, 0, 0};
         Calculos::BT().intConductoresFaseBT = static_cast<qint16>(c.fase);
         Calculos::BT().intConductoresNeutroBT = static_cast<qint16>(c.neutro);
         Grabadora g;

@@ -93,6 +93,19 @@ inline std::shared_ptr<MotorConFilas> Caso_BT() {
     return m;
 }
 
+// The low-voltage circuit as a 700 A feeder on single-core cables laid in
+// parallel: the engine's rows are those of one conductor, and it chose
+// 185 mm² (448,8 A a conductor, a 1,71234 % drop); no neutral sized. The
+// counts per phase and of the neutral are the caller's.
+inline std::shared_ptr<MotorConFilas> Caso_BT_Paralelo() {
+    auto m = Caso_BT();
+    m->filas = {{150.f, 700.f, 393.f, 2.1f, 0}, {185.f, 700.f, 448.8f, 1.71234f, 0}, {240.f, 700.f, 533.f, 1.32f, 0}};
+    m->ideal = 185.f;
+    m->neutro = {};
+    Calculos::BT().dblCorrienteCorregidaBT = 700;
+    return m;
+}
+
 // Single-core aluminium XLPE cables, 13.2 kV three-phase, buried in ground at
 // 25 °C of 1.2 K·m/W, two per phase, feeding a motor; the short circuit
 // (12.5 kA for 150 ms) fixed 70 mm². The ambient temperature is the default

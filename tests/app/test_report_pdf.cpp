@@ -723,6 +723,18 @@ std::shared_ptr<_Cls_Calc> Motor_Real(const std::function<void(_Cls_Calc&)>& ent
     return m;
 }
 
+// A three-phase PVC cable in conduit (KLDQ3C) for 30 A at 40 degrees behind
+// a breaker of `prin` A (0: none given), through the real engine, set as the
+// low-voltage calculation of the report.
+void Kldq3c_30A(std::int16_t prin) {
+    Calculos::BT().dblCorrienteProteccionBT = prin;
+    Calculos::objCalculoBT = Motor_Real([prin](_Cls_Calc& c) {
+        c.put_TipoCalculo(SEC_46), c.put_Cable("KLDQ3C"), c.put_Alimentacion(CA3C), c.put_TipoInstalacion(II);
+        c.put_Utilizacion("A"), c.put_UA(380), c.put_FP(85), c.put_I(30), c.put_IEAR(30), c.put_TAMB(40);
+        c.put_LCON(10), c.put_DUL(5), c.put_ICC(6), c.put_ICCN(6), c.put_TPRO(50), c.put_PRIN(prin);
+    });
+}
+
 // The text with every run of blanks and line ends made one blank.
 QString Seguido(const QString& t) {
     return t.simplified();
@@ -748,12 +760,7 @@ bool Palabra_Dentro_Del_Ancho(const QString& pdf, const QString& palabra) {
 // under the result, whole.
 TEST_F(InformePdf, UnprotectedLowVoltageCableCarriesTheWarningUnderTheResult) {
     casos::Caso_BT();
-    Calculos::BT().dblCorrienteProteccionBT = 63;
-    Calculos::objCalculoBT = Motor_Real([](_Cls_Calc& c) {
-        c.put_TipoCalculo(SEC_46), c.put_Cable("KLDQ3C"), c.put_Alimentacion(CA3C), c.put_TipoInstalacion(II);
-        c.put_Utilizacion("A"), c.put_UA(380), c.put_FP(85), c.put_I(30), c.put_IEAR(30), c.put_TAMB(40);
-        c.put_LCON(10), c.put_DUL(5), c.put_ICC(6), c.put_ICCN(6), c.put_TPRO(50), c.put_PRIN(63);
-    });
+    Kldq3c_30A(63);
     ASSERT_TRUE(Calculos::objCalculoBT);
     ASSERT_EQ(Calculos::objCalculoBT->get_DescripError(), "");
     const std::string advertencia = Calculos::objCalculoBT->get_AdvertenciaProteccion();
@@ -784,12 +791,7 @@ TEST_F(InformePdf, UnprotectedLowVoltageCableCarriesTheWarningUnderTheResult) {
 // printable width, on the one page.
 TEST_F(InformePdf, TheRemarksOfTheResultScreenArePrintedAfterTheData) {
     casos::Caso_BT();
-    Calculos::BT().dblCorrienteProteccionBT = 0;
-    Calculos::objCalculoBT = Motor_Real([](_Cls_Calc& c) {
-        c.put_TipoCalculo(SEC_46), c.put_Cable("KLDQ3C"), c.put_Alimentacion(CA3C), c.put_TipoInstalacion(II);
-        c.put_Utilizacion("A"), c.put_UA(380), c.put_FP(85), c.put_I(30), c.put_IEAR(30), c.put_TAMB(40);
-        c.put_LCON(10), c.put_DUL(5), c.put_ICC(6), c.put_ICCN(6), c.put_TPRO(50), c.put_PRIN(0);
-    });
+    Kldq3c_30A(0);
     ASSERT_TRUE(Calculos::objCalculoBT);
     ASSERT_EQ(Calculos::objCalculoBT->get_DescripError(), "");
     ASSERT_EQ(Calculos::objCalculoBT->get_AdvertenciaProteccion(), "");
@@ -954,13 +956,9 @@ TEST_F(InformePdf, ASectionSetByTheMotorsStartSaysSoOnPaper) {
 // "2 x 185,00" with its unit, the currents and drops carry theirs, and no power
 // factor is printed.
 TEST_F(InformePdf, TheFeederInParallelSaysTwoPerPhaseOnPaper) {
-    auto m = casos::Caso_BT();
-    m->filas = {{150.f, 700.f, 393.f, 2.1f, 0}, {185.f, 700.f, 448.8f, 1.71234f, 0}, {240.f, 700.f, 533.f, 1.32f, 0}};
-    m->ideal = 185.f;
-    m->neutro = {};
+    casos::Caso_BT_Paralelo();
     auto& v = Calculos::BT();
     v.strAlimentacionBT = "CC2C";
-    v.dblCorrienteCorregidaBT = 700;
     v.intConductoresFaseBT = 2;
     const QString pdf = Ruta("bt_paralelo.pdf");
     Imprimir_Pdf(pdf, Tomar_Datos_Informe("BT"), "Titular", Imagen());

@@ -6,6 +6,7 @@
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QTableWidget>
@@ -417,6 +418,11 @@ struct CasoTecla {
     Qt::KeyboardModifiers modificadores;
     const char* despues;  // the screen shown afterwards ("" none: the calculation ended)
 };
+
+// The case as the test list names it: the button and the key.
+void PrintTo(const CasoTecla& c, std::ostream* os) {
+    *os << c.boton << " " << QKeySequence(c.tecla).toString().toStdString();
+}
 
 class TeclasDelMarco : public Marco, public ::testing::WithParamInterface<CasoTecla> {};
 
