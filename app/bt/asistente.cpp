@@ -162,21 +162,16 @@ bool Hay_Pantalla_Cargada(Nivel nivel) {
     return !Cargadas(nivel).isEmpty();
 }
 
-namespace {
-
-// The window a screen shows in: its MDI frame, or itself.
-QWidget* ventanaDe(PantallaAsistente* pantalla) {
+QWidget* Ventana(PantallaAsistente* pantalla) {
     if (auto* sub = qobject_cast<QMdiSubWindow*>(pantalla->parentWidget())) return sub;
     return pantalla;
 }
-
-}  // namespace
 
 void Descargar(PantallaAsistente* pantalla, bool ocultar) {
     if (!pantalla) return;
     auto& lista = cargadas();
     if (!lista.removeAll(QPointer<PantallaAsistente>(pantalla))) return;
-    QWidget* ventana = ventanaDe(pantalla);
+    QWidget* ventana = Ventana(pantalla);
     if (ocultar) ventana->hide();
     ventana->deleteLater();
     if (!pantalla->Es_Dialogo()) return;
@@ -191,7 +186,7 @@ void Descargar(PantallaAsistente* pantalla, bool ocultar) {
 }
 
 void Ocultar(PantallaAsistente* pantalla) {
-    if (pantalla) ventanaDe(pantalla)->hide();
+    if (pantalla) Ventana(pantalla)->hide();
 }
 
 namespace {

@@ -38,6 +38,7 @@
 #include "Formularios.h"
 
 class PantallaAsistente;
+class QWidget;
 
 namespace asistente {
 
@@ -115,6 +116,9 @@ bool Hay_Pantalla_Cargada(Nivel nivel);
 void Descargar(PantallaAsistente* pantalla, bool ocultar = true);
 // Hides a window (an unloaded one that was left in sight).
 void Ocultar(PantallaAsistente* pantalla);
+// The window a screen shows in: its frame in the main window's work area, or
+// the screen itself when it has none.
+QWidget* Ventana(PantallaAsistente* pantalla);
 
 // The one size of every step of a wizard, so that the window keeps its size
 // and place from one step to the next: that of its largest step. The steps

@@ -382,7 +382,7 @@ void PantallaAsistente::Preparar_Teclado() {
     const QList<QWidget*> fila = Fila_Botones();
     QList<QWidget*> orden;
     for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
-        if (!isAncestorOf(w) || En_Fila(w) || w->focusPolicy() == Qt::NoFocus) continue;
+        if (!isAncestorOf(w) || En_Fila(w, fila) || w->focusPolicy() == Qt::NoFocus) continue;
         // A widget inside another one of the order goes with it.
         if (std::any_of(orden.begin(), orden.end(), [w](QWidget* o) { return o->isAncestorOf(w); })) continue;
         orden << w;
@@ -412,10 +412,8 @@ QList<QWidget*> PantallaAsistente::Fila_Botones() const {
     return fila;
 }
 
-bool PantallaAsistente::En_Fila(const QWidget* w) const {
-    for (QWidget* b : Fila_Botones())
-        if (w == b || b->isAncestorOf(w)) return true;
-    return false;
+bool PantallaAsistente::En_Fila(const QWidget* w, const QList<QWidget*>& fila) {
+    return std::any_of(fila.begin(), fila.end(), [w](const QWidget* b) { return w == b || b->isAncestorOf(w); });
 }
 
 void PantallaAsistente::Dar_Foco_Inicial() {
@@ -432,10 +430,11 @@ void PantallaAsistente::Dar_Foco_Inicial() {
         return isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(this) && w->isEnabled() &&
                !w->focusProxy();
     };
+    const QList<QWidget*> fila = Fila_Botones();
     QWidget* boton = nullptr;
     for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
         if (!alcanzable(w)) continue;
-        if (En_Fila(w)) {
+        if (En_Fila(w, fila)) {
             if (!boton) boton = w;
             continue;
         }

@@ -277,7 +277,7 @@ private:
     void Preparar_Teclado();
     // The frame's row of buttons, in its order; whether a widget is in it.
     QList<QWidget*> Fila_Botones() const;
-    bool En_Fila(const QWidget* w) const;
+    static bool En_Fila(const QWidget* w, const QList<QWidget*>& fila);
     QWidget* Construir_Secuencia();
     QWidget* Construir_Pie();
     void Cargar_Paso();

@@ -1,7 +1,6 @@
 #include "sujeciondialogo.h"
 
 #include <QEvent>
-#include <QMdiSubWindow>
 
 #include "asistente.h"
 #include "pantallaasistente.h"
@@ -16,8 +15,7 @@ SujecionDialogo::SujecionDialogo(PantallaAsistente* dialogo)
     for (PantallaAsistente* p : asistente::Cargadas(dialogo->NivelPantalla()))
         if (p != dialogo && p->Es_Paso()) paso_ = p;
     if (!paso_) return;
-    QWidget* ventana = paso_;
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(paso_->parentWidget())) ventana = sub;
+    QWidget* ventana = asistente::Ventana(paso_);
     ventanaPaso_ = ventana;
     if (ventana->isEnabled()) {
         ventana->setEnabled(false);

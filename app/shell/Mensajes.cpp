@@ -221,6 +221,10 @@ Presentador InstalarPresentador(Presentador p) {
     return anterior;
 }
 
+bool Presentador_Instalado() {
+    return static_cast<bool>(presentador());
+}
+
 Grabador::Grabador() {
     anterior_ = InstalarPresentador([this](const Mensaje& m) {
         mensajes.push_back(m);

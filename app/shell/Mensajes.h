@@ -49,6 +49,8 @@ Respuesta Mostrar(const QString& texto, Icono icono = Icono::Ninguno, const QStr
 // Replaces how messages are shown; returns the previous presenter. An empty
 // presenter restores the real message boxes.
 Presentador InstalarPresentador(Presentador p);
+// Whether a presenter replaces the real message boxes.
+bool Presentador_Instalado();
 
 // Test helper: records every message and answers with queued responses
 // (Aceptar/Si when the queue is empty). Installs itself on construction and

@@ -116,11 +116,7 @@ void CajaLista::Ajustar_Alto() {
 }
 
 void Mostrar_Lista(const QString& texto, const QStringList& lineas) {
-    // Whether the program's boxes are replaced, without changing that.
-    msg::Presentador presentador = msg::InstalarPresentador({});
-    const bool reemplazadas = static_cast<bool>(presentador);
-    msg::InstalarPresentador(std::move(presentador));
-    if (reemplazadas) {
+    if (msg::Presentador_Instalado()) {
         msg::Mostrar(texto + QStringLiteral("\n\n") + lineas.join(QLatin1Char('\n')), msg::Icono::Exclamacion,
                      msg::kTitulo, msg::Botones::Aceptar);
         return;

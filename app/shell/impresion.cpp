@@ -14,7 +14,7 @@
 #include "Calculos.h"
 #include "Database.h"
 #include "General.h"
-#include "resultadoseccion.h"
+#include "observaciones.h"
 
 namespace {
 
