@@ -125,9 +125,10 @@ bool Cls_Calc::CapacidadTermicaNeutro() {
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         const float seccion = rt::readSingle(rs, "Seccion");
         double corriente = 0;  // admissible current of one neutral conductor, A
-        if (bolTetrapolar && TipoCalculo != SEC_46) {
+        if (bolTetrapolar) {
             // The neutral core carries what a phase conductor of its own
-            // section carries.
+            // section carries, not the current of the row's phase section,
+            // in every laying.
             SqlQuery consulta;
             consulta << "SELECT IIF(ISNULL(CorrienteAdm),0,CorrienteAdm) AS Corriente_Admisible "
                      << "FROM CORRIENTES_ADMISIBLES_NEW" << strCondicionComun

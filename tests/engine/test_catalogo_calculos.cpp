@@ -543,6 +543,65 @@ TEST_F(CatalogoTest, ParallelConductorsAddTheirAdmissibleCurrents) {
     }
 }
 
+// A four-core cable's neutral core is rated as a phase conductor of its own
+// section, in conduit (calculation 4.6) as on a tray. Cu XLPE four-core in
+// conduit, IEC 60364-5-52 B.52.5 method B2, three loaded conductors: 10 mm2
+// 60 A, 16 mm2 80 A, 25 mm2 105 A, 35 mm2 128 A, 50 mm2 154 A, 70 mm2 194 A,
+// 95 mm2 233 A; the catalogue's cores: 16 for 16 to 35 mm2, 25 for 50, 35 for
+// 70, 50 for 95. At 30 degrees (factor 1).
+//
+// 60 A with 50 % third harmonic: the neutral carries sqrt(15^2 + 90^2) =
+// 91.24 -> 91 A; above 45 % no Annex E factor. On the phase current
+// 60 x sqrt(1.25) = 67.08 A the phases take 16 mm2 (80 A); sized on the
+// neutral current, 91 A, 25 mm2 (105 A). Either way the 16 mm2 core carries
+// 80 A < 91 and the 25 mm2 core 105 A >= 91: the cable rises to the first
+// section whose core is 25 mm2, 3 x 50 + 25.
+//
+// 100 A with 40 %: phases 100 x sqrt(1.16) = 107.70 A, neutral
+// sqrt(25^2 + 120^2) = 122.58 -> 123 A; Annex E 0.86. The phases: 25 mm2
+// 105 x 0.86 = 90.3 A, 35 mm2 128 x 0.86 = 110.08 A >= 107.70. The cores:
+// 16 mm2 68.8 A, 25 mm2 90.3 A, 35 mm2 110.08 A, all below 123 A; 50 mm2
+// 154 x 0.86 = 132.44 A: the cable rises to 3 x 95 + 50.
+TEST_F(CatalogoTest, AFourCoreCablesNeutralCoreIsRatedByItsOwnSectionInConduit) {
+    struct Caso {
+        const char* nombre;
+        float I, i3, iear;
+        std::int16_t inar;
+        float fase, neutro, capacidadNeutro;
+        std::string observacion;
+    };
+    const Caso casos[] = {
+        {"60 A, 50 %, fases por su corriente", 60, 50, 67.08f, 91, 50, 25, 105,
+         "La sección se ha elevado de 16 mm2 a 50 mm2 por la intensidad en el neutro: el neutro transporta 91 A, "
+         "que el conductor neutro de 16 mm2 de la sección de 16 mm2 no admite; hace falta un conductor neutro de "
+         "al menos 25 mm2 (admite 105 A), y la sección de 50 mm2 es la primera cuyo neutro lo alcanza."},
+        {"60 A, 50 %, fases por la corriente del neutro", 60, 50, 91, 91, 50, 25, 105,
+         "La sección se ha elevado de 25 mm2 a 50 mm2 por la intensidad en el neutro: el neutro transporta 91 A, "
+         "que el conductor neutro de 16 mm2 de la sección de 25 mm2 no admite; hace falta un conductor neutro de "
+         "al menos 25 mm2 (admite 105 A), y la sección de 50 mm2 es la primera cuyo neutro lo alcanza."},
+        {"100 A, 40 %", 100, 40, 107.70f, 123, 95, 50, 132.44f,
+         "La sección se ha elevado de 35 mm2 a 95 mm2 por la intensidad en el neutro: el neutro transporta 123 A, "
+         "que el conductor neutro de 16 mm2 de la sección de 35 mm2 no admite; hace falta un conductor neutro de "
+         "al menos 50 mm2 (admite 132 A), y la sección de 95 mm2 es la primera cuyo neutro lo alcanza."},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        enBandeja("ORQ4C", CA4C, k.I, k.i3, 0, k.iear);
+        c().put_TipoCalculo(SEC_46);
+        c().put_Utilizacion("A");
+        c().CalcularSecciones();
+        ASSERT_EQ(c().get_DescripError(), "");
+        EXPECT_EQ(c().get_SeccionIdeal(), k.fase);
+        EXPECT_TRUE(c().get_NeutroMayor());
+        EXPECT_EQ(c().get_ResultadoSeccion(), "Intensidad en el neutro");
+        EXPECT_EQ(c().get_ItemCollectionNeutro(IT_SECCION_CE), k.neutro);
+        EXPECT_EQ(c().get_ItemCollectionNeutro(IT_CORRIENTE_EFICAZ_INSTALACION), k.inar);
+        EXPECT_NEAR(c().get_ItemCollectionNeutro(IT_CORRIENTE_ADMISIBLE), k.capacidadNeutro, 0.005);
+        const std::string obs = c().get_ObservacionesAdicionales();
+        EXPECT_EQ(obs.rfind(k.observacion, 0), 0u) << obs;
+    }
+}
+
 // Al XLPE four-core cable (ORQ4A, k = 94) on a perforated tray, 400 V, 50 A,
 // 10 m, faults of 10 kA phase to phase and 6 kA phase to neutral cleared in
 // 5 s. The phases: 1000 x 10 x sqrt(5) / 94 = 237.88 mm2, 240 mm2 (neutral

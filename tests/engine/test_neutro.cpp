@@ -171,8 +171,9 @@ TEST_F(NeutroTest, ThermalCheckWithHarmonics) {
         // Four-core: the current of the phase row of the neutral core's section.
         {"cores 16: 70 A; core 25: 92 A", true, SEC_44, 100, 20, 10, 1, 1, 1, 16, 72, 25, 92},
         {"136 A is beyond the 35 mm2 core", true, SEC_44, 100, 40, 20, 1, 1, 1, 16, 136, 0, 110},
-        // Calculation 46 takes the current of the row's own phase section.
-        {"46: row 4x25 carries 92 A", true, SEC_46, 100, 20, 10, 1, 1, 1, 16, 72, 16, 92},
+        // Calculation 46 alike: the rows of 16 and 25 mm2 have a 16 mm2 core,
+        // 70 A, whatever their own phase current (92 A for 25 mm2).
+        {"46: cores 16: 70 A; core 25: 92 A", true, SEC_46, 100, 20, 10, 1, 1, 1, 16, 72, 25, 92},
         // Calculation 41: only section 50. 600.25 + 13829.76 + 3457.44 -> 133.7
         {"41: 134 A", false, SEC_41, 98, 40, 20, 1, 1, 1, 50, 134, 50, 134},
     };
