@@ -3,6 +3,7 @@
 // carries the third- and ninth-harmonic currents of the three phases), its
 // short-circuit check, and the recheck of a four-core cable whose own neutral
 // core must reach the neutral section.
+#include "CargaAdmisible.h"
 #include "Cls_Calc.h"
 #include "TextUtil.h"
 #include "TiposCalculo.h"
@@ -168,7 +169,7 @@ bool Cls_Calc::CapacidadTermicaNeutro() {
         }
 
         // Parallel neutral conductors share the neutral current.
-        const bool cumple = static_cast<double>(sngIACCN) >= rt::divide(INAR, NCSN);
+        const bool cumple = calculos::soporta(sngIACCN, rt::divide(INAR, NCSN));
         if (cumple) {
             SENN = seccion;
             bolContinuar = true;

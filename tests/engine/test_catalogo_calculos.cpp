@@ -602,6 +602,49 @@ TEST_F(CatalogoTest, AFourCoreCablesNeutralCoreIsRatedByItsOwnSectionInConduit) 
     }
 }
 
+// A load exactly on a corrected capacity is carried by it, although the
+// product of single-precision factors falls a hair below the figure
+// (192 x 0.96 comes out 184.31999); a hundredth of an ampere more is not.
+// Cu XLPE three-core cable on a perforated tray, IEC 60364-5-52 B.52.12
+// method E, multicore: 35 mm2 158 A, 50 mm2 192 A, 70 mm2 246 A; XLPE in air
+// (B.52.14): 25 degrees 1.04, 35 degrees 0.96.
+//   35 degrees: 50 mm2 192 x 0.96 = 184.32 A; 70 mm2 246 x 0.96 = 236.16 A.
+//   25 degrees: 35 mm2 158 x 1.04 = 164.32 A; 50 mm2 192 x 1.04 = 199.68 A.
+//   Two cables a phase at 30 degrees, the two multicore cables side by side
+//   on the tray (B.52.17 item 4, two circuits: 0.88): 50 mm2 carries
+//   2 x 192 x 0.88 = 337.92 A, 70 mm2 2 x 246 x 0.88 = 432.96 A.
+TEST_F(CatalogoTest, ALoadExactlyOnTheCorrectedCapacityIsCarried) {
+    struct Caso {
+        const char* nombre;
+        std::int16_t tamb, conductores;
+        float iear;
+        float seccion, capacidad;  // the section chosen and its capacity, one conductor's
+    };
+    const Caso casos[] = {
+        {"35 grados, 184,32 A", 35, 1, 184.32f, 50, 184.32f},   // 192 x 0.96
+        {"35 grados, 184,33 A", 35, 1, 184.33f, 70, 236.16f},   // 246 x 0.96
+        {"25 grados, 164,32 A", 25, 1, 164.32f, 35, 164.32f},   // 158 x 1.04
+        {"25 grados, 164,33 A", 25, 1, 164.33f, 50, 199.68f},   // 192 x 1.04
+        {"2 por fase, 337,92 A", 30, 2, 337.92f, 50, 168.96f},  // 192 x 0.88 each
+        {"2 por fase, 337,93 A", 30, 2, 337.93f, 70, 216.48f},  // 246 x 0.88 each
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        enBandeja("ORQ3C", CA3C, k.iear, 0, 0, k.iear);
+        c().put_TAMB(k.tamb);
+        c().put_NCSL(k.conductores);
+        if (k.conductores > 1) {
+            c().put_TipoAgrupamiento(AI_04);  // single layer on perforated trays
+            c().put_AgrCircuitos(k.conductores);
+        }
+        c().CalcularSecciones();
+        ASSERT_EQ(c().get_DescripError(), "");
+        EXPECT_EQ(c().get_ResultadoSeccion(), "Intensidad");
+        EXPECT_EQ(c().get_SeccionIdeal(), k.seccion);
+        EXPECT_NEAR(corrienteIdeal(), k.capacidad, 0.005);
+    }
+}
+
 // Al XLPE four-core cable (ORQ4A, k = 94) on a perforated tray, 400 V, 50 A,
 // 10 m, faults of 10 kA phase to phase and 6 kA phase to neutral cleared in
 // 5 s. The phases: 1000 x 10 x sqrt(5) / 94 = 237.88 mm2, 240 mm2 (neutral

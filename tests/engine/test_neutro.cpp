@@ -198,6 +198,52 @@ TEST_F(NeutroTest, ThermalCheckWithHarmonics) {
     }
 }
 
+// The neutral's corrected capacity is compared as it is, never rounded to
+// whole amperes. 384 A give a neutral current of 0.25 x 384 = 96 A; at 40
+// degrees (PVC 0.87) the 35 mm2 conductor carries 110 x 0.87 = 95.7 A, which
+// would read 96 A rounded: the neutral is 50 mm2, 134 x 0.87 = 116.58 A.
+TEST_F(NeutroTest, TheNeutralsCorrectedCapacityIsNotRounded) {
+    c().put_I(384);
+    unipolar();
+    ASSERT_EQ(NF::INAR(c()), 96);
+    NF::factores(c(), 0.87f, 1, 1, 1, 1, 1);
+    NF::SENN(c()) = 35;
+    ASSERT_TRUE(NF::CapacidadTermicaNeutro(c()));
+    EXPECT_EQ(NF::SENN(c()), 50);
+    EXPECT_NEAR(NF::sngIACCN(c()), 116.58f, 1e-3f);
+}
+
+// A neutral current exactly on the corrected capacity is carried, although
+// the single-precision product falls a hair below it (50 x 1.06 comes out
+// 52.999996); a current above it is not. Single-core conductors from 10 mm2:
+// 10 mm2 50 A, 16 mm2 68 A; PVC in air (B.52.14) 1.06 at 25 degrees, 1.17 at
+// 15 degrees.
+TEST_F(NeutroTest, ANeutralCurrentExactlyOnTheCapacityIsCarried) {
+    struct Caso {
+        const char* nota;
+        float i;  // the neutral current is a quarter of it
+        std::int16_t ncsn;
+        float fcta;
+        float senn;
+    };
+    const Caso casos[] = {
+        {"53 A on 50 x 1.06 = 53 A", 212, 1, 1.06f, 10},
+        {"54 A above 53 A: 68 x 1.06 = 72.08 A", 216, 1, 1.06f, 16},
+        {"53 A on 50 x 1.0598 = 52.99 A, 0.01 A short", 212, 1, 1.0598f, 16},
+        {"117 A on two: 58.5 A each on 50 x 1.17 = 58.5 A", 468, 2, 1.17f, 10},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nota);
+        c().put_I(k.i);
+        c().put_NCSN(k.ncsn);
+        unipolar();
+        NF::factores(c(), k.fcta, 1, 1, 1, 1, 1);
+        NF::SENN(c()) = 10;
+        EXPECT_TRUE(NF::CapacidadTermicaNeutro(c()));
+        EXPECT_EQ(NF::SENN(c()), k.senn);
+    }
+}
+
 TEST_F(NeutroTest, ThermalCheckFailures) {
     struct Caso {
         const char* nota;
