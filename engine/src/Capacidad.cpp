@@ -2,6 +2,7 @@
 // ambient or ground temperature, grouping, soil thermal resistivity, burial
 // depth and solar radiation, and the first section whose corrected admissible
 // current carries the design current of one conductor.
+#include "CargaAdmisible.h"
 #include "Cls_Calc.h"
 #include "TextUtil.h"
 #include "TiposCalculo.h"
@@ -320,7 +321,7 @@ bool Cls_Calc::ElegirSeccionFase(tdb::Recordset& rsCorrientes) {
         const float IACCT = rt::toSingle(Corregida(corriente));
         const float cociente = rt::toSingle(rt::divide(static_cast<double>(IEAR), static_cast<double>(conductores)));
         const float seccion = rt::readSingle(rsCorrientes, "Seccion_Id");
-        const bool cumple = cociente <= IACCT;
+        const bool cumple = calculos::soporta(IACCT, cociente);
         if (traza) {
             strBloqueDebug += "Calcula IACCT para IACSN = " + numberText(corriente) + " --> " + numberText(corriente);
             for (const FactorAplicado& f : aplicados) {

@@ -3,6 +3,7 @@
 // carries the third- and ninth-harmonic currents of the three phases), its
 // short-circuit check, and the recheck of a four-core cable whose own neutral
 // core must reach the neutral section.
+#include "CargaAdmisible.h"
 #include "Cls_Calc.h"
 #include "TextUtil.h"
 #include "TiposCalculo.h"
@@ -125,9 +126,10 @@ bool Cls_Calc::CapacidadTermicaNeutro() {
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         const float seccion = rt::readSingle(rs, "Seccion");
         double corriente = 0;  // admissible current of one neutral conductor, A
-        if (bolTetrapolar && TipoCalculo != SEC_46) {
+        if (bolTetrapolar) {
             // The neutral core carries what a phase conductor of its own
-            // section carries.
+            // section carries, not the current of the row's phase section,
+            // in every laying.
             SqlQuery consulta;
             consulta << "SELECT IIF(ISNULL(CorrienteAdm),0,CorrienteAdm) AS Corriente_Admisible "
                      << "FROM CORRIENTES_ADMISIBLES_NEW" << strCondicionComun
@@ -167,7 +169,7 @@ bool Cls_Calc::CapacidadTermicaNeutro() {
         }
 
         // Parallel neutral conductors share the neutral current.
-        const bool cumple = static_cast<double>(sngIACCN) >= rt::divide(INAR, NCSN);
+        const bool cumple = calculos::soporta(sngIACCN, rt::divide(INAR, NCSN));
         if (cumple) {
             SENN = seccion;
             bolContinuar = true;

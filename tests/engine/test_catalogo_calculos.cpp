@@ -543,6 +543,108 @@ TEST_F(CatalogoTest, ParallelConductorsAddTheirAdmissibleCurrents) {
     }
 }
 
+// A four-core cable's neutral core is rated as a phase conductor of its own
+// section, in conduit (calculation 4.6) as on a tray. Cu XLPE four-core in
+// conduit, IEC 60364-5-52 B.52.5 method B2, three loaded conductors: 10 mm2
+// 60 A, 16 mm2 80 A, 25 mm2 105 A, 35 mm2 128 A, 50 mm2 154 A, 70 mm2 194 A,
+// 95 mm2 233 A; the catalogue's cores: 16 for 16 to 35 mm2, 25 for 50, 35 for
+// 70, 50 for 95. At 30 degrees (factor 1).
+//
+// 60 A with 50 % third harmonic: the neutral carries sqrt(15^2 + 90^2) =
+// 91.24 -> 91 A; above 45 % no Annex E factor. On the phase current
+// 60 x sqrt(1.25) = 67.08 A the phases take 16 mm2 (80 A); sized on the
+// neutral current, 91 A, 25 mm2 (105 A). Either way the 16 mm2 core carries
+// 80 A < 91 and the 25 mm2 core 105 A >= 91: the cable rises to the first
+// section whose core is 25 mm2, 3 x 50 + 25.
+//
+// 100 A with 40 %: phases 100 x sqrt(1.16) = 107.70 A, neutral
+// sqrt(25^2 + 120^2) = 122.58 -> 123 A; Annex E 0.86. The phases: 25 mm2
+// 105 x 0.86 = 90.3 A, 35 mm2 128 x 0.86 = 110.08 A >= 107.70. The cores:
+// 16 mm2 68.8 A, 25 mm2 90.3 A, 35 mm2 110.08 A, all below 123 A; 50 mm2
+// 154 x 0.86 = 132.44 A: the cable rises to 3 x 95 + 50.
+TEST_F(CatalogoTest, AFourCoreCablesNeutralCoreIsRatedByItsOwnSectionInConduit) {
+    struct Caso {
+        const char* nombre;
+        float I, i3, iear;
+        std::int16_t inar;
+        float fase, neutro, capacidadNeutro;
+        std::string observacion;
+    };
+    const Caso casos[] = {
+        {"60 A, 50 %, fases por su corriente", 60, 50, 67.08f, 91, 50, 25, 105,
+         "La sección se ha elevado de 16 mm2 a 50 mm2 por la intensidad en el neutro: el neutro transporta 91 A, "
+         "que el conductor neutro de 16 mm2 de la sección de 16 mm2 no admite; hace falta un conductor neutro de "
+         "al menos 25 mm2 (admite 105 A), y la sección de 50 mm2 es la primera cuyo neutro lo alcanza."},
+        {"60 A, 50 %, fases por la corriente del neutro", 60, 50, 91, 91, 50, 25, 105,
+         "La sección se ha elevado de 25 mm2 a 50 mm2 por la intensidad en el neutro: el neutro transporta 91 A, "
+         "que el conductor neutro de 16 mm2 de la sección de 25 mm2 no admite; hace falta un conductor neutro de "
+         "al menos 25 mm2 (admite 105 A), y la sección de 50 mm2 es la primera cuyo neutro lo alcanza."},
+        {"100 A, 40 %", 100, 40, 107.70f, 123, 95, 50, 132.44f,
+         "La sección se ha elevado de 35 mm2 a 95 mm2 por la intensidad en el neutro: el neutro transporta 123 A, "
+         "que el conductor neutro de 16 mm2 de la sección de 35 mm2 no admite; hace falta un conductor neutro de "
+         "al menos 50 mm2 (admite 132 A), y la sección de 95 mm2 es la primera cuyo neutro lo alcanza."},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        enBandeja("ORQ4C", CA4C, k.I, k.i3, 0, k.iear);
+        c().put_TipoCalculo(SEC_46);
+        c().put_Utilizacion("A");
+        c().CalcularSecciones();
+        ASSERT_EQ(c().get_DescripError(), "");
+        EXPECT_EQ(c().get_SeccionIdeal(), k.fase);
+        EXPECT_TRUE(c().get_NeutroMayor());
+        EXPECT_EQ(c().get_ResultadoSeccion(), "Intensidad en el neutro");
+        EXPECT_EQ(c().get_ItemCollectionNeutro(IT_SECCION_CE), k.neutro);
+        EXPECT_EQ(c().get_ItemCollectionNeutro(IT_CORRIENTE_EFICAZ_INSTALACION), k.inar);
+        EXPECT_NEAR(c().get_ItemCollectionNeutro(IT_CORRIENTE_ADMISIBLE), k.capacidadNeutro, 0.005);
+        const std::string obs = c().get_ObservacionesAdicionales();
+        EXPECT_EQ(obs.rfind(k.observacion, 0), 0u) << obs;
+    }
+}
+
+// A load exactly on a corrected capacity is carried by it, although the
+// product of single-precision factors falls a hair below the figure
+// (192 x 0.96 comes out 184.31999); a hundredth of an ampere more is not.
+// Cu XLPE three-core cable on a perforated tray, IEC 60364-5-52 B.52.12
+// method E, multicore: 35 mm2 158 A, 50 mm2 192 A, 70 mm2 246 A; XLPE in air
+// (B.52.14): 25 degrees 1.04, 35 degrees 0.96.
+//   35 degrees: 50 mm2 192 x 0.96 = 184.32 A; 70 mm2 246 x 0.96 = 236.16 A.
+//   25 degrees: 35 mm2 158 x 1.04 = 164.32 A; 50 mm2 192 x 1.04 = 199.68 A.
+//   Two cables a phase at 30 degrees, the two multicore cables side by side
+//   on the tray (B.52.17 item 4, two circuits: 0.88): 50 mm2 carries
+//   2 x 192 x 0.88 = 337.92 A, 70 mm2 2 x 246 x 0.88 = 432.96 A.
+TEST_F(CatalogoTest, ALoadExactlyOnTheCorrectedCapacityIsCarried) {
+    struct Caso {
+        const char* nombre;
+        std::int16_t tamb, conductores;
+        float iear;
+        float seccion, capacidad;  // the section chosen and its capacity, one conductor's
+    };
+    const Caso casos[] = {
+        {"35 grados, 184,32 A", 35, 1, 184.32f, 50, 184.32f},   // 192 x 0.96
+        {"35 grados, 184,33 A", 35, 1, 184.33f, 70, 236.16f},   // 246 x 0.96
+        {"25 grados, 164,32 A", 25, 1, 164.32f, 35, 164.32f},   // 158 x 1.04
+        {"25 grados, 164,33 A", 25, 1, 164.33f, 50, 199.68f},   // 192 x 1.04
+        {"2 por fase, 337,92 A", 30, 2, 337.92f, 50, 168.96f},  // 192 x 0.88 each
+        {"2 por fase, 337,93 A", 30, 2, 337.93f, 70, 216.48f},  // 246 x 0.88 each
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        enBandeja("ORQ3C", CA3C, k.iear, 0, 0, k.iear);
+        c().put_TAMB(k.tamb);
+        c().put_NCSL(k.conductores);
+        if (k.conductores > 1) {
+            c().put_TipoAgrupamiento(AI_04);  // single layer on perforated trays
+            c().put_AgrCircuitos(k.conductores);
+        }
+        c().CalcularSecciones();
+        ASSERT_EQ(c().get_DescripError(), "");
+        EXPECT_EQ(c().get_ResultadoSeccion(), "Intensidad");
+        EXPECT_EQ(c().get_SeccionIdeal(), k.seccion);
+        EXPECT_NEAR(corrienteIdeal(), k.capacidad, 0.005);
+    }
+}
+
 // Al XLPE four-core cable (ORQ4A, k = 94) on a perforated tray, 400 V, 50 A,
 // 10 m, faults of 10 kA phase to phase and 6 kA phase to neutral cleared in
 // 5 s. The phases: 1000 x 10 x sqrt(5) / 94 = 237.88 mm2, 240 mm2 (neutral

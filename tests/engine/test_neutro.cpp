@@ -171,8 +171,9 @@ TEST_F(NeutroTest, ThermalCheckWithHarmonics) {
         // Four-core: the current of the phase row of the neutral core's section.
         {"cores 16: 70 A; core 25: 92 A", true, SEC_44, 100, 20, 10, 1, 1, 1, 16, 72, 25, 92},
         {"136 A is beyond the 35 mm2 core", true, SEC_44, 100, 40, 20, 1, 1, 1, 16, 136, 0, 110},
-        // Calculation 46 takes the current of the row's own phase section.
-        {"46: row 4x25 carries 92 A", true, SEC_46, 100, 20, 10, 1, 1, 1, 16, 72, 16, 92},
+        // Calculation 46 alike: the rows of 16 and 25 mm2 have a 16 mm2 core,
+        // 70 A, whatever their own phase current (92 A for 25 mm2).
+        {"46: cores 16: 70 A; core 25: 92 A", true, SEC_46, 100, 20, 10, 1, 1, 1, 16, 72, 25, 92},
         // Calculation 41: only section 50. 600.25 + 13829.76 + 3457.44 -> 133.7
         {"41: 134 A", false, SEC_41, 98, 40, 20, 1, 1, 1, 50, 134, 50, 134},
     };
@@ -194,6 +195,52 @@ TEST_F(NeutroTest, ThermalCheckWithHarmonics) {
         EXPECT_EQ(NF::SENN(c()), k.senn);
         EXPECT_EQ(NF::IACCN(c()), k.iaccn);
         EXPECT_EQ(c().get_CodError(), k.senn != 0 ? 0 : 4);
+    }
+}
+
+// The neutral's corrected capacity is compared as it is, never rounded to
+// whole amperes. 384 A give a neutral current of 0.25 x 384 = 96 A; at 40
+// degrees (PVC 0.87) the 35 mm2 conductor carries 110 x 0.87 = 95.7 A, which
+// would read 96 A rounded: the neutral is 50 mm2, 134 x 0.87 = 116.58 A.
+TEST_F(NeutroTest, TheNeutralsCorrectedCapacityIsNotRounded) {
+    c().put_I(384);
+    unipolar();
+    ASSERT_EQ(NF::INAR(c()), 96);
+    NF::factores(c(), 0.87f, 1, 1, 1, 1, 1);
+    NF::SENN(c()) = 35;
+    ASSERT_TRUE(NF::CapacidadTermicaNeutro(c()));
+    EXPECT_EQ(NF::SENN(c()), 50);
+    EXPECT_NEAR(NF::sngIACCN(c()), 116.58f, 1e-3f);
+}
+
+// A neutral current exactly on the corrected capacity is carried, although
+// the single-precision product falls a hair below it (50 x 1.06 comes out
+// 52.999996); a current above it is not. Single-core conductors from 10 mm2:
+// 10 mm2 50 A, 16 mm2 68 A; PVC in air (B.52.14) 1.06 at 25 degrees, 1.17 at
+// 15 degrees.
+TEST_F(NeutroTest, ANeutralCurrentExactlyOnTheCapacityIsCarried) {
+    struct Caso {
+        const char* nota;
+        float i;  // the neutral current is a quarter of it
+        std::int16_t ncsn;
+        float fcta;
+        float senn;
+    };
+    const Caso casos[] = {
+        {"53 A on 50 x 1.06 = 53 A", 212, 1, 1.06f, 10},
+        {"54 A above 53 A: 68 x 1.06 = 72.08 A", 216, 1, 1.06f, 16},
+        {"53 A on 50 x 1.0598 = 52.99 A, 0.01 A short", 212, 1, 1.0598f, 16},
+        {"117 A on two: 58.5 A each on 50 x 1.17 = 58.5 A", 468, 2, 1.17f, 10},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nota);
+        c().put_I(k.i);
+        c().put_NCSN(k.ncsn);
+        unipolar();
+        NF::factores(c(), k.fcta, 1, 1, 1, 1, 1);
+        NF::SENN(c()) = 10;
+        EXPECT_TRUE(NF::CapacidadTermicaNeutro(c()));
+        EXPECT_EQ(NF::SENN(c()), k.senn);
     }
 }
 
