@@ -116,9 +116,9 @@ bool Cls_Calc::CorreccionTemperatura() {
         }
         // The ambient factor of the cable's own insulation: a PVC cable
         // (70 degrees) and an XLPE or EPR one (90 degrees) laid side by side
-        // are derated differently. In air: IEC 60364-5-52 Table B.52.14, its
-        // PVC or XLPE column; medium-voltage lines in air (IA), IEC 60502-2
-        // Table B.10.
+        // are derated differently. In air, conduits in a building among
+        // them: IEC 60364-5-52 Table B.52.14, its PVC or XLPE column;
+        // medium-voltage lines in air (IA), IEC 60502-2 Table B.10.
         sql << "SELECT A.Factor_Ct AS FactorCt "
             << "FROM (CORRECCION_POR_TEMPERATURA A INNER JOIN "
             << "CABLE_GRUPOS B ON A.Aislacion = B.Aislacion_Id) INNER JOIN "

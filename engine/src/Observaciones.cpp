@@ -76,7 +76,7 @@ constexpr std::int16_t kConductorReticulado = 90;
 
 // The calculations whose remark states the conditions of its ratings.
 bool nombraCondiciones(std::int16_t tipo) {
-    return tipo == SEC_41 || tipo == SEC_43 || tipo == SEC_213 || tipo == SEC_214;
+    return tipo == SEC_41 || tipo == SEC_43 || tipo == SEC_47 || tipo == SEC_213 || tipo == SEC_214;
 }
 
 // The reference conditions of the admissible currents as the calculation
@@ -107,6 +107,13 @@ std::string cablesAcometida(const Condiciones& c) {
     return std::string(c.alSol() ? "Cables expuestos al sol (radiación solar de " + c.radiacion + " W/m2)"
                                  : "Cables al aire y a la sombra") +
            " con una " + temperaturaAmbiente(c) + " y de " + c.conductor + "ºC en los conductores.";
+}
+
+// Conduits embedded or exposed in a building: the air of the room is their
+// ambient.
+std::string cablesEnCanierias(const Condiciones& c) {
+    return "Cables en cañerías embutidas o a la vista, con una " + temperaturaAmbiente(c) + " y de " + c.conductor +
+           "ºC en los conductores.";
 }
 
 // Medium-voltage overhead lines.
@@ -239,6 +246,11 @@ void Cls_Calc::ComponerCriteriosYCondiciones(std::string& t, std::int16_t temper
                 t += kCRCR;
                 t += cablesAcometida(condiciones);
             }
+            break;
+        case SEC_47:
+            t += kConsideradas;
+            t += kCR;
+            t += cablesEnCanierias(condiciones);
             break;
         case SEC_410:
             if (empiezaCon(Cable, "KLD") && dosConductores) t.clear();

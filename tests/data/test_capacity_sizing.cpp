@@ -148,6 +148,37 @@ TEST_F(CapacitySizing, ConduitsInABuildingTakeTheFactorsOfBunchedCircuits) {
     });
 }
 
+// Conduits in a building are in the room's air: B.52.14 by the cable's own
+// insulation at the ambient given, whatever the ground's figures.
+TEST_F(CapacitySizing, ConduitsInABuildingTakeTheAirTemperature) {
+    // The ground and the soil at figures that would derate a buried cable
+    // (B.52.15 PVC 0.95 at 25 C, B.52.16 0.90 at 3 K.m/W): none of them
+    // touches a conduit in a building.
+    const auto aire = [](std::int16_t tamb) {
+        return [tamb](Cls_Calc& c) { c.put_TAMB(tamb), c.put_TTER(25), c.put_RTER(300); };
+    };
+    check({
+        // Three-core Cu PVC in one metallic conduit, 4.7 (B.52.4 B2: 25 mm2
+        // 80 A, 35 mm2 99 A, 50 mm2 118 A). 30 C: 80 >= 70.
+        {{SEC_47, "KLDQ3C", II, CA3C, "B", 380, 70, aire(30)}, 25},
+        // 40 C, PVC 0.87: 80 x 0.87 = 69.6 < 70; 99 x 0.87 = 86.13.
+        {{SEC_47, "KLDQ3C", II, CA3C, "B", 380, 70, aire(40)}, 35},
+        {{SEC_47, "KLDQ3C", II, CA3C, "B", 380, 69.6f, aire(40)}, 25},
+        // 50 C, PVC 0.71: 99 x 0.71 = 70.29 >= 70; 71 A: 118 x 0.71 = 83.78.
+        {{SEC_47, "KLDQ3C", II, CA3C, "B", 380, 70, aire(50)}, 35},
+        {{SEC_47, "KLDQ3C", II, CA3C, "B", 380, 71, aire(50)}, 50},
+        // Three-core Cu XLPE, 4.7 (B.52.5 B2: 25 mm2 105 A, 35 mm2 128 A).
+        // 40 C, XLPE 0.91: 105 x 0.91 = 95.55 >= 95 (PVC's 0.87 gives 91.35);
+        // 96 A: 128 x 0.91 = 116.48.
+        {{SEC_47, "ORQ3C", II, CA3C, "B", 380, 95, aire(40)}, 25},
+        {{SEC_47, "ORQ3C", II, CA3C, "B", 380, 96, aire(40)}, 35},
+        // 70 C is the maximum of PVC: factor 0, no section at all; XLPE 0.58:
+        // 105 x 0.58 = 60.9 >= 60.
+        {{SEC_47, "KLDQ3C", II, CA3C, "B", 380, 1, aire(70)}, 0},
+        {{SEC_47, "ORQ3C", II, CA3C, "B", 380, 60, aire(70)}, 25},
+    });
+}
+
 // Single-core medium-voltage circuits in single-way ducts take IEC 60502-2
 // B.21; direct in the ground they keep B.19.
 TEST_F(CapacitySizing, MediumVoltageCircuitsInDuctsTakeTheDuctsGroupingFactors) {

@@ -301,6 +301,30 @@ TEST_F(CriteriosTest, EachCorrectionFactorByCalculationNumber) {
          },
          {1, 1, 0.7f, 1, 1, 1},
          4},
+        // Conduits in a building are in the room's air: its temperature by
+        // the cable's insulation, and neither the ground's nor the soil's
+        // even where they are given. PVC at 40 degrees 0.87, three touching
+        // 0.70: 40 A x 0.87 x 0.7 = 24.36 < 30 A, 50 A x 0.609 = 30.45.
+        {"4.7 ambiente PVC y AI01",
+         SEC_47,
+         "CU3",
+         II,
+         CA3C,
+         [](Cls_Calc& c) {
+             c.put_TAMB(40), c.put_TTER(30), c.put_RTER(150), c.put_TipoAgrupamiento(AI_02_1);
+             c.put_AgrCañosCircuitos(3), c.put_AgrModoAE_02(AE02_EN_CONTACTO), c.put_IEAR(30);
+         },
+         {0.87f, 1, 0.7f, 1, 1, 1},
+         6},
+        // XLPE at 40 degrees 0.91: 40 A x 0.91 = 36.4 >= 36 A (PVC's 0.87 34.8).
+        {"4.7 ambiente XLPE",
+         SEC_47,
+         "MT3",
+         II,
+         CA3C,
+         [](Cls_Calc& c) { c.put_TAMB(40), c.put_TTER(30), c.put_IEAR(36); },
+         {0.91f, 1, 1, 1, 1, 1},
+         4},
     };
     for (const Caso& k : casos) {
         circuito(k.tipo, k.cable, k.instalacion, k.alimentacion);
@@ -493,7 +517,22 @@ TEST_F(CriteriosTest, TraceLinesOfTheOtherFactors) {
          },
          {subrayado("Corrección por Agrupamiento", 1) +
           "Caños separados 0,5 m (más de dos diámetros): sin reducción --> FCAG = 1\r" +
-          subrayado("Corrección por Resistividad Terreno", 1)}},
+          subrayado("Sin Corrección por Resistividad", 1)}},
+        // Their temperature is the room's air, by the cable's insulation.
+        {"aire 4.7",
+         SEC_47,
+         "CU3",
+         II,
+         CA3C,
+         [](Cls_Calc& c) { c.put_TAMB(40), c.put_TTER(30), c.put_RTER(150); },
+         {subrayado("Corrección Temperatura", 1) + "TAMB --> 40\r" +
+              "Query DB --> SELECT A.Factor_Ct AS FactorCt FROM (CORRECCION_POR_TEMPERATURA A INNER JOIN "
+              "CABLE_GRUPOS B ON A.Aislacion = B.Aislacion_Id) INNER JOIN CABLES C ON B.Grupo_Id = C.Grupo_Id "
+              "WHERE C.Cable_Id = 'CU3' AND A.Instalacion_Id = 'II' AND A.Temperatura = 40\r"
+              "Valor Corrección --> 0,87\r",
+          subrayado("Sin Corrección por Resistividad", 1),
+          // 30 A x 0.87 = 26.1
+          "IACCT = IACSC * FCTA --> FCTA = 0,87\r", "Calcula IACCT para IACSN = 30 --> 30 * 0,87 IACCT = 26,1\r"}},
         {"profundidad 21.6 un tubo",
          SEC_216,
          "MT3",
