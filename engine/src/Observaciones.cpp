@@ -204,6 +204,8 @@ void Cls_Calc::ComponerCriteriosYCondiciones(std::string& t, std::int16_t temper
         case SEC_41:
         case SEC_43:
         case SEC_213:
+        case SEC_414:
+            // Cords are sized without a regulatory minimum section.
             t += ".";
             break;
         default:

@@ -118,9 +118,11 @@ TEST_F(NeutroTest, RemarksByCalculation) {
         {SEC_211, false, CA3C, "ZF6CI", 5000, NIT, kCompleto + kMinimas + CRCR},
         {SEC_212, false, CA3C, "ZF6CII", 6600, NIT, kCompleto + kMinimas + CRCR},
         {SEC_213, false, CA3C, "ZF6CI", 6600, NIT, kCompleto + "." + CRCR + kConsideradas + CR + kLineaAerea30},
-        // Cords check both drops: their remark reads as the general one.
-        {SEC_414, false, CC2C, "CU1", 110, NTT, kCompleto + kMinimas + CRCR},
-        {SEC_414, true, CA2C, "CU1", 220, NTT, kIntro + kMinimas + CRCR},
+        // Cords check both drops, and no regulatory minimum section: their
+        // criteria end with the short circuit.
+        {SEC_414, false, CC2C, "CU1", 110, NTT, kCompleto + "."},
+        {SEC_414, false, CA3C, "CU1", 380, NTT, kCompleto + "."},
+        {SEC_414, true, CA2C, "CU1", 220, NTT, kIntro + "."},
         // Numbers outside the list keep the first words alone.
         {999, false, CA3C, "CU1", 380, NTT, kIntro},
         // A simplified calculation leaves the criteria out.
