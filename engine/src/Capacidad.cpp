@@ -376,14 +376,22 @@ bool Cls_Calc::CorreccionAgrupamiento() {
         condicion << "WHERE Agr_Id = '" << codigo << "' AND "
                   << "Agr_Circuitos = " << sqlNum(n);
     };
+    // Bunched circuits (IEC 60364-5-52 Table B.52.17 item 1, the AI01 rows)
+    // have rows for 1 to 9, 12, 16 and 20 circuits: a count between them
+    // takes the next larger row, whose factor never overrates the cable.
+    auto agrupados = [&](std::int16_t n) {
+        tabla = '1';
+        condicion << "WHERE Agr_Id = 'AI01' AND "
+                  << "Agr_Circuitos >= " << sqlNum(n) << " "
+                  << "ORDER BY Agr_Circuitos";
+    };
     // Conduits in a building: touching conduits heat each other as bunched
-    // circuits do (one circuit per conduit, IEC 60364-5-52 Table B.52.17
-    // item 1, the AI01 rows); conduits spaced 0.25 m or more, above twice a
-    // conduit's diameter, need no reduction.
+    // circuits do (one circuit per conduit); conduits spaced 0.25 m or more,
+    // above twice a conduit's diameter, need no reduction.
     bool caniosSeparados = false;
     auto canierias = [&]() {
         caniosSeparados = AgrModoAE_02 == AE02_SEPARACION_BORDES_INTERNOS && AgrSeparacion >= kSeparacionSinReduccion;
-        if (!caniosSeparados) circuitos("AI01", AgrCañosCircuitos);
+        if (!caniosSeparados) agrupados(AgrCañosCircuitos);
     };
     const std::int16_t tipo = TipoCalculo;
     switch (TipoAgrupamiento) {
@@ -419,7 +427,7 @@ bool Cls_Calc::CorreccionAgrupamiento() {
             }
             break;
         case AI_01:
-            if (tipo == SEC_46) circuitos("AI01", AgrCircuitos);
+            if (tipo == SEC_46) agrupados(AgrCircuitos);
             break;
         case AI_03:
             if (tipo == SEC_49 || tipo == SEC_410) circuitos("AI02", AgrCircuitos);

@@ -505,7 +505,7 @@ TEST_F(CriteriosTest, TraceLinesOfTheOtherFactors) {
          },
          {subrayado("Corrección por Agrupamiento", 1) +
           "Query DB --> SELECT Agr_FactorCorreccion AS Factor_Ca FROM CORRECCION_POR_AGRUPAMIENTO_NEW_1 WHERE "
-          "Agr_Id = 'AI01' AND Agr_Circuitos = 3\rValor Corrección --> 0,7\r"}},
+          "Agr_Id = 'AI01' AND Agr_Circuitos >= 3 ORDER BY Agr_Circuitos\rValor Corrección --> 0,7\r"}},
         {"caños separados 4.7",
          SEC_47,
          "CU3",
@@ -708,6 +708,9 @@ TEST_F(CriteriosTest, GroupingFactorByRule) {
         {"AI_05 4.11 lee AI_04", AI_05, SEC_411, circuitos3, 0.82f},
         {"AI_06 4.12 lee AI_04", AI_06, SEC_412, circuitos3, 0.82f},
         {"AI_05 4.12 sin regla", AI_05, SEC_412, circuitos3, 1.0f},
+        // The fixture's only AI01 row is that of 3 circuits: 2 take it, the
+        // next larger; 4 find none larger and keep 1.0.
+        {"AI_01 la fila siguiente", AI_01, SEC_46, [](Cls_Calc& c) { c.put_AgrCircuitos(2); }, 0.70f},
         {"AI_01 sin fila", AI_01, SEC_46, [](Cls_Calc& c) { c.put_AgrCircuitos(4); }, 1.0f},
         {"AE_01 4.4 contacto", AE_01, SEC_44, ae01, 0.80f},
         {"AE_01 4.4 separación 0,25", AE_01, SEC_44,
@@ -728,6 +731,7 @@ TEST_F(CriteriosTest, GroupingFactorByRule) {
         {"AI_02_1 4.7 en contacto lee AI01", AI_02_1, SEC_47,
          [](Cls_Calc& c) { c.put_AgrCañosCircuitos(3), c.put_AgrModoAE_02(AE02_EN_CONTACTO); }, 0.70f},
         {"AI_02_1 4.7 sin modo, en contacto", AI_02_1, SEC_47, [](Cls_Calc& c) { c.put_AgrCañosCircuitos(3); }, 0.70f},
+        {"AI_02_2 4.7 la fila siguiente", AI_02_2, SEC_47, [](Cls_Calc& c) { c.put_AgrCañosCircuitos(2); }, 0.70f},
         {"AI_02_2 4.7 a menos de 0,25, en contacto", AI_02_2, SEC_47,
          [](Cls_Calc& c) {
              c.put_AgrCañosCircuitos(3), c.put_AgrModoAE_02(AE02_SEPARACION_BORDES_INTERNOS);
@@ -820,7 +824,7 @@ TEST_F(CriteriosTest, AGroupingQueryThatFailsIsReported) {
         EXPECT_EQ(mensajes[0].title, "Corvana - Acceso Base de Datos");
         EXPECT_EQ(leerArchivo("ErrorDll.txt"),
                   "SELECT Agr_FactorCorreccion AS Factor_Ca FROM CORRECCION_POR_AGRUPAMIENTO_NEW_1 WHERE Agr_Id = "
-                  "'AI01' AND Agr_Circuitos = 3\r\n");
+                  "'AI01' AND Agr_Circuitos >= 3 ORDER BY Agr_Circuitos\r\n");
     }
 }
 
