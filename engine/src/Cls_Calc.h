@@ -24,6 +24,8 @@
 #include "RuntimeError.h"
 #include "SqlQuery.h"
 
+struct ReglaAgrupamiento;  // a grouping rule of the correction factor (Capacidad.cpp)
+
 class Cls_Calc final : public _Cls_Calc {
 public:
     Cls_Calc();
@@ -388,6 +390,9 @@ private:
     // false when it goes to its end (the error, if any, recorded).
     bool CapacidadTermicaFase();    // phase 8: corrections and first section (full run)
     bool CorreccionAgrupamiento();  // grouping factor (both runs); stores CorreccionPorAgrupamiento
+    // The condition of the rows of a grouping rule for the grouping inputs.
+    SqlQuery CondicionAgrupamiento(const ReglaAgrupamiento& regla) const;
+    bool CaniosSeparados() const;  // conduits in a building far enough apart not to heat each other
     // The steps of phase 8, each on its own recordset; false after a database
     // failure (recorded).
     bool CorreccionTemperatura();                          // ambient or ground temperature
