@@ -448,10 +448,12 @@ private:
     // The highest conductor temperature in service of the cable's insulation
     // (degrees C); false after a database failure (recorded).
     bool TemperaturaConductor(std::int16_t& temperatura);
-    // The criteria paragraph and the conditions of the calculation number,
-    // appended to the introduction `t`; `temperaturaConductor` is that of the
-    // cable's insulation.
-    void ComponerCriteriosYCondiciones(std::string& t, std::int16_t temperaturaConductor) const;
+    // Appended to the introduction `t`: the criteria the calculation took
+    // into account with the paragraph's close, then the reference conditions
+    // of the calculation number and the advice on the cable
+    // (`temperaturaConductor` is that of the cable's insulation).
+    void ComponerCriterios(std::string& t) const;
+    void ComponerCondiciones(std::string& t, std::int16_t temperaturaConductor) const;
     std::string ParrafoArmonicasNeutro() const;
     // The remark of a phase section raised from `anterior` (neutral core
     // `neutroAnterior`, 0 when the row has none) to SEN by the neutral.

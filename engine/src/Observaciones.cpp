@@ -167,20 +167,9 @@ std::string Cls_Calc::ParrafoNeutroDecide(float anterior, float neutroAnterior) 
     return t + ", y la sección de " + numberText(SEN) + " mm2 es la primera cuyo neutro lo alcanza.";
 }
 
-void Cls_Calc::ComponerCriteriosYCondiciones(std::string& t, std::int16_t temperaturaConductor) const {
+void Cls_Calc::ComponerCriterios(std::string& t) const {
     const bool dosConductores = Alimentacion == CA2C || Alimentacion == CC2C;
     const bool lineaAMD = empiezaCon(Cable, "AMD");
-    // The ratings are those of cables in air and shade at 30 degrees: the
-    // ambient is the given one when its factor corrected them, and the sun
-    // is named only when its factor did.
-    Condiciones condiciones;
-    condiciones.ambiente = numberText(FCTA != 1.0f ? TAMB : kAmbienteTablas);
-    condiciones.conductor = numberText(temperaturaConductor);
-    // The sun factor corrects the ratings only when the sun was answered Sí
-    // and the radiation H has a row (every row of the table is below 1).
-    if (SOL && FCR != 1.0f) condiciones.radiacion = numberText(H);
-
-    // The criteria the calculation took into account.
     if (!CalculoSimplificado) {
         t += kCorrientes;
         if (TipoCalculo == SEC_43 && MotorElectrico) {
@@ -213,8 +202,21 @@ void Cls_Calc::ComponerCriteriosYCondiciones(std::string& t, std::int16_t temper
             t += kCRCR;
             break;
     }
+}
 
-    // The reference conditions and the advice.
+void Cls_Calc::ComponerCondiciones(std::string& t, std::int16_t temperaturaConductor) const {
+    const bool dosConductores = Alimentacion == CA2C || Alimentacion == CC2C;
+    const bool lineaAMD = empiezaCon(Cable, "AMD");
+    // The ratings are those of cables in air and shade at 30 degrees: the
+    // ambient is the given one when its factor corrected them, and the sun
+    // is named only when its factor did.
+    Condiciones condiciones;
+    condiciones.ambiente = numberText(FCTA != 1.0f ? TAMB : kAmbienteTablas);
+    condiciones.conductor = numberText(temperaturaConductor);
+    // The sun factor corrects the ratings only when the sun was answered Sí
+    // and the radiation H has a row (every row of the table is below 1).
+    if (SOL && FCR != 1.0f) condiciones.radiacion = numberText(H);
+
     switch (TipoCalculo) {
         case SEC_41:
             t += kCRCR;
@@ -322,7 +324,8 @@ void Cls_Calc::ComponerObservaciones() {
             Resultado = false;
             return;
         }
-        ComponerCriteriosYCondiciones(t, conductor);
+        ComponerCriterios(t);
+        ComponerCondiciones(t, conductor);
     }
 
     // Before them, in this order: the warning of a protection that does not
