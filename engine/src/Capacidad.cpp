@@ -117,9 +117,9 @@ bool Cls_Calc::CorreccionTemperatura() {
         }
         // The ambient factor of the cable's own insulation: a PVC cable
         // (70 degrees) and an XLPE or EPR one (90 degrees) laid side by side
-        // are derated differently. In air: IEC 60364-5-52 Table B.52.14, its
-        // PVC or XLPE column; medium-voltage lines in air (IA), IEC 60502-2
-        // Table B.10.
+        // are derated differently. In air, conduits in a building among
+        // them: IEC 60364-5-52 Table B.52.14, its PVC or XLPE column;
+        // medium-voltage lines in air (IA), IEC 60502-2 Table B.10.
         sql << "SELECT A.Factor_Ct AS FactorCt "
             << "FROM (CORRECCION_POR_TEMPERATURA A INNER JOIN "
             << "CABLE_GRUPOS B ON A.Aislacion = B.Aislacion_Id) INNER JOIN "
@@ -356,103 +356,128 @@ constexpr float kSeparacionSinReduccion = 0.25f;
 
 }  // namespace
 
+// How the rows of a grouping rule are keyed.
+enum class ClavesAgrupamiento : std::uint8_t {
+    Enterrados,      // cables direct in the ground: circuits, laying mode and separation
+    Ductos,          // buried ducts: ducts, laying mode and separation, by the cable's cores
+    Agrupados,       // bunched circuits: their number, or the next larger row
+    Canierias,       // conduits in a building: bunched circuits, one per conduit, when they touch
+    Circuitos,       // circuits on a tray: their number
+    CablesModo,      // medium-voltage circuits in the ground: cables and laying mode
+    BandejasCables,  // channels and galleries: trays and cables on each
+};
+
+// The rule of a grouping for the calculations it applies to: the table, the
+// code of its rows and how they are keyed.
+struct ReglaAgrupamiento {
+    std::int32_t agrupamiento;  // E_Agrupamientos
+    std::int16_t calculos[2];   // E_TipoCalculo; 0 where one only
+    char tabla;                 // CORRECCION_POR_AGRUPAMIENTO_NEW_<tabla>
+    const char* codigo;         // Agr_Id
+    ClavesAgrupamiento claves;
+    const char* tipoCable;  // Agr_TipoCable of the buried rows
+};
+
+namespace {
+
+using enum ClavesAgrupamiento;
+
+// Conduits in a building (4.7) are bunched circuits, one circuit per conduit,
+// when they touch (IEC 60364-5-52 Table B.52.17 item 1, the AI01 rows);
+// circuits direct in the ground (21.5) read IEC 60502-2 Table B.19 (AE03),
+// in single-way ducts (21.6) Table B.21 (AE04), keyed alike.
+// clang-format off
+constexpr ReglaAgrupamiento kReglasAgrupamiento[] = {
+    // grouping calculations       table code    keys            Agr_TipoCable
+    {AE_01,   {SEC_44, 0},         '2', "AE01",  Enterrados,     "I"},
+    {AE_02_1, {SEC_45, 0},         '2', "AE02",  Ductos,         "T"},
+    {AE_02_2, {SEC_45, 0},         '2', "AE02",  Ductos,         "U"},
+    {AI_02_1, {SEC_47, 0},         '1', "AI01",  Canierias,      nullptr},
+    {AI_02_2, {SEC_47, 0},         '1', "AI01",  Canierias,      nullptr},
+    {AE_03,   {SEC_215, 0},        '2', "AE03",  CablesModo,     nullptr},
+    {AE_03,   {SEC_216, 0},        '2', "AE04",  CablesModo,     nullptr},
+    {AI_01,   {SEC_46, 0},         '1', "AI01",  Agrupados,      nullptr},
+    {AI_03,   {SEC_49, SEC_410},   '1', "AI02",  Circuitos,      nullptr},
+    {AI_04,   {SEC_49, SEC_410},   '1', "AI03",  Circuitos,      nullptr},
+    {AI_05,   {SEC_411, 0},        '1', "AI_04", Circuitos,      nullptr},
+    {AI_06,   {SEC_412, 0},        '1', "AI_04", Circuitos,      nullptr},
+    {AA_04_1, {SEC_211, SEC_212},  '3', "AA01",  BandejasCables, nullptr},
+    {AA_04_2, {SEC_211, SEC_212},  '3', "AA02",  BandejasCables, nullptr},
+    {AA_04_3, {SEC_211, SEC_212},  '3', "AA03",  BandejasCables, nullptr},
+    {AA_04_4, {SEC_211, SEC_212},  '3', "AA04",  BandejasCables, nullptr},
+    {AA_04_5, {SEC_211, SEC_212},  '3', "AA05",  BandejasCables, nullptr},
+    {AA_04_6, {SEC_211, SEC_212},  '3', "AA06",  BandejasCables, nullptr},
+};
+// clang-format on
+
+// The rule of a grouping for a calculation; nullptr where it has none.
+const ReglaAgrupamiento* buscarReglaAgrupamiento(std::int32_t agrupamiento, std::int32_t tipo) {
+    for (const ReglaAgrupamiento& r : kReglasAgrupamiento)
+        if (r.agrupamiento == agrupamiento && tipo != 0 && (r.calculos[0] == tipo || r.calculos[1] == tipo)) return &r;
+    return nullptr;
+}
+
+}  // namespace
+
+SqlQuery Cls_Calc::CondicionAgrupamiento(const ReglaAgrupamiento& regla) const {
+    SqlQuery condicion;
+    condicion << "WHERE Agr_Id = '" << regla.codigo << "' AND ";
+    switch (regla.claves) {
+        case Enterrados:
+            condicion << "Agr_TipoCable = '" << regla.tipoCable << "' AND "
+                      << "Agr_CañosCircuitos = " << sqlNum(AgrCircuitos) << " AND "
+                      << "Agr_Modo = " << sqlNum(AgrModoAE_01) << " AND "
+                      << "Agr_Separacion = " << sqlSingle(AgrSeparacion);
+            break;
+        case Ductos:
+            condicion << "Agr_TipoCable = '" << regla.tipoCable << "' AND "
+                      << "Agr_CañosCircuitos = " << sqlNum(AgrCañosCircuitos) << " AND "
+                      << "Agr_Modo = " << sqlNum(AgrModoAE_02) << " AND "
+                      << "Agr_Separacion = " << sqlSingle(AgrSeparacion);
+            break;
+        case Agrupados:
+        case Canierias: {
+            // Table B.52.17 item 1 has rows for 1 to 9, 12, 16 and 20
+            // circuits: a count between them takes the next larger row, whose
+            // factor never overrates the cable.
+            const std::int16_t n = regla.claves == Canierias ? AgrCañosCircuitos : AgrCircuitos;
+            condicion << "Agr_Circuitos >= " << sqlNum(n) << " "
+                      << "ORDER BY Agr_Circuitos";
+            break;
+        }
+        case Circuitos:
+            condicion << "Agr_Circuitos = " << sqlNum(AgrCircuitos);
+            break;
+        case CablesModo:
+            condicion << "Agr_CañosCircuitos = " << sqlNum(AgrCables) << " AND "
+                      << "Agr_Modo = " << sqlNum(AgrModoAE_03);
+            break;
+        case BandejasCables:
+            condicion << "Agr_Bandejas = " << sqlNum(AgrBandejas) << " AND "
+                      << "Agr_CablesTernas = " << sqlNum(AgrCables);
+            break;
+    }
+    return condicion;
+}
+
+bool Cls_Calc::CaniosSeparados() const {
+    // Conduits spaced 0.25 m or more, above twice a conduit's diameter, do
+    // not heat each other.
+    return AgrModoAE_02 == AE02_SEPARACION_BORDES_INTERNOS && AgrSeparacion >= kSeparacionSinReduccion;
+}
+
 bool Cls_Calc::CorreccionAgrupamiento() {
     // The trace belongs to the full run only: the grouping-only run leaves it
     // as it is.
     const bool traza = DebugFile && !bolSoloAgrupamiento;
-
-    // The table and the condition of the rule for this grouping and circuit.
-    SqlQuery condicion;
-    char tabla = 0;
-    auto ae02 = [&](const char* tipoCable) {
-        tabla = '2';
-        condicion << "WHERE Agr_Id = 'AE02' AND "
-                  << "Agr_TipoCable = '" << tipoCable << "' AND "
-                  << "Agr_CañosCircuitos = " << sqlNum(AgrCañosCircuitos) << " AND "
-                  << "Agr_Modo = " << sqlNum(AgrModoAE_02) << " AND "
-                  << "Agr_Separacion = " << sqlSingle(AgrSeparacion);
-    };
-    auto circuitos = [&](const char* codigo, std::int16_t n) {
-        tabla = '1';
-        condicion << "WHERE Agr_Id = '" << codigo << "' AND "
-                  << "Agr_Circuitos = " << sqlNum(n);
-    };
-    // Conduits in a building: touching conduits heat each other as bunched
-    // circuits do (one circuit per conduit, IEC 60364-5-52 Table B.52.17
-    // item 1, the AI01 rows); conduits spaced 0.25 m or more, above twice a
-    // conduit's diameter, need no reduction.
-    bool caniosSeparados = false;
-    auto canierias = [&]() {
-        caniosSeparados = AgrModoAE_02 == AE02_SEPARACION_BORDES_INTERNOS && AgrSeparacion >= kSeparacionSinReduccion;
-        if (!caniosSeparados) circuitos("AI01", AgrCañosCircuitos);
-    };
-    const std::int16_t tipo = TipoCalculo;
-    switch (TipoAgrupamiento) {
-        case AE_01:
-            if (tipo == SEC_44) {
-                tabla = '2';
-                condicion << "WHERE Agr_Id = 'AE01' AND "
-                          << "Agr_TipoCable = 'I' AND "
-                          << "Agr_CañosCircuitos = " << sqlNum(AgrCircuitos) << " AND "
-                          << "Agr_Modo = " << sqlNum(AgrModoAE_01) << " AND "
-                          << "Agr_Separacion = " << sqlSingle(AgrSeparacion);
-            }
-            break;
-        case AE_02_1:
-            if (tipo == SEC_45) ae02("T");
-            break;
-        case AE_02_2:
-            if (tipo == SEC_45) ae02("U");
-            break;
-        case AI_02_1:
-        case AI_02_2:
-            if (tipo == SEC_47) canierias();
-            break;
-        case AE_03:
-            // Circuits direct in the ground (21.5: IEC 60502-2 Table B.19,
-            // the AE03 rows) or in single-way ducts (21.6: Table B.21, the
-            // AE04 rows), keyed alike.
-            if (tipo == SEC_215 || tipo == SEC_216) {
-                tabla = '2';
-                condicion << "WHERE Agr_Id = '" << (tipo == SEC_216 ? "AE04" : "AE03") << "' AND "
-                          << "Agr_CañosCircuitos = " << sqlNum(AgrCables) << " AND "
-                          << "Agr_Modo = " << sqlNum(AgrModoAE_03);
-            }
-            break;
-        case AI_01:
-            if (tipo == SEC_46) circuitos("AI01", AgrCircuitos);
-            break;
-        case AI_03:
-            if (tipo == SEC_49 || tipo == SEC_410) circuitos("AI02", AgrCircuitos);
-            break;
-        case AI_04:
-            if (tipo == SEC_49 || tipo == SEC_410) circuitos("AI03", AgrCircuitos);
-            break;
-        case AI_05:
-            if (tipo == SEC_411) circuitos("AI_04", AgrCircuitos);
-            break;
-        case AI_06:
-            if (tipo == SEC_412) circuitos("AI_04", AgrCircuitos);
-            break;
-        case AA_04_1:
-        case AA_04_2:
-        case AA_04_3:
-        case AA_04_4:
-        case AA_04_5:
-        case AA_04_6:
-            if (tipo == SEC_211 || tipo == SEC_212) {
-                tabla = '3';
-                const std::string codigo = "AA0" + std::to_string(TipoAgrupamiento - AA_04_1 + 1);
-                condicion << "WHERE Agr_Id = '" << codigo << "' AND "
-                          << "Agr_Bandejas = " << sqlNum(AgrBandejas) << " AND "
-                          << "Agr_CablesTernas = " << sqlNum(AgrCables);
-            }
-            break;
-        default:
-            break;
+    const ReglaAgrupamiento* regla = buscarReglaAgrupamiento(TipoAgrupamiento, TipoCalculo);
+    if (regla == nullptr) {
+        // No rule: the factor stays 1.0.
+        if (traza) TituloCorreccion("Sin Corrección por Agrupamiento");
+        CorreccionPorAgrupamiento = FCAG;
+        return true;
     }
-
-    if (caniosSeparados) {
+    if (regla->claves == Canierias && CaniosSeparados()) {
         if (traza) {
             TituloCorreccion("Corrección por Agrupamiento");
             strBloqueDebug += "Caños separados " + numberText(AgrSeparacion) +
@@ -461,24 +486,13 @@ bool Cls_Calc::CorreccionAgrupamiento() {
         CorreccionPorAgrupamiento = FCAG;
         return true;
     }
-    if (tabla == 0) {
-        // No rule: the factor stays 1.0.
-        if (traza) {
-            std::string t = "Sin Corrección por Agrupamiento";
-            SubrayarTitulo(t, 1);
-            strBloqueDebug += t;
-        }
-        CorreccionPorAgrupamiento = FCAG;
-        return true;
-    }
 
     SqlQuery sql;
     sql << "SELECT Agr_FactorCorreccion AS Factor_Ca "
-        << "FROM CORRECCION_POR_AGRUPAMIENTO_NEW_" << std::string(1, tabla) << " " << condicion;
+        << "FROM CORRECCION_POR_AGRUPAMIENTO_NEW_" << std::string(1, regla->tabla) << " "
+        << CondicionAgrupamiento(*regla);
     if (traza) {
-        std::string t = "Corrección por Agrupamiento";
-        SubrayarTitulo(t, 1);
-        strBloqueDebug += t;
+        TituloCorreccion("Corrección por Agrupamiento");
         strBloqueDebug += "Query DB --> " + sql.text() + kCR;
         strFactoresAplicados += "FCAG * ";
     }
@@ -492,7 +506,7 @@ bool Cls_Calc::CorreccionAgrupamiento() {
         const float tabulado = rt::readSingle(rs, "Factor_Ca");
         FCAG = tabulado;
         if (traza) strBloqueDebug += "Valor Corrección --> " + numberText(tabulado) + kCR;
-        if (tipo == SEC_216 && !CorreccionDuctos(tabulado)) {
+        if (TipoCalculo == SEC_216 && !CorreccionDuctos(tabulado)) {
             rs.close();
             return false;
         }

@@ -24,6 +24,8 @@
 #include "RuntimeError.h"
 #include "SqlQuery.h"
 
+struct ReglaAgrupamiento;  // a grouping rule of the correction factor (Capacidad.cpp)
+
 class Cls_Calc final : public _Cls_Calc {
 public:
     Cls_Calc();
@@ -388,6 +390,9 @@ private:
     // false when it goes to its end (the error, if any, recorded).
     bool CapacidadTermicaFase();    // phase 8: corrections and first section (full run)
     bool CorreccionAgrupamiento();  // grouping factor (both runs); stores CorreccionPorAgrupamiento
+    // The condition of the rows of a grouping rule for the grouping inputs.
+    SqlQuery CondicionAgrupamiento(const ReglaAgrupamiento& regla) const;
+    bool CaniosSeparados() const;  // conduits in a building far enough apart not to heat each other
     // The steps of phase 8, each on its own recordset; false after a database
     // failure (recorded).
     bool CorreccionTemperatura();                          // ambient or ground temperature
@@ -443,10 +448,12 @@ private:
     // The highest conductor temperature in service of the cable's insulation
     // (degrees C); false after a database failure (recorded).
     bool TemperaturaConductor(std::int16_t& temperatura);
-    // The criteria paragraph and the conditions of the calculation number,
-    // appended to the introduction `t`; `temperaturaConductor` is that of the
-    // cable's insulation.
-    void ComponerCriteriosYCondiciones(std::string& t, std::int16_t temperaturaConductor) const;
+    // Appended to the introduction `t`: the criteria the calculation took
+    // into account with the paragraph's close, then the reference conditions
+    // of the calculation number and the advice on the cable
+    // (`temperaturaConductor` is that of the cable's insulation).
+    void ComponerCriterios(std::string& t) const;
+    void ComponerCondiciones(std::string& t, std::int16_t temperaturaConductor) const;
     std::string ParrafoArmonicasNeutro() const;
     // The remark of a phase section raised from `anterior` (neutral core
     // `neutroAnterior`, 0 when the row has none) to SEN by the neutral.

@@ -76,7 +76,7 @@ constexpr std::int16_t kConductorReticulado = 90;
 
 // The calculations whose remark states the conditions of its ratings.
 bool nombraCondiciones(std::int16_t tipo) {
-    return tipo == SEC_41 || tipo == SEC_43 || tipo == SEC_213 || tipo == SEC_214;
+    return tipo == SEC_41 || tipo == SEC_43 || tipo == SEC_47 || tipo == SEC_213 || tipo == SEC_214;
 }
 
 // The reference conditions of the admissible currents as the calculation
@@ -107,6 +107,13 @@ std::string cablesAcometida(const Condiciones& c) {
     return std::string(c.alSol() ? "Cables expuestos al sol (radiación solar de " + c.radiacion + " W/m2)"
                                  : "Cables al aire y a la sombra") +
            " con una " + temperaturaAmbiente(c) + " y de " + c.conductor + "ºC en los conductores.";
+}
+
+// Conduits embedded or exposed in a building: the air of the room is their
+// ambient.
+std::string cablesEnCanierias(const Condiciones& c) {
+    return "Cables en cañerías embutidas o a la vista, con una " + temperaturaAmbiente(c) + " y de " + c.conductor +
+           "ºC en los conductores.";
 }
 
 // Medium-voltage overhead lines.
@@ -160,20 +167,9 @@ std::string Cls_Calc::ParrafoNeutroDecide(float anterior, float neutroAnterior) 
     return t + ", y la sección de " + numberText(SEN) + " mm2 es la primera cuyo neutro lo alcanza.";
 }
 
-void Cls_Calc::ComponerCriteriosYCondiciones(std::string& t, std::int16_t temperaturaConductor) const {
+void Cls_Calc::ComponerCriterios(std::string& t) const {
     const bool dosConductores = Alimentacion == CA2C || Alimentacion == CC2C;
     const bool lineaAMD = empiezaCon(Cable, "AMD");
-    // The ratings are those of cables in air and shade at 30 degrees: the
-    // ambient is the given one when its factor corrected them, and the sun
-    // is named only when its factor did.
-    Condiciones condiciones;
-    condiciones.ambiente = numberText(FCTA != 1.0f ? TAMB : kAmbienteTablas);
-    condiciones.conductor = numberText(temperaturaConductor);
-    // The sun factor corrects the ratings only when the sun was answered Sí
-    // and the radiation H has a row (every row of the table is below 1).
-    if (SOL && FCR != 1.0f) condiciones.radiacion = numberText(H);
-
-    // The criteria the calculation took into account.
     if (!CalculoSimplificado) {
         t += kCorrientes;
         if (TipoCalculo == SEC_43 && MotorElectrico) {
@@ -197,6 +193,8 @@ void Cls_Calc::ComponerCriteriosYCondiciones(std::string& t, std::int16_t temper
         case SEC_41:
         case SEC_43:
         case SEC_213:
+        case SEC_414:
+            // Cords are sized without a regulatory minimum section.
             t += ".";
             break;
         default:
@@ -204,8 +202,21 @@ void Cls_Calc::ComponerCriteriosYCondiciones(std::string& t, std::int16_t temper
             t += kCRCR;
             break;
     }
+}
 
-    // The reference conditions and the advice.
+void Cls_Calc::ComponerCondiciones(std::string& t, std::int16_t temperaturaConductor) const {
+    const bool dosConductores = Alimentacion == CA2C || Alimentacion == CC2C;
+    const bool lineaAMD = empiezaCon(Cable, "AMD");
+    // The ratings are those of cables in air and shade at 30 degrees: the
+    // ambient is the given one when its factor corrected them, and the sun
+    // is named only when its factor did.
+    Condiciones condiciones;
+    condiciones.ambiente = numberText(FCTA != 1.0f ? TAMB : kAmbienteTablas);
+    condiciones.conductor = numberText(temperaturaConductor);
+    // The sun factor corrects the ratings only when the sun was answered Sí
+    // and the radiation H has a row (every row of the table is below 1).
+    if (SOL && FCR != 1.0f) condiciones.radiacion = numberText(H);
+
     switch (TipoCalculo) {
         case SEC_41:
             t += kCRCR;
@@ -239,6 +250,11 @@ void Cls_Calc::ComponerCriteriosYCondiciones(std::string& t, std::int16_t temper
                 t += kCRCR;
                 t += cablesAcometida(condiciones);
             }
+            break;
+        case SEC_47:
+            t += kConsideradas;
+            t += kCR;
+            t += cablesEnCanierias(condiciones);
             break;
         case SEC_410:
             if (empiezaCon(Cable, "KLD") && dosConductores) t.clear();
@@ -308,7 +324,8 @@ void Cls_Calc::ComponerObservaciones() {
             Resultado = false;
             return;
         }
-        ComponerCriteriosYCondiciones(t, conductor);
+        ComponerCriterios(t);
+        ComponerCondiciones(t, conductor);
     }
 
     // Before them, in this order: the warning of a protection that does not

@@ -91,7 +91,7 @@ inline constexpr std::array<Reglas, 18> kReglas = [] {
         {SEC_44,   General,       true,  Impedancia,   Terreno,        SinExposicion,  false,  true,   Dimensionado, true},
         {SEC_45,   General,       true,  Impedancia,   Terreno,        SinExposicion,  false,  true,   Dimensionado, true},
         {SEC_46,   PorFase,       true,  Tabulada,     Ambiente,       SinExposicion,  false,  true,   Dimensionado, true},
-        {SEC_47,   General,       true,  Impedancia,   Terreno,        SinExposicion,  false,  true,   Dimensionado, true},
+        {SEC_47,   General,       true,  Impedancia,   Ambiente,       SinExposicion,  false,  true,   Dimensionado, true},
         {SEC_49,   General,       true,  Impedancia,   Ambiente,       SinExposicion,  false,  true,   Dimensionado, true},
         {SEC_410,  General,       true,  Impedancia,   Ambiente,       SinExposicion,  false,  true,   Dimensionado, true},
         {SEC_411,  General,       true,  Impedancia,   Ambiente,       SinExposicion,  false,  true,   Dimensionado, true},

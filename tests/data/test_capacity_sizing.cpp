@@ -138,6 +138,10 @@ TEST_F(CapacitySizing, ConduitsInABuildingTakeTheFactorsOfBunchedCircuits) {
         {{SEC_47, "KLDQ3C", IP, CA3C, "B", 380, 55.9f, tocando}, 25},
         // Single-core cables one per conduit: the same bunched figure.
         {{SEC_47, "KLDQ3C", II, CA3C, "B", 380, 57, conductos(AI_02_2, 3, AE02_EN_CONTACTO, 0)}, 35},
+        // Ten touching: no row of its own, the next larger, 12 (0.45):
+        // 99 x 0.45 = 44.55 < 45; 118 x 0.45 = 53.1. Nine (0.50): 99 x 0.5 = 49.5.
+        {{SEC_47, "KLDQ3C", II, CA3C, "B", 380, 45, conductos(AI_02_1, 10, AE02_EN_CONTACTO, 0)}, 50},
+        {{SEC_47, "KLDQ3C", II, CA3C, "B", 380, 45, conductos(AI_02_1, 9, AE02_EN_CONTACTO, 0)}, 35},
         // Spaced 0.25 m and 1 m: 1.00. 62 A on 16 mm2 (B.52.19 gave 0.85: 52.7).
         {{SEC_47, "KLDQ3C", II, CA3C, "B", 380, 62, conductos(AI_02_1, 3, AE02_SEPARACION_BORDES_INTERNOS, 0.25f)}, 16},
         {{SEC_47, "KLDQ3C", IO, CA3C, "B", 380, 63, conductos(AI_02_1, 3, AE02_SEPARACION_BORDES_INTERNOS, 1)}, 25},
@@ -145,6 +149,68 @@ TEST_F(CapacitySizing, ConduitsInABuildingTakeTheFactorsOfBunchedCircuits) {
         // 98 A), three ducts touching, B.52.19 0.75: 82 x 0.75 = 61.5 >= 61.
         {{SEC_45, "KLDQ3C", IE, CA3C, "H", 380, 61, conductos(AE_02_1, 3, AE02_EN_CONTACTO, 0)}, 25},
         {{SEC_45, "KLDQ3C", IE, CA3C, "H", 380, 62, conductos(AE_02_1, 3, AE02_EN_CONTACTO, 0)}, 35},
+    });
+}
+
+// B.52.17 item 1 has rows for 1 to 9, 12, 16 and 20 bunched circuits: any
+// count from 1 to 20 takes its own row or the next larger one, for touching
+// conduits in a building and for circuits in conduit alike.
+TEST_F(CapacitySizing, ACountWithoutItsOwnBunchedRowTakesTheNextLargerRow) {
+    const struct {
+        std::int16_t n;
+        float factor;
+    } casos[] = {
+        {1, 1.0f},   {9, 0.50f},  {10, 0.45f}, {11, 0.45f}, {12, 0.45f}, {13, 0.41f},
+        {15, 0.41f}, {16, 0.41f}, {17, 0.38f}, {19, 0.38f}, {20, 0.38f},
+    };
+    const struct {
+        std::int32_t agrupamiento;
+        std::int32_t tipo;
+    } reglas[] = {{AI_02_1, SEC_47}, {AI_02_2, SEC_47}, {AI_01, SEC_46}};
+    for (const auto& r : reglas) {
+        for (const auto& k : casos) {
+            SCOPED_TRACE(std::to_string(r.tipo) + " " + std::to_string(k.n));
+            const auto c = std::make_unique<Cls_Calc>();
+            c->put_TipoCalculo(r.tipo);
+            c->put_TipoAgrupamiento(r.agrupamiento);
+            c->put_AgrCircuitos(k.n);
+            c->put_AgrCañosCircuitos(k.n);
+            c->put_AgrModoAE_02(AE02_EN_CONTACTO);
+            c->CalcularSecciones(true);
+            EXPECT_EQ(c->get_DescripError(), "");
+            EXPECT_FLOAT_EQ(c->get_CorreccionPorAgrupamiento(), k.factor);
+        }
+    }
+}
+
+// Conduits in a building are in the room's air: B.52.14 by the cable's own
+// insulation at the ambient given, whatever the ground's figures.
+TEST_F(CapacitySizing, ConduitsInABuildingTakeTheAirTemperature) {
+    // The ground and the soil at figures that would derate a buried cable
+    // (B.52.15 PVC 0.95 at 25 C, B.52.16 0.90 at 3 K.m/W): none of them
+    // touches a conduit in a building.
+    const auto aire = [](std::int16_t tamb) {
+        return [tamb](Cls_Calc& c) { c.put_TAMB(tamb), c.put_TTER(25), c.put_RTER(300); };
+    };
+    check({
+        // Three-core Cu PVC in one metallic conduit, 4.7 (B.52.4 B2: 25 mm2
+        // 80 A, 35 mm2 99 A, 50 mm2 118 A). 30 C: 80 >= 70.
+        {{SEC_47, "KLDQ3C", II, CA3C, "B", 380, 70, aire(30)}, 25},
+        // 40 C, PVC 0.87: 80 x 0.87 = 69.6 < 70; 99 x 0.87 = 86.13.
+        {{SEC_47, "KLDQ3C", II, CA3C, "B", 380, 70, aire(40)}, 35},
+        {{SEC_47, "KLDQ3C", II, CA3C, "B", 380, 69.6f, aire(40)}, 25},
+        // 50 C, PVC 0.71: 99 x 0.71 = 70.29 >= 70; 71 A: 118 x 0.71 = 83.78.
+        {{SEC_47, "KLDQ3C", II, CA3C, "B", 380, 70, aire(50)}, 35},
+        {{SEC_47, "KLDQ3C", II, CA3C, "B", 380, 71, aire(50)}, 50},
+        // Three-core Cu XLPE, 4.7 (B.52.5 B2: 25 mm2 105 A, 35 mm2 128 A).
+        // 40 C, XLPE 0.91: 105 x 0.91 = 95.55 >= 95 (PVC's 0.87 gives 91.35);
+        // 96 A: 128 x 0.91 = 116.48.
+        {{SEC_47, "ORQ3C", II, CA3C, "B", 380, 95, aire(40)}, 25},
+        {{SEC_47, "ORQ3C", II, CA3C, "B", 380, 96, aire(40)}, 35},
+        // 70 C is the maximum of PVC: factor 0, no section at all; XLPE 0.58:
+        // 105 x 0.58 = 60.9 >= 60.
+        {{SEC_47, "KLDQ3C", II, CA3C, "B", 380, 1, aire(70)}, 0},
+        {{SEC_47, "ORQ3C", II, CA3C, "B", 380, 60, aire(70)}, 25},
     });
 }
 

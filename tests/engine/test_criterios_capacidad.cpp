@@ -301,6 +301,30 @@ TEST_F(CriteriosTest, EachCorrectionFactorByCalculationNumber) {
          },
          {1, 1, 0.7f, 1, 1, 1},
          4},
+        // Conduits in a building are in the room's air: its temperature by
+        // the cable's insulation, and neither the ground's nor the soil's
+        // even where they are given. PVC at 40 degrees 0.87, three touching
+        // 0.70: 40 A x 0.87 x 0.7 = 24.36 < 30 A, 50 A x 0.609 = 30.45.
+        {"4.7 ambiente PVC y AI01",
+         SEC_47,
+         "CU3",
+         II,
+         CA3C,
+         [](Cls_Calc& c) {
+             c.put_TAMB(40), c.put_TTER(30), c.put_RTER(150), c.put_TipoAgrupamiento(AI_02_1);
+             c.put_AgrCañosCircuitos(3), c.put_AgrModoAE_02(AE02_EN_CONTACTO), c.put_IEAR(30);
+         },
+         {0.87f, 1, 0.7f, 1, 1, 1},
+         6},
+        // XLPE at 40 degrees 0.91: 40 A x 0.91 = 36.4 >= 36 A (PVC's 0.87 34.8).
+        {"4.7 ambiente XLPE",
+         SEC_47,
+         "MT3",
+         II,
+         CA3C,
+         [](Cls_Calc& c) { c.put_TAMB(40), c.put_TTER(30), c.put_IEAR(36); },
+         {0.91f, 1, 1, 1, 1, 1},
+         4},
     };
     for (const Caso& k : casos) {
         circuito(k.tipo, k.cable, k.instalacion, k.alimentacion);
@@ -481,7 +505,7 @@ TEST_F(CriteriosTest, TraceLinesOfTheOtherFactors) {
          },
          {subrayado("Corrección por Agrupamiento", 1) +
           "Query DB --> SELECT Agr_FactorCorreccion AS Factor_Ca FROM CORRECCION_POR_AGRUPAMIENTO_NEW_1 WHERE "
-          "Agr_Id = 'AI01' AND Agr_Circuitos = 3\rValor Corrección --> 0,7\r"}},
+          "Agr_Id = 'AI01' AND Agr_Circuitos >= 3 ORDER BY Agr_Circuitos\rValor Corrección --> 0,7\r"}},
         {"caños separados 4.7",
          SEC_47,
          "CU3",
@@ -493,7 +517,22 @@ TEST_F(CriteriosTest, TraceLinesOfTheOtherFactors) {
          },
          {subrayado("Corrección por Agrupamiento", 1) +
           "Caños separados 0,5 m (más de dos diámetros): sin reducción --> FCAG = 1\r" +
-          subrayado("Corrección por Resistividad Terreno", 1)}},
+          subrayado("Sin Corrección por Resistividad", 1)}},
+        // Their temperature is the room's air, by the cable's insulation.
+        {"aire 4.7",
+         SEC_47,
+         "CU3",
+         II,
+         CA3C,
+         [](Cls_Calc& c) { c.put_TAMB(40), c.put_TTER(30), c.put_RTER(150); },
+         {subrayado("Corrección Temperatura", 1) + "TAMB --> 40\r" +
+              "Query DB --> SELECT A.Factor_Ct AS FactorCt FROM (CORRECCION_POR_TEMPERATURA A INNER JOIN "
+              "CABLE_GRUPOS B ON A.Aislacion = B.Aislacion_Id) INNER JOIN CABLES C ON B.Grupo_Id = C.Grupo_Id "
+              "WHERE C.Cable_Id = 'CU3' AND A.Instalacion_Id = 'II' AND A.Temperatura = 40\r"
+              "Valor Corrección --> 0,87\r",
+          subrayado("Sin Corrección por Resistividad", 1),
+          // 30 A x 0.87 = 26.1
+          "IACCT = IACSC * FCTA --> FCTA = 0,87\r", "Calcula IACCT para IACSN = 30 --> 30 * 0,87 IACCT = 26,1\r"}},
         {"profundidad 21.6 un tubo",
          SEC_216,
          "MT3",
@@ -669,6 +708,9 @@ TEST_F(CriteriosTest, GroupingFactorByRule) {
         {"AI_05 4.11 lee AI_04", AI_05, SEC_411, circuitos3, 0.82f},
         {"AI_06 4.12 lee AI_04", AI_06, SEC_412, circuitos3, 0.82f},
         {"AI_05 4.12 sin regla", AI_05, SEC_412, circuitos3, 1.0f},
+        // The fixture's only AI01 row is that of 3 circuits: 2 take it, the
+        // next larger; 4 find none larger and keep 1.0.
+        {"AI_01 la fila siguiente", AI_01, SEC_46, [](Cls_Calc& c) { c.put_AgrCircuitos(2); }, 0.70f},
         {"AI_01 sin fila", AI_01, SEC_46, [](Cls_Calc& c) { c.put_AgrCircuitos(4); }, 1.0f},
         {"AE_01 4.4 contacto", AE_01, SEC_44, ae01, 0.80f},
         {"AE_01 4.4 separación 0,25", AE_01, SEC_44,
@@ -689,6 +731,7 @@ TEST_F(CriteriosTest, GroupingFactorByRule) {
         {"AI_02_1 4.7 en contacto lee AI01", AI_02_1, SEC_47,
          [](Cls_Calc& c) { c.put_AgrCañosCircuitos(3), c.put_AgrModoAE_02(AE02_EN_CONTACTO); }, 0.70f},
         {"AI_02_1 4.7 sin modo, en contacto", AI_02_1, SEC_47, [](Cls_Calc& c) { c.put_AgrCañosCircuitos(3); }, 0.70f},
+        {"AI_02_2 4.7 la fila siguiente", AI_02_2, SEC_47, [](Cls_Calc& c) { c.put_AgrCañosCircuitos(2); }, 0.70f},
         {"AI_02_2 4.7 a menos de 0,25, en contacto", AI_02_2, SEC_47,
          [](Cls_Calc& c) {
              c.put_AgrCañosCircuitos(3), c.put_AgrModoAE_02(AE02_SEPARACION_BORDES_INTERNOS);
@@ -781,7 +824,7 @@ TEST_F(CriteriosTest, AGroupingQueryThatFailsIsReported) {
         EXPECT_EQ(mensajes[0].title, "Corvana - Acceso Base de Datos");
         EXPECT_EQ(leerArchivo("ErrorDll.txt"),
                   "SELECT Agr_FactorCorreccion AS Factor_Ca FROM CORRECCION_POR_AGRUPAMIENTO_NEW_1 WHERE Agr_Id = "
-                  "'AI01' AND Agr_Circuitos = 3\r\n");
+                  "'AI01' AND Agr_Circuitos >= 3 ORDER BY Agr_Circuitos\r\n");
     }
 }
 

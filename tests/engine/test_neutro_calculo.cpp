@@ -319,12 +319,12 @@ TEST_F(CalculoNeutroTest, CircuitWithoutNeutralHasAZeroNeutralRow) {
     EXPECT_EQ(o.get_LengthCollection(), 4);  // 10, 16, 25, 35
     EXPECT_FALSE(o.get_SeccionNeutro());
     for (int v = 1; v <= 5; ++v) EXPECT_EQ(o.get_ItemCollectionNeutro(v), 0);
-    // Cords check the drops like the general calculations, and say so.
+    // Cords check the drops like the general calculations, and say so; they
+    // take no regulatory minimum section and do not name one.
     EXPECT_EQ(o.get_ObservacionesAdicionales(),
               "Para la determinación de las secciones admisibles el programa ha tenido en cuenta las corrientes "
               "eficaces con su contenido armónico, las caídas de tensión en régimen y durante transitorios de "
-              "arranque, la verificación al corto circuito según datos disponibles y las secciones mínimas "
-              "impuestas por reglamentos según categoría de la línea.\r\r");
+              "arranque, la verificación al corto circuito según datos disponibles.");
 }
 
 TEST_F(CalculoNeutroTest, TraceEndsWithTheNearbySectionsAndTheClosingHeading) {

@@ -50,6 +50,9 @@ const std::string kAcometida30 =
     "Cables al aire y a la sombra con una temperatura ambiente de 30\u00baC y de 90\u00baC en los conductores.";
 const std::string kLineaAerea30 =
     "Temperatura ambiente de 30\u00baC, temperatura del conductor de 90\u00baC, cables al aire y a la sombra.";
+const std::string kCanierias30 =
+    "Cables en cañerías embutidas o a la vista, con una temperatura ambiente de 30\u00baC y de 90\u00baC en los "
+    "conductores.";
 const std::string kAisladores30 =
     "Cables al aire y a la sombra, temperatura ambiente de 30\u00baC, 90\u00baC en los conductores y carga "
     "equilibrada.";
@@ -85,6 +88,9 @@ TEST_F(NeutroTest, RemarksByCalculation) {
          kCompleto + kMinimas + CRCR + CRCR + kConsideradas + CRCR + kViento + CR + kPlano + CRCR + kSinParalelo},
         {SEC_44, false, CA4C, "CU4", 380, NTT, kCompleto + kMinimas + CRCR},
         {SEC_412, false, CA3C, "CU4", 380, NTT, kCompleto + kMinimas + CRCR},
+        // Conduits in a building name the air they are in (the cross-linked
+        // cable's 90 degC; 30 degC, the ratings' own, with no factor).
+        {SEC_47, false, CA3C, "ORQ3C", 380, NTT, kCompleto + kMinimas + CRCR + kConsideradas + CR + kCanierias30},
         {SEC_214, false, CA3C, "ZF13CI", 13200, NTT,
          kIntro + kCorrientes + kY + kCorto + kSinCaida + "." + CRCR + kConsideradas + CR + kAisladores30},
         {SEC_213, false, CA3C, "ZF13CI", 13200, NTT, kCompleto + "." + CRCR + kConsideradas + CR + kLineaAerea30},
@@ -112,9 +118,11 @@ TEST_F(NeutroTest, RemarksByCalculation) {
         {SEC_211, false, CA3C, "ZF6CI", 5000, NIT, kCompleto + kMinimas + CRCR},
         {SEC_212, false, CA3C, "ZF6CII", 6600, NIT, kCompleto + kMinimas + CRCR},
         {SEC_213, false, CA3C, "ZF6CI", 6600, NIT, kCompleto + "." + CRCR + kConsideradas + CR + kLineaAerea30},
-        // Cords check both drops: their remark reads as the general one.
-        {SEC_414, false, CC2C, "CU1", 110, NTT, kCompleto + kMinimas + CRCR},
-        {SEC_414, true, CA2C, "CU1", 220, NTT, kIntro + kMinimas + CRCR},
+        // Cords check both drops, and no regulatory minimum section: their
+        // criteria end with the short circuit.
+        {SEC_414, false, CC2C, "CU1", 110, NTT, kCompleto + "."},
+        {SEC_414, false, CA3C, "CU1", 380, NTT, kCompleto + "."},
+        {SEC_414, true, CA2C, "CU1", 220, NTT, kIntro + "."},
         // Numbers outside the list keep the first words alone.
         {999, false, CA3C, "CU1", 380, NTT, kIntro},
         // A simplified calculation leaves the criteria out.
@@ -184,6 +192,13 @@ TEST_F(NeutroTest, RemarksStateTheConditionsTheRatingsTook) {
         // 10 degC: the overhead lines take a hundredth less than the row.
         {"línea aérea a 10", SEC_213, "ZF13CI", 10, 1.14f, false, 500, 1,
          "Temperatura ambiente de 10\u00baC, temperatura del conductor de 90\u00baC, cables al aire y a la sombra."},
+        // Conduits in a building: the room's air, 70 degC in a PVC cable.
+        {"cañerías de PVC", SEC_47, "CU4", 40, 0.87f, false, 500, 1,
+         "Cables en cañerías embutidas o a la vista, con una temperatura ambiente de 40\u00baC y de 70\u00baC en "
+         "los conductores."},
+        {"cañerías de XLPE", SEC_47, "ORQ3C", 50, 0.82f, false, 500, 1,
+         "Cables en cañerías embutidas o a la vista, con una temperatura ambiente de 50\u00baC y de 90\u00baC en "
+         "los conductores."},
         // The lines on insulators take no temperature factor: 30 degC whatever the ambient given.
         {"aisladores", SEC_214, "ZF13CI", 40, 1, false, 500, 1,
          "Cables al aire y a la sombra, temperatura ambiente de 30\u00baC, 90\u00baC en los conductores y carga "
@@ -195,7 +210,7 @@ TEST_F(NeutroTest, RemarksStateTheConditionsTheRatingsTook) {
         c().put_TipoCalculo(k.tipo);
         c().put_Alimentacion(CA3C);
         c().put_Cable(k.cable);
-        c().put_UA(k.tipo == SEC_41 || k.tipo == SEC_43 ? 380 : 13200);
+        c().put_UA(k.tipo == SEC_213 || k.tipo == SEC_214 ? 13200 : 380);
         c().put_TAMB(k.tamb);
         c().put_SOL(k.sol ? SI : NO);
         c().put_H(k.h);

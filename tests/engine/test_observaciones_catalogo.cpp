@@ -1,6 +1,7 @@
 // The remark of a whole calculation over the shipped catalogue: the
 // conditions sentence of a self-supporting bundle names the ambient given,
-// the 90 degC of its XLPE insulation, and the sun only when it was answered.
+// the 90 degC of its XLPE insulation, and the sun only when it was answered;
+// that of conduits in a building names the room's air.
 #include <string>
 
 #include "EngineFixture.h"
@@ -57,6 +58,40 @@ TEST_F(ObservacionesCatalogoTest, ElHazNombraLasCondicionesUsadas) {
         ASSERT_GE(texto.size(), fin.size()) << texto;
         EXPECT_EQ(texto.substr(texto.size() - fin.size()), fin);
     }
+}
+
+// A three-core PVC cable in one metallic conduit in a building at 40 degC,
+// 70 A: B.52.4 B2 gives 25 mm2 80 A, 35 mm2 99 A; B.52.14 PVC 0.87 at 40
+// degC: 80 x 0.87 = 69.6 < 70, 99 x 0.87 = 86.13. The remark names the room's
+// air at 40 degC and the 70 degC of PVC.
+TEST_F(ObservacionesCatalogoTest, LasCanieriasNombranElAireDelInmueble) {
+    nuevoMotor();
+    Cls_Calc& c = *calc_;
+    c.put_TipoCalculo(SEC_47);
+    c.put_TipoInstalacion(II);
+    c.put_Alimentacion(CA3C);
+    c.put_Cable("KLDQ3C");
+    c.put_Utilizacion("B");
+    c.put_CalculoSimplificado(SI);
+    c.put_UA(380);
+    c.put_I(70);
+    c.put_IEAR(70);
+    c.put_FP(85);
+    c.put_LCON(1);
+    c.put_DUL(5);
+    c.put_NCSL(1);
+    c.put_NCSN(1);
+    c.put_AsignacionLinea(LLP);
+    c.put_TAMB(40);
+    c.CalcularSecciones();
+    ASSERT_EQ(c.get_DescripError(), "");
+    EXPECT_EQ(c.get_SeccionIdeal(), 35);
+    const std::string fin =
+        "Las condiciones consideradas son:\rCables en cañerías embutidas o a la vista, con una temperatura "
+        "ambiente de 40\u00baC y de 70\u00baC en los conductores.";
+    const std::string texto = c.get_ObservacionesAdicionales();
+    ASSERT_GE(texto.size(), fin.size()) << texto;
+    EXPECT_EQ(texto.substr(texto.size() - fin.size()), fin);
 }
 
 }  // namespace
