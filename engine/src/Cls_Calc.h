@@ -423,8 +423,9 @@ private:
     // phase of `conductores` conductors in parallel, with its trace line.
     float CaidaTabulada(std::int16_t conductores);
     // The reactance of a phase of `conductores` parallel conductors of the
-    // row of `seccion` whose own reactance is `reactancia`, with its trace line.
-    float ReactanciaSubconductores(float reactancia, float seccion, std::int16_t conductores);
+    // row of `seccion` whose own reactance is `reactancia`, with its trace line
+    // when `trazar` (the drop uses it).
+    float ReactanciaSubconductores(float reactancia, float seccion, std::int16_t conductores, bool trazar);
     bool CortoCircuitoFase();     // phase 10 (not called in the simplified calculation)
     bool CaidaTensionArranque();  // phase 11
     // The start draws its current at a fixed power factor: no sine of the load.
@@ -464,7 +465,7 @@ private:
     // admissible currents (service and motor-start walks).
     SqlQuery ConsultaCaidaTension() const;
     // R and X of the current row of rsDatos[1] for a phase of `conductores`
-    // parallel conductors, with their trace lines.
+    // parallel conductors, with the trace lines of those the drop uses.
     void ImpedanciaFase(std::int16_t conductores, float& R, float& X);
     // Calculation 4.1: R at the conductor temperature the design current
     // gives on the current row, with its trace lines.
