@@ -91,13 +91,8 @@ bool Cls_Calc::ConsultarSeccionesEficiencia(tdb::Recordset& rs) {
         << "B.Grupo_Id,"
         << "B.Cable_Polos "
         << "FROM CORRIENTES_ADMISIBLES_NEW A INNER JOIN "
-        << "CABLES B ON A.IdCable = B.Cable_Id "
-        << "WHERE A.IdCable = " << sqlText(Cable) << " AND "
-        << "A.IdInstalacion = " << sqlText(CodigoInstalacion()) << " AND "
-        << "A.IdAlimentacion = " << sqlText(CodigoAlimentacion()) << " AND "
-        << "RIGHT(A.IdUtilizacion,1) = " << LetraUtilizacion() << " AND "
-        << "A.IdFormaAgr = " << sqlNum(Disposicion) << " AND "
-        << "A.IdSeccion >= " << sqlSingle(sngSeccionElegida) << " "
+        << "CABLES B ON A.IdCable = B.Cable_Id" << CondicionComun()
+        << "AND A.IdSeccion >= " << sqlSingle(sngSeccionElegida) << " "
         << "ORDER BY A.IdSeccion";
     if (DebugFile) strBloqueDebug += "Búsqueda Secciones - QueryDB --> " + sql.text() + kCR;
     if (!AbrirRecordset(rs, sql)) {

@@ -502,9 +502,9 @@ TEST_F(EficienciaTest, Traza) {
         std::string("CALCULO EFICIENCIA ENERGETICA") + CR + std::string(29, '=') + CR + CR +
         "Búsqueda Secciones - QueryDB --> SELECT TOP 5 A.IdSeccion AS Seccion_Id,A.Neutro AS Seccion_Neutro,"
         "Resistencia,IIF(ISNULL(A.PrXM),0,PrXM) AS Precio_Seccion,B.Grupo_Id,B.Cable_Polos FROM "
-        "CORRIENTES_ADMISIBLES_NEW A INNER JOIN CABLES B ON A.IdCable = B.Cable_Id WHERE A.IdCable = 'CU1' AND "
-        "A.IdInstalacion = 'II' AND A.IdAlimentacion = 'CA4C' AND RIGHT(A.IdUtilizacion,1) = 'A' AND "
-        "A.IdFormaAgr = 0 AND A.IdSeccion >= 16 ORDER BY A.IdSeccion" +
+        "CORRIENTES_ADMISIBLES_NEW A INNER JOIN CABLES B ON A.IdCable = B.Cable_Id WHERE IdCable = 'CU1' AND "
+        "IdInstalacion = 'II' AND IdAlimentacion = 'CA4C' AND RIGHT(IdUtilizacion,1) = 'A' AND "
+        "IdFormaAgr = 0 AND A.IdSeccion >= 16 ORDER BY A.IdSeccion" +
         CR + "Alimentación CA4C - Calculo INAR" + CR +
         "INAR = RaízCuadrada(((0.25 * I) ^ 2) + ((3 * I3AR * I / 100) ^ 2) + ((3 * I9AR * I / 100) ^ 2)) --> "
         "I = 100 I3AR = 0 I9AR = 0 INAR = 25" +
