@@ -293,8 +293,9 @@ float Cls_Calc::EnergiaPerdidas(float RCFC, float RCNC, std::int16_t inar) {
     return ENEFM;
 }
 
-// Material cost of the whole line for the current row: one cable (multi-core
-// or pre-assembled) or a conductor per phase and neutral.
+// Material cost of the whole line for the current row: every cable of the
+// line (multi-core or pre-assembled, NCSL of them), or every conductor of the
+// phases and of the neutral.
 float Cls_Calc::CostoMaterial(const tdb::Recordset& rs) {
     const float COSUF = rt::readSingle(rs, "Precio_Seccion");
     const double cosuf = COSUF;
@@ -302,17 +303,15 @@ float Cls_Calc::CostoMaterial(const tdb::Recordset& rs) {
     const double ncsl = NCSL;
     const double ncsn = NCSN;
     float COST = 0;
+    const std::string detalle =
+        "COSUF = " + numberText(COSUF) + " NSCL = " + numberText(NCSL) + " LCON = " + numberText(LCON) + " COST = ";
     const bool unCable =
         rt::readDouble(rs, "Cable_Polos") > 1 || txt::equalsIgnoringCase(rt::readText(rs, "Grupo_Id"), "PRE");
     if (unCable) {
-        COST = rt::toSingle(cosuf * lcon);
-        if (DebugFile)
-            strBloqueDebug +=
-                "COST = COSUF * LCON --> COSUF = " + numberText(COSUF) + " LCON = " + numberText(LCON) + kCR;
+        COST = rt::toSingle(rt::multiply(cosuf * ncsl, lcon));
+        if (DebugFile) strBloqueDebug += "COST = COSUF * NSCL * LCON --> " + detalle + numberText(COST) + kCR;
         return COST;
     }
-    const std::string detalle =
-        "COSUF = " + numberText(COSUF) + " NSCL = " + numberText(NCSL) + " LCON = " + numberText(LCON) + " COST = ";
     switch (Alimentacion) {
         case CA2C:
         case CC2C:

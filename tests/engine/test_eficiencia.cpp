@@ -166,18 +166,19 @@ TEST_F(EficienciaTest, NeutroSeparadoDeLaSeccionDeFase) {
     }
 }
 
-// A four-core cable is costed as one cable: COST = price * LCON. Its neutral
-// is its own core, the row's neutral section, whatever neutral the section
-// calculation asked for: row 16 is the single-core row 16 above (42.95532);
-// row 25 (3 x 25 + 16) has the 16 mm2 core, 1.38 ohm/km:
-// (391.95 + 721.3536) * 3.2 * 0.01 = 35.62572 (with the phase row's
-// 0.871 ohm/km it would be 27.11165, 24 % low).
-TEST_F(EficienciaTest, CuatroHilosTetrapolarCuestaUnCable) {
+// A four-core cable is costed per cable, two of them in parallel here:
+// COST = price * 2 * LCON (16: 9.6 * 2 * 120 = 2304; 25: 13.9 * 2 * 120 =
+// 3336). Its neutral is its own core, the row's neutral section, whatever
+// neutral the section calculation asked for: row 16 is the single-core row
+// 16 above (42.95532); row 25 (3 x 25 + 16) has the 16 mm2 core,
+// 1.38 ohm/km: (391.95 + 721.3536) * 3.2 * 0.01 = 35.62572 (with the phase
+// row's 0.871 ohm/km it would be 27.11165, 24 % low).
+TEST_F(EficienciaTest, CuatroHilosTetrapolarCuestaCadaCable) {
     circuitoCuatroHilos("CU4");
     Insp::setSeccionNeutro(*calc_, 25);
     calc_->CalcularEficienciaEnergetica();
     EXPECT_EQ(calc_->get_DescripError(), "");
-    esperarFilas({{16, 16, 9.6f * 120, 42.955315f}, {25, 16, 13.9f * 120, 35.625715f}});
+    esperarFilas({{16, 16, 2304, 42.955315f}, {25, 16, 3336, 35.625715f}});
 }
 
 // The neutral core's row missing from the circuit: the loop ends there (no
@@ -547,7 +548,9 @@ TEST_F(EficienciaTest, TrazaCostoUnCableYContinua) {
     circuitoCuatroHilos("CU4");
     c.put_DebugFile(SI);
     c.CalcularEficienciaEnergetica();
-    EXPECT_NE(c.get_TextoFileDebug().find(std::string("COST = COSUF * LCON --> COSUF = 9,6 LCON = 120") + CR),
+    // 9.6 * 2 * 120 = 2304
+    EXPECT_NE(c.get_TextoFileDebug().find(
+                  std::string("COST = COSUF * NSCL * LCON --> COSUF = 9,6 NSCL = 2 LCON = 120 COST = 2304") + CR),
               std::string::npos);
     // The neutral cores' rows are read once, after INAR: row 16's core is
     // its own row, row 25's is the 16 mm2 row.
@@ -855,6 +858,62 @@ TEST_F(CalculoCompletoTest, ElNucleoNeutroReducidoConSuPropiaResistencia) {
         EXPECT_NEAR(c.get_ItemCollectionEfEnergetica(r, IT_COSTO_MENSUAL), filas[r - 1].mensual,
                     2e-6 * filas[r - 1].mensual);
     }
+}
+
+// Two four-core PVC cables 3 x 50 + 25 (ORQ4C in conduit, method B1) per
+// phase on the shipped catalogue, 40 m, 200 A without harmonics (INAR =
+// 0.25 * 200 = 50 A in the two neutral cores), 4000 h at 50 %, 0.12 per kWh.
+// Every cable of the line is priced, and the losses are those of both, each
+// path with its own conductors' resistance (ohm/km, the rows of
+// data/cables/rows/30_CORRIENTES_ADMISIBLES_NEW.sql) halved by the pair:
+//   phases W = 3 * 200^2 * (R / 2) * 40 / 1000 = 2400 R; neutral W = 50^2 * (RN / 2) * 0.04 = 50 RN
+//   kWh a year = W * 4000 * 0.5 / 1000 = 2 W; COSEN = kWh * 0.12 / 12 = kWh / 100; COST = price * 2 * 40
+//   50 (core 25):  2400 * 0.4935 + 50 * 0.927  = 1184.4 + 46.35   -> 2461.5 kWh,  24.615;   19.1 * 80 = 1528
+//   70 (core 35):  2400 * 0.3417 + 50 * 0.6682 = 820.08 + 33.41   -> 1706.98 kWh, 17.0698;  26.1 * 80 = 2088
+//   95 (core 50):  2400 * 0.2461 + 50 * 0.4935 = 590.64 + 24.675  -> 1230.63 kWh, 12.3063;  35.1 * 80 = 2808
+//   120 (core 70): 2400 * 0.1951 + 50 * 0.3417 = 468.24 + 17.085  -> 970.65 kWh,  9.7065;   44.61 * 80 = 3568.8
+//   150 (core 70): 2400 * 0.1581 + 50 * 0.3417 = 379.44 + 17.085  -> 793.05 kWh,  7.9305;   53.61 * 80 = 4288.8
+TEST_F(CalculoCompletoTest, DosCablesTetrapolaresPorFaseCuestanAmbos) {
+    Cls_Calc& c = *calc_;
+    c.put_TipoCalculo(SEC_46);
+    c.put_TipoInstalacion(II);
+    c.put_Alimentacion(CA4C);
+    c.put_Cable("ORQ4C");
+    c.put_Utilizacion("A");
+    c.put_TAMB(30);
+    c.put_I(200);
+    c.put_IEAR(200);
+    c.put_I3AR(0);
+    c.put_I9AR(0);
+    c.put_NCSL(2);
+    c.put_NCSN(2);
+    c.put_LCON(40);
+    c.put_TUTIM(4000);
+    c.put_FCAR(50);
+    c.put_COKWH(0.12f);
+    c.put_DebugFile(SI);
+    Insp::setSeccionIdeal(c, 50);
+    c.CalcularEficienciaEnergetica();
+    ASSERT_EQ(c.get_DescripError(), "");
+    const struct {
+        float seccion, neutro, costo, kwh;
+    } filas[] = {{50, 25, 1528, 2461.5f},
+                 {70, 35, 2088, 1706.98f},
+                 {95, 50, 2808, 1230.63f},
+                 {120, 70, 3568.8f, 970.65f},
+                 {150, 70, 4288.8f, 793.05f}};
+    ASSERT_EQ(c.get_LengthCollectionEfEnergetica(), 5);
+    for (std::int16_t r = 1; r <= 5; ++r) {
+        SCOPED_TRACE(r);
+        const auto& f = filas[r - 1];
+        EXPECT_EQ(c.get_ItemCollectionEfEnergetica(r, IT_SECCION_EF), f.seccion);
+        EXPECT_EQ(c.get_ItemCollectionEfEnergetica(r, IT_NEUTRO), f.neutro);
+        EXPECT_NEAR(c.get_ItemCollectionEfEnergetica(r, IT_COSTO_TOTAL), f.costo, 2e-6 * f.costo);
+        EXPECT_NEAR(c.get_ItemCollectionEfEnergetica(r, IT_COSTO_MENSUAL), f.kwh / 100, 2e-6 * f.kwh / 100);
+    }
+    // The year's energy as the trace states it, phases and neutral cores.
+    EXPECT_NE(c.get_TextoFileDebug().find("ENEFM = ENEFM + ENENM --> 2461,5\r"), std::string::npos)
+        << c.get_TextoFileDebug();
 }
 
 // The realistic line of LineaRealista.h, its rows checked against the hand
