@@ -481,14 +481,17 @@ private:
     // queries return false when the method goes to its end.
     bool ConsultarSeccionesEficiencia(tdb::Recordset& rs);
     // The neutral conductors' rows that the rows of `rsFilas` need, in `rs`.
-    bool ConsultarResistenciasNeutro(const tdb::Recordset& rsFilas, tdb::Recordset& rs);
+    bool ConsultarConductoresNeutro(const tdb::Recordset& rsFilas, tdb::Recordset& rs);
+    // The neutral section of the current row of `rs` on a four-wire supply.
+    float SeccionNeutroFila(const tdb::Recordset& rs, const tdb::Recordset& rsNeutro, float sen);
     // False: code 1010, or no row of the neutral conductor's section in
     // `rsNeutro` (1000).
     bool FilaEficiencia(const tdb::Recordset& rs, tdb::Recordset& rsNeutro, std::int16_t inar);
     float ResistenciaParaleloTrazada(double resistencia, std::int16_t conductores, const char* antes,
                                      const char* despues);
     float EnergiaPerdidas(float RCFC, float RCNC, std::int16_t inar);
-    float CostoMaterial(const tdb::Recordset& rs);
+    // `COSUN`: the price per metre of the neutral conductor (four-wire supply).
+    float CostoMaterial(const tdb::Recordset& rs, float COSUN);
     // Steps of CaculoMecanico (CalculoMecanico.cpp) on the working values of
     // one span; the change of state itself is CambioDeEstado.h.
     struct VanoMecanico;
