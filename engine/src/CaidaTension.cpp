@@ -223,22 +223,29 @@ bool Cls_Calc::CaidaTensionArranque() {
 
 void Cls_Calc::ImpedanciaFase(std::int16_t conductores, float& R, float& X) {
     const tdb::Recordset& rs = rsDatos[1];
-    const bool traza = DebugFile && !strBloqueDebug.empty();
     const float resistencia = rt::readSingle(rs, "Resistencia");
     if (conductores < 2) {
         R = resistencia;
         X = rt::readSingle(rs, "Reactancia");
         return;
     }
+    // The trace shows the figures the drop goes on to use: an alternating
+    // supply's tabulated drop uses neither R nor X (it traces its own
+    // division), and direct current meets the resistance alone.
+    const bool continua = Alimentacion == CC2C;
+    const bool tabulada = calculos::reglas(TipoCalculo).formula == calculos::Formula::Tabulada;
+    const bool usaR = continua || !tabulada;
+    const bool usaX = !continua && !tabulada;
+    const bool traza = DebugFile && !strBloqueDebug.empty();
     // n conductors in parallel share the phase current equally: the
     // resistance and the reactance of one conductor, each divided by n.
     R = rt::toSingle(rt::divide(1.0, static_cast<double>(conductores) * rt::divide(1.0, resistencia)));
-    if (traza)
+    if (traza && usaR)
         strBloqueDebug += "Resistencia Modificada por " + numberText(conductores) +
                           " Subconductores --> Resistencia = " + numberText(resistencia) + " 1/R = 1 / (" +
                           numberText(conductores) + " * (1 / " + numberText(resistencia) + ")) = " + numberText(R) +
                           kCR;
-    X = ReactanciaSubconductores(rt::readSingle(rs, "Reactancia"), rt::readSingle(rs, "Seccion_Id"), conductores);
+    X = ReactanciaSubconductores(rt::readSingle(rs, "Reactancia"), rt::readSingle(rs, "Seccion_Id"), conductores, usaX);
 }
 
 float Cls_Calc::CaidaTabulada(std::int16_t conductores) {
@@ -395,12 +402,12 @@ float Cls_Calc::CalcularDUAC(float K, float corrienteArranque, std::int16_t cond
     return DUAC;
 }
 
-float Cls_Calc::ReactanciaSubconductores(float reactancia, float seccion, std::int16_t conductores) {
+float Cls_Calc::ReactanciaSubconductores(float reactancia, float seccion, std::int16_t conductores, bool trazar) {
     // The n conductors of a phase carry a share of its current each, so the
     // phase's reactance is one conductor's divided by n (IEC 60364-5-52,
     // Annex G), as its resistance is.
     const float X = rt::toSingle(static_cast<double>(reactancia) / static_cast<double>(conductores));
-    if (DebugFile && !strBloqueDebug.empty())
+    if (trazar && DebugFile && !strBloqueDebug.empty())
         strBloqueDebug += "Reactancia Modificada por " + numberText(conductores) +
                           " Subconductores --> Reactancia = " + numberText(X) + " - Sección " + numberText(seccion) +
                           kCR;

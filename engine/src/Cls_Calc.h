@@ -428,8 +428,9 @@ private:
     // phase of `conductores` conductors in parallel, with its trace line.
     float CaidaTabulada(std::int16_t conductores);
     // The reactance of a phase of `conductores` parallel conductors of the
-    // row of `seccion` whose own reactance is `reactancia`, with its trace line.
-    float ReactanciaSubconductores(float reactancia, float seccion, std::int16_t conductores);
+    // row of `seccion` whose own reactance is `reactancia`, with its trace line
+    // when `trazar` (the drop uses it).
+    float ReactanciaSubconductores(float reactancia, float seccion, std::int16_t conductores, bool trazar);
     bool CortoCircuitoFase();     // phase 10 (not called in the simplified calculation)
     bool CaidaTensionArranque();  // phase 11
     // The start draws its current at a fixed power factor: no sine of the load.
@@ -471,7 +472,7 @@ private:
     // admissible currents (service and motor-start walks).
     SqlQuery ConsultaCaidaTension() const;
     // R and X of the current row of rsDatos[1] for a phase of `conductores`
-    // parallel conductors, with their trace lines.
+    // parallel conductors, with the trace lines of those the drop uses.
     void ImpedanciaFase(std::int16_t conductores, float& R, float& X);
     // Calculation 4.1: R at the conductor temperature the design current
     // gives on the current row, with its trace lines.
@@ -487,14 +488,17 @@ private:
     // queries return false when the method goes to its end.
     bool ConsultarSeccionesEficiencia(tdb::Recordset& rs);
     // The neutral conductors' rows that the rows of `rsFilas` need, in `rs`.
-    bool ConsultarResistenciasNeutro(const tdb::Recordset& rsFilas, tdb::Recordset& rs);
+    bool ConsultarConductoresNeutro(const tdb::Recordset& rsFilas, tdb::Recordset& rs);
+    // The neutral section of the current row of `rs` on a four-wire supply.
+    float SeccionNeutroFila(const tdb::Recordset& rs, const tdb::Recordset& rsNeutro, float sen);
     // False: code 1010, or no row of the neutral conductor's section in
     // `rsNeutro` (1000).
     bool FilaEficiencia(const tdb::Recordset& rs, tdb::Recordset& rsNeutro, std::int16_t inar);
     float ResistenciaParaleloTrazada(double resistencia, std::int16_t conductores, const char* antes,
                                      const char* despues);
     float EnergiaPerdidas(float RCFC, float RCNC, std::int16_t inar);
-    float CostoMaterial(const tdb::Recordset& rs);
+    // `COSUN`: the price per metre of the neutral conductor (four-wire supply).
+    float CostoMaterial(const tdb::Recordset& rs, float COSUN);
     // Steps of CaculoMecanico (CalculoMecanico.cpp) on the working values of
     // one span; the change of state itself is CambioDeEstado.h.
     struct VanoMecanico;

@@ -53,7 +53,7 @@ void Cls_Calc::CalcularEficienciaEnergetica() {
                 if (DebugFile) strBloqueDebug += std::string("Alimentación CA4C - Calculo INAR") + kCR;
                 inar = CalcularINAR(strBloqueDebug);
             }
-            bool completo = Alimentacion != CA4C || ConsultarResistenciasNeutro(rsFilas, rsNeutro);
+            bool completo = Alimentacion != CA4C || ConsultarConductoresNeutro(rsFilas, rsNeutro);
             const long filas = rsFilas.recordCount();
             for (long k = 0; k < filas && completo; ++k) {
                 if (k == 0)
@@ -91,13 +91,8 @@ bool Cls_Calc::ConsultarSeccionesEficiencia(tdb::Recordset& rs) {
         << "B.Grupo_Id,"
         << "B.Cable_Polos "
         << "FROM CORRIENTES_ADMISIBLES_NEW A INNER JOIN "
-        << "CABLES B ON A.IdCable = B.Cable_Id "
-        << "WHERE A.IdCable = " << sqlText(Cable) << " AND "
-        << "A.IdInstalacion = " << sqlText(CodigoInstalacion()) << " AND "
-        << "A.IdAlimentacion = " << sqlText(CodigoAlimentacion()) << " AND "
-        << "RIGHT(A.IdUtilizacion,1) = " << LetraUtilizacion() << " AND "
-        << "A.IdFormaAgr = " << sqlNum(Disposicion) << " AND "
-        << "A.IdSeccion >= " << sqlSingle(sngSeccionElegida) << " "
+        << "CABLES B ON A.IdCable = B.Cable_Id" << CondicionComun()
+        << "AND A.IdSeccion >= " << sqlSingle(sngSeccionElegida) << " "
         << "ORDER BY A.IdSeccion";
     if (DebugFile) strBloqueDebug += "Búsqueda Secciones - QueryDB --> " + sql.text() + kCR;
     if (!AbrirRecordset(rs, sql)) {
@@ -108,14 +103,6 @@ bool Cls_Calc::ConsultarSeccionesEficiencia(tdb::Recordset& rs) {
 }
 
 namespace {
-
-// The section of the neutral conductor of a row: a four-core cable's own
-// neutral core (the row's neutral section); a separate neutral, the section
-// the calculation chose for it (the phase section when it sized none).
-float seccionDelNeutro(bool nucleoPropio, float sen, float senn, float SENN) {
-    if (nucleoPropio) return senn;
-    return SENN > 0 ? SENN : sen;
-}
 
 // The number in row `fila`, column `columna`, or NaN (no such column, or an
 // empty or non-numeric value).
@@ -139,34 +126,62 @@ bool irASeccion(tdb::Recordset& rs, float seccion) {
     return false;
 }
 
+// The smallest section of `rs` (rows in ascending section order) not below
+// `desde`; 0 when there is none.
+float primeraSeccionDesde(const tdb::Recordset& rs, float desde) {
+    const int columna = rs.columnIndex("IdSeccion");
+    for (std::size_t k = 0; k < rs.rows().size(); ++k) {
+        const double seccion = numeroDeFila(rs, k, columna);
+        if (!std::isnan(seccion) && static_cast<float>(seccion) >= desde) return static_cast<float>(seccion);
+    }
+    return 0;
+}
+
+// Half a phase section, where the sizing of a separate neutral starts.
+float mitadDe(float seccion) {
+    return rt::toSingle(static_cast<double>(seccion) / 2.0);
+}
+
 }  // namespace
 
-// The rows (IdSeccion, Resistencia) of the neutral conductors that are not
-// the phase conductor's own row, read in one query for all the rows. False,
-// with 1001 recorded, when they cannot be read.
-bool Cls_Calc::ConsultarResistenciasNeutro(const tdb::Recordset& rsFilas, tdb::Recordset& rs) {
+// The neutral conductor's rows (IdSeccion, Resistencia, Precio_Seccion) that
+// the rows of `rsFilas` need, read in one query for all of them. A four-core
+// cable's neutral is its own core: the rows of the cores' sections that are
+// not a row's own section. Separate neutral conductors start, as the neutral
+// sizing does, at the smallest section not below half the phase section, and
+// are never smaller than the neutral the calculation chose: every section
+// from the lower of the two up. False, with 1001 recorded, when they cannot
+// be read.
+bool Cls_Calc::ConsultarConductoresNeutro(const tdb::Recordset& rsFilas, tdb::Recordset& rs) {
     const int columnaSeccion = rsFilas.columnIndex("Seccion_Id");
     const int columnaNeutro = rsFilas.columnIndex("Seccion_Neutro");
     const int columnaPolos = rsFilas.columnIndex("Cable_Polos");
-    std::vector<float> secciones;
-    for (std::size_t k = 0; k < rsFilas.rows().size(); ++k) {
-        const double sen = numeroDeFila(rsFilas, k, columnaSeccion);
-        const double senn = numeroDeFila(rsFilas, k, columnaNeutro);
-        if (std::isnan(sen) || std::isnan(senn) || senn == 0) continue;
-        const bool nucleoPropio = numeroDeFila(rsFilas, k, columnaPolos) == 4;
-        const float seccion = seccionDelNeutro(nucleoPropio, static_cast<float>(sen), static_cast<float>(senn), SENN);
-        if (seccion != static_cast<float>(sen) &&
-            std::find(secciones.begin(), secciones.end(), seccion) == secciones.end())
-            secciones.push_back(seccion);
-    }
-    if (secciones.empty()) return true;
+    const bool nucleoPropio = numeroDeFila(rsFilas, 0, columnaPolos) == 4;
 
     SqlQuery sql;
-    sql << "SELECT IdSeccion,Resistencia "
-        << "FROM CORRIENTES_ADMISIBLES_NEW" << CondicionComun() << "AND IdSeccion IN (";
-    for (std::size_t k = 0; k < secciones.size(); ++k) sql << (k == 0 ? "" : ",") << sqlSingle(secciones[k]);
-    sql << ")";
-    if (DebugFile) strBloqueDebug += "Resistencia Neutro - QueryDB --> " + sql.text() + kCR;
+    sql << "SELECT IdSeccion,Resistencia,IIF(ISNULL(PrXM),0,PrXM) AS Precio_Seccion "
+        << "FROM CORRIENTES_ADMISIBLES_NEW" << CondicionComun();
+    if (nucleoPropio) {
+        std::vector<float> secciones;
+        for (std::size_t k = 0; k < rsFilas.rows().size(); ++k) {
+            const double sen = numeroDeFila(rsFilas, k, columnaSeccion);
+            const double senn = numeroDeFila(rsFilas, k, columnaNeutro);
+            if (std::isnan(sen) || std::isnan(senn) || senn == 0 || senn == sen) continue;
+            const auto seccion = static_cast<float>(senn);
+            if (std::find(secciones.begin(), secciones.end(), seccion) == secciones.end()) secciones.push_back(seccion);
+        }
+        if (secciones.empty()) return true;
+        sql << "AND IdSeccion IN (";
+        for (std::size_t k = 0; k < secciones.size(); ++k) sql << (k == 0 ? "" : ",") << sqlSingle(secciones[k]);
+        sql << ")";
+    } else {
+        // The rows come in ascending order: the first has the lowest half.
+        const double primera = numeroDeFila(rsFilas, 0, columnaSeccion);
+        float desde = std::isnan(primera) ? 0.0f : mitadDe(static_cast<float>(primera));
+        if (SENN > 0 && SENN < desde) desde = SENN;
+        sql << "AND IdSeccion >= " << sqlSingle(desde) << " ORDER BY IdSeccion";
+    }
+    if (DebugFile) strBloqueDebug += "Conductor Neutro - QueryDB --> " + sql.text() + kCR;
     if (!AbrirRecordset(rs, sql)) {
         AsignarError(1001, "Ha ocurrido un error al acceder a la Base de Datos");
         return false;
@@ -174,45 +189,63 @@ bool Cls_Calc::ConsultarResistenciasNeutro(const tdb::Recordset& rsFilas, tdb::R
     return true;
 }
 
+// The section of the neutral conductor of the current row of `rs` on a
+// four-wire supply: a four-core cable's own core (the row's neutral
+// section); separate conductors, the larger of the neutral the calculation
+// chose and the smallest catalogue section not below half the row's phase
+// section.
+float Cls_Calc::SeccionNeutroFila(const tdb::Recordset& rs, const tdb::Recordset& rsNeutro, float sen) {
+    if (rt::readDouble(rs, "Cable_Polos") == 4) return rt::readSingle(rs, "Seccion_Neutro");
+    const float mitad = mitadDe(sen);
+    const float inicio = primeraSeccionDesde(rsNeutro, mitad);
+    const float seccion = std::max(SENN, inicio);
+    if (DebugFile)
+        strBloqueDebug += "Neutro Separado = Mayor(SENN, Primera Sección >= SEN / 2) --> SENN = " + numberText(SENN) +
+                          " SEN / 2 = " + numberText(mitad) + " Primera Sección = " + numberText(inicio) + kCR;
+    return seccion;
+}
+
 // The row of the current section: its section, neutral, material cost and
 // monthly loss cost. False, with code 1010, for a four-wire supply whose row
-// has no neutral section, and when the resistance of the neutral conductor
-// cannot be read (the row keeps its two sections only).
+// has no neutral section, and when the row of the neutral conductor cannot be
+// found (the row keeps its two sections only).
 bool Cls_Calc::FilaEficiencia(const tdb::Recordset& rs, tdb::Recordset& rsNeutro, std::int16_t inar) {
     Fila& fila = AgregarFila(objEficienciaEnergetica);
     const float sen = rt::readSingle(rs, "Seccion_Id");
     fila.push_back(sen);
-    const float senn = rt::readSingle(rs, "Seccion_Neutro");
+    if (DebugFile) strBloqueDebug += "Eficiencia Energética Sección " + numberText(sen) + kCR;
+    // On a four-wire supply the row shows the neutral its losses and its cost
+    // use; otherwise the catalogue's neutral of the section.
+    const bool cuatroHilos = Alimentacion == CA4C;
+    const float senn = cuatroHilos ? SeccionNeutroFila(rs, rsNeutro, sen) : rt::readSingle(rs, "Seccion_Neutro");
     fila.push_back(senn);
-    if (DebugFile) {
-        strBloqueDebug += "Eficiencia Energética Sección " + numberText(sen) + kCR;
-        strBloqueDebug += "Sección Neutro --> " + numberText(senn) + kCR;
-    }
+    if (DebugFile) strBloqueDebug += "Sección Neutro --> " + numberText(senn) + kCR;
 
     // Resistance terms of phase and neutral, each with its own conductor's
     // resistance.
-    const bool cuatroHilos = Alimentacion == CA4C;
     const double resistencia = rt::readDouble(rs, "Resistencia");
     const float R = ResistenciaParaleloTrazada(resistencia, NCSL, "Resistencia Modificada por ", " Subconductores");
     const float RCFC = resistenciaLinea(R, LCON);
     float RCNC = 0;
     float RN = 0;
+    float COSUN = 0;
     if (cuatroHilos) {
         if (senn == 0) {
             AsignarError(1010, "La Sección " + numberText(sen) + " no tiene una Sección de Neutro mayor a cero");
             return false;
         }
-        const float seccionNeutro = seccionDelNeutro(rt::readDouble(rs, "Cable_Polos") == 4, sen, senn, SENN);
         double resistenciaNeutro = resistencia;
-        if (seccionNeutro != sen) {
-            if (!irASeccion(rsNeutro, seccionNeutro)) {
+        COSUN = rt::readSingle(rs, "Precio_Seccion");
+        if (senn != sen) {
+            if (!irASeccion(rsNeutro, senn)) {
                 AsignarError(1000, MensajeDatoInexistente(3));
                 return false;
             }
             resistenciaNeutro = rt::readDouble(rsNeutro, "Resistencia");
+            COSUN = rt::readSingle(rsNeutro, "Precio_Seccion");
             if (DebugFile)
-                strBloqueDebug += "Resistencia Neutro Sección " + numberText(seccionNeutro) + " --> " +
-                                  numberText(resistenciaNeutro) + kCR;
+                strBloqueDebug +=
+                    "Resistencia Neutro Sección " + numberText(senn) + " --> " + numberText(resistenciaNeutro) + kCR;
         }
         RN = ResistenciaParaleloTrazada(resistenciaNeutro, NCSN, "Resistencia Neutro Modificada por ",
                                         " Subconductores Neutro");
@@ -227,7 +260,7 @@ bool Cls_Calc::FilaEficiencia(const tdb::Recordset& rs, tdb::Recordset& rsNeutro
     }
 
     const float ENEFM = EnergiaPerdidas(RCFC, RCNC, inar);
-    const float COST = CostoMaterial(rs);
+    const float COST = CostoMaterial(rs, COSUN);
 
     // Cost of the losses of one month.
     const float COSEN = rt::toSingle(rt::multiply(ENEFM, COKWH) / 12.0);
@@ -298,26 +331,25 @@ float Cls_Calc::EnergiaPerdidas(float RCFC, float RCNC, std::int16_t inar) {
     return ENEFM;
 }
 
-// Material cost of the whole line for the current row: one cable (multi-core
-// or pre-assembled) or a conductor per phase and neutral.
-float Cls_Calc::CostoMaterial(const tdb::Recordset& rs) {
+// Material cost of the whole line for the current row: every cable of the
+// line (multi-core or pre-assembled, NCSL of them), or every conductor of the
+// phases and of the neutral, the neutral at its own section's price COSUN.
+float Cls_Calc::CostoMaterial(const tdb::Recordset& rs, float COSUN) {
     const float COSUF = rt::readSingle(rs, "Precio_Seccion");
     const double cosuf = COSUF;
     const double lcon = LCON;
     const double ncsl = NCSL;
     const double ncsn = NCSN;
     float COST = 0;
+    const std::string detalle =
+        "COSUF = " + numberText(COSUF) + " NSCL = " + numberText(NCSL) + " LCON = " + numberText(LCON) + " COST = ";
     const bool unCable =
         rt::readDouble(rs, "Cable_Polos") > 1 || txt::equalsIgnoringCase(rt::readText(rs, "Grupo_Id"), "PRE");
     if (unCable) {
-        COST = rt::toSingle(cosuf * lcon);
-        if (DebugFile)
-            strBloqueDebug +=
-                "COST = COSUF * LCON --> COSUF = " + numberText(COSUF) + " LCON = " + numberText(LCON) + kCR;
+        COST = rt::toSingle(rt::multiply(cosuf * ncsl, lcon));
+        if (DebugFile) strBloqueDebug += "COST = COSUF * NSCL * LCON --> " + detalle + numberText(COST) + kCR;
         return COST;
     }
-    const std::string detalle =
-        "COSUF = " + numberText(COSUF) + " NSCL = " + numberText(NCSL) + " LCON = " + numberText(LCON) + " COST = ";
     switch (Alimentacion) {
         case CA2C:
         case CC2C:
@@ -328,15 +360,12 @@ float Cls_Calc::CostoMaterial(const tdb::Recordset& rs) {
             COST = rt::toSingle(rt::multiply(3.0 * cosuf * ncsl, lcon));
             if (DebugFile) strBloqueDebug += "COST = 3 * COSUF * NSCL * LCON --> " + detalle + numberText(COST) + kCR;
             break;
-        case CA4C: {
-            // The neutral is priced with the phase row.
-            const float COSUN = COSUF;
+        case CA4C:
             COST = rt::toSingle(rt::multiply(3.0 * cosuf * ncsl + static_cast<double>(COSUN) * ncsn, lcon));
             if (DebugFile)
                 strBloqueDebug += "COST = (3 * COSUF * NSCL + COSUN * NSCN) * LCON --> COSUN = " + numberText(COSUN) +
                                   " NSCN = " + numberText(NCSN) + " " + detalle + numberText(COST) + kCR;
             break;
-        }
         default:
             break;
     }

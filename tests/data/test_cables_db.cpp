@@ -654,9 +654,9 @@ TEST_F(CablesDb, CircuitFilterUsesTheIndex) {
           "IdAlimentacion = 'CA3C' AND RIGHT(IdUtilizacion,1) = 'A' AND IdFormaAgr = 0 AND IdSeccion >= 2.5 ORDER BY "
           "IdSeccion",
           "EXPLAIN QUERY PLAN SELECT A.IdSeccion AS Seccion_Id, A.Neutro AS Seccion_Neutro, Resistencia, B.Grupo_Id "
-          "FROM CORRIENTES_ADMISIBLES_NEW A INNER JOIN CABLES B ON A.IdCable = B.Cable_Id WHERE A.IdCable = 'KLDQ3C' "
-          "AND A.IdInstalacion = 'II' AND A.IdAlimentacion = 'CA3C' AND RIGHT(A.IdUtilizacion,1) = 'A' AND "
-          "A.IdFormaAgr = 0 AND A.IdSeccion >= 4 ORDER BY A.IdSeccion"}) {
+          "FROM CORRIENTES_ADMISIBLES_NEW A INNER JOIN CABLES B ON A.IdCable = B.Cable_Id WHERE IdCable = 'KLDQ3C' "
+          "AND IdInstalacion = 'II' AND IdAlimentacion = 'CA3C' AND RIGHT(IdUtilizacion,1) = 'A' AND "
+          "IdFormaAgr = 0 AND A.IdSeccion >= 4 ORDER BY A.IdSeccion"}) {
         Recordset rs = q(sql);
         std::string plan;
         for (const auto& row : rs.rows()) plan += row.back().toString() + "\n";

@@ -446,10 +446,12 @@ TEST_F(CriteriosTest, TheDirectCurrentTraceWritesTheResistanceAlone) {
     }
 }
 
-// The trace writes the figures the drops use: a tabulated drop divided among
-// the conductors of a phase, the bundle's start at the start's power factor,
-// a cord's drop on an alternating supply. 20 A (a start of 6 x 10 A where
-// the case says so), 100 m, 380 V, the 6 mm2 row (R 3.2, X 0.09, tabulated 6).
+// The trace writes the figures the drops use and no other: a tabulated drop
+// divided among the conductors of a phase (neither R nor X divided, as that
+// drop uses neither), the bundle's start at the start's power factor, a
+// cord's drop on an alternating supply, direct current's resistance without
+// a reactance. 20 A (a start of 6 x 10 A where the case says so), 100 m,
+// 380 V, the 6 mm2 row (R 3.2, X 0.09, tabulated 6).
 TEST_F(CriteriosTest, TheTraceWritesTheFiguresTheDropsUse) {
     struct Caso {
         const char* nombre;
@@ -459,11 +461,9 @@ TEST_F(CriteriosTest, TheTraceWritesTheFiguresTheDropsUse) {
         bool arranque;
         float K;
         std::string lineas;
+        std::int32_t alimentacion = CA3C;
     };
-    const std::string mitades =
-        "Resistencia Modificada por 2 Subconductores --> Resistencia = 3,2 1/R = 1 / (2 * (1 / 3,2)) = 1,6\r"
-        "Reactancia Modificada por 2 Subconductores --> Reactancia = 0,045 - Sección 6\r"
-        "Caída de Tensión Modificada por 2 Subconductores --> DUTSE = 6 DUTSE / 2 = 3\r";
+    const std::string mitades = "Caída de Tensión Modificada por 2 Subconductores --> DUTSE = 6 DUTSE / 2 = 3\r";
     const Caso casos[] = {
         // 3 x 0.866 x 20 x 100 / 3800
         {"4.6 dos conductores", SEC_46, II, 2, false, 0.866f,
@@ -484,10 +484,24 @@ TEST_F(CriteriosTest, TheTraceWritesTheFiguresTheDropsUse) {
         {"4.14 trifásica", SEC_414, IM, 1, false, 1.732f,
          "DU = 1,732 * I * LCON * (R * (FP / 100) + X * SEFI) / (10 * UA) --> I = 20 LCON = 100 R = 3,2 FP = 85 "
          "X = 0,09 SEFI = 0,5267827 UA = 380 DU = 2,522713\r"},
+        // direct current on a tabulated calculation: R 3.2 / 2 = 1.6,
+        // 2 x 20 x 100 x 1.6 / 3800 = 1.6842105
+        {"4.6 continua dos conductores", SEC_46, II, 2, false, 2.0f,
+         "Resistencia Modificada por 2 Subconductores --> Resistencia = 3,2 1/R = 1 / (2 * (1 / 3,2)) = 1,6\r"
+         "DU = 2 * I * LCON * R / (10 * UA) --> I = 20 LCON = 100 R = 1,6 UA = 380 DU = 1,684211\r",
+         CC2C},
+    };
+    // The lines that report a figure divided among parallel conductors.
+    auto divisiones = [](const std::string& texto) {
+        std::size_t n = 0;
+        for (std::size_t p = texto.find("Modificada por"); p != std::string::npos;
+             p = texto.find("Modificada por", p + 1))
+            ++n;
+        return n;
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.nombre);
-        circuito(k.tipo, "CU3", k.instalacion, CA3C);
+        circuito(k.tipo, "CU3", k.instalacion, k.alimentacion);
         Cls_Calc& c = *calc_;
         c.put_DebugFile(SI);
         c.put_NCSL(k.conductores);
@@ -497,6 +511,7 @@ TEST_F(CriteriosTest, TheTraceWritesTheFiguresTheDropsUse) {
         const std::string& bloque = Crit::bloque(c);
         ASSERT_GE(bloque.size(), k.lineas.size());
         EXPECT_EQ(bloque.substr(bloque.size() - k.lineas.size()), k.lineas);
+        EXPECT_EQ(divisiones(bloque), divisiones(k.lineas)) << bloque;
     }
 
     // A cord on an alternating supply now checks its drop: no skip line,

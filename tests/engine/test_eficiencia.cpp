@@ -29,7 +29,7 @@ constexpr char CR = '\r';
 //  CU1  single-core copper: sections 10 to 95 with reduced neutrals from 50 mm2
 //  CU4  four-core copper
 //  PRE1 a single-core cable of the pre-assembled family (code "Pre", any case)
-//  CUZ  single-core, its 35 mm2 row without a neutral
+//  CUZ  single-core, its 35 mm2 row without a reduced neutral
 const char* const kFilasEficiencia = R"SQL(
 INSERT INTO CABLE_GRUPOS (Grupo_Id, grupo_descripcion, Aislacion_Id) VALUES
   ('Pre', 'Preensamblado de prueba', 'XLPE');
@@ -107,35 +107,36 @@ protected:
 
     // Every row and item as the getters hand them out.
     void esperarFilas(const std::vector<FilaEsperada>& filas) {
+        ASSERT_EQ(calc_->get_LengthCollectionEfEnergetica(), static_cast<std::int16_t>(filas.size()));
+        for (std::size_t r = 0; r < filas.size(); ++r) esperarFila(static_cast<std::int16_t>(r + 1), filas[r]);
+    }
+    void esperarFila(std::int16_t i, const FilaEsperada& fila) {
         Cls_Calc& c = *calc_;
-        ASSERT_EQ(c.get_LengthCollectionEfEnergetica(), static_cast<std::int16_t>(filas.size()));
-        for (std::size_t r = 0; r < filas.size(); ++r) {
-            const auto i = static_cast<std::int16_t>(r + 1);
-            SCOPED_TRACE("fila " + std::to_string(i));
-            EXPECT_FLOAT_EQ(c.get_ItemCollectionEfEnergetica(i, IT_SECCION_EF), filas[r].seccion);
-            EXPECT_FLOAT_EQ(c.get_ItemCollectionEfEnergetica(i, IT_NEUTRO), filas[r].neutro);
-            EXPECT_NEAR(c.get_ItemCollectionEfEnergetica(i, IT_COSTO_TOTAL), filas[r].costo,
-                        2e-6 * std::fabs(filas[r].costo));
-            EXPECT_NEAR(c.get_ItemCollectionEfEnergetica(i, IT_COSTO_MENSUAL), filas[r].costoPerdidas,
-                        2e-6 * std::fabs(filas[r].costoPerdidas) + 1e-6);
-        }
+        SCOPED_TRACE("fila " + std::to_string(i));
+        EXPECT_FLOAT_EQ(c.get_ItemCollectionEfEnergetica(i, IT_SECCION_EF), fila.seccion);
+        EXPECT_FLOAT_EQ(c.get_ItemCollectionEfEnergetica(i, IT_NEUTRO), fila.neutro);
+        EXPECT_NEAR(c.get_ItemCollectionEfEnergetica(i, IT_COSTO_TOTAL), fila.costo, 2e-6 * std::fabs(fila.costo));
+        EXPECT_NEAR(c.get_ItemCollectionEfEnergetica(i, IT_COSTO_MENSUAL), fila.costoPerdidas,
+                    2e-6 * std::fabs(fila.costoPerdidas) + 1e-6);
     }
 };
 
 // Three phases and neutral, single-core cables, two conductors per phase and
 // a separate neutral of 16 mm2 chosen by the section calculation, 120 m at
-// 40 degC, 4000 h a year at 80 % load, 0.12 per kWh:
+// 40 degC, 4000 h a year at 80 % load, 0.12 per kWh. Each row's neutral is
+// the larger of the chosen 16 mm2 and the smallest section not below half
+// the row's phase section (16: 10, 25: 16, 35: 25, 50: 25, 70: 35); the row
+// shows it, its losses use its resistance and its cost its price:
 //   INAR = sqrt((0.25*48)^2 + (3*0.4*48)^2 + (3*0.2*48)^2) = 65.5 -> 66
-//   the neutral is the 16 mm2 conductor on every row: RCNC = 1.38 * 120 / 1000 = 0.1656 ohm,
-//           66^2 * 0.1656 = 721.3536 W
+//   neutral W = 66^2 * RN * 120 / 1000 = 522.72 * RN: 16 mm2 (1.38) 721.3536 W, 25 mm2 (0.871) 455.28912 W,
+//           35 mm2 (0.627) 327.74544 W
 //   row 16: R = 1 / (2 * (1 / 1.38)) = 0.69 ohm/km, RCFC = 0.69 * 120 / 1000 = 0.0828 ohm
 //           phases: 3 * 50^2 * 0.0828 = 621 W; (621 + 721.3536) W * 4000 h * 0.8 / 1000 = 4295.532 kWh a year
 //           COSEN = 4295.532 * 0.12 / 12 = 42.95532 a month; COST = (3 * 2.5 * 2 + 2.5 * 1) * 120 = 2100
 //   row 25: RCFC = 0.4355 * 0.12 = 0.05226, 7500 * 0.05226 = 391.95 W;
-//           (391.95 + 721.3536) * 3.2 = 3562.572 kWh, COSEN = 35.62572; COST = (3 * 3.8 * 2 + 3.8) * 120 = 3192
-//   rows 35, 50, 70: 7500 * R / 2 * 0.12 = 282.15, 208.35, 144.45 W with R = 0.627, 0.463, 0.321
-// The sections 16 to 70 are the chosen one and the four above it; the rows
-// show their own neutral column.
+//           (391.95 + 721.3536) * 3.2 = 3562.572 kWh, COSEN = 35.62572; COST = (3 * 3.8 * 2 + 2.5) * 120 = 3036
+//   rows 35, 50, 70: phases 7500 * R / 2 * 0.12 = 282.15, 208.35, 144.45 W with R = 0.627, 0.463, 0.321
+// The sections 16 to 70 are the chosen one and the four above it.
 TEST_F(EficienciaTest, TresFasesYNeutroUnipolares) {
     circuitoCuatroHilos();
     Insp::setSeccionNeutro(*calc_, 16);
@@ -144,40 +145,54 @@ TEST_F(EficienciaTest, TresFasesYNeutroUnipolares) {
     EXPECT_EQ(calc_->get_CodError(), 0);
     EXPECT_TRUE(calc_->get_Resultado());
     esperarFilas({{16, 16, 2100, 42.955315f},
-                  {25, 16, 3192, 35.625715f},
-                  {35, 16, 4368, 32.112115f},    // (282.15 + 721.3536) * 3.2 * 0.01
-                  {50, 25, 6132, 29.750515f},    // (208.35 + 721.3536) * 3.2 * 0.01
-                  {70, 35, 8484, 27.705715f}});  // (144.45 + 721.3536) * 3.2 * 0.01
+                  {25, 16, 3036, 35.625715f},
+                  // (282.15 + 455.28912) * 3.2 = 2359.805 kWh; (3 * 5.2 * 2 + 3.8) * 120
+                  {35, 25, 4200, 23.598052f},
+                  // (208.35 + 455.28912) * 3.2 = 2123.645 kWh; (3 * 7.3 * 2 + 3.8) * 120
+                  {50, 25, 5712, 21.236452f},
+                  // (144.45 + 327.74544) * 3.2 = 1511.025 kWh; (3 * 10.1 * 2 + 5.2) * 120
+                  {70, 35, 7896, 15.110254f}});
     EXPECT_TRUE(mensajes.empty());
 }
 
-// A separate neutral of the phase section, or none sized by the calculation:
-// the phase row's resistance. Row 25: (391.95 + 66^2 * 0.871 * 0.12) W
-// = (391.95 + 455.2891) * 3.2 = 2711.165 kWh, 27.11165 a month.
-TEST_F(EficienciaTest, NeutroSeparadoDeLaSeccionDeFase) {
-    for (float senn : {0.0f, 25.0f}) {
-        SCOPED_TRACE(senn);
+// A separate neutral is never below where the neutral sizing starts, half the
+// phase section, nor below the neutral the calculation chose. Row 25 of the
+// circuit above (phases 391.95 W, 3 * 3.8 * 2 * 120 = 2736 for the phases):
+//   none chosen: from 12.5 mm2 up, 16 mm2: (391.95 + 721.3536) * 3.2 = 3562.572 kWh -> 35.62572;
+//                2736 + 2.5 * 120 = 3036
+//   25 chosen:   the phase row: (391.95 + 455.28912) * 3.2 = 2711.165 kWh -> 27.11165; 2736 + 3.8 * 120 = 3192
+//   50 chosen (a neutral raised by its harmonics): 522.72 * 0.463 = 242.01936 W,
+//                (391.95 + 242.01936) * 3.2 = 2028.702 kWh -> 20.28702; 2736 + 7.3 * 120 = 3612
+TEST_F(EficienciaTest, NeutroSeparadoDesdeLaMitadDeLaFase) {
+    const struct {
+        float elegido;
+        FilaEsperada fila;
+    } casos[] = {{0, {25, 16, 3036, 35.625715f}}, {25, {25, 25, 3192, 27.111652f}}, {50, {25, 50, 3612, 20.287019f}}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.elegido);
         circuitoCuatroHilos();
         Insp::setSeccionIdeal(*calc_, 25);
-        Insp::setSeccionNeutro(*calc_, senn);
+        Insp::setSeccionNeutro(*calc_, caso.elegido);
         calc_->CalcularEficienciaEnergetica();
         EXPECT_EQ(calc_->get_DescripError(), "");
-        EXPECT_NEAR(calc_->get_ItemCollectionEfEnergetica(1, IT_COSTO_MENSUAL), 27.111652, 2e-6 * 27.11);
+        EXPECT_EQ(calc_->get_LengthCollectionEfEnergetica(), 5);
+        esperarFila(1, caso.fila);
     }
 }
 
-// A four-core cable is costed as one cable: COST = price * LCON. Its neutral
-// is its own core, the row's neutral section, whatever neutral the section
-// calculation asked for: row 16 is the single-core row 16 above (42.95532);
-// row 25 (3 x 25 + 16) has the 16 mm2 core, 1.38 ohm/km:
-// (391.95 + 721.3536) * 3.2 * 0.01 = 35.62572 (with the phase row's
-// 0.871 ohm/km it would be 27.11165, 24 % low).
-TEST_F(EficienciaTest, CuatroHilosTetrapolarCuestaUnCable) {
+// A four-core cable is costed per cable, two of them in parallel here:
+// COST = price * 2 * LCON (16: 9.6 * 2 * 120 = 2304; 25: 13.9 * 2 * 120 =
+// 3336). Its neutral is its own core, the row's neutral section, whatever
+// neutral the section calculation asked for: row 16 is the single-core row
+// 16 above (42.95532); row 25 (3 x 25 + 16) has the 16 mm2 core,
+// 1.38 ohm/km: (391.95 + 721.3536) * 3.2 * 0.01 = 35.62572 (with the phase
+// row's 0.871 ohm/km it would be 27.11165, 24 % low).
+TEST_F(EficienciaTest, CuatroHilosTetrapolarCuestaCadaCable) {
     circuitoCuatroHilos("CU4");
     Insp::setSeccionNeutro(*calc_, 25);
     calc_->CalcularEficienciaEnergetica();
     EXPECT_EQ(calc_->get_DescripError(), "");
-    esperarFilas({{16, 16, 9.6f * 120, 42.955315f}, {25, 16, 13.9f * 120, 35.625715f}});
+    esperarFilas({{16, 16, 2304, 42.955315f}, {25, 16, 3336, 35.625715f}});
 }
 
 // The neutral core's row missing from the circuit: the loop ends there (no
@@ -227,25 +242,41 @@ TEST_F(EficienciaTest, PreensambladoCuestaUnCable) {
     esperarFilas({{35, 54.6f, 885, 117.18f}, {50, 54.6f, 999, 86.535f}});
 }
 
-// A four-wire row without a neutral ends the loop: the rows before it are
-// complete, the offending row keeps its section and neutral only, and the
-// length reads 0 while the item getter still serves the complete rows.
+// A four-core row without a neutral core ends the loop: the rows before it
+// are complete, the offending row keeps its section and neutral only, and
+// the length reads 0 while the item getter still serves the complete rows.
 TEST_F(EficienciaTest, FilaSinNeutroEnCuatroHilos) {
-    circuitoCuatroHilos("CUZ");
+    circuitoCuatroHilos("CU4");
+    ejecutar("UPDATE CORRIENTES_ADMISIBLES_NEW SET Neutro = 0 WHERE IdCable = 'CU4' AND IdSeccion = 25");
     Cls_Calc& c = *calc_;
     c.CalcularEficienciaEnergetica();
     EXPECT_EQ(c.get_CodError(), 1010);
-    EXPECT_EQ(c.get_DescripError(), "La Sección 35 no tiene una Sección de Neutro mayor a cero.");
+    EXPECT_EQ(c.get_DescripError(), "La Sección 25 no tiene una Sección de Neutro mayor a cero.");
     EXPECT_FALSE(c.get_Resultado());
     EXPECT_EQ(c.get_LengthCollectionEfEnergetica(), 0);
     const auto& filas = Insp::objEficienciaEnergetica(c);
-    ASSERT_EQ(filas.size(), 3u);
-    EXPECT_EQ(filas[2], (Insp::Fila{35, 0}));
-    EXPECT_NEAR(c.get_ItemCollectionEfEnergetica(1, IT_COSTO_TOTAL), 2100, 1e-3);
-    // row 25 with the phase row as neutral (no neutral section chosen): 27.11165
-    EXPECT_NEAR(c.get_ItemCollectionEfEnergetica(2, IT_COSTO_MENSUAL), 27.111652f, 1e-4);
-    EXPECT_EQ(c.get_ItemCollectionEfEnergetica(3, IT_SECCION_EF), 0);
+    ASSERT_EQ(filas.size(), 2u);
+    EXPECT_EQ(filas[1], (Insp::Fila{25, 0}));
+    // row 16 of CuatroHilosTetrapolarCuestaCadaCable
+    EXPECT_NEAR(c.get_ItemCollectionEfEnergetica(1, IT_COSTO_TOTAL), 2304, 1e-3);
+    EXPECT_NEAR(c.get_ItemCollectionEfEnergetica(1, IT_COSTO_MENSUAL), 42.955315f, 1e-4);
+    EXPECT_EQ(c.get_ItemCollectionEfEnergetica(2, IT_SECCION_EF), 0);
     EXPECT_EQ(c.get_DescripError(), "El índice indicado es mayor al permitido.");
+}
+
+// Separate neutral conductors do not take the catalogue's reduced neutral of
+// the phase section: a row without one (CUZ 35) is computed with its own
+// neutral, from 17.5 mm2 up: 25 mm2 (0.871 ohm/km, 3.8 per metre).
+//   phases 7500 * 0.627 / 2 * 0.12 = 282.15 W, neutral 66^2 * 0.871 * 0.12 = 455.28912 W,
+//   (282.15 + 455.28912) * 3.2 = 2359.805 kWh -> 23.59805; COST (3 * 5.2 * 2 + 3.8) * 120 = 4200
+TEST_F(EficienciaTest, NeutroSeparadoSinNeutroReducidoEnElCatalogo) {
+    circuitoCuatroHilos("CUZ");
+    Insp::setSeccionIdeal(*calc_, 35);
+    calc_->CalcularEficienciaEnergetica();
+    EXPECT_EQ(calc_->get_DescripError(), "");
+    esperarFilas({{35, 25, 4200, 23.598052f},
+                  // 50: neutral from 25 mm2 up, 25; (208.35 + 455.28912) * 3.2 = 2123.645 kWh
+                  {50, 25, 5712, 21.236452f}});
 }
 
 // The neutral rule decides nothing without a fourth wire: a zero neutral is
@@ -280,9 +311,10 @@ TEST_F(EficienciaTest, EnergiaYCostoPorAlimentacion) {
         {CA3C, 2, 0, 1987.2f * 0.12f / 12},
         // one conductor per phase: 3 * 50^2 * 0.1656 = 1242 W * 3200 h = 3974.4 kWh
         {CA3C, 1, 0, 3974.4f * 0.12f / 12},
-        // and the neutral: + 66^2 * 0.1656 = 721.3536 W, (1242 + 721.3536) * 3.2 = 6282.732 kWh;
-        // COST (3 * 2.5 + 2.5) * 120 = 1200
-        {CA4C, 1, 1200, 6282.7315f * 0.12f / 12},
+        // and the neutral, no neutral chosen: from 8 mm2 up, 10 mm2 (1.83 ohm/km, 1.7 per metre):
+        // + 66^2 * 1.83 * 0.12 = 956.5776 W, (1242 + 956.5776) * 3.2 = 7035.4483 kWh;
+        // COST (3 * 2.5 + 1.7) * 120 = 1104
+        {CA4C, 1, 1104, 7035.4483f * 0.12f / 12},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(std::to_string(caso.alimentacion) + " NCSL " + std::to_string(caso.ncsl));
@@ -324,7 +356,8 @@ TEST_F(EficienciaTest, FactorDeCargaHorasYPrecio) {
     calc_->put_COKWH(0);
     calc_->CalcularEficienciaEnergetica();
     EXPECT_EQ(calc_->get_ItemCollectionEfEnergetica(5, IT_COSTO_MENSUAL), 0);
-    EXPECT_FLOAT_EQ(calc_->get_ItemCollectionEfEnergetica(5, IT_COSTO_TOTAL), 8484);
+    // row 70 of TresFasesYNeutroUnipolares
+    EXPECT_FLOAT_EQ(calc_->get_ItemCollectionEfEnergetica(5, IT_COSTO_TOTAL), 7896);
 }
 
 // The losses do not depend on the ambient: the catalogue's resistance is that
@@ -408,9 +441,11 @@ TEST_F(EficienciaTest, SinFilasCandidatas) {
 }
 
 // A query that cannot run: code 1001, the statement in "ErrorDll.txt", the
-// trace closed and written. The rows' query fails at once; the query of a
-// four-core cable's neutral cores fails after the rows were read (the 16 mm2
-// core of the 25 mm2 row, whose resistance cannot be read).
+// trace closed and written. The rows' query fails at once; the query of the
+// neutral conductors fails after the rows were read: a four-core cable's
+// cores (the 16 mm2 core of the 25 mm2 row) or a separate neutral's sections
+// from half the phase section up (10 mm2 for 16 mm2), the resistance of the
+// row that cannot be read.
 TEST_F(EficienciaTest, FallaDeBaseDeDatos) {
     struct Caso {
         const char* nombre;
@@ -425,6 +460,12 @@ TEST_F(EficienciaTest, FallaDeBaseDeDatos) {
          "ALTER TABLE CORRIENTES_ADMISIBLES_NEW ADD COLUMN Resistencia REAL GENERATED ALWAYS AS"
          " (CASE WHEN IdCable = 'CU4' AND IdSeccion = 16 THEN json('x') ELSE ResistenciaTabla END) VIRTUAL;",
          "CU4", 25, "IdSeccion IN (16)"},
+        // the separate neutral's rows: its 10 mm2 row, below the phase rows
+        {"conductor neutro",
+         "ALTER TABLE CORRIENTES_ADMISIBLES_NEW RENAME COLUMN Resistencia TO ResistenciaTabla;"
+         "ALTER TABLE CORRIENTES_ADMISIBLES_NEW ADD COLUMN Resistencia REAL GENERATED ALWAYS AS"
+         " (CASE WHEN IdCable = 'CU1' AND IdSeccion = 10 THEN json('x') ELSE ResistenciaTabla END) VIRTUAL;",
+         "CU1", 16, "IdSeccion >= 8"},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
@@ -454,12 +495,18 @@ TEST_F(EficienciaTest, ErrorDeCalculoTerminaElMetodo) {
         std::int16_t ncsl;
         std::int16_t ncsn;
         const char* descripcion;
+        const char* cable = "CU1";
     } casos[] = {
         {"UPDATE CORRIENTES_ADMISIBLES_NEW SET Resistencia = NULL WHERE IdSeccion = 25", 2, 1, "Uso no válido de Null"},
-        {"UPDATE CORRIENTES_ADMISIBLES_NEW SET Neutro = NULL WHERE IdSeccion = 35", 2, 1, "Uso no válido de Null"},
+        // the separate neutral's row (10 mm2 for 16 mm2)
+        {"UPDATE CORRIENTES_ADMISIBLES_NEW SET Resistencia = NULL WHERE IdSeccion = 10", 2, 1, "Uso no válido de Null"},
+        // a four-core cable's neutral core
+        {"UPDATE CORRIENTES_ADMISIBLES_NEW SET Neutro = NULL WHERE IdSeccion = 25", 2, 1, "Uso no válido de Null",
+         "CU4"},
         // Parallel conductors of a zero resistance: 1 / (n * (1 / 0)).
         {"UPDATE CORRIENTES_ADMISIBLES_NEW SET Resistencia = 0 WHERE IdSeccion = 16", 2, 1, "División por cero"},
-        {"UPDATE CORRIENTES_ADMISIBLES_NEW SET Resistencia = 0 WHERE IdSeccion = 16", 1, 2, "División por cero"},
+        // and of the neutral: the 10 mm2 conductor of the 16 mm2 row
+        {"UPDATE CORRIENTES_ADMISIBLES_NEW SET Resistencia = 0 WHERE IdSeccion = 10", 1, 2, "División por cero"},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.sql);
@@ -467,7 +514,7 @@ TEST_F(EficienciaTest, ErrorDeCalculoTerminaElMetodo) {
         ejecutar(kFilasEficiencia);
         ejecutar(caso.sql);
         nuevoMotor();
-        circuitoCuatroHilos();
+        circuitoCuatroHilos(caso.cable);
         calc_->put_NCSL(caso.ncsl);
         calc_->put_NCSN(caso.ncsn);
         calc_->put_DebugFile(SI);
@@ -495,6 +542,7 @@ TEST_F(EficienciaTest, Traza) {
     c.put_I(100);
     c.put_I3AR(0);
     c.put_I9AR(0);
+    Insp::setSeccionNeutro(c, 16);
     ejecutar("DELETE FROM CORRIENTES_ADMISIBLES_NEW WHERE IdCable = 'CU1' AND IdSeccion > 16");
     c.CalcularEficienciaEnergetica();
     ASSERT_EQ(c.get_DescripError(), "");
@@ -502,13 +550,21 @@ TEST_F(EficienciaTest, Traza) {
         std::string("CALCULO EFICIENCIA ENERGETICA") + CR + std::string(29, '=') + CR + CR +
         "Búsqueda Secciones - QueryDB --> SELECT TOP 5 A.IdSeccion AS Seccion_Id,A.Neutro AS Seccion_Neutro,"
         "Resistencia,IIF(ISNULL(A.PrXM),0,PrXM) AS Precio_Seccion,B.Grupo_Id,B.Cable_Polos FROM "
-        "CORRIENTES_ADMISIBLES_NEW A INNER JOIN CABLES B ON A.IdCable = B.Cable_Id WHERE A.IdCable = 'CU1' AND "
-        "A.IdInstalacion = 'II' AND A.IdAlimentacion = 'CA4C' AND RIGHT(A.IdUtilizacion,1) = 'A' AND "
-        "A.IdFormaAgr = 0 AND A.IdSeccion >= 16 ORDER BY A.IdSeccion" +
+        "CORRIENTES_ADMISIBLES_NEW A INNER JOIN CABLES B ON A.IdCable = B.Cable_Id WHERE IdCable = 'CU1' AND "
+        "IdInstalacion = 'II' AND IdAlimentacion = 'CA4C' AND RIGHT(IdUtilizacion,1) = 'A' AND "
+        "IdFormaAgr = 0 AND A.IdSeccion >= 16 ORDER BY A.IdSeccion" +
         CR + "Alimentación CA4C - Calculo INAR" + CR +
         "INAR = RaízCuadrada(((0.25 * I) ^ 2) + ((3 * I3AR * I / 100) ^ 2) + ((3 * I9AR * I / 100) ^ 2)) --> "
         "I = 100 I3AR = 0 I9AR = 0 INAR = 25" +
-        CR + "Eficiencia Energética Sección 16" + CR + "Sección Neutro --> 16" + CR +
+        // the separate neutral's rows from half the phase section up
+        CR +
+        "Conductor Neutro - QueryDB --> SELECT IdSeccion,Resistencia,IIF(ISNULL(PrXM),0,PrXM) AS Precio_Seccion "
+        "FROM CORRIENTES_ADMISIBLES_NEW WHERE IdCable = 'CU1' AND IdInstalacion = 'II' AND IdAlimentacion = 'CA4C' "
+        "AND RIGHT(IdUtilizacion,1) = 'A' AND IdFormaAgr = 0 AND IdSeccion >= 8 ORDER BY IdSeccion" +
+        CR + "Eficiencia Energética Sección 16" + CR +
+        // the larger of the chosen 16 mm2 and 10 mm2, the first section from 8 up
+        "Neutro Separado = Mayor(SENN, Primera Sección >= SEN / 2) --> SENN = 16 SEN / 2 = 8 Primera Sección = 10" +
+        CR + "Sección Neutro --> 16" + CR +
         "Resistencia Modificada por 2 Subconductores --> Resistencia = 1,38 1/R = 1 / (2 * (1 / 1,38)) = 0,69" + CR +
         "Resistencia Neutro Modificada por 2 Subconductores Neutro --> Resistencia = 1,38 1/R = 1 / (2 * (1 / "
         "1,38)) = 0,69" +
@@ -547,15 +603,17 @@ TEST_F(EficienciaTest, TrazaCostoUnCableYContinua) {
     circuitoCuatroHilos("CU4");
     c.put_DebugFile(SI);
     c.CalcularEficienciaEnergetica();
-    EXPECT_NE(c.get_TextoFileDebug().find(std::string("COST = COSUF * LCON --> COSUF = 9,6 LCON = 120") + CR),
+    // 9.6 * 2 * 120 = 2304
+    EXPECT_NE(c.get_TextoFileDebug().find(
+                  std::string("COST = COSUF * NSCL * LCON --> COSUF = 9,6 NSCL = 2 LCON = 120 COST = 2304") + CR),
               std::string::npos);
     // The neutral cores' rows are read once, after INAR: row 16's core is
     // its own row, row 25's is the 16 mm2 row.
     EXPECT_NE(c.get_TextoFileDebug().find(
                   std::string("I9AR = 20 INAR = 66") + CR +
-                  "Resistencia Neutro - QueryDB --> SELECT IdSeccion,Resistencia FROM CORRIENTES_ADMISIBLES_NEW WHERE "
-                  "IdCable = 'CU4' AND IdInstalacion = 'II' AND IdAlimentacion = 'CA4C' AND RIGHT(IdUtilizacion,1) = "
-                  "'A' AND IdFormaAgr = 0 AND IdSeccion IN (16)" +
+                  "Conductor Neutro - QueryDB --> SELECT IdSeccion,Resistencia,IIF(ISNULL(PrXM),0,PrXM) AS "
+                  "Precio_Seccion FROM CORRIENTES_ADMISIBLES_NEW WHERE IdCable = 'CU4' AND IdInstalacion = 'II' AND "
+                  "IdAlimentacion = 'CA4C' AND RIGHT(IdUtilizacion,1) = 'A' AND IdFormaAgr = 0 AND IdSeccion IN (16)" +
                   CR + "Eficiencia Energética Sección 16" + CR),
               std::string::npos)
         << c.get_TextoFileDebug();
@@ -855,6 +913,131 @@ TEST_F(CalculoCompletoTest, ElNucleoNeutroReducidoConSuPropiaResistencia) {
         EXPECT_NEAR(c.get_ItemCollectionEfEnergetica(r, IT_COSTO_MENSUAL), filas[r - 1].mensual,
                     2e-6 * filas[r - 1].mensual);
     }
+}
+
+// Two four-core PVC cables 3 x 50 + 25 (ORQ4C in conduit, method B1) per
+// phase on the shipped catalogue, 40 m, 200 A without harmonics (INAR =
+// 0.25 * 200 = 50 A in the two neutral cores), 4000 h at 50 %, 0.12 per kWh.
+// Every cable of the line is priced, and the losses are those of both, each
+// path with its own conductors' resistance (ohm/km, the rows of
+// data/cables/rows/30_CORRIENTES_ADMISIBLES_NEW.sql) halved by the pair:
+//   phases W = 3 * 200^2 * (R / 2) * 40 / 1000 = 2400 R; neutral W = 50^2 * (RN / 2) * 0.04 = 50 RN
+//   kWh a year = W * 4000 * 0.5 / 1000 = 2 W; COSEN = kWh * 0.12 / 12 = kWh / 100; COST = price * 2 * 40
+//   50 (core 25):  2400 * 0.4935 + 50 * 0.927  = 1184.4 + 46.35   -> 2461.5 kWh,  24.615;   19.1 * 80 = 1528
+//   70 (core 35):  2400 * 0.3417 + 50 * 0.6682 = 820.08 + 33.41   -> 1706.98 kWh, 17.0698;  26.1 * 80 = 2088
+//   95 (core 50):  2400 * 0.2461 + 50 * 0.4935 = 590.64 + 24.675  -> 1230.63 kWh, 12.3063;  35.1 * 80 = 2808
+//   120 (core 70): 2400 * 0.1951 + 50 * 0.3417 = 468.24 + 17.085  -> 970.65 kWh,  9.7065;   44.61 * 80 = 3568.8
+//   150 (core 70): 2400 * 0.1581 + 50 * 0.3417 = 379.44 + 17.085  -> 793.05 kWh,  7.9305;   53.61 * 80 = 4288.8
+TEST_F(CalculoCompletoTest, DosCablesTetrapolaresPorFaseCuestanAmbos) {
+    Cls_Calc& c = *calc_;
+    c.put_TipoCalculo(SEC_46);
+    c.put_TipoInstalacion(II);
+    c.put_Alimentacion(CA4C);
+    c.put_Cable("ORQ4C");
+    c.put_Utilizacion("A");
+    c.put_TAMB(30);
+    c.put_I(200);
+    c.put_IEAR(200);
+    c.put_I3AR(0);
+    c.put_I9AR(0);
+    c.put_NCSL(2);
+    c.put_NCSN(2);
+    c.put_LCON(40);
+    c.put_TUTIM(4000);
+    c.put_FCAR(50);
+    c.put_COKWH(0.12f);
+    c.put_DebugFile(SI);
+    Insp::setSeccionIdeal(c, 50);
+    c.CalcularEficienciaEnergetica();
+    ASSERT_EQ(c.get_DescripError(), "");
+    const struct {
+        float seccion, neutro, costo, kwh;
+    } filas[] = {{50, 25, 1528, 2461.5f},
+                 {70, 35, 2088, 1706.98f},
+                 {95, 50, 2808, 1230.63f},
+                 {120, 70, 3568.8f, 970.65f},
+                 {150, 70, 4288.8f, 793.05f}};
+    ASSERT_EQ(c.get_LengthCollectionEfEnergetica(), 5);
+    for (std::int16_t r = 1; r <= 5; ++r) {
+        SCOPED_TRACE(r);
+        const auto& f = filas[r - 1];
+        EXPECT_EQ(c.get_ItemCollectionEfEnergetica(r, IT_SECCION_EF), f.seccion);
+        EXPECT_EQ(c.get_ItemCollectionEfEnergetica(r, IT_NEUTRO), f.neutro);
+        EXPECT_NEAR(c.get_ItemCollectionEfEnergetica(r, IT_COSTO_TOTAL), f.costo, 2e-6 * f.costo);
+        EXPECT_NEAR(c.get_ItemCollectionEfEnergetica(r, IT_COSTO_MENSUAL), f.kwh / 100, 2e-6 * f.kwh / 100);
+    }
+    // The year's energy as the trace states it, phases and neutral cores.
+    EXPECT_NE(c.get_TextoFileDebug().find("ENEFM = ENEFM + ENENM --> 2461,5\r"), std::string::npos)
+        << c.get_TextoFileDebug();
+}
+
+// Three single-core PVC conductors per circuit and a separate neutral
+// (ORQ1C in conduit) on the shipped catalogue, 100 m, 100 A with 30 % third
+// harmonic, 1200 h at full load, 1 per kWh, the chosen phase section 25 mm2
+// and its neutral 16 mm2. Each row's neutral is the larger of the chosen
+// 16 mm2 and the first section from half the row's phase section up (25:
+// 12.5 -> 16, 35: 17.5 -> 25, 50: 25, 70: 35, 95: 47.5 -> 50); the row
+// shows it (row 35 shows 25, where the catalogue's reduced neutral of 35 is
+// 16), its losses take its resistance and its cost its price per metre.
+// Rows (ohm/km, price per metre): 16 1.466 2.3, 25 0.927 3.2, 35 0.6682 4.2,
+// 50 0.4935 5.7, 70 0.3417 7.7, 95 0.2461 10.2.
+//   INAR = sqrt((0.25 * 100)^2 + (3 * 30 * 100 / 100)^2) = sqrt(8725) = 93.41 -> 93
+//   W = 3 * 100^2 * R * 0.1 + 93^2 * RN * 0.1 = 3000 R + 864.9 RN; kWh = 1.2 W; COSEN = kWh / 12 = 0.1 W
+//   COST = (3 * COSUF + COSUN) * 100
+//   25: 2781 + 1267.9434 = 4048.9434 W -> 4858.7321 kWh, 404.89434; (9.6 + 2.3) * 100 = 1190
+//   35: 2004.6 + 801.7623 = 2806.3623 W -> 3367.6348 kWh, 280.63623; (12.6 + 3.2) * 100 = 1580
+//   50: 1480.5 + 801.7623 = 2282.2623 W -> 2738.7148 kWh, 228.22623; (17.1 + 3.2) * 100 = 2030
+//   70: 1025.1 + 577.92618 = 1603.0262 W -> 1923.6314 kWh, 160.30262; (23.1 + 4.2) * 100 = 2730
+//   95: 738.3 + 426.82815 = 1165.1282 W -> 1398.1538 kWh, 116.51282; (30.6 + 5.7) * 100 = 3630
+// With a neutral of 50 mm2 chosen (its harmonics raised it) every row has
+// it: row 25 costs (9.6 + 5.7) * 100 = 1530 and loses 2781 + 426.82815 W,
+// 320.78282 a month.
+TEST_F(CalculoCompletoTest, ElNeutroSeparadoQueMuestraEsElQueCalcula) {
+    Cls_Calc& c = *calc_;
+    c.put_TipoCalculo(SEC_46);
+    c.put_TipoInstalacion(II);
+    c.put_Alimentacion(CA4C);
+    c.put_Cable("ORQ1C");
+    c.put_Utilizacion("A");
+    c.put_TAMB(30);
+    c.put_I(100);
+    c.put_IEAR(100);
+    c.put_I3AR(30);
+    c.put_I9AR(0);
+    c.put_NCSL(1);
+    c.put_NCSN(1);
+    c.put_LCON(100);
+    c.put_TUTIM(1200);
+    c.put_FCAR(100);
+    c.put_COKWH(1);
+    Insp::setSeccionIdeal(c, 25);
+    Insp::setSeccionNeutro(c, 16);
+    c.CalcularEficienciaEnergetica();
+    ASSERT_EQ(c.get_DescripError(), "");
+    const struct {
+        float seccion, neutro, costo, mensual;
+    } filas[] = {{25, 16, 1190, 404.89434f},
+                 {35, 25, 1580, 280.63623f},
+                 {50, 25, 2030, 228.22623f},
+                 {70, 35, 2730, 160.30262f},
+                 {95, 50, 3630, 116.51282f}};
+    ASSERT_EQ(c.get_LengthCollectionEfEnergetica(), 5);
+    for (std::int16_t r = 1; r <= 5; ++r) {
+        SCOPED_TRACE(r);
+        const auto& f = filas[r - 1];
+        EXPECT_EQ(c.get_ItemCollectionEfEnergetica(r, IT_SECCION_EF), f.seccion);
+        EXPECT_EQ(c.get_ItemCollectionEfEnergetica(r, IT_NEUTRO), f.neutro);
+        EXPECT_NEAR(c.get_ItemCollectionEfEnergetica(r, IT_COSTO_TOTAL), f.costo, 2e-6 * f.costo);
+        EXPECT_NEAR(c.get_ItemCollectionEfEnergetica(r, IT_COSTO_MENSUAL), f.mensual, 2e-6 * f.mensual);
+    }
+
+    Insp::setSeccionNeutro(c, 50);
+    c.CalcularEficienciaEnergetica();
+    ASSERT_EQ(c.get_DescripError(), "");
+    ASSERT_EQ(c.get_LengthCollectionEfEnergetica(), 5);
+    for (std::int16_t r = 1; r <= 5; ++r) EXPECT_EQ(c.get_ItemCollectionEfEnergetica(r, IT_NEUTRO), 50) << r;
+    EXPECT_NEAR(c.get_ItemCollectionEfEnergetica(1, IT_COSTO_TOTAL), 1530, 2e-6 * 1530);
+    EXPECT_NEAR(c.get_ItemCollectionEfEnergetica(1, IT_COSTO_MENSUAL), 320.78282, 2e-6 * 320.78);
 }
 
 // The realistic line of LineaRealista.h, its rows checked against the hand

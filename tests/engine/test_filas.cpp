@@ -234,7 +234,9 @@ TEST_F(NeutroTest, TheUtilisationLetterIsShownAsSentAndMatchedInAnyCase) {
     // and in the statements of both methods.
     EXPECT_NE(minuscula.traza.find("Utilizacion  --> i\r"), std::string::npos);
     EXPECT_NE(minuscula.traza.find("RIGHT(IdUtilizacion,1) = 'i'"), std::string::npos);
-    EXPECT_NE(minuscula.traza.find("RIGHT(A.IdUtilizacion,1) = 'i'"), std::string::npos);
+    const std::size_t eficiencia = minuscula.traza.find("Búsqueda Secciones - QueryDB -->");
+    ASSERT_NE(eficiencia, std::string::npos);
+    EXPECT_NE(minuscula.traza.find("RIGHT(IdUtilizacion,1) = 'i'", eficiencia), std::string::npos);
     EXPECT_EQ(minuscula.traza.find("IdUtilizacion,1) = 'I'"), std::string::npos);
     EXPECT_NE(mayuscula.traza.find("RIGHT(IdUtilizacion,1) = 'I'"), std::string::npos);
 }
