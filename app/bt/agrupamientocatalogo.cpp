@@ -1,6 +1,7 @@
 #include "agrupamientocatalogo.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "AccesoBD.h"
 #include "Utilidades.h"
@@ -119,6 +120,13 @@ void Ordenar_Respuestas(QStringList& respuestas) {
     // Equal values keep their text order.
     std::stable_sort(valores.begin(), valores.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (qsizetype i = 0; i < respuestas.size(); ++i) respuestas[i] = valores[static_cast<size_t>(i)].second;
+}
+
+std::optional<int> Indice_Guardado(const QString& valor, int entradas) {
+    // A list index is written as a whole number; "1.5" names no entry.
+    const std::optional<double> v = General::Numero_Guardado(valor);
+    if (!v || *v != std::floor(*v) || *v < 0 || *v >= entradas) return std::nullopt;
+    return static_cast<int>(*v);
 }
 
 void Ordenar_Restauracion(std::vector<std::pair<QString, QString>>& filas) {

@@ -47,6 +47,12 @@ QStringList Leer_Respuestas(const QString& numeroCalculo, const QString& codigo,
 // stays as it is.
 void Ordenar_Respuestas(QStringList& respuestas);
 
+// The entry a saved answer row names in a list of `entradas` answers: its
+// value read as a whole number, when that is an entry of the list. Nothing
+// for a value that is no number or lies outside the list (-1 included): such
+// a row stands for no answer, never for the list's first one.
+std::optional<int> Indice_Guardado(const QString& valor, int entradas);
+
 // The arrangement first (it rebuilds the questions and lists), then the lists
 // from the fourth to the first, then the answer radio, then anything else.
 void Ordenar_Restauracion(std::vector<std::pair<QString, QString>>& filas);

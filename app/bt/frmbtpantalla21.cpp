@@ -20,6 +20,7 @@
 #include "CalcInterface.h"
 #include "Calculos.h"
 #include "General.h"
+#include "Mensajes.h"
 #include "Utilidades.h"
 #include "agrupamientocatalogo.h"
 #include "marcoresaltado.h"
@@ -218,6 +219,9 @@ void FrmBTPantalla21::Preparar() {
     // unless the dialog is accepted.
     sujecion_ = new SujecionDialogo(this);
     lugarElegido_ = false;
+    filaLeida_ = false;
+    lugarPerdido_ = false;
+    sinRespuesta_ = false;
     auto& g = General::BT();
     if (g.intAgrupamientoMultiple != 0)
         Cargar_Agrupamientos_Multiple();
@@ -458,12 +462,14 @@ void FrmBTPantalla21::Recuperar_Propios(Caso caso) {
             if (e->bolCargarBD) {
                 Cargar_Datos_Proyecto();
                 if (!lugarElegido_) Option1_Click(0);
+                Revisar_Guardado();
             } else {
                 Option1_Click(0);
             }
             break;
         case Caso::Proyecto:
             if (!lugarElegido_) Option1_Click(0);
+            Revisar_Guardado();
             break;
         case Caso::Guardado: {
             // The kept radio is read first: rebuilding the questions records
@@ -489,34 +495,90 @@ void FrmBTPantalla21::Ordenar_Datos(std::vector<std::pair<QString, QString>>& fi
 }
 
 bool FrmBTPantalla21::Aplicar_Dato(const QString& datoId, const QString& valor) {
-    const QString familia = datoId.left(4);
-    const std::optional<qint16> n = General::Entero16_Guardado(valor);
-    if (!n) return false;
-    if (familia == QLatin1String("Comb")) {
-        static const QStringList claves = {QStringLiteral("Combo1"), QStringLiteral("Combo2"), QStringLiteral("Combo3"),
-                                           QStringLiteral("Combo4")};
-        const int fila = static_cast<int>(claves.indexOf(datoId));
-        if (fila < 0) return false;
+    static const QStringList claves = {QStringLiteral("Combo1"), QStringLiteral("Combo2"), QStringLiteral("Combo3"),
+                                       QStringLiteral("Combo4")};
+    // The rows come slot first, then the lists, the radio last.
+    if (const int fila = static_cast<int>(claves.indexOf(datoId)); fila >= 0) {
+        filaLeida_ = true;
         QComboBox* c = Combo1_[static_cast<size_t>(fila)];
-        if (*n < 0 || *n >= c->count()) return false;
+        if (c->count() == 0) return false;  // a question without answers (or not asked) keeps none
+        const std::optional<int> n = agrupamiento::Indice_Guardado(valor, c->count());
+        if (!n) {
+            // A count saved with a longer list, say: no answer, not the first.
+            c->setCurrentIndex(-1);
+            sinRespuesta_ = true;
+            return false;
+        }
         c->setCurrentIndex(*n);
         return true;
     }
-    if (familia == QLatin1String("Opti") || familia == QLatin1String("_Opt")) {
-        if (datoId == QLatin1String("Option1")) {
-            if (!Lugar_Disponible(*n)) return false;
-            Elegir_Lugar(*n);
-            lugarElegido_ = true;
-            return true;
+    if (datoId == QLatin1String("Option1")) {
+        filaLeida_ = true;
+        const std::optional<int> n = agrupamiento::Indice_Guardado(valor, kLugares);
+        if (!n || !Lugar_Disponible(*n)) {
+            lugarPerdido_ = true;
+            return false;
         }
-        if (datoId == QLatin1String("_Option2")) return Elegir_Radio(*n);
+        Elegir_Lugar(*n);
+        lugarElegido_ = true;
+        return true;
+    }
+    if (datoId == QLatin1String("_Option2")) {
+        filaLeida_ = true;
+        const std::optional<int> n = agrupamiento::Indice_Guardado(valor, kPreguntas);
+        if (n && Elegir_Radio(*n)) return true;
+        // Only an arrangement with laying modes reads the radio.
+        if (std::any_of(Opciones2_.begin(), Opciones2_.end(), [](QRadioButton* r) { return !r->isHidden(); })) {
+            Quitar_Radio();
+            sinRespuesta_ = true;
+        }
+        return false;
     }
     return false;
+}
+
+void FrmBTPantalla21::Quitar_Radio() {
+    Option2_->setExclusive(false);
+    for (QRadioButton* r : Opciones2_) r->setChecked(false);
+    Option2_->setExclusive(true);
+}
+
+void FrmBTPantalla21::Revisar_Guardado() {
+    // Saved rows without an available slot say nothing of the slot shown.
+    const bool todo = lugarPerdido_ || (filaLeida_ && !lugarElegido_);
+    if (!todo && !sinRespuesta_) return;
+    if (todo) {
+        for (QComboBox* c : Combo1_)
+            if (c->count() > 0) c->setCurrentIndex(-1);
+        Quitar_Radio();
+    }
+    auto& g = General::BT();
+    g.bolAgrupamientoTipo1BT = false;
+    g.bolAgrupamientoTipo2BT = false;
+}
+
+bool FrmBTPantalla21::Respuestas_Completas() const {
+    for (QComboBox* c : Combo1_)
+        if (!c->isHidden() && c->count() > 0 && c->currentIndex() < 0) return false;
+    bool radios = false;
+    for (QRadioButton* r : Opciones2_) {
+        if (r->isHidden()) continue;
+        if (r->isChecked()) return true;
+        radios = true;
+    }
+    return !radios;
 }
 
 // --- Aceptar ---------------------------------------------------------------------------------------------
 
 void FrmBTPantalla21::imgAceptar_Click() {
+    // A question left unanswered (a saved answer the list no longer holds)
+    // is asked, not taken as its first answer.
+    if (!Respuestas_Completas()) {
+        msg::Mostrar(QStringLiteral("Ingrese los datos de agrupamiento."), msg::Icono::Critico, msg::kTitulo,
+                     msg::Botones::Aceptar);
+        return;
+    }
     if (sujecion_) sujecion_->Aceptado();
     // The opener's grouping data count as given from now on.
     if (strDesde() == QLatin1String("Tipo1"))

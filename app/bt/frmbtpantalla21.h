@@ -92,6 +92,14 @@ private:
     bool Elegir_Radio(int Index);
     // The grouping-only calculation and the factor in the opener's label.
     void Mostrar_Factor();
+    // After the saved rows: a slot, answer or radio they name that the lists
+    // do not hold is shown unanswered (the whole grouping when the slot is
+    // the one missing), and the grouping counts as not given until accepted.
+    void Revisar_Guardado();
+    void Quitar_Radio();
+    // Every shown list has an answer and, where radios are shown, one is
+    // chosen.
+    bool Respuestas_Completas() const;
 
     QGroupBox* Frame1_ = nullptr;
     std::array<MarcoImagen*, kLugares> Picture1_{};
@@ -106,4 +114,7 @@ private:
     std::array<bool, kLugares> disponible_{};
     int resaltado_ = 0;
     bool lugarElegido_ = false;  // a restore has selected a slot
+    bool filaLeida_ = false;     // a saved row of this dialog was read
+    bool lugarPerdido_ = false;  // the saved slot is not available
+    bool sinRespuesta_ = false;  // a saved answer or radio is not in its list
 };

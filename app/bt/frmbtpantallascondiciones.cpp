@@ -284,6 +284,13 @@ void FrmBTPantallaCondiciones::Preparar() {
     filaFactorH_ = v.strNumeroCalculoBT == QLatin1String("4.1") || v.strNumeroCalculoBT == QLatin1String("4.3");
     lblFactorH_->setVisible(filaFactorH_);
     cmbFactorH_->setVisible(filaFactorH_);
+    // Only the single cable in air and the bundle take a solar factor: for
+    // every other method the sun changes no figure, so it is not asked.
+    solAplicable_ = filaFactorH_;
+    if (chkSol_) {
+        chkSol_->setEnabled(solAplicable_);
+        if (!solAplicable_) chkSol_->setChecked(false);
+    }
 }
 
 void FrmBTPantallaCondiciones::Consultar_Agrupamientos() {
@@ -328,6 +335,9 @@ void FrmBTPantallaCondiciones::Recuperar_Propios(Caso caso) {
             }
             break;
     }
+    // A sun tick kept or saved where the method takes no solar factor was
+    // never part of the figures: it shows clear.
+    if (chkSol_ && !solAplicable_) chkSol_->setChecked(false);
     // Lists that the cable allows no parallel conductors in show the single
     // conductor they stand for.
     if (Cable_Sin_Paralelos()) {
@@ -426,7 +436,7 @@ void FrmBTPantallaCondiciones::Tomar_Datos() {
             v.intTemperaturaAmbienteBT = *t;
             if (m) m->put_TAMB(*t);
         }
-        v.bolSolBT = chkSol_->isChecked();
+        v.bolSolBT = solAplicable_ && chkSol_->isChecked();
         if (m) m->put_SOL(v.bolSolBT ? SI : NO);
     } else {
         if (const auto t = General::Numero_Guardado(cmbTemperatura_->currentText())) {

@@ -7,7 +7,9 @@
 // installations in buildings, the Factor H of the solar-radiation correction
 // (calculations 4.1 and 4.3 only) and whether the energy-efficiency step
 // follows. The screen for cables in air adds the ambient temperature, direct
-// sun and, for pre-assembled cables, the wind speed; the buried one the
+// sun (asked for 4.1 and 4.3 only, the methods with a solar factor; elsewhere
+// the tick is clear, disabled and sent as no sun) and, for pre-assembled
+// cables, the wind speed; the buried one the
 // ground temperature and the ground's thermal resistivity. Two buttons open
 // the grouping dialog (frmBTPantalla21) and the admissible voltage-drop
 // dialog (frmBTPantallaCaidaTensionAdmisible); Siguiente refuses to go on to
@@ -112,8 +114,9 @@ private:
 
     Tendido tendido_;
     bool bolAgrupamientoAbierto_ = false;
-    bool filaViento_ = false;   // the wind row is shown
-    bool filaFactorH_ = false;  // the Factor H row is shown
+    bool filaViento_ = false;    // the wind row is shown
+    bool filaFactorH_ = false;   // the Factor H row is shown
+    bool solAplicable_ = false;  // the method takes a solar factor: the sun tick is enabled
 
     QGroupBox* Frame1_ = nullptr;
     QLabel* lblFormaInstalacion_ = nullptr;

@@ -77,6 +77,9 @@ FrmMTPantalla09::FrmMTPantalla09()
     filaAmbiente_ =
         filas.Agregar(QStringLiteral("Temperatura ambiente"), Combo1_, QStringLiteral("ºC"), ayuda::kAmbiente, 1);
     Check1_ = condiciones::Casilla(QStringLiteral("Check1"), Frame1_);
+    // No medium-voltage method takes a solar factor: the sun is shown, clear
+    // and disabled, and goes to the engine as no sun.
+    Check1_->setEnabled(false);
     filaSol_ =
         filas.Agregar(QStringLiteral("El conductor y la canalización reciben radiación directa del sol"), Check1_);
     Combo2_ = condiciones::Lista(QStringLiteral("Combo2"), Frame1_, kEstilo);
@@ -210,6 +213,8 @@ void FrmMTPantalla09::Recuperar_Propios(Caso caso) {
             break;
         }
     }
+    // A sun tick kept or saved before never took part in the figures.
+    Check1_->setChecked(false);
     // Switched-off lists show no selection; an enabled list never stays
     // without one (it takes its first-visit entry).
     if (!profundidad) CmbProfundidadEnterrado_->setCurrentIndex(-1);
@@ -322,7 +327,7 @@ void FrmMTPantalla09::Tomar_Datos() {
         if (const auto t = General::Entero16_Guardado(Combo1_->currentText())) v.intTemperaturaAmbienteMT = *t;
     if (Combo1_->isEnabled() && m) m->put_TAMB(v.intTemperaturaAmbienteMT);
 
-    v.bolSolMT = Check1_->isChecked();
+    v.bolSolMT = Check1_->isEnabled() && Check1_->isChecked();
     if (m) m->put_SOL(v.bolSolMT ? SI : NO);
 
     if (const auto t = General::Entero16_Guardado(Combo2_->currentText())) v.intTemperaturaTerrenoMT = *t;

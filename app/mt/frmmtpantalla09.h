@@ -2,7 +2,8 @@
 // configuración..." (frmMTPantalla09).
 //
 // Shows the installation mode and the cable chosen earlier and collects the
-// ambient temperature and direct sun (aerial installations), the ground
+// ambient temperature (aerial installations; the direct-sun tick beside it is
+// shown clear and disabled, as no method here takes a solar factor), the ground
 // temperature and the soil's thermal resistivity (underground ones), the
 // conductor length, the parallel sub-conductors per phase and of the neutral
 // and, for cables directly buried (calculation 21.5), the burial depth and

@@ -18,6 +18,7 @@
 #include "CalcInterface.h"
 #include "Calculos.h"
 #include "General.h"
+#include "Mensajes.h"
 #include "agrupamientocatalogo.h"
 #include "marcoresaltado.h"
 #include "rutas.h"
@@ -151,6 +152,10 @@ void FrmMTPantallaAgrupamiento::Preparar() {
     // Modal to the conditions screen; what a click keeps is put back unless
     // the dialog is accepted.
     sujecion_ = new SujecionDialogo(this);
+    filaLeida_ = false;
+    lugarElegido_ = false;
+    lugarPerdido_ = false;
+    sinRespuesta_ = false;
     // The kept choices, before the restore rebuilds the questions.
     if (Formularios::EstadoPantalla* e = Estado()) {
         guardado_.opcion1 = e->Valor(QStringLiteral("Option1"));
@@ -262,14 +267,79 @@ void FrmMTPantallaAgrupamiento::Ordenar_Datos(std::vector<std::pair<QString, QSt
 }
 
 bool FrmMTPantallaAgrupamiento::Aplicar_Dato(const QString& datoId, const QString& valor) {
+    // The rows come slot first, then the lists, the radio last.
     if (datoId == QLatin1String("Option1")) {
-        bool ok = false;
-        const int v = static_cast<int>(std::nearbyint(General::Leer_Numero_Guardado(valor, &ok)));
-        if (!ok || v < 0 || v >= kSlots) return false;
-        Picture1_Click(v);
+        filaLeida_ = true;
+        const std::optional<int> v = agrupamiento::Indice_Guardado(valor, kSlots);
+        if (!v || Codigo(*v).isEmpty()) {
+            lugarPerdido_ = true;
+            return false;
+        }
+        Picture1_Click(*v);
+        lugarElegido_ = true;
         return true;
     }
+    static const QStringList listas = {QStringLiteral("Combo1"), QStringLiteral("Combo2"), QStringLiteral("Combo3"),
+                                       QStringLiteral("Combo4")};
+    if (const int fila = static_cast<int>(listas.indexOf(datoId)); fila >= 0) {
+        filaLeida_ = true;
+        QComboBox* lista = Combo1_[static_cast<size_t>(fila)];
+        if (lista->count() == 0) return false;  // a question without answers (or not asked) keeps none
+        const std::optional<int> n = agrupamiento::Indice_Guardado(valor, lista->count());
+        if (!n) {
+            // An answer saved with a longer list: no answer, not the first.
+            lista->setCurrentIndex(-1);
+            sinRespuesta_ = true;
+            return false;
+        }
+        lista->setCurrentIndex(*n);
+        return true;
+    }
+    if (datoId == QLatin1String("_Option2")) {
+        filaLeida_ = true;
+        // Only an arrangement with laying modes reads the radio: it must name
+        // one of them.
+        if (!Hay_Radios()) return PantallaAsistente::Aplicar_Dato(datoId, valor);
+        const std::optional<int> n = agrupamiento::Indice_Guardado(valor, kPreguntas);
+        if (n && !Option2_[static_cast<size_t>(*n)]->isHidden()) return PantallaAsistente::Aplicar_Dato(datoId, valor);
+        Quitar_Radio();
+        sinRespuesta_ = true;
+        return false;
+    }
     return PantallaAsistente::Aplicar_Dato(datoId, valor);
+}
+
+bool FrmMTPantallaAgrupamiento::Hay_Radios() const {
+    return std::any_of(Option2_.begin(), Option2_.end(), [](QRadioButton* r) { return !r->isHidden(); });
+}
+
+void FrmMTPantallaAgrupamiento::Quitar_Radio() {
+    QButtonGroup* radios = Opciones(QStringLiteral("Option2"));
+    radios->setExclusive(false);
+    for (QRadioButton* r : Option2_) r->setChecked(false);
+    radios->setExclusive(true);
+}
+
+void FrmMTPantallaAgrupamiento::Revisar_Guardado() {
+    // Saved rows without an available slot say nothing of the slot shown.
+    const bool todo = lugarPerdido_ || (filaLeida_ && !lugarElegido_);
+    if (!todo && !sinRespuesta_) return;
+    if (todo) {
+        elegido_ = 0;
+        Mover_Resaltado();
+        Elegir_Opcion(QStringLiteral("Option1"), 0);
+        for (QComboBox* lista : Combo1_)
+            if (lista->count() > 0) lista->setCurrentIndex(-1);
+        Quitar_Radio();
+    }
+    General::MT().bolAgrupamientoMT = false;
+}
+
+bool FrmMTPantallaAgrupamiento::Respuestas_Completas() const {
+    for (QComboBox* lista : Combo1_)
+        if (!lista->isHidden() && lista->count() > 0 && lista->currentIndex() < 0) return false;
+    return !Hay_Radios() || std::any_of(Option2_.begin(), Option2_.end(),
+                                        [](QRadioButton* r) { return !r->isHidden() && r->isChecked(); });
 }
 
 void FrmMTPantallaAgrupamiento::Recuperar_Propios(Caso caso) {
@@ -279,6 +349,7 @@ void FrmMTPantallaAgrupamiento::Recuperar_Propios(Caso caso) {
             if (e && e->bolCargarBD) {
                 // A reopened calculation whose dialog was not accepted again.
                 Cargar_Datos_Proyecto();
+                Revisar_Guardado();
                 break;
             }
             elegido_ = 0;
@@ -304,6 +375,7 @@ void FrmMTPantallaAgrupamiento::Recuperar_Propios(Caso caso) {
             break;
         }
         case Caso::Proyecto:
+            Revisar_Guardado();
             break;
     }
 }
@@ -369,6 +441,13 @@ void FrmMTPantallaAgrupamiento::Tomar_Datos() {
 }
 
 void FrmMTPantallaAgrupamiento::imgAceptar_Click() {
+    // A question left unanswered (a saved answer the list no longer holds)
+    // is asked, not taken as its first answer.
+    if (!Respuestas_Completas()) {
+        msg::Mostrar(QStringLiteral("Ingrese los datos de agrupamiento."), msg::Icono::Critico, msg::kTitulo,
+                     msg::Botones::Aceptar);
+        return;
+    }
     if (sujecion_) sujecion_->Aceptado();
     General::MT().bolAgrupamientoMT = true;
     Tomar_Datos();

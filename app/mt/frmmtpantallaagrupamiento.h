@@ -59,8 +59,21 @@ private:
     void Mover_Resaltado();
     // The whole number an answer list shows, if any.
     std::optional<qint16> Cantidad(int fila) const;
+    // After the saved rows: a slot, answer or radio they name that the lists
+    // do not hold is shown unanswered (the whole grouping when the slot is
+    // the one missing), and the grouping counts as not given until accepted.
+    void Revisar_Guardado();
+    void Quitar_Radio();
+    bool Hay_Radios() const;
+    // Every shown list has an answer and, where radios are shown, one is
+    // chosen.
+    bool Respuestas_Completas() const;
 
-    int elegido_ = 0;  // slot the highlight frame stands on
+    int elegido_ = 0;            // slot the highlight frame stands on
+    bool filaLeida_ = false;     // a saved row of this dialog was read
+    bool lugarElegido_ = false;  // a saved row chose an available slot
+    bool lugarPerdido_ = false;  // the saved slot holds no arrangement
+    bool sinRespuesta_ = false;  // a saved answer or radio is not in its list
     std::array<QToolButton*, 6> Picture1_{};
     std::array<QLabel*, 6> Text1_{};
     std::array<QLabel*, 4> Label1_{};

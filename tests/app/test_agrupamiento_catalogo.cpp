@@ -67,4 +67,23 @@ TEST(HayAgrupamientos, AQueryThatCannotRunKeepsTheGroupingOnOffer) {
     EXPECT_TRUE(agrupamiento::Leer_Agrupamientos(QStringLiteral("4.1"), 6).empty());
 }
 
+// A saved answer row names an entry of its list by position; anything else
+// names none (and so is never taken for the first entry).
+TEST(IndiceGuardado, OnlyAWholePositionInsideTheListNamesAnEntry) {
+    const std::pair<const char*, std::optional<int>> casos[] = {
+        {"0", 0},
+        {"14", 14},
+        {"19", 19},
+        {"20", std::nullopt},
+        {"25", std::nullopt},
+        {"-1", std::nullopt},
+        {"1.5", std::nullopt},
+        {"x", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [valor, esperado] : casos)
+        EXPECT_EQ(agrupamiento::Indice_Guardado(QString::fromLatin1(valor), 20), esperado) << valor;
+    EXPECT_EQ(agrupamiento::Indice_Guardado(QStringLiteral("0"), 0), std::nullopt) << "an empty list";
+}
+
 }  // namespace

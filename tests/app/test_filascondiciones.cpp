@@ -94,6 +94,9 @@ QStringList Grados(int desde, int hasta, int sin = -1) {
 const QStringList kUnoACuatro = {"1", "2", "3", "4"};
 
 const QString kSol = QStringLiteral("El conductor y la canalización reciben radiación directa del sol | casilla |  | ");
+// Where the method takes no solar factor the sun is shown switched off.
+const QString kSolApagado =
+    QStringLiteral("El conductor y la canalización reciben radiación directa del sol | casilla apagado |  | ");
 const QString kLongitud = QStringLiteral("Longitud del conductor | caja «» | metros | ");
 const QString kFase = QStringLiteral("Cantidad de subconductores en paralelo por cada línea de fase");
 const QString kFaseSinAcento = QStringLiteral("Cantidad de subconductores en paralelo por cada linea de fase");
@@ -170,7 +173,8 @@ class CondicionesBT : public lvc::Condiciones {};
 //        is a core of the cable, its list switched off; the wind row and
 //        factor H (500, 1000, 1500 on air) are shown;
 //   4.7, which has groupings in the catalogue, three cores on three wires:
-//        no neutral to count; neither wind nor factor H;
+//        no neutral to count; neither wind nor factor H; no solar factor,
+//        so the sun is switched off;
 //   4.3 buried, no grouping in the catalogue: button off, neither factor
 //        nor its help icon; single cores on four wires count their own
 //        neutral; factor H 1, 2, 4 buried.
@@ -225,7 +229,7 @@ TEST_F(CondicionesBT, RowsShownForEachCalculation) {
          "CA3C",
          false,
          lvc::k19,
-         {agrupamientoOfrecido, ambiente, kSol, kLongitud, fase(kFase, true), neutro(false), asignacion, kCaida,
+         {agrupamientoOfrecido, ambiente, kSolApagado, kLongitud, fase(kFase, true), neutro(false), asignacion, kCaida,
           eficiencia}},
         {"4.3",
          "KLDQ1C",
@@ -277,7 +281,8 @@ protected:
 
 // The one screen of three calculations:
 //   21.1, in air with groupings in the catalogue: the ambient rows, not the
-//         ground ones; depth and voltage class switched off, nothing shown;
+//         ground ones (the sun switched off: no method here takes a solar
+//         factor); depth and voltage class switched off, nothing shown;
 //   21.5, buried with groupings: the ground rows, depth 0,7 and class 3,3 (the locale's decimal sign);
 //   21.4, the cables that take no ambient correction and no admissible
 //         drop: that list and that button switched off; no grouping.
@@ -322,9 +327,11 @@ TEST_F(CondicionesMT, RowsShownForEachCalculation) {
         QStringList renglones;
     };
     const Caso casos[] = {
-        {"21.1", {agrupamientoOfrecido, ambiente(true), kSol, kLongitud, fase, neutro, profundidad(false), kCaida}},
+        {"21.1",
+         {agrupamientoOfrecido, ambiente(true), kSolApagado, kLongitud, fase, neutro, profundidad(false), kCaida}},
         {"21.5", {agrupamientoOfrecido, terreno, resistividad, kLongitud, fase, neutro, profundidad(true), kCaida}},
-        {"21.4", {sinAgrupamiento, ambiente(false), kSol, kLongitud, fase, neutro, profundidad(false), caidaApagada}},
+        {"21.4",
+         {sinAgrupamiento, ambiente(false), kSolApagado, kLongitud, fase, neutro, profundidad(false), caidaApagada}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.numero);

@@ -448,6 +448,40 @@ TEST_F(Pantalla19, WindAndFactorHRowsAppearOnlyWhereTheyApply) {
     }
 }
 
+// The sun tick is asked only where the method takes a solar factor: the
+// single cable in air (4.1) and the bundle (4.3). Elsewhere it shows clear
+// and disabled, also over a tick kept from an earlier visit, and the engine
+// is told there is no sun.
+TEST_F(Pantalla19, SunIsAskedOnlyWhereTheMethodTakesASolarFactor) {
+    struct Caso {
+        const char* numero;
+        bool preguntado;
+    };
+    for (const Caso& c : {Caso{"4.1", true}, Caso{"4.3", true}, Caso{"4.6", false}, Caso{"4.9", false}}) {
+        SCOPED_TRACE(c.numero);
+        Metodo(QString::fromLatin1(c.numero), QStringLiteral("A"));
+        Pantalla(k19).bolVisitado = true;
+        Pantalla(k19).Asignar(QStringLiteral("Check1"), 1);
+        Calculos::BT().bolSolBT = true;  // as an earlier calculation left it
+        ASSERT_NE(Abrir(k19), nullptr);
+        auto* sol = En<QCheckBox>(k19, QStringLiteral("Check1"));
+        EXPECT_FALSE(sol->isHidden());
+        EXPECT_EQ(sol->isEnabled(), c.preguntado);
+        EXPECT_EQ(sol->isChecked(), c.preguntado);
+        Completar(k19, QStringLiteral("10"));
+        Clic(k19, "imgAgrupamiento");
+        Aceptar_Agrupamiento();
+        Motor()->llamadas.clear();
+        Siguiente_Sin_Oferta(k19);
+        ASSERT_TRUE(g.mensajes.empty()) << g.mensajes[0].texto.toStdString();
+        // SI is -1, NO is 0.
+        EXPECT_EQ(Motor()->Ultimo("SOL"), c.preguntado ? "-1" : "0");
+        EXPECT_EQ(Calculos::BT().bolSolBT, c.preguntado);
+        EXPECT_EQ(Pantalla(k19).Valor(QStringLiteral("Check1")), c.preguntado ? 1 : 0);
+        Siguiente_Caso();
+    }
+}
+
 TEST_F(Pantalla20, SiguienteHandsGroundConditionsAndNamesItselfToTheSectionResult) {
     ASSERT_NE(Abrir(k20), nullptr);
     En<QComboBox>(k20, QStringLiteral("Combo1"))->setCurrentIndex(4);  // 35 °C
@@ -550,6 +584,8 @@ TEST_F(Pantalla19, CancelarEndsTheCalculationAndClosesItsDialogs) {
 // --- restore ------------------------------------------------------------------------------------------------
 
 TEST_F(Pantalla19, AnteriorKeepsWhatWasTypedForTheNextVisit) {
+    // The single cable in air: a method that asks the sun.
+    Metodo(QStringLiteral("4.1"), QStringLiteral("K"));
     ASSERT_NE(Abrir(k19), nullptr);
     En<QComboBox>(k19, QStringLiteral("Combo1"))->setCurrentIndex(10);
     En<QCheckBox>(k19, QStringLiteral("Check1"))->setChecked(true);
@@ -620,7 +656,9 @@ TEST_F(Proyecto19, ReopenedCalculationFillsTheControlsAndReadsTheSavedDialogs) {
     Motor()->llamadas.clear();
     ASSERT_NE(Abrir(k19), nullptr);
     EXPECT_TRUE(g.mensajes.empty());
-    EXPECT_TRUE(En<QCheckBox>(k19, QStringLiteral("Check1"))->isChecked());
+    // Conduits take no solar factor: the saved sun tick never counted.
+    EXPECT_FALSE(En<QCheckBox>(k19, QStringLiteral("Check1"))->isChecked());
+    EXPECT_FALSE(En<QCheckBox>(k19, QStringLiteral("Check1"))->isEnabled());
     EXPECT_TRUE(En<QCheckBox>(k19, QStringLiteral("Check2"))->isChecked());
     EXPECT_TRUE(General::BT().bolEficienciaEnergeticaBT);  // through the tick's handler
     EXPECT_EQ(En<QComboBox>(k19, QStringLiteral("Combo1"))->currentText(), QStringLiteral("30"));
@@ -696,6 +734,33 @@ TEST_F(Proyecto19, MissingProjectDatabaseLeavesTheLoadValuesAndCountsDialogsAsSa
     EXPECT_EQ(En<QComboBox>(k19, QStringLiteral("Combo1"))->currentIndex(), 0);
     EXPECT_TRUE(Pantalla(k21).bolCargarBD);
     EXPECT_TRUE(General::BT().bolCaidaTensionTipo1BT);
+}
+
+// A calculation saved with the sun ticked reopens ticked where the sun was
+// part of its figures, and clear where it never was.
+TEST_F(Proyecto19, ASavedSunTickReopensOnlyWhereTheMethodUsesIt) {
+    Crear(
+        "INSERT INTO DatosPorCalculo VALUES (12, 'frmBTPantalla19', 'Check1', '1');"
+        "INSERT INTO DatosPorCalculo VALUES (12, 'frmBTPantalla19', 'Text1', '20');"
+        "INSERT INTO DatosPorCalculo VALUES (12, 'frmBTPantallaCaidaTensionAdmisible', 'Text1', '3');");
+    for (const auto& [numero, preguntado] : {std::pair{"4.3", true}, std::pair{"4.9", false}}) {
+        SCOPED_TRACE(numero);
+        Metodo(QString::fromLatin1(numero), QStringLiteral("A"));
+        ASSERT_NE(Abrir(k19), nullptr);
+        auto* sol = En<QCheckBox>(k19, QStringLiteral("Check1"));
+        EXPECT_EQ(sol->isEnabled(), preguntado);
+        EXPECT_EQ(sol->isChecked(), preguntado);
+        General::BT().bolAgrupamientoTipo1BT = true;
+        Clic(k19, "imgAgrupamiento");
+        Aceptar_Agrupamiento();
+        Motor()->llamadas.clear();
+        Siguiente_Sin_Oferta(k19);
+        ASSERT_TRUE(g.mensajes.empty()) << g.mensajes[0].texto.toStdString();
+        EXPECT_EQ(Motor()->Ultimo("SOL"), preguntado ? "-1" : "0");
+        Siguiente_Caso();
+        Pantalla(k19).bolVisitado = true;
+        Pantalla(k19).bolCargarBD = true;
+    }
 }
 
 }  // namespace

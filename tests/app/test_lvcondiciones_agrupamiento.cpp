@@ -606,19 +606,154 @@ TEST_F(Reabierto, SavedRowsApplySlotFirstThenAnswersThenRadio) {
     EXPECT_FALSE(Pantalla(k21).bolCargarBD);
 }
 
-TEST_F(Reabierto, RowsThatNameNoSlotOrRadioAreIgnored) {
+TEST_F(Reabierto, RowsThatNameNoSlotLeaveTheGroupingToBeAskedAgain) {
     Crear(
         "INSERT INTO DatosPorCalculo VALUES (3, 'frmBTPantalla21', 'Option1', '4');"
         "INSERT INTO DatosPorCalculo VALUES (3, 'frmBTPantalla21', '_Option2', '0');"
         "INSERT INTO DatosPorCalculo VALUES (3, 'frmBTPantalla21', 'Combo1', 'x');");
     Pantalla(k21).bolVisitado = true;
     Pantalla(k21).bolCargarBD = true;
+    General::BT().bolAgrupamientoTipo2BT = true;
     ASSERT_NE(Abrir_Dialogo(), nullptr);
-    // Slot 0 with its first-opening answers.
+    // Slot 4 holds nothing for 4.4: slot 0 is shown, but none of its answers
+    // is taken for the saved ones.
     EXPECT_EQ(Pantalla(k21).Valor(QStringLiteral("Option1")), 0);
-    EXPECT_EQ(Respuestas(0)->currentIndex(), 0);
-    EXPECT_EQ(Radio_Elegido(), 1);
-    EXPECT_EQ(Pantalla(k21).Valor(QStringLiteral("_Option2")), 1);
+    EXPECT_EQ(Respuestas(0)->currentIndex(), -1);
+    EXPECT_EQ(Respuestas(3)->currentIndex(), -1);
+    EXPECT_EQ(Radio_Elegido(), -1);
+    EXPECT_FALSE(General::BT().bolAgrupamientoTipo2BT);
+}
+
+// Rows as a save writes them for a grouping of conduits in a building: the
+// slot, the count's position in its list, the touching radio (row 1, no
+// list), the first separation, no fourth question.
+std::string Filas_Canos(int calculo, const char* posicionCantidad, const char* radio = "1") {
+    std::string sql;
+    for (const auto& [dato, valor] : std::vector<std::pair<std::string, std::string>>{{"Option1", "0"},
+                                                                                      {"Combo1", posicionCantidad},
+                                                                                      {"Combo2", "-1"},
+                                                                                      {"Combo3", "0"},
+                                                                                      {"Combo4", "-1"},
+                                                                                      {"_Option2", radio}})
+        sql += "INSERT INTO DatosPorCalculo VALUES (" + std::to_string(calculo) + ", 'frmBTPantalla21', '" + dato +
+               "', '" + valor + "');";
+    return sql;
+}
+
+class ReabiertoCanos : public Reabierto {
+protected:
+    void SetUp() override {
+        Reabierto::SetUp();
+        General::BT().strTipoTendidoBT = QStringLiteral("Tipo1");
+        Metodo(QStringLiteral("4.7"), QStringLiteral("B"));
+        Cable(QStringLiteral("KLDQ3C"), 3, QStringLiteral("CA3C"));
+    }
+    // The conditions screen of a reopened calculation, then its grouping
+    // dialog opened with the button.
+    FrmBTPantalla21* Reabrir(int calculo) {
+        Siguiente_Caso();
+        General::BT().intCalculoIdBT = calculo;
+        Pantalla(k19).bolVisitado = true;
+        Pantalla(k19).bolCargarBD = true;
+        if (!Abrir(k19)) return nullptr;
+        EXPECT_TRUE(General::BT().bolAgrupamientoTipo1BT) << "saved grouping rows count as given";
+        return Abrir_Dialogo(k19);
+    }
+};
+
+TEST_F(ReabiertoCanos, CountsSavedWithTheListOfOneToTwentyComeBackAndReachTheEngine) {
+    // The list offers every count from 1 to 20, so a saved position p is
+    // p + 1 conduits: 9 -> 10, 11 -> 12, 14 -> 15.
+    Crear(Filas_Canos(3, "9") + Filas_Canos(4, "11") + Filas_Canos(5, "14"));
+    struct Caso {
+        int calculo;
+        const char* cantidad;
+    };
+    for (const Caso& c : {Caso{3, "10"}, Caso{4, "12"}, Caso{5, "15"}}) {
+        SCOPED_TRACE(c.cantidad);
+        ASSERT_NE(Reabrir(c.calculo), nullptr);
+        EXPECT_EQ(Respuestas(0)->count(), 20);
+        EXPECT_EQ(Respuestas(0)->currentText(), QString::fromLatin1(c.cantidad));
+        EXPECT_EQ(Radio_Elegido(), 1);
+        Motor()->llamadas.clear();
+        Aceptar();
+        EXPECT_EQ(Dialogo(), nullptr);
+        EXPECT_EQ(Motor()->Ultimo("TipoAgrupamiento"), std::to_string(static_cast<int>(AI_02_1)));
+        EXPECT_EQ(Motor()->Ultimo("AgrCanosCircuitos"), c.cantidad);
+        EXPECT_EQ(Motor()->Ultimo("AgrModoAE_02"), "1");  // touching
+        EXPECT_EQ(Calculos::BT().intAgrCanosCircuitosBT, QString::fromLatin1(c.cantidad).toInt());
+        EXPECT_TRUE(General::BT().bolAgrupamientoTipo1BT);
+        EXPECT_TRUE(g.mensajes.empty());
+    }
+}
+
+TEST_F(ReabiertoCanos, ACountOutsideTheListIsAskedAgainNotReadAsOne) {
+    // Position 25 names no count of the twenty.
+    Crear(Filas_Canos(3, "25"));
+    ASSERT_NE(Reabrir(3), nullptr);
+    EXPECT_EQ(Respuestas(0)->currentIndex(), -1);
+    EXPECT_EQ(Radio_Elegido(), 1) << "the saved radio is in its place";
+    EXPECT_FALSE(General::BT().bolAgrupamientoTipo1BT);
+
+    // Aceptar asks for the count and sends nothing.
+    Motor()->llamadas.clear();
+    Aceptar();
+    ASSERT_NE(Dialogo(), nullptr);
+    EXPECT_EQ(g.textos(), QStringList{QStringLiteral("Ingrese los datos de agrupamiento.")});
+    EXPECT_FALSE(Motor()->Fijado("AgrCanosCircuitos"));
+
+    // Closed unaccepted: Siguiente asks for the grouping.
+    asistente::Descargar(Dialogo());
+    Procesar_Borrados();
+    g.mensajes.clear();
+    Clic(k19, "imgSiguiente");
+    ASSERT_NE(Cargada(k19), nullptr);
+    ASSERT_FALSE(g.mensajes.empty());
+    EXPECT_TRUE(g.mensajes[0].texto.startsWith(QStringLiteral("Ingrese los datos de agrupamiento.")));
+
+    // Answered again: that count goes.
+    g.mensajes.clear();
+    ASSERT_NE(Abrir_Dialogo(k19), nullptr);
+    EXPECT_EQ(Respuestas(0)->currentIndex(), -1);
+    Responder(0, "15");
+    Aceptar();
+    EXPECT_EQ(Dialogo(), nullptr);
+    EXPECT_EQ(Motor()->Ultimo("AgrCanosCircuitos"), "15");
+    EXPECT_TRUE(General::BT().bolAgrupamientoTipo1BT);
+    EXPECT_TRUE(g.mensajes.empty());
+}
+
+TEST_F(ReabiertoCanos, ARadioThatIsNoLayingModeIsAskedAgain) {
+    // Row 0 is the count's question, not a laying mode.
+    Crear(Filas_Canos(3, "2", "0"));
+    ASSERT_NE(Reabrir(3), nullptr);
+    EXPECT_EQ(Respuestas(0)->currentText(), QStringLiteral("3"));
+    EXPECT_EQ(Radio_Elegido(), -1);
+    EXPECT_FALSE(General::BT().bolAgrupamientoTipo1BT);
+    Aceptar();
+    ASSERT_NE(Dialogo(), nullptr);
+    EXPECT_EQ(g.textos(), QStringList{QStringLiteral("Ingrese los datos de agrupamiento.")});
+}
+
+TEST_F(Reabierto, AGroupingWithoutLayingModesReadsNoRadio) {
+    // Cables on the floor of a tray ask the count alone: whatever radio the
+    // save wrote is not read, and the saved grouping stands.
+    Metodo(QStringLiteral("4.9"), QStringLiteral("C"));
+    Crear(
+        "INSERT INTO DatosPorCalculo VALUES (3, 'frmBTPantalla21', 'Option1', '0');"
+        "INSERT INTO DatosPorCalculo VALUES (3, 'frmBTPantalla21', 'Combo1', '2');"
+        "INSERT INTO DatosPorCalculo VALUES (3, 'frmBTPantalla21', 'Combo2', '-1');"
+        "INSERT INTO DatosPorCalculo VALUES (3, 'frmBTPantalla21', '_Option2', '-1');");
+    Pantalla(k21).bolVisitado = true;
+    Pantalla(k21).bolCargarBD = true;
+    General::BT().bolAgrupamientoTipo2BT = true;
+    ASSERT_NE(Abrir_Dialogo(), nullptr);
+    EXPECT_EQ(Respuestas(0)->currentText(), QStringLiteral("3"));
+    EXPECT_TRUE(General::BT().bolAgrupamientoTipo2BT);
+    Aceptar();
+    EXPECT_EQ(Dialogo(), nullptr);
+    EXPECT_EQ(Motor()->Ultimo("AgrCircuitos"), "3");
+    EXPECT_TRUE(g.mensajes.empty());
 }
 
 // --- the dialog outlives its opener ---------------------------------------------------------------------------

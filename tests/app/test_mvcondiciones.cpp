@@ -313,6 +313,42 @@ TEST_F(CondicionesMT, KeptIndicesOfSwitchedOffListsAreReplacedWhenTheListComesBa
     EXPECT_EQ(m->Ultimo("CapacidadKVAgrupamiento"), "1");
 }
 
+// No medium-voltage method takes a solar factor: the sun row of an aerial
+// line is shown clear and disabled, also over a tick kept from an earlier
+// visit, and the engine is told there is no sun (NO is 0).
+TEST_F(CondicionesMT, SunIsShownClearAndDisabledAndSentAsNoSun) {
+    for (const char* numero : {"21.1", "21.3"}) {
+        SCOPED_TRACE(numero);
+        mvc::Limpiar_Estado_MT();
+        mvc::Grabador* m = Nuevo_Motor();
+        General::MT().bolAgrupamientoMT = true;
+        General::MT().bolCaidaTensionMT = true;
+        Calculos::MT().bolSolMT = true;  // as an earlier calculation left it
+        Formularios::Pantalla(k09).bolVisitado = true;
+        Formularios::Pantalla(k09).Asignar(QStringLiteral("Check1"), 1);
+        PantallaAsistente* p = Abrir(numero, "CA3C");
+        ASSERT_NE(p, nullptr);
+        auto* sol = Control<QCheckBox>(p, QStringLiteral("Check1"));
+        EXPECT_TRUE(Visible(p, "Check1"));
+        EXPECT_FALSE(sol->isEnabled());
+        EXPECT_FALSE(sol->isChecked());
+        Caja(p, "Text1")->setText(QStringLiteral("150"));
+        m->Olvidar();
+        asistente::Sustituto seccion(kSeccion, [] { return static_cast<PantallaAsistente*>(nullptr); });
+        Siguiente(p);
+        if (PantallaAsistente* d = Cargada("frmMTPantallaAgrupamiento")) {
+            asistente::Descargar(d);
+            Siguiente(p);
+        }
+        ASSERT_EQ(Cargada("frmMTPantalla09"), nullptr) << g.textos().join(u'|').toStdString();
+        EXPECT_EQ(m->Ultimo("SOL"), "0");
+        EXPECT_FALSE(Calculos::MT().bolSolMT);
+        EXPECT_EQ(Formularios::Pantalla(k09).Valor(QStringLiteral("Check1")), 0);
+        for (PantallaAsistente* d : asistente::Cargadas(Formularios::Nivel::MT)) asistente::Descargar(d);
+        mvc::Procesar_Borrados();
+    }
+}
+
 TEST_F(CondicionesMT, ReopenedCalculationRestoresRowsAndSettlesTheDialogsFlags) {
     Guardar_Filas(7, k09,
                   {{"Check1", "1"},
@@ -330,7 +366,10 @@ TEST_F(CondicionesMT, ReopenedCalculationRestoresRowsAndSettlesTheDialogsFlags) 
     mvc::Grabador* m = Nuevo_Motor();
     PantallaAsistente* p = Abrir("21.1");
     ASSERT_NE(p, nullptr);
-    EXPECT_TRUE(Control<QCheckBox>(p, QStringLiteral("Check1"))->isChecked());
+    // No medium-voltage method takes a solar factor: the saved tick never
+    // counted and reopens clear.
+    EXPECT_FALSE(Control<QCheckBox>(p, QStringLiteral("Check1"))->isChecked());
+    EXPECT_FALSE(Control<QCheckBox>(p, QStringLiteral("Check1"))->isEnabled());
     EXPECT_EQ(Lista(p, "Combo1")->currentText(), QStringLiteral("20"));
     EXPECT_EQ(Lista(p, "Combo4")->currentText(), QStringLiteral("2"));
     EXPECT_EQ(Lista(p, "Combo5")->currentText(), QStringLiteral("3"));

@@ -332,6 +332,50 @@ TEST_F(DialogosMT, ReopeningRestoresPictureListsAndRadio) {
               QStringLiteral("Cantidad de ternas por bandeja"));
 }
 
+// A saved answer or radio that its list does not hold is left unanswered,
+// never read as the list's first entry, and the grouping is asked again.
+TEST_F(DialogosMT, ASavedAnswerOutsideItsListIsAskedAgain) {
+    struct Caso {
+        const char* numero;
+        std::vector<std::pair<const char*, const char*>> filas;
+        int lista0;  // the entry the first list shows
+    };
+    // 21.1, slot 0 (AA_04_1): trays 1, 2, 3, 6, so position 7 names none.
+    // 21.5 (AE_03): the laying modes are rows 1 and 2; row 0 is the count.
+    const Caso casos[] = {
+        {"21.1",
+         {{"Combo1", "7"}, {"Combo2", "1"}, {"Combo3", "-1"}, {"Combo4", "-1"}, {"Option1", "0"}, {"_Option2", "-1"}},
+         -1},
+        {"21.5",
+         {{"Combo1", "2"}, {"Combo2", "-1"}, {"Combo3", "-1"}, {"Combo4", "-1"}, {"Option1", "0"}, {"_Option2", "0"}},
+         2},
+    };
+    int calculo = 20;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.numero);
+        mvc::Limpiar_Estado_MT();
+        Nuevo_Motor();
+        Guardar_Filas(++calculo, kAgr, c.filas);
+        Marcar_Reapertura(calculo, {kAgr});
+        General::MT().bolAgrupamientoMT = true;
+        FrmMTPantallaAgrupamiento* d = Agrupamiento(c.numero);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(Lista(d, "Combo1(0)")->currentIndex(), c.lista0);
+        for (int r = 0; r < 4; ++r)
+            EXPECT_FALSE(Control<QRadioButton>(d, QStringLiteral("Option2(%1)").arg(r))->isChecked()) << r;
+        EXPECT_FALSE(General::MT().bolAgrupamientoMT);
+        mvc::Grabador* m = Motor();
+        m->Olvidar();
+        Clic(d, "imgAceptar");
+        EXPECT_NE(Cargada("frmMTPantallaAgrupamiento"), nullptr);
+        EXPECT_EQ(m->Veces("TipoAgrupamiento"), 0);
+        EXPECT_EQ(g.textos(), QStringList{QStringLiteral("Ingrese los datos de agrupamiento.")});
+        g.mensajes.clear();
+        for (PantallaAsistente* p : asistente::Cargadas(Formularios::Nivel::MT)) asistente::Descargar(p);
+        mvc::Procesar_Borrados();
+    }
+}
+
 TEST_F(DialogosMT, PicturesComeFromTheCatalogueNames) {
     const auto img = tmp.path() / "Img";
     std::filesystem::create_directories(img);

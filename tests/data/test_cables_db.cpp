@@ -6,6 +6,7 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <numeric>
 #include <set>
 #include <string>
 #include <tuple>
@@ -488,10 +489,9 @@ TEST_F(CablesDb, EveryGroupingAnswerHasItsFactorRow) {
             }
         }
     }
-    // LV counts only: 4.6 -> AI01; 4.9 slot 0 -> AI02 (C), slot 1 -> AI03 (E);
-    // 4.7, conduits touching -> AI01 (spaced conduits need no row: 1.00).
-    for (auto [calc, ids] : std::vector<std::pair<std::string, std::vector<std::string>>>{
-             {"4.6", {"AI01"}}, {"4.7", {"AI01"}}, {"4.9", {"AI02", "AI03"}}}) {
+    // LV counts only: 4.6 -> AI01; 4.9 slot 0 -> AI02 (C), slot 1 -> AI03 (E).
+    for (auto [calc, ids] :
+         std::vector<std::pair<std::string, std::vector<std::string>>>{{"4.6", {"AI01"}}, {"4.9", {"AI02", "AI03"}}}) {
         auto c = codes(calc);
         ASSERT_EQ(c.size(), 1u) << calc;
         auto qs = questions(calc, c[0]);
@@ -506,6 +506,30 @@ TEST_F(CablesDb, EveryGroupingAnswerHasItsFactorRow) {
                     << id << " " << a;
                 ++checked;
             }
+    }
+    // 4.7, conduits touching -> AI01 (spaced conduits need no row: 1.00).
+    // Calculations saved with the list keep the answer's position, so the
+    // list offers every count from 1 to 20; a count without its own row of
+    // B.52.17 takes the next larger one (10, 11 -> 12; 13-15 -> 16; 17-19 -> 20).
+    {
+        auto c = codes("4.7");
+        ASSERT_EQ(c.size(), 1u);
+        auto qs = questions("4.7", c[0]);
+        ASSERT_FALSE(qs.empty());
+        std::vector<int> counts;
+        for (const auto& a : qs[0].answers) counts.push_back(std::stoi(a));
+        std::sort(counts.begin(), counts.end());
+        std::vector<int> oneToTwenty(20);
+        std::iota(oneToTwenty.begin(), oneToTwenty.end(), 1);
+        EXPECT_EQ(counts, oneToTwenty);
+        for (int n : counts) {
+            EXPECT_GE(count("SELECT COUNT(*) FROM CORRECCION_POR_AGRUPAMIENTO_NEW_1 WHERE Agr_Id = 'AI01' AND "
+                            "Agr_Circuitos >= ?",
+                            {n}),
+                      1)
+                << "AI01 has a row at or above " << n;
+            ++checked;
+        }
     }
     // MV in air: AA_04_n -> AAnn, trays x cables (trays 0 where the arrangement asks cables only).
     for (const auto& code : codes("21.1")) {

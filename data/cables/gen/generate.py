@@ -765,10 +765,12 @@ GROUPINGS = [
         ("Separación entre caños (m)", 1, ["0.25", "0.5", "1"])]),
     ("AI_01", "Cables agrupados en cañerías, conductos o cablecanal (al aire, sobre superficie, embutidos o cerrados)", None, [
         ("Cantidad de circuitos agrupados", 0, COUNTS_AIR)]),
-    # Conduits in a building, touching: the bunched circuits of B.52.17 item 1,
-    # whose counts these are.
+    # Conduits in a building, touching: the bunched circuits of B.52.17 item 1.
+    # The list keeps every count from 1 to 20, as calculations saved with it
+    # store the position of the answer; a count without its own row of the
+    # table takes the next larger one (10 and 11 the row of 12, and so on).
     ("AI_02_1", "Cañerías embutidas o a la vista: un cable multipolar por caño", None, [
-        ("Cantidad de caños agrupados", 0, COUNTS_AIR),
+        ("Cantidad de caños agrupados", 0, COUNTS_DUCTS),
         ("Caños en contacto", 1, []),
         ("Separación entre caños (m)", 1, ["0.25", "0.5", "1"])]),
     ("AI_03", "Cables en bandeja en una sola capa", None, [
