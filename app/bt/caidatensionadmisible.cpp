@@ -11,6 +11,7 @@
 #include "General.h"
 #include "Utilidades.h"
 #include "botonimagen.h"
+#include "marcafoco.h"
 #include "modcontexthelp.h"
 #include "sujeciondialogo.h"
 
@@ -70,6 +71,7 @@ PantallaCaidaTensionAdmisible::PantallaCaidaTensionAdmisible(const PerfilCaida& 
     mfgCaidas_->setTextElideMode(Qt::ElideNone);
     mfgCaidas_->verticalHeader()->setVisible(false);
     mfgCaidas_->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    Marcar_Foco_Vista(mfgCaidas_);
     Disposicion()->addWidget(mfgCaidas_);
 
     auto* Frame1 = new QGroupBox(QStringLiteral("Caídas de tensión admisibles"), c);

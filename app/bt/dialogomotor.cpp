@@ -13,6 +13,7 @@
 #include "CalcInterface.h"
 #include "General.h"
 #include "Utilidades.h"
+#include "camposnumericos.h"
 #include "sujeciondialogo.h"
 
 namespace {
@@ -30,7 +31,15 @@ const QString kMascaraOtro = QStringLiteral("##0.00");
 
 }  // namespace
 
+const QString& DialogoMotor::Rango_Factor() {
+    static const QString texto =
+        QStringLiteral("El factor de potencia debe ser un valor entre 0,1 y 1 (o entre 10 y 100).");
+    return texto;
+}
+
 std::optional<DialogoMotor::Cifra> DialogoMotor::Leer_Cifra(const QString& texto) {
+    // "-1" is no power factor of 100 %: a sign makes the figure unreadable.
+    if (texto.contains(QLatin1Char('-')) || texto.contains(QLatin1Char('+'))) return std::nullopt;
     const std::optional<double> v = Numero(texto);
     if (!v || *v < 0 || *v > 100) return std::nullopt;
     // Up to 1 a fraction, above it a percentage; each form is kept as typed
@@ -119,10 +128,16 @@ DialogoMotor::DialogoMotor(Ficha ficha, Perfil perfil)
 
     // Each "Otro" box takes a fraction or a percentage and, once left, shows
     // the figure as its options do: the power factor as a fraction, the
-    // efficiency as a percentage.
-    Campo_Numerico(Text_[0], 3, kMascaraOtro);
+    // efficiency as a percentage. An emptied "Otro" box stays empty, so that
+    // Aceptar asks for the figure instead of judging a 0 nobody typed.
     for (size_t i = 1; i <= 3; ++i) Campo_Numerico(Text_[i], 7, QStringLiteral("######0.00"));
-    Campo_Numerico(Text_[4], 3, kMascaraOtro);
+    for (size_t i : {size_t{0}, size_t{4}}) {
+        General::Validar_Numero_Texto(Text_[i], false, 3, 2);
+        campos::Formato f;
+        f.mascara = kMascaraOtro;
+        f.vacioQuedaVacio = true;
+        campos::Formatear_Al_Foco(Text_[i], Text_[i], std::move(f));
+    }
     for (size_t i : {size_t{0}, size_t{4}})
         connect(Text_[i], &QLineEdit::editingFinished, this, [this, i] { Mostrar_Como_Opciones(i); });
 }
@@ -142,9 +157,15 @@ void DialogoMotor::Otros_Como_Opciones() {
 
 void DialogoMotor::Mostrar_Como_Opciones(size_t caja) {
     QLineEdit* t = Text_[caja];
-    // A figure out of range stays as typed, for its message.
-    if (const std::optional<Cifra> c = Leer_Cifra(t->text()))
-        t->setText(General::Formatear(Como_Opciones(caja, *c), kMascaraOtro));
+    // A figure out of range stays as typed, for its message; so does one
+    // that two decimals cannot show in the other form (9,99 % is no 0,10,
+    // nor 85,5 % a 0,86).
+    const std::optional<Cifra> c = Leer_Cifra(t->text());
+    if (!c) return;
+    const double figura = Como_Opciones(caja, *c);
+    const QString texto = General::Formatear(figura, kMascaraOtro);
+    const std::optional<double> mostrada = Numero(texto);
+    if (mostrada && std::abs(*mostrada - figura) < 1e-9) t->setText(texto);
 }
 
 // --- load ---------------------------------------------------------------------------
@@ -201,14 +222,14 @@ void DialogoMotor::Comprobar(QString& mensajes) {
         const std::optional<Cifra> c = Leer_Cifra(Text_[0]->text());
         if (Text_[0]->text().isEmpty())
             Agregar_Mensaje(mensajes, QStringLiteral("Ingrese un factor de potencia."));
-        else if (!c || (Factor_Alterno() && c->porcentaje == 0))
-            Agregar_Mensaje(mensajes, perfil_.rangoFactor);
+        else if (!c || (Factor_Alterno() && c->fraccion < kFactorMinimo))
+            Agregar_Mensaje(mensajes, Rango_Factor());
     }
     if (Eleccion(QStringLiteral("Option2")) == kOtroRendimiento) {
         const std::optional<Cifra> c = Leer_Cifra(Text_[4]->text());
         if (Text_[4]->text().isEmpty())
             Agregar_Mensaje(mensajes, QStringLiteral("Ingrese el rendimiento mecánico."));
-        else if (!c || c->fraccion < 0.72 || c->fraccion > 0.91)
+        else if (!c || c->fraccion < kRendimientoMinimo || c->fraccion > kRendimientoMaximo)
             Agregar_Mensaje(mensajes, perfil_.rangoRendimiento);
     }
     const int unidad = Eleccion(QStringLiteral("Option3"));

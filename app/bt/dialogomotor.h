@@ -7,9 +7,9 @@
 // before.
 //
 // DialogoMotor holds the window, the option clicks, the checks and the engine
-// calls; each level adds a small profile class: its window name, two check
-// texts, whether a greyed box is emptied, where the values are kept, its
-// restore and the write-back into its load screen
+// calls; each level adds a small profile class: its window name, the
+// wording of the efficiency check, whether a greyed box is emptied, where
+// the values are kept, its restore and the write-back into its load screen
 // (FrmBTPantallaMotorElectrico, and FrmMTPantallaMotorElectrico in app/mt).
 #pragma once
 
@@ -32,8 +32,8 @@ public:
     void Tomar_Datos() override;
 
     // A figure typed into an "Otro" box: up to 1 a fraction, above 1 (up to
-    // 100) a percentage. Nothing for a text that is no number or a figure
-    // outside 0 .. 100.
+    // 100) a percentage. Nothing for a text that is no number, a figure
+    // outside 0 .. 100 or one written with a sign.
     struct Cifra {
         double fraccion = 0;
         double porcentaje = 0;
@@ -41,9 +41,16 @@ public:
     static std::optional<Cifra> Leer_Cifra(const QString& texto);
 
 protected:
+    // The limits of the "Otro" figures, as fractions: a power factor of
+    // 0,1 to 1 (10 % to 100 %), an efficiency of 0,72 to 0,98 (72 % to 98 %,
+    // where the most efficient motors made today stop).
+    static constexpr double kFactorMinimo = 0.1;
+    static constexpr double kRendimientoMinimo = 0.72;
+    static constexpr double kRendimientoMaximo = 0.98;
+    static const QString& Rango_Factor();
+
     struct Perfil {
-        QString rangoFactor;                // power factor out of 0 .. 100
-        QString rangoRendimiento;           // efficiency out of 0,72 .. 0,91
+        QString rangoRendimiento;           // efficiency out of 72 .. 98
         bool vaciarAlDeshabilitar = false;  // a greyed box loses its text
     };
     DialogoMotor(Ficha ficha, Perfil perfil);
@@ -80,8 +87,9 @@ protected:
     void Deshabilitar(QLineEdit* caja) { Deshabilitar_Texto(caja, perfil_.vaciarAlDeshabilitar); }
     // Rewrites the figure of "Otro" box `caja` (0 the power factor, 4 the
     // efficiency) as its options show theirs: the power factor as a
-    // fraction, the efficiency as a percentage. A figure out of range or a
-    // text that is no number stays as it is.
+    // fraction, the efficiency as a percentage. A figure out of range, one
+    // that two decimals cannot show in that form, or a text that is no
+    // number stays as it is.
     void Mostrar_Como_Opciones(size_t caja);
     static double Como_Opciones(size_t caja, const Cifra& cifra);
     // The same for a figure put back into either box (kept, or saved in the

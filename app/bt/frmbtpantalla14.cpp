@@ -15,6 +15,7 @@
 #include "General.h"
 #include "Mensajes.h"
 #include "botonimagen.h"
+#include "marcafoco.h"
 #include "rutas.h"
 
 namespace {
@@ -81,6 +82,7 @@ FrmBTPantalla14::FrmBTPantalla14(Ficha ficha, const QString& textoInicial) : Pan
     txtCableDescripcion_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     txtCableDescripcion_->setPlainText(msg::NormalizarSaltos(textoInicial));
     txtCableDescripcion_->setFixedHeight(picCableImagen_->height());
+    Marcar_Foco_Vista(txtCableDescripcion_);
 
     auto* abajo = new QHBoxLayout;
     abajo->setSpacing(6);

@@ -3,8 +3,10 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -29,13 +31,15 @@
 
 // A method picture of the grouping dialog: the picture scaled into the slot,
 // the window colour behind it while the slot is available, the button face
-// otherwise. A click on an enabled slot runs `alPulsar`.
+// otherwise. A click on an enabled slot runs `alPulsar`, and so do Space and
+// Return while it has the focus: an enabled slot is a Tab stop, marked by a
+// dotted frame inside its border while it has the focus.
 class MarcoImagen : public QFrame {
 public:
     explicit MarcoImagen(QWidget* padre) : QFrame(padre) {
         setFrameStyle(QFrame::Box | QFrame::Plain);
         setFixedSize(112, 87);
-        setFocusPolicy(Qt::NoFocus);
+        setFocusPolicy(Qt::StrongFocus);
         setAutoFillBackground(true);
         Colorear(false);
     }
@@ -61,14 +65,42 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override {
         QFrame::paintEvent(e);
-        if (imagen_.isNull()) return;
         QPainter p(this);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
         const QRect area = contentsRect().adjusted(1, 1, -1, -1);
-        QSize tam = imagen_.deviceIndependentSize().toSize().scaled(area.size(), Qt::KeepAspectRatio);
-        QRect destino(QPoint(0, 0), tam);
-        destino.moveCenter(area.center());
-        p.drawPixmap(destino, imagen_);
+        if (!imagen_.isNull()) {
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            QSize tam = imagen_.deviceIndependentSize().toSize().scaled(area.size(), Qt::KeepAspectRatio);
+            QRect destino(QPoint(0, 0), tam);
+            destino.moveCenter(area.center());
+            p.drawPixmap(destino, imagen_);
+        }
+        if (hasFocus()) {
+            // A dotted frame over the picture's edge, as the buttons mark
+            // theirs: dark, with a light line under it for dark pictures.
+            p.setBrush(Qt::NoBrush);
+            const QRect marco = area.adjusted(0, 0, -1, -1);
+            p.setPen(QPen(Qt::white, 1));
+            p.drawRect(marco);
+            p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+            p.drawRect(marco);
+        }
+    }
+    void focusInEvent(QFocusEvent* e) override {
+        QFrame::focusInEvent(e);
+        update();
+    }
+    void focusOutEvent(QFocusEvent* e) override {
+        QFrame::focusOutEvent(e);
+        update();
+    }
+    void keyPressEvent(QKeyEvent* e) override {
+        const bool elegir = e->key() == Qt::Key_Space || e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+        if (elegir && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            if (isEnabled() && alPulsar) alPulsar();
+            e->accept();
+            return;
+        }
+        QFrame::keyPressEvent(e);
     }
     void mouseReleaseEvent(QMouseEvent* e) override {
         if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && isEnabled() && alPulsar)

@@ -116,7 +116,9 @@ FrmBTPantalla24::FrmBTPantalla24()
     g->setHorizontalSpacing(10);
     g->setVerticalSpacing(6);
 
-    Text1_ = Caja(QStringLiteral("Text1"), 4, Frame1);
+    // A span is typed up to 999,99 m, so that one beyond 100 m is kept as
+    // typed and refused by the check, never cut to two digits.
+    Text1_ = Caja(QStringLiteral("Text1"), 6, Frame1);
     Text2_ = Caja(QStringLiteral("Text2"), 6, Frame1);
     Combo1_ = Lista(QStringLiteral("Combo1"), Frame1);
     Combo2_ = Lista(QStringLiteral("Combo2"), Frame1);
@@ -191,7 +193,7 @@ FrmBTPantalla24::FrmBTPantalla24()
         connect(b, &BotonImagen::clicked, this, &FrmBTPantalla24::imgSiguiente1_Click);
     }
 
-    Campo(Text1_, 2, QStringLiteral("#0.00"));
+    Campo(Text1_, 3, QStringLiteral("##0.00"));
     Campo(Text2_, 3, QStringLiteral("##0.00"));
     Campo(Text3_, 2, QStringLiteral("#0.00"));
     setTabOrder(Text1_, Text2_);

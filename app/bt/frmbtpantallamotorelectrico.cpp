@@ -37,8 +37,7 @@ bool& FrmBTPantallaMotorElectrico::bolInicializar() {
 FrmBTPantallaMotorElectrico::FrmBTPantallaMotorElectrico()
     : DialogoMotor({kNombre, Nivel::BT, Tipo::Dialogo, QStringLiteral("Motor eléctrico"),
                     /*guardarAlSalir=*/true, /*tomarAntesDeGuardar=*/false, /*cancelarEnDialogo=*/true},
-                   {QStringLiteral("El factor de potencia debe ser un valor entre 0 y 100."),
-                    QStringLiteral("El rendimiento mecánico debe ser un avlaor entre 0,72 y 0,91."),
+                   {QStringLiteral("El rendimiento mecánico debe ser un avlaor entre 72 y 98."),
                     /*vaciarAlDeshabilitar=*/false}) {
     (void)registrada;
 }

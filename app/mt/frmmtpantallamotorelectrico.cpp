@@ -30,8 +30,7 @@ FrmMTPantallaMotorElectrico::Numeros& FrmMTPantallaMotorElectrico::Guardados() {
 FrmMTPantallaMotorElectrico::FrmMTPantallaMotorElectrico()
     : DialogoMotor({kNombre, Nivel::MT, Tipo::Dialogo, QStringLiteral("Motor eléctrico"),
                     /*guardarAlSalir=*/true, /*tomarAntesDeGuardar=*/false, /*cancelarEnDialogo=*/true},
-                   {QStringLiteral("El factor de potencia debe ser una valor entre 0 y 100."),
-                    QStringLiteral("El rendimiento mecánico debe ser un valor entre 0,72 y 0,91."),
+                   {QStringLiteral("El rendimiento mecánico debe ser un valor entre 72 y 98."),
                     /*vaciarAlDeshabilitar=*/true}) {
     (void)registrada;
 }

@@ -405,7 +405,12 @@ bool FiltroNumerico::eventFilter(QObject* objeto, QEvent* evento) {
     QLineEdit* le = TextoDe(objeto);
     if (!le) return false;
 
-    // The clipboard shortcuts are refused like the other control keys.
+    // Ctrl+A selects the whole text, as in every other box; the clipboard
+    // shortcuts are refused like the other control keys.
+    if (ke->matches(QKeySequence::SelectAll)) {
+        le->selectAll();
+        return true;
+    }
     if (ke->matches(QKeySequence::Paste) || ke->matches(QKeySequence::Cut) || ke->matches(QKeySequence::Copy))
         return true;
 

@@ -26,7 +26,8 @@
 //     caret; then the limit test.
 //  6. A digit 0-9: refused before a "-", and after the separator when the
 //     decimals are complete; then the limit test.
-//  7. Anything else is refused (also the copy, cut and paste shortcuts).
+//  7. Anything else is refused (also the copy, cut and paste shortcuts);
+//     Ctrl+A selects the whole text and changes nothing.
 //  Text that reaches the field any other way (the context menu's Paste, the
 //  mouse's middle button, a drop) is taken only when each of its characters
 //  would have been accepted typed one after the other at the caret, in place

@@ -142,6 +142,10 @@ public:
         if (objeto != campo_) return false;
         if (evento->type() == QEvent::KeyPress) {
             auto* k = static_cast<QKeyEvent*>(evento);
+            if (k->matches(QKeySequence::SelectAll)) {
+                campo_->selectAll();
+                return true;
+            }
             const QString t = k->text();
             if (t.isEmpty()) return false;  // arrows, Home, End, Delete
             // Tab and Backtab (whose text is a tab character) move the focus on.

@@ -10,8 +10,8 @@
 //    leaving (the price boxes: an empty price is no price of 0).
 //  - Solo_Digitos: a whole number typed with the digits 0 to 9 only (Enter
 //    and every other key are dropped, nothing is pasted but digits that
-//    fit); on focus the text is normalised and formatted "0"; leaving
-//    changes nothing.
+//    fit; Ctrl+A selects the whole text); on focus the text is normalised
+//    and formatted "0"; leaving changes nothing.
 //
 // In both the whole text is selected whenever the field gets the focus, so
 // that what is typed replaces it. Focus changes caused by another window (a

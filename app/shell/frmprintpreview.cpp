@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPaintEvent>
@@ -73,10 +74,19 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override {
-        if (!ventana_->hayInforme_) return;
         QPainter p(this);
-        DestinoPainter destino(&p, AnchoTwips());
-        ventana_->Dibujar(destino);
+        if (ventana_->hayInforme_) {
+            DestinoPainter destino(&p, AnchoTwips());
+            ventana_->Dibujar(destino);
+        }
+        // The focus mark: a dotted frame round the part of the report in view.
+        if (ventana_->area_->hasFocus()) {
+            const QWidget* vista = ventana_->area_->viewport();
+            const QRect visible(mapFrom(vista, QPoint(0, 0)), vista->size());
+            p.setBrush(Qt::NoBrush);
+            p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+            p.drawRect(visible.adjusted(1, 1, -2, -2));
+        }
     }
 
 private:
@@ -106,11 +116,20 @@ FrmPrintPreview::FrmPrintPreview(QWidget* parent)
     area_->setBackgroundRole(QPalette::Window);
     superficie_ = new Superficie(this);
     area_->setWidget(superficie_);
+    // The report is the first stop of the Tab order; its focus mark follows
+    // the part in view.
+    area_->setFocusPolicy(Qt::StrongFocus);
+    area_->installEventFilter(this);
+    connect(area_->verticalScrollBar(), &QScrollBar::valueChanged, superficie_, [this] {
+        if (area_->hasFocus()) superficie_->update();
+    });
 
     imprimir_ = new BotonImagen(QStringLiteral("Imprimir"), QStringLiteral("btnImprimir.png"), this);
     imprimir_->setObjectName(QStringLiteral("Image3"));
     cerrar_ = new BotonImagen(QStringLiteral("Cerrar"), QStringLiteral("btnCerrar.png"), this);
     cerrar_->setObjectName(QStringLiteral("Image1"));
+    imprimir_->setFocusPolicy(Qt::TabFocus);
+    cerrar_->setFocusPolicy(Qt::TabFocus);
     connect(imprimir_, &BotonImagen::clicked, this, &FrmPrintPreview::Image3_Click);
     connect(cerrar_, &BotonImagen::clicked, this, &FrmPrintPreview::Image1_Click);
 
@@ -186,6 +205,10 @@ FrmPrintPreview* FrmPrintPreview::Abrir_Vista_Previa(const QString& strTipo) {
     }
     w->show();
     w->raise();
+    // The preview takes the focus, on its report, so that the keyboard
+    // reaches it at once.
+    w->activateWindow();
+    w->area_->setFocus(Qt::ActiveWindowFocusReason);
 
     // 3. The report of the level, as it stands now.
     w->Imprimir_Informe(w->picLogoEmpresa, nombre, QString(), QString(), w->picLogoTarvix,
@@ -229,6 +252,21 @@ void FrmPrintPreview::Ajustar_Superficie() {
 void FrmPrintPreview::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     Ajustar_Superficie();
+}
+
+void FrmPrintPreview::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        e->accept();
+        Image1_Click();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+bool FrmPrintPreview::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == area_ && (evento->type() == QEvent::FocusIn || evento->type() == QEvent::FocusOut))
+        superficie_->update();
+    return QWidget::eventFilter(objeto, evento);
 }
 
 void FrmPrintPreview::Image3_Click() {

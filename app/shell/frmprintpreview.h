@@ -11,6 +11,11 @@
 // neutral and the level -- so it repaints and prints that calculation even
 // after the wizard has moved on, been restarted or ended. The owner's name and
 // logo are read again from the settings when printing.
+//
+// The window works from the keyboard: it takes the focus when it opens, on
+// the report (the arrows and the page keys scroll it; a dotted frame marks
+// it), Tab goes on to Imprimir and Cerrar, which Space or Return press, and
+// Escape closes the window.
 #pragma once
 
 #include <QPointer>
@@ -82,6 +87,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     class Superficie;

@@ -104,6 +104,25 @@ TEST_P(PegadoEnCaja, TextDroppedAtTheCaretIsJudgedWithWhatStandsBeforeIt) {
     EXPECT_EQ(caja->cursorPosition(), 3);
 }
 
+// Ctrl+A selects the whole text of every number box and changes nothing, so
+// that what is typed next replaces it.
+TEST_P(PegadoEnCaja, CtrlASelectsTheWholeTextAndKeepsIt) {
+    const Ventana& v = GetParam();
+    QWidget* w = Abrir(v);
+    ASSERT_NE(w, nullptr);
+    QLineEdit* caja = Caja(w, v.caja);
+    ASSERT_NE(caja, nullptr);
+    foco::Dar_Foco(caja, foco::Via::Clic);
+    caja->setText(QStringLiteral("12,5"));
+    caja->setCursorPosition(2);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(caja->text(), QStringLiteral("12,5"));
+    EXPECT_EQ(caja->selectedText(), QStringLiteral("12,5"));
+    // The next key replaces the selection.
+    QTest::keyClick(QApplication::focusWidget(), '7');
+    EXPECT_EQ(caja->text(), QStringLiteral("7"));
+}
+
 class PegadoEnVeces : public ::testing::Test, protected campos_prueba::Ventanas {
 protected:
     void SetUp() override { Preparar(); }
@@ -125,6 +144,21 @@ TEST_F(PegadoEnVeces, TheStartMultipleTakesDigitsOnly) {
     EXPECT_EQ(veces->text(), QString());
     veces->insert(QStringLiteral("7"));
     EXPECT_EQ(veces->text(), QStringLiteral("7"));
+}
+
+TEST_F(PegadoEnVeces, CtrlASelectsTheWholeStartMultiple) {
+    QWidget* w = Abrir({"frmBTPantalla17", N::BT, "Text8"});
+    ASSERT_NE(w, nullptr);
+    w->findChild<QCheckBox*>(QStringLiteral("Check2"))->setChecked(true);
+    auto* veces = w->findChild<QLineEdit*>(QStringLiteral("Text8"));
+    ASSERT_NE(veces, nullptr);
+    foco::Dar_Foco(veces, foco::Via::Clic);
+    // A box of one digit.
+    veces->setText(QStringLiteral("7"));
+    veces->setCursorPosition(1);
+    QTest::keyClick(veces, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(veces->text(), QStringLiteral("7"));
+    EXPECT_EQ(veces->selectedText(), QStringLiteral("7"));
 }
 
 const Ventana kCajas[] = {

@@ -1,6 +1,8 @@
 // The low-voltage electric-motor dialog: its kept state across openings,
 // the checks, the hand-over to the engine, the shaft power kept apart from
 // the load's active power, and the write-back into the load screen.
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QTest>
 
@@ -123,25 +125,26 @@ TEST_F(MotorBT, OtrosValoresYSusLimites) {
         const char* potencia;
         const char* mensajes;  // "" passes
     } casos[] = {
-        {"Factor0", 2, "0", 0, "", 0, "5", "El factor de potencia debe ser un valor entre 0 y 100.\n\r"},
-        {"Factor0_01", 2, "0,01", 0, "", 0, "5", ""},
+        {"Factor0", 2, "0", 0, "", 0, "5",
+         "El factor de potencia debe ser un valor entre 0,1 y 1 (o entre 10 y 100).\n\r"},
+        {"Factor0_01", 2, "0,01", 0, "", 0, "5",
+         "El factor de potencia debe ser un valor entre 0,1 y 1 (o entre 10 y 100).\n\r"},
         {"Factor100", 2, "100", 0, "", 0, "5", ""},
-        {"Factor100_01", 2, "100,01", 0, "", 0, "5", "El factor de potencia debe ser un valor entre 0 y 100.\n\r"},
+        {"Factor100_01", 2, "100,01", 0, "", 0, "5",
+         "El factor de potencia debe ser un valor entre 0,1 y 1 (o entre 10 y 100).\n\r"},
         {"FactorVacio", 2, "", 0, "", 0, "5", "Ingrese un factor de potencia.\n\r"},
-        {"Rendimiento0_91", 0, "", 5, "0,91", 0, "5", ""},
+        {"Rendimiento0_98", 0, "", 5, "0,98", 0, "5", ""},
         {"Rendimiento0_72", 0, "", 5, "0,72", 0, "5", ""},
-        {"Rendimiento0_92", 0, "", 5, "0,92", 0, "5",
-         "El rendimiento mecánico debe ser un avlaor entre 0,72 y 0,91.\n\r"},
-        {"Rendimiento0_71", 0, "", 5, "0,71", 0, "5",
-         "El rendimiento mecánico debe ser un avlaor entre 0,72 y 0,91.\n\r"},
+        {"Rendimiento0_99", 0, "", 5, "0,99", 0, "5", "El rendimiento mecánico debe ser un avlaor entre 72 y 98.\n\r"},
+        {"Rendimiento0_71", 0, "", 5, "0,71", 0, "5", "El rendimiento mecánico debe ser un avlaor entre 72 y 98.\n\r"},
         {"RendimientoVacio", 0, "", 5, "", 0, "5", "Ingrese el rendimiento mecánico.\n\r"},
         {"CVVacio", 0, "", 0, "", 1, "", "Ingrese la potencia mecánica del eje en CV.\n\r"},
         {"HPVacio", 0, "", 0, "", 2, "", "Ingrese la potencia mecánica del eje en HP.\n\r"},
         {"CVMedio", 0, "", 0, "", 1, "0,5", "La potencia mecánica del eje debe ser un valor entre 1 y 3000000.\n\r"},
         {"HP3000000", 0, "", 0, "", 2, "3000000", ""},
         {"TresGrupos", 2, "101", 5, "0,5", 0, "",
-         "El factor de potencia debe ser un valor entre 0 y 100.\n\rEl rendimiento mecánico debe ser un avlaor entre "
-         "0,72 y 0,91.\n\rIngrese la potencia mecánica del eje en KW.\n\r"},
+         "El factor de potencia debe ser un valor entre 0,1 y 1 (o entre 10 y 100).\n\rEl rendimiento mecánico "
+         "debe ser un avlaor entre 72 y 98.\n\rIngrese la potencia mecánica del eje en KW.\n\r"},
     };
     for (const Caso& c : casos) {
         Abrir();
@@ -198,9 +201,9 @@ TEST_F(MotorBT, OtroLlenaSusValoresYSeEnvian) {
 // 100), shows the figure as its options show theirs once left, and checks
 // the converted figure against its limits.
 TEST_F(MotorBT, OtroTomaFraccionOPorcentaje) {
-    const QString rangoFactor = QStringLiteral("El factor de potencia debe ser un valor entre 0 y 100.\n\r");
-    const QString rangoRendimiento =
-        QStringLiteral("El rendimiento mecánico debe ser un avlaor entre 0,72 y 0,91.\n\r");
+    const QString rangoFactor =
+        QStringLiteral("El factor de potencia debe ser un valor entre 0,1 y 1 (o entre 10 y 100).\n\r");
+    const QString rangoRendimiento = QStringLiteral("El rendimiento mecánico debe ser un avlaor entre 72 y 98.\n\r");
     struct Caso {
         int caja;  // 1 power factor, 5 efficiency
         const char* tecleado;
@@ -241,6 +244,98 @@ TEST_F(MotorBT, OtroTomaFraccionOPorcentaje) {
         lv::Cerrar_Pantallas();
         General::BT().strDireccionBT = General::kAvanzar;
     }
+}
+
+// "Otro" efficiency reaches today's motors (a 55 kW IE3 motor has 94,6 %)
+// up to 98 %; "Otro" power factor is never a few percent nor signed. Each
+// row: the figure in the box, and the FP or REND sent (percent) or the
+// message of Aceptar.
+TEST_F(MotorBT, OtroAdmiteLosMotoresDeHoyYNingunFactorDeUnosPocosPorCiento) {
+    const QString rangoFactor =
+        QStringLiteral("El factor de potencia debe ser un valor entre 0,1 y 1 (o entre 10 y 100).\n\r");
+    const QString rangoRendimiento = QStringLiteral("El rendimiento mecánico debe ser un avlaor entre 72 y 98.\n\r");
+    struct Caso {
+        int caja;  // 1 power factor, 5 efficiency
+        const char* texto;
+        double enviado;  // FP or REND in percent; 0: refused with `mensaje`
+        QString mensaje;
+    };
+    const Caso casos[] = {
+        {5, "0,94", 94, {}},
+        {5, "94", 94, {}},
+        {5, "0,98", 98, {}},
+        {5, "0,99", 0, rangoRendimiento},
+        {5, "99", 0, rangoRendimiento},
+        {5, "-0,9", 0, rangoRendimiento},
+        {5, "", 0, QStringLiteral("Ingrese el rendimiento mecánico.\n\r")},
+        {1, "0,1", 10, {}},
+        {1, "10", 10, {}},
+        {1, "1,5", 0, rangoFactor},   // 1,5 % is no power factor
+        {1, "9,99", 0, rangoFactor},  // not shown as 0,10 once left
+        {1, "85,5", 85.5, {}},        // nor as 0,86
+        {1, "0,09", 0, rangoFactor},
+        {1, "-1", 0, rangoFactor},  // not 100 %
+        {1, "", 0, QStringLiteral("Ingrese un factor de potencia.\n\r")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.caja) + " \"" + c.texto + "\"");
+        Abrir();
+        Elegir(w, QStringLiteral("Option1"), c.caja == 1 ? 2 : 1);  // "Otro", else 0,88
+        Elegir(w, QStringLiteral("Option2"), c.caja == 5 ? 5 : 0);  // "Otro", else 72 %
+        T(2)->setText(QStringLiteral("30"));
+        QLineEdit* t = T(c.caja);
+        t->setText(QString::fromUtf8(c.texto));
+        // The box is left as a user leaves it, before Aceptar.
+        QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(t, &sale);
+        emit t->editingFinished();
+        if (c.texto[0] == '\0') {
+            EXPECT_EQ(t->text(), QString());  // an emptied box is no 0
+        }
+        motor->llamadas.clear();
+        Aceptar();
+        if (c.enviado == 0) {
+            ASSERT_EQ(grabador.mensajes.size(), 1u);
+            EXPECT_EQ(grabador.mensajes[0].texto, c.mensaje);
+            EXPECT_TRUE(Abierto());
+            EXPECT_TRUE(motor->llamadas.empty());
+        } else {
+            EXPECT_TRUE(grabador.mensajes.empty());
+            EXPECT_FALSE(Abierto());
+            EXPECT_EQ(motor->Valores(c.caja == 1 ? "FP" : "REND").front(), c.enviado);
+        }
+        grabador.mensajes.clear();
+        lv::Cerrar_Pantallas();
+        General::BT().strDireccionBT = General::kAvanzar;
+    }
+}
+
+// A 30 kW motor on 380 V three-phase with a power factor of 0,88 and an
+// efficiency of 0,94 typed in "Otro": 30000 / (1.732 x 380 x 0.88 x 0.94)
+// = 30000 / 544.430 = 55.10 A (1.732 x 380 = 658.16; x 0.8272 = 544.430).
+TEST_F(MotorBT, UnRendimientoOtroDe094DaLaCorrienteDelMotor) {
+    Abrir();
+    Elegir(w, QStringLiteral("Option1"), 1);  // 0,88
+    Elegir(w, QStringLiteral("Option2"), 5);
+    T(5)->setText(QStringLiteral("0,94"));
+    T(2)->setText(QStringLiteral("30"));
+    Aceptar();
+    ASSERT_TRUE(grabador.mensajes.empty()) << grabador.mensajes[0].texto.toStdString();
+    EXPECT_EQ(Calculos::BT().intRendimientoBT, 94);
+    EXPECT_EQ(C(2)->text(), QStringLiteral("55,10"));
+}
+
+// The key filter takes no sign: "-" typed into the power factor is not taken.
+TEST_F(MotorBT, ElFactorOtroNoTomaSigno) {
+    Abrir();
+    Elegir(w, QStringLiteral("Option1"), 2);
+    QLineEdit* t = T(1);
+    t->clear();
+    for (const char* k : {"-", "1"}) {
+        QKeyEvent e(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromLatin1(k));
+        QApplication::sendEvent(t, &e);
+    }
+    EXPECT_EQ(t->text(), QStringLiteral("1"));
 }
 
 // The fault this guards: 0,85 typed as a power factor drew thousands of

@@ -7,6 +7,7 @@
 
 #include "Database.h"
 #include "filascondiciones.h"
+#include "test_foco_comun.h"
 #include "test_lvcondiciones_comun.h"
 
 using namespace lvc;
@@ -387,6 +388,56 @@ TEST_F(Agrupamiento, CableTraySettlesMethodCOrEBySlot) {
                                                       "AgrCircuitos=3", "Disposicion=0", "CalcularSecciones(true)=1"}));
     EXPECT_EQ(Calculos::BT().strUtilizacionBT, QStringLiteral("E"));
     EXPECT_EQ(Calculos::BT().strNumeroCalculoBT, QStringLiteral("4.9"));
+}
+
+// The method pictures are Tab stops: from method C, Tab reaches method E,
+// which shows a focus mark, and Space or Return chooses it as a click does:
+// the method and grouping sent to the engine change.
+TEST_F(Agrupamiento, TabReachesMethodEAndTheKeyboardChoosesIt) {
+    General::BT().strTipoTendidoBT = QStringLiteral("Tipo1");
+    Metodo(QStringLiteral("4.9"), QStringLiteral("C"), 2);
+    Cable(QStringLiteral("KLDQ3C"), 3, QStringLiteral("CA3C"));
+    for (const Qt::Key tecla : {Qt::Key_Space, Qt::Key_Return}) {
+        SCOPED_TRACE(tecla == Qt::Key_Space ? "Space" : "Return");
+        FrmBTPantalla21* d = Abrir_Dialogo(k19);
+        ASSERT_NE(d, nullptr);
+        auto* metodoC = En<QWidget>(k21, QStringLiteral("Picture1(0)"));
+        auto* metodoE = En<QWidget>(k21, QStringLiteral("Picture1(1)"));
+        foco::Activar(d);
+        metodoC->setFocus(Qt::OtherFocusReason);
+        foco::Procesar();
+        ASSERT_TRUE(metodoC->hasFocus());
+        const QImage sinFoco = metodoE->grab().toImage();
+        QTest::keyClick(metodoC, Qt::Key_Tab);
+        ASSERT_TRUE(metodoE->hasFocus());
+        EXPECT_NE(metodoE->grab().toImage(), sinFoco);  // the focus mark
+        EXPECT_EQ(d->Lugar_Resaltado(), 0);             // Tab alone chooses nothing
+        QTest::keyClick(metodoE, tecla);
+        EXPECT_EQ(d->Lugar_Resaltado(), 1);
+        EXPECT_EQ(Pantalla(k21).Valor(QStringLiteral("Option1")), 1);
+        const size_t antes = Motor()->llamadas.size();
+        Aceptar();
+        const auto s = Desde(antes);
+        ASSERT_GE(s.size(), 3u);
+        EXPECT_EQ(s[0], "Utilizacion=E");
+        EXPECT_EQ(s[2], "TipoAgrupamiento=21");
+        EXPECT_EQ(Calculos::BT().strUtilizacionBT, QStringLiteral("E"));
+
+        // Back to C from the keyboard: Shift+Tab, then the key.
+        d = Abrir_Dialogo(k19);
+        ASSERT_NE(d, nullptr);
+        metodoC = En<QWidget>(k21, QStringLiteral("Picture1(0)"));
+        metodoE = En<QWidget>(k21, QStringLiteral("Picture1(1)"));
+        foco::Activar(d);
+        metodoE->setFocus(Qt::OtherFocusReason);
+        foco::Procesar();
+        QTest::keyClick(metodoE, Qt::Key_Backtab);
+        ASSERT_TRUE(metodoC->hasFocus());
+        QTest::keyClick(metodoC, tecla);
+        EXPECT_EQ(d->Lugar_Resaltado(), 0);
+        Aceptar();
+        EXPECT_EQ(Calculos::BT().strUtilizacionBT, QStringLiteral("C"));
+    }
 }
 
 TEST_F(Agrupamiento, ConduitFamilySettlesMethodA) {

@@ -80,7 +80,7 @@ TEST_F(Entradas, FirstVisitShowsTheFixedListsOnTheirFirstItemsAndEmptyBoxes) {
     const int tiros[] = {475, 350, 350, 250};
     for (int i = 0; i < 4; ++i) EXPECT_EQ(Lista("Combo4")->itemData(i).toInt(), tiros[i]);
     for (const char* t : {"Text1", "Text2", "Text3"}) EXPECT_TRUE(Caja(t)->text().isEmpty()) << t;
-    EXPECT_EQ(Caja("Text1")->property("largoMaximo").toInt(), 4);
+    EXPECT_EQ(Caja("Text1")->property("largoMaximo").toInt(), 6);
     EXPECT_EQ(Caja("Text2")->property("largoMaximo").toInt(), 6);
     EXPECT_EQ(Caja("Text3")->property("largoMaximo").toInt(), 4);
     EXPECT_FALSE(Control<QLabel>(QStringLiteral("lblMensaje"))->isVisible());
@@ -356,14 +356,53 @@ TEST_F(Entradas, FocusFormatsTheBoxesAndEnterKeepsTheText) {
     EXPECT_EQ(t3->text(), QStringLiteral("99"));
     QApplication::sendEvent(t3, &sale);
     EXPECT_EQ(t3->text(), QStringLiteral("99,00"));
-    // Four characters can be typed, no more.
-    t1->clear();
-    for (const char* k : {"1", "2", ",", "5", "5"}) {
-        QKeyEvent e(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromLatin1(k));
-        QApplication::sendEvent(t1, &e);
-    }
-    EXPECT_EQ(t1->text(), QStringLiteral("12,5"));
     (void)p;
+}
+
+// The span box takes three integer digits and two decimals (at most 999,99,
+// six characters), so a span typed beyond 100 m stays as typed and the check
+// refuses it; only a fourth integer digit or a third decimal is not taken.
+TEST_F(Entradas, TheSpanBoxKeepsThreeIntegerDigitsForTheCheckToJudge) {
+    const QString vano = QStringLiteral("La longitud horizontal de vano debe ser un valor entre 5 y 100 metros.");
+    struct Caso {
+        const char* teclas;
+        const char* texto;     // the box after the keys
+        const char* saliendo;  // after the focus has left it
+        int vano;              // VANO handed over, whole metres; 0: refused with the range message
+    };
+    const Caso casos[] = {
+        {"150", "150", "150,00", 0},       {"100", "100", "100,00", 100},
+        {"100,01", "100,01", "100,01", 0}, {"12,55", "12,55", "12,55", 13},  // 12,55 rounds to 13
+        {"1000", "100", "100,00", 100},                                      // the fourth integer digit is not taken
+        {"99,999", "99,99", "99,99", 100},  // nor the third decimal; 99,99 rounds to 100
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.teclas);
+        MotorGrabador* m = Motor_Grabador();
+        Abrir();
+        Escribir("", "5", "45");
+        QLineEdit* t1 = Caja("Text1");
+        for (const char ch : std::string(c.teclas)) {
+            QKeyEvent e(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QLatin1Char(ch)));
+            QApplication::sendEvent(t1, &e);
+        }
+        EXPECT_EQ(t1->text(), QString::fromLatin1(c.texto));
+        QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(t1, &sale);
+        EXPECT_EQ(t1->text(), QString::fromLatin1(c.saliendo));
+        g.mensajes.clear();
+        Clic("ImgSiguiente");
+        if (c.vano == 0) {
+            ASSERT_EQ(g.mensajes.size(), 1u);
+            EXPECT_EQ(g.mensajes[0].texto, vano + kSalto);
+            EXPECT_EQ(Nombre_Actual(), kEntradas);
+            EXPECT_FALSE(m->Fijado("VANO"));
+        } else {
+            EXPECT_TRUE(g.mensajes.empty());
+            EXPECT_EQ(m->Valor("VANO"), c.vano);
+        }
+        Otra_Vez();
+    }
 }
 
 // The Siguiente of the bottom row, where every other step has its Siguiente,

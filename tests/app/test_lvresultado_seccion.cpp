@@ -424,6 +424,26 @@ TEST_F(LvCaida, AbrirMarcaLaPantallaQueLoAbre) {
     EXPECT_TRUE(Texto("Text1")->text().isEmpty());
 }
 
+// The table of drops shows a focus mark while it has the focus.
+TEST_F(LvCaida, LaGrillaMuestraElFoco) {
+    Falso();
+    Abrir("Tipo1");
+    auto* g = Control<QTableWidget>(QStringLiteral("mfgCaidas"), dialogo);
+    ASSERT_NE(g, nullptr);
+    QWidget* ventana = g->window();
+    ventana->activateWindow();
+    QApplication::setActiveWindow(ventana);
+    Texto("Text1")->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::processEvents();
+    // The table's left edge, where its frame is drawn.
+    const auto borde = [g] { return g->grab().toImage().copy(0, 0, 1, g->height()); };
+    const QImage sinFoco = borde();
+    g->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(g->hasFocus());
+    EXPECT_NE(borde(), sinFoco);
+}
+
 // The dialog is modal to the step that opened it: what is typed counts only
 // when accepted, the step's Siguiente does nothing while it is open, closing
 // it unaccepted leaves the drops accepted before, and it goes with its step.

@@ -4,6 +4,7 @@
 // load's active power, Cancelar, and the restore from kept values and from
 // the rows of a reopened calculation; the dialog does not outlive its
 // calculation.
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
 
@@ -19,8 +20,9 @@ const QString kMotor = QStringLiteral("frmMTPantallaMotorElectrico");
 const QString kSalto = QStringLiteral("\n\r");
 
 const QString kPotenciaRango = QStringLiteral("La potencia mecánica del eje debe ser un valor entre 1 y 3000000.");
-const QString kFactorRango = QStringLiteral("El factor de potencia debe ser una valor entre 0 y 100.");
-const QString kRendimientoRango = QStringLiteral("El rendimiento mecánico debe ser un valor entre 0,72 y 0,91.");
+const QString kFactorRango =
+    QStringLiteral("El factor de potencia debe ser un valor entre 0,1 y 1 (o entre 10 y 100).");
+const QString kRendimientoRango = QStringLiteral("El rendimiento mecánico debe ser un valor entre 72 y 98.");
 
 QString Lista(const QStringList& mensajes) {
     QString r;
@@ -127,13 +129,14 @@ TEST_F(MotorMTDialogo, OtroFillsItsBoxAndTheBoundsAreInclusive) {
         const char* texto;
         QString mensaje;  // empty: accepted
     } casos[] = {{"Text1", "0", kFactorRango},
-                 {"Text1", "0,01", {}},
+                 {"Text1", "0,01", kFactorRango},
+                 {"Text1", "0,1", {}},
                  {"Text1", "100", {}},
                  {"Text1", "100,01", kFactorRango},
                  {"Text5", "0,72", {}},
-                 {"Text5", "0,91", {}},
+                 {"Text5", "0,98", {}},
                  {"Text5", "0,71", kRendimientoRango},
-                 {"Text5", "0,92", kRendimientoRango},
+                 {"Text5", "0,99", kRendimientoRango},
                  {"Text2", "1", {}},
                  {"Text2", "3000000", {}},
                  {"Text2", "0,99", kPotenciaRango},
@@ -161,6 +164,74 @@ TEST_F(MotorMTDialogo, OtroFillsItsBoxAndTheBoundsAreInclusive) {
     // "Otro" efficiency (0,82 typed as a fraction) is kept and sent in percent.
     EXPECT_EQ(MotorMT()->Ultimo("REND"), "82");
     EXPECT_EQ(Calculos::MT().dblRendimientoMT, 82);
+}
+
+// "Otro" efficiency reaches today's motors (a 55 kW IE3 motor has 94,6 %)
+// up to 98 %, in either form; "Otro" power factor is never a few percent
+// nor signed; an emptied box asks for its figure.
+TEST_F(MotorMTDialogo, OtroTakesTodaysEfficienciesAndNoPowerFactorOfAFewPercent) {
+    const struct {
+        const char* caja;
+        const char* texto;
+        const char* enviado;  // FP or REND as sent; nullptr: refused with `mensaje`
+        QString mensaje;
+    } casos[] = {
+        {"Text5", "0,94", "94", {}},
+        {"Text5", "94", "94", {}},
+        {"Text5", "0,99", nullptr, kRendimientoRango},
+        {"Text5", "-0,9", nullptr, kRendimientoRango},
+        {"Text5", "", nullptr, QStringLiteral("Ingrese el rendimiento mecánico.")},
+        {"Text1", "0,1", "10", {}},
+        {"Text1", "10", "10", {}},
+        {"Text1", "1,5", nullptr, kFactorRango},  // 1,5 % is no power factor
+        {"Text1", "-1", nullptr, kFactorRango},   // nor 100 %
+        {"Text1", "", nullptr, QStringLiteral("Ingrese un factor de potencia.")},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.caja) + "=" + caso.texto);
+        if (!Dialogo(kMotor)) Abrir();
+        Opcion_D("Option1", 2);
+        Opcion_D("Option2", 5);
+        Escribir_D("Text1", QStringLiteral("0,85"));
+        Escribir_D("Text5", QStringLiteral("82"));
+        Escribir_D("Text2", QStringLiteral("500"));
+        QLineEdit* t = Caja_D(caso.caja);
+        t->setText(QString::fromLatin1(caso.texto));
+        QFocusEvent sale(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(t, &sale);
+        emit t->editingFinished();
+        if (caso.texto[0] == '\0') {
+            EXPECT_EQ(t->text(), QString());  // an emptied box is no 0
+        }
+        MotorMT()->Olvidar();
+        g.mensajes.clear();
+        Aceptar();
+        if (caso.enviado) {
+            EXPECT_EQ(Dialogo(kMotor), nullptr);
+            EXPECT_TRUE(g.mensajes.empty());
+            EXPECT_EQ(MotorMT()->Ultimo(std::string(caso.caja) == "Text1" ? "FP" : "REND"), caso.enviado);
+        } else {
+            EXPECT_NE(Dialogo(kMotor), nullptr);
+            EXPECT_EQ(g.textos(), QStringList{Lista({caso.mensaje})});
+            EXPECT_TRUE(MotorMT()->llamadas.empty());
+        }
+    }
+}
+
+// A 30 kW motor at 6600 V three-phase, power factor 0,88, efficiency 0,94
+// typed in "Otro": 30000 / (1.732 x 6600 x 0.88 x 0.94) = 30000 / 9455.89
+// = 3.17 A (1.732 x 6600 = 11431.2; x 0.8272 = 9455.89).
+TEST_F(MotorMTDialogo, AnOtroEfficiencyOf094GivesTheMotorCurrent) {
+    Abrir();
+    Opcion_D("Option1", 1);
+    Opcion_D("Option2", 5);
+    Escribir_D("Text5", QStringLiteral("0,94"));
+    Escribir_D("Text2", QStringLiteral("30"));
+    Aceptar();
+    EXPECT_TRUE(g.mensajes.empty()) << g.textos().join(u'|').toStdString();
+    EXPECT_EQ(Calculos::MT().dblRendimientoMT, 94);
+    EXPECT_NEAR(Calculos::MT().dblCorrienteMT, 30000 / (1.732 * 6600 * 0.88 * 0.94), 1e-3);
+    EXPECT_EQ(Texto_De("Text2"), QStringLiteral("3,17"));
 }
 
 TEST_F(MotorMTDialogo, APowerFactorOfZeroIsRefusedAndTheLoadScreenKeepsItsValues) {

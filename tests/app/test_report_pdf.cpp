@@ -12,11 +12,13 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPointer>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QStandardPaths>
+#include <QTest>
 #include <algorithm>
 #include <functional>
 #include <map>
@@ -709,6 +711,60 @@ TEST_F(InformePdf, SecondOpeningRedrawsTheSameWindow) {
     b->Image1_Click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(FrmPrintPreview::Instancia(), nullptr);
+}
+
+// The preview works from the keyboard: it opens with the focus on its
+// report (marked), Tab goes to Imprimir and then Cerrar, Return on Imprimir
+// prints, and Escape closes the window.
+TEST_F(InformePdf, ThePreviewTakesTheFocusAndItsButtonsAreTabStops) {
+    ASSERT_TRUE(Base_Proyectos());
+    casos::Caso_BT();
+    FrmPrintPreview* w = FrmPrintPreview::Abrir_Vista_Previa("BT");
+    ASSERT_NE(w, nullptr);
+    QApplication::setActiveWindow(w);
+    QCoreApplication::processEvents();
+    QWidget* informe = w->findChild<QWidget*>(QStringLiteral("areaInforme"));
+    auto* imprimir = w->findChild<BotonImagen*>(QStringLiteral("Image3"));
+    auto* cerrar = w->findChild<BotonImagen*>(QStringLiteral("Image1"));
+    ASSERT_NE(informe, nullptr);
+    ASSERT_NE(imprimir, nullptr);
+    ASSERT_NE(cerrar, nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), informe);
+
+    // The report with the focus shows a mark it has not without it.
+    const QImage conFoco = informe->grab().toImage();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), imprimir);
+    EXPECT_NE(informe->grab().toImage(), conFoco);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), informe);
+    EXPECT_EQ(informe->grab().toImage(), conFoco);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+
+    // Return on Imprimir prints one document.
+    int impresos = 0;
+    FrmPrintPreview::Instalar_Preparador([&](QPrinter& p, QWidget*) {
+        ++impresos;
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(Ruta("teclado.pdf"));
+        return true;
+    });
+    QTest::keyClick(imprimir, Qt::Key_Return);
+    EXPECT_EQ(impresos, 1);
+    EXPECT_TRUE(QFile::exists(Ruta("teclado.pdf")));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), cerrar);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), informe);
+
+    // Escape closes the window, from the report as from a button.
+    QPointer<FrmPrintPreview> abierta(w);
+    QTest::keyClick(informe, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(abierta.isNull());
+    EXPECT_EQ(FrmPrintPreview::Instancia(), nullptr);
+    EXPECT_EQ(impresos, 1);
 }
 
 namespace {

@@ -2,6 +2,8 @@
 // choice of supply, method, installation and conditions of use admits, the
 // grid, the description and picture of the chosen cable, the question for a
 // multi-core cable on a two-wire supply, and what Siguiente hands over.
+#include <QApplication>
+#include <QImage>
 #include <QPlainTextEdit>
 #include <QTableWidget>
 
@@ -118,6 +120,32 @@ TEST_F(Cables, GridShowsTheCatalogueRowsInOrderWithTheFirstChosen) {
     t->setCurrentCell(nimbra, 1);
     EXPECT_TRUE(texto->toPlainText().contains(QStringLiteral("libre de halógenos")));
     EXPECT_TRUE(foto->property("archivo").toString().endsWith(QStringLiteral("cab_NMK4C.jpg")));
+}
+
+// The description pane takes the focus from the keyboard and shows a mark
+// while it has it.
+TEST_F(Cables, TheDescriptionPaneShowsAFocusMark) {
+    Completo_Inmuebles(3, {-1, -1, -1, -1, -1, -1}, 0, 0);
+    QTableWidget* t = Grilla();
+    auto* texto = Control<QPlainTextEdit>(QStringLiteral("txtCableDescripcion"));
+    ASSERT_NE(t, nullptr);
+    ASSERT_NE(texto, nullptr);
+    EXPECT_TRUE(texto->focusPolicy() & Qt::TabFocus);
+    QWidget* ventana = texto->window();
+    ventana->activateWindow();
+    QApplication::setActiveWindow(ventana);
+    t->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::processEvents();
+    // The pane's top edge, where its frame is drawn.
+    const auto borde = [texto] { return texto->grab().toImage().copy(0, 0, texto->width(), 1); };
+    const QImage sinFoco = borde();
+    texto->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(texto->hasFocus());
+    EXPECT_NE(borde(), sinFoco);
+    t->setFocus(Qt::OtherFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(borde(), sinFoco);
 }
 
 TEST_F(Cables, AMissingPictureShowsTheErrorPicture) {
