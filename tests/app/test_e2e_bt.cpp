@@ -715,6 +715,39 @@ TEST_F(RecorridoBT, AFailedSectionLeavesTheConditionsStepAsItWasWithItsGrouping)
     ASSERT_TRUE(Siguiente(k25));
 }
 
+// The section step chooses a section other than the one it computed: the
+// mechanics of the bundle start from it. Without the hand-over the step
+// would open on the first of its list, 25 mm².
+TEST_F(RecorridoBT, TheMechanicsOpenOnTheSectionChosenInTheResultGrid) {
+    struct Restaurar {
+        ~Restaurar() { FrmBTPantalla25::dblSeccionSeleccionada().reset(); }
+    } restaurar;
+    FrmBTPantalla25::dblSeccionSeleccionada().reset();
+    Hasta_Cables({{k03, 0}, {QStringLiteral("frmBTPantalla04"), 0}}, false);
+    ASSERT_EQ(Nombre_Actual(), k14);
+    Cable(QString());
+    ASSERT_TRUE(Siguiente(k16));
+    Alimentacion();
+    ASSERT_TRUE(Siguiente(k17));
+    Carga(QStringLiteral("40"));
+    ASSERT_TRUE(Siguiente(k19));
+    Condiciones(QStringLiteral("40"));
+    ASSERT_EQ(Nombre_Actual(), k25);
+    auto* t = Control<QTableWidget>(QStringLiteral("mfgSecciones"));
+    ASSERT_NE(t, nullptr);
+    int fila = -1;
+    for (int f = 0; f < t->rowCount() && fila < 0; ++f)
+        if (t->item(f, PantallaResultadoSeccion::ColSeccion) &&
+            t->item(f, PantallaResultadoSeccion::ColSeccion)->text() == QStringLiteral("50"))
+            fila = f;
+    ASSERT_GE(fila, 0) << Filas("mfgSecciones").join(QLatin1Char('\n')).toStdString();
+    ASSERT_NE(fila, t->currentRow()) << "the computed section is another one";
+    t->setCurrentCell(fila, PantallaResultadoSeccion::ColSeccion);
+    EXPECT_EQ(Control<QLabel>(QStringLiteral("Label1"))->text(), QStringLiteral("50"));
+    ASSERT_TRUE(Siguiente(QStringLiteral("frmBTPantalla24")));
+    EXPECT_EQ(Control<QComboBox>(QStringLiteral("Combo1"))->currentText(), QStringLiteral("50"));
+}
+
 // An overhead line on a messenger with both optional steps: the mechanical
 // inputs and results, then the energy efficiency, then the prices.
 TEST_F(RecorridoBT, OverheadLineWithMechanicsAndEfficiencyReachesTheFinalScreen) {
