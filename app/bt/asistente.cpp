@@ -11,6 +11,7 @@
 #include "Mensajes.h"
 #include "mdimoltrentarvix2.h"
 #include "pantallaasistente.h"
+#include "regresopaso.h"
 
 namespace asistente {
 
@@ -264,6 +265,39 @@ QSize Tamano_Pasos(Nivel nivel) {
 void Olvidar_Tamanos_Pasos() {
     crecimientoPasos(Nivel::BT) = QSize();
     crecimientoPasos(Nivel::MT) = QSize();
+}
+
+namespace {
+
+// Steps loading again after the step that followed them did not stay.
+int regresos = 0;
+// A step has given up its place while loading.
+bool cedido = false;
+
+}  // namespace
+
+void Ceder_Lugar(PantallaAsistente* paso) {
+    if (!paso) return;
+    cedido = true;
+    Descargar(paso);
+}
+
+bool Lugar_Cedido() {
+    const bool r = cedido;
+    cedido = false;
+    return r;
+}
+
+bool Regreso_Tras_Fallo() {
+    return regresos > 0;
+}
+
+Regreso::Regreso() {
+    ++regresos;
+}
+
+Regreso::~Regreso() {
+    --regresos;
 }
 
 void Error_Navegacion() {

@@ -212,6 +212,19 @@ QString FrmBTPantallaCondiciones::Desde() const {
     return tendido_ == Tendido::Aire ? QStringLiteral("Tipo1") : QStringLiteral("Tipo2");
 }
 
+AgrupamientoAceptado& FrmBTPantallaCondiciones::Agrupamiento_Aceptado(Tendido tendido) {
+    static AgrupamientoAceptado aire;
+    static AgrupamientoAceptado enterrado;
+    return tendido == Tendido::Aire ? aire : enterrado;
+}
+
+QString FrmBTPantallaCondiciones::Clave_Agrupamiento() const {
+    const auto& v = Calculos::BT();
+    return QStringList{v.strNumeroCalculoBT, v.strCableBT, v.strAlimentacionBT,
+                       QString::number(General::BT().intAgrupamientoMultiple)}
+        .join(u'|');
+}
+
 // --- load -------------------------------------------------------------------------------------
 
 void FrmBTPantallaCondiciones::Cargar_Combo1() {
@@ -310,11 +323,23 @@ void FrmBTPantallaCondiciones::Recuperar_Propios(Caso caso) {
     switch (caso) {
         case Caso::Defecto:
             Text1_->clear();
+            Agrupamiento_Aceptado(tendido_).Olvidar();
             break;
-        case Caso::Guardado:
+        case Caso::Guardado: {
             Text1_->setText(General::Texto_Numero(dblText1(tendido_)));
+            // A grouping accepted on an earlier visit shows its factor and is
+            // not asked again.
+            const QString factor =
+                Agrupamiento_Aceptado(tendido_).Vigente(Calculos::objCalculoBT, Clave_Agrupamiento());
+            if (!factor.isEmpty() && imgAgrupamiento_->isEnabled() && Agrupamiento_Dado()) {
+                LblAgrupamiento_->setText(factor);
+                bolAgrupamientoAbierto_ = true;
+            }
             break;
+        }
         case Caso::Proyecto:
+            // The saved grouping reaches the engine through its dialog.
+            Agrupamiento_Aceptado(tendido_).Olvidar();
             if (Verificar_Datos_Agrupamiento()) {
                 Formularios::EstadoPantalla& dialogo = Formularios::Pantalla(kAgrupamiento);
                 dialogo.bolVisitado = false;
@@ -390,7 +415,8 @@ void FrmBTPantallaCondiciones::imgCaida_Click() {
 }
 
 void FrmBTPantallaCondiciones::imgSiguiente_Click() {
-    // The grouping is offered once per visit before anything else.
+    // The grouping is offered once per visit before anything else, until it
+    // has been accepted.
     if (!bolAgrupamientoAbierto_) {
         bolAgrupamientoAbierto_ = !imgAgrupamiento_->isEnabled();
         if (!bolAgrupamientoAbierto_) {
@@ -425,6 +451,11 @@ void FrmBTPantallaCondiciones::Guardar_Datos() {
     PantallaAsistente::Guardar_Datos();  // ticks, list indices and the option
     if (!Text1_->text().isEmpty())
         if (const auto v = General::Numero_Guardado(Text1_->text())) dblText1(tendido_) = *v;
+    // The factor shown is that of the grouping accepted in its dialog.
+    if (imgAgrupamiento_->isEnabled() && Agrupamiento_Dado())
+        Agrupamiento_Aceptado(tendido_).Guardar(Calculos::objCalculoBT, Clave_Agrupamiento(), LblAgrupamiento_->text());
+    else
+        Agrupamiento_Aceptado(tendido_).Olvidar();
 }
 
 void FrmBTPantallaCondiciones::Tomar_Datos() {

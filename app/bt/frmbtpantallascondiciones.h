@@ -22,6 +22,7 @@
 // lists are disabled and count as the single conductor they show.
 #pragma once
 
+#include "agrupamientoaceptado.h"
 #include "pantallaasistente.h"
 
 class BotonImagen;
@@ -55,7 +56,8 @@ public:
     // Opens the admissible voltage-drop dialog.
     void imgCaida_Click();
     // Siguiente: the first press of a visit on which grouping is offered opens
-    // the grouping dialog instead of going on.
+    // the grouping dialog instead of going on, unless a grouping accepted on
+    // an earlier visit still holds.
     void imgSiguiente_Click() override;
     void Avanzar() override;
 
@@ -63,8 +65,13 @@ public:
     void Tomar_Datos() override;
 
     // Set once the grouping dialog has been opened from this screen during
-    // the visit, or once Siguiente found that it is not due.
+    // the visit, or once Siguiente found that it is not due, or when the
+    // screen loads again with a grouping accepted on an earlier visit.
     bool bolAgrupamientoAbierto() const { return bolAgrupamientoAbierto_; }
+
+    // The grouping accepted on each screen, kept from one visit to the next:
+    // a screen loaded again shows its factor and does not ask it again.
+    static AgrupamientoAceptado& Agrupamiento_Aceptado(Tendido tendido);
 
 protected:
     void Preparar() override;
@@ -111,6 +118,9 @@ private:
     bool& Caida_Tension_Dada() const;
     // "Tipo1" or "Tipo2".
     QString Desde() const;
+    // What an accepted grouping holds for: the calculation number, the
+    // cable, the supply and the dialog's mode.
+    QString Clave_Agrupamiento() const;
 
     Tendido tendido_;
     bool bolAgrupamientoAbierto_ = false;

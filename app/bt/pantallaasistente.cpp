@@ -35,6 +35,7 @@
 #include "camposnumericos.h"
 #include "impresion.h"
 #include "mdimoltrentarvix2.h"
+#include "regresopaso.h"
 
 namespace {
 
@@ -198,6 +199,12 @@ void fijarParada(QButtonGroup* g) {
             }
     if (!parada) parada = g->checkedButton();
     for (QAbstractButton* b : botones) b->setFocusPolicy(b == parada ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+// A step of the level is loaded (dialogs aside).
+bool hayPaso(Nivel nivel) {
+    const QList<PantallaAsistente*> cargadas = asistente::Cargadas(nivel);
+    return std::any_of(cargadas.begin(), cargadas.end(), [](PantallaAsistente* p) { return !p->Es_Dialogo(); });
 }
 
 }  // namespace
@@ -817,7 +824,18 @@ void PantallaAsistente::Mover_Adelante(bool pasando) {
     // then stands over the wizard); it is destroyed later all the same.
     asistente::Descargar(this, /*ocultar=*/false);
     direccion = General::kAvanzar;
+    asistente::Lugar_Cedido();
     PantallaAsistente* mostrada = pasando ? asistente::Cargar(ruta->pantalla) : asistente::Mostrar(ruta->pantalla);
+    if (asistente::Lugar_Cedido() && !mostrada && !hayPaso(ficha_.nivel)) {
+        // The next step gave up its place while loading (its calculation
+        // failed and said so): this step comes back, going back one step,
+        // with the values it kept on leaving.
+        direccion = General::kRetroceder;
+        const asistente::Regreso regreso;
+        asistente::Mostrar(yo);
+        asistente::Ocultar(this);
+        return;
+    }
     asistente::Objeto& siguiente = asistente::Objeto_Pantalla(ruta->pantalla);
     siguiente.strfrmAnterior = yo;
     if (ruta->fijarSiguiente) siguiente.strfrmSiguiente = ruta->siguiente;

@@ -18,6 +18,7 @@
 #include "botonimagen.h"
 #include "grillaresultado.h"
 #include "preciosseccion.h"
+#include "regresopaso.h"
 
 namespace {
 
@@ -181,6 +182,22 @@ void PantallaResultadoSeccion::Preparar() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     Cargar_Grilla_mfgSecciones();
     Cursor_Normal();
+    // A failed calculation leaves nothing to choose here: after its one box
+    // the wizard goes back to the conditions, where an answer can be changed.
+    if (fallido_) Ceder_Paso();
+}
+
+void PantallaResultadoSeccion::Ceder_Paso() {
+    if (Direccion() != General::kRetroceder) {
+        // Shown going forward: the step that moved on comes back.
+        asistente::Ceder_Lugar(this);
+        return;
+    }
+    // Shown going back from a later step: on back to the conditions.
+    const QString destino = strfrmAnterior();
+    if (!Anteriores().contains(destino) || !asistente::Existe_Pantalla(destino)) return;
+    const asistente::Regreso regreso;
+    imgAnterior_Click();
 }
 
 void PantallaResultadoSeccion::Formatear_Grilla_mfgSecciones() {
@@ -233,11 +250,13 @@ void PantallaResultadoSeccion::Deshabilitar_Precio() {
 
 void PantallaResultadoSeccion::Cargar_Grilla_mfgSecciones() {
     _Cls_Calc* m = Motor();
+    fallido_ = false;
     // Without an engine object nothing can be computed: as a failed
     // calculation without a text of the engine's.
     if (!m) {
         FramSeccion_->setTitle(QString());
         Deshabilitar_Precio();
+        fallido_ = true;
         return;
     }
     m->put_MotorElectrico(Motor_Electrico() ? SI : NO);
@@ -248,6 +267,7 @@ void PantallaResultadoSeccion::Cargar_Grilla_mfgSecciones() {
         Cursor_Normal();
         Calculos::Avisar_Error_Motor(error);
         Deshabilitar_Precio();
+        fallido_ = true;
         return;
     }
 

@@ -8,6 +8,11 @@
 // The step keeps nothing: no flag pair, no kept values, no project rows; the
 // later screens read the section rows from the engine object itself.
 //
+// A calculation that fails is told in one box; the step then does not stay:
+// the wizard goes back to the conditions step that sent the calculation,
+// with its values and its accepted grouping, where an answer can be changed
+// (more conductors per phase, another cable) and Siguiente tried again.
+//
 // PantallaResultadoSeccion is the step; each level adds a small profile
 // class: its window name, the legend texts, where the cable code, the motor
 // flag and the parallel conductors come from, and its routes
@@ -65,6 +70,11 @@ protected:
     QString Seccion_Mostrada() const;
 
 private:
+    // After a failed calculation the step gives up its place: shown going
+    // forward it unloads itself, and the step that moved on comes back;
+    // shown going back from a later step, its own Anterior takes the wizard
+    // on back to the conditions. Without a known previous step it stays.
+    void Ceder_Paso();
     void Formatear_Grilla_mfgSecciones();
     void Agregar_Fila(const QStringList& celdas, const QVariant& seccion);
     void Deshabilitar_Precio();
@@ -76,7 +86,8 @@ private:
     QLineEdit* Text1_ = nullptr;
     BotonImagen* imgActualizar_ = nullptr;
     QPlainTextEdit* LblObservaciones_ = nullptr;
-    QVariant seccion_;  // section of the selected row, as kept with it
+    QVariant seccion_;      // section of the selected row, as kept with it
+    bool fallido_ = false;  // the last calculation failed
 };
 
 // The low-voltage step frmBTPantalla25.

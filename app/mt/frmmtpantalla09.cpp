@@ -22,6 +22,7 @@
 #include "caidatensionadmisible.h"
 #include "filascondiciones.h"
 #include "modcontexthelp.h"
+#include "regresopaso.h"
 
 namespace {
 
@@ -126,6 +127,16 @@ double& FrmMTPantalla09::dblLongitudConductor() {
     return Formularios::Numeros().dblLongitudConductor;
 }
 
+AgrupamientoAceptado& FrmMTPantalla09::Agrupamiento_Aceptado() {
+    static AgrupamientoAceptado aceptado;
+    return aceptado;
+}
+
+QString FrmMTPantalla09::Clave_Agrupamiento() {
+    const auto& v = Calculos::MT();
+    return QStringList{v.strNumeroCalculoMT, v.strCableMT, v.strAlimentacionMT}.join(u'|');
+}
+
 // --- load -------------------------------------------------------------------------------------
 
 void FrmMTPantalla09::Cargar_Listas() {
@@ -189,11 +200,22 @@ void FrmMTPantalla09::Recuperar_Propios(Caso caso) {
             CmbProfundidadEnterrado_->setCurrentIndex(profundidad ? 0 : -1);
             CmbKv_->setCurrentIndex(kv ? 0 : -1);
             Text1_->clear();
+            Agrupamiento_Aceptado().Olvidar();
             break;
-        case Caso::Guardado:
+        case Caso::Guardado: {
             Text1_->setText(General::Texto_Numero(dblLongitudConductor()));
+            // A grouping accepted on an earlier showing shows its factor and
+            // is not asked again.
+            const QString factor = Agrupamiento_Aceptado().Vigente(Calculos::objCalculoMT, Clave_Agrupamiento());
+            if (!factor.isEmpty() && imgAgrupamiento_->isEnabled() && General::MT().bolAgrupamientoMT) {
+                LblAgrupamiento_->setText(factor);
+                bolAgrupamientoVisto_ = true;
+            }
             break;
+        }
         case Caso::Proyecto: {
+            // The saved grouping reaches the engine through its dialog.
+            Agrupamiento_Aceptado().Olvidar();
             auto& g = General::MT();
             if (!Verificar_Datos_Agrupamiento()) {
                 Formularios::EstadoPantalla& dialogo = Formularios::Pantalla(kAgrupamiento);
@@ -231,6 +253,9 @@ void FrmMTPantalla09::Recuperar_Propios(Caso caso) {
     const bool c214 = Calculos::MT().strNumeroCalculoMT == QLatin1String("21.4");
     if (!c214) {
         imgCaida_->setEnabled(true);
+    } else if (asistente::Regreso_Tras_Fallo()) {
+        // Back after a failed calculation the notice is not repeated.
+        imgCaida_->setEnabled(false);
     } else {
         msg::Mostrar(QStringLiteral("Para los Cables BRINDEL no se aplica el factor de corrección por temperatura "
                                     "ambiente.") +
@@ -317,6 +342,11 @@ void FrmMTPantalla09::Guardar_Datos() {
     PantallaAsistente::Guardar_Datos();  // tick and list indices (-1 for no selection)
     if (!Text1_->text().isEmpty())
         if (const auto v = General::Numero_Guardado(Text1_->text())) dblLongitudConductor() = *v;
+    // The factor shown is that of the grouping accepted in its dialog.
+    if (imgAgrupamiento_->isEnabled() && General::MT().bolAgrupamientoMT)
+        Agrupamiento_Aceptado().Guardar(Calculos::objCalculoMT, Clave_Agrupamiento(), LblAgrupamiento_->text());
+    else
+        Agrupamiento_Aceptado().Olvidar();
 }
 
 void FrmMTPantalla09::Tomar_Datos() {

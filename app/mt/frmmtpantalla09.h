@@ -14,12 +14,15 @@
 // section result until grouping data (where the calculation number has
 // groupings), a length above zero and the admissible drops (where the drop is
 // calculated) are given; the first press of a showing with groupings opens
-// the grouping dialog instead.
+// the grouping dialog instead, until a grouping has been accepted: a
+// showing after that one (back from the section result, or after a failed
+// calculation) shows the accepted factor and does not ask it again.
 //
 // Calculation 21.4 (bare overhead lines on insulators) takes no ambient
 // temperature and no admissible drop: its list and button are disabled.
 #pragma once
 
+#include "agrupamientoaceptado.h"
 #include "filascondiciones.h"
 #include "pantallaasistente.h"
 
@@ -48,8 +51,12 @@ public:
     void Guardar_Datos() override;
     void Tomar_Datos() override;
 
-    // The grouping dialog has been offered during this showing.
+    // The grouping dialog has been offered during this showing, or a grouping
+    // accepted on an earlier showing still holds.
     bool bolAgrupamientoVisto() const { return bolAgrupamientoVisto_; }
+
+    // The grouping accepted on the screen, kept from one showing to the next.
+    static AgrupamientoAceptado& Agrupamiento_Aceptado();
 
     // The last non-empty length (m) the screen was left with; it belongs to
     // the screen object and outlives the window and the calculation.
@@ -75,6 +82,9 @@ private:
     // Drops are asked for: every number but 21.4, and 21.3 only on a
     // three-phase supply.
     bool Caida_Requerida() const;
+    // What an accepted grouping holds for: the calculation number, the cable
+    // and the supply.
+    static QString Clave_Agrupamiento();
 
     bool bolAgrupamientoVisto_ = false;
 

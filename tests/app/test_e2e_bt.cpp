@@ -642,6 +642,112 @@ TEST_F(RecorridoBT, ChangingTheLoadOnTheWayBackChangesTheSection) {
     EXPECT_TRUE(g.mensajes.empty());
 }
 
+// 400 A buried on one four-core cable per phase in ground at 30 ºC of
+// 1,0 K m/W: the largest KLDQ4C, 300 mm², carries 359 A (catalogue, CA4C,
+// IE) x 1,18 (resistivity 1,0) x 0,89 (PVC at 30 ºC) = 377,03 A < 400 A, so
+// no section of one cable per phase will do. The failure is told in one
+// box, the engine's, and the wizard stands on the conditions step with the
+// length typed and the grouping factor accepted (one circuit: 1,00); two
+// cables per phase and Siguiente reach a result without the grouping
+// dialog: 200 A per cable, 95 mm² carries 193 x 1,18 x 0,89 = 202,69 A
+// (70 mm² 170,13 A), and drops 1,732 x 200 x 0,05 x (0,2309 x 0,85 +
+// 0,0766 x 0,5268) / 380 = 1,08 % over the 50 m (3 % given).
+TEST_F(RecorridoBT, AFailedSectionLeavesTheConditionsStepAsItWasWithItsGrouping) {
+    Hasta_Cables({{k03, 1}, {k13, 0}}, false);
+    Cable(QStringLiteral("KLDQ4C"));
+    ASSERT_TRUE(Siguiente(k16));
+    Alimentacion();
+    ASSERT_TRUE(Siguiente(k17));
+    Carga(QStringLiteral("400"));
+    ASSERT_TRUE(Siguiente(k20));
+    PantallaAsistente* p = Actual();
+    Clic(p, "imgCaida");
+    PantallaAsistente* caida = asistente::Cargada(kCaida);
+    ASSERT_NE(caida, nullptr);
+    En<QLineEdit>(caida, QStringLiteral("Text1"))->setText(QStringLiteral("3"));
+    Clic(caida, "imgAceptar");
+    En<QLineEdit>(p, QStringLiteral("Text1"))->setText(QStringLiteral("50"));
+    En<QComboBox>(p, QStringLiteral("Combo1"))->setCurrentText(QStringLiteral("30"));
+    ASSERT_EQ(En<QComboBox>(p, QStringLiteral("Combo2"))->currentText(), QStringLiteral("1,0"));
+    Clic(p, "imgSiguiente");
+    PantallaAsistente* agr = asistente::Cargada(k21);
+    ASSERT_NE(agr, nullptr) << "the first Siguiente offers the grouping";
+    Clic(agr, "imgAceptar");
+    const QString factor = En<QLabel>(p, QStringLiteral("LblAgrupamiento"))->text();
+    ASSERT_EQ(factor, QStringLiteral("1,00"));
+    ASSERT_TRUE(g.mensajes.empty()) << g.textos().join(u'|').toStdString();
+    const int paso = General::BT().intPasoBT;
+
+    Clic(p, "imgSiguiente");
+    ASSERT_EQ(g.mensajes.size(), 1u) << g.textos().join(u'|').toStdString();
+    EXPECT_TRUE(g.mensajes[0].texto.startsWith(
+        QStringLiteral("Dentro de esta línea de cables la mayor sección disponible con 1 conductor por línea no "
+                       "satisface la ")))
+        << g.mensajes[0].texto.toStdString();
+    EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Critico);
+    g.mensajes.clear();
+    // Back on the step that sent the calculation, as it was left.
+    ASSERT_EQ(Nombre_Actual(), k20);
+    EXPECT_EQ(asistente::Cargada(k25), nullptr);
+    EXPECT_EQ(General::BT().intPasoBT, paso);
+    EXPECT_EQ(Actual()->lblSecuencia(paso)->text(), QStringLiteral("Elección de la configuración..."));
+    EXPECT_EQ(Actual()->lblSecuencia(paso + 1)->text(), QString());
+    EXPECT_EQ(Control<QLineEdit>(QStringLiteral("Text1"))->text(), QStringLiteral("50"));
+    EXPECT_EQ(Control<QLabel>(QStringLiteral("LblAgrupamiento"))->text(), factor);
+    auto* fase = Control<QComboBox>(QStringLiteral("Combo3"));
+    ASSERT_NE(fase, nullptr);
+    EXPECT_EQ(fase->currentText(), QStringLiteral("1"));
+
+    fase->setCurrentIndex(1);  // two cables per phase
+    ASSERT_TRUE(Siguiente(k25));
+    EXPECT_EQ(asistente::Cargada(k21), nullptr) << "the accepted grouping is not asked again";
+    EXPECT_EQ(Calculos::BT().intConductoresFaseBT, 2);
+    EXPECT_EQ(Seccion_Elegida(), 95);
+    // The two cables: 2 x 193 x 1,18 x 0,89 = 405,3772 A.
+    auto* t = Control<QTableWidget>(QStringLiteral("mfgSecciones"));
+    ASSERT_NE(t, nullptr);
+    ASSERT_GE(t->currentRow(), 0);
+    EXPECT_EQ(t->item(t->currentRow(), PantallaResultadoSeccion::ColCA)->text(), QStringLiteral("405,38"));
+
+    // Anterior and Siguiente again: the grouping is still not asked.
+    ASSERT_TRUE(Anterior(k20));
+    EXPECT_EQ(Control<QLabel>(QStringLiteral("LblAgrupamiento"))->text(), factor);
+    ASSERT_TRUE(Siguiente(k25));
+}
+
+// The section step chooses a section other than the one it computed: the
+// mechanics of the bundle start from it. Without the hand-over the step
+// would open on the first of its list, 25 mm².
+TEST_F(RecorridoBT, TheMechanicsOpenOnTheSectionChosenInTheResultGrid) {
+    struct Restaurar {
+        ~Restaurar() { FrmBTPantalla25::dblSeccionSeleccionada().reset(); }
+    } restaurar;
+    FrmBTPantalla25::dblSeccionSeleccionada().reset();
+    Hasta_Cables({{k03, 0}, {QStringLiteral("frmBTPantalla04"), 0}}, false);
+    ASSERT_EQ(Nombre_Actual(), k14);
+    Cable(QString());
+    ASSERT_TRUE(Siguiente(k16));
+    Alimentacion();
+    ASSERT_TRUE(Siguiente(k17));
+    Carga(QStringLiteral("40"));
+    ASSERT_TRUE(Siguiente(k19));
+    Condiciones(QStringLiteral("40"));
+    ASSERT_EQ(Nombre_Actual(), k25);
+    auto* t = Control<QTableWidget>(QStringLiteral("mfgSecciones"));
+    ASSERT_NE(t, nullptr);
+    int fila = -1;
+    for (int f = 0; f < t->rowCount() && fila < 0; ++f)
+        if (t->item(f, PantallaResultadoSeccion::ColSeccion) &&
+            t->item(f, PantallaResultadoSeccion::ColSeccion)->text() == QStringLiteral("50"))
+            fila = f;
+    ASSERT_GE(fila, 0) << Filas("mfgSecciones").join(QLatin1Char('\n')).toStdString();
+    ASSERT_NE(fila, t->currentRow()) << "the computed section is another one";
+    t->setCurrentCell(fila, PantallaResultadoSeccion::ColSeccion);
+    EXPECT_EQ(Control<QLabel>(QStringLiteral("Label1"))->text(), QStringLiteral("50"));
+    ASSERT_TRUE(Siguiente(QStringLiteral("frmBTPantalla24")));
+    EXPECT_EQ(Control<QComboBox>(QStringLiteral("Combo1"))->currentText(), QStringLiteral("50"));
+}
+
 // An overhead line on a messenger with both optional steps: the mechanical
 // inputs and results, then the energy efficiency, then the prices.
 TEST_F(RecorridoBT, OverheadLineWithMechanicsAndEfficiencyReachesTheFinalScreen) {

@@ -132,7 +132,7 @@ TEST_F(LvResultado, ProteccionMayorQueLaCorrienteAdmisibleAbreLasObservaciones) 
 // Catalogue rows of the cable without their resistance: the drop cannot be
 // worked out, a run-time error the engine announces in its own box before it
 // ends the method with code 1002. The screen adds no box of its own: one
-// failure, one box. No rows and no price to write.
+// failure, one box. The step does not stay.
 TEST_F(LvResultado, UnaFallaQueElMotorYaAnuncioNoSeRepite) {
     testsupport::CatalogoEditable catalogo;
     ASSERT_TRUE(catalogo.Sql("UPDATE CORRIENTES_ADMISIBLES_NEW SET Resistencia = NULL WHERE IdCable = 'KLDQ3C'"));
@@ -143,13 +143,12 @@ TEST_F(LvResultado, UnaFallaQueElMotorYaAnuncioNoSeRepite) {
     c.put_LCON(10), c.put_DUL(5);
     Calculos::BT().strCableBT = QStringLiteral("KLDQ3C");
 
-    Mostrar25();
+    EXPECT_EQ(Mostrar25(), nullptr);
     EXPECT_EQ(grabador.textos(),
               QStringList{QStringLiteral("Ha ocurrido el siguiente Error:\r\"Uso no válido de Null\".")});
     ASSERT_EQ(grabador.mensajes.size(), 1u);
     EXPECT_EQ(grabador.mensajes[0].icono, msg::Icono::Critico);
-    EXPECT_EQ(Grilla()->rowCount(), 0);
-    EXPECT_FALSE(Control<QLineEdit>(QStringLiteral("Text1"))->isEnabled());
+    EXPECT_EQ(asistente::Cargada(k25), nullptr);
 }
 
 TEST_F(LvResultado, FilasVecinoNeutroYMascaras) {
@@ -240,34 +239,44 @@ TEST_F(LvResultado, IdealEnLosExtremosYSinNeutro) {
     }
 }
 
-TEST_F(LvResultado, ErrorDelMotorDejaSoloAnteriorYCancelar) {
+// A failed calculation is told once, in the engine's words, and the step
+// does not stay, whichever way it is reached: going forward it unloads itself
+// (the conditions step that moved on comes back); going back from a later
+// step (prices at step 5 of the breadcrumb), the wizard goes on back to the
+// conditions step, two steps before the prices: step 3.
+TEST_F(LvResultado, ErrorDelMotorNoDejaElPaso) {
     MotorFalso* m = Tres_Secciones();
     m->error = "No existe una sección que cumpla las condiciones.\rRevise los datos.";
-    Mostrar25();
+    EXPECT_EQ(Mostrar25(), nullptr);
     ASSERT_EQ(grabador.mensajes.size(), 1u);
     EXPECT_EQ(grabador.mensajes[0].texto, QString::fromStdString(m->error));
     EXPECT_EQ(grabador.mensajes[0].icono, msg::Icono::Critico);
     EXPECT_EQ(grabador.mensajes[0].titulo, msg::kTitulo);
-    EXPECT_EQ(Grilla()->columnCount(), 0);
-    EXPECT_EQ(Control<QGroupBox>(QStringLiteral("FramSeccion"))->title(), QString());
-    EXPECT_TRUE(Control<QPlainTextEdit>(QStringLiteral("LblObservaciones"))->toPlainText().isEmpty());
-    for (const char* n : {"imgSiguiente", "imgActualizar"})
-        EXPECT_FALSE(Control<QWidget>(QString::fromLatin1(n))->isEnabled()) << n;
-    EXPECT_FALSE(Control<QWidget>(QStringLiteral("Text1"))->isEnabled());
-    EXPECT_FALSE(Control<QWidget>(QStringLiteral("Label3"))->isEnabled());
-    Clic("imgSiguiente");
-    EXPECT_EQ(Nombre_Actual(), k25);
+    EXPECT_EQ(asistente::Cargada(k25), nullptr);
+    EXPECT_EQ(m->calculos, 1);
+
+    grabador.mensajes.clear();
+    General::BT().intPasoBT = 5;
+    General::BT().strDireccionBT = General::kRetroceder;
+    asistente::Objeto_Pantalla(k25).strfrmAnterior = QStringLiteral("frmBTPantalla19");
+    EXPECT_EQ(asistente::Mostrar(k25), nullptr);
+    EXPECT_EQ(grabador.textos(), QStringList{QString::fromStdString(m->error)});
+    EXPECT_EQ(m->calculos, 2);
+    EXPECT_EQ(Nombre_Actual(), QStringLiteral("frmBTPantalla19"));
+    EXPECT_EQ(General::BT().intPasoBT, 3);
     Clic("imgCancelar");
     EXPECT_EQ(Actual(), nullptr);
     EXPECT_FALSE(Calculos::objCalculoBT);
 }
 
-TEST_F(LvResultado, SinObjetoDelMotorNoSeSigue) {
+// Without an engine object nothing is computed: the step does not stay
+// either, and going back it leads on to the conditions.
+TEST_F(LvResultado, SinObjetoDelMotorNoSeQueda) {
     Calculos::objCalculoBT.reset();
-    Mostrar25();
-    EXPECT_EQ(Grilla()->columnCount(), 0);
-    EXPECT_FALSE(Control<QWidget>(QStringLiteral("imgSiguiente"))->isEnabled());
-    Clic("imgAnterior");
+    EXPECT_EQ(Mostrar25(), nullptr);
+    EXPECT_EQ(asistente::Cargada(k25), nullptr);
+    General::BT().strDireccionBT = General::kRetroceder;
+    asistente::Mostrar(k25);
     EXPECT_EQ(Nombre_Actual(), QStringLiteral("frmBTPantalla19"));
 }
 

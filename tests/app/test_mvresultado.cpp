@@ -250,15 +250,22 @@ TEST_F(ResultadoMT, SectionResultRemarksRunOnWithOneBlankAtEachBreak) {
     EXPECT_TRUE(caja.endsWith(QStringLiteral("(para los de aluminio).")));
 }
 
-TEST_F(ResultadoMT, FailedCalculationShowsTheEngineTextAndKeepsTheUser) {
+// A failed calculation is told in the engine's words and the step does not
+// stay: going back from the prices it leads on to the conditions.
+TEST_F(ResultadoMT, FailedCalculationShowsTheEngineTextAndLeavesTheStep) {
     Circuito(120, 800, 1, "");  // no cable
-    PantallaAsistente* p = Seccion();
+    EXPECT_EQ(Seccion(), nullptr);
     ASSERT_EQ(g.mensajes.size(), 1u);
     EXPECT_EQ(g.mensajes[0].texto, QStringLiteral("No ha indicado el tipo de cable."));
     EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Critico);
-    EXPECT_FALSE(p->imgSiguiente()->isEnabled());
-    EXPECT_FALSE(Caja(p, "Text1")->isEnabled());
-    EXPECT_EQ(Control<QTableWidget>(p, QStringLiteral("mfgSecciones"))->rowCount(), 0);
+    EXPECT_EQ(asistente::Cargada(kSeccion), nullptr);
+
+    g.mensajes.clear();
+    General::MT().strDireccionMT = General::kRetroceder;
+    EXPECT_EQ(asistente::Mostrar(kSeccion), nullptr);
+    EXPECT_EQ(g.textos(), QStringList{QStringLiteral("No ha indicado el tipo de cable.")});
+    EXPECT_NE(asistente::Cargada(QStringLiteral("frmMTPantalla09")), nullptr);
+    EXPECT_EQ(asistente::Cargada(kSeccion), nullptr);
 }
 
 // The cable's catalogue rows without their resistance: the drop cannot be
@@ -273,10 +280,9 @@ TEST_F(ResultadoMT, AFailureTheEngineHasAnnouncedIsNotRepeated) {
     m->SetNotifier([](const std::string& texto, const std::string& titulo, EngineMessageIcon) {
         msg::Mostrar(QString::fromStdString(texto), msg::Icono::Critico, QString::fromStdString(titulo));
     });
-    PantallaAsistente* p = Seccion();
+    EXPECT_EQ(Seccion(), nullptr);
     EXPECT_EQ(g.textos(), QStringList{QStringLiteral("Ha ocurrido el siguiente Error:\r\"Uso no válido de Null\".")});
-    EXPECT_FALSE(p->imgSiguiente()->isEnabled());
-    EXPECT_EQ(Control<QTableWidget>(p, QStringLiteral("mfgSecciones"))->rowCount(), 0);
+    EXPECT_EQ(asistente::Cargada(kSeccion), nullptr);
 }
 
 TEST_F(ResultadoMT, SiguienteGoesToThePricesAndAnteriorBackComputesAgain) {

@@ -228,6 +228,58 @@ TEST_F(RecorridoMT, ALoadTypedAsAPowerIsComputedWithTheShownCurrent) {
     EXPECT_EQ(Filas(), porPotencia) << "the shown current typed";
 }
 
+// The grouping accepted on the conditions step is not asked again: not
+// after Anterior from the section result, and not after a calculation that
+// fails. 120 A over 99 999 m of 3300 V line: the largest section of the
+// first cable of the list (BR6CI, 400 mm², R 0,06128 and X 0,106 ohm/km)
+// drops 1,732 x 120 x 99,999 x (0,06128 x 0,85 + 0,106 x 0,5268) / 3300 =
+// 68 % where 5 % is given. One box, the engine's, and the wizard is back
+// on the conditions with the length and the factor; 800 m and Siguiente
+// compute again.
+TEST_F(RecorridoMT, AnAcceptedGroupingIsNotAskedAgainAfterAnteriorOrAFailure) {
+    ASSERT_EQ(Hasta_Seccion(0, "Text2", QStringLiteral("120")), QStringLiteral("120"));
+    ASSERT_EQ(Nombre(), QStringLiteral("frmMTPantallaCalculoSeccion")) << g.textos().join(u'|').toStdString();
+    const QStringList filas = Filas();
+    g.mensajes.clear();
+
+    Pulsar(Actual(), "imgAnterior");
+    ASSERT_EQ(Nombre(), QStringLiteral("frmMTPantalla09"));
+    PantallaAsistente* p = Actual();
+    const QString factor = Control<QLabel>(p, QStringLiteral("LblAgrupamiento"))->text();
+    EXPECT_FALSE(factor.isEmpty()) << "the accepted factor is shown again";
+    Pulsar(p, "imgSiguiente");
+    EXPECT_EQ(Cargada("frmMTPantallaAgrupamiento"), nullptr) << "the grouping is asked again";
+    ASSERT_EQ(Nombre(), QStringLiteral("frmMTPantallaCalculoSeccion")) << g.textos().join(u'|').toStdString();
+    EXPECT_EQ(Filas(), filas);
+    EXPECT_TRUE(g.mensajes.empty()) << g.textos().join(u'|').toStdString();
+
+    Pulsar(Actual(), "imgAnterior");
+    ASSERT_EQ(Nombre(), QStringLiteral("frmMTPantalla09"));
+    const int paso = General::MT().intPasoMT;
+    Escribir(Actual(), "Text1", QStringLiteral("99999"));
+    Pulsar(Actual(), "imgSiguiente");
+    ASSERT_EQ(g.mensajes.size(), 1u) << g.textos().join(u'|').toStdString();
+    EXPECT_TRUE(g.mensajes[0].texto.startsWith(
+        QStringLiteral("Dentro de esta línea de cables la mayor sección disponible con 1 conductor por línea no "
+                       "satisface la caída de tensión")))
+        << g.mensajes[0].texto.toStdString();
+    EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Critico);
+    g.mensajes.clear();
+    ASSERT_EQ(Nombre(), QStringLiteral("frmMTPantalla09"));
+    EXPECT_EQ(Cargada("frmMTPantallaCalculoSeccion"), nullptr);
+    EXPECT_EQ(General::MT().intPasoMT, paso);
+    p = Actual();
+    EXPECT_EQ(General::Leer_Numero(Caja(p, "Text1")->text()), 99999);
+    EXPECT_EQ(Control<QLabel>(p, QStringLiteral("LblAgrupamiento"))->text(), factor);
+
+    Escribir(p, "Text1", QStringLiteral("800"));
+    Pulsar(p, "imgSiguiente");
+    EXPECT_EQ(Cargada("frmMTPantallaAgrupamiento"), nullptr) << "the grouping is asked again";
+    ASSERT_EQ(Nombre(), QStringLiteral("frmMTPantallaCalculoSeccion")) << g.textos().join(u'|').toStdString();
+    EXPECT_EQ(Filas(), filas);
+    EXPECT_TRUE(g.mensajes.empty()) << g.textos().join(u'|').toStdString();
+}
+
 // A calculation typed and saved under one locale and reopened under the
 // other: every number box of the road shows the saved number in the form of
 // the locale in use, every Siguiente passes, and the section rows and the
