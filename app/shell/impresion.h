@@ -218,10 +218,13 @@ private:
 
 // --- the report -------------------------------------------------------------------
 
-// Draws the whole report of `datos` on the target (see the procedure's steps
-// in impresion.cpp). `picLogo` is the owner's logo (empty: none), `strTitulo`
-// the owner's name, `picLogoPie` the maker's strip. Returns false when the
-// target refused an operation; the drawing stops there.
+// Draws the whole report of `datos` on the target, block after block: the
+// owner's logo and name, the supply, the load, the design characteristics,
+// the chosen section, its neutral, the warning and remarks, and the foot
+// (after which the printer ends the document). `picLogo` is the owner's logo
+// (empty: none), `strTitulo` the owner's name, `picLogoPie` the maker's strip.
+// Returns false when the target refused an operation; the drawing stops
+// there.
 bool Imprimir_Informe(DestinoInforme& objDestino, const Imagen& picLogo, const QString& strTitulo,
                       const QString& strSubtitulo1, const QString& strSubtitulo2, const Imagen& picLogoPie,
                       const DatosInforme& datos);
