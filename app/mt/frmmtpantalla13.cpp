@@ -78,6 +78,10 @@ std::vector<PantallaInformeDatos::FilaDato> FrmMTPantalla13::Filas_Conductor() c
     return f;
 }
 
+bool FrmMTPantalla13::Motor_Electrico() const {
+    return General::MT().bolCargaMotorMT;
+}
+
 int FrmMTPantalla13::Conductores_Fase() const {
     return Calculos::MT().intConductoresFaseMT;
 }

@@ -14,6 +14,7 @@
 #include "Calculos.h"
 #include "Database.h"
 #include "General.h"
+#include "grillaresultado.h"
 #include "observaciones.h"
 
 namespace {
@@ -506,7 +507,9 @@ void Imprimir_Diseno(DestinoInforme& d, const DatosInforme& datos, bool& ok) {
               QString::number(datos.intTemperaturaAmbiente) + QStringLiteral("°C"), ok);
         Linea(d, QStringLiteral("Conductor y canalización reciben radiación directa del sol:"),
               Texto_Si_No(datos.bolSol), ok);
-        if (datos.bolViento) Linea(d, QStringLiteral("Velocidad del viento:"), Gral(datos.dblVelocidadViento), ok);
+        if (datos.bolViento)
+            Linea(d, QStringLiteral("Velocidad del viento:"), Gral(datos.dblVelocidadViento) + QStringLiteral(" m/s"),
+                  ok);
     }
     Linea(d, QStringLiteral("Caída de tensión admisible en régimen:"),
           Gral(datos.dblCaidaTension) + QStringLiteral("%"), ok);
@@ -533,13 +536,16 @@ void Imprimir_Seccion(DestinoInforme& d, const DatosInforme& datos, bool& ok) {
     Linea(d, QStringLiteral("CEI:"), Mascara(s[1], "######0.00") + kAmperes, ok);
     Linea(d, QStringLiteral("CA:"), Mascara(Producto(s[2], datos.intConductoresFase), "######0.00") + kAmperes, ok);
     Linea(d, QStringLiteral("CTR:"), Mascara(s[3], "######0.00000") + kPorCiento, ok);
-    Linea(d, QStringLiteral("CTA:"), Mascara(s[4], "######0.00") + kPorCiento, ok);
+    // Without a motor no start drop was computed.
+    Linea(d, QStringLiteral("CTA:"),
+          datos.bolMotorElectrico ? Mascara(s[4], "######0.00") + kPorCiento : Texto_No_Calculado(), ok);
     if (datos.sngCorreccionArmonicas != 1.0f)
         Linea(d, QStringLiteral("Factor por armónicas en el neutro (cable tetrapolar):"),
               Mascara(datos.sngCorreccionArmonicas, "0.00"), ok);
 }
 
-// The neutral's row, when the engine sized a neutral.
+// The neutral's row, when the engine sized a neutral; its drops are not
+// computed.
 void Imprimir_Neutro(DestinoInforme& d, const DatosInforme& datos, bool& ok) {
     if (!datos.bolSeccionNeutro) return;
     const auto& n = datos.sngNeutro;
@@ -548,8 +554,8 @@ void Imprimir_Neutro(DestinoInforme& d, const DatosInforme& datos, bool& ok) {
     Linea(d, QStringLiteral("Sección:"), Conductores(datos.intConductoresNeutro) + Gral(n[0]) + kMilimetros, ok);
     Linea(d, QStringLiteral("CEI:"), Mascara(n[1], "######0.00") + kAmperes, ok);
     Linea(d, QStringLiteral("CA:"), Mascara(Producto(n[2], datos.intConductoresNeutro), "######0.00") + kAmperes, ok);
-    Linea(d, QStringLiteral("CTR:"), Mascara(n[3], "######0.00000") + kPorCiento, ok);
-    Linea(d, QStringLiteral("CTA:"), Mascara(n[4], "######0.00") + kPorCiento, ok);
+    Linea(d, QStringLiteral("CTR:"), Texto_No_Calculado(), ok);
+    Linea(d, QStringLiteral("CTA:"), Texto_No_Calculado(), ok);
 }
 
 // The warning of a protection that does not protect the section, then the

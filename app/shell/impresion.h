@@ -102,8 +102,11 @@ struct DatosInforme {
 
     // The chosen section's row: items IT_SECCION_CE .. IT_CAIDA_TENSION_ARRANQUE
     // (zeros when the engine holds no row of the chosen section).
+    // The start drop is computed only for a motor: without one its figure
+    // prints as not computed.
     std::array<float, 5> sngSeccion{};
-    // The neutral row, printed only when bolSeccionNeutro.
+    // The neutral row, printed only when bolSeccionNeutro; its drops are
+    // never computed.
     bool bolSeccionNeutro = false;
     std::array<float, 5> sngNeutro{};
     // Parallel conductors per phase and of the neutral.

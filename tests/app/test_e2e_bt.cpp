@@ -1287,7 +1287,7 @@ TEST_P(RecorridoViento, TheReportStatesTheWindOnlyWhereItWasAskedAndTheSameReope
                                  QStringLiteral("PEE3X")))
         << informe.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(informe.filter(etiqueta),
-              QStringList{filaViento(c.viento == 0 ? QStringLiteral("0") : QStringLiteral("0,6"))});
+              QStringList{filaViento(c.viento == 0 ? QStringLiteral("0 m/s") : QStringLiteral("0,6 m/s"))});
     if (c.bandeja) {
         // A new calculation in the same run: PVC-sheathed XLPE cables on a
         // tray in a building, where no wind is asked.
@@ -1338,7 +1338,7 @@ TEST_P(RecorridoViento, TheReportStatesTheWindOnlyWhereItWasAskedAndTheSameReope
 }
 
 INSTANTIATE_TEST_SUITE_P(Wind, RecorridoViento,
-                         ::testing::Values(VientoCaso{"BundleWindAsOffered", -1, false, "0,6"},
-                                           VientoCaso{"BundleWindZero", 0, false, "0"},
+                         ::testing::Values(VientoCaso{"BundleWindAsOffered", -1, false, "0,6 m/s"},
+                                           VientoCaso{"BundleWindZero", 0, false, "0 m/s"},
                                            VientoCaso{"TrayAfterABundle", -1, true, nullptr}),
                          [](const ::testing::TestParamInfo<VientoCaso>& i) { return std::string(i.param.nombre); });

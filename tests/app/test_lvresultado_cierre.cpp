@@ -297,20 +297,38 @@ TEST_F(LvInforme, CorrienteContinuaSinFactorDePotencia) {
     }
 }
 
+// The chosen section's row (the smallest: its own row, not row 3), then the
+// neutral's. Figures not computed read as a dash: the start drop of a load
+// that is no motor, the neutral's drops always; a motor's start drop shows
+// with its mask (0,5 % of the 16 mm² row: 0,50).
 TEST_F(LvInforme, SeccionElegidaYNeutro) {
-    Abrir();
-    // The chosen section is the smallest: its own row, not row 3.
-    EXPECT_EQ(Columna("mfgDatosSeccion", 1), (QStringList{"16,00", "", "16"}));
-    EXPECT_EQ(Celda(Grilla("mfgDatosSeccion"), 0, 3), QStringLiteral("200,00"));
-    EXPECT_EQ(Celda(Grilla("mfgDatosSeccion"), 0, 4), QStringLiteral("1,23457"));
-    EXPECT_EQ(Celda(Grilla("mfgDatosSeccion"), 2, 3), QStringLiteral("100,00"));
-    asistente::Descargar(Actual());
-    lvr::Procesar_Borrados();
-    // No neutral: zeros with their masks.
+    struct Caso {
+        bool motorCarga;
+        QStringList ctr;  // column CTR, top to bottom
+        QStringList cta;
+    };
+    const Caso casos[] = {
+        {false, {"1,23457", "", "—"}, {"—", "", "—"}},
+        {true, {"1,23457", "", "—"}, {"0,50", "", "—"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.motorCarga ? "motor" : "sin motor");
+        General::BT().bolCargaMotorBT = c.motorCarga;
+        Abrir();
+        EXPECT_EQ(Columna("mfgDatosSeccion", 1), (QStringList{"16,00", "", "16"}));
+        EXPECT_EQ(Celda(Grilla("mfgDatosSeccion"), 0, 3), QStringLiteral("200,00"));
+        EXPECT_EQ(Celda(Grilla("mfgDatosSeccion"), 2, 3), QStringLiteral("100,00"));
+        EXPECT_EQ(Columna("mfgDatosSeccion", 4), c.ctr);
+        EXPECT_EQ(Columna("mfgDatosSeccion", 5), c.cta);
+        asistente::Descargar(Actual());
+        lvr::Procesar_Borrados();
+    }
+    // A circuit without a neutral: the section's row alone.
+    General::BT().bolCargaMotorBT = false;
     motor->neutro.reset();
     Abrir();
-    QTableWidget* g = Grilla("mfgDatosSeccion");
-    EXPECT_EQ((QStringList{Celda(g, 2, 1), Celda(g, 2, 2), Celda(g, 2, 4)}), (QStringList{"0", "0,00", "0,00000"}));
+    EXPECT_EQ(Columna("mfgDatosSeccion", 1), (QStringList{"16,00"}));
+    EXPECT_EQ(Columna("mfgDatosSeccion", 5), (QStringList{"—"}));
     EXPECT_EQ(motor->calculos, 0);
 }
 
@@ -318,7 +336,7 @@ TEST_F(LvInforme, SinObjetoDelMotorLaSeccionEnCeros) {
     Calculos::objCalculoBT.reset();
     General::BT().bolEficienciaEnergeticaBT = true;
     Abrir();
-    EXPECT_EQ(Columna("mfgDatosSeccion", 1), (QStringList{"0,00", "", "0"}));
+    EXPECT_EQ(Columna("mfgDatosSeccion", 1), (QStringList{"0,00"}));
     Clic("imgSiguiente");
     EXPECT_EQ(Nombre_Actual(), k27);
     EXPECT_EQ(Control<QTableWidget>(QStringLiteral("mfgEficiencia"))->rowCount(), 0);

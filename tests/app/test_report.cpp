@@ -154,13 +154,13 @@ TEST_F(Informe, LowVoltageReportPrintsEveryLabelValueAndMaskInOrder) {
         Linea_Esperada("CEI:", "19,60 A"),
         Linea_Esperada("CA:", "21,00 A"),
         Linea_Esperada("CTR:", "2,58346%"),
-        Linea_Esperada("CTA:", "0,00%"),
+        Linea_Esperada("CTA:", "—"),
         Formatear_Titulo("Datos del neutro", 3, 80),
         Linea_Esperada("Sección:", "2,5 mm²"),
         Linea_Esperada("CEI:", "11,30 A"),
         Linea_Esperada("CA:", "21,00 A"),
-        Linea_Esperada("CTR:", "0,00000%"),
-        Linea_Esperada("CTA:", "0,00%"),
+        Linea_Esperada("CTR:", "—"),
+        Linea_Esperada("CTA:", "—"),
         "Informe realizado por",
     };
     EXPECT_EQ(g.Textos(), esperadas);
@@ -314,7 +314,7 @@ TEST_F(Informe, TheReportSaysHowManyConductorsMakeAPhase) {
         ASSERT_GE(seccion, 0);
         const QStringList bloque = {
             Linea_Esperada("Sección:", c.seccion), Linea_Esperada("CEI:", "700,00 A"), Linea_Esperada("CA:", c.ca),
-            Linea_Esperada("CTR:", "1,71234%"),    Linea_Esperada("CTA:", "0,00%"),
+            Linea_Esperada("CTR:", "1,71234%"),    Linea_Esperada("CTA:", "—"),
         };
         EXPECT_EQ(t.mid(t.indexOf(Formatear_Titulo("Datos de la seccion", 3, 80)) + 1, 5), bloque);
         const int neutro = g.Indice("Datos del neutro");
@@ -323,7 +323,7 @@ TEST_F(Informe, TheReportSaysHowManyConductorsMakeAPhase) {
             EXPECT_EQ(g.Buscar("Sección:", neutro)->texto, Linea_Esperada("Sección:", c.seccionNeutro));
             EXPECT_EQ(g.Buscar("CEI:", neutro)->texto, Linea_Esperada("CEI:", "120,00 A"));
             EXPECT_EQ(g.Buscar("CA:", neutro)->texto, Linea_Esperada("CA:", c.caNeutro));
-            EXPECT_EQ(g.Buscar("CTR:", neutro)->texto, Linea_Esperada("CTR:", "0,00000%"));
+            EXPECT_EQ(g.Buscar("CTR:", neutro)->texto, Linea_Esperada("CTR:", "—"));
         } else {
             EXPECT_EQ(neutro, -1);
         }
@@ -400,7 +400,7 @@ TEST_F(Informe, TheRemarksArePrintedWholeAfterTheLastDataBlock) {
         "     en régimen: 70 °C (PVC).",
         "Informe realizado por",
     };
-    const std::pair<const char*, QString> niveles[] = {{"BT", Linea_Esperada("CTA:", "0,00%")},
+    const std::pair<const char*, QString> niveles[] = {{"BT", Linea_Esperada("CTA:", "—")},
                                                        {"MT", Linea_Esperada("CTA:", "0,44%")}};
     for (const auto& [tipo, ultimaDato] : niveles) {
         SCOPED_TRACE(tipo);
@@ -468,7 +468,7 @@ TEST_F(Informe, AnEmptyRemarkPrintsNoRemarksHeading) {
         const QStringList t = g.Textos();
         EXPECT_EQ(g.Indice("Observaciones"), -1);
         ASSERT_GE(t.size(), 2);
-        EXPECT_EQ(t[t.size() - 2], Linea_Esperada("CTA:", "0,00%"));
+        EXPECT_EQ(t[t.size() - 2], Linea_Esperada("CTA:", "—"));
         EXPECT_EQ(t.last(), "Informe realizado por");
     }
 }
@@ -561,13 +561,14 @@ TEST_F(Informe, AerialMediumVoltageLineShowsTheAirRows) {
 }
 
 // The wind is stated only for a calculation whose conditions screen asked for
-// it (the low-voltage overhead bundle), right under the sun, with the figure
-// chosen there; elsewhere the value left by an earlier calculation is not
-// printed at all.
+// it (the low-voltage overhead bundle), as the last air row, with the figure
+// chosen there and its unit; elsewhere the value left by an earlier
+// calculation is not printed at all.
 TEST_F(Informe, TheWindIsStatedOnlyWhereTheScreensAskedForIt) {
     struct Caso {
         const char* nombre;
         const char* tipo;
+        const char* numero;   // the calculation
         bool pedido;          // the low-voltage conditions screen asked
         const char* tendido;  // the low-voltage laying kind
         const char* instalacion;
@@ -575,13 +576,12 @@ TEST_F(Informe, TheWindIsStatedOnlyWhereTheScreensAskedForIt) {
         const char* esperado;  // nullptr: no wind row
     };
     const Caso tabla[] = {
-        {"bundle, 0,6 chosen", "BT", true, "Tipo1", "IA", 0.6, "0,6"},
-        {"bundle, 0 chosen", "BT", true, "Tipo1", "IA", 0, "0"},
-        {"tray after a bundle", "BT", false, "Tipo1", "II", 0.6, nullptr},
-        {"buried after a bundle", "BT", false, "Tipo2", "IE", 0.6, nullptr},
-        {"medium-voltage overhead line", "MT", false, "Tipo1", "IA", 0.6, nullptr},
+        {"bundle, 0,6 chosen", "BT", "4.1", true, "Tipo1", "IA", 0.6, "0,6 m/s"},
+        {"bundle, 0 chosen", "BT", "4.1", true, "Tipo1", "IA", 0, "0 m/s"},
+        {"tray after a bundle", "BT", "4.9", false, "Tipo1", "II", 0.6, nullptr},
+        {"buried after a bundle", "BT", "4.11", false, "Tipo2", "IE", 0.6, nullptr},
+        {"medium-voltage overhead line", "MT", "21.3", false, "Tipo1", "IA", 0.6, nullptr},
     };
-    const QString sol = "Conductor y canalización reciben radiación directa del sol:";
     const QString regimen = "Caída de tensión admisible en régimen:";
     for (const Caso& c : tabla) {
         SCOPED_TRACE(c.nombre);
@@ -590,21 +590,63 @@ TEST_F(Informe, TheWindIsStatedOnlyWhereTheScreensAskedForIt) {
         Calculos::BT().bolVientoPedidoBT = c.pedido;
         Calculos::BT().dblVelocidadVientoBT = c.viento;
         Calculos::BT().strTipoInstalacionBT = c.instalacion;
+        Calculos::BT().strNumeroCalculoBT = c.numero;
         General::BT().strTipoTendidoBT = c.tendido;
         Calculos::MT().strTipoInstalacionMT = c.instalacion;
+        Calculos::MT().strNumeroCalculoMT = c.numero;
         Calculos::MT().dblVelocidadVientoMT = c.viento;
         EXPECT_EQ(Tomar_Datos_Informe(c.tipo).bolViento, c.esperado != nullptr);
         Grabadora g;
         ASSERT_TRUE(Imprimir_Informe(g, Imagen(), "Titular", "", "", Logo_Tarvix(), c.tipo));
-        const int anterior = g.Indice(QString(c.tendido) == "Tipo2" ? "Resistividad térmica del terreno:" : sol);
-        ASSERT_GE(anterior, 0);
         const int caida = g.Indice(regimen);
-        if (c.esperado) {
-            ASSERT_EQ(caida, anterior + 2);
-            EXPECT_EQ(g.lineas[anterior + 1].texto, Linea_Esperada("Velocidad del viento:", c.esperado));
-        } else {
+        ASSERT_GE(caida, 1);
+        if (c.esperado)
+            EXPECT_EQ(g.lineas[caida - 1].texto, Linea_Esperada("Velocidad del viento:", c.esperado));
+        else
             EXPECT_EQ(g.Indice("Velocidad del viento:"), -1);
-            EXPECT_EQ(caida, anterior + 1);
+    }
+}
+
+// A figure the calculation did not compute reads as a dash, not as a drop of
+// 0: the start drop of a load that is no motor, and the neutral's drops,
+// which are never computed. A motor's start drop is printed with its mask:
+// the 2,5 mm² row's 3,456 % reads 3,46 %, the 70 mm² row's 0,44 % 0,44 %.
+TEST_F(Informe, FiguresNotComputedReadAsADash) {
+    struct Caso {
+        const char* tipo;
+        bool motor;
+        const char* cta;
+    };
+    const Caso tabla[] = {
+        {"BT", false, "—"},
+        {"BT", true, "3,46%"},
+        {"MT", false, "—"},
+        {"MT", true, "0,44%"},
+    };
+    for (const Caso& c : tabla) {
+        SCOPED_TRACE(std::string(c.tipo) + (c.motor ? " motor" : " no motor"));
+        auto bt = casos::Caso_BT();
+        bt->filas[1][4] = 3.456f;
+        casos::Caso_MT();
+        General::BT().bolCargaMotorBT = c.motor;
+        General::MT().bolCargaMotorMT = c.motor;
+        Grabadora g;
+        ASSERT_TRUE(Imprimir_Informe(g, Imagen(), "Titular", "", "", Logo_Tarvix(), c.tipo));
+        const int seccion = g.Indice("Datos de la seccion");
+        ASSERT_GE(seccion, 0);
+        ASSERT_NE(g.Buscar("CTA:", seccion), nullptr);
+        EXPECT_EQ(g.Buscar("CTA:", seccion)->texto, Linea_Esperada("CTA:", c.cta));
+        // The steady drop is always computed: never a dash.
+        EXPECT_FALSE(g.Buscar("CTR:", seccion)->texto.endsWith("—"));
+        // The low-voltage circuit's neutral: its drops are dashes, with or
+        // without a motor.
+        const int neutro = g.Indice("Datos del neutro");
+        if (QString(c.tipo) == "BT") {
+            ASSERT_GE(neutro, 0);
+            EXPECT_EQ(g.Buscar("CTR:", neutro)->texto, Linea_Esperada("CTR:", "—"));
+            EXPECT_EQ(g.Buscar("CTA:", neutro)->texto, Linea_Esperada("CTA:", "—"));
+        } else {
+            EXPECT_EQ(neutro, -1);
         }
     }
 }

@@ -51,7 +51,8 @@ public:
 // smaller, two larger around it). The ground values are those of an earlier
 // buried calculation, the 0,6 m/s wind that of an earlier overhead bundle, and
 // the 13 % start-drop limit that of an earlier motor calculation, left in the
-// disabled box: this one must print none of them.
+// disabled box: this one must print none of them. No motor: the rows carry
+// no start drop.
 inline std::shared_ptr<MotorConFilas> Caso_BT() {
     auto& v = Calculos::BT();
     v.strAlimentacionBT = "CA4C";

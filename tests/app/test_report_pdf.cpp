@@ -389,7 +389,8 @@ TEST_F(InformePdf, ShortPaperContinuesOnANewPageAndKeepsTheFoot) {
     const QString t = Texto_Pdf(pdf);
     EXPECT_GE(Paginas(t), 2);
     EXPECT_TRUE(t.contains("Datos del neutro"));
-    EXPECT_TRUE(Tiene(t, "CTA:", "0,00%"));
+    // No motor: the start drop was not computed.
+    EXPECT_TRUE(Tiene(t, "CTA:", "—"));
     const QStringList paginas = t.split(QChar('\f'), Qt::SkipEmptyParts);
     EXPECT_FALSE(paginas.first().contains("Informe realizado por"));
     EXPECT_TRUE(t.contains("Informe realizado por"));
@@ -970,7 +971,7 @@ TEST_F(InformePdf, TheFeederInParallelSaysTwoPerPhaseOnPaper) {
     EXPECT_TRUE(Tiene(t, "CEI:", "700,00 A"));
     EXPECT_TRUE(Tiene(t, "CA:", "897,60 A"));
     EXPECT_TRUE(Tiene(t, "CTR:", "1,71234%"));
-    EXPECT_TRUE(Tiene(t, "CTA:", "0,00%"));
+    EXPECT_TRUE(Tiene(t, "CTA:", "—"));
     EXPECT_FALSE(t.contains("Factor de potencia"));
     EXPECT_TRUE(Tiene(t, "Tipo de red:", "CC2C"));
     EXPECT_TRUE(Palabra_Dentro_Del_Ancho(pdf, QStringLiteral("mm²")));
