@@ -9,6 +9,7 @@
 #include "Calculos.h"
 #include "General.h"
 #include "grillaresultado.h"
+#include "impresion.h"
 
 namespace {
 
@@ -256,8 +257,10 @@ std::vector<PantallaInformeDatos::FilaDato> FrmBTPantalla26::Filas_Conductor() c
     if (g.strTipoTendidoBT == QLatin1String("Tipo1")) {
         f.push_back({QStringLiteral("Temperatura ambiente"), QStringLiteral("°C"),
                      Mascara(v.intTemperaturaAmbienteBT, kDosDecimales)});
-        f.push_back({QStringLiteral("Conductor y canalización reciben radiación directa del sol"), kGuiones,
-                     Si_No(v.bolSolBT)});
+        // The sun only where the calculation applied a solar factor.
+        if (Calculo_Con_Sol(v.strNumeroCalculoBT))
+            f.push_back({QStringLiteral("Conductor y canalización reciben radiación directa del sol"), kGuiones,
+                         Si_No(v.bolSolBT)});
         // Only a calculation whose screens asked for the wind has one: any
         // other figure would be an earlier calculation's.
         if (v.bolVientoPedidoBT)

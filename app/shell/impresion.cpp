@@ -485,8 +485,8 @@ void Imprimir_Carga(DestinoInforme& d, const DatosInforme& datos, bool& ok) {
 }
 
 // The design characteristics: 9 lines and one more for a sized neutral; one
-// fewer for a buried cable, one fewer where no wind was asked and one fewer
-// without a motor.
+// fewer for a buried cable, one fewer where no sun factor applies, one fewer
+// where no wind was asked and one fewer without a motor.
 void Imprimir_Diseno(DestinoInforme& d, const DatosInforme& datos, bool& ok) {
     Encabezado(d, QStringLiteral("Características de diseño"), 2, ok);
     Linea(d, QStringLiteral("Tipo de conductor:"), datos.strCable, ok);
@@ -505,8 +505,10 @@ void Imprimir_Diseno(DestinoInforme& d, const DatosInforme& datos, bool& ok) {
     } else {
         Linea(d, QStringLiteral("Temperatura ambiente:"),
               QString::number(datos.intTemperaturaAmbiente) + QStringLiteral("°C"), ok);
-        Linea(d, QStringLiteral("Conductor y canalización reciben radiación directa del sol:"),
-              Texto_Si_No(datos.bolSol), ok);
+        // The sun only where the calculation applied a solar factor.
+        if (datos.bolSolAplicable)
+            Linea(d, QStringLiteral("Conductor y canalización reciben radiación directa del sol:"),
+                  Texto_Si_No(datos.bolSol), ok);
         if (datos.bolViento)
             Linea(d, QStringLiteral("Velocidad del viento:"), Gral(datos.dblVelocidadViento) + QStringLiteral(" m/s"),
                   ok);
@@ -620,6 +622,10 @@ bool Imprimir_Informe(DestinoInforme& objDestino, const Imagen& picLogo, const Q
                             Tomar_Datos_Informe(strTipo));
 }
 
+bool Calculo_Con_Sol(const QString& strNumeroCalculo) {
+    return strNumeroCalculo == QLatin1String("4.1") || strNumeroCalculo == QLatin1String("4.3");
+}
+
 DatosInforme Tomar_Datos_Informe(const QString& strTipo) {
     DatosInforme d;
     d.strTipo = strTipo;
@@ -643,6 +649,7 @@ DatosInforme Tomar_Datos_Informe(const QString& strTipo) {
         d.strTipoInstalacion = v.strTipoInstalacionBT;
         d.bolEnterrado = e.strTipoTendidoBT == QLatin1String("Tipo2");
         d.intTemperaturaAmbiente = v.intTemperaturaAmbienteBT;
+        d.bolSolAplicable = Calculo_Con_Sol(v.strNumeroCalculoBT);
         d.bolSol = v.bolSolBT;
         d.bolViento = v.bolVientoPedidoBT && !d.bolEnterrado;
         d.dblVelocidadViento = v.dblVelocidadVientoBT;
@@ -675,6 +682,7 @@ DatosInforme Tomar_Datos_Informe(const QString& strTipo) {
         d.strTipoInstalacion = v.strTipoInstalacionMT;
         d.bolEnterrado = v.strTipoInstalacionMT == QLatin1String("IE");
         d.intTemperaturaAmbiente = v.intTemperaturaAmbienteMT;
+        d.bolSolAplicable = Calculo_Con_Sol(v.strNumeroCalculoMT);
         d.bolSol = v.bolSolMT;
         // No medium-voltage screen asks for the wind: no wind row.
         d.bolViento = false;

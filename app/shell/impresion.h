@@ -89,6 +89,10 @@ struct DatosInforme {
     // (ambient temperature, sun, wind).
     bool bolEnterrado = false;
     int intTemperaturaAmbiente = 0;
+    // The sun is stated only for a calculation that applies a solar factor
+    // (the low-voltage overhead bundle and service drops); elsewhere the
+    // answer sized nothing.
+    bool bolSolAplicable = false;
     bool bolSol = false;
     // The wind is stated only when the calculation's screens asked for it
     // (the low-voltage overhead bundle), with the figure chosen there.
@@ -126,6 +130,11 @@ struct DatosInforme {
     // when not empty.
     QString strObservaciones;
 };
+
+// Whether the calculation numbered `strNumeroCalculo` ("4.1" .. "4.14", "21.1"
+// .. "21.6") applies a solar factor: only the overhead bundle (4.1) and the
+// service drops (4.3) do.
+bool Calculo_Con_Sol(const QString& strNumeroCalculo);
 
 // Takes the snapshot of the level `strTipo` ("BT" exactly selects low
 // voltage, any other text medium voltage) from the calculation values and the

@@ -1312,9 +1312,10 @@ TEST_P(RecorridoViento, TheReportStatesTheWindOnlyWhereItWasAskedAndTheSameReope
         EXPECT_EQ(informe.filter(etiqueta), QStringList{filaViento(QString::fromUtf8(c.esperado))});
     else
         EXPECT_EQ(informe.filter(etiqueta), QStringList{});
-    // The air rows of the calculation are still there.
+    // The air rows of the calculation are still there; the sun only for the
+    // bundle, whose ratings take a solar factor, not for the tray.
     EXPECT_EQ(informe.filter(QStringLiteral("Temperatura ambiente:")).size(), 1);
-    EXPECT_EQ(informe.filter(QStringLiteral("radiación directa del sol:")).size(), 1);
+    EXPECT_EQ(informe.filter(QStringLiteral("radiación directa del sol:")).size(), c.bandeja ? 0 : 1);
 
     Guardar_Y_Salir(QStringLiteral("Circuito"));
     Nueva_Ejecucion();

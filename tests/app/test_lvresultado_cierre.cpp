@@ -188,25 +188,29 @@ TEST_F(LvInforme, FuenteYCargaConSusMascaras) {
 
 TEST_F(LvInforme, FilasDeDisenoSegunTendidoYMotor) {
     struct Caso {
+        const char* numero;  // the calculation
         const char* tendido;
         bool motorCarga;
         bool vientoPedido;  // the conditions screen asked for the wind (the overhead bundle)
         QStringList valores;
     };
     // The wind left by an earlier calculation (0,6) shows only where the
-    // calculation's own screen asked for it.
+    // calculation's own screen asked for it; the sun only where a solar
+    // factor applies (the bundle 4.1 and the service drops 4.3).
     // Under the cable, its 2 conductors per phase and 1 of the sized neutral.
     const Caso casos[] = {
-        {"Tipo1", false, false, {"PEE3X", "2", "1", "IE", "40,00", "No", "3", "150,00"}},
-        {"Tipo1", false, true, {"PEE3X", "2", "1", "IE", "40,00", "No", "0,60", "3", "150,00"}},
-        {"Tipo2", false, false, {"PEE3X", "2", "1", "IE", "25,00", "1,20", "3", "150,00"}},
-        {"Tipo2", true, false, {"PEE3X", "2", "1", "IE", "25,00", "1,20", "3", "3,00", "150,00"}},
-        {"", true, false, {"PEE3X", "2", "1", "IE", "3", "3,00", "150,00"}},
+        {"4.9", "Tipo1", false, false, {"PEE3X", "2", "1", "IE", "40,00", "3", "150,00"}},
+        {"4.1", "Tipo1", false, true, {"PEE3X", "2", "1", "IE", "40,00", "No", "0,60", "3", "150,00"}},
+        {"4.3", "Tipo1", false, false, {"PEE3X", "2", "1", "IE", "40,00", "No", "3", "150,00"}},
+        {"4.11", "Tipo2", false, false, {"PEE3X", "2", "1", "IE", "25,00", "1,20", "3", "150,00"}},
+        {"4.11", "Tipo2", true, false, {"PEE3X", "2", "1", "IE", "25,00", "1,20", "3", "3,00", "150,00"}},
+        {"4.14", "", true, false, {"PEE3X", "2", "1", "IE", "3", "3,00", "150,00"}},
     };
     Calculos::BT().dblVelocidadVientoBT = 0.6;
     for (const Caso& caso : casos) {
-        SCOPED_TRACE(std::string(caso.tendido) + (caso.motorCarga ? " motor" : "") +
+        SCOPED_TRACE(std::string(caso.numero) + " " + caso.tendido + (caso.motorCarga ? " motor" : "") +
                      (caso.vientoPedido ? " viento" : ""));
+        Calculos::BT().strNumeroCalculoBT = QString::fromLatin1(caso.numero);
         General::BT().strTipoTendidoBT = QString::fromLatin1(caso.tendido);
         General::BT().bolCargaMotorBT = caso.motorCarga;
         Calculos::BT().bolVientoPedidoBT = caso.vientoPedido;
@@ -225,13 +229,17 @@ TEST_F(LvInforme, FilasDeDisenoSegunTendidoYMotor) {
 // other calculations show none.
 TEST_F(LvInforme, FactorPorArmonicasDelCableTetrapolar) {
     General::BT().strTipoTendidoBT = QStringLiteral("Tipo1");
+    // A tray (4.9): the ambient and no sun row, as no solar factor applies.
+    Calculos::BT().strNumeroCalculoBT = QStringLiteral("4.9");
     motor->armonicas = 0.86f;
     Abrir();
     EXPECT_EQ(Columna("mfgDatosConductor", 1).last(),
               QStringLiteral("Factor por armónicas en el neutro (cable tetrapolar)"));
     EXPECT_EQ(Columna("mfgDatosConductor", 2).last(), QStringLiteral("--"));
     EXPECT_EQ(Columna("mfgDatosConductor", 3).last(), QStringLiteral("0,86"));
-    EXPECT_EQ(Grilla("mfgDatosConductor")->rowCount(), 9);
+    // Cable, 2 per phase, 1 neutral, installation, ambient, drop, length,
+    // factor.
+    EXPECT_EQ(Grilla("mfgDatosConductor")->rowCount(), 8);
     asistente::Descargar(Actual());
     lvr::Procesar_Borrados();
     motor->armonicas = 1;

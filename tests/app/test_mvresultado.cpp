@@ -336,13 +336,11 @@ TEST_F(ResultadoMT, DataReportShowsTheInputsAndTheChosenSection) {
     const QString largo = QStringLiteral("Longitud del condcutor");
     // The conductors per phase under the cable (no neutral is sized in
     // medium voltage); no wind row for a cable in air, as no screen of the
-    // wizard asks for the wind.
+    // wizard asks for the wind, and no sun row, as no medium-voltage
+    // calculation applies a solar factor.
     const QString fase = QStringLiteral("Conductores por fase");
     const Caso casos[] = {
-        {"21.1",
-         false,
-         {cable, fase, inst, QStringLiteral("Temperatura ambiente"),
-          QStringLiteral("Conductor y canalización reciben radiación directa del sol"), caida, largo}},
+        {"21.1", false, {cable, fase, inst, QStringLiteral("Temperatura ambiente"), caida, largo}},
         {"21.5",
          true,
          {cable, fase, inst, QStringLiteral("Temperatura del terreno"),

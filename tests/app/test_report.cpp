@@ -146,7 +146,6 @@ TEST_F(Informe, LowVoltageReportPrintsEveryLabelValueAndMaskInOrder) {
         Linea_Esperada("Conductores de neutro:", "1"),
         Linea_Esperada("Tipo de instalación:", "Inmuebles"),
         Linea_Esperada("Temperatura ambiente:", "40°C"),
-        Linea_Esperada("Conductor y canalización reciben radiación directa del sol:", "No"),
         Linea_Esperada("Caída de tensión admisible en régimen:", "3%"),
         Linea_Esperada("Longitud del conductor:", "35 Metros"),
         Formatear_Titulo("Datos de la seccion", 3, 80),
@@ -542,10 +541,14 @@ TEST_F(Informe, GroundRowsAreTheValuesTheEngineGot) {
     }
 }
 
+// An overhead medium-voltage line states the air's temperature; no
+// medium-voltage calculation applies a solar factor, so a sun answer left
+// ticked is not stated.
 TEST_F(Informe, AerialMediumVoltageLineShowsTheAirRows) {
     casos::Caso_MT();
     auto& v = Calculos::MT();
     v.strTipoInstalacionMT = "IA";
+    v.strNumeroCalculoMT = "21.3";
     v.intTemperaturaAmbienteMT = 40;
     v.bolSolMT = true;
     Grabadora g;
@@ -553,7 +556,7 @@ TEST_F(Informe, AerialMediumVoltageLineShowsTheAirRows) {
     const QStringList t = g.Textos();
     EXPECT_TRUE(t.contains(Linea_Esperada("Tipo de instalación:", "Aérea")));
     EXPECT_TRUE(t.contains(Linea_Esperada("Temperatura ambiente:", "40°C")));
-    EXPECT_TRUE(t.contains(Linea_Esperada("Conductor y canalización reciben radiación directa del sol:", "Si")));
+    EXPECT_EQ(g.Indice("Conductor y canalización reciben radiación directa del sol:"), -1);
     // No screen of the medium-voltage wizard asks for the wind.
     EXPECT_EQ(g.Indice("Velocidad del viento:"), -1);
     EXPECT_EQ(g.Indice("Temperatura del terreno:"), -1);
@@ -604,6 +607,43 @@ TEST_F(Informe, TheWindIsStatedOnlyWhereTheScreensAskedForIt) {
             EXPECT_EQ(g.lineas[caida - 1].texto, Linea_Esperada("Velocidad del viento:", c.esperado));
         else
             EXPECT_EQ(g.Indice("Velocidad del viento:"), -1);
+    }
+}
+
+// Only the overhead bundle (4.1) and the service drops (4.3) apply a solar
+// factor: only their reports state the sun, right under the ambient
+// temperature. Elsewhere a ticked answer sized nothing and is not stated.
+TEST_F(Informe, TheSunIsStatedOnlyWhereASolarFactorApplies) {
+    struct Caso {
+        const char* tipo;
+        const char* numero;
+        bool sol;              // the answer held
+        const char* esperado;  // nullptr: no sun row
+    };
+    const Caso tabla[] = {
+        {"BT", "4.1", true, "Si"},     {"BT", "4.1", false, "No"},    {"BT", "4.3", true, "Si"},
+        {"BT", "4.2", true, nullptr},  {"BT", "4.6", true, nullptr},  {"BT", "4.9", true, nullptr},
+        {"BT", "4.14", true, nullptr}, {"MT", "21.3", true, nullptr}, {"MT", "21.4", true, nullptr},
+    };
+    const QString etiqueta = "Conductor y canalización reciben radiación directa del sol:";
+    for (const Caso& c : tabla) {
+        SCOPED_TRACE(std::string(c.tipo) + " " + c.numero + (c.sol ? " sun" : " shade"));
+        casos::Caso_BT();
+        casos::Caso_MT();
+        Calculos::BT().strNumeroCalculoBT = c.numero;
+        Calculos::BT().bolSolBT = c.sol;
+        Calculos::MT().strNumeroCalculoMT = c.numero;
+        Calculos::MT().strTipoInstalacionMT = "IA";
+        Calculos::MT().bolSolMT = c.sol;
+        EXPECT_EQ(Tomar_Datos_Informe(c.tipo).bolSolAplicable, c.esperado != nullptr);
+        Grabadora g;
+        ASSERT_TRUE(Imprimir_Informe(g, Imagen(), "Titular", "", "", Logo_Tarvix(), c.tipo));
+        const int ambiente = g.Indice("Temperatura ambiente:");
+        ASSERT_GE(ambiente, 0);
+        if (c.esperado)
+            EXPECT_EQ(g.lineas[ambiente + 1].texto, Linea_Esperada(etiqueta, c.esperado));
+        else
+            EXPECT_EQ(g.Indice(etiqueta), -1);
     }
 }
 

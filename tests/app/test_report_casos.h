@@ -51,8 +51,8 @@ public:
 // smaller, two larger around it). The ground values are those of an earlier
 // buried calculation, the 0,6 m/s wind that of an earlier overhead bundle, and
 // the 13 % start-drop limit that of an earlier motor calculation, left in the
-// disabled box: this one must print none of them. No motor: the rows carry
-// no start drop.
+// disabled box: this one must print none of them. The calculation (4.6)
+// applies no solar factor. No motor: the rows carry no start drop.
 inline std::shared_ptr<MotorConFilas> Caso_BT() {
     auto& v = Calculos::BT();
     v.strAlimentacionBT = "CA4C";
@@ -67,6 +67,7 @@ inline std::shared_ptr<MotorConFilas> Caso_BT() {
     v.dblFactorPotenciaBT = 85;
     v.strCableBT = "KLDQ4C";
     v.strTipoInstalacionBT = "II";
+    v.strNumeroCalculoBT = "4.6";
     v.intTemperaturaAmbienteBT = 40;
     v.bolSolBT = false;
     v.bolVientoPedidoBT = false;
@@ -125,6 +126,7 @@ inline std::shared_ptr<MotorConFilas> Caso_MT() {
     v.dblFactorPotenciaMT = 90;
     v.strCableMT = "OM13AI";
     v.strTipoInstalacionMT = "IE";
+    v.strNumeroCalculoMT = "21.5";
     v.intTemperaturaAmbienteMT = 25;
     v.bolSolMT = false;
     v.dblVelocidadVientoMT = 0;
