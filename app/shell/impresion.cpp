@@ -562,10 +562,14 @@ void Imprimir_Neutro(DestinoInforme& d, const DatosInforme& datos, bool& ok) {
 
 // The warning of a protection that does not protect the section, then the
 // remarks: the conditions the sizing assumed (ambient, sun or shade,
-// conductor temperature), so the paper can be checked against them.
+// conductor temperature), so the paper can be checked against them, and
+// after them, from a line of their own, the mechanics' remarks.
 void Imprimir_Notas(DestinoInforme& d, const DatosInforme& datos, bool& ok) {
     Parrafo(d, QStringLiteral("Advertencia"), datos.strAdvertenciaProteccion, ok);
-    Parrafo(d, QStringLiteral("Observaciones"), datos.strObservaciones, ok);
+    QString observaciones = datos.strObservaciones;
+    if (const QString mecanicas = datos.strObservacionesMecanicas.trimmed(); !mecanicas.isEmpty())
+        observaciones = observaciones.trimmed().isEmpty() ? mecanicas : observaciones + QLatin1Char('\n') + mecanicas;
+    Parrafo(d, QStringLiteral("Observaciones"), observaciones, ok);
 }
 
 // The foot: 35 blank lines, "Informe realizado por" and the maker's strip.
@@ -711,7 +715,14 @@ DatosInforme Tomar_Datos_Informe(const QString& strTipo) {
     d.strResultadoSeccion = QString::fromStdString(motor->get_ResultadoSeccion());
     d.sngCorreccionArmonicas = motor->get_CorreccionPorArmonicas();
     d.strAdvertenciaProteccion = QString::fromStdString(motor->get_AdvertenciaProteccion());
-    d.strObservaciones = Observaciones_Seguidas(QString::fromStdString(motor->get_ObservacionesAdicionales()));
+    // The remarks the result step showed (those of the section calculation,
+    // which the mechanics' calculation does not keep in the remarks it
+    // writes), then the mechanics' own, line by line as their screen shows
+    // them.
+    d.strObservaciones = Observaciones_Seguidas(QString::fromStdString(motor->get_ObservacionesSeccion()));
+    d.strObservacionesMecanicas = QString::fromStdString(motor->get_ObservacionesMecanicas());
+    d.strObservacionesMecanicas.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    d.strObservacionesMecanicas.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     d.bolSeccionNeutro = motor->get_SeccionNeutro();
     if (d.bolSeccionNeutro)
         for (int item = IT_SECCION_CE; item <= IT_CAIDA_TENSION_ARRANQUE; ++item)

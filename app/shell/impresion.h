@@ -125,10 +125,13 @@ struct DatosInforme {
     // The criterion that set the section, as the result screen names it
     // after "Sección Obtenida por" (empty: no line).
     QString strResultadoSeccion;
-    // The calculation's remarks (the conditions the sizing assumed) as the
-    // result screen's remarks box shows them; printed after the data blocks
-    // when not empty.
+    // The section calculation's remarks (the conditions the sizing assumed)
+    // as the result screen's remarks box shows them, then those of the
+    // overhead bundle's mechanical calculation (its lines separated by line
+    // feeds); printed after the data blocks, the mechanics' on a line of
+    // their own, when not empty.
     QString strObservaciones;
+    QString strObservacionesMecanicas;
 };
 
 // Whether the calculation numbered `strNumeroCalculo` ("4.1" .. "4.14", "21.1"
@@ -142,9 +145,11 @@ bool Calculo_Con_Sol(const QString& strNumeroCalculo);
 // method led to the conditions screen for buried cables (laying kind "Tipo2")
 // or the medium-voltage installation is underground ("IE"). The wind was
 // asked when the low-voltage conditions screen says so; no medium-voltage
-// screen asks for it. The section row is the engine's row of the chosen
-// (ideal) section; without an engine object, or without a row of that
-// section, the section and neutral figures are zeros and no neutral is shown.
+// screen asks for it. The remarks are those the section calculation left
+// and, after them, the mechanical calculation's. The section row is the
+// engine's row of the chosen (ideal) section; without an engine object, or
+// without a row of that section, the section and neutral figures are zeros
+// and no neutral is shown.
 DatosInforme Tomar_Datos_Informe(const QString& strTipo);
 
 // --- the drawing target -----------------------------------------------------------

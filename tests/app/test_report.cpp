@@ -691,6 +691,43 @@ TEST_F(Informe, FiguresNotComputedReadAsADash) {
     }
 }
 
+// A bundle's report carries the remarks the result step showed (the
+// conditions its ratings took) and after them, from a line of their own, the
+// mechanics' remark, whose lines are those of its screen. Without a mechanics
+// remark only the section's are printed; without section remarks only the
+// mechanics'.
+TEST_F(Informe, ABundleKeepsTheSectionRemarksAndAddsTheMechanics) {
+    const std::string seccion =
+        "Un solo cable al aire y a la sombra, temperatura ambiente de 40ºC.\r\rConviene prever alumbrado.";
+    const std::string mecanicas = "El tiro supera lo admitido.\rDeberá modificar el vano.";
+    const QString lineaSeccion =
+        "     Un solo cable al aire y a la sombra, temperatura ambiente de 40ºC. Conviene prever";
+    const QString finSeccion = "     alumbrado.";
+    const QStringList lineasMecanicas = {"     El tiro supera lo admitido.", "     Deberá modificar el vano."};
+    struct Caso {
+        std::string seccion, mecanicas;
+        QStringList lineas;  // under the heading, up to the foot
+    };
+    const Caso tabla[] = {
+        {seccion, mecanicas, QStringList{lineaSeccion, finSeccion} + lineasMecanicas},
+        {seccion, "", {lineaSeccion, finSeccion}},
+        {"", mecanicas, lineasMecanicas},
+    };
+    for (const Caso& c : tabla) {
+        SCOPED_TRACE(c.seccion + " | " + c.mecanicas);
+        auto m = casos::Caso_BT();
+        Calculos::BT().strNumeroCalculoBT = "4.1";
+        m->observaciones = c.seccion;
+        m->mecanicas = c.mecanicas;
+        Grabadora g;
+        ASSERT_TRUE(Imprimir_Informe(g, Imagen(), "Titular", "", "", Logo_Tarvix(), "BT"));
+        const QStringList t = g.Textos();
+        const qsizetype titulo = t.indexOf(Formatear_Titulo("Observaciones", 3, 80));
+        ASSERT_GE(titulo, 0);
+        EXPECT_EQ(t.mid(titulo + 1), c.lineas + QStringList{"Informe realizado por"});
+    }
+}
+
 TEST_F(Informe, MotorLineFollowsTheLoadScreensTickNotTheMotorDialogFlag) {
     // A reopened calculation sets the motor dialog's flag on every restore;
     // only the load screen's tick says whether the load is a motor (and the

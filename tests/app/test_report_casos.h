@@ -26,11 +26,15 @@ public:
     float ideal = 0;
     std::string resultado;      // the criterion that set the section
     std::string advertencia;    // the warning of a protection that does not protect the section
-    std::string observaciones;  // the remarks, paragraphs separated by carriage returns
+    std::string observaciones;  // the section's remarks, paragraphs separated by carriage returns
+    std::string mecanicas;      // the mechanics' remarks, lines separated by carriage returns
 
     std::string get_ResultadoSeccion() const override { return resultado; }
     std::string get_AdvertenciaProteccion() const override { return advertencia; }
-    std::string get_ObservacionesAdicionales() const override { return observaciones; }
+    // After the mechanics the remarks are theirs; the section's stay apart.
+    std::string get_ObservacionesAdicionales() const override { return mecanicas.empty() ? observaciones : mecanicas; }
+    std::string get_ObservacionesSeccion() const override { return observaciones; }
+    std::string get_ObservacionesMecanicas() const override { return mecanicas; }
 
     std::int16_t get_LengthCollection() const override { return static_cast<std::int16_t>(filas.size()); }
     float get_ItemCollectionSecciones(std::int16_t Indice, std::int32_t Valor) override {
