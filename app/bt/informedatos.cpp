@@ -9,6 +9,7 @@
 #include "Calculos.h"
 #include "General.h"
 #include "grillaresultado.h"
+#include "impresion.h"
 
 namespace {
 
@@ -166,6 +167,7 @@ void PantallaInformeDatos::Cargar_Grilla_mfgDatosSeccion() {
     // one (zeros when none is).
     float item[6] = {0, 0, 0, 0, 0, 0};
     float itemNeutro[6] = {0, 0, 0, 0, 0, 0};
+    const bool conNeutro = m && m->get_SeccionNeutro();
     if (m) {
         const float ideal = m->get_SeccionIdeal();
         const int filas = m->get_LengthCollection();
@@ -176,18 +178,24 @@ void PantallaInformeDatos::Cargar_Grilla_mfgDatosSeccion() {
                 item[k] = m->get_ItemCollectionSecciones(r, k);
             break;
         }
-        for (int k = IT_SECCION_CE; k <= IT_CAIDA_TENSION_ARRANQUE; ++k) itemNeutro[k] = m->get_ItemCollectionNeutro(k);
+        if (conNeutro)
+            for (int k = IT_SECCION_CE; k <= IT_CORRIENTE_ADMISIBLE; ++k)
+                itemNeutro[k] = m->get_ItemCollectionNeutro(k);
     }
     const auto a = [](float v, const QString& mascara) { return General::Formatear(static_cast<double>(v), mascara); };
-    const QStringList fila[] = {
-        {QString(), a(item[1], kDosDecimales), a(item[2], kDosDecimales), a(item[3] * fase, kDosDecimales),
-         a(item[4], kCincoDecimales), a(item[5], kDosDecimales)},
-        {},
-        {QString(), General::Texto_Numero(itemNeutro[1]), a(itemNeutro[2], kDosDecimales),
-         a(itemNeutro[3] * neutro, kDosDecimales), a(itemNeutro[4], kCincoDecimales), a(itemNeutro[5], kDosDecimales)},
-    };
+    // The start drop is computed only for a motor, and the neutral's drops
+    // never: they read as not computed, not as a drop of 0.
+    std::vector<QStringList> filas{{QString(), a(item[1], kDosDecimales), a(item[2], kDosDecimales),
+                                    a(item[3] * fase, kDosDecimales), a(item[4], kCincoDecimales),
+                                    Motor_Electrico() ? a(item[5], kDosDecimales) : Texto_No_Calculado()}};
+    // A circuit without a neutral shows no neutral row.
+    if (conNeutro) {
+        filas.push_back({});
+        filas.push_back({QString(), General::Texto_Numero(itemNeutro[1]), a(itemNeutro[2], kDosDecimales),
+                         a(itemNeutro[3] * neutro, kDosDecimales), Texto_No_Calculado(), Texto_No_Calculado()});
+    }
     g->setUpdatesEnabled(false);
-    for (const QStringList& f : fila) {
+    for (const QStringList& f : filas) {
         const int r = g->rowCount();
         g->insertRow(r);
         for (int c = 0; c < 6; ++c) {
@@ -249,8 +257,10 @@ std::vector<PantallaInformeDatos::FilaDato> FrmBTPantalla26::Filas_Conductor() c
     if (g.strTipoTendidoBT == QLatin1String("Tipo1")) {
         f.push_back({QStringLiteral("Temperatura ambiente"), QStringLiteral("°C"),
                      Mascara(v.intTemperaturaAmbienteBT, kDosDecimales)});
-        f.push_back({QStringLiteral("Conductor y canalización reciben radiación directa del sol"), kGuiones,
-                     Si_No(v.bolSolBT)});
+        // The sun only where the calculation applied a solar factor.
+        if (Calculo_Con_Sol(v.strNumeroCalculoBT))
+            f.push_back({QStringLiteral("Conductor y canalización reciben radiación directa del sol"), kGuiones,
+                         Si_No(v.bolSolBT)});
         // Only a calculation whose screens asked for the wind has one: any
         // other figure would be an earlier calculation's.
         if (v.bolVientoPedidoBT)
@@ -270,6 +280,10 @@ std::vector<PantallaInformeDatos::FilaDato> FrmBTPantalla26::Filas_Conductor() c
     f.push_back(
         {QStringLiteral("Longitud del conductor"), QStringLiteral("m"), Mascara(v.dblLongitudBT, kDosDecimales)});
     return f;
+}
+
+bool FrmBTPantalla26::Motor_Electrico() const {
+    return General::BT().bolCargaMotorBT;
 }
 
 int FrmBTPantalla26::Conductores_Fase() const {

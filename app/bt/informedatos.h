@@ -1,7 +1,7 @@
 // The data report step of both wizards ("Informe de datos"): read-only, in
 // four grids, the supply and protection data, the load data, the design
 // characteristics of the line and the chosen phase section with its
-// neutral. It computes nothing: the three data grids come from the
+// neutral (when the circuit has one). It computes nothing: the three data grids come from the
 // calculation values, the section grid from the rows that the last full
 // section calculation left in the level's engine object. Nothing is kept or
 // saved; every load builds the four grids again.
@@ -43,6 +43,8 @@ protected:
     virtual std::vector<FilaDato> Filas_Fuente() const = 0;
     virtual std::vector<FilaDato> Filas_Carga() const = 0;
     virtual std::vector<FilaDato> Filas_Conductor() const = 0;
+    // The load screen's motor tick: the start drop was computed.
+    virtual bool Motor_Electrico() const = 0;
     virtual int Conductores_Fase() const = 0;
     virtual int Conductores_Neutro() const = 0;
 
@@ -73,6 +75,7 @@ protected:
     std::vector<FilaDato> Filas_Fuente() const override;
     std::vector<FilaDato> Filas_Carga() const override;
     std::vector<FilaDato> Filas_Conductor() const override;
+    bool Motor_Electrico() const override;
     int Conductores_Fase() const override;
     int Conductores_Neutro() const override;
     std::vector<Ruta> Rutas_Siguientes() const override;

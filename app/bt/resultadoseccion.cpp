@@ -295,7 +295,8 @@ void PantallaResultadoSeccion::Cargar_Grilla_mfgSecciones() {
         const float cc = m->get_CortoCircuito();
         Agregar_Fila(
             {QString(), General::Texto_Numero(seccion), Mascara(cei, kDosDecimales), Mascara(ca, kDosDecimales),
-             Mascara(ctr, kCincoDecimales), Mascara(cta, kDosDecimales), Mascara(cc, kDosDecimales)},
+             Mascara(ctr, kCincoDecimales), Motor_Electrico() ? Mascara(cta, kDosDecimales) : Texto_No_Calculado(),
+             Mascara(cc, kDosDecimales)},
             precios::Seccion_Motor(seccion));
         if (m->get_ItemCollectionSecciones(r, IT_SECCION_CE) == m->get_SeccionIdeal()) ideal = g->rowCount() - 1;
     }
@@ -305,9 +306,7 @@ void PantallaResultadoSeccion::Cargar_Grilla_mfgSecciones() {
         Agregar_Fila({QString(), General::Texto_Numero(seccion),
                       Mascara(m->get_ItemCollectionNeutro(IT_CORRIENTE_EFICAZ_INSTALACION), kDosDecimales),
                       Mascara(m->get_ItemCollectionNeutro(IT_CORRIENTE_ADMISIBLE) * neutro, kDosDecimales),
-                      Mascara(m->get_ItemCollectionNeutro(IT_CAIDA_TENSION_REGIMEN), kCincoDecimales),
-                      Mascara(m->get_ItemCollectionNeutro(IT_CAIDA_TENSION_ARRANQUE), kDosDecimales),
-                      Mascara(m->get_CortoCircuitoNeutro(), kDosDecimales)},
+                      Texto_No_Calculado(), Texto_No_Calculado(), Mascara(m->get_CortoCircuitoNeutro(), kDosDecimales)},
                      precios::Seccion_Motor(seccion));
     }
     Ajustar_Columnas(g);

@@ -2,6 +2,7 @@
 
 #include "Calculos.h"
 #include "General.h"
+#include "impresion.h"
 
 namespace {
 
@@ -59,8 +60,11 @@ std::vector<PantallaInformeDatos::FilaDato> FrmMTPantalla13::Filas_Conductor() c
     if (v.strTipoInstalacionMT == QLatin1String("IA")) {
         f.push_back(
             {QStringLiteral("Temperatura ambiente"), QStringLiteral("°C"), Redondeado(v.intTemperaturaAmbienteMT)});
-        f.push_back({QStringLiteral("Conductor y canalización reciben radiación directa del sol"), kGuiones,
-                     Si_No(v.bolSolMT)});
+        // The sun only where the calculation applied a solar factor: no
+        // medium-voltage calculation does.
+        if (Calculo_Con_Sol(v.strNumeroCalculoMT))
+            f.push_back({QStringLiteral("Conductor y canalización reciben radiación directa del sol"), kGuiones,
+                         Si_No(v.bolSolMT)});
         // No medium-voltage screen asks for the wind: no wind row.
     }
     if (v.strTipoInstalacionMT == QLatin1String("IE")) {
@@ -76,6 +80,10 @@ std::vector<PantallaInformeDatos::FilaDato> FrmMTPantalla13::Filas_Conductor() c
                      QStringLiteral("%"), Redondeado(v.dblCaidaTensionArranqueMT)});
     f.push_back({QStringLiteral("Longitud del condcutor"), QStringLiteral("m"), Redondeado(v.dblLongitudMT)});
     return f;
+}
+
+bool FrmMTPantalla13::Motor_Electrico() const {
+    return General::MT().bolCargaMotorMT;
 }
 
 int FrmMTPantalla13::Conductores_Fase() const {

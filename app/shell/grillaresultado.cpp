@@ -16,3 +16,7 @@ void Ajustar_Columnas(QTableWidget* g) {
     }
     g->setMinimumWidth(std::max(g->minimumWidth(), total));
 }
+
+QString Texto_No_Calculado() {
+    return QStringLiteral("\u2014");
+}

@@ -4,6 +4,14 @@
 // text is cut and nothing scrolls sideways.
 #pragma once
 
+#include <QString>
+
 class QTableWidget;
 
 void Ajustar_Columnas(QTableWidget* grilla);
+
+// The text of a figure the calculation did not compute (the start drop of a
+// load that is no motor, the drops of the neutral), on the result grids, the
+// data reports and the printed report: a dash, never a 0 that would read as
+// "no drop".
+QString Texto_No_Calculado();

@@ -14,6 +14,7 @@
 #include "Calculos.h"
 #include "Database.h"
 #include "General.h"
+#include "grillaresultado.h"
 #include "observaciones.h"
 
 namespace {
@@ -419,43 +420,42 @@ QString Texto_Tipo_Instalacion(const QString& strCodigo) {
 
 // --- the report --------------------------------------------------------------------------
 
-bool Imprimir_Informe(DestinoInforme& objDestino, const Imagen& picLogo, const QString& strTitulo,
-                      const QString& strSubtitulo1, const QString& strSubtitulo2, const Imagen& picLogoPie,
-                      const DatosInforme& datos) {
-    DestinoInforme& d = objDestino;
-    // 1. The preview keeps the level it shows.
-    d.SetTag(datos.strTipo);
+namespace {
 
-    // 2-3. The owner's logo at the top left, below three blank lines' worth of
-    // margin; a logo too large for the heading area is made smaller.
+// The owner's logo at the top left, below three blank lines' worth of margin;
+// a logo too large for the heading area is made smaller. Returns the place
+// the logo took (empty: none).
+QRectF Imprimir_Logo_Titular(DestinoInforme& d, const Imagen& picLogo) {
     d.FontName = QStringLiteral("Lucida Console");
     d.FontBold = false;
     d.FontSize = 8;
     Imprimir_Lineas(d, 3);
     const Imagen logo = picLogo.Reducida(QSizeF(d.ScaleWidth() / 4, kLogoAltoMaximo));
     Pintar_Logo(logo, kLogoX, kLogoY, d);
-    const QRectF zonaLogo = logo.Vacia() ? QRectF() : QRectF(QPointF(kLogoX, kLogoY), logo.tamano);
+    return logo.Vacia() ? QRectF() : QRectF(QPointF(kLogoX, kLogoY), logo.tamano);
+}
 
-    // 4-5. Back to the top; the title (the owner's name) whole, centred, or
-    // right of the logo when centred it would overlap it, in as many lines as
-    // it needs: what follows moves down with it.
+// Back to the top; the title (the owner's name) whole, centred, or right of
+// the logo when centred it would overlap it, in as many lines as it needs:
+// what follows moves down with it. Then the subtitle, only with a first
+// subtitle, placed the same way.
+void Imprimir_Titulos(DestinoInforme& d, const QString& strTitulo, const QString& strSubtitulo1,
+                      const QString& strSubtitulo2, const QRectF& zonaLogo, bool& ok) {
     d.CurrentY = 0;
     Imprimir_Lineas(d, 1);
     d.FontName = QStringLiteral("Lucida Console");
     d.FontBold = true;
     d.FontSize = 14;
-    bool ok = true;
     Imprimir_Cabecera(d, strTitulo, zonaLogo, ok);
-
-    // 6. The subtitle, only with a first subtitle, placed the same way.
     if (ok && !strSubtitulo1.trimmed().isEmpty()) {
         Imprimir_Lineas(d, 1);
         d.FontBold = true;
         d.FontSize = 12;
         Imprimir_Cabecera(d, strSubtitulo1.trimmed() + QLatin1Char(' ') + strSubtitulo2.trimmed(), zonaLogo, ok);
     }
+}
 
-    // 7. Datos de la fuente
+void Imprimir_Fuente(DestinoInforme& d, const DatosInforme& datos, bool& ok) {
     Encabezado(d, QStringLiteral("Datos de la fuente"), 3, ok);
     Linea(d, QStringLiteral("Tipo de red:"), datos.strAlimentacion, ok);
     Linea(d, QStringLiteral("Tensión de red:"), Gral(datos.dblTensionRed) + QStringLiteral(" V"), ok);
@@ -470,8 +470,9 @@ bool Imprimir_Informe(DestinoInforme& objDestino, const Imagen& picLogo, const Q
           Gral(datos.dblIccMonofasica) + QStringLiteral(" kA"), ok);
     Linea(d, QStringLiteral("Tiempo de actuación de la protección:"),
           Gral(datos.dblTiempoProteccion) + QStringLiteral(" Ms"), ok);
+}
 
-    // 8. Datos de la carga
+void Imprimir_Carga(DestinoInforme& d, const DatosInforme& datos, bool& ok) {
     Encabezado(d, QStringLiteral("Datos de la carga"), 2, ok);
     Linea(d, QStringLiteral("Corriente corregida:"),
           Mascara(datos.dblCorrienteCorregida, "###0.00") + QStringLiteral(" A"), ok);
@@ -481,10 +482,12 @@ bool Imprimir_Informe(DestinoInforme& objDestino, const Imagen& picLogo, const Q
         Linea(d, QStringLiteral("Factor de potencia:"), Gral(datos.dblFactorPotencia) + QStringLiteral("%"), ok);
     Linea(d, QStringLiteral("Motor eléctrico:"), Texto_Si_No(datos.bolMotorElectrico), ok);
     Linea(d, QStringLiteral("La carga es generadora de armónicas:"), Texto_Si_No(datos.bolArmonicas), ok);
+}
 
-    // 9. Características de diseño: 9 lines and one more for a sized neutral;
-    // one fewer for a buried cable, one fewer where no wind was asked and one
-    // fewer without a motor.
+// The design characteristics: 9 lines and one more for a sized neutral; one
+// fewer for a buried cable, one fewer where no sun factor applies, one fewer
+// where no wind was asked and one fewer without a motor.
+void Imprimir_Diseno(DestinoInforme& d, const DatosInforme& datos, bool& ok) {
     Encabezado(d, QStringLiteral("Características de diseño"), 2, ok);
     Linea(d, QStringLiteral("Tipo de conductor:"), datos.strCable, ok);
     // How many conductors make a phase (and the neutral, when one was sized):
@@ -502,9 +505,13 @@ bool Imprimir_Informe(DestinoInforme& objDestino, const Imagen& picLogo, const Q
     } else {
         Linea(d, QStringLiteral("Temperatura ambiente:"),
               QString::number(datos.intTemperaturaAmbiente) + QStringLiteral("°C"), ok);
-        Linea(d, QStringLiteral("Conductor y canalización reciben radiación directa del sol:"),
-              Texto_Si_No(datos.bolSol), ok);
-        if (datos.bolViento) Linea(d, QStringLiteral("Velocidad del viento:"), Gral(datos.dblVelocidadViento), ok);
+        // The sun only where the calculation applied a solar factor.
+        if (datos.bolSolAplicable)
+            Linea(d, QStringLiteral("Conductor y canalización reciben radiación directa del sol:"),
+                  Texto_Si_No(datos.bolSol), ok);
+        if (datos.bolViento)
+            Linea(d, QStringLiteral("Velocidad del viento:"), Gral(datos.dblVelocidadViento) + QStringLiteral(" m/s"),
+                  ok);
     }
     Linea(d, QStringLiteral("Caída de tensión admisible en régimen:"),
           Gral(datos.dblCaidaTension) + QStringLiteral("%"), ok);
@@ -514,8 +521,10 @@ bool Imprimir_Informe(DestinoInforme& objDestino, const Imagen& picLogo, const Q
         Linea(d, QStringLiteral("Caída de tensión admisible durante el transitorio de arranque:"),
               Gral(datos.dblCaidaTensionArranque) + QStringLiteral("%"), ok);
     Linea(d, QStringLiteral("Longitud del conductor:"), Gral(datos.dblLongitud) + QStringLiteral(" Metros"), ok);
+}
 
-    // 10. Datos de la seccion: the chosen section's row.
+// The chosen section's row.
+void Imprimir_Seccion(DestinoInforme& d, const DatosInforme& datos, bool& ok) {
     const auto& s = datos.sngSeccion;
     Encabezado(d, QStringLiteral("Datos de la seccion"), 2, ok);
     // The criterion that set it, worded as the result screen's caption and
@@ -529,33 +538,44 @@ bool Imprimir_Informe(DestinoInforme& objDestino, const Imagen& picLogo, const Q
     Linea(d, QStringLiteral("CEI:"), Mascara(s[1], "######0.00") + kAmperes, ok);
     Linea(d, QStringLiteral("CA:"), Mascara(Producto(s[2], datos.intConductoresFase), "######0.00") + kAmperes, ok);
     Linea(d, QStringLiteral("CTR:"), Mascara(s[3], "######0.00000") + kPorCiento, ok);
-    Linea(d, QStringLiteral("CTA:"), Mascara(s[4], "######0.00") + kPorCiento, ok);
+    // Without a motor no start drop was computed.
+    Linea(d, QStringLiteral("CTA:"),
+          datos.bolMotorElectrico ? Mascara(s[4], "######0.00") + kPorCiento : Texto_No_Calculado(), ok);
     if (datos.sngCorreccionArmonicas != 1.0f)
         Linea(d, QStringLiteral("Factor por armónicas en el neutro (cable tetrapolar):"),
               Mascara(datos.sngCorreccionArmonicas, "0.00"), ok);
+}
 
-    // 11. Datos del neutro, when the engine sized a neutral.
-    if (datos.bolSeccionNeutro) {
-        const auto& n = datos.sngNeutro;
-        Encabezado(d, QStringLiteral("Datos del neutro"), 2, ok);
-        if (ok) Imprimir_Lineas(d, 1);
-        Linea(d, QStringLiteral("Sección:"), Conductores(datos.intConductoresNeutro) + Gral(n[0]) + kMilimetros, ok);
-        Linea(d, QStringLiteral("CEI:"), Mascara(n[1], "######0.00") + kAmperes, ok);
-        Linea(d, QStringLiteral("CA:"), Mascara(Producto(n[2], datos.intConductoresNeutro), "######0.00") + kAmperes,
-              ok);
-        Linea(d, QStringLiteral("CTR:"), Mascara(n[3], "######0.00000") + kPorCiento, ok);
-        Linea(d, QStringLiteral("CTA:"), Mascara(n[4], "######0.00") + kPorCiento, ok);
-    }
-    // The warning of a protection that does not protect the section.
+// The neutral's row, when the engine sized a neutral; its drops are not
+// computed.
+void Imprimir_Neutro(DestinoInforme& d, const DatosInforme& datos, bool& ok) {
+    if (!datos.bolSeccionNeutro) return;
+    const auto& n = datos.sngNeutro;
+    Encabezado(d, QStringLiteral("Datos del neutro"), 2, ok);
+    if (ok) Imprimir_Lineas(d, 1);
+    Linea(d, QStringLiteral("Sección:"), Conductores(datos.intConductoresNeutro) + Gral(n[0]) + kMilimetros, ok);
+    Linea(d, QStringLiteral("CEI:"), Mascara(n[1], "######0.00") + kAmperes, ok);
+    Linea(d, QStringLiteral("CA:"), Mascara(Producto(n[2], datos.intConductoresNeutro), "######0.00") + kAmperes, ok);
+    Linea(d, QStringLiteral("CTR:"), Texto_No_Calculado(), ok);
+    Linea(d, QStringLiteral("CTA:"), Texto_No_Calculado(), ok);
+}
+
+// The warning of a protection that does not protect the section, then the
+// remarks: the conditions the sizing assumed (ambient, sun or shade,
+// conductor temperature), so the paper can be checked against them, and
+// after them, from a line of their own, the mechanics' remarks.
+void Imprimir_Notas(DestinoInforme& d, const DatosInforme& datos, bool& ok) {
     Parrafo(d, QStringLiteral("Advertencia"), datos.strAdvertenciaProteccion, ok);
-    // The remarks: the conditions the sizing assumed (ambient, sun or shade,
-    // conductor temperature), so the paper can be checked against them.
-    Parrafo(d, QStringLiteral("Observaciones"), datos.strObservaciones, ok);
-    if (!ok) return false;
+    QString observaciones = datos.strObservaciones;
+    if (const QString mecanicas = datos.strObservacionesMecanicas.trimmed(); !mecanicas.isEmpty())
+        observaciones = observaciones.trimmed().isEmpty() ? mecanicas : observaciones + QLatin1Char('\n') + mecanicas;
+    Parrafo(d, QStringLiteral("Observaciones"), observaciones, ok);
+}
 
-    // 12-13. The foot: 35 blank lines, "Informe realizado por" and the maker's
-    // strip. On paper the blank lines stop at the foot of the page, so the
-    // foot closes the page instead of spilling onto the next one.
+// The foot: 35 blank lines, "Informe realizado por" and the maker's strip.
+// On paper the blank lines stop at the foot of the page, so the foot closes
+// the page instead of spilling onto the next one.
+bool Imprimir_Pie(DestinoInforme& d, const Imagen& picLogoPie) {
     int blancos = 35;
     d.FontBold = false;
     d.FontSize = 8;
@@ -574,8 +594,28 @@ bool Imprimir_Informe(DestinoInforme& objDestino, const Imagen& picLogo, const Q
     if (!d.Print(QStringLiteral("Informe realizado por"))) return false;
     Pintar_Logo(picLogoPie, 0, static_cast<float>(d.CurrentY), d);
     if (!picLogoPie.Vacia()) d.CurrentY += picLogoPie.tamano.height();
+    return true;
+}
 
-    // 14. The printer ends the document.
+}  // namespace
+
+bool Imprimir_Informe(DestinoInforme& objDestino, const Imagen& picLogo, const QString& strTitulo,
+                      const QString& strSubtitulo1, const QString& strSubtitulo2, const Imagen& picLogoPie,
+                      const DatosInforme& datos) {
+    DestinoInforme& d = objDestino;
+    // The preview keeps the level it shows.
+    d.SetTag(datos.strTipo);
+    const QRectF zonaLogo = Imprimir_Logo_Titular(d, picLogo);
+    bool ok = true;
+    Imprimir_Titulos(d, strTitulo, strSubtitulo1, strSubtitulo2, zonaLogo, ok);
+    Imprimir_Fuente(d, datos, ok);
+    Imprimir_Carga(d, datos, ok);
+    Imprimir_Diseno(d, datos, ok);
+    Imprimir_Seccion(d, datos, ok);
+    Imprimir_Neutro(d, datos, ok);
+    Imprimir_Notas(d, datos, ok);
+    if (!ok || !Imprimir_Pie(d, picLogoPie)) return false;
+    // The printer ends the document.
     return d.EndDoc();
 }
 
@@ -584,6 +624,10 @@ bool Imprimir_Informe(DestinoInforme& objDestino, const Imagen& picLogo, const Q
                       const QString& strTipo) {
     return Imprimir_Informe(objDestino, picLogo, strTitulo, strSubtitulo1, strSubtitulo2, picLogoPie,
                             Tomar_Datos_Informe(strTipo));
+}
+
+bool Calculo_Con_Sol(const QString& strNumeroCalculo) {
+    return strNumeroCalculo == QLatin1String("4.1") || strNumeroCalculo == QLatin1String("4.3");
 }
 
 DatosInforme Tomar_Datos_Informe(const QString& strTipo) {
@@ -609,6 +653,7 @@ DatosInforme Tomar_Datos_Informe(const QString& strTipo) {
         d.strTipoInstalacion = v.strTipoInstalacionBT;
         d.bolEnterrado = e.strTipoTendidoBT == QLatin1String("Tipo2");
         d.intTemperaturaAmbiente = v.intTemperaturaAmbienteBT;
+        d.bolSolAplicable = Calculo_Con_Sol(v.strNumeroCalculoBT);
         d.bolSol = v.bolSolBT;
         d.bolViento = v.bolVientoPedidoBT && !d.bolEnterrado;
         d.dblVelocidadViento = v.dblVelocidadVientoBT;
@@ -641,6 +686,7 @@ DatosInforme Tomar_Datos_Informe(const QString& strTipo) {
         d.strTipoInstalacion = v.strTipoInstalacionMT;
         d.bolEnterrado = v.strTipoInstalacionMT == QLatin1String("IE");
         d.intTemperaturaAmbiente = v.intTemperaturaAmbienteMT;
+        d.bolSolAplicable = Calculo_Con_Sol(v.strNumeroCalculoMT);
         d.bolSol = v.bolSolMT;
         // No medium-voltage screen asks for the wind: no wind row.
         d.bolViento = false;
@@ -669,7 +715,14 @@ DatosInforme Tomar_Datos_Informe(const QString& strTipo) {
     d.strResultadoSeccion = QString::fromStdString(motor->get_ResultadoSeccion());
     d.sngCorreccionArmonicas = motor->get_CorreccionPorArmonicas();
     d.strAdvertenciaProteccion = QString::fromStdString(motor->get_AdvertenciaProteccion());
-    d.strObservaciones = Observaciones_Seguidas(QString::fromStdString(motor->get_ObservacionesAdicionales()));
+    // The remarks the result step showed (those of the section calculation,
+    // which the mechanics' calculation does not keep in the remarks it
+    // writes), then the mechanics' own, line by line as their screen shows
+    // them.
+    d.strObservaciones = Observaciones_Seguidas(QString::fromStdString(motor->get_ObservacionesSeccion()));
+    d.strObservacionesMecanicas = QString::fromStdString(motor->get_ObservacionesMecanicas());
+    d.strObservacionesMecanicas.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    d.strObservacionesMecanicas.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     d.bolSeccionNeutro = motor->get_SeccionNeutro();
     if (d.bolSeccionNeutro)
         for (int item = IT_SECCION_CE; item <= IT_CAIDA_TENSION_ARRANQUE; ++item)

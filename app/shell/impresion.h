@@ -89,6 +89,10 @@ struct DatosInforme {
     // (ambient temperature, sun, wind).
     bool bolEnterrado = false;
     int intTemperaturaAmbiente = 0;
+    // The sun is stated only for a calculation that applies a solar factor
+    // (the low-voltage overhead bundle and service drops); elsewhere the
+    // answer sized nothing.
+    bool bolSolAplicable = false;
     bool bolSol = false;
     // The wind is stated only when the calculation's screens asked for it
     // (the low-voltage overhead bundle), with the figure chosen there.
@@ -102,8 +106,11 @@ struct DatosInforme {
 
     // The chosen section's row: items IT_SECCION_CE .. IT_CAIDA_TENSION_ARRANQUE
     // (zeros when the engine holds no row of the chosen section).
+    // The start drop is computed only for a motor: without one its figure
+    // prints as not computed.
     std::array<float, 5> sngSeccion{};
-    // The neutral row, printed only when bolSeccionNeutro.
+    // The neutral row, printed only when bolSeccionNeutro; its drops are
+    // never computed.
     bool bolSeccionNeutro = false;
     std::array<float, 5> sngNeutro{};
     // Parallel conductors per phase and of the neutral.
@@ -118,11 +125,19 @@ struct DatosInforme {
     // The criterion that set the section, as the result screen names it
     // after "Sección Obtenida por" (empty: no line).
     QString strResultadoSeccion;
-    // The calculation's remarks (the conditions the sizing assumed) as the
-    // result screen's remarks box shows them; printed after the data blocks
-    // when not empty.
+    // The section calculation's remarks (the conditions the sizing assumed)
+    // as the result screen's remarks box shows them, then those of the
+    // overhead bundle's mechanical calculation (its lines separated by line
+    // feeds); printed after the data blocks, the mechanics' on a line of
+    // their own, when not empty.
     QString strObservaciones;
+    QString strObservacionesMecanicas;
 };
+
+// Whether the calculation numbered `strNumeroCalculo` ("4.1" .. "4.14", "21.1"
+// .. "21.6") applies a solar factor: only the overhead bundle (4.1) and the
+// service drops (4.3) do.
+bool Calculo_Con_Sol(const QString& strNumeroCalculo);
 
 // Takes the snapshot of the level `strTipo` ("BT" exactly selects low
 // voltage, any other text medium voltage) from the calculation values and the
@@ -130,9 +145,11 @@ struct DatosInforme {
 // method led to the conditions screen for buried cables (laying kind "Tipo2")
 // or the medium-voltage installation is underground ("IE"). The wind was
 // asked when the low-voltage conditions screen says so; no medium-voltage
-// screen asks for it. The section row is the engine's row of the chosen
-// (ideal) section; without an engine object, or without a row of that
-// section, the section and neutral figures are zeros and no neutral is shown.
+// screen asks for it. The remarks are those the section calculation left
+// and, after them, the mechanical calculation's. The section row is the
+// engine's row of the chosen (ideal) section; without an engine object, or
+// without a row of that section, the section and neutral figures are zeros
+// and no neutral is shown.
 DatosInforme Tomar_Datos_Informe(const QString& strTipo);
 
 // --- the drawing target -----------------------------------------------------------
@@ -218,10 +235,13 @@ private:
 
 // --- the report -------------------------------------------------------------------
 
-// Draws the whole report of `datos` on the target (see the procedure's steps
-// in impresion.cpp). `picLogo` is the owner's logo (empty: none), `strTitulo`
-// the owner's name, `picLogoPie` the maker's strip. Returns false when the
-// target refused an operation; the drawing stops there.
+// Draws the whole report of `datos` on the target, block after block: the
+// owner's logo and name, the supply, the load, the design characteristics,
+// the chosen section, its neutral, the warning and remarks, and the foot
+// (after which the printer ends the document). `picLogo` is the owner's logo
+// (empty: none), `strTitulo` the owner's name, `picLogoPie` the maker's strip.
+// Returns false when the target refused an operation; the drawing stops
+// there.
 bool Imprimir_Informe(DestinoInforme& objDestino, const Imagen& picLogo, const QString& strTitulo,
                       const QString& strSubtitulo1, const QString& strSubtitulo2, const Imagen& picLogoPie,
                       const DatosInforme& datos);

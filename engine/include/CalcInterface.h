@@ -248,6 +248,14 @@ public:
     // The paragraph that opens the remarks when the upstream protection is
     // above the chosen section's admissible current; empty otherwise.
     virtual std::string get_AdvertenciaProteccion() const = 0;  // 98
+    // The remarks of the last section calculation as it left them (empty
+    // after a failed one). The mechanical and energy-efficiency calculations
+    // rewrite ObservacionesAdicionales but leave these.
+    virtual std::string get_ObservacionesSeccion() const = 0;  // 99
+    // The remarks of the last mechanical calculation of the overhead bundle
+    // (empty when it wrote none, or when a section calculation has run since
+    // it); the energy-efficiency calculation leaves them.
+    virtual std::string get_ObservacionesMecanicas() const = 0;  // 100
 
     // --- host hooks (not members of the type library) ---
 

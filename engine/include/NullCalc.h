@@ -105,6 +105,8 @@ public:
     float get_SeccionIdeal() const override { return 0; }
     float get_CorreccionPorArmonicas() const override { return 1.0f; }
     std::string get_AdvertenciaProteccion() const override { return {}; }
+    std::string get_ObservacionesSeccion() const override { return {}; }
+    std::string get_ObservacionesMecanicas() const override { return {}; }
 
     void CalcularSecciones(bool = false) override {}
     void CalcularEficienciaEnergetica() override {}

@@ -57,7 +57,10 @@ void Cls_Calc::CalcularSecciones(bool SoloAgrupamiento) {
             // Phases 14 and 15: the rows and the remarks.
             // The remarks follow rows that were stored: a failed row stage
             // ends the calculation without them.
-            if (seguir && SeccionesCercanas()) ComponerObservaciones();
+            if (seguir && SeccionesCercanas()) {
+                ComponerObservaciones();
+                ObservacionesSeccion = ObservacionesAdicionales;
+            }
         }
     } catch (const RuntimeError& e) {
         FallaInesperada(e, objSecciones);

@@ -345,13 +345,15 @@ void Cls_Calc::EstadosClimaticos(VanoMecanico& v) {
         v.temBase = v.TEM[mayor];
     }
 
-    if (rt::toSingle(static_cast<double>(v.TIR[5]) / kSeccionPortante) > kTensionMaxima)
+    if (rt::toSingle(static_cast<double>(v.TIR[5]) / kSeccionPortante) > kTensionMaxima) {
         ObservacionesAdicionales =
             std::string(
                 "La tensión debido al tiro soportada por el conductor portante es mayor que la establecida por la "
                 "normativa vigente para este tipo de conductor de aluminio (4,6 kg/mm2) para el estado medio "
                 "anual.") +
             kCR + "Deberá modificar el vano o el valor de tiro máximo esperado para el resto de los estados.";
+        ObservacionesMecanicas = ObservacionesAdicionales;
+    }
 }
 
 // Laying table: own weight only, at 5 to 40 degC.

@@ -131,6 +131,8 @@ public:
     float get_SeccionIdeal() const override { return SeccionIdeal; }
     float get_CorreccionPorArmonicas() const override { return CorreccionPorArmonicas; }
     std::string get_AdvertenciaProteccion() const override { return AdvertenciaProteccion; }
+    std::string get_ObservacionesSeccion() const override { return ObservacionesSeccion; }
+    std::string get_ObservacionesMecanicas() const override { return ObservacionesMecanicas; }
 
     // --- methods ---
     void CalcularSecciones(bool SoloAgrupamiento = false) override;
@@ -227,6 +229,11 @@ private:
     std::int32_t CodError = 0;
     std::string DescripError;
     std::string ObservacionesAdicionales;
+    // Copies of the remarks written by the section calculation and by the
+    // mechanical calculation, kept while the other calculations rewrite
+    // ObservacionesAdicionales.
+    std::string ObservacionesSeccion;
+    std::string ObservacionesMecanicas;
     // Row sets: element k of the arrays is index k - 1; a reset leaves one
     // empty element.
     Filas objSecciones{Fila{}};

@@ -19,7 +19,10 @@ void Cls_Calc::ReiniciarResultados(bool resultado, std::uint8_t tipo) {
     AsignarError(0, "");
     bolFilasIniciadas = false;
     ObservacionesAdicionales.clear();
+    // A section calculation voids the mechanics of the section before it.
+    if (tipo == 0 || tipo == 1 || tipo == 3) ObservacionesMecanicas.clear();
     if (tipo == 0 || tipo == 1) {
+        ObservacionesSeccion.clear();
         ProteccionAguasArriba = false;
         NeutroMayor = false;
         SinSeccionElegida();

@@ -1393,7 +1393,7 @@ TEST_P(RecorridoViento, TheReportStatesTheWindOnlyWhereItWasAskedAndTheSameReope
                                  QStringLiteral("PEE3X")))
         << informe.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(informe.filter(etiqueta),
-              QStringList{filaViento(c.viento == 0 ? QStringLiteral("0") : QStringLiteral("0,6"))});
+              QStringList{filaViento(c.viento == 0 ? QStringLiteral("0 m/s") : QStringLiteral("0,6 m/s"))});
     if (c.bandeja) {
         // A new calculation in the same run: PVC-sheathed XLPE cables on a
         // tray in a building, where no wind is asked.
@@ -1418,9 +1418,10 @@ TEST_P(RecorridoViento, TheReportStatesTheWindOnlyWhereItWasAskedAndTheSameReope
         EXPECT_EQ(informe.filter(etiqueta), QStringList{filaViento(QString::fromUtf8(c.esperado))});
     else
         EXPECT_EQ(informe.filter(etiqueta), QStringList{});
-    // The air rows of the calculation are still there.
+    // The air rows of the calculation are still there; the sun only for the
+    // bundle, whose ratings take a solar factor, not for the tray.
     EXPECT_EQ(informe.filter(QStringLiteral("Temperatura ambiente:")).size(), 1);
-    EXPECT_EQ(informe.filter(QStringLiteral("radiación directa del sol:")).size(), 1);
+    EXPECT_EQ(informe.filter(QStringLiteral("radiación directa del sol:")).size(), c.bandeja ? 0 : 1);
 
     Guardar_Y_Salir(QStringLiteral("Circuito"));
     Nueva_Ejecucion();
@@ -1444,7 +1445,7 @@ TEST_P(RecorridoViento, TheReportStatesTheWindOnlyWhereItWasAskedAndTheSameReope
 }
 
 INSTANTIATE_TEST_SUITE_P(Wind, RecorridoViento,
-                         ::testing::Values(VientoCaso{"BundleWindAsOffered", -1, false, "0,6"},
-                                           VientoCaso{"BundleWindZero", 0, false, "0"},
+                         ::testing::Values(VientoCaso{"BundleWindAsOffered", -1, false, "0,6 m/s"},
+                                           VientoCaso{"BundleWindZero", 0, false, "0 m/s"},
                                            VientoCaso{"TrayAfterABundle", -1, true, nullptr}),
                          [](const ::testing::TestParamInfo<VientoCaso>& i) { return std::string(i.param.nombre); });

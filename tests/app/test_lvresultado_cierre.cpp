@@ -188,25 +188,29 @@ TEST_F(LvInforme, FuenteYCargaConSusMascaras) {
 
 TEST_F(LvInforme, FilasDeDisenoSegunTendidoYMotor) {
     struct Caso {
+        const char* numero;  // the calculation
         const char* tendido;
         bool motorCarga;
         bool vientoPedido;  // the conditions screen asked for the wind (the overhead bundle)
         QStringList valores;
     };
     // The wind left by an earlier calculation (0,6) shows only where the
-    // calculation's own screen asked for it.
+    // calculation's own screen asked for it; the sun only where a solar
+    // factor applies (the bundle 4.1 and the service drops 4.3).
     // Under the cable, its 2 conductors per phase and 1 of the sized neutral.
     const Caso casos[] = {
-        {"Tipo1", false, false, {"PEE3X", "2", "1", "IE", "40,00", "No", "3", "150,00"}},
-        {"Tipo1", false, true, {"PEE3X", "2", "1", "IE", "40,00", "No", "0,60", "3", "150,00"}},
-        {"Tipo2", false, false, {"PEE3X", "2", "1", "IE", "25,00", "1,20", "3", "150,00"}},
-        {"Tipo2", true, false, {"PEE3X", "2", "1", "IE", "25,00", "1,20", "3", "3,00", "150,00"}},
-        {"", true, false, {"PEE3X", "2", "1", "IE", "3", "3,00", "150,00"}},
+        {"4.9", "Tipo1", false, false, {"PEE3X", "2", "1", "IE", "40,00", "3", "150,00"}},
+        {"4.1", "Tipo1", false, true, {"PEE3X", "2", "1", "IE", "40,00", "No", "0,60", "3", "150,00"}},
+        {"4.3", "Tipo1", false, false, {"PEE3X", "2", "1", "IE", "40,00", "No", "3", "150,00"}},
+        {"4.11", "Tipo2", false, false, {"PEE3X", "2", "1", "IE", "25,00", "1,20", "3", "150,00"}},
+        {"4.11", "Tipo2", true, false, {"PEE3X", "2", "1", "IE", "25,00", "1,20", "3", "3,00", "150,00"}},
+        {"4.14", "", true, false, {"PEE3X", "2", "1", "IE", "3", "3,00", "150,00"}},
     };
     Calculos::BT().dblVelocidadVientoBT = 0.6;
     for (const Caso& caso : casos) {
-        SCOPED_TRACE(std::string(caso.tendido) + (caso.motorCarga ? " motor" : "") +
+        SCOPED_TRACE(std::string(caso.numero) + " " + caso.tendido + (caso.motorCarga ? " motor" : "") +
                      (caso.vientoPedido ? " viento" : ""));
+        Calculos::BT().strNumeroCalculoBT = QString::fromLatin1(caso.numero);
         General::BT().strTipoTendidoBT = QString::fromLatin1(caso.tendido);
         General::BT().bolCargaMotorBT = caso.motorCarga;
         Calculos::BT().bolVientoPedidoBT = caso.vientoPedido;
@@ -225,13 +229,17 @@ TEST_F(LvInforme, FilasDeDisenoSegunTendidoYMotor) {
 // other calculations show none.
 TEST_F(LvInforme, FactorPorArmonicasDelCableTetrapolar) {
     General::BT().strTipoTendidoBT = QStringLiteral("Tipo1");
+    // A tray (4.9): the ambient and no sun row, as no solar factor applies.
+    Calculos::BT().strNumeroCalculoBT = QStringLiteral("4.9");
     motor->armonicas = 0.86f;
     Abrir();
     EXPECT_EQ(Columna("mfgDatosConductor", 1).last(),
               QStringLiteral("Factor por armónicas en el neutro (cable tetrapolar)"));
     EXPECT_EQ(Columna("mfgDatosConductor", 2).last(), QStringLiteral("--"));
     EXPECT_EQ(Columna("mfgDatosConductor", 3).last(), QStringLiteral("0,86"));
-    EXPECT_EQ(Grilla("mfgDatosConductor")->rowCount(), 9);
+    // Cable, 2 per phase, 1 neutral, installation, ambient, drop, length,
+    // factor.
+    EXPECT_EQ(Grilla("mfgDatosConductor")->rowCount(), 8);
     asistente::Descargar(Actual());
     lvr::Procesar_Borrados();
     motor->armonicas = 1;
@@ -297,20 +305,38 @@ TEST_F(LvInforme, CorrienteContinuaSinFactorDePotencia) {
     }
 }
 
+// The chosen section's row (the smallest: its own row, not row 3), then the
+// neutral's. Figures not computed read as a dash: the start drop of a load
+// that is no motor, the neutral's drops always; a motor's start drop shows
+// with its mask (0,5 % of the 16 mm² row: 0,50).
 TEST_F(LvInforme, SeccionElegidaYNeutro) {
-    Abrir();
-    // The chosen section is the smallest: its own row, not row 3.
-    EXPECT_EQ(Columna("mfgDatosSeccion", 1), (QStringList{"16,00", "", "16"}));
-    EXPECT_EQ(Celda(Grilla("mfgDatosSeccion"), 0, 3), QStringLiteral("200,00"));
-    EXPECT_EQ(Celda(Grilla("mfgDatosSeccion"), 0, 4), QStringLiteral("1,23457"));
-    EXPECT_EQ(Celda(Grilla("mfgDatosSeccion"), 2, 3), QStringLiteral("100,00"));
-    asistente::Descargar(Actual());
-    lvr::Procesar_Borrados();
-    // No neutral: zeros with their masks.
+    struct Caso {
+        bool motorCarga;
+        QStringList ctr;  // column CTR, top to bottom
+        QStringList cta;
+    };
+    const Caso casos[] = {
+        {false, {"1,23457", "", "—"}, {"—", "", "—"}},
+        {true, {"1,23457", "", "—"}, {"0,50", "", "—"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.motorCarga ? "motor" : "sin motor");
+        General::BT().bolCargaMotorBT = c.motorCarga;
+        Abrir();
+        EXPECT_EQ(Columna("mfgDatosSeccion", 1), (QStringList{"16,00", "", "16"}));
+        EXPECT_EQ(Celda(Grilla("mfgDatosSeccion"), 0, 3), QStringLiteral("200,00"));
+        EXPECT_EQ(Celda(Grilla("mfgDatosSeccion"), 2, 3), QStringLiteral("100,00"));
+        EXPECT_EQ(Columna("mfgDatosSeccion", 4), c.ctr);
+        EXPECT_EQ(Columna("mfgDatosSeccion", 5), c.cta);
+        asistente::Descargar(Actual());
+        lvr::Procesar_Borrados();
+    }
+    // A circuit without a neutral: the section's row alone.
+    General::BT().bolCargaMotorBT = false;
     motor->neutro.reset();
     Abrir();
-    QTableWidget* g = Grilla("mfgDatosSeccion");
-    EXPECT_EQ((QStringList{Celda(g, 2, 1), Celda(g, 2, 2), Celda(g, 2, 4)}), (QStringList{"0", "0,00", "0,00000"}));
+    EXPECT_EQ(Columna("mfgDatosSeccion", 1), (QStringList{"16,00"}));
+    EXPECT_EQ(Columna("mfgDatosSeccion", 5), (QStringList{"—"}));
     EXPECT_EQ(motor->calculos, 0);
 }
 
@@ -318,7 +344,7 @@ TEST_F(LvInforme, SinObjetoDelMotorLaSeccionEnCeros) {
     Calculos::objCalculoBT.reset();
     General::BT().bolEficienciaEnergeticaBT = true;
     Abrir();
-    EXPECT_EQ(Columna("mfgDatosSeccion", 1), (QStringList{"0,00", "", "0"}));
+    EXPECT_EQ(Columna("mfgDatosSeccion", 1), (QStringList{"0,00"}));
     Clic("imgSiguiente");
     EXPECT_EQ(Nombre_Actual(), k27);
     EXPECT_EQ(Control<QTableWidget>(QStringLiteral("mfgEficiencia"))->rowCount(), 0);

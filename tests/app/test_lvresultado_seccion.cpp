@@ -169,11 +169,35 @@ TEST_F(LvResultado, FilasVecinoNeutroYMascaras) {
     EXPECT_EQ(Celda(g, 4, 2), QStringLiteral("30,25"));
     EXPECT_EQ(Celda(g, 4, 3), QStringLiteral("136,00"));
     EXPECT_EQ(Celda(g, 4, 6), QStringLiteral("4,50"));
+    // Not computed, so not shown as 0: the start drop without a motor and
+    // the neutral's drops.
+    for (int r : {0, 1, 2}) EXPECT_EQ(Celda(g, r, 5), QStringLiteral("—")) << r;
+    EXPECT_EQ(Celda(g, 4, 4), QStringLiteral("—"));
+    EXPECT_EQ(Celda(g, 4, 5), QStringLiteral("—"));
     EXPECT_EQ(Control<QPlainTextEdit>(QStringLiteral("LblObservaciones"))->toPlainText(),
               QStringLiteral("Primera. Segunda. Tercera."));
     // The start-drop check follows the load screen's motor tick.
     ASSERT_EQ(m->motorElectrico.size(), 1u);
     EXPECT_EQ(m->motorElectrico[0], NO);
+}
+
+// With the load screen's motor tick the start drops were computed: each row
+// shows its own with two decimals (1,254 % reads 1,25); the neutral's drops
+// are still not computed.
+TEST_F(LvResultado, ConMotorLaCaidaDeArranqueDeCadaFila) {
+    MotorFalso* m = Tres_Secciones();
+    m->filas[0][4] = 1.254f;
+    m->filas[1][4] = 0.8f;
+    m->filas[2][4] = 0;
+    General::BT().bolCargaMotorBT = true;
+    Mostrar25();
+    QTableWidget* g = Grilla();
+    ASSERT_EQ(g->rowCount(), 5);
+    EXPECT_EQ((QStringList{Celda(g, 0, 5), Celda(g, 1, 5), Celda(g, 2, 5)}), (QStringList{"1,25", "0,80", "0,00"}));
+    EXPECT_EQ(Celda(g, 4, 4), QStringLiteral("—"));
+    EXPECT_EQ(Celda(g, 4, 5), QStringLiteral("—"));
+    ASSERT_EQ(m->motorElectrico.size(), 1u);
+    EXPECT_EQ(m->motorElectrico[0], SI);
 }
 
 // The remarks run on as one text: a break between two words becomes one

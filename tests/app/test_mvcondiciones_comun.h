@@ -165,6 +165,12 @@ public:
     std::string get_AdvertenciaProteccion() const override {
         return real ? real->get_AdvertenciaProteccion() : std::string();
     }
+    std::string get_ObservacionesSeccion() const override {
+        return real ? real->get_ObservacionesSeccion() : std::string();
+    }
+    std::string get_ObservacionesMecanicas() const override {
+        return real ? real->get_ObservacionesMecanicas() : std::string();
+    }
     void SetNotifier(EngineNotifier n) override {
         if (real) real->SetNotifier(std::move(n));
     }

@@ -118,6 +118,8 @@ TEST_F(ResultadoMT, SectionResultListsTheEngineRowsWithTheIdealSelected) {
             EXPECT_EQ(Celda(grilla, i - 1, 4),
                       M(m->get_ItemCollectionSecciones(r, IT_CAIDA_TENSION_REGIMEN), "######0.00000"));
             EXPECT_EQ(Celda(grilla, i - 1, 6), M(m->get_CortoCircuito(), "######0.00"));
+            // No motor: no start drop was computed.
+            EXPECT_EQ(Celda(grilla, i - 1, 5), QStringLiteral("—"));
         }
         ASSERT_GE(ideal, 0);
         EXPECT_EQ(grilla->currentRow(), ideal);
@@ -340,13 +342,11 @@ TEST_F(ResultadoMT, DataReportShowsTheInputsAndTheChosenSection) {
     const QString largo = QStringLiteral("Longitud del condcutor");
     // The conductors per phase under the cable (no neutral is sized in
     // medium voltage); no wind row for a cable in air, as no screen of the
-    // wizard asks for the wind.
+    // wizard asks for the wind, and no sun row, as no medium-voltage
+    // calculation applies a solar factor.
     const QString fase = QStringLiteral("Conductores por fase");
     const Caso casos[] = {
-        {"21.1",
-         false,
-         {cable, fase, inst, QStringLiteral("Temperatura ambiente"),
-          QStringLiteral("Conductor y canalización reciben radiación directa del sol"), caida, largo}},
+        {"21.1", false, {cable, fase, inst, QStringLiteral("Temperatura ambiente"), caida, largo}},
         {"21.5",
          true,
          {cable, fase, inst, QStringLiteral("Temperatura del terreno"),
@@ -382,10 +382,11 @@ TEST_F(ResultadoMT, DataReportShowsTheInputsAndTheChosenSection) {
             EXPECT_EQ(Celda(cond, 4, 3), QStringLiteral("1,2"));
         }
         auto* sec = Control<QTableWidget>(p, QStringLiteral("mfgDatosSeccion"));
-        ASSERT_EQ(sec->rowCount(), 3);
+        // The chosen section's own row, and no neutral row: the line has no
+        // neutral. Without a motor the start drop was not computed.
+        ASSERT_EQ(sec->rowCount(), 1);
         EXPECT_EQ(Celda(sec, 0, 1), M(m->get_SeccionIdeal(), "######0.00")) << "the chosen section's own row";
-        EXPECT_EQ(Celda(sec, 2, 1), QStringLiteral("0"));
-        EXPECT_EQ(Celda(sec, 2, 4), QStringLiteral("0,00000"));
+        EXPECT_EQ(Celda(sec, 0, 5) == QStringLiteral("—"), !c.motor);
         asistente::Descargar(p);
         mvc::Procesar_Borrados();
     }

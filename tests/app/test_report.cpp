@@ -146,7 +146,6 @@ TEST_F(Informe, LowVoltageReportPrintsEveryLabelValueAndMaskInOrder) {
         Linea_Esperada("Conductores de neutro:", "1"),
         Linea_Esperada("Tipo de instalación:", "Inmuebles"),
         Linea_Esperada("Temperatura ambiente:", "40°C"),
-        Linea_Esperada("Conductor y canalización reciben radiación directa del sol:", "No"),
         Linea_Esperada("Caída de tensión admisible en régimen:", "3%"),
         Linea_Esperada("Longitud del conductor:", "35 Metros"),
         Formatear_Titulo("Datos de la seccion", 3, 80),
@@ -154,13 +153,13 @@ TEST_F(Informe, LowVoltageReportPrintsEveryLabelValueAndMaskInOrder) {
         Linea_Esperada("CEI:", "19,60 A"),
         Linea_Esperada("CA:", "21,00 A"),
         Linea_Esperada("CTR:", "2,58346%"),
-        Linea_Esperada("CTA:", "0,00%"),
+        Linea_Esperada("CTA:", "—"),
         Formatear_Titulo("Datos del neutro", 3, 80),
         Linea_Esperada("Sección:", "2,5 mm²"),
         Linea_Esperada("CEI:", "11,30 A"),
         Linea_Esperada("CA:", "21,00 A"),
-        Linea_Esperada("CTR:", "0,00000%"),
-        Linea_Esperada("CTA:", "0,00%"),
+        Linea_Esperada("CTR:", "—"),
+        Linea_Esperada("CTA:", "—"),
         "Informe realizado por",
     };
     EXPECT_EQ(g.Textos(), esperadas);
@@ -314,7 +313,7 @@ TEST_F(Informe, TheReportSaysHowManyConductorsMakeAPhase) {
         ASSERT_GE(seccion, 0);
         const QStringList bloque = {
             Linea_Esperada("Sección:", c.seccion), Linea_Esperada("CEI:", "700,00 A"), Linea_Esperada("CA:", c.ca),
-            Linea_Esperada("CTR:", "1,71234%"),    Linea_Esperada("CTA:", "0,00%"),
+            Linea_Esperada("CTR:", "1,71234%"),    Linea_Esperada("CTA:", "—"),
         };
         EXPECT_EQ(t.mid(t.indexOf(Formatear_Titulo("Datos de la seccion", 3, 80)) + 1, 5), bloque);
         const int neutro = g.Indice("Datos del neutro");
@@ -323,7 +322,7 @@ TEST_F(Informe, TheReportSaysHowManyConductorsMakeAPhase) {
             EXPECT_EQ(g.Buscar("Sección:", neutro)->texto, Linea_Esperada("Sección:", c.seccionNeutro));
             EXPECT_EQ(g.Buscar("CEI:", neutro)->texto, Linea_Esperada("CEI:", "120,00 A"));
             EXPECT_EQ(g.Buscar("CA:", neutro)->texto, Linea_Esperada("CA:", c.caNeutro));
-            EXPECT_EQ(g.Buscar("CTR:", neutro)->texto, Linea_Esperada("CTR:", "0,00000%"));
+            EXPECT_EQ(g.Buscar("CTR:", neutro)->texto, Linea_Esperada("CTR:", "—"));
         } else {
             EXPECT_EQ(neutro, -1);
         }
@@ -400,7 +399,7 @@ TEST_F(Informe, TheRemarksArePrintedWholeAfterTheLastDataBlock) {
         "     en régimen: 70 °C (PVC).",
         "Informe realizado por",
     };
-    const std::pair<const char*, QString> niveles[] = {{"BT", Linea_Esperada("CTA:", "0,00%")},
+    const std::pair<const char*, QString> niveles[] = {{"BT", Linea_Esperada("CTA:", "—")},
                                                        {"MT", Linea_Esperada("CTA:", "0,44%")}};
     for (const auto& [tipo, ultimaDato] : niveles) {
         SCOPED_TRACE(tipo);
@@ -468,7 +467,7 @@ TEST_F(Informe, AnEmptyRemarkPrintsNoRemarksHeading) {
         const QStringList t = g.Textos();
         EXPECT_EQ(g.Indice("Observaciones"), -1);
         ASSERT_GE(t.size(), 2);
-        EXPECT_EQ(t[t.size() - 2], Linea_Esperada("CTA:", "0,00%"));
+        EXPECT_EQ(t[t.size() - 2], Linea_Esperada("CTA:", "—"));
         EXPECT_EQ(t.last(), "Informe realizado por");
     }
 }
@@ -542,10 +541,14 @@ TEST_F(Informe, GroundRowsAreTheValuesTheEngineGot) {
     }
 }
 
+// An overhead medium-voltage line states the air's temperature; no
+// medium-voltage calculation applies a solar factor, so a sun answer left
+// ticked is not stated.
 TEST_F(Informe, AerialMediumVoltageLineShowsTheAirRows) {
     casos::Caso_MT();
     auto& v = Calculos::MT();
     v.strTipoInstalacionMT = "IA";
+    v.strNumeroCalculoMT = "21.3";
     v.intTemperaturaAmbienteMT = 40;
     v.bolSolMT = true;
     Grabadora g;
@@ -553,7 +556,7 @@ TEST_F(Informe, AerialMediumVoltageLineShowsTheAirRows) {
     const QStringList t = g.Textos();
     EXPECT_TRUE(t.contains(Linea_Esperada("Tipo de instalación:", "Aérea")));
     EXPECT_TRUE(t.contains(Linea_Esperada("Temperatura ambiente:", "40°C")));
-    EXPECT_TRUE(t.contains(Linea_Esperada("Conductor y canalización reciben radiación directa del sol:", "Si")));
+    EXPECT_EQ(g.Indice("Conductor y canalización reciben radiación directa del sol:"), -1);
     // No screen of the medium-voltage wizard asks for the wind.
     EXPECT_EQ(g.Indice("Velocidad del viento:"), -1);
     EXPECT_EQ(g.Indice("Temperatura del terreno:"), -1);
@@ -561,13 +564,14 @@ TEST_F(Informe, AerialMediumVoltageLineShowsTheAirRows) {
 }
 
 // The wind is stated only for a calculation whose conditions screen asked for
-// it (the low-voltage overhead bundle), right under the sun, with the figure
-// chosen there; elsewhere the value left by an earlier calculation is not
-// printed at all.
+// it (the low-voltage overhead bundle), as the last air row, with the figure
+// chosen there and its unit; elsewhere the value left by an earlier
+// calculation is not printed at all.
 TEST_F(Informe, TheWindIsStatedOnlyWhereTheScreensAskedForIt) {
     struct Caso {
         const char* nombre;
         const char* tipo;
+        const char* numero;   // the calculation
         bool pedido;          // the low-voltage conditions screen asked
         const char* tendido;  // the low-voltage laying kind
         const char* instalacion;
@@ -575,13 +579,12 @@ TEST_F(Informe, TheWindIsStatedOnlyWhereTheScreensAskedForIt) {
         const char* esperado;  // nullptr: no wind row
     };
     const Caso tabla[] = {
-        {"bundle, 0,6 chosen", "BT", true, "Tipo1", "IA", 0.6, "0,6"},
-        {"bundle, 0 chosen", "BT", true, "Tipo1", "IA", 0, "0"},
-        {"tray after a bundle", "BT", false, "Tipo1", "II", 0.6, nullptr},
-        {"buried after a bundle", "BT", false, "Tipo2", "IE", 0.6, nullptr},
-        {"medium-voltage overhead line", "MT", false, "Tipo1", "IA", 0.6, nullptr},
+        {"bundle, 0,6 chosen", "BT", "4.1", true, "Tipo1", "IA", 0.6, "0,6 m/s"},
+        {"bundle, 0 chosen", "BT", "4.1", true, "Tipo1", "IA", 0, "0 m/s"},
+        {"tray after a bundle", "BT", "4.9", false, "Tipo1", "II", 0.6, nullptr},
+        {"buried after a bundle", "BT", "4.11", false, "Tipo2", "IE", 0.6, nullptr},
+        {"medium-voltage overhead line", "MT", "21.3", false, "Tipo1", "IA", 0.6, nullptr},
     };
-    const QString sol = "Conductor y canalización reciben radiación directa del sol:";
     const QString regimen = "Caída de tensión admisible en régimen:";
     for (const Caso& c : tabla) {
         SCOPED_TRACE(c.nombre);
@@ -590,22 +593,138 @@ TEST_F(Informe, TheWindIsStatedOnlyWhereTheScreensAskedForIt) {
         Calculos::BT().bolVientoPedidoBT = c.pedido;
         Calculos::BT().dblVelocidadVientoBT = c.viento;
         Calculos::BT().strTipoInstalacionBT = c.instalacion;
+        Calculos::BT().strNumeroCalculoBT = c.numero;
         General::BT().strTipoTendidoBT = c.tendido;
         Calculos::MT().strTipoInstalacionMT = c.instalacion;
+        Calculos::MT().strNumeroCalculoMT = c.numero;
         Calculos::MT().dblVelocidadVientoMT = c.viento;
         EXPECT_EQ(Tomar_Datos_Informe(c.tipo).bolViento, c.esperado != nullptr);
         Grabadora g;
         ASSERT_TRUE(Imprimir_Informe(g, Imagen(), "Titular", "", "", Logo_Tarvix(), c.tipo));
-        const int anterior = g.Indice(QString(c.tendido) == "Tipo2" ? "Resistividad térmica del terreno:" : sol);
-        ASSERT_GE(anterior, 0);
         const int caida = g.Indice(regimen);
-        if (c.esperado) {
-            ASSERT_EQ(caida, anterior + 2);
-            EXPECT_EQ(g.lineas[anterior + 1].texto, Linea_Esperada("Velocidad del viento:", c.esperado));
-        } else {
+        ASSERT_GE(caida, 1);
+        if (c.esperado)
+            EXPECT_EQ(g.lineas[caida - 1].texto, Linea_Esperada("Velocidad del viento:", c.esperado));
+        else
             EXPECT_EQ(g.Indice("Velocidad del viento:"), -1);
-            EXPECT_EQ(caida, anterior + 1);
+    }
+}
+
+// Only the overhead bundle (4.1) and the service drops (4.3) apply a solar
+// factor: only their reports state the sun, right under the ambient
+// temperature. Elsewhere a ticked answer sized nothing and is not stated.
+TEST_F(Informe, TheSunIsStatedOnlyWhereASolarFactorApplies) {
+    struct Caso {
+        const char* tipo;
+        const char* numero;
+        bool sol;              // the answer held
+        const char* esperado;  // nullptr: no sun row
+    };
+    const Caso tabla[] = {
+        {"BT", "4.1", true, "Si"},     {"BT", "4.1", false, "No"},    {"BT", "4.3", true, "Si"},
+        {"BT", "4.2", true, nullptr},  {"BT", "4.6", true, nullptr},  {"BT", "4.9", true, nullptr},
+        {"BT", "4.14", true, nullptr}, {"MT", "21.3", true, nullptr}, {"MT", "21.4", true, nullptr},
+    };
+    const QString etiqueta = "Conductor y canalización reciben radiación directa del sol:";
+    for (const Caso& c : tabla) {
+        SCOPED_TRACE(std::string(c.tipo) + " " + c.numero + (c.sol ? " sun" : " shade"));
+        casos::Caso_BT();
+        casos::Caso_MT();
+        Calculos::BT().strNumeroCalculoBT = c.numero;
+        Calculos::BT().bolSolBT = c.sol;
+        Calculos::MT().strNumeroCalculoMT = c.numero;
+        Calculos::MT().strTipoInstalacionMT = "IA";
+        Calculos::MT().bolSolMT = c.sol;
+        EXPECT_EQ(Tomar_Datos_Informe(c.tipo).bolSolAplicable, c.esperado != nullptr);
+        Grabadora g;
+        ASSERT_TRUE(Imprimir_Informe(g, Imagen(), "Titular", "", "", Logo_Tarvix(), c.tipo));
+        const int ambiente = g.Indice("Temperatura ambiente:");
+        ASSERT_GE(ambiente, 0);
+        if (c.esperado)
+            EXPECT_EQ(g.lineas[ambiente + 1].texto, Linea_Esperada(etiqueta, c.esperado));
+        else
+            EXPECT_EQ(g.Indice(etiqueta), -1);
+    }
+}
+
+// A figure the calculation did not compute reads as a dash, not as a drop of
+// 0: the start drop of a load that is no motor, and the neutral's drops,
+// which are never computed. A motor's start drop is printed with its mask:
+// the 2,5 mm² row's 3,456 % reads 3,46 %, the 70 mm² row's 0,44 % 0,44 %.
+TEST_F(Informe, FiguresNotComputedReadAsADash) {
+    struct Caso {
+        const char* tipo;
+        bool motor;
+        const char* cta;
+    };
+    const Caso tabla[] = {
+        {"BT", false, "—"},
+        {"BT", true, "3,46%"},
+        {"MT", false, "—"},
+        {"MT", true, "0,44%"},
+    };
+    for (const Caso& c : tabla) {
+        SCOPED_TRACE(std::string(c.tipo) + (c.motor ? " motor" : " no motor"));
+        auto bt = casos::Caso_BT();
+        bt->filas[1][4] = 3.456f;
+        casos::Caso_MT();
+        General::BT().bolCargaMotorBT = c.motor;
+        General::MT().bolCargaMotorMT = c.motor;
+        Grabadora g;
+        ASSERT_TRUE(Imprimir_Informe(g, Imagen(), "Titular", "", "", Logo_Tarvix(), c.tipo));
+        const int seccion = g.Indice("Datos de la seccion");
+        ASSERT_GE(seccion, 0);
+        ASSERT_NE(g.Buscar("CTA:", seccion), nullptr);
+        EXPECT_EQ(g.Buscar("CTA:", seccion)->texto, Linea_Esperada("CTA:", c.cta));
+        // The steady drop is always computed: never a dash.
+        EXPECT_FALSE(g.Buscar("CTR:", seccion)->texto.endsWith("—"));
+        // The low-voltage circuit's neutral: its drops are dashes, with or
+        // without a motor.
+        const int neutro = g.Indice("Datos del neutro");
+        if (QString(c.tipo) == "BT") {
+            ASSERT_GE(neutro, 0);
+            EXPECT_EQ(g.Buscar("CTR:", neutro)->texto, Linea_Esperada("CTR:", "—"));
+            EXPECT_EQ(g.Buscar("CTA:", neutro)->texto, Linea_Esperada("CTA:", "—"));
+        } else {
+            EXPECT_EQ(neutro, -1);
         }
+    }
+}
+
+// A bundle's report carries the remarks the result step showed (the
+// conditions its ratings took) and after them, from a line of their own, the
+// mechanics' remark, whose lines are those of its screen. Without a mechanics
+// remark only the section's are printed; without section remarks only the
+// mechanics'.
+TEST_F(Informe, ABundleKeepsTheSectionRemarksAndAddsTheMechanics) {
+    const std::string seccion =
+        "Un solo cable al aire y a la sombra, temperatura ambiente de 40ºC.\r\rConviene prever alumbrado.";
+    const std::string mecanicas = "El tiro supera lo admitido.\rDeberá modificar el vano.";
+    const QString lineaSeccion =
+        "     Un solo cable al aire y a la sombra, temperatura ambiente de 40ºC. Conviene prever";
+    const QString finSeccion = "     alumbrado.";
+    const QStringList lineasMecanicas = {"     El tiro supera lo admitido.", "     Deberá modificar el vano."};
+    struct Caso {
+        std::string seccion, mecanicas;
+        QStringList lineas;  // under the heading, up to the foot
+    };
+    const Caso tabla[] = {
+        {seccion, mecanicas, QStringList{lineaSeccion, finSeccion} + lineasMecanicas},
+        {seccion, "", {lineaSeccion, finSeccion}},
+        {"", mecanicas, lineasMecanicas},
+    };
+    for (const Caso& c : tabla) {
+        SCOPED_TRACE(c.seccion + " | " + c.mecanicas);
+        auto m = casos::Caso_BT();
+        Calculos::BT().strNumeroCalculoBT = "4.1";
+        m->observaciones = c.seccion;
+        m->mecanicas = c.mecanicas;
+        Grabadora g;
+        ASSERT_TRUE(Imprimir_Informe(g, Imagen(), "Titular", "", "", Logo_Tarvix(), "BT"));
+        const QStringList t = g.Textos();
+        const qsizetype titulo = t.indexOf(Formatear_Titulo("Observaciones", 3, 80));
+        ASSERT_GE(titulo, 0);
+        EXPECT_EQ(t.mid(titulo + 1), c.lineas + QStringList{"Informe realizado por"});
     }
 }
 

@@ -26,11 +26,15 @@ public:
     float ideal = 0;
     std::string resultado;      // the criterion that set the section
     std::string advertencia;    // the warning of a protection that does not protect the section
-    std::string observaciones;  // the remarks, paragraphs separated by carriage returns
+    std::string observaciones;  // the section's remarks, paragraphs separated by carriage returns
+    std::string mecanicas;      // the mechanics' remarks, lines separated by carriage returns
 
     std::string get_ResultadoSeccion() const override { return resultado; }
     std::string get_AdvertenciaProteccion() const override { return advertencia; }
-    std::string get_ObservacionesAdicionales() const override { return observaciones; }
+    // After the mechanics the remarks are theirs; the section's stay apart.
+    std::string get_ObservacionesAdicionales() const override { return mecanicas.empty() ? observaciones : mecanicas; }
+    std::string get_ObservacionesSeccion() const override { return observaciones; }
+    std::string get_ObservacionesMecanicas() const override { return mecanicas; }
 
     std::int16_t get_LengthCollection() const override { return static_cast<std::int16_t>(filas.size()); }
     float get_ItemCollectionSecciones(std::int16_t Indice, std::int32_t Valor) override {
@@ -51,7 +55,8 @@ public:
 // smaller, two larger around it). The ground values are those of an earlier
 // buried calculation, the 0,6 m/s wind that of an earlier overhead bundle, and
 // the 13 % start-drop limit that of an earlier motor calculation, left in the
-// disabled box: this one must print none of them.
+// disabled box: this one must print none of them. The calculation (4.6)
+// applies no solar factor. No motor: the rows carry no start drop.
 inline std::shared_ptr<MotorConFilas> Caso_BT() {
     auto& v = Calculos::BT();
     v.strAlimentacionBT = "CA4C";
@@ -66,6 +71,7 @@ inline std::shared_ptr<MotorConFilas> Caso_BT() {
     v.dblFactorPotenciaBT = 85;
     v.strCableBT = "KLDQ4C";
     v.strTipoInstalacionBT = "II";
+    v.strNumeroCalculoBT = "4.6";
     v.intTemperaturaAmbienteBT = 40;
     v.bolSolBT = false;
     v.bolVientoPedidoBT = false;
@@ -124,6 +130,7 @@ inline std::shared_ptr<MotorConFilas> Caso_MT() {
     v.dblFactorPotenciaMT = 90;
     v.strCableMT = "OM13AI";
     v.strTipoInstalacionMT = "IE";
+    v.strNumeroCalculoMT = "21.5";
     v.intTemperaturaAmbienteMT = 25;
     v.bolSolMT = false;
     v.dblVelocidadVientoMT = 0;

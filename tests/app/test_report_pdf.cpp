@@ -391,7 +391,8 @@ TEST_F(InformePdf, ShortPaperContinuesOnANewPageAndKeepsTheFoot) {
     const QString t = Texto_Pdf(pdf);
     EXPECT_GE(Paginas(t), 2);
     EXPECT_TRUE(t.contains("Datos del neutro"));
-    EXPECT_TRUE(Tiene(t, "CTA:", "0,00%"));
+    // No motor: the start drop was not computed.
+    EXPECT_TRUE(Tiene(t, "CTA:", "—"));
     const QStringList paginas = t.split(QChar('\f'), Qt::SkipEmptyParts);
     EXPECT_FALSE(paginas.first().contains("Informe realizado por"));
     EXPECT_TRUE(t.contains("Informe realizado por"));
@@ -1026,9 +1027,67 @@ TEST_F(InformePdf, TheFeederInParallelSaysTwoPerPhaseOnPaper) {
     EXPECT_TRUE(Tiene(t, "CEI:", "700,00 A"));
     EXPECT_TRUE(Tiene(t, "CA:", "897,60 A"));
     EXPECT_TRUE(Tiene(t, "CTR:", "1,71234%"));
-    EXPECT_TRUE(Tiene(t, "CTA:", "0,00%"));
+    EXPECT_TRUE(Tiene(t, "CTA:", "—"));
     EXPECT_FALSE(t.contains("Factor de potencia"));
     EXPECT_TRUE(Tiene(t, "Tipo de red:", "CC2C"));
     EXPECT_TRUE(Palabra_Dentro_Del_Ancho(pdf, QStringLiteral("mm²")));
     EXPECT_TRUE(t.trimmed().endsWith("Informe realizado por"));
+}
+
+// A bundle (PEE3X in air, 4.1) sized through the real engine for 50 A at
+// 40 degrees in the shade, then its mechanics on the shipped catalogue: a
+// 30 m span of 25 mm² in zone A pulled at 475 kg overstresses the carrier in
+// the annual mean state, and the mechanics write their remark over the
+// engine's. The report prints the remarks the result step showed, then the
+// mechanics' remark; an energy-efficiency run after the mechanics keeps both,
+// and a new section calculation voids the mechanics' remark.
+TEST_F(InformePdf, ABundleReportPrintsItsConditionsThenTheMechanicsRemark) {
+    casos::Caso_BT();
+    auto& v = Calculos::BT();
+    v.strNumeroCalculoBT = "4.1";
+    v.strCableBT = "PEE3X";
+    v.strTipoInstalacionBT = "IA";
+    v.strAlimentacionBT = "CA3C";
+    auto m = Motor_Real([](_Cls_Calc& c) {
+        c.put_TipoCalculo(SEC_41), c.put_Cable("PEE3X"), c.put_Alimentacion(CA3C), c.put_TipoInstalacion(IA);
+        c.put_Utilizacion("K"), c.put_UA(380), c.put_FP(85), c.put_I(50), c.put_IEAR(50), c.put_TAMB(40);
+        c.put_LCON(100), c.put_DUL(5), c.put_ICC(3), c.put_ICCN(3), c.put_TPRO(50), c.put_SOL(NO), c.put_H(500);
+    });
+    ASSERT_TRUE(m);
+    ASSERT_EQ(m->get_DescripError(), "");
+    const std::string seccion = m->get_ObservacionesAdicionales();
+    ASSERT_NE(seccion.find("a la sombra"), std::string::npos) << seccion;
+    EXPECT_EQ(m->get_ObservacionesSeccion(), seccion);
+    EXPECT_EQ(m->get_ObservacionesMecanicas(), "");
+
+    m->put_VANO(30), m->put_HSQP(0), m->put_SEN_CM(25), m->put_ALUM(0), m->put_ZONA(1), m->put_TIRO(475);
+    m->put_ALFA(30);
+    m->CaculoMecanico();
+    ASSERT_EQ(m->get_DescripError(), "");
+    const std::string mecanicas = m->get_ObservacionesAdicionales();
+    ASSERT_NE(mecanicas.find("(4,6 kg/mm2)"), std::string::npos) << mecanicas;
+    EXPECT_EQ(m->get_ObservacionesMecanicas(), mecanicas);
+    EXPECT_EQ(m->get_ObservacionesSeccion(), seccion);
+    Calculos::objCalculoBT = m;
+
+    const DatosInforme datos = Tomar_Datos_Informe("BT");
+    const QString pantalla = Observaciones_Seguidas(QString::fromStdString(seccion));
+    EXPECT_EQ(datos.strObservaciones, pantalla);
+    // The mechanics' two sentences, line by line as their screen shows them.
+    EXPECT_EQ(datos.strObservacionesMecanicas, QString::fromStdString(mecanicas).replace(QChar('\r'), QChar('\n')));
+    const QString pdf = Ruta("bt_haz.pdf");
+    Imprimir_Pdf(pdf, datos, "Titular", Imagen());
+    const QString seguido = Seguido(Texto_Pdf(pdf));
+    const QString esperado = QStringLiteral("Observaciones ") + pantalla.simplified() + QLatin1Char(' ') +
+                             QString::fromStdString(mecanicas).simplified() + QStringLiteral(" Informe realizado por");
+    EXPECT_TRUE(seguido.endsWith(esperado)) << seguido.toStdString();
+
+    // The energy-efficiency calculation rewrites the remarks, not the copies.
+    m->CalcularEficienciaEnergetica();
+    EXPECT_EQ(m->get_ObservacionesSeccion(), seccion);
+    EXPECT_EQ(m->get_ObservacionesMecanicas(), mecanicas);
+    // A new section calculation: its own remarks, no mechanics yet.
+    m->CalcularSecciones(false);
+    EXPECT_EQ(m->get_ObservacionesSeccion(), seccion);
+    EXPECT_EQ(m->get_ObservacionesMecanicas(), "");
 }
