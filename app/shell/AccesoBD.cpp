@@ -83,15 +83,21 @@ std::optional<Falla> enlaceSinDestino(const fs::path& archivo) {
     return ec == std::errc::too_many_symbolic_link_levels ? Falla::EnlaceCircular : Falla::EnlaceRoto;
 }
 
-// A failure the database does not explain, told by what is beside the file:
-// a folder in the journal's place, a journal left by a write cut short that
-// the folder does not let go, or a folder that cannot be written at all
-// (where a write cannot make its journal).
-std::optional<Falla> causaEnLaCarpeta(const fs::path& archivo) {
+// A failure the database does not explain, told by what is beside the file.
+// A folder in the journal's place stops every use of the file (each one
+// looks for a journal to roll back first). A failure to reach the file or
+// its journal is also explained by a journal left by a write cut short that
+// the folder does not let go, or by a
+// folder that cannot be written at all (where a write cannot make its
+// journal); any other failure (a statement, a read) is not put down to the
+// folder's protection, whatever the folder allows.
+std::optional<Falla> causaEnLaCarpeta(const tdb::Error& error) {
+    const fs::path& archivo = error.file;
     if (archivo.empty()) return std::nullopt;
     std::error_code ec;
     const fs::file_status diario = fs::symlink_status(Diario(archivo), ec);
     if (fs::is_directory(diario)) return Falla::DiarioCarpeta;
+    if (!error.fileAccess()) return std::nullopt;
     if (carpetaEscribible(carpetaDe(archivo))) return std::nullopt;
     return fs::is_regular_file(diario) ? Falla::DiarioProtegido : Falla::SoloLectura;
 }
@@ -108,7 +114,7 @@ Falla Clase_Error(const tdb::Error& error) {
     if (error.readOnly()) return Falla::SoloLectura;
     if (error.full()) return Falla::DiscoLleno;
     if (error.missing()) return enlaceSinDestino(error.file).value_or(Falla::NoEncontrada);
-    return causaEnLaCarpeta(error.file).value_or(Falla::Otra);
+    return causaEnLaCarpeta(error).value_or(Falla::Otra);
 }
 
 namespace {

@@ -82,7 +82,10 @@ enum class Falla {
 };
 // The kind of a failure: what the database says, and where that alone does
 // not tell the cause, what is found on the disk at the file's name and beside
-// it (a link, a device, the journal, a folder that cannot be written).
+// it (a link, a device, the journal, a folder that cannot be written). A
+// protection against writing is named only for a failure to reach the file
+// or its journal: a failed statement or read is Otra, whatever the folder
+// allows.
 Falla Clase_Error(const tdb::Error& error);
 // The journal of a database file, beside it: "<file>-journal".
 std::filesystem::path Diario(const std::filesystem::path& archivo);

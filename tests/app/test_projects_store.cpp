@@ -1,11 +1,6 @@
 // The project store itself: creating Proyectos.db, names compared without
 // regard to letter case (accents and ñ count), identifiers, deletions with their saved values,
 // the all-or-nothing save and the order rows are read back in.
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -26,47 +21,6 @@ std::string LeerArchivo(const fs::path& p) {
 }
 
 class Store : public pt::Almacen {};
-
-// A folder this process cannot write while the object lives: its mode loses
-// the write permissions and, where that does not bind (a process of the
-// system's administrator), the folder is made immutable. Both are undone at
-// the end. Protegida() is false where neither can be had.
-class CarpetaProtegida {
-public:
-    explicit CarpetaProtegida(fs::path carpeta) : carpeta_(std::move(carpeta)) {
-        modo_ = fs::status(carpeta_).permissions();
-        fs::permissions(carpeta_, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                        fs::perm_options::remove);
-        if (Protegida()) return;
-        inmutable_ = Inmutable(true);
-    }
-    ~CarpetaProtegida() {
-        if (inmutable_) Inmutable(false);
-        fs::permissions(carpeta_, modo_);
-    }
-    CarpetaProtegida(const CarpetaProtegida&) = delete;
-    CarpetaProtegida& operator=(const CarpetaProtegida&) = delete;
-
-    bool Protegida() const { return ::access(carpeta_.c_str(), W_OK) != 0; }
-
-private:
-    bool Inmutable(bool si) const {
-        const int fd = ::open(carpeta_.c_str(), O_RDONLY | O_DIRECTORY);
-        if (fd < 0) return false;
-        int atributos = 0;
-        bool hecho = ::ioctl(fd, FS_IOC_GETFLAGS, &atributos) == 0;
-        if (hecho) {
-            atributos = si ? (atributos | FS_IMMUTABLE_FL) : (atributos & ~FS_IMMUTABLE_FL);
-            hecho = ::ioctl(fd, FS_IOC_SETFLAGS, &atributos) == 0;
-        }
-        ::close(fd);
-        return hecho;
-    }
-
-    fs::path carpeta_;
-    fs::perms modo_{};
-    bool inmutable_ = false;
-};
 
 // What a folder holds: each name with its kind and, for a file, its bytes.
 std::vector<std::string> Contenido(const fs::path& carpeta) {
@@ -517,10 +471,10 @@ UPDATE Proyectos SET pro_Fecha = 'perdida';
         Guardar_Filas(c, {{"frmBTPantalla03", "Option1", "2"}});
         ASSERT_TRUE(caso.preparar(Base()));
         const bool protegida = caso.texto.contains(QStringLiteral("protegida"));
-        std::optional<CarpetaProtegida> proteccion;
+        std::optional<testsupport::SinEscritura> proteccion;
         if (protegida) {
             proteccion.emplace(tmp.path());
-            if (!proteccion->Protegida()) {
+            if (!proteccion->Protegido()) {
                 omitidos << caso.nombre;
                 proteccion.reset();
                 fs::remove(fs::path(Base()).concat("-journal"));
@@ -563,8 +517,8 @@ UPDATE Proyectos SET pro_Fecha = 'perdida';
 // A change in a folder that cannot be written (a save needs its journal
 // there) says so and what to do, not "try again".
 TEST_F(Store, AChangeInAWriteProtectedFolderSaysSo) {
-    CarpetaProtegida proteccion(tmp.path());
-    if (!proteccion.Protegida()) GTEST_SKIP() << "this system cannot write-protect a folder for this process";
+    testsupport::SinEscritura proteccion(tmp.path());
+    if (!proteccion.Protegido()) GTEST_SKIP() << "this system cannot write-protect a folder for this process";
     EXPECT_FALSE(proy::Insertar_Proyecto(QStringLiteral("Obra")));
     EXPECT_EQ(Textos(), QStringList{AccesoBD::Texto_Falla(AccesoBD::Falla::SoloLectura, Base())});
     EXPECT_TRUE(Textos().value(0).contains(QStringLiteral("protegidos contra escritura")));
