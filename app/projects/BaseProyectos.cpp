@@ -552,6 +552,7 @@ QString mensajeSinVersion(const std::filesystem::path& ruta, const tdb::Error& e
         case AccesoBD::Falla::EnlaceRoto:
         case AccesoBD::Falla::EnlaceCircular:
         case AccesoBD::Falla::DiarioProtegido:
+        case AccesoBD::Falla::DiarioSoloLectura:
         case AccesoBD::Falla::DiarioCarpeta:
             return AccesoBD::Texto_Falla(falla, ruta);
         default:

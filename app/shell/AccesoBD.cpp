@@ -87,7 +87,7 @@ std::optional<Falla> enlaceSinDestino(const fs::path& archivo) {
 // A folder in the journal's place stops every use of the file (each one
 // looks for a journal to roll back first). A failure to reach the file or
 // its journal is also explained by a journal left by a write cut short that
-// the folder does not let go, or by a
+// cannot be written itself or that the folder does not let go, or by a
 // folder that cannot be written at all (where a write cannot make its
 // journal); any other failure (a statement, a read) is not put down to the
 // folder's protection, whatever the folder allows.
@@ -98,6 +98,7 @@ std::optional<Falla> causaEnLaCarpeta(const tdb::Error& error) {
     const fs::file_status diario = fs::symlink_status(Diario(archivo), ec);
     if (fs::is_directory(diario)) return Falla::DiarioCarpeta;
     if (!error.fileAccess()) return std::nullopt;
+    if (fs::is_regular_file(diario) && ::access(Diario(archivo).c_str(), W_OK) != 0) return Falla::DiarioSoloLectura;
     if (carpetaEscribible(carpetaDe(archivo))) return std::nullopt;
     return fs::is_regular_file(diario) ? Falla::DiarioProtegido : Falla::SoloLectura;
 }
@@ -197,6 +198,12 @@ constexpr TextoFalla kTextosFalla[] = {
      "contra escritura. Quite esa protección de la carpeta y vuelva a iniciar el programa: la base de datos quedará "
      "como estaba antes de esa grabación. No borre ni mueva \"{diario}\": sin él, la base de datos quedaría "
      "dañada."},
+    {Falla::DiarioSoloLectura,
+     "{la} no se puede abrir: {archivo}. Una grabación quedó sin terminar (el programa se cerró mientras grababa); "
+     "para deshacerla hay que modificar el archivo \"{diario}\", que está junto a ella, y ese archivo está protegido "
+     "contra escritura. Quite la protección contra escritura de \"{diario}\" y vuelva a iniciar el programa: la "
+     "base de datos quedará como estaba antes de esa grabación. No borre ni mueva \"{diario}\": sin él, la base "
+     "de datos quedaría dañada."},
     {Falla::DiarioCarpeta,
      "{la} no se puede abrir: {archivo}. Junto a ella hay una carpeta llamada \"{diario}\", el nombre del archivo "
      "que la base de datos usa mientras graba. Quite esa carpeta o cámbiele el nombre y vuelva a iniciar el "

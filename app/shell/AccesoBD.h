@@ -65,20 +65,22 @@ void Mostrar_Error(const QString& strMensaje);
 
 // What went wrong with a database, as the user is told.
 enum class Falla {
-    Ocupada,          // another program holds the file
-    Danada,           // the file is damaged, or no database at all
-    NoEsArchivo,      // a folder has the file's name
-    Especial,         // something that is neither a file nor a folder has it
-                      // (a device such as /dev/null, directly or through a link)
-    EnlaceRoto,       // a symbolic link has it whose target does not exist
-    EnlaceCircular,   // a symbolic link has it that leads back to itself
-    SoloLectura,      // the file or its folder cannot be written
-    DiarioProtegido,  // a write was cut short and its journal, beside the file,
-                      // cannot be removed: the folder is write-protected
-    DiarioCarpeta,    // a folder has the name of the file's journal
-    DiscoLleno,       // no space left on the disk
-    NoEncontrada,     // there is no file of that name
-    Otra              // any other failure
+    Ocupada,            // another program holds the file
+    Danada,             // the file is damaged, or no database at all
+    NoEsArchivo,        // a folder has the file's name
+    Especial,           // something that is neither a file nor a folder has it
+                        // (a device such as /dev/null, directly or through a link)
+    EnlaceRoto,         // a symbolic link has it whose target does not exist
+    EnlaceCircular,     // a symbolic link has it that leads back to itself
+    SoloLectura,        // the file or its folder cannot be written
+    DiarioProtegido,    // a write was cut short and its journal, beside the file,
+                        // cannot be removed: the folder is write-protected
+    DiarioSoloLectura,  // a write was cut short and its journal, beside the
+                        // file, is write-protected itself
+    DiarioCarpeta,      // a folder has the name of the file's journal
+    DiscoLleno,         // no space left on the disk
+    NoEncontrada,       // there is no file of that name
+    Otra                // any other failure
 };
 // The kind of a failure: what the database says, and where that alone does
 // not tell the cause, what is found on the disk at the file's name and beside

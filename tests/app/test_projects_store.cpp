@@ -405,11 +405,23 @@ TEST_F(Store, WhatStandsInTheStoresWayAtStartIsNamedWithWhatToDo) {
     const QString sinArchivo = QStringLiteral(
         " Si ya no tiene ese archivo, quite el enlace: al volver a iniciar el programa se creará una base de datos "
         "de proyectos vacía.");
+    // What is write-protected for the case.
+    enum class Proteger { Nada, Carpeta, Diario };
     struct Caso {
         const char* nombre;
         // Makes the case in the program folder; false when this system cannot.
         std::function<bool(const fs::path& base)> preparar;
         QString texto;
+        Proteger proteger = Proteger::Nada;
+    };
+    // A save killed half way, leaving its journal beside the store.
+    const auto interrumpida = [](const fs::path& base) {
+        return testsupport::DejarEscrituraInterrumpida(base, R"sql(
+DELETE FROM DatosPorCalculo;
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000)
+INSERT INTO DatosPorCalculo SELECT 1, 'frmBTPantalla16', 'Text' || i, printf('%0200d', i) FROM n;
+UPDATE Proyectos SET pro_Fecha = 'perdida';
+)sql") && fs::exists(fs::path(base).concat("-journal"));
     };
     const Caso casos[] = {
         {"una carpeta con el nombre del diario",
@@ -444,22 +456,26 @@ TEST_F(Store, WhatStandsInTheStoresWayAtStartIsNamedWithWhatToDo) {
                  "volver a iniciar el programa se creará una base de datos de proyectos vacía.")},
         // A save killed half way left its journal; rolling it back needs the
         // journal removed, which the folder does not allow.
-        {"un diario pendiente en una carpeta protegida contra escritura",
-         [](const fs::path& base) {
-             return testsupport::DejarEscrituraInterrumpida(base, R"sql(
-DELETE FROM DatosPorCalculo;
-WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000)
-INSERT INTO DatosPorCalculo SELECT 1, 'frmBTPantalla16', 'Text' || i, printf('%0200d', i) FROM n;
-UPDATE Proyectos SET pro_Fecha = 'perdida';
-)sql") && fs::exists(fs::path(base).concat("-journal"));
-         },
+        {"un diario pendiente en una carpeta protegida contra escritura", interrumpida,
          QStringLiteral("La base de datos de proyectos no se puede abrir: ") + archivo +
              QStringLiteral(
                  ". Una grabación quedó sin terminar (el programa se cerró mientras grababa); para deshacerla hay "
                  "que quitar el archivo \"Proyectos.db-journal\", que está junto a ella, y su carpeta está "
                  "protegida contra escritura. Quite esa protección de la carpeta y vuelva a iniciar el programa: la "
                  "base de datos quedará como estaba antes de esa grabación. No borre ni mueva "
-                 "\"Proyectos.db-journal\": sin él, la base de datos quedaría dañada.")},
+                 "\"Proyectos.db-journal\": sin él, la base de datos quedaría dañada."),
+         Proteger::Carpeta},
+        // The same journal, write-protected itself in a folder that can be
+        // written: the roll-back must write it. Starting again never helps.
+        {"un diario pendiente protegido contra escritura", interrumpida,
+         QStringLiteral("La base de datos de proyectos no se puede abrir: ") + archivo +
+             QStringLiteral(
+                 ". Una grabación quedó sin terminar (el programa se cerró mientras grababa); para deshacerla hay "
+                 "que modificar el archivo \"Proyectos.db-journal\", que está junto a ella, y ese archivo está "
+                 "protegido contra escritura. Quite la protección contra escritura de \"Proyectos.db-journal\" y "
+                 "vuelva a iniciar el programa: la base de datos quedará como estaba antes de esa grabación. No "
+                 "borre ni mueva \"Proyectos.db-journal\": sin él, la base de datos quedaría dañada."),
+         Proteger::Diario},
     };
     QStringList omitidos;
     for (const Caso& caso : casos) {
@@ -470,10 +486,10 @@ UPDATE Proyectos SET pro_Fecha = 'perdida';
         const int c = NuevoCalculo(NuevoProyecto("Obra"), "Tablero");
         Guardar_Filas(c, {{"frmBTPantalla03", "Option1", "2"}});
         ASSERT_TRUE(caso.preparar(Base()));
-        const bool protegida = caso.texto.contains(QStringLiteral("protegida"));
+        const bool protegida = caso.proteger != Proteger::Nada;
         std::optional<testsupport::SinEscritura> proteccion;
         if (protegida) {
-            proteccion.emplace(tmp.path());
+            proteccion.emplace(caso.proteger == Proteger::Carpeta ? tmp.path() : fs::path(Base()).concat("-journal"));
             if (!proteccion->Protegido()) {
                 omitidos << caso.nombre;
                 proteccion.reset();
@@ -510,7 +526,7 @@ UPDATE Proyectos SET pro_Fecha = 'perdida';
         EXPECT_EQ(Contar("SELECT COUNT(*) FROM Proyectos WHERE pro_Fecha = '01/02/2023'"), 1);
     }
     if (!omitidos.isEmpty())
-        GTEST_SKIP() << "this system cannot write-protect a folder for this process: "
+        GTEST_SKIP() << "this system cannot write-protect a file or folder for this process: "
                      << omitidos.join(", ").toStdString();
 }
 

@@ -235,6 +235,8 @@ TEST(AccesoBD, EveryKindOfFailureIsSaidInSpanishWithTheFileAndWhatToDo) {
         {F::Otra, "No se pudo acceder a la base de datos de proyectos: ", "copia de seguridad"},
         {F::DiarioProtegido, "La base de datos de proyectos no se puede abrir: ",
          "Quite esa protección de la carpeta y vuelva a iniciar el programa"},
+        {F::DiarioSoloLectura, "La base de datos de proyectos no se puede abrir: ",
+         "Quite la protección contra escritura de \"Proyectos.db-journal\" y vuelva a iniciar el programa"},
         {F::DiarioCarpeta,
          "La base de datos de proyectos no se puede abrir: ", "Quite esa carpeta o cámbiele el nombre"},
     };
