@@ -583,7 +583,6 @@ bool Preparar_Base_Proyectos() {
     namespace fs = std::filesystem;
     std::error_code ec;
     const fs::path ruta = tdb::databasePath(kBaseProyectos);
-    if (!fs::exists(ruta, ec) && !fs::is_symlink(ruta, ec)) return Asegurar_Base_Proyectos_Con_Aviso();
     // The store is closed for the run: said once, and its windows refuse to
     // open with the same words.
     auto cerrada = [](const QString& motivo) {
@@ -591,6 +590,12 @@ bool Preparar_Base_Proyectos() {
         msg::Mostrar(motivo, msg::Icono::Critico, msg::kTitulo, msg::Botones::Aceptar);
         return false;
     };
+    if (!fs::exists(ruta, ec) && !fs::is_symlink(ruta, ec)) {
+        // A store that cannot be made is closed as well: the windows repeat
+        // why, not that the file is missing.
+        QString error;
+        return Asegurar_Base_Proyectos(&error) || cerrada(error);
+    }
     // A layout that cannot be read is never taken for the current one: the
     // file might need a conversion.
     tdb::Error e;

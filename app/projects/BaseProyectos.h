@@ -31,7 +31,8 @@ bool Asegurar_Base_Proyectos(QString* error = nullptr);
 // The same, showing the failure in a message box.
 bool Asegurar_Base_Proyectos_Con_Aviso();
 
-// The program's start: creates the store when missing, or checks it. The
+// The program's start: creates the store when missing, or checks it. A store
+// that cannot be created is said once, and closed for the run as below. The
 // file's layout is read first, through a connection that can write, so that
 // a journal left by an interrupted write is rolled back. When the store
 // cannot be used, that is said once (critical icon), the program goes on

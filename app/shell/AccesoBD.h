@@ -113,6 +113,8 @@ void Informar_Error(const tdb::Error& error);
 // (instead of the database's own text); the statement and the closing of that
 // connection then fail without a message of their own, and the caller finds
 // no rows. Marks belong to the file in the current program folder.
+// A start-up check that finds a database unusable for the run (damaged, of a
+// newer layout, impossible to create ...) marks it the same way.
 void Marcar_Base_Danada(const QString& strBaseDatos, const QString& mensaje);
 bool Base_Danada(const QString& strBaseDatos);
 // The message of a marked database ("" when it is not marked).
