@@ -50,7 +50,10 @@ bool Asegurar_Base_Proyectos_Con_Aviso();
 // A file of an earlier layout is converted in one transaction, keeping every
 // row, identifier and counter. Names the earlier layout kept apart and the
 // current one counts as one are told apart (" (2)", " (3)" ...), and one box
-// (exclamation icon) lists them after the conversion. Only the projects
+// (exclamation icon) lists them after the conversion. A name changed outside
+// the program (in the sqlite3 shell, say) gets the search key of its new name,
+// all such names in one transaction; one that now equals another name of its
+// group is told apart the same way and listed in one box. Only the projects
 // database's own mark of a damaged file is forgotten here. Returns whether
 // projects are available.
 bool Preparar_Base_Proyectos();
