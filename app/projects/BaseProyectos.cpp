@@ -747,7 +747,7 @@ bool Preparar_Base_Proyectos() {
 }
 
 bool Base_Proyectos_Disponible() {
-    return !AccesoBD::Base_Danada(nombreBase());
+    return AccesoBD::Base_Disponible(nombreBase());
 }
 
 bool Avisar_Sin_Proyectos() {

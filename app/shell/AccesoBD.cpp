@@ -282,6 +282,10 @@ void Marcar_Base_Danada(const QString& strBaseDatos, const QString& mensaje) {
     danadas().insert(archivo(strBaseDatos), mensaje);
 }
 
+bool Base_Disponible(const QString& strBaseDatos) {
+    return !Base_Danada(strBaseDatos);
+}
+
 bool Base_Danada(const QString& strBaseDatos) {
     return danadas().contains(archivo(strBaseDatos));
 }

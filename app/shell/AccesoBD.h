@@ -117,6 +117,8 @@ void Informar_Error(const tdb::Error& error);
 // newer layout, impossible to create ...) marks it the same way.
 void Marcar_Base_Danada(const QString& strBaseDatos, const QString& mensaje);
 bool Base_Danada(const QString& strBaseDatos);
+// Whether the database may be used in this run: it is not marked.
+bool Base_Disponible(const QString& strBaseDatos);
 // The message of a marked database ("" when it is not marked).
 QString Aviso_Base_Danada(const QString& strBaseDatos);
 // Forgets the mark of that database alone (its start-up check marks it again
