@@ -236,6 +236,9 @@ bool Error::missing() const {
 bool Error::notAFile() const {
     return code_ == SQLITE_CANTOPEN_ISDIR;
 }
+bool Error::fileAccess() const {
+    return primary(code_) == SQLITE_CANTOPEN || code_ == SQLITE_IOERR_DELETE;
+}
 bool Error::constraint() const {
     return primary(code_) == SQLITE_CONSTRAINT;
 }

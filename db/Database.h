@@ -57,6 +57,10 @@ struct TARVIX_DB_EXPORT Error {
     bool missing() const;
     // A folder (or anything else that is not a file) has the file's name.
     bool notAFile() const;
+    // The file, or the journal beside it, could not be opened, created or
+    // removed: the cause lies on the disk (the file's folder or its journal
+    // cannot be written, say), not in the data or the statement.
+    bool fileAccess() const;
     // A row broke a rule of the table (a name that must be unique, say).
     bool constraint() const;
 

@@ -524,6 +524,137 @@ void avisarNombresCambiados(const std::filesystem::path& ruta, const std::vector
         lineas);
 }
 
+// --- names changed outside the program ---
+
+// A name changed outside the program (in the standard sqlite3 shell, say)
+// keeps the search key of its old name: listed under the new name, it would
+// not be found by it. Each table of names, read as (id, grupo, nombre,
+// clave) in the order of the identifiers, with the statement that sets the
+// name (?1) and the key (?2) of the row ?3. Names are unique within a group:
+// projects among all projects, calculations within their project.
+struct TablaNombres {
+    bool calculo;
+    const char* filas;
+    const char* cambio;
+};
+constexpr TablaNombres kTablasNombres[] = {
+    {false,
+     "SELECT ProyectoId AS id, 0 AS grupo, pro_Nombre AS nombre, pro_NombreClave AS clave FROM Proyectos "
+     "ORDER BY ProyectoId",
+     "UPDATE Proyectos SET pro_Nombre = ?1, pro_NombreClave = ?2 WHERE ProyectoId = ?3"},
+    {true,
+     "SELECT CalculoId AS id, ProyectoId AS grupo, cal_Nombre AS nombre, cal_NombreClave AS clave "
+     "FROM CalculosPorProyecto ORDER BY CalculoId",
+     "UPDATE CalculosPorProyecto SET cal_Nombre = ?1, cal_NombreClave = ?2 WHERE CalculoId = ?3"},
+};
+
+// A row whose key is not its name's, with the name it keeps or gets.
+struct ClaveVieja {
+    std::int64_t id = 0;
+    std::int64_t grupo = 0;
+    std::string nombre;
+    std::string nuevo;
+};
+
+// The rows of a table of names whose key is not the folded name. Each keeps
+// its name unless another row of its group already has that name (a row
+// whose key is right, or one put right before it): it then gets " (2)",
+// " (3)" ..., the first number that makes it unique.
+std::optional<std::vector<ClaveVieja>> clavesViejas(tdb::Connection& c, const TablaNombres& tabla, tdb::Error* e) {
+    tdb::Recordset rs;
+    if (!c.query(tabla.filas, rs, e)) return std::nullopt;
+    std::vector<ClaveVieja> viejas;
+    std::map<std::int64_t, std::set<std::string>> tomadas;  // keys taken, per group
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        ClaveVieja f{rs.get("id").toInt64(), rs.get("grupo").toInt64(), rs.get("nombre").toString(), {}};
+        if (rs.get("clave").toString() == tdb::foldText(f.nombre))
+            tomadas[f.grupo].insert(rs.get("clave").toString());
+        else
+            viejas.push_back(std::move(f));
+    }
+    for (ClaveVieja& f : viejas) {
+        std::set<std::string>& usadas = tomadas[f.grupo];
+        f.nuevo = f.nombre;
+        for (int n = 2; !usadas.insert(tdb::foldText(f.nuevo)).second; ++n)
+            f.nuevo = f.nombre + " (" + std::to_string(n) + ")";
+    }
+    return viejas;
+}
+
+// Gives every name changed outside the program the key of its name, in one
+// transaction; `repetidos` receives the names that had to change to stay
+// unique. Nothing is written when every key is right. A failure leaves the
+// file as it was and returns the message for the user: the store cannot be
+// used in this run, and the next start tries again.
+std::optional<QString> ponerClavesAlDia(const std::filesystem::path& ruta, std::vector<NombreCambiado>& repetidos) {
+    tdb::Error e;
+    if (tdb::Connection c; c.open(ruta, tdb::OpenMode::ReadWrite, &e)) {
+        // Looked at first without the write lock: a sound file is only read.
+        bool leido = true;
+        bool alDia = true;
+        for (const TablaNombres& tabla : kTablasNombres) {
+            const auto viejas = clavesViejas(c, tabla, &e);
+            leido = leido && viejas.has_value();
+            alDia = alDia && leido && viejas->empty();
+        }
+        if (alDia) return std::nullopt;
+        tdb::Transaction t(c, tdb::Transaction::Kind::Immediate, &e);
+        bool sinFalla = leido && t.active();
+        for (const TablaNombres& tabla : kTablasNombres) {
+            // Read again under the lock.
+            const auto viejas = sinFalla ? clavesViejas(c, tabla, &e) : std::nullopt;
+            if (!viejas) {
+                sinFalla = false;
+                break;
+            }
+            // The old keys go first, so that two names that took each
+            // other's never meet on the way.
+            for (const ClaveVieja& f : *viejas)
+                sinFalla = sinFalla && c.execute(tabla.cambio, {f.nombre, "\x01" + std::to_string(f.id), f.id}, &e);
+            for (const ClaveVieja& f : *viejas) {
+                sinFalla = sinFalla && c.execute(tabla.cambio, {f.nuevo, tdb::foldText(f.nuevo), f.id}, &e);
+                if (!sinFalla || f.nuevo == f.nombre) continue;
+                // A calculation is listed with its project's name as it is now.
+                QString proyecto;
+                if (tabla.calculo) {
+                    tdb::Recordset rs;
+                    sinFalla = c.query("SELECT pro_Nombre FROM Proyectos WHERE ProyectoId = ?", {f.grupo}, rs, &e);
+                    rs.moveFirst();
+                    if (sinFalla && !rs.eof()) proyecto = texto(rs.field("pro_Nombre"));
+                }
+                repetidos.push_back({tabla.calculo, proyecto, QString::fromStdString(f.nombre),
+                                     QString::fromStdString(f.nuevo), false});
+            }
+        }
+        if (sinFalla && t.commit(&e)) return std::nullopt;
+    }
+    repetidos.clear();
+    return QStringLiteral(
+               "No se pudo poner al día la base de datos de proyectos: %1. Fuera del programa se cambió el nombre "
+               "de algunos proyectos o cálculos, y el programa no pudo registrar los nombres nuevos para "
+               "buscarlos por ellos. %2El archivo no fue modificado. Los proyectos y cálculos guardados no "
+               "estarán disponibles hasta que se pueda; se intentará de nuevo al volver a iniciar el programa.")
+        .arg(texto(ruta), conCausa(e));
+}
+
+// The box after names changed outside the program had to be told apart
+// from others: why, and each one, old and new, in a list.
+void avisarNombresRepetidos(const std::filesystem::path& ruta, const std::vector<NombreCambiado>& repetidos) {
+    QStringList lineas;
+    for (const NombreCambiado& n : repetidos)
+        lineas
+            << (n.calculo
+                    ? QStringLiteral("Cálculo \"%1\" del proyecto \"%2\" → \"%3\"").arg(n.antes, n.proyecto, n.despues)
+                    : QStringLiteral("Proyecto \"%1\" → \"%2\"").arg(n.antes, n.despues));
+    arranque::Mostrar_Lista(
+        QStringLiteral("En la base de datos de proyectos %1 se cambió fuera del programa el nombre de algunos "
+                       "proyectos o cálculos, y ahora son iguales al de otros (sin distinguir mayúsculas y "
+                       "minúsculas).\n\nPara que no se pierda ningún proyecto ni cálculo, se agregó un número a "
+                       "los siguientes. Los datos guardados de los cálculos no cambiaron.")
+            .arg(texto(ruta)),
+        lineas);
+}
+
 // The damage check of the file at start, for a file of layout `version`.
 // False when it is damaged, or a folder has its name; `motivo` then receives
 // the message for the user. A file another program holds is not judged.
@@ -552,6 +683,7 @@ QString mensajeSinVersion(const std::filesystem::path& ruta, const tdb::Error& e
         case AccesoBD::Falla::EnlaceRoto:
         case AccesoBD::Falla::EnlaceCircular:
         case AccesoBD::Falla::DiarioProtegido:
+        case AccesoBD::Falla::DiarioSoloLectura:
         case AccesoBD::Falla::DiarioCarpeta:
             return AccesoBD::Texto_Falla(falla, ruta);
         default:
@@ -582,7 +714,6 @@ bool Preparar_Base_Proyectos() {
     namespace fs = std::filesystem;
     std::error_code ec;
     const fs::path ruta = tdb::databasePath(kBaseProyectos);
-    if (!fs::exists(ruta, ec) && !fs::is_symlink(ruta, ec)) return Asegurar_Base_Proyectos_Con_Aviso();
     // The store is closed for the run: said once, and its windows refuse to
     // open with the same words.
     auto cerrada = [](const QString& motivo) {
@@ -590,6 +721,12 @@ bool Preparar_Base_Proyectos() {
         msg::Mostrar(motivo, msg::Icono::Critico, msg::kTitulo, msg::Botones::Aceptar);
         return false;
     };
+    if (!fs::exists(ruta, ec) && !fs::is_symlink(ruta, ec)) {
+        // A store that cannot be made is closed as well: the windows repeat
+        // why, not that the file is missing.
+        QString error;
+        return Asegurar_Base_Proyectos(&error) || cerrada(error);
+    }
     // A layout that cannot be read is never taken for the current one: the
     // file might need a conversion.
     tdb::Error e;
@@ -603,11 +740,14 @@ bool Preparar_Base_Proyectos() {
         if (const std::optional<QString> fallo = convertir(ruta, cambiados)) return cerrada(*fallo);
         if (!cambiados.empty()) avisarNombresCambiados(ruta, cambiados);
     }
+    std::vector<NombreCambiado> repetidos;
+    if (const std::optional<QString> fallo = ponerClavesAlDia(ruta, repetidos)) return cerrada(*fallo);
+    if (!repetidos.empty()) avisarNombresRepetidos(ruta, repetidos);
     return true;
 }
 
 bool Base_Proyectos_Disponible() {
-    return !AccesoBD::Base_Danada(nombreBase());
+    return AccesoBD::Base_Disponible(nombreBase());
 }
 
 bool Avisar_Sin_Proyectos() {

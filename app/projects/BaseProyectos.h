@@ -31,7 +31,8 @@ bool Asegurar_Base_Proyectos(QString* error = nullptr);
 // The same, showing the failure in a message box.
 bool Asegurar_Base_Proyectos_Con_Aviso();
 
-// The program's start: creates the store when missing, or checks it. The
+// The program's start: creates the store when missing, or checks it. A store
+// that cannot be created is said once, and closed for the run as below. The
 // file's layout is read first, through a connection that can write, so that
 // a journal left by an interrupted write is rolled back. When the store
 // cannot be used, that is said once (critical icon), the program goes on
@@ -49,7 +50,10 @@ bool Asegurar_Base_Proyectos_Con_Aviso();
 // A file of an earlier layout is converted in one transaction, keeping every
 // row, identifier and counter. Names the earlier layout kept apart and the
 // current one counts as one are told apart (" (2)", " (3)" ...), and one box
-// (exclamation icon) lists them after the conversion. Only the projects
+// (exclamation icon) lists them after the conversion. A name changed outside
+// the program (in the sqlite3 shell, say) gets the search key of its new name,
+// all such names in one transaction; one that now equals another name of its
+// group is told apart the same way and listed in one box. Only the projects
 // database's own mark of a damaged file is forgotten here. Returns whether
 // projects are available.
 bool Preparar_Base_Proyectos();

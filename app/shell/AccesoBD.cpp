@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QSet>
 #include <system_error>
+#include <utility>
 
 #include "Mensajes.h"
 
@@ -82,15 +83,22 @@ std::optional<Falla> enlaceSinDestino(const fs::path& archivo) {
     return ec == std::errc::too_many_symbolic_link_levels ? Falla::EnlaceCircular : Falla::EnlaceRoto;
 }
 
-// A failure the database does not explain, told by what is beside the file:
-// a folder in the journal's place, a journal left by a write cut short that
-// the folder does not let go, or a folder that cannot be written at all
-// (where a write cannot make its journal).
-std::optional<Falla> causaEnLaCarpeta(const fs::path& archivo) {
+// A failure the database does not explain, told by what is beside the file.
+// A folder in the journal's place stops every use of the file (each one
+// looks for a journal to roll back first). A failure to reach the file or
+// its journal is also explained by a journal left by a write cut short that
+// cannot be written itself or that the folder does not let go, or by a
+// folder that cannot be written at all (where a write cannot make its
+// journal); any other failure (a statement, a read) is not put down to the
+// folder's protection, whatever the folder allows.
+std::optional<Falla> causaEnLaCarpeta(const tdb::Error& error) {
+    const fs::path& archivo = error.file;
     if (archivo.empty()) return std::nullopt;
     std::error_code ec;
     const fs::file_status diario = fs::symlink_status(Diario(archivo), ec);
     if (fs::is_directory(diario)) return Falla::DiarioCarpeta;
+    if (!error.fileAccess()) return std::nullopt;
+    if (fs::is_regular_file(diario) && ::access(Diario(archivo).c_str(), W_OK) != 0) return Falla::DiarioSoloLectura;
     if (carpetaEscribible(carpetaDe(archivo))) return std::nullopt;
     return fs::is_regular_file(diario) ? Falla::DiarioProtegido : Falla::SoloLectura;
 }
@@ -107,126 +115,157 @@ Falla Clase_Error(const tdb::Error& error) {
     if (error.readOnly()) return Falla::SoloLectura;
     if (error.full()) return Falla::DiscoLleno;
     if (error.missing()) return enlaceSinDestino(error.file).value_or(Falla::NoEncontrada);
-    return causaEnLaCarpeta(error.file).value_or(Falla::Otra);
+    return causaEnLaCarpeta(error).value_or(Falla::Otra);
 }
+
+namespace {
+
+// What the texts of a failure say of each database: its name at the start of
+// a sentence, and what the user can do. A text may hold the marks of
+// rellenar() below; "{reponer}" stands for the database's own text.
+struct TextosBase {
+    const char* la;
+    // What brings back a damaged file: the projects are the user's own, the
+    // cable catalogue comes with the program.
+    const char* reponer;
+    // What to do when the file is not where its name is: put it back, or,
+    // for the projects, start again with an empty store.
+    const char* enSuLugar;
+    // Added after a link that leads nowhere.
+    const char* sinArchivo;
+    // What to do when there is no file of that name.
+    const char* noEncontrada;
+    // A failure of no known kind.
+    const char* otra;
+};
+
+constexpr TextosBase kProyectos = {
+    "La base de datos de proyectos",
+    "Los proyectos y cálculos guardados no estarán disponibles hasta que el archivo se repare o se reemplace por "
+    "una copia de seguridad.",
+    "Ponga en su lugar el archivo de proyectos o una copia de seguridad; si no tiene ninguno, al volver a iniciar "
+    "el programa se creará una base de datos de proyectos vacía.",
+    " Si ya no tiene ese archivo, quite el enlace: al volver a iniciar el programa se creará una base de datos de "
+    "proyectos vacía.",
+    "Vuelva a iniciar el programa para crearla vacía, o ponga en su lugar una copia de seguridad.",
+    "No se pudo acceder a {de}: {archivo}. Inténtelo nuevamente; si el problema continúa, reemplace el archivo por "
+    "una copia de seguridad.",
+};
+constexpr TextosBase kCables = {
+    "La base de datos de cables",
+    "Ponga en su lugar el archivo que se instala con el programa; hasta entonces no se pueden hacer cálculos ni ver "
+    "la lista de precios.",
+    "{reponer}",
+    " {reponer}",
+    "{reponer}",
+    "No se pudo leer la base de datos de cables: {archivo}. Puede que el archivo esté dañado o incompleto. "
+    "{reponer}",
+};
+constexpr TextosBase kOtraBase = {
+    "La base de datos",
+    "Reemplace el archivo por una copia de seguridad.",
+    "Ponga en su lugar el archivo de la base de datos.",
+    "",
+    "{reponer}",
+    kProyectos.otra,
+};
+
+// The text of each kind of failure (Otra: the database's own, above).
+// `enlace`, when given, is said instead where the file's name is a symbolic
+// link.
+struct TextoFalla {
+    Falla falla;
+    const char* texto;
+    const char* enlace = nullptr;
+};
+
+constexpr TextoFalla kTextosFalla[] = {
+    {Falla::Especial,
+     "{la} no se puede abrir: {archivo} no es un archivo sino un archivo especial del sistema (un dispositivo, una "
+     "tubería o un conector). Quítelo o cámbiele el nombre. {enSuLugar}",
+     "{la} no se puede abrir: {archivo} es un enlace a \"{destino}\", que no es un archivo ni una carpeta. Quite el "
+     "enlace o cámbiele el nombre. {enSuLugar}"},
+    {Falla::EnlaceRoto,
+     "{la} no se puede abrir: {archivo} es un enlace a \"{destino}\", que no existe. Ponga el archivo en ese lugar o "
+     "corrija el enlace para que lleve a él, y vuelva a iniciar el programa.{sinArchivo}"},
+    {Falla::EnlaceCircular,
+     "{la} no se puede abrir: {archivo} es un enlace que, de enlace en enlace, lleva otra vez a sí mismo y no a un "
+     "archivo. Corrija el enlace para que lleve al archivo de la base de datos y vuelva a iniciar el "
+     "programa.{sinArchivo}"},
+    {Falla::DiarioProtegido,
+     "{la} no se puede abrir: {archivo}. Una grabación quedó sin terminar (el programa se cerró mientras grababa); "
+     "para deshacerla hay que quitar el archivo \"{diario}\", que está junto a ella, y su carpeta está protegida "
+     "contra escritura. Quite esa protección de la carpeta y vuelva a iniciar el programa: la base de datos quedará "
+     "como estaba antes de esa grabación. No borre ni mueva \"{diario}\": sin él, la base de datos quedaría "
+     "dañada."},
+    {Falla::DiarioSoloLectura,
+     "{la} no se puede abrir: {archivo}. Una grabación quedó sin terminar (el programa se cerró mientras grababa); "
+     "para deshacerla hay que modificar el archivo \"{diario}\", que está junto a ella, y ese archivo está protegido "
+     "contra escritura. Quite la protección contra escritura de \"{diario}\" y vuelva a iniciar el programa: la "
+     "base de datos quedará como estaba antes de esa grabación. No borre ni mueva \"{diario}\": sin él, la base "
+     "de datos quedaría dañada."},
+    {Falla::DiarioCarpeta,
+     "{la} no se puede abrir: {archivo}. Junto a ella hay una carpeta llamada \"{diario}\", el nombre del archivo "
+     "que la base de datos usa mientras graba. Quite esa carpeta o cámbiele el nombre y vuelva a iniciar el "
+     "programa. El archivo de la base de datos no fue modificado."},
+    {Falla::Ocupada,
+     "{la} está siendo usada por otro programa y no se pudo acceder a ella: {archivo}. Inténtelo nuevamente en unos "
+     "instantes."},
+    {Falla::Danada, "{la} está dañada: {archivo}. {reponer} El archivo no fue modificado."},
+    {Falla::NoEsArchivo,
+     "{la} está dañada: {archivo}. Ese nombre lo tiene una carpeta, no un archivo: quite la carpeta o cámbiele el "
+     "nombre y vuelva a iniciar el programa. {reponer}"},
+    {Falla::SoloLectura,
+     "{la} no se puede modificar: {archivo}. El archivo o su carpeta están protegidos contra escritura; quite esa "
+     "protección y vuelva a intentarlo. No se guardó ningún cambio."},
+    {Falla::DiscoLleno,
+     "No queda espacio en el disco para modificar {de}: {archivo}. Libere espacio en el disco y vuelva a "
+     "intentarlo. No se guardó ningún cambio."},
+    {Falla::NoEncontrada, "No se encuentra {de}: {archivo}. {noEncontrada}"},
+};
+
+// `plantilla` with every mark "{name}" replaced by the value of that name;
+// the values are put in as they are (a file name may hold braces).
+QString rellenar(const char* plantilla, const QHash<QString, QString>& valores) {
+    const QString texto = QString::fromUtf8(plantilla);
+    QString out;
+    qsizetype desde = 0;
+    for (;;) {
+        const qsizetype abre = texto.indexOf(QLatin1Char('{'), desde);
+        const qsizetype cierra = abre < 0 ? -1 : texto.indexOf(QLatin1Char('}'), abre);
+        if (cierra < 0) break;
+        out += texto.mid(desde, abre - desde);
+        out += valores.value(texto.mid(abre + 1, cierra - abre - 1));
+        desde = cierra + 1;
+    }
+    return out + texto.mid(desde);
+}
+
+}  // namespace
 
 QString Texto_Falla(Falla falla, const std::filesystem::path& ruta, const std::string& descripcion) {
     const Base base = baseDe(ruta);
-    const QString la = base == Base::Proyectos ? QStringLiteral("La base de datos de proyectos")
-                       : base == Base::Cables  ? QStringLiteral("La base de datos de cables")
-                                               : QStringLiteral("La base de datos");
-    const QString de = QStringLiteral("l") + la.mid(1);  // "la base de datos ..." inside a sentence
-    const QString archivo = QString::fromStdString(ruta.string());
-    // What brings back a damaged file: the projects are the user's own, the
-    // cable catalogue comes with the program.
-    const QString reponer =
-        base == Base::Proyectos ? QStringLiteral(
-                                      "Los proyectos y cálculos guardados no estarán disponibles hasta que "
-                                      "el archivo se repare o se reemplace por una copia de seguridad.")
-        : base == Base::Cables ? QStringLiteral(
-                                     "Ponga en su lugar el archivo que se instala con el programa; hasta "
-                                     "entonces no se pueden hacer cálculos ni ver la lista de precios.")
-                               : QStringLiteral("Reemplace el archivo por una copia de seguridad.");
-    // What the user can do when the file is not where its name is: put it
-    // back, or, for the projects, start again with an empty store.
-    const QString enSuLugar =
-        base == Base::Proyectos ? QStringLiteral(
-                                      "Ponga en su lugar el archivo de proyectos o una copia de seguridad; si no "
-                                      "tiene ninguno, al volver a iniciar el programa se creará una base de datos "
-                                      "de proyectos vacía.")
-        : base == Base::Cables ? reponer
-                               : QStringLiteral("Ponga en su lugar el archivo de la base de datos.");
-    const QString sinArchivo = base == Base::Proyectos
-                                   ? QStringLiteral(
-                                         " Si ya no tiene ese archivo, quite el enlace: al volver a iniciar el "
-                                         "programa se creará una base de datos de proyectos vacía.")
-                               : base == Base::Cables ? QLatin1Char(' ') + reponer
-                                                      : QString();
+    const TextosBase& de = base == Base::Proyectos ? kProyectos : base == Base::Cables ? kCables : kOtraBase;
     std::error_code ec;
     const QString destino = QString::fromStdString(std::filesystem::read_symlink(ruta, ec).string());
     const bool enlace = !ec;
-    const QString diario = QString::fromStdString(Diario(ruta).filename().string());
-    switch (falla) {
-        case Falla::Especial:
-            if (enlace)
-                return la + QStringLiteral(
-                                " no se puede abrir: %1 es un enlace a \"%2\", que no es un archivo ni una "
-                                "carpeta. Quite el enlace o cámbiele el nombre. %3")
-                                .arg(archivo, destino, enSuLugar);
-            return la + QStringLiteral(
-                            " no se puede abrir: %1 no es un archivo sino un archivo especial del sistema (un "
-                            "dispositivo, una tubería o un conector). Quítelo o cámbiele el nombre. %2")
-                            .arg(archivo, enSuLugar);
-        case Falla::EnlaceRoto:
-            return la + QStringLiteral(
-                            " no se puede abrir: %1 es un enlace a \"%2\", que no existe. Ponga el archivo en "
-                            "ese lugar o corrija el enlace para que lleve a él, y vuelva a iniciar el programa.%3")
-                            .arg(archivo, destino, sinArchivo);
-        case Falla::EnlaceCircular:
-            return la + QStringLiteral(
-                            " no se puede abrir: %1 es un enlace que, de enlace en enlace, lleva otra vez a sí "
-                            "mismo y no a un archivo. Corrija el enlace para que lleve al archivo de la base de "
-                            "datos y vuelva a iniciar el programa.%2")
-                            .arg(archivo, sinArchivo);
-        case Falla::DiarioProtegido:
-            return la + QStringLiteral(
-                            " no se puede abrir: %1. Una grabación quedó sin terminar (el programa se cerró "
-                            "mientras grababa); para deshacerla hay que quitar el archivo \"%2\", que está "
-                            "junto a ella, y su carpeta está protegida contra escritura. Quite esa protección "
-                            "de la carpeta y vuelva a iniciar el programa: la base de datos quedará como estaba "
-                            "antes de esa grabación. No borre ni mueva \"%2\": sin él, la base de datos quedaría "
-                            "dañada.")
-                            .arg(archivo, diario);
-        case Falla::DiarioCarpeta:
-            return la + QStringLiteral(
-                            " no se puede abrir: %1. Junto a ella hay una carpeta llamada \"%2\", el nombre "
-                            "del archivo que la base de datos usa mientras graba. Quite esa carpeta o cámbiele "
-                            "el nombre y vuelva a iniciar el programa. El archivo de la base de datos no fue "
-                            "modificado.")
-                            .arg(archivo, diario);
-        case Falla::Ocupada:
-            return la + QStringLiteral(
-                            " está siendo usada por otro programa y no se pudo acceder a ella: %1. "
-                            "Inténtelo nuevamente en unos instantes.")
-                            .arg(archivo);
-        case Falla::Danada:
-            return la + QStringLiteral(" está dañada: %1. %2 El archivo no fue modificado.").arg(archivo, reponer);
-        case Falla::NoEsArchivo:
-            return la + QStringLiteral(
-                            " está dañada: %1. Ese nombre lo tiene una carpeta, no un archivo: quite la "
-                            "carpeta o cámbiele el nombre y vuelva a iniciar el programa. %2")
-                            .arg(archivo, reponer);
-        case Falla::SoloLectura:
-            return la + QStringLiteral(
-                            " no se puede modificar: %1. El archivo o su carpeta están protegidos contra "
-                            "escritura; quite esa protección y vuelva a intentarlo. No se guardó ningún "
-                            "cambio.")
-                            .arg(archivo);
-        case Falla::DiscoLleno:
-            return QStringLiteral(
-                       "No queda espacio en el disco para modificar %1: %2. Libere espacio en el disco y "
-                       "vuelva a intentarlo. No se guardó ningún cambio.")
-                .arg(de, archivo);
-        case Falla::NoEncontrada:
-            return QStringLiteral("No se encuentra %1: %2. %3")
-                .arg(de, archivo,
-                     base == Base::Proyectos
-                         ? QStringLiteral("Vuelva a iniciar el programa para crearla vacía, o ponga en su lugar una "
-                                          "copia de seguridad.")
-                         : reponer);
-        case Falla::Otra:
-            break;
-    }
-    if (base == Base::Cables)
-        return QStringLiteral(
-                   "No se pudo leer la base de datos de cables: %1. Puede que el archivo esté dañado o "
-                   "incompleto. %2")
-            .arg(archivo, reponer);
-    if (base != Base::Proyectos && !descripcion.empty()) return QString::fromStdString(descripcion);
-    return QStringLiteral(
-               "No se pudo acceder a %1: %2. Inténtelo nuevamente; si el problema continúa, reemplace el "
-               "archivo por una copia de seguridad.")
-        .arg(de, archivo);
+    QHash<QString, QString> valores = {
+        {QStringLiteral("archivo"), QString::fromStdString(ruta.string())},
+        {QStringLiteral("destino"), destino},
+        {QStringLiteral("diario"), QString::fromStdString(Diario(ruta).filename().string())},
+        {QStringLiteral("reponer"), QString::fromUtf8(de.reponer)},
+    };
+    const QString la = QString::fromUtf8(de.la);
+    valores.insert(QStringLiteral("la"), la);
+    valores.insert(QStringLiteral("de"), QStringLiteral("l") + la.mid(1));  // "la base de datos ..." inside a sentence
+    for (const auto& [nombre, texto] : {std::pair{"enSuLugar", de.enSuLugar}, std::pair{"sinArchivo", de.sinArchivo},
+                                        std::pair{"noEncontrada", de.noEncontrada}})
+        valores.insert(QString::fromLatin1(nombre), rellenar(texto, valores));
+
+    for (const TextoFalla& t : kTextosFalla)
+        if (t.falla == falla) return rellenar(enlace && t.enlace ? t.enlace : t.texto, valores);
+    if (base == Base::Otra && !descripcion.empty()) return QString::fromStdString(descripcion);
+    return rellenar(de.otra, valores);
 }
 
 QString Descripcion_Error(const tdb::Error& error) {
@@ -241,6 +280,10 @@ void Informar_Error(const tdb::Error& error) {
 
 void Marcar_Base_Danada(const QString& strBaseDatos, const QString& mensaje) {
     danadas().insert(archivo(strBaseDatos), mensaje);
+}
+
+bool Base_Disponible(const QString& strBaseDatos) {
+    return !Base_Danada(strBaseDatos);
 }
 
 bool Base_Danada(const QString& strBaseDatos) {

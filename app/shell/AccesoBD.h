@@ -65,24 +65,29 @@ void Mostrar_Error(const QString& strMensaje);
 
 // What went wrong with a database, as the user is told.
 enum class Falla {
-    Ocupada,          // another program holds the file
-    Danada,           // the file is damaged, or no database at all
-    NoEsArchivo,      // a folder has the file's name
-    Especial,         // something that is neither a file nor a folder has it
-                      // (a device such as /dev/null, directly or through a link)
-    EnlaceRoto,       // a symbolic link has it whose target does not exist
-    EnlaceCircular,   // a symbolic link has it that leads back to itself
-    SoloLectura,      // the file or its folder cannot be written
-    DiarioProtegido,  // a write was cut short and its journal, beside the file,
-                      // cannot be removed: the folder is write-protected
-    DiarioCarpeta,    // a folder has the name of the file's journal
-    DiscoLleno,       // no space left on the disk
-    NoEncontrada,     // there is no file of that name
-    Otra              // any other failure
+    Ocupada,            // another program holds the file
+    Danada,             // the file is damaged, or no database at all
+    NoEsArchivo,        // a folder has the file's name
+    Especial,           // something that is neither a file nor a folder has it
+                        // (a device such as /dev/null, directly or through a link)
+    EnlaceRoto,         // a symbolic link has it whose target does not exist
+    EnlaceCircular,     // a symbolic link has it that leads back to itself
+    SoloLectura,        // the file or its folder cannot be written
+    DiarioProtegido,    // a write was cut short and its journal, beside the file,
+                        // cannot be removed: the folder is write-protected
+    DiarioSoloLectura,  // a write was cut short and its journal, beside the
+                        // file, is write-protected itself
+    DiarioCarpeta,      // a folder has the name of the file's journal
+    DiscoLleno,         // no space left on the disk
+    NoEncontrada,       // there is no file of that name
+    Otra                // any other failure
 };
 // The kind of a failure: what the database says, and where that alone does
 // not tell the cause, what is found on the disk at the file's name and beside
-// it (a link, a device, the journal, a folder that cannot be written).
+// it (a link, a device, the journal, a folder that cannot be written). A
+// protection against writing is named only for a failure to reach the file
+// or its journal: a failed statement or read is Otra, whatever the folder
+// allows.
 Falla Clase_Error(const tdb::Error& error);
 // The journal of a database file, beside it: "<file>-journal".
 std::filesystem::path Diario(const std::filesystem::path& archivo);
@@ -108,8 +113,12 @@ void Informar_Error(const tdb::Error& error);
 // (instead of the database's own text); the statement and the closing of that
 // connection then fail without a message of their own, and the caller finds
 // no rows. Marks belong to the file in the current program folder.
+// A start-up check that finds a database unusable for the run (damaged, of a
+// newer layout, impossible to create ...) marks it the same way.
 void Marcar_Base_Danada(const QString& strBaseDatos, const QString& mensaje);
 bool Base_Danada(const QString& strBaseDatos);
+// Whether the database may be used in this run: it is not marked.
+bool Base_Disponible(const QString& strBaseDatos);
 // The message of a marked database ("" when it is not marked).
 QString Aviso_Base_Danada(const QString& strBaseDatos);
 // Forgets the mark of that database alone (its start-up check marks it again

@@ -18,7 +18,6 @@
 #include <cmath>
 
 #include "AccesoBD.h"
-#include "BaseProyectos.h"
 #include "Mensajes.h"
 #include "botonimagen.h"
 
@@ -183,7 +182,7 @@ FrmPrintPreview* FrmPrintPreview::Abrir_Vista_Previa(const QString& strTipo) {
     // 1. The owner's settings. A projects file closed for the run (a newer
     // layout, one that cannot be read, a damaged one) is not opened again:
     // the report goes without the owner's name and logo.
-    const bool configuracion = proy::Base_Proyectos_Disponible();
+    const bool configuracion = AccesoBD::Base_Disponible(QStringLiteral("Proyectos.mdb"));
     QString nombre;
     QString rutaLogo;
     if (configuracion) Leer_Configuracion(nombre, rutaLogo);
@@ -275,7 +274,7 @@ void FrmPrintPreview::Image3_Click() {
     // opened).
     QString nombre;
     QString rutaLogo;
-    if (proy::Base_Proyectos_Disponible())
+    if (AccesoBD::Base_Disponible(QStringLiteral("Proyectos.mdb")))
         Leer_Configuracion(nombre, rutaLogo);
     else
         picLogoEmpresa = Imagen();

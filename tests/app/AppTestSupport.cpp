@@ -1,6 +1,10 @@
 #include "AppTestSupport.h"
 
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <sqlite3.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include "AccesoBD.h"
 #include "BaseProyectos.h"
@@ -12,6 +16,37 @@ namespace testsupport {
 void UsarCarpetaPrograma(const std::filesystem::path& dir) {
     tdb::setProgramFolder(dir);
     tcom::setComponentFolder(TARVIX_PROGRAM_DIR);
+}
+
+SinEscritura::SinEscritura(std::filesystem::path ruta) : ruta_(std::move(ruta)) {
+    namespace fs = std::filesystem;
+    modo_ = fs::status(ruta_).permissions();
+    fs::permissions(ruta_, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    if (Protegido()) return;
+    inmutable_ = Inmutable(true);
+}
+
+SinEscritura::~SinEscritura() {
+    if (inmutable_) Inmutable(false);
+    std::filesystem::permissions(ruta_, modo_);
+}
+
+bool SinEscritura::Protegido() const {
+    return ::access(ruta_.c_str(), W_OK) != 0;
+}
+
+bool SinEscritura::Inmutable(bool si) const {
+    const int fd = ::open(ruta_.c_str(), O_RDONLY);
+    if (fd < 0) return false;
+    int atributos = 0;
+    bool hecho = ::ioctl(fd, FS_IOC_GETFLAGS, &atributos) == 0;
+    if (hecho) {
+        atributos = si ? (atributos | FS_IMMUTABLE_FL) : (atributos & ~FS_IMMUTABLE_FL);
+        hecho = ::ioctl(fd, FS_IOC_SETFLAGS, &atributos) == 0;
+    }
+    ::close(fd);
+    return hecho;
 }
 
 CarpetaTemporal::CarpetaTemporal(std::initializer_list<const char*> copiar) : anterior_(tdb::programFolder()) {

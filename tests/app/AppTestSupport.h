@@ -41,6 +41,28 @@ bool CrearBaseConPlegadoAntiguo(const std::filesystem::path& archivo, const std:
 // back. False when the write could not be made so.
 bool DejarEscrituraInterrumpida(const std::filesystem::path& archivo, const std::string& sql);
 
+// A file or folder this process cannot write while the object lives: its
+// mode loses the write permissions and, where that does not bind (a process
+// of the system's administrator), it is made immutable. Both are undone at
+// the end. Protegido() is false where neither can be had: the test that
+// needs it is then skipped.
+class SinEscritura {
+public:
+    explicit SinEscritura(std::filesystem::path ruta);
+    ~SinEscritura();
+    SinEscritura(const SinEscritura&) = delete;
+    SinEscritura& operator=(const SinEscritura&) = delete;
+
+    bool Protegido() const;
+
+private:
+    bool Inmutable(bool si) const;
+
+    std::filesystem::path ruta_;
+    std::filesystem::perms modo_{};
+    bool inmutable_ = false;
+};
+
 // Points the program folder (databases, engine library, pictures) at `dir`.
 void UsarCarpetaPrograma(const std::filesystem::path& dir);
 

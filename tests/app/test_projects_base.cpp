@@ -307,6 +307,44 @@ TEST_F(ProyectosBD, AFolderInTheStoresPlaceIsCaughtAtStart) {
     EXPECT_TRUE(fs::is_empty(Base()));
 }
 
+// A store that cannot be made at start (a folder has the name the new file
+// is prepared under) is said once, and the store is closed for the run: the
+// windows and readers repeat that box's words, never that the file is
+// missing and a restart makes it. The folder is the user's and stays; once
+// it is gone the next start makes the store.
+TEST_F(ProyectosBD, AStoreThatCannotBeMadeAtStartStaysClosedWithThatBoxsWords) {
+    fs::remove(Base());
+    const fs::path temporal = fs::path(Base()).concat(".nuevo");
+    fs::create_directories(temporal / "ocupado");
+    g.mensajes.clear();
+    EXPECT_FALSE(proy::Preparar_Base_Proyectos());
+    const QString texto = QStringLiteral("No se pudo crear la base de datos de proyectos \"") +
+                          QString::fromStdString(Base().string()) +
+                          QStringLiteral(
+                              "\": en la carpeta del programa hay una carpeta llamada \"Proyectos.db.nuevo\", el "
+                              "nombre con que el programa prepara el archivo nuevo. Quite esa carpeta o cámbiele el "
+                              "nombre y vuelva a iniciar el programa.");
+    ASSERT_EQ(Textos(), QStringList{texto});
+    EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Critico);
+    EXPECT_FALSE(proy::Base_Proyectos_Disponible());
+
+    g.mensajes.clear();
+    EXPECT_EQ(FrmProyectosCalculos::Mostrar(), nullptr);
+    EXPECT_EQ(FrmBTProyectosCalculos::Mostrar(), nullptr);
+    EXPECT_EQ(FrmMTProyectosCalculos::Mostrar(), nullptr);
+    EXPECT_FALSE(proy::Leer_Proyectos().has_value());
+    EXPECT_EQ(Textos(), QStringList(4, texto));
+    EXPECT_FALSE(fs::exists(Base()));
+    EXPECT_TRUE(fs::is_directory(temporal / "ocupado"));
+
+    fs::remove_all(temporal);
+    g.mensajes.clear();
+    EXPECT_TRUE(proy::Preparar_Base_Proyectos());
+    EXPECT_TRUE(proy::Base_Proyectos_Disponible());
+    EXPECT_TRUE(Textos().isEmpty());
+    EXPECT_TRUE(fs::is_regular_file(Base()));
+}
+
 // Every failure of the store during the run reaches the user as one Spanish
 // message naming the file and what to do, never the database's own text, and
 // changes nothing: the file keeps every byte. A damaged file (or a folder in

@@ -713,3 +713,109 @@ TEST_F(Capas, TheSchemaIsThePrograms) {
     EXPECT_FALSE(proy::Preparar_Base_Proyectos());
     EXPECT_EQ(Textos(), QStringList{proy::Mensaje_Base_Danada()});
 }
+
+// A project or calculation renamed in the standard sqlite3 shell keeps the
+// search key of its old name. The next start gives every such name the key
+// of its new name (all in one transaction, silently) and the program finds
+// it by that name, in any letter case; a second start changes nothing.
+TEST_F(Capas, NamesChangedInTheShellAreFoundByTheirNewNamesAfterTheStart) {
+    const int obra = NuevoProyecto("Obra");
+    const int alfa = NuevoProyecto("Alfa");
+    const int beta = NuevoProyecto("Beta");
+    const int tablero = NuevoCalculo(obra, "Tablero");
+    // A rename, and two projects that take each other's name.
+    Shell(Base(), QStringLiteral("UPDATE Proyectos SET pro_Nombre = 'Planta Ñandú' WHERE pro_Nombre = 'Obra';"
+                                 "UPDATE CalculosPorProyecto SET cal_Nombre = 'Acometida' WHERE cal_Nombre = 'Tablero';"
+                                 "UPDATE Proyectos SET pro_Nombre = CASE pro_Nombre WHEN 'Alfa' THEN 'Beta' "
+                                 "ELSE 'Alfa' END WHERE pro_Nombre IN ('Alfa', 'Beta');"));
+    ASSERT_FALSE(proy::Buscar_Calculo(QStringLiteral("Planta Ñandú"), QStringLiteral("Acometida")).has_value());
+    g.mensajes.clear();
+
+    EXPECT_TRUE(proy::Preparar_Base_Proyectos());
+    EXPECT_TRUE(Textos().isEmpty()) << Textos().join(" | ").toStdString();
+    // The keys are the names folded: "Planta Ñandú" -> "planta ñandú".
+    EXPECT_EQ(Filas("SELECT ProyectoId, pro_Nombre, pro_NombreClave FROM Proyectos ORDER BY 1"),
+              (QStringList{QStringLiteral("%1|Planta Ñandú|planta ñandú").arg(obra),
+                           QStringLiteral("%1|Beta|beta").arg(alfa), QStringLiteral("%1|Alfa|alfa").arg(beta)}));
+    EXPECT_EQ(Filas("SELECT CalculoId, cal_Nombre, cal_NombreClave FROM CalculosPorProyecto"),
+              QStringList{QStringLiteral("%1|Acometida|acometida").arg(tablero)});
+    const auto hallado = proy::Buscar_Calculo(QStringLiteral("PLANTA ÑANDÚ"), QStringLiteral("acometida"));
+    ASSERT_TRUE(hallado.has_value());
+    EXPECT_EQ(hallado->id, tablero);
+    EXPECT_EQ(proy::Obtener_Calculo_Id(obra, QStringLiteral("ACOMETIDA")), tablero);
+    EXPECT_FALSE(proy::Existe_Proyecto(QStringLiteral("Obra")));
+    EXPECT_FALSE(proy::Existe_Calculo(obra, QStringLiteral("Tablero")));
+    EXPECT_TRUE(proy::Existe_Proyecto(QStringLiteral("alfa")));
+    EXPECT_TRUE(Textos().isEmpty()) << Textos().join(" | ").toStdString();
+
+    const std::string alDia = Bytes(Base());
+    EXPECT_TRUE(proy::Preparar_Base_Proyectos());
+    EXPECT_TRUE(Bytes(Base()) == alDia);
+    EXPECT_TRUE(Textos().isEmpty());
+}
+
+// A name changed in the shell to one that another project (or another
+// calculation of its project) already has would break the uniqueness the
+// program relies on: the renamed one gets " (2)", " (3)" ... and one box
+// lists it. The name that was there keeps it.
+TEST_F(Capas, ANameChangedInTheShellToATakenOneIsToldApartAndListed) {
+    const int alfa = NuevoProyecto("Alfa");
+    const int gamma = NuevoProyecto("Gamma");
+    NuevoProyecto("ALFA (2)");
+    const int uno = NuevoCalculo(alfa, "Uno");
+    const int dos = NuevoCalculo(alfa, "Dos");
+    // "Gamma" becomes "alfa": "alfa" and "alfa (2)" are taken, so "alfa (3)".
+    Shell(Base(), QStringLiteral("UPDATE Proyectos SET pro_Nombre = 'alfa' WHERE pro_Nombre = 'Gamma';"
+                                 "UPDATE CalculosPorProyecto SET cal_Nombre = 'UNO' WHERE cal_Nombre = 'Dos';"));
+    g.mensajes.clear();
+
+    EXPECT_TRUE(proy::Preparar_Base_Proyectos());
+    const QString caja =
+        QStringLiteral("En la base de datos de proyectos ") + QString::fromStdString(Base().string()) +
+        QStringLiteral(
+            " se cambió fuera del programa el nombre de algunos proyectos o cálculos, y ahora son iguales al de "
+            "otros (sin distinguir mayúsculas y minúsculas).\n\nPara que no se pierda ningún proyecto ni cálculo, "
+            "se agregó un número a los siguientes. Los datos guardados de los cálculos no cambiaron.\n\n"
+            "Proyecto \"alfa\" → \"alfa (3)\"\nCálculo \"UNO\" del proyecto \"Alfa\" → \"UNO (2)\"");
+    ASSERT_EQ(Textos(), QStringList{caja});
+    EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Exclamacion);
+    EXPECT_EQ(Filas("SELECT pro_Nombre, pro_NombreClave FROM Proyectos ORDER BY ProyectoId"),
+              (QStringList{"Alfa|alfa", "alfa (3)|alfa (3)", "ALFA (2)|alfa (2)"}));
+    EXPECT_EQ(Filas("SELECT cal_Nombre, cal_NombreClave FROM CalculosPorProyecto ORDER BY CalculoId"),
+              (QStringList{"Uno|uno", "UNO (2)|uno (2)"}));
+    EXPECT_EQ(proy::Obtener_Calculo_Id(alfa, QStringLiteral("uno (2)")), dos);
+    EXPECT_EQ(proy::Obtener_Calculo_Id(alfa, QStringLiteral("uno")), uno);
+    EXPECT_EQ(Contar("SELECT ProyectoId FROM Proyectos WHERE pro_NombreClave = 'alfa (3)'"), gamma);
+}
+
+// Keys that cannot be put right now (another program holds the file) leave
+// the file as it was: one box says why, the store is closed for the run, and
+// the next start puts them right.
+TEST_F(Capas, KeysThatCannotBePutRightLeaveTheFileAsItWas) {
+    const int obra = NuevoProyecto("Obra");
+    Shell(Base(), QStringLiteral("UPDATE Proyectos SET pro_Nombre = 'Planta' WHERE pro_Nombre = 'Obra';"));
+    const std::string antes = Bytes(Base());
+    Bloquear();
+    tdb::startUserAction();
+    g.mensajes.clear();
+    EXPECT_FALSE(proy::Preparar_Base_Proyectos());
+    Liberar();
+    const QString texto =
+        QStringLiteral("No se pudo poner al día la base de datos de proyectos: ") +
+        QString::fromStdString(Base().string()) +
+        QStringLiteral(
+            ". Fuera del programa se cambió el nombre de algunos proyectos o cálculos, y el programa no pudo "
+            "registrar los nombres nuevos para buscarlos por ellos. Otro programa está usando el archivo; ciérrelo. "
+            "El archivo no fue modificado. Los proyectos y cálculos guardados no estarán disponibles hasta que se "
+            "pueda; se intentará de nuevo al volver a iniciar el programa.");
+    ASSERT_EQ(Textos(), QStringList{texto});
+    EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Critico);
+    EXPECT_FALSE(proy::Base_Proyectos_Disponible());
+    EXPECT_TRUE(Bytes(Base()) == antes);
+
+    g.mensajes.clear();
+    EXPECT_TRUE(proy::Preparar_Base_Proyectos());
+    EXPECT_TRUE(Textos().isEmpty());
+    EXPECT_EQ(Filas("SELECT ProyectoId, pro_NombreClave FROM Proyectos"),
+              QStringList{QStringLiteral("%1|planta").arg(obra)});
+}

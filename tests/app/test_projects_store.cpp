@@ -1,11 +1,6 @@
 // The project store itself: creating Proyectos.db, names compared without
 // regard to letter case (accents and ñ count), identifiers, deletions with their saved values,
 // the all-or-nothing save and the order rows are read back in.
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -26,47 +21,6 @@ std::string LeerArchivo(const fs::path& p) {
 }
 
 class Store : public pt::Almacen {};
-
-// A folder this process cannot write while the object lives: its mode loses
-// the write permissions and, where that does not bind (a process of the
-// system's administrator), the folder is made immutable. Both are undone at
-// the end. Protegida() is false where neither can be had.
-class CarpetaProtegida {
-public:
-    explicit CarpetaProtegida(fs::path carpeta) : carpeta_(std::move(carpeta)) {
-        modo_ = fs::status(carpeta_).permissions();
-        fs::permissions(carpeta_, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
-                        fs::perm_options::remove);
-        if (Protegida()) return;
-        inmutable_ = Inmutable(true);
-    }
-    ~CarpetaProtegida() {
-        if (inmutable_) Inmutable(false);
-        fs::permissions(carpeta_, modo_);
-    }
-    CarpetaProtegida(const CarpetaProtegida&) = delete;
-    CarpetaProtegida& operator=(const CarpetaProtegida&) = delete;
-
-    bool Protegida() const { return ::access(carpeta_.c_str(), W_OK) != 0; }
-
-private:
-    bool Inmutable(bool si) const {
-        const int fd = ::open(carpeta_.c_str(), O_RDONLY | O_DIRECTORY);
-        if (fd < 0) return false;
-        int atributos = 0;
-        bool hecho = ::ioctl(fd, FS_IOC_GETFLAGS, &atributos) == 0;
-        if (hecho) {
-            atributos = si ? (atributos | FS_IMMUTABLE_FL) : (atributos & ~FS_IMMUTABLE_FL);
-            hecho = ::ioctl(fd, FS_IOC_SETFLAGS, &atributos) == 0;
-        }
-        ::close(fd);
-        return hecho;
-    }
-
-    fs::path carpeta_;
-    fs::perms modo_{};
-    bool inmutable_ = false;
-};
 
 // What a folder holds: each name with its kind and, for a file, its bytes.
 std::vector<std::string> Contenido(const fs::path& carpeta) {
@@ -451,11 +405,23 @@ TEST_F(Store, WhatStandsInTheStoresWayAtStartIsNamedWithWhatToDo) {
     const QString sinArchivo = QStringLiteral(
         " Si ya no tiene ese archivo, quite el enlace: al volver a iniciar el programa se creará una base de datos "
         "de proyectos vacía.");
+    // What is write-protected for the case.
+    enum class Proteger { Nada, Carpeta, Diario };
     struct Caso {
         const char* nombre;
         // Makes the case in the program folder; false when this system cannot.
         std::function<bool(const fs::path& base)> preparar;
         QString texto;
+        Proteger proteger = Proteger::Nada;
+    };
+    // A save killed half way, leaving its journal beside the store.
+    const auto interrumpida = [](const fs::path& base) {
+        return testsupport::DejarEscrituraInterrumpida(base, R"sql(
+DELETE FROM DatosPorCalculo;
+WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000)
+INSERT INTO DatosPorCalculo SELECT 1, 'frmBTPantalla16', 'Text' || i, printf('%0200d', i) FROM n;
+UPDATE Proyectos SET pro_Fecha = 'perdida';
+)sql") && fs::exists(fs::path(base).concat("-journal"));
     };
     const Caso casos[] = {
         {"una carpeta con el nombre del diario",
@@ -490,22 +456,26 @@ TEST_F(Store, WhatStandsInTheStoresWayAtStartIsNamedWithWhatToDo) {
                  "volver a iniciar el programa se creará una base de datos de proyectos vacía.")},
         // A save killed half way left its journal; rolling it back needs the
         // journal removed, which the folder does not allow.
-        {"un diario pendiente en una carpeta protegida contra escritura",
-         [](const fs::path& base) {
-             return testsupport::DejarEscrituraInterrumpida(base, R"sql(
-DELETE FROM DatosPorCalculo;
-WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000)
-INSERT INTO DatosPorCalculo SELECT 1, 'frmBTPantalla16', 'Text' || i, printf('%0200d', i) FROM n;
-UPDATE Proyectos SET pro_Fecha = 'perdida';
-)sql") && fs::exists(fs::path(base).concat("-journal"));
-         },
+        {"un diario pendiente en una carpeta protegida contra escritura", interrumpida,
          QStringLiteral("La base de datos de proyectos no se puede abrir: ") + archivo +
              QStringLiteral(
                  ". Una grabación quedó sin terminar (el programa se cerró mientras grababa); para deshacerla hay "
                  "que quitar el archivo \"Proyectos.db-journal\", que está junto a ella, y su carpeta está "
                  "protegida contra escritura. Quite esa protección de la carpeta y vuelva a iniciar el programa: la "
                  "base de datos quedará como estaba antes de esa grabación. No borre ni mueva "
-                 "\"Proyectos.db-journal\": sin él, la base de datos quedaría dañada.")},
+                 "\"Proyectos.db-journal\": sin él, la base de datos quedaría dañada."),
+         Proteger::Carpeta},
+        // The same journal, write-protected itself in a folder that can be
+        // written: the roll-back must write it. Starting again never helps.
+        {"un diario pendiente protegido contra escritura", interrumpida,
+         QStringLiteral("La base de datos de proyectos no se puede abrir: ") + archivo +
+             QStringLiteral(
+                 ". Una grabación quedó sin terminar (el programa se cerró mientras grababa); para deshacerla hay "
+                 "que modificar el archivo \"Proyectos.db-journal\", que está junto a ella, y ese archivo está "
+                 "protegido contra escritura. Quite la protección contra escritura de \"Proyectos.db-journal\" y "
+                 "vuelva a iniciar el programa: la base de datos quedará como estaba antes de esa grabación. No "
+                 "borre ni mueva \"Proyectos.db-journal\": sin él, la base de datos quedaría dañada."),
+         Proteger::Diario},
     };
     QStringList omitidos;
     for (const Caso& caso : casos) {
@@ -516,11 +486,11 @@ UPDATE Proyectos SET pro_Fecha = 'perdida';
         const int c = NuevoCalculo(NuevoProyecto("Obra"), "Tablero");
         Guardar_Filas(c, {{"frmBTPantalla03", "Option1", "2"}});
         ASSERT_TRUE(caso.preparar(Base()));
-        const bool protegida = caso.texto.contains(QStringLiteral("protegida"));
-        std::optional<CarpetaProtegida> proteccion;
+        const bool protegida = caso.proteger != Proteger::Nada;
+        std::optional<testsupport::SinEscritura> proteccion;
         if (protegida) {
-            proteccion.emplace(tmp.path());
-            if (!proteccion->Protegida()) {
+            proteccion.emplace(caso.proteger == Proteger::Carpeta ? tmp.path() : fs::path(Base()).concat("-journal"));
+            if (!proteccion->Protegido()) {
                 omitidos << caso.nombre;
                 proteccion.reset();
                 fs::remove(fs::path(Base()).concat("-journal"));
@@ -556,15 +526,15 @@ UPDATE Proyectos SET pro_Fecha = 'perdida';
         EXPECT_EQ(Contar("SELECT COUNT(*) FROM Proyectos WHERE pro_Fecha = '01/02/2023'"), 1);
     }
     if (!omitidos.isEmpty())
-        GTEST_SKIP() << "this system cannot write-protect a folder for this process: "
+        GTEST_SKIP() << "this system cannot write-protect a file or folder for this process: "
                      << omitidos.join(", ").toStdString();
 }
 
 // A change in a folder that cannot be written (a save needs its journal
 // there) says so and what to do, not "try again".
 TEST_F(Store, AChangeInAWriteProtectedFolderSaysSo) {
-    CarpetaProtegida proteccion(tmp.path());
-    if (!proteccion.Protegida()) GTEST_SKIP() << "this system cannot write-protect a folder for this process";
+    testsupport::SinEscritura proteccion(tmp.path());
+    if (!proteccion.Protegido()) GTEST_SKIP() << "this system cannot write-protect a folder for this process";
     EXPECT_FALSE(proy::Insertar_Proyecto(QStringLiteral("Obra")));
     EXPECT_EQ(Textos(), QStringList{AccesoBD::Texto_Falla(AccesoBD::Falla::SoloLectura, Base())});
     EXPECT_TRUE(Textos().value(0).contains(QStringLiteral("protegidos contra escritura")));

@@ -235,6 +235,8 @@ TEST(AccesoBD, EveryKindOfFailureIsSaidInSpanishWithTheFileAndWhatToDo) {
         {F::Otra, "No se pudo acceder a la base de datos de proyectos: ", "copia de seguridad"},
         {F::DiarioProtegido, "La base de datos de proyectos no se puede abrir: ",
          "Quite esa protección de la carpeta y vuelva a iniciar el programa"},
+        {F::DiarioSoloLectura, "La base de datos de proyectos no se puede abrir: ",
+         "Quite la protección contra escritura de \"Proyectos.db-journal\" y vuelva a iniciar el programa"},
         {F::DiarioCarpeta,
          "La base de datos de proyectos no se puede abrir: ", "Quite esa carpeta o cámbiele el nombre"},
     };
@@ -302,6 +304,40 @@ TEST(AccesoBD, TheKindOfAFailureIsTheOneTheDatabaseGivesOrTheDiskShows) {
         if (c.falla != AccesoBD::Falla::NoEsArchivo) {
             EXPECT_FALSE(texto.contains(QStringLiteral("lo tiene una carpeta"))) << texto.toStdString();
         }
+    }
+}
+
+// A write-protected folder is named only where it stops the database: a
+// statement that fails for a reason of its own (a table that is not there)
+// is not called a write protection, while a change, which needs its journal
+// in that folder, is.
+TEST(AccesoBD, AWriteProtectedFolderIsNamedOnlyWhereItIsTheCause) {
+    testsupport::CarpetaTemporal tmp;
+    ASSERT_TRUE(tmp.CrearBase("Proyectos.db", kProyectos));
+    const std::filesystem::path archivo = tmp.path() / "Proyectos.db";
+    testsupport::SinEscritura proteccion(tmp.path());
+    if (!proteccion.Protegido()) GTEST_SKIP() << "this system cannot write-protect a folder for this process";
+    struct Caso {
+        const char* sql;
+        AccesoBD::Falla falla;
+    };
+    for (const Caso& c : {Caso{"SELECT x FROM TablaQueNoExiste", AccesoBD::Falla::Otra},
+                          Caso{"INSERT INTO Proyectos (pro_Nombre) VALUES ('Sur')", AccesoBD::Falla::SoloLectura}}) {
+        SCOPED_TRACE(c.sql);
+        tdb::Connection conexion;
+        tdb::Error e;
+        ASSERT_TRUE(conexion.open(archivo, tdb::OpenMode::ReadWrite, &e));
+        ASSERT_FALSE(conexion.execute(c.sql, {}, &e));
+        EXPECT_EQ(AccesoBD::Clase_Error(e), c.falla);
+
+        msg::Grabador g;
+        AccesoBD::Conexion cn;
+        AccesoBD::Recordset rs;
+        AccesoBD::Abrir_Conexion(cn, "Proyectos.mdb");
+        AccesoBD::Abrir_Recordset(cn, rs, c.sql);
+        AccesoBD::Cerrar_Conexion(cn, rs);
+        EXPECT_EQ(g.textos(), QStringList{AccesoBD::Texto_Falla(c.falla, archivo)});
+        EXPECT_EQ(g.textos().value(0).contains(QStringLiteral("protegid")), c.falla == AccesoBD::Falla::SoloLectura);
     }
 }
 
