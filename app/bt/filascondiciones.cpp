@@ -161,6 +161,11 @@ void Fila::Mostrar(bool visible) const {
         if (w) w->setVisible(visible);
 }
 
+void Fila::Habilitar(bool habilitada) const {
+    for (QWidget* w : controles)
+        if (w) w->setEnabled(habilitada);
+}
+
 Filas::Filas(QGridLayout* grilla, QWidget* padre, const Estilo& estilo)
     : grilla_(grilla), padre_(padre), estilo_(estilo) {}
 

@@ -81,6 +81,8 @@ QStringList Decimas(std::initializer_list<const char*> cifras);
 struct Fila {
     QList<QWidget*> controles;
     void Mostrar(bool visible) const;
+    // Enables or greys the whole row, its caption included.
+    void Habilitar(bool habilitada) const;
 };
 
 // Builds the rows of a grid, one after the other: a row is begun by its

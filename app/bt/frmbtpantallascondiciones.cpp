@@ -100,7 +100,7 @@ void FrmBTPantallaCondiciones::Construir_Aire(condiciones::Filas& filas) {
 
     filas.Leyenda(QStringLiteral("El conductor y la canalización reciben radiación directa del sol"));
     chkSol_ = condiciones::Casilla(QStringLiteral("Check1"), Frame1_);
-    filas.Completar(chkSol_);
+    filaSol_ = filas.Completar(chkSol_);
 
     Construir_Longitud_Conductores(filas,
                                    QStringLiteral("Cantidad de subconductores en paralelo por cada línea de fase"),
@@ -301,7 +301,7 @@ void FrmBTPantallaCondiciones::Preparar() {
     // every other method the sun changes no figure, so it is not asked.
     solAplicable_ = filaFactorH_;
     if (chkSol_) {
-        chkSol_->setEnabled(solAplicable_);
+        filaSol_.Habilitar(solAplicable_);
         if (!solAplicable_) chkSol_->setChecked(false);
     }
 }

@@ -23,6 +23,7 @@
 #pragma once
 
 #include "agrupamientoaceptado.h"
+#include "filascondiciones.h"
 #include "pantallaasistente.h"
 
 class BotonImagen;
@@ -138,6 +139,7 @@ private:
     QComboBox* cmbTemperatura_ = nullptr;   // Combo1
     QComboBox* cmbResistividad_ = nullptr;  // Combo2 (buried)
     QCheckBox* chkSol_ = nullptr;           // Check1 (in air)
+    condiciones::Fila filaSol_;             // its row, greyed where no solar factor applies
     QLineEdit* Text1_ = nullptr;
     QComboBox* cmbFase_ = nullptr;        // Combo2 (in air) / Combo3 (buried)
     QComboBox* cmbNeutro_ = nullptr;      // Combo3 (in air) / Combo4 (buried)

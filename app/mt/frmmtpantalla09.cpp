@@ -80,9 +80,9 @@ FrmMTPantalla09::FrmMTPantalla09()
     Check1_ = condiciones::Casilla(QStringLiteral("Check1"), Frame1_);
     // No medium-voltage method takes a solar factor: the sun is shown, clear
     // and disabled, and goes to the engine as no sun.
-    Check1_->setEnabled(false);
     filaSol_ =
         filas.Agregar(QStringLiteral("El conductor y la canalización reciben radiación directa del sol"), Check1_);
+    filaSol_.Habilitar(false);
     Combo2_ = condiciones::Lista(QStringLiteral("Combo2"), Frame1_, kEstilo);
     filaTerreno_ =
         filas.Agregar(QStringLiteral("Temperatura del terreno"), Combo2_, QStringLiteral("ºC"), ayuda::kTerreno, 10);

@@ -468,6 +468,14 @@ TEST_F(Pantalla19, SunIsAskedOnlyWhereTheMethodTakesASolarFactor) {
         EXPECT_FALSE(sol->isHidden());
         EXPECT_EQ(sol->isEnabled(), c.preguntado);
         EXPECT_EQ(sol->isChecked(), c.preguntado);
+        // The caption is greyed with its box, so the row reads as not asked.
+        int leyendas = 0;
+        for (QLabel* l : Cargada(k19)->findChildren<QLabel*>())
+            if (l->text().contains(QStringLiteral("radiación directa del sol"))) {
+                ++leyendas;
+                EXPECT_EQ(l->isEnabled(), c.preguntado);
+            }
+        EXPECT_EQ(leyendas, 1);
         Completar(k19, QStringLiteral("10"));
         Clic(k19, "imgAgrupamiento");
         Aceptar_Agrupamiento();

@@ -332,6 +332,13 @@ TEST_F(CondicionesMT, SunIsShownClearAndDisabledAndSentAsNoSun) {
         EXPECT_TRUE(Visible(p, "Check1"));
         EXPECT_FALSE(sol->isEnabled());
         EXPECT_FALSE(sol->isChecked());
+        int leyendas = 0;
+        for (QLabel* l : p->findChildren<QLabel*>())
+            if (l->text().contains(QStringLiteral("radiación directa del sol"))) {
+                ++leyendas;
+                EXPECT_FALSE(l->isEnabled());
+            }
+        EXPECT_EQ(leyendas, 1);
         Caja(p, "Text1")->setText(QStringLiteral("150"));
         m->Olvidar();
         asistente::Sustituto seccion(kSeccion, [] { return static_cast<PantallaAsistente*>(nullptr); });
