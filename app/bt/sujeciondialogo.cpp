@@ -1,5 +1,6 @@
 #include "sujeciondialogo.h"
 
+#include <QApplication>
 #include <QEvent>
 
 #include "asistente.h"
@@ -17,6 +18,7 @@ SujecionDialogo::SujecionDialogo(PantallaAsistente* dialogo)
     if (!paso_) return;
     QWidget* ventana = asistente::Ventana(paso_);
     ventanaPaso_ = ventana;
+    focoPaso_ = ventana->focusWidget();
     if (ventana->isEnabled()) {
         ventana->setEnabled(false);
         deshabilitado_ = true;
@@ -54,4 +56,16 @@ void SujecionDialogo::Soltar() {
     if (!aceptado_ && estado_)
         if (Formularios::EstadoPantalla* e = Formularios::Buscar_Pantalla(nombre_)) *e = *estado_;
     if (deshabilitado_ && ventanaPaso_) ventanaPaso_->setEnabled(true);
+    Devolver_Foco();
+}
+
+void SujecionDialogo::Devolver_Foco() {
+    // Disabling the step moved its focus on to a control after the one the
+    // user was on (after Siguiente, Cancelar): the focus goes back where it
+    // was, unless the user has gone on to another window meanwhile.
+    if (!focoPaso_ || !ventanaPaso_ || !focoPaso_->isVisible() || !focoPaso_->isEnabled()) return;
+    QWidget* actual = QApplication::focusWidget();
+    const bool propio = !actual || ventanaPaso_->isAncestorOf(actual) || (dialogo_ && dialogo_->isAncestorOf(actual)) ||
+                        (dialogo_ && asistente::Ventana(dialogo_)->isAncestorOf(actual));
+    if (propio && actual != focoPaso_) focoPaso_->setFocus(Qt::OtherFocusReason);
 }

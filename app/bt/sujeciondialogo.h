@@ -50,12 +50,15 @@ private:
     // The dialog goes: the step takes input again and, unless accepted, the
     // kept values are put back.
     void Soltar();
+    // The step's control that had the focus when the dialog came takes it back.
+    void Devolver_Foco();
     // The step goes: so does the dialog.
     void Paso_Descargado();
 
     QPointer<PantallaAsistente> dialogo_;
     QPointer<PantallaAsistente> paso_;
     QPointer<QWidget> ventanaPaso_;  // the step's window that is disabled
+    QPointer<QWidget> focoPaso_;     // the step's control that had the focus
     QString nombre_;                 // the dialog's window name
     std::optional<Formularios::EstadoPantalla> estado_;
     bool deshabilitado_ = false;

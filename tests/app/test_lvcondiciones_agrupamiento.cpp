@@ -440,6 +440,31 @@ TEST_F(Agrupamiento, TabReachesMethodEAndTheKeyboardChoosesIt) {
     }
 }
 
+// Siguiente pressed from the keyboard offers the grouping first; once it is
+// accepted the focus is back on Siguiente, not on the next button (Cancelar,
+// whose Space would end the wizard and lose what was typed).
+TEST_F(Agrupamiento, AfterTheGroupingSiguienteOfferedTheFocusIsBackOnSiguiente) {
+    General::BT().strTipoTendidoBT = QStringLiteral("Tipo1");
+    Metodo(QStringLiteral("4.9"), QStringLiteral("C"), 2);
+    Cable(QStringLiteral("KLDQ3C"), 3, QStringLiteral("CA3C"));
+    PantallaAsistente* p = Abrir(k19);
+    ASSERT_NE(p, nullptr);
+    auto* siguiente = En<QWidget>(k19, QStringLiteral("imgSiguiente"));
+    ASSERT_NE(siguiente, nullptr);
+    foco::Activar(p);
+    siguiente->setFocus(Qt::TabFocusReason);
+    foco::Procesar();
+    ASSERT_TRUE(siguiente->hasFocus());
+    QTest::keyClick(siguiente, Qt::Key_Space);
+    foco::Procesar();
+    ASSERT_NE(Dialogo(), nullptr);
+    Aceptar();
+    foco::Procesar();
+    ASSERT_EQ(Dialogo(), nullptr);
+    QWidget* enFoco = QApplication::focusWidget();
+    EXPECT_EQ(enFoco, siguiente) << (enFoco ? enFoco->objectName().toStdString() : std::string("none"));
+}
+
 TEST_F(Agrupamiento, ConduitFamilySettlesMethodA) {
     General::BT().strTipoTendidoBT = QStringLiteral("Tipo1");
     Metodo(QStringLiteral("4.6"), QStringLiteral("A"), 1);
