@@ -1,5 +1,8 @@
 #include "agrupamientocatalogo.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
+
 #include <algorithm>
 #include <cmath>
 
@@ -120,6 +123,13 @@ void Ordenar_Respuestas(QStringList& respuestas) {
     // Equal values keep their text order.
     std::stable_sort(valores.begin(), valores.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (qsizetype i = 0; i < respuestas.size(); ++i) respuestas[i] = valores[static_cast<size_t>(i)].second;
+}
+
+void Quitar_Eleccion(QButtonGroup* grupo) {
+    if (!grupo) return;
+    grupo->setExclusive(false);
+    for (QAbstractButton* b : grupo->buttons()) b->setChecked(false);
+    grupo->setExclusive(true);
 }
 
 std::optional<int> Indice_Guardado(const QString& valor, int entradas) {

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+class QButtonGroup;
+
 namespace agrupamiento {
 
 // Whether the catalogue has any arrangement for the calculation number; a
@@ -52,6 +54,8 @@ void Ordenar_Respuestas(QStringList& respuestas);
 // for a value that is no number or lies outside the list (-1 included): such
 // a row stands for no answer, never for the list's first one.
 std::optional<int> Indice_Guardado(const QString& valor, int entradas);
+// Leaves a group of radio buttons with none chosen.
+void Quitar_Eleccion(QButtonGroup* grupo);
 
 // The arrangement first (it rebuilds the questions and lists), then the lists
 // from the fourth to the first, then the answer radio, then anything else.

@@ -561,18 +561,12 @@ bool FrmBTPantalla21::Aplicar_Dato(const QString& datoId, const QString& valor) 
         if (n && Elegir_Radio(*n)) return true;
         // Only an arrangement with laying modes reads the radio.
         if (std::any_of(Opciones2_.begin(), Opciones2_.end(), [](QRadioButton* r) { return !r->isHidden(); })) {
-            Quitar_Radio();
+            agrupamiento::Quitar_Eleccion(Option2_);
             sinRespuesta_ = true;
         }
         return false;
     }
     return false;
-}
-
-void FrmBTPantalla21::Quitar_Radio() {
-    Option2_->setExclusive(false);
-    for (QRadioButton* r : Opciones2_) r->setChecked(false);
-    Option2_->setExclusive(true);
 }
 
 void FrmBTPantalla21::Revisar_Guardado() {
@@ -582,7 +576,7 @@ void FrmBTPantalla21::Revisar_Guardado() {
     if (todo) {
         for (QComboBox* c : Combo1_)
             if (c->count() > 0) c->setCurrentIndex(-1);
-        Quitar_Radio();
+        agrupamiento::Quitar_Eleccion(Option2_);
     }
     auto& g = General::BT();
     g.bolAgrupamientoTipo1BT = false;

@@ -96,7 +96,6 @@ private:
     // do not hold is shown unanswered (the whole grouping when the slot is
     // the one missing), and the grouping counts as not given until accepted.
     void Revisar_Guardado();
-    void Quitar_Radio();
     // Every shown list has an answer and, where radios are shown, one is
     // chosen.
     bool Respuestas_Completas() const;

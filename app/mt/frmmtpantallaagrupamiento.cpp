@@ -302,7 +302,7 @@ bool FrmMTPantallaAgrupamiento::Aplicar_Dato(const QString& datoId, const QStrin
         if (!Hay_Radios()) return PantallaAsistente::Aplicar_Dato(datoId, valor);
         const std::optional<int> n = agrupamiento::Indice_Guardado(valor, kPreguntas);
         if (n && !Option2_[static_cast<size_t>(*n)]->isHidden()) return PantallaAsistente::Aplicar_Dato(datoId, valor);
-        Quitar_Radio();
+        agrupamiento::Quitar_Eleccion(Opciones(QStringLiteral("Option2")));
         sinRespuesta_ = true;
         return false;
     }
@@ -311,13 +311,6 @@ bool FrmMTPantallaAgrupamiento::Aplicar_Dato(const QString& datoId, const QStrin
 
 bool FrmMTPantallaAgrupamiento::Hay_Radios() const {
     return std::any_of(Option2_.begin(), Option2_.end(), [](QRadioButton* r) { return !r->isHidden(); });
-}
-
-void FrmMTPantallaAgrupamiento::Quitar_Radio() {
-    QButtonGroup* radios = Opciones(QStringLiteral("Option2"));
-    radios->setExclusive(false);
-    for (QRadioButton* r : Option2_) r->setChecked(false);
-    radios->setExclusive(true);
 }
 
 void FrmMTPantallaAgrupamiento::Revisar_Guardado() {
@@ -330,7 +323,7 @@ void FrmMTPantallaAgrupamiento::Revisar_Guardado() {
         Elegir_Opcion(QStringLiteral("Option1"), 0);
         for (QComboBox* lista : Combo1_)
             if (lista->count() > 0) lista->setCurrentIndex(-1);
-        Quitar_Radio();
+        agrupamiento::Quitar_Eleccion(Opciones(QStringLiteral("Option2")));
     }
     General::MT().bolAgrupamientoMT = false;
 }
