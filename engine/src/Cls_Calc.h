@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "CableDatabase.h"
@@ -456,10 +457,15 @@ private:
     // The highest conductor temperature in service of the cable's insulation
     // (degrees C); false after a database failure (recorded).
     bool TemperaturaConductor(std::int16_t& temperatura);
-    // Appended to the introduction `t`: the criteria the calculation took
-    // into account with the paragraph's close, then the reference conditions
-    // of the calculation number and the advice on the cable
-    // (`temperaturaConductor` is that of the cable's insulation).
+    // The checks the section calculation runs for the calculation number,
+    // the supply, the mode and the load, in the order the remark names them:
+    // the currents always, the steady drop (with the start of a motor), the
+    // short circuit in a complete calculation, the regulatory minimum.
+    std::vector<std::string_view> CriteriosVerificados() const;
+    // Appended to the introduction `t`: the checks that ran with the
+    // paragraph's close, then the reference conditions of the calculation
+    // number and the advice on the cable (`temperaturaConductor` is that of
+    // the cable's insulation).
     void ComponerCriterios(std::string& t) const;
     void ComponerCondiciones(std::string& t, std::int16_t temperaturaConductor) const;
     std::string ParrafoArmonicasNeutro() const;
