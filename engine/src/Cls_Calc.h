@@ -447,9 +447,24 @@ private:
     bool NeutroSeDimensiona() const;    // phase 13: is the neutral sized at all
     bool SeccionInicialNeutro();        // phase 13: starting neutral section
     bool CapacidadTermicaNeutro();      // phase 13: neutral thermal check
-    bool CortoCircuitoLineaNeutro();    // phase 13: neutral short circuit (not simplified)
-    bool RecalculoTetrapolar();         // phase 13: four-core recheck of SEN
-    bool SeccionesCercanas();           // phase 14: rows; Resultado True
+    // The neutral thermal check's walk: a four-core cable's neutral cores
+    // from SENN up; separate conductors from SENN up, or the bundle's carrier
+    // alone (`soloPortante`).
+    SqlQuery ConsultaCapacidadNeutro(bool soloPortante) const;
+    // The admissible current (A, uncorrected) of one neutral conductor of
+    // `seccion`, the walk's row `rs`. False after a database failure
+    // (recorded).
+    bool CorrienteConductorNeutro(const tdb::Recordset& rs, float seccion, double& corriente);
+    // sngIACCN and IACCN: `corriente` under the capacity's corrections.
+    void CorregirCorrienteNeutro(double corriente);
+    // Does the corrected capacity carry the neutral current? Then SENN :=
+    // `seccion` and bolContinuar True.
+    bool NeutroSoportaCorriente(float seccion);
+    // No neutral section of the walk carries the current: code 4.
+    void NeutroSinCapacidad();
+    bool CortoCircuitoLineaNeutro();  // phase 13: neutral short circuit (not simplified)
+    bool RecalculoTetrapolar();       // phase 13: four-core recheck of SEN
+    bool SeccionesCercanas();         // phase 14: rows; Resultado True
     // Phase 14 on the chosen row: is the circuit protected against overload
     // by the upstream protection (In <= Iz)? Sets AdvertenciaProteccion.
     void VerificarProteccion(float corrienteAdmisible);
