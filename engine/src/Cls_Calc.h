@@ -151,6 +151,14 @@ public:
     // rules (TiposCalculo.h).
     static bool esTipoCalculo(std::int32_t tipo);
 
+    // The results a method clears when it starts (ReiniciarResultados).
+    enum class Reinicio : std::uint8_t {
+        Todo,        // every result: a new object
+        Secciones,   // the section calculation's, and the remarks of the mechanics built on its section
+        Eficiencia,  // the energy-efficiency rows
+        Mecanico,    // the mechanical calculation's rows and remarks
+    };
+
 private:
     // Tests read the private state through this class (tests/engine).
     friend class Cls_CalcInspector;
@@ -316,9 +324,9 @@ private:
     bool AbrirRecordset(tdb::Recordset& rs, const SqlQuery& sql);
 
     // ===================== errors and trace (ErrorsTrace.cpp) =====================
-    // Kinds: 0 all (creation), 1 section calculation, 2 energy efficiency,
-    // 3 mechanical calculation.
-    void ReiniciarResultados(bool resultado, std::uint8_t tipo);
+    // Every method starts here: Resultado := `resultado`, no error, no
+    // remarks, and the results of its kind cleared.
+    void ReiniciarResultados(bool resultado, Reinicio tipo);
     // No chosen section: the section, its harmonic derating and its protection
     // warning emptied (part of the reset of the section results, and after an
     // unexpected error of the section calculation).
