@@ -14,7 +14,7 @@ void Cls_Calc::CalcularSecciones(bool SoloAgrupamiento) {
     const LoteConsultas lote(db_);
     try {
         // Phase 1: reset and working values.
-        ReiniciarResultados(false, 1);
+        ReiniciarResultados(false, Reinicio::Secciones);
         IniciarValoresTrabajo();
 
         // Phase 2: a missing input returns at once.

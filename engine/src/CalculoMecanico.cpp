@@ -91,7 +91,7 @@ struct Cls_Calc::VanoMecanico {
 };
 
 void Cls_Calc::CaculoMecanico() {
-    ReiniciarResultados(false, 3);
+    ReiniciarResultados(false, Reinicio::Mecanico);
     AbrirBloqueTraza("CALCULO MECANICO");
 
     // Without the cable's section, or with a span, pull or angle no line can

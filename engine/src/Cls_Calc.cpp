@@ -45,7 +45,7 @@ Cls_Calc::Cls_Calc() {
     // Creation: the whole result area with Resultado True, then the inputs at
     // their defaults (the member initialisers: everything 0, empty or False
     // except NCSL = NCSN = 1 and NombreFileDebug "Paso a Paso.dbg").
-    ReiniciarResultados(true, 0);
+    ReiniciarResultados(true, Reinicio::Todo);
 }
 
 Cls_Calc::~Cls_Calc() {

@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "CableDatabase.h"
@@ -149,6 +150,14 @@ public:
     // The eighteen calculation numbers of E_TipoCalculo: those with a row of
     // rules (TiposCalculo.h).
     static bool esTipoCalculo(std::int32_t tipo);
+
+    // The results a method clears when it starts (ReiniciarResultados).
+    enum class Reinicio : std::uint8_t {
+        Todo,        // every result: a new object
+        Secciones,   // the section calculation's, and the remarks of the mechanics built on its section
+        Eficiencia,  // the energy-efficiency rows
+        Mecanico,    // the mechanical calculation's rows and remarks
+    };
 
 private:
     // Tests read the private state through this class (tests/engine).
@@ -315,9 +324,9 @@ private:
     bool AbrirRecordset(tdb::Recordset& rs, const SqlQuery& sql);
 
     // ===================== errors and trace (ErrorsTrace.cpp) =====================
-    // Kinds: 0 all (creation), 1 section calculation, 2 energy efficiency,
-    // 3 mechanical calculation.
-    void ReiniciarResultados(bool resultado, std::uint8_t tipo);
+    // Every method starts here: Resultado := `resultado`, no error, no
+    // remarks, and the results of its kind cleared.
+    void ReiniciarResultados(bool resultado, Reinicio tipo);
     // No chosen section: the section, its harmonic derating and its protection
     // warning emptied (part of the reset of the section results, and after an
     // unexpected error of the section calculation).
@@ -446,9 +455,24 @@ private:
     bool NeutroSeDimensiona() const;    // phase 13: is the neutral sized at all
     bool SeccionInicialNeutro();        // phase 13: starting neutral section
     bool CapacidadTermicaNeutro();      // phase 13: neutral thermal check
-    bool CortoCircuitoLineaNeutro();    // phase 13: neutral short circuit (not simplified)
-    bool RecalculoTetrapolar();         // phase 13: four-core recheck of SEN
-    bool SeccionesCercanas();           // phase 14: rows; Resultado True
+    // The neutral thermal check's walk: a four-core cable's neutral cores
+    // from SENN up; separate conductors from SENN up, or the bundle's carrier
+    // alone (`soloPortante`).
+    SqlQuery ConsultaCapacidadNeutro(bool soloPortante) const;
+    // The admissible current (A, uncorrected) of one neutral conductor of
+    // `seccion`, the walk's row `rs`. False after a database failure
+    // (recorded).
+    bool CorrienteConductorNeutro(const tdb::Recordset& rs, float seccion, double& corriente);
+    // sngIACCN and IACCN: `corriente` under the capacity's corrections.
+    void CorregirCorrienteNeutro(double corriente);
+    // Does the corrected capacity carry the neutral current? Then SENN :=
+    // `seccion` and bolContinuar True.
+    bool NeutroSoportaCorriente(float seccion);
+    // No neutral section of the walk carries the current: code 4.
+    void NeutroSinCapacidad();
+    bool CortoCircuitoLineaNeutro();  // phase 13: neutral short circuit (not simplified)
+    bool RecalculoTetrapolar();       // phase 13: four-core recheck of SEN
+    bool SeccionesCercanas();         // phase 14: rows; Resultado True
     // Phase 14 on the chosen row: is the circuit protected against overload
     // by the upstream protection (In <= Iz)? Sets AdvertenciaProteccion.
     void VerificarProteccion(float corrienteAdmisible);
@@ -456,10 +480,15 @@ private:
     // The highest conductor temperature in service of the cable's insulation
     // (degrees C); false after a database failure (recorded).
     bool TemperaturaConductor(std::int16_t& temperatura);
-    // Appended to the introduction `t`: the criteria the calculation took
-    // into account with the paragraph's close, then the reference conditions
-    // of the calculation number and the advice on the cable
-    // (`temperaturaConductor` is that of the cable's insulation).
+    // The checks the section calculation runs for the calculation number,
+    // the supply, the mode and the load, in the order the remark names them:
+    // the currents always, the steady drop (with the start of a motor), the
+    // short circuit in a complete calculation, the regulatory minimum.
+    std::vector<std::string_view> CriteriosVerificados() const;
+    // Appended to the introduction `t`: the checks that ran with the
+    // paragraph's close, then the reference conditions of the calculation
+    // number and the advice on the cable (`temperaturaConductor` is that of
+    // the cable's insulation).
     void ComponerCriterios(std::string& t) const;
     void ComponerCondiciones(std::string& t, std::int16_t temperaturaConductor) const;
     std::string ParrafoArmonicasNeutro() const;

@@ -34,7 +34,7 @@ float resistenciaLinea(float R, float LCON) {
 }  // namespace
 
 void Cls_Calc::CalcularEficienciaEnergetica() {
-    ReiniciarResultados(false, 2);
+    ReiniciarResultados(false, Reinicio::Eficiencia);
     AbrirBloqueTraza("CALCULO EFICIENCIA ENERGETICA");
 
     if (sngSeccionElegida == 0) {

@@ -14,14 +14,15 @@ const char* const kTituloSistema = "Corvana - Tarvix 2.0";
 
 }  // namespace
 
-void Cls_Calc::ReiniciarResultados(bool resultado, std::uint8_t tipo) {
+void Cls_Calc::ReiniciarResultados(bool resultado, Reinicio tipo) {
+    const bool todo = tipo == Reinicio::Todo;
     Resultado = resultado;
     AsignarError(0, "");
     bolFilasIniciadas = false;
     ObservacionesAdicionales.clear();
     // A section calculation voids the mechanics of the section before it.
-    if (tipo == 0 || tipo == 1 || tipo == 3) ObservacionesMecanicas.clear();
-    if (tipo == 0 || tipo == 1) {
+    if (todo || tipo == Reinicio::Secciones || tipo == Reinicio::Mecanico) ObservacionesMecanicas.clear();
+    if (todo || tipo == Reinicio::Secciones) {
         ObservacionesSeccion.clear();
         ProteccionAguasArriba = false;
         NeutroMayor = false;
@@ -33,11 +34,11 @@ void Cls_Calc::ReiniciarResultados(bool resultado, std::uint8_t tipo) {
         CorreccionPorAgrupamiento = 1.0f;
         objSecciones.assign(1, Fila{});
     }
-    if (tipo == 0 || tipo == 2) {
+    if (todo || tipo == Reinicio::Eficiencia) {
         bolFilasEficiencia = false;
         objEficienciaEnergetica.assign(1, Fila{});
     }
-    if (tipo == 0 || tipo == 3) objCalculoMecanico.assign(1, Fila{});
+    if (todo || tipo == Reinicio::Mecanico) objCalculoMecanico.assign(1, Fila{});
 }
 
 void Cls_Calc::SinSeccionElegida() {

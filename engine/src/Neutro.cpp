@@ -87,29 +87,12 @@ bool Cls_Calc::CapacidadTermicaNeutro() {
         strBloqueDebug = "Calculando CAPACIDAD TERMICA NEUTRO";
         SubrayarTitulo(strBloqueDebug, 2);
     }
-    std::string signo = ">=";
-    if (calculos::reglas(TipoCalculo).neutro == Neutro::Portante) {
-        // Only the 50 mm2 carrier is tried, and it is no core of the cable.
-        signo = "=";
-        bolTetrapolar = false;
-    }
+    const bool soloPortante = calculos::reglas(TipoCalculo).neutro == Neutro::Portante;
+    // The bundle's carrier is no core of the cable.
+    if (soloPortante) bolTetrapolar = false;
 
-    SqlQuery sql;
-    if (bolTetrapolar) {
-        sql << "SELECT Neutro AS Seccion,"
-            << "IIF(ISNULL(CorrienteAdm),0,CorrienteAdm) AS Corriente_Admisible "
-            << "FROM CORRIENTES_ADMISIBLES_NEW" << strCondicionComun << "AND Neutro >= " << sqlSingle(SENN) << " "
-            << "ORDER BY Neutro,"
-            << "IdSeccion";
-    } else {
-        sql << "SELECT IIF(ISNULL(CorrienteAdm),0,CorrienteAdm) AS Corriente_Admisible,"
-            << "IdSeccion AS Seccion "
-            << "FROM CORRIENTES_ADMISIBLES_NEW" << strCondicionComun << "AND IdSeccion " << signo << " "
-            << sqlSingle(SENN) << " "
-            << "ORDER BY IdSeccion";
-    }
+    const SqlQuery sql = ConsultaCapacidadNeutro(soloPortante);
     if (DebugFile) strBloqueDebug += "Query DB --> " + sql.text() + kCR;
-
     tdb::Recordset& rs = rsDatos[1];
     if (!AbrirRecordset(rs, sql)) {
         AsignarError(1001, "Ha ocurrido un error al acceder a la Base de Datos");
@@ -126,83 +109,114 @@ bool Cls_Calc::CapacidadTermicaNeutro() {
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         const float seccion = rt::readSingle(rs, "Seccion");
         double corriente = 0;  // admissible current of one neutral conductor, A
-        if (bolTetrapolar) {
-            // The neutral core carries what a phase conductor of its own
-            // section carries, not the current of the row's phase section,
-            // in every laying.
-            SqlQuery consulta;
-            consulta << "SELECT IIF(ISNULL(CorrienteAdm),0,CorrienteAdm) AS Corriente_Admisible "
-                     << "FROM CORRIENTES_ADMISIBLES_NEW" << strCondicionComun
-                     << "AND IdSeccion = " << sqlSingle(seccion);
-            if (DebugFile) strBloqueDebug += "Obtener IACCN - QueryDB --> " + consulta.text() + kCR;
-            tdb::Recordset& rsCorriente = rsDatos[3];
-            if (!AbrirRecordset(rsCorriente, consulta)) {
-                AsignarError(1001, "Ha ocurrido un error al acceder a la Base de Datos");
-                fallaBase = true;
-                break;
-            }
-            corriente = 0;
-            if (rsCorriente.recordCount() >= 1) {
-                rsCorriente.moveFirst();
-                corriente = rt::readDouble(rsCorriente, "Corriente_Admisible");
-            }
-            rsCorriente.close();
-        } else {
-            corriente = rt::readDouble(rs, "Corriente_Admisible");
+        if (!CorrienteConductorNeutro(rs, seccion, corriente)) {
+            fallaBase = true;
+            break;
         }
         if (DebugFile) strBloqueDebug += "IACCN --> " + numberText(corriente) + kCR;
-
-        // The neutral core of a four-core cable heated by its own triplen
-        // current is derated with the cable (FCNA). The corrected capacity
-        // is compared as it is; the remarks state it in whole amperes.
-        sngIACCN = rt::toSingle(Corregida(corriente));
-        IACCN = rt::toInt16(static_cast<double>(sngIACCN));
-        if (DebugFile) {
-            const bool armonicas = FCNA != 1.0f;
-            strBloqueDebug += "IACCN = IACCN * FCTA * FCAG * RTER * TTER * FCP * FCR";
-            strBloqueDebug += armonicas ? " * FCNA --> " : " --> ";
-            strBloqueDebug += "FCTA = " + numberText(FCTA) + " FCAG = " + numberText(FCAG) +
-                              " RTER = " + numberText(FCRT) + " TTER = " + numberText(FCTT) +
-                              " FCP = " + numberText(FCP) + " FCR = " + numberText(FCR);
-            if (armonicas) strBloqueDebug += " FCNA = " + numberText(FCNA);
-            strBloqueDebug += " IACCN = " + ConDecimales(sngIACCN, 1) + kCR;
-        }
-
-        // Parallel neutral conductors share the neutral current.
-        const bool cumple = calculos::soporta(sngIACCN, rt::divide(INAR, NCSN));
-        if (cumple) {
-            SENN = seccion;
-            bolContinuar = true;
-        }
-        if (DebugFile) {
-            strBloqueDebug += "?? IACCN >= (INAR / NSCN) --> IACCN = " + ConDecimales(sngIACCN, 1) +
-                              " INAR = " + numberText(INAR) + " NSCN = " + numberText(NCSN) + " Resultado: ";
-            strBloqueDebug += cumple ? " OK Elige Sección --> " + numberText(SENN) + " (SENN)"
-                                     : " Sección " + numberText(seccion) + " No cumple la condición";
-            strBloqueDebug += kCR;
-        }
-        if (cumple) break;
+        CorregirCorrienteNeutro(corriente);
+        if (NeutroSoportaCorriente(seccion)) break;
     }
     rs.close();
 
     // A database failure of the four-core lookup keeps its own code.
     if (fallaBase) return false;
     if (!bolContinuar) {
-        if (CodError != 1000) {
-            const std::string mensaje =
-                MensajeSeccionInsuficiente("capacidad térmica necesaria", NCSN, bolTetrapolar, true);
-            AsignarError(4, mensaje);
-            if (DebugFile) {
-                strBloqueDebug += kCR;
-                strBloqueDebug += "Finaliza el Cálculo al no haberse cumplido la condición \"IACCN >= (INAR / NSCN)\".";
-                strBloqueDebug += std::string(2, kCR) + mensaje + kCR;
-            }
-        }
+        NeutroSinCapacidad();
         return false;
     }
     SENNTermica = SENN;
     if (DebugFile) strTextoDebug += strBloqueDebug + kCR;
     return true;
+}
+
+SqlQuery Cls_Calc::ConsultaCapacidadNeutro(bool soloPortante) const {
+    SqlQuery sql;
+    if (bolTetrapolar) {
+        sql << "SELECT Neutro AS Seccion,"
+            << "IIF(ISNULL(CorrienteAdm),0,CorrienteAdm) AS Corriente_Admisible "
+            << "FROM CORRIENTES_ADMISIBLES_NEW" << strCondicionComun << "AND Neutro >= " << sqlSingle(SENN) << " "
+            << "ORDER BY Neutro,"
+            << "IdSeccion";
+    } else {
+        // Only the 50 mm2 carrier is tried.
+        sql << "SELECT IIF(ISNULL(CorrienteAdm),0,CorrienteAdm) AS Corriente_Admisible,"
+            << "IdSeccion AS Seccion "
+            << "FROM CORRIENTES_ADMISIBLES_NEW" << strCondicionComun << "AND IdSeccion " << (soloPortante ? "=" : ">=")
+            << " " << sqlSingle(SENN) << " "
+            << "ORDER BY IdSeccion";
+    }
+    return sql;
+}
+
+bool Cls_Calc::CorrienteConductorNeutro(const tdb::Recordset& rs, float seccion, double& corriente) {
+    if (!bolTetrapolar) {
+        corriente = rt::readDouble(rs, "Corriente_Admisible");
+        return true;
+    }
+    // The neutral core carries what a phase conductor of its own section
+    // carries, not the current of the row's phase section, in every laying.
+    SqlQuery consulta;
+    consulta << "SELECT IIF(ISNULL(CorrienteAdm),0,CorrienteAdm) AS Corriente_Admisible "
+             << "FROM CORRIENTES_ADMISIBLES_NEW" << strCondicionComun << "AND IdSeccion = " << sqlSingle(seccion);
+    if (DebugFile) strBloqueDebug += "Obtener IACCN - QueryDB --> " + consulta.text() + kCR;
+    tdb::Recordset& rsCorriente = rsDatos[3];
+    if (!AbrirRecordset(rsCorriente, consulta)) {
+        AsignarError(1001, "Ha ocurrido un error al acceder a la Base de Datos");
+        return false;
+    }
+    corriente = 0;
+    if (rsCorriente.recordCount() >= 1) {
+        rsCorriente.moveFirst();
+        corriente = rt::readDouble(rsCorriente, "Corriente_Admisible");
+    }
+    rsCorriente.close();
+    return true;
+}
+
+void Cls_Calc::CorregirCorrienteNeutro(double corriente) {
+    // The neutral core of a four-core cable heated by its own triplen
+    // current is derated with the cable (FCNA). The corrected capacity is
+    // compared as it is; the remarks state it in whole amperes.
+    sngIACCN = rt::toSingle(Corregida(corriente));
+    IACCN = rt::toInt16(static_cast<double>(sngIACCN));
+    if (!DebugFile) return;
+    const bool armonicas = FCNA != 1.0f;
+    strBloqueDebug += "IACCN = IACCN * FCTA * FCAG * RTER * TTER * FCP * FCR";
+    strBloqueDebug += armonicas ? " * FCNA --> " : " --> ";
+    strBloqueDebug += "FCTA = " + numberText(FCTA) + " FCAG = " + numberText(FCAG) + " RTER = " + numberText(FCRT) +
+                      " TTER = " + numberText(FCTT) + " FCP = " + numberText(FCP) + " FCR = " + numberText(FCR);
+    if (armonicas) strBloqueDebug += " FCNA = " + numberText(FCNA);
+    strBloqueDebug += " IACCN = " + ConDecimales(sngIACCN, 1) + kCR;
+}
+
+bool Cls_Calc::NeutroSoportaCorriente(float seccion) {
+    // Parallel neutral conductors share the neutral current.
+    const bool cumple = calculos::soporta(sngIACCN, rt::divide(INAR, NCSN));
+    if (cumple) {
+        SENN = seccion;
+        bolContinuar = true;
+    }
+    if (DebugFile) {
+        strBloqueDebug += "?? IACCN >= (INAR / NSCN) --> IACCN = " + ConDecimales(sngIACCN, 1) +
+                          " INAR = " + numberText(INAR) + " NSCN = " + numberText(NCSN) + " Resultado: ";
+        strBloqueDebug += cumple ? " OK Elige Sección --> " + numberText(SENN) + " (SENN)"
+                                 : " Sección " + numberText(seccion) + " No cumple la condición";
+        strBloqueDebug += kCR;
+    }
+    return cumple;
+}
+
+void Cls_Calc::NeutroSinCapacidad() {
+    // A code 1000 recorded before stays as it is.
+    if (CodError == 1000) return;
+    const std::string mensaje = MensajeSeccionInsuficiente("capacidad térmica necesaria", NCSN, bolTetrapolar, true);
+    AsignarError(4, mensaje);
+    if (DebugFile) {
+        strBloqueDebug += kCR;
+        strBloqueDebug += "Finaliza el Cálculo al no haberse cumplido la condición \"IACCN >= (INAR / NSCN)\".";
+        strBloqueDebug += std::string(2, kCR) + mensaje + kCR;
+    }
 }
 
 bool Cls_Calc::CortoCircuitoLineaNeutro() {

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <string_view>
+#include <vector>
 
 #include "Cls_Calc.h"
 #include "TextUtil.h"
@@ -16,13 +17,13 @@ constexpr std::string_view kCRCR = "\r\r";
 
 constexpr std::string_view kIntro =
     "Para la determinación de las secciones admisibles el programa ha tenido en cuenta ";
-constexpr std::string_view kCorrientes = "las corrientes eficaces con su contenido armónico, ";
-constexpr std::string_view kCaidas = "las caídas de tensión en régimen y durante transitorios de arranque, ";
-constexpr std::string_view kUnaCaida = "la caída de tensión ";
-constexpr std::string_view kY = "y ";
+// The checks the opening sentence can name, in its order.
+constexpr std::string_view kCorrientes = "las corrientes eficaces con su contenido armónico";
+constexpr std::string_view kCaidaRegimen = "la caída de tensión en régimen";
+constexpr std::string_view kCaidas = "las caídas de tensión en régimen y durante transitorios de arranque";
 constexpr std::string_view kCortoCircuito = "la verificación al corto circuito según datos disponibles";
+constexpr std::string_view kMinimas = "las secciones mínimas impuestas por reglamentos según categoría de la línea";
 constexpr std::string_view kSinCaida = ", pero no se calcula la caída de tensión";
-constexpr std::string_view kMinimas = " y las secciones mínimas impuestas por reglamentos según categoría de la línea.";
 constexpr std::string_view kConsideradas = "Las condiciones consideradas son:";
 constexpr std::string_view kInstalacion = "Las condiciones de instalación son:";
 constexpr std::string_view kAlumbrado =
@@ -46,6 +47,16 @@ constexpr std::string_view kCategoriaII =
 constexpr std::string_view kCodigosII =
     "Estos conductores son aquellos cuyo código en esta secuencia termina en CII (para los de cobre) o AlI (para "
     "los de aluminio).";
+
+// "a", "a y b", "a, b y c": the items joined by commas, the last by "y".
+std::string enumerar(const std::vector<std::string_view>& items) {
+    std::string t;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) t += i + 1 == items.size() ? " y " : ", ";
+        t += items[i];
+    }
+    return t;
+}
 
 bool mismaLetra(char a, char b) {
     return std::toupper(static_cast<unsigned char>(a)) == std::toupper(static_cast<unsigned char>(b));
@@ -167,38 +178,35 @@ std::string Cls_Calc::ParrafoNeutroDecide(float anterior, float neutroAnterior) 
     return t + ", y la sección de " + numberText(SEN) + " mm2 es la primera cuyo neutro lo alcanza.";
 }
 
+std::vector<std::string_view> Cls_Calc::CriteriosVerificados() const {
+    const calculos::Reglas& reglas = calculos::reglas(TipoCalculo);
+    // The start of a motor is checked on the supplies whose steady drop is.
+    const bool caida = calculos::verificaCaida(reglas.caida, Alimentacion);
+    const bool arranque = caida && reglas.caidaArranque && MotorElectrico;
+    std::vector<std::string_view> criterios{kCorrientes};
+    if (arranque)
+        criterios.push_back(kCaidas);
+    else if (caida)
+        criterios.push_back(kCaidaRegimen);
+    if (!CalculoSimplificado) criterios.push_back(kCortoCircuito);
+    if (reglas.seccionMinima) criterios.push_back(kMinimas);
+    return criterios;
+}
+
 void Cls_Calc::ComponerCriterios(std::string& t) const {
-    const bool dosConductores = Alimentacion == CA2C || Alimentacion == CC2C;
-    const bool lineaAMD = empiezaCon(Cable, "AMD");
-    if (!CalculoSimplificado) {
-        t += kCorrientes;
-        if (TipoCalculo == SEC_43 && MotorElectrico) {
-            // A motor's start is checked as well as the steady drop.
-            t += kCaidas;
-        } else if (TipoCalculo == SEC_43 && lineaAMD) {
-            t += kUnaCaida;
-            t += kY;
-        } else if (TipoCalculo == SEC_43 || TipoCalculo == SEC_214 || (TipoCalculo == SEC_213 && dosConductores)) {
-            t += kY;
-        } else {
-            t += kCaidas;
-        }
-        t += kCortoCircuito;
-    }
+    t += enumerar(CriteriosVerificados());
+    // The overhead lines on insulators are sized without their drop.
+    if (TipoCalculo == SEC_214) t += kSinCaida;
+    t += ".";
     switch (TipoCalculo) {
-        case SEC_214:
-            t += kSinCaida;
-            t += ".";
-            break;
         case SEC_41:
         case SEC_43:
         case SEC_213:
+        case SEC_214:
         case SEC_414:
-            // Cords are sized without a regulatory minimum section.
-            t += ".";
+            // Their conditions, when they have any, set their own break.
             break;
         default:
-            t += kMinimas;
             t += kCRCR;
             break;
     }
@@ -316,7 +324,8 @@ bool Cls_Calc::TemperaturaConductor(std::int16_t& temperatura) {
 }
 
 void Cls_Calc::ComponerObservaciones() {
-    std::string t(kIntro);
+    // A number without rules checked nothing, and its remark names nothing.
+    std::string t;
     if (calculos::reglas(TipoCalculo).observaciones) {
         std::int16_t conductor = kConductorReticulado;
         if (nombraCondiciones(TipoCalculo) && !TemperaturaConductor(conductor)) {
@@ -324,6 +333,7 @@ void Cls_Calc::ComponerObservaciones() {
             Resultado = false;
             return;
         }
+        t = kIntro;
         ComponerCriterios(t);
         ComponerCondiciones(t, conductor);
     }

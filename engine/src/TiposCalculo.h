@@ -112,6 +112,23 @@ inline constexpr std::array<Reglas, 18> kReglas = [] {
 // first value of every column is its "none".)
 inline constexpr Reglas kSinReglas{};
 
+// Is the drop of a class checked on a supply? The three-phase-only drop is
+// left out on every other supply; the general and per-phase drops run on
+// every supply. The start of a motor is checked with the same constant, so
+// on the same supplies.
+constexpr bool verificaCaida(Caida clase, std::int32_t alimentacion) {
+    switch (clase) {
+        case Caida::General:
+        case Caida::PorFase:
+            return true;
+        case Caida::SoloTrifasica:
+            return alimentacion == CA3C;
+        case Caida::SinCaida:
+            break;
+    }
+    return false;
+}
+
 // The row of a calculation number, or nullptr when the engine has none.
 constexpr const Reglas* buscar(std::int32_t numero) {
     for (const Reglas& r : kReglas)

@@ -241,10 +241,10 @@ TEST_F(ResultadoMT, SectionResultRemarksRunOnWithOneBlankAtEachBreak) {
     ASSERT_NE(p, nullptr);
     ASSERT_TRUE(g.mensajes.empty()) << g.mensajes[0].texto.toStdString();
     const QString motor = QString::fromStdString(m->get_ObservacionesAdicionales());
-    ASSERT_TRUE(motor.contains(QRegularExpression(QStringLiteral("de la línea\\.\r\r+Por tratarse"))));
+    ASSERT_TRUE(motor.contains(QRegularExpression(QStringLiteral("según datos disponibles\\.\r\r+Por tratarse"))));
     ASSERT_TRUE(motor.contains(QStringLiteral("Categoría II\rEstos conductores")));
     const QString caja = Control<QPlainTextEdit>(p, QStringLiteral("LblObservaciones"))->toPlainText();
-    EXPECT_TRUE(caja.contains(QStringLiteral("según categoría de la línea. Por tratarse de un sistema")))
+    EXPECT_TRUE(caja.contains(QStringLiteral("según datos disponibles. Por tratarse de un sistema")))
         << caja.toStdString();
     EXPECT_TRUE(caja.contains(QStringLiteral("aislación Categoría II Estos conductores son"))) << caja.toStdString();
     EXPECT_FALSE(caja.contains(u'\r'));

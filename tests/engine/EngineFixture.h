@@ -94,7 +94,7 @@ public:
     // Private services.
     static Fila& AgregarFila(Cls_Calc& o, Filas& f) { return o.AgregarFila(f); }
     static void setFilasIniciadas(Cls_Calc& o, bool v) { o.bolFilasIniciadas = v; }
-    static void ReiniciarResultados(Cls_Calc& o, bool r, std::uint8_t tipo) { o.ReiniciarResultados(r, tipo); }
+    static void ReiniciarResultados(Cls_Calc& o, bool r, Cls_Calc::Reinicio tipo) { o.ReiniciarResultados(r, tipo); }
     static void AsignarError(Cls_Calc& o, std::int32_t c, const std::string& t) { o.AsignarError(c, t); }
     static void MostrarError(const Cls_Calc& o, const std::string& t) { o.MostrarError(t); }
     static void SubrayarTitulo(std::string& t, std::int16_t r) { Cls_Calc::SubrayarTitulo(t, r); }

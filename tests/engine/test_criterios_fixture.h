@@ -15,7 +15,7 @@ public:
     // would end there.
     static bool preparar(Cls_Calc& c) {
         c.bolSoloAgrupamiento = false;
-        c.ReiniciarResultados(false, 1);
+        c.ReiniciarResultados(false, Cls_Calc::Reinicio::Secciones);
         c.IniciarValoresTrabajo();
         if (!c.ValidarParametros()) return false;
         c.CrearRecordsets();

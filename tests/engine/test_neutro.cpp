@@ -554,7 +554,7 @@ TEST_F(NeutroTest, FourCoreRecheckRaisesThePhaseSection) {
     for (const Caso& k : casos) {
         SCOPED_TRACE(std::string(k.letra) + " SEN " + std::to_string(k.sen) + " SENN " + std::to_string(k.senn) +
                      " térmica " + std::to_string(k.sennTermica));
-        Insp::ReiniciarResultados(c(), false, 1);
+        Insp::ReiniciarResultados(c(), false, Cls_Calc::Reinicio::Secciones);
         circuito(SEC_44, "CU4", k.instalacion, k.letra, true);
         NF::SEN(c()) = k.sen;
         NF::SENN(c()) = k.senn;
@@ -587,7 +587,7 @@ TEST_F(NeutroTest, FourCoreRecheckTraceAndFailure) {
                   "Neutro Mayor --> SEN (50) <> Seno Anterior (25) --> Neutro Mayor = Verdadero\r\r");
 
     // The database cannot be read: no change, code 1001.
-    Insp::ReiniciarResultados(c(), false, 1);
+    Insp::ReiniciarResultados(c(), false, Cls_Calc::Reinicio::Secciones);
     tetrapolar();
     NF::SEN(c()) = 25;
     NF::SENN(c()) = 25;

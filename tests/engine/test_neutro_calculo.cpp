@@ -7,11 +7,11 @@
 
 namespace {
 
+// A complete calculation without a motor: no start drop to name.
 const std::string kCompleto44 =
     "Para la determinación de las secciones admisibles el programa ha tenido en cuenta las corrientes eficaces con "
-    "su contenido armónico, las caídas de tensión en régimen y durante transitorios de arranque, la verificación al "
-    "corto circuito según datos disponibles y las secciones mínimas impuestas por reglamentos según categoría de la "
-    "línea.\r\r";
+    "su contenido armónico, la caída de tensión en régimen, la verificación al corto circuito según datos "
+    "disponibles y las secciones mínimas impuestas por reglamentos según categoría de la línea.\r\r";
 
 }  // namespace
 
@@ -104,6 +104,29 @@ TEST_F(CalculoNeutroTest, FourCoreCableRaisedByItsNeutral) {
     }
 }
 
+// The same circuit, simplified, feeding a motor that starts at 6 x 100 A
+// with 50 % admissible: the start is checked (600 A over 10 m drops about
+// 1 % on 25 mm2, raising nothing), the short circuit is not, and the remark
+// names exactly that.
+TEST_F(CalculoNeutroTest, SimplifiedRemarkNamesTheMotorsStartAndNoShortCircuit) {
+    tetrapolarConArmonicos();
+    c().put_CalculoSimplificado(1);
+    c().put_MotorElectrico(1);
+    c().put_VIAR(6);
+    c().put_DUAR(50);
+    c().CalcularSecciones();
+    ASSERT_EQ(c().get_DescripError(), "");
+    EXPECT_EQ(c().get_SeccionIdeal(), 50);
+    EXPECT_GT(c().get_ItemCollectionSecciones(1, IT_CAIDA_TENSION_ARRANQUE), 0.0f);
+    EXPECT_EQ(c().get_CortoCircuito(), 0);
+    EXPECT_EQ(c().get_ObservacionesAdicionales(),
+              kNeutro35a50 + "\r\r" + kArmonicas224 +
+                  "\r\rPara la determinación de las secciones admisibles el programa ha tenido en cuenta las "
+                  "corrientes eficaces con su contenido armónico, las caídas de tensión en régimen y durante "
+                  "transitorios de arranque y las secciones mínimas impuestas por reglamentos según categoría de "
+                  "la línea.\r\r");
+}
+
 TEST_F(CalculoNeutroTest, SimplifiedCalculationAlsoRaisesAFourCoreCableByItsNeutral) {
     // The simplified calculation checks no short circuit, but a four-core
     // cable's neutral is still its own core, derated with the cable: 25 mm2 of
@@ -126,8 +149,9 @@ TEST_F(CalculoNeutroTest, SimplifiedCalculationAlsoRaisesAFourCoreCableByItsNeut
     EXPECT_EQ(c().get_ResultadoSeccion(), "Intensidad en el neutro");
     EXPECT_EQ(c().get_ObservacionesAdicionales(),
               kNeutro35a50 + "\r\r" + kArmonicas224 +
-                  "\r\rPara la determinación de las secciones admisibles el programa ha tenido en cuenta  y las "
-                  "secciones mínimas impuestas por reglamentos según categoría de la línea.\r\r");
+                  "\r\rPara la determinación de las secciones admisibles el programa ha tenido en cuenta las "
+                  "corrientes eficaces con su contenido armónico, la caída de tensión en régimen y las secciones "
+                  "mínimas impuestas por reglamentos según categoría de la línea.\r\r");
 }
 
 // 39 A with 50 % third harmonic: the neutral carries
@@ -319,12 +343,13 @@ TEST_F(CalculoNeutroTest, CircuitWithoutNeutralHasAZeroNeutralRow) {
     EXPECT_EQ(o.get_LengthCollection(), 4);  // 10, 16, 25, 35
     EXPECT_FALSE(o.get_SeccionNeutro());
     for (int v = 1; v <= 5; ++v) EXPECT_EQ(o.get_ItemCollectionNeutro(v), 0);
-    // Cords check the drops like the general calculations, and say so; they
-    // take no regulatory minimum section and do not name one.
+    // Cords check the steady drop like the general calculations, and say so;
+    // without a motor no start drop; they take no regulatory minimum section
+    // and do not name one.
     EXPECT_EQ(o.get_ObservacionesAdicionales(),
               "Para la determinación de las secciones admisibles el programa ha tenido en cuenta las corrientes "
-              "eficaces con su contenido armónico, las caídas de tensión en régimen y durante transitorios de "
-              "arranque, la verificación al corto circuito según datos disponibles.");
+              "eficaces con su contenido armónico, la caída de tensión en régimen y la verificación al corto "
+              "circuito según datos disponibles.");
 }
 
 TEST_F(CalculoNeutroTest, TraceEndsWithTheNearbySectionsAndTheClosingHeading) {

@@ -40,7 +40,7 @@ public:
     // The start of a full run up to the working values the late phases read:
     // reset, common row filter, INAR and SEFI from the inputs.
     static void iniciar(Cls_Calc& o) {
-        o.ReiniciarResultados(false, 1);
+        o.ReiniciarResultados(false, Cls_Calc::Reinicio::Secciones);
         o.IniciarValoresTrabajo();
         o.strBloqueDebug.clear();
         o.strTextoDebug.clear();

@@ -7,13 +7,32 @@ namespace {
 const std::string CR = "\r";
 const std::string CRCR = "\r\r";
 const std::string kIntro = "Para la determinación de las secciones admisibles el programa ha tenido en cuenta ";
-const std::string kCorrientes = "las corrientes eficaces con su contenido armónico, ";
-const std::string kCaidas = "las caídas de tensión en régimen y durante transitorios de arranque, ";
-const std::string kUnaCaida = "la caída de tensión ";
-const std::string kY = "y ";
-const std::string kCorto = "la verificación al corto circuito según datos disponibles";
-const std::string kSinCaida = ", pero no se calcula la caída de tensión";
-const std::string kMinimas = " y las secciones mínimas impuestas por reglamentos según categoría de la línea.";
+// The opening sentences, each written out whole. A complete calculation
+// without a motor that checks its drop: with the regulatory minimum section
+// (low-voltage installations), without it (service drops, cords, medium
+// voltage).
+const std::string kFraseCompleta =
+    kIntro +
+    "las corrientes eficaces con su contenido armónico, la caída de tensión en régimen, la verificación al corto "
+    "circuito según datos disponibles y las secciones mínimas impuestas por reglamentos según categoría de la "
+    "línea.";
+const std::string kFraseSinMinimas = kIntro +
+                                     "las corrientes eficaces con su contenido armónico, la caída de tensión en "
+                                     "régimen y la verificación al corto circuito según datos disponibles.";
+// The overhead line on two conductors checks no drop.
+const std::string kFraseSinCaida =
+    kIntro +
+    "las corrientes eficaces con su contenido armónico y la verificación al corto circuito según datos "
+    "disponibles.";
+const std::string kFrase214 =
+    kIntro +
+    "las corrientes eficaces con su contenido armónico y la verificación al corto circuito según datos "
+    "disponibles, pero no se calcula la caída de tensión.";
+// A simplified calculation checks no short circuit.
+const std::string kFraseSimplificada =
+    kIntro +
+    "las corrientes eficaces con su contenido armónico, la caída de tensión en régimen y las secciones "
+    "mínimas impuestas por reglamentos según categoría de la línea.";
 const std::string kConsideradas = "Las condiciones consideradas son:";
 const std::string kInstalacion = "Las condiciones de instalación son:";
 const std::string kAlumbrado =
@@ -36,9 +55,6 @@ const std::string kCategoriaII =
 const std::string kCodigosII =
     "Estos conductores son aquellos cuyo código en esta secuencia termina en CII (para los de cobre) o AlI (para "
     "los de aluminio).";
-
-// The first paragraph of a complete calculation with both drops.
-const std::string kCompleto = kIntro + kCorrientes + kCaidas + kCorto;
 
 // The conditions sentences of the overhead calculations, for the ratings as
 // the fixture's factors leave them below: 30 degC (no temperature factor),
@@ -83,52 +99,46 @@ TEST_F(NeutroTest, RemarksByCalculation) {
     };
     const Caso casos[] = {
         {SEC_41, false, CA4C, "PEE3X", 380, NTT,
-         kCompleto + "." + CRCR + kConsideradas + CRCR + kUnSoloCable30 + CRCR + kAlumbrado},
+         kFraseCompleta + CRCR + kConsideradas + CRCR + kUnSoloCable30 + CRCR + kAlumbrado},
         {SEC_42, false, CA3C, "GMX3", 380, NTT,
-         kCompleto + kMinimas + CRCR + CRCR + kConsideradas + CRCR + kViento + CR + kPlano + CRCR + kSinParalelo},
-        {SEC_44, false, CA4C, "CU4", 380, NTT, kCompleto + kMinimas + CRCR},
-        {SEC_412, false, CA3C, "CU4", 380, NTT, kCompleto + kMinimas + CRCR},
+         kFraseCompleta + CRCR + CRCR + kConsideradas + CRCR + kViento + CR + kPlano + CRCR + kSinParalelo},
+        {SEC_44, false, CA4C, "CU4", 380, NTT, kFraseCompleta + CRCR},
+        {SEC_412, false, CA3C, "CU4", 380, NTT, kFraseCompleta + CRCR},
         // Conduits in a building name the air they are in (the cross-linked
         // cable's 90 degC; 30 degC, the ratings' own, with no factor).
-        {SEC_47, false, CA3C, "ORQ3C", 380, NTT, kCompleto + kMinimas + CRCR + kConsideradas + CR + kCanierias30},
-        {SEC_214, false, CA3C, "ZF13CI", 13200, NTT,
-         kIntro + kCorrientes + kY + kCorto + kSinCaida + "." + CRCR + kConsideradas + CR + kAisladores30},
-        {SEC_213, false, CA3C, "ZF13CI", 13200, NTT, kCompleto + "." + CRCR + kConsideradas + CR + kLineaAerea30},
+        {SEC_47, false, CA3C, "ORQ3C", 380, NTT, kFraseCompleta + CRCR + kConsideradas + CR + kCanierias30},
+        {SEC_214, false, CA3C, "ZF13CI", 13200, NTT, kFrase214 + CRCR + kConsideradas + CR + kAisladores30},
+        {SEC_213, false, CA3C, "ZF13CI", 13200, NTT, kFraseSinMinimas + CRCR + kConsideradas + CR + kLineaAerea30},
         {SEC_213, false, CA2C, "ZF13CI", 13200, NTT,
-         kIntro + kCorrientes + kY + kCorto + "." + CRCR + kConsideradas + CR + kLineaAerea30 + CRCR + kDosConductores},
+         kFraseSinCaida + CRCR + kConsideradas + CR + kLineaAerea30 + CRCR + kDosConductores},
         {SEC_213, false, CC2C, "ZF13CI", 13200, NTT,
-         kIntro + kCorrientes + kY + kCorto + "." + CRCR + kConsideradas + CR + kLineaAerea30 + CRCR + kDosConductores},
+         kFraseSinCaida + CRCR + kConsideradas + CR + kLineaAerea30 + CRCR + kDosConductores},
         // Overhead four-core lines, the prefix in any letter case.
-        {SEC_43, false, CA4C, "amda4c", 380, NTT,
-         kIntro + kCorrientes + kUnaCaida + kY + kCorto + "." + CR + kConsideradas + CRCR + kUnSoloCable30},
-        {SEC_43, false, CA3C, "ORQ3C", 380, NTT,
-         kIntro + kCorrientes + kY + kCorto + "." + CR + kInstalacion + CRCR + kAcometida30},
+        {SEC_43, false, CA4C, "amda4c", 380, NTT, kFraseSinMinimas + CR + kConsideradas + CRCR + kUnSoloCable30},
+        {SEC_43, false, CA3C, "ORQ3C", 380, NTT, kFraseSinMinimas + CR + kInstalacion + CRCR + kAcometida30},
         {SEC_43, true, CA3C, "ORQ3C", 380, NTT, kInstalacion + CRCR + kAcometida30},
         {SEC_43, true, CA4C, "AMDA4A", 380, NTT, kConsideradas + CRCR + kUnSoloCable30},
         // Two-wire supplies of a KLD cable under 4.10 have no remark at all.
         {SEC_410, false, CA2C, "KLDQ2C", 220, NTT, ""},
         {SEC_410, false, CC2C, "kldq2c", 220, NTT, ""},
-        {SEC_410, false, CA3C, "KLDQ3C", 380, NTT, kCompleto + kMinimas + CRCR},
-        {SEC_410, false, CA2C, "ORQ2C", 220, NTT, kCompleto + kMinimas + CRCR},
+        {SEC_410, false, CA3C, "KLDQ3C", 380, NTT, kFraseCompleta + CRCR},
+        {SEC_410, false, CA2C, "ORQ2C", 220, NTT, kFraseCompleta + CRCR},
         // Category II advice: isolated neutral above 5 kV with a code ending in CI or AI.
-        {SEC_211, false, CA3C, "ZF6ci", 6600, NIT, kCompleto + kMinimas + CRCR + CRCR + kCategoriaII + CR + kCodigosII},
-        {SEC_215, false, CA3C, "OM6AI", 13200, NIT,
-         kCompleto + kMinimas + CRCR + CRCR + kCategoriaII + CR + kCodigosII},
-        {SEC_211, false, CA3C, "ZF6CI", 6600, NTT, kCompleto + kMinimas + CRCR},
-        {SEC_211, false, CA3C, "ZF6CI", 5000, NIT, kCompleto + kMinimas + CRCR},
-        {SEC_212, false, CA3C, "ZF6CII", 6600, NIT, kCompleto + kMinimas + CRCR},
-        {SEC_213, false, CA3C, "ZF6CI", 6600, NIT, kCompleto + "." + CRCR + kConsideradas + CR + kLineaAerea30},
-        // Cords check both drops, and no regulatory minimum section: their
-        // criteria end with the short circuit.
-        {SEC_414, false, CC2C, "CU1", 110, NTT, kCompleto + "."},
-        {SEC_414, false, CA3C, "CU1", 380, NTT, kCompleto + "."},
-        {SEC_414, true, CA2C, "CU1", 220, NTT, kIntro + "."},
-        // Numbers outside the list keep the first words alone.
-        {999, false, CA3C, "CU1", 380, NTT, kIntro},
-        // A simplified calculation leaves the criteria out.
-        {SEC_44, true, CA4C, "CU4", 380, NTT, kIntro + kMinimas + CRCR},
+        {SEC_211, false, CA3C, "ZF6ci", 6600, NIT, kFraseSinMinimas + CRCR + CRCR + kCategoriaII + CR + kCodigosII},
+        {SEC_215, false, CA3C, "OM6AI", 13200, NIT, kFraseSinMinimas + CRCR + CRCR + kCategoriaII + CR + kCodigosII},
+        {SEC_211, false, CA3C, "ZF6CI", 6600, NTT, kFraseSinMinimas + CRCR},
+        {SEC_211, false, CA3C, "ZF6CI", 5000, NIT, kFraseSinMinimas + CRCR},
+        {SEC_212, false, CA3C, "ZF6CII", 6600, NIT, kFraseSinMinimas + CRCR},
+        {SEC_213, false, CA3C, "ZF6CI", 6600, NIT, kFraseSinMinimas + CRCR + kConsideradas + CR + kLineaAerea30},
+        // Cords take no regulatory minimum section and name none.
+        {SEC_414, false, CC2C, "CU1", 110, NTT, kFraseSinMinimas},
+        {SEC_414, false, CA3C, "CU1", 380, NTT, kFraseSinMinimas},
+        // A number without rules checked nothing and names nothing.
+        {999, false, CA3C, "CU1", 380, NTT, ""},
+        // A simplified calculation names no short circuit.
+        {SEC_44, true, CA4C, "CU4", 380, NTT, kFraseSimplificada + CRCR},
         {SEC_41, true, CA4C, "PEE3X", 380, NTT,
-         kIntro + "." + CRCR + kConsideradas + CRCR + kUnSoloCable30 + CRCR + kAlumbrado},
+         kFraseSimplificada + CRCR + kConsideradas + CRCR + kUnSoloCable30 + CRCR + kAlumbrado},
     };
     ejecutar(kCablesAereos);
     for (const Caso& k : casos) {
@@ -242,31 +252,96 @@ TEST_F(NeutroTest, RemarksAfterAFailedInsulationRead) {
     EXPECT_EQ(mensajes[0].title, "Corvana - Acceso Base de Datos");
 }
 
-// A motor on a service drop has its start checked too: the criteria name
-// both drops, whatever the cable; without a motor the wording stays.
-TEST_F(NeutroTest, RemarksOfAServiceDropFeedingAMotorNameBothDrops) {
+// The opening sentence names the checks that ran, in their order, joined by
+// commas and the last by "y": the currents always; the steady drop where it
+// is checked, both drops where a motor's start is checked too; the short
+// circuit in a complete calculation; the regulatory minimum section of the
+// low-voltage installations. Each sentence is written out whole.
+TEST_F(NeutroTest, RemarksOpeningSentenceNamesTheChecksThatRan) {
     struct Caso {
+        std::int32_t tipo;
+        bool simplificado;
+        std::int32_t alimentacion;
         const char* cable;
         bool motor;
-        std::string criterios;  // the first paragraph, up to its "."
+        std::string frase;  // the remark up to its first line break
     };
     const Caso casos[] = {
-        {"AMDA4C", true, kCompleto + "."},
-        {"ORQ3C", true, kCompleto + "."},
-        {"AMDA4C", false, kIntro + kCorrientes + kUnaCaida + kY + kCorto + "."},
-        {"ORQ3C", false, kIntro + kCorrientes + kY + kCorto + "."},
+        // A building installation: every check.
+        {SEC_44, false, CA4C, "CU4", false,
+         kIntro + "las corrientes eficaces con su contenido armónico, la caída de tensión en régimen, la "
+                  "verificación al corto circuito según datos disponibles y las secciones mínimas impuestas por "
+                  "reglamentos según categoría de la línea."},
+        {SEC_44, false, CA4C, "CU4", true,
+         kIntro + "las corrientes eficaces con su contenido armónico, las caídas de tensión en régimen y durante "
+                  "transitorios de arranque, la verificación al corto circuito según datos disponibles y las "
+                  "secciones mínimas impuestas por reglamentos según categoría de la línea."},
+        {SEC_44, true, CA4C, "CU4", false,
+         kIntro + "las corrientes eficaces con su contenido armónico, la caída de tensión en régimen y las "
+                  "secciones mínimas impuestas por reglamentos según categoría de la línea."},
+        {SEC_44, true, CA4C, "CU4", true,
+         kIntro + "las corrientes eficaces con su contenido armónico, las caídas de tensión en régimen y durante "
+                  "transitorios de arranque y las secciones mínimas impuestas por reglamentos según categoría de "
+                  "la línea."},
+        // The bundle takes the minimum section of its line too.
+        {SEC_41, true, CA4C, "PEE3X", false,
+         kIntro + "las corrientes eficaces con su contenido armónico, la caída de tensión en régimen y las "
+                  "secciones mínimas impuestas por reglamentos según categoría de la línea."},
+        {SEC_41, false, CA4C, "PEE3X", true,
+         kIntro + "las corrientes eficaces con su contenido armónico, las caídas de tensión en régimen y durante "
+                  "transitorios de arranque, la verificación al corto circuito según datos disponibles y las "
+                  "secciones mínimas impuestas por reglamentos según categoría de la línea."},
+        // Cords: no minimum section.
+        {SEC_414, false, CA2C, "CU1", false,
+         kIntro + "las corrientes eficaces con su contenido armónico, la caída de tensión en régimen y la "
+                  "verificación al corto circuito según datos disponibles."},
+        {SEC_414, true, CA2C, "CU1", false,
+         kIntro + "las corrientes eficaces con su contenido armónico y la caída de tensión en régimen."},
+        {SEC_414, true, CA3C, "CU1", true,
+         kIntro + "las corrientes eficaces con su contenido armónico y las caídas de tensión en régimen y durante "
+                  "transitorios de arranque."},
+        // Service drops, of any cable.
+        {SEC_43, false, CA4C, "AMDA4C", true,
+         kIntro + "las corrientes eficaces con su contenido armónico, las caídas de tensión en régimen y durante "
+                  "transitorios de arranque y la verificación al corto circuito según datos disponibles."},
+        {SEC_43, false, CA3C, "ORQ3C", false,
+         kIntro + "las corrientes eficaces con su contenido armónico, la caída de tensión en régimen y la "
+                  "verificación al corto circuito según datos disponibles."},
+        // Lines on insulators check no drop, a motor or not.
+        {SEC_214, false, CA3C, "ZF13CI", false,
+         kIntro + "las corrientes eficaces con su contenido armónico y la verificación al corto circuito según "
+                  "datos disponibles, pero no se calcula la caída de tensión."},
+        {SEC_214, false, CA3C, "ZF13CI", true,
+         kIntro + "las corrientes eficaces con su contenido armónico y la verificación al corto circuito según "
+                  "datos disponibles, pero no se calcula la caída de tensión."},
+        {SEC_214, true, CA3C, "ZF13CI", false,
+         kIntro + "las corrientes eficaces con su contenido armónico, pero no se calcula la caída de tensión."},
+        // Overhead lines check their drops on three-phase without neutral only.
+        {SEC_213, false, CA3C, "ZF13CI", true,
+         kIntro + "las corrientes eficaces con su contenido armónico, las caídas de tensión en régimen y durante "
+                  "transitorios de arranque y la verificación al corto circuito según datos disponibles."},
+        {SEC_213, false, CA4C, "ZF13CI", true,
+         kIntro + "las corrientes eficaces con su contenido armónico y la verificación al corto circuito según "
+                  "datos disponibles."},
+        {SEC_213, true, CA2C, "ZF13CI", false, kIntro + "las corrientes eficaces con su contenido armónico."},
+        // Medium-voltage cables: no minimum section.
+        {SEC_211, false, CA3C, "ZF6CI", true,
+         kIntro + "las corrientes eficaces con su contenido armónico, las caídas de tensión en régimen y durante "
+                  "transitorios de arranque y la verificación al corto circuito según datos disponibles."},
     };
+    ejecutar(kCablesAereos);
     for (const Caso& k : casos) {
-        SCOPED_TRACE(std::string(k.cable) + (k.motor ? " motor" : ""));
-        c().put_TipoCalculo(SEC_43);
-        c().put_CalculoSimplificado(false);
-        c().put_Alimentacion(CA3C);
+        SCOPED_TRACE(std::to_string(k.tipo) + " " + std::to_string(k.alimentacion) +
+                     (k.simplificado ? " simplificado" : "") + (k.motor ? " motor" : ""));
+        c().put_TipoCalculo(k.tipo);
+        c().put_CalculoSimplificado(k.simplificado);
+        c().put_Alimentacion(k.alimentacion);
         c().put_Cable(k.cable);
         c().put_UA(380);
         c().put_MotorElectrico(k.motor);
         NF::ComponerObservaciones(c());
         const std::string texto = c().get_ObservacionesAdicionales();
-        EXPECT_EQ(texto.substr(0, texto.find('\r')), k.criterios);
+        EXPECT_EQ(texto.substr(0, texto.find('\r')), k.frase);
     }
 }
 

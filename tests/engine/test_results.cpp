@@ -147,12 +147,15 @@ TEST_F(EngineTest, AddingRowsRecreatesTheSetOnlyAtTheFirstRow) {
 }
 
 TEST_F(EngineTest, ResetsClearTheirOwnPartOfTheResults) {
+    using enum Cls_Calc::Reinicio;
     struct Caso {
-        std::uint8_t tipo;
+        Cls_Calc::Reinicio tipo;
         bool seccionesQuedan, eficienciaQueda, mecanicoQueda;
     };
-    const Caso casos[] = {
-        {0, false, false, false}, {1, false, true, true}, {2, true, false, true}, {3, true, true, false}};
+    const Caso casos[] = {{Todo, false, false, false},
+                          {Secciones, false, true, true},
+                          {Eficiencia, true, false, true},
+                          {Mecanico, true, true, false}};
     for (const Caso& k : casos) {
         nuevoMotor();
         Cls_Calc& c = *calc_;
