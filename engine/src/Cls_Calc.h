@@ -481,9 +481,10 @@ private:
     // R and X of the current row of rsDatos[1] for a phase of `conductores`
     // parallel conductors, with the trace lines of those the drop uses.
     void ImpedanciaFase(std::int16_t conductores, float& R, float& X);
-    // Calculation 4.1: R at the conductor temperature the design current
-    // gives on the current row, with its trace lines.
-    float ResistenciaEnTemperatura(float R);
+    // Calculation 4.1: R at the conductor temperature that each of the
+    // `conductores` parallel conductors of a phase reaches with its share of
+    // the design current on the current row, with its trace lines.
+    float ResistenciaEnTemperatura(float R, std::int16_t conductores);
 
     // ===================== energy efficiency and overhead-line mechanics =====================
     // The trace block of either method (BloqueTraza.cpp): the block starts
