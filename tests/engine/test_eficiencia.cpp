@@ -441,11 +441,10 @@ TEST_F(EficienciaTest, SinFilasCandidatas) {
 }
 
 // A query that cannot run: code 1001, the statement in "ErrorDll.txt", the
-// trace closed and written. The rows' query fails at once; the query of the
-// neutral conductors fails after the rows were read: a four-core cable's
-// cores (the 16 mm2 core of the 25 mm2 row) or a separate neutral's sections
-// from half the phase section up (10 mm2 for 16 mm2), the resistance of the
-// row that cannot be read.
+// trace closed and written. The rows' query fails at once, or on the row of
+// a neutral conductor it reads with them: a four-core cable's core (the
+// 16 mm2 core of the 25 mm2 row) or a separate neutral from half the phase
+// section up (10 mm2 for 16 mm2), whose resistance cannot be read.
 TEST_F(EficienciaTest, FallaDeBaseDeDatos) {
     struct Caso {
         const char* nombre;
@@ -459,13 +458,13 @@ TEST_F(EficienciaTest, FallaDeBaseDeDatos) {
          "ALTER TABLE CORRIENTES_ADMISIBLES_NEW RENAME COLUMN Resistencia TO ResistenciaTabla;"
          "ALTER TABLE CORRIENTES_ADMISIBLES_NEW ADD COLUMN Resistencia REAL GENERATED ALWAYS AS"
          " (CASE WHEN IdCable = 'CU4' AND IdSeccion = 16 THEN json('x') ELSE ResistenciaTabla END) VIRTUAL;",
-         "CU4", 25, "IdSeccion IN (16)"},
+         "CU4", 25, "LEFT JOIN CORRIENTES_ADMISIBLES_NEW N"},
         // the separate neutral's rows: its 10 mm2 row, below the phase rows
         {"conductor neutro",
          "ALTER TABLE CORRIENTES_ADMISIBLES_NEW RENAME COLUMN Resistencia TO ResistenciaTabla;"
          "ALTER TABLE CORRIENTES_ADMISIBLES_NEW ADD COLUMN Resistencia REAL GENERATED ALWAYS AS"
          " (CASE WHEN IdCable = 'CU1' AND IdSeccion = 10 THEN json('x') ELSE ResistenciaTabla END) VIRTUAL;",
-         "CU1", 16, "IdSeccion >= 8"},
+         "CU1", 16, "LEFT JOIN CORRIENTES_ADMISIBLES_NEW N"},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
@@ -548,23 +547,29 @@ TEST_F(EficienciaTest, Traza) {
     ASSERT_EQ(c.get_DescripError(), "");
     const std::string esperado =
         std::string("CALCULO EFICIENCIA ENERGETICA") + CR + std::string(29, '=') + CR + CR +
+        // with each row, the row of its neutral conductor: a four-core
+        // cable's own core, or the first section from half the phase section
+        // and from the chosen neutral up
         "Búsqueda Secciones - QueryDB --> SELECT TOP 5 A.IdSeccion AS Seccion_Id,A.Neutro AS Seccion_Neutro,"
-        "Resistencia,IIF(ISNULL(A.PrXM),0,PrXM) AS Precio_Seccion,B.Grupo_Id,B.Cable_Polos FROM "
-        "CORRIENTES_ADMISIBLES_NEW A INNER JOIN CABLES B ON A.IdCable = B.Cable_Id WHERE IdCable = 'CU1' AND "
-        "IdInstalacion = 'II' AND IdAlimentacion = 'CA4C' AND RIGHT(IdUtilizacion,1) = 'A' AND "
-        "IdFormaAgr = 0 AND A.IdSeccion >= 16 ORDER BY A.IdSeccion" +
+        "A.Resistencia,IIF(ISNULL(A.PrXM),0,A.PrXM) AS Precio_Seccion,B.Grupo_Id,B.Cable_Polos,"
+        "N.IdSeccion AS Neutro_Conductor,N.Resistencia AS Resistencia_Neutro,IIF(ISNULL(N.PrXM),0,N.PrXM) AS "
+        "Precio_Neutro FROM (CORRIENTES_ADMISIBLES_NEW A INNER JOIN CABLES B ON A.IdCable = B.Cable_Id) LEFT JOIN "
+        "CORRIENTES_ADMISIBLES_NEW N ON N.IdCable = A.IdCable AND N.IdInstalacion = A.IdInstalacion AND "
+        "N.IdAlimentacion = A.IdAlimentacion AND RIGHT(N.IdUtilizacion,1) = RIGHT(A.IdUtilizacion,1) AND "
+        "N.IdFormaAgr = A.IdFormaAgr AND N.IdSeccion = IIF(B.Cable_Polos = 4,A.Neutro,"
+        "(SELECT MIN(M.IdSeccion) FROM CORRIENTES_ADMISIBLES_NEW M WHERE M.IdCable = A.IdCable AND "
+        "M.IdInstalacion = A.IdInstalacion AND M.IdAlimentacion = A.IdAlimentacion AND "
+        "RIGHT(M.IdUtilizacion,1) = RIGHT(A.IdUtilizacion,1) AND M.IdFormaAgr = A.IdFormaAgr AND "
+        "M.IdSeccion >= A.IdSeccion / 2 AND M.IdSeccion >= 16)) WHERE A.IdCable = 'CU1' AND "
+        "A.IdInstalacion = 'II' AND A.IdAlimentacion = 'CA4C' AND RIGHT(A.IdUtilizacion,1) = 'A' AND "
+        "A.IdFormaAgr = 0 AND A.IdSeccion >= 16 ORDER BY A.IdSeccion" +
         CR + "Alimentación CA4C - Calculo INAR" + CR +
         "INAR = RaízCuadrada(((0.25 * I) ^ 2) + ((3 * I3AR * I / 100) ^ 2) + ((3 * I9AR * I / 100) ^ 2)) --> "
         "I = 100 I3AR = 0 I9AR = 0 INAR = 25" +
-        // the separate neutral's rows from half the phase section up
-        CR +
-        "Conductor Neutro - QueryDB --> SELECT IdSeccion,Resistencia,IIF(ISNULL(PrXM),0,PrXM) AS Precio_Seccion "
-        "FROM CORRIENTES_ADMISIBLES_NEW WHERE IdCable = 'CU1' AND IdInstalacion = 'II' AND IdAlimentacion = 'CA4C' "
-        "AND RIGHT(IdUtilizacion,1) = 'A' AND IdFormaAgr = 0 AND IdSeccion >= 8 ORDER BY IdSeccion" +
         CR + "Eficiencia Energética Sección 16" + CR +
-        // the larger of the chosen 16 mm2 and 10 mm2, the first section from 8 up
-        "Neutro Separado = Mayor(SENN, Primera Sección >= SEN / 2) --> SENN = 16 SEN / 2 = 8 Primera Sección = 10" +
-        CR + "Sección Neutro --> 16" + CR +
+        // the first section from the larger of the chosen 16 mm2 and 8 mm2
+        "Neutro Separado = Primera Sección >= Mayor(SENN, SEN / 2) --> SENN = 16 SEN / 2 = 8 Sección = 16" + CR +
+        "Sección Neutro --> 16" + CR +
         "Resistencia Modificada por 2 Subconductores --> Resistencia = 1,38 1/R = 1 / (2 * (1 / 1,38)) = 0,69" + CR +
         "Resistencia Neutro Modificada por 2 Subconductores Neutro --> Resistencia = 1,38 1/R = 1 / (2 * (1 / "
         "1,38)) = 0,69" +
@@ -607,14 +612,10 @@ TEST_F(EficienciaTest, TrazaCostoUnCableYContinua) {
     EXPECT_NE(c.get_TextoFileDebug().find(
                   std::string("COST = COSUF * NSCL * LCON --> COSUF = 9,6 NSCL = 2 LCON = 120 COST = 2304") + CR),
               std::string::npos);
-    // The neutral cores' rows are read once, after INAR: row 16's core is
-    // its own row, row 25's is the 16 mm2 row.
-    EXPECT_NE(c.get_TextoFileDebug().find(
-                  std::string("I9AR = 20 INAR = 66") + CR +
-                  "Conductor Neutro - QueryDB --> SELECT IdSeccion,Resistencia,IIF(ISNULL(PrXM),0,PrXM) AS "
-                  "Precio_Seccion FROM CORRIENTES_ADMISIBLES_NEW WHERE IdCable = 'CU4' AND IdInstalacion = 'II' AND "
-                  "IdAlimentacion = 'CA4C' AND RIGHT(IdUtilizacion,1) = 'A' AND IdFormaAgr = 0 AND IdSeccion IN (16)" +
-                  CR + "Eficiencia Energética Sección 16" + CR),
+    // The neutral cores' rows come with the rows: no query of their own
+    // after INAR.
+    EXPECT_NE(c.get_TextoFileDebug().find(std::string("I9AR = 20 INAR = 66") + CR + "Eficiencia Energética Sección 16" +
+                                          CR + "Sección Neutro --> 16" + CR),
               std::string::npos)
         << c.get_TextoFileDebug();
     // Row 25's 16 mm2 core: 1.38 * 120 / 1000 = 0.1656 ohm.
