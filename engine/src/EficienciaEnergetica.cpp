@@ -139,6 +139,11 @@ float mitadDe(float seccion) {
     return rt::toSingle(static_cast<double>(seccion) / 2.0);
 }
 
+// The row's Neutro section, 0 when the column is empty.
+float neutroDeColumna(const tdb::Recordset& rs) {
+    return rt::readField(rs, "Seccion_Neutro").isNull() ? 0.0f : rt::readSingle(rs, "Seccion_Neutro");
+}
+
 }  // namespace
 
 // A cable is priced as one cable when it is multi-core or a pre-assembled
@@ -151,19 +156,21 @@ Cls_Calc::CableEficiencia Cls_Calc::CableFilaEficiencia(const tdb::Recordset& rs
 }
 
 // Only a four-wire supply has a neutral conductor whose losses and price
-// count: a four-core cable's own core, the row's Neutro section, or the
-// separate conductor the row's query found. Without a fourth wire the row
-// shows the catalogue's neutral of its section.
+// count: a four-core cable's own core, the row's Neutro section (none when
+// the catalogue leaves it empty), or the separate conductor the row's query
+// found. Without a fourth wire the row shows the catalogue's neutral of a
+// two-wire circuit (0 when empty) and 0 for three wires.
 std::optional<Cls_Calc::NeutroEficiencia> Cls_Calc::NeutroFilaEficiencia(const tdb::Recordset& rs,
                                                                          const CableEficiencia& cable, float sen,
                                                                          float& senn) {
     senn = 0;
     if (Alimentacion != CA4C) {
-        senn = rt::readSingle(rs, "Seccion_Neutro");
+        if (Alimentacion != CA3C) senn = neutroDeColumna(rs);
         return NeutroEficiencia::Sin;
     }
     NeutroEficiencia tipo = NeutroEficiencia::Separado;
     if (cable.neutroPropio) {
+        if (rt::readField(rs, "Seccion_Neutro").isNull()) return NeutroEficiencia::Sin;
         senn = rt::readSingle(rs, "Seccion_Neutro");
         tipo = NeutroEficiencia::Propio;
     } else if (!rt::readField(rs, "Neutro_Conductor").isNull()) {

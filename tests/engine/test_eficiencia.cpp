@@ -222,6 +222,7 @@ TEST_F(EficienciaTest, SinFilaDelNucleoNeutro) {
 //           COST = 2.95 * 300 = 885 (not 3 * 2.95 * 300)
 //   row 50: RCFC = 0.641 * 0.3 = 0.1923, ENEFM = 30000 * 0.1923 * 1.8 = 10384.2, COSEN = 86.535;
 //           COST = 3.33 * 300 = 999
+// Three wires: the rows have no neutral.
 TEST_F(EficienciaTest, PreensambladoCuestaUnCable) {
     Cls_Calc& c = *calc_;
     c.put_TipoCalculo(SEC_41);
@@ -239,7 +240,7 @@ TEST_F(EficienciaTest, PreensambladoCuestaUnCable) {
     c.CalcularEficienciaEnergetica();
     EXPECT_EQ(c.get_DescripError(), "");
     EXPECT_TRUE(c.get_Resultado());
-    esperarFilas({{35, 54.6f, 885, 117.18f}, {50, 54.6f, 999, 86.535f}});
+    esperarFilas({{35, 0, 885, 117.18f}, {50, 0, 999, 86.535f}});
 }
 
 // A four-core row without a neutral core ends the loop: the rows before it
@@ -289,6 +290,55 @@ TEST_F(EficienciaTest, SinCuartoHiloElNeutroCeroNoFalla) {
     EXPECT_EQ(calc_->get_CodError(), 0);
     ASSERT_EQ(calc_->get_LengthCollectionEfEnergetica(), 1);
     EXPECT_EQ(calc_->get_ItemCollectionEfEnergetica(1, IT_NEUTRO), 0);
+}
+
+// A row without a neutral conductor shows none and counts none, in its
+// losses or its cost: a three-wire supply, and a catalogue row whose neutral
+// column is empty. The circuit above, two conductors per phase (RCFC =
+// 0.69 * 120 / 1000 = 0.0828 ohm on 16 mm2, 0.4355 * 0.12 = 0.05226 ohm on
+// 25 mm2), 3.2 kWh a year per W of losses, 0.01 a month per kWh:
+//   three phases, 16 mm2: 3 * 50^2 * 0.0828 = 621 W -> 1987.2 kWh, 19.872;
+//                25 mm2: 7500 * 0.05226 = 391.95 W -> 1254.24 kWh, 12.5424
+//   two wires, 16 mm2: 2 * 50^2 * 0.0828 = 414 W -> 1324.8 kWh, 13.248
+// Costs: the four-core CU4, two per phase, 9.6 * 2 * 120 = 2304, 13.9 *
+// 240 = 3336; two single-core conductors 2 * 2.5 * 2 * 120 = 1200; CU1's
+// three-phase row has no price. Row 16 of CU4 keeps its core (as in
+// CuatroHilosTetrapolarCuestaCadaCable).
+TEST_F(EficienciaTest, FilasSinNeutro) {
+    struct Caso {
+        const char* nombre;
+        const char* cable;
+        std::int32_t alimentacion;
+        const char* sql;
+        std::vector<FilaEsperada> filas;
+    };
+    const Caso casos[] = {
+        {"tetrapolar sin neutro en el catálogo",
+         "CU4",
+         CA4C,
+         "UPDATE CORRIENTES_ADMISIBLES_NEW SET Neutro = NULL WHERE IdCable = 'CU4' AND IdSeccion = 25",
+         {{16, 16, 2304, 42.955315f}, {25, 0, 3336, 12.5424f}}},
+        {"tres hilos", "CU1", CA3C, "", {{16, 0, 0, 19.872f}}},
+        {"dos hilos, columna vacía",
+         "CU1",
+         CA2C,
+         "UPDATE CORRIENTES_ADMISIBLES_NEW SET Neutro = NULL WHERE IdAlimentacion = 'CA2C'",
+         {{16, 0, 1200, 13.248f}}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        crearBase(kFilasFixture);
+        ejecutar(kFilasEficiencia);
+        if (*caso.sql) ejecutar(caso.sql);
+        nuevoMotor();
+        circuitoCuatroHilos(caso.cable);
+        calc_->put_Alimentacion(caso.alimentacion);
+        calc_->CalcularEficienciaEnergetica();
+        EXPECT_EQ(calc_->get_DescripError(), "");
+        EXPECT_TRUE(calc_->get_Resultado());
+        esperarFilas(caso.filas);
+        EXPECT_TRUE(mensajes.empty());
+    }
 }
 
 // The loss energy by supply: two or three loaded conductors, the load current
@@ -494,14 +544,10 @@ TEST_F(EficienciaTest, ErrorDeCalculoTerminaElMetodo) {
         std::int16_t ncsl;
         std::int16_t ncsn;
         const char* descripcion;
-        const char* cable = "CU1";
     } casos[] = {
         {"UPDATE CORRIENTES_ADMISIBLES_NEW SET Resistencia = NULL WHERE IdSeccion = 25", 2, 1, "Uso no válido de Null"},
         // the separate neutral's row (10 mm2 for 16 mm2)
         {"UPDATE CORRIENTES_ADMISIBLES_NEW SET Resistencia = NULL WHERE IdSeccion = 10", 2, 1, "Uso no válido de Null"},
-        // a four-core cable's neutral core
-        {"UPDATE CORRIENTES_ADMISIBLES_NEW SET Neutro = NULL WHERE IdSeccion = 25", 2, 1, "Uso no válido de Null",
-         "CU4"},
         // Parallel conductors of a zero resistance: 1 / (n * (1 / 0)).
         {"UPDATE CORRIENTES_ADMISIBLES_NEW SET Resistencia = 0 WHERE IdSeccion = 16", 2, 1, "División por cero"},
         // and of the neutral: the 10 mm2 conductor of the 16 mm2 row
@@ -513,7 +559,7 @@ TEST_F(EficienciaTest, ErrorDeCalculoTerminaElMetodo) {
         ejecutar(kFilasEficiencia);
         ejecutar(caso.sql);
         nuevoMotor();
-        circuitoCuatroHilos(caso.cable);
+        circuitoCuatroHilos();
         calc_->put_NCSL(caso.ncsl);
         calc_->put_NCSN(caso.ncsn);
         calc_->put_DebugFile(SI);
@@ -1039,6 +1085,71 @@ TEST_F(CalculoCompletoTest, ElNeutroSeparadoQueMuestraEsElQueCalcula) {
     for (std::int16_t r = 1; r <= 5; ++r) EXPECT_EQ(c.get_ItemCollectionEfEnergetica(r, IT_NEUTRO), 50) << r;
     EXPECT_NEAR(c.get_ItemCollectionEfEnergetica(1, IT_COSTO_TOTAL), 1530, 2e-6 * 1530);
     EXPECT_NEAR(c.get_ItemCollectionEfEnergetica(1, IT_COSTO_MENSUAL), 320.78282, 2e-6 * 320.78);
+}
+
+// The comparison of a medium-voltage line, through the engine's interface
+// as a caller of its own would run it: 21.6 on the shipped catalogue, OM33AI
+// (single-core aluminium XLPE, 33 kV) in three single-way ducts, 200 A at
+// 33 kV over 100 m, 2.5 K.m/W and 20 degrees: 120 mm2 carries 201 A. The
+// catalogue's medium-voltage rows leave the neutral empty: a three-phase
+// line without neutral, every row shows 0 and counts three conductors.
+// 8760 h a year at 60 %, 0.1 per kWh; rows (ohm/km, price per metre):
+// 120 0.3246 12.26, 150 0.2644 12.52, 185 0.2107 12.81, 240 0.1608 13.28,
+// 300 0.1288 13.78.
+//   W = 3 * 200^2 * R * 100 / 1000 = 12000 R; kWh = W * 8760 * 0.6 / 1000 = 63072 R;
+//   COSEN = kWh * 0.1 / 12 = 525.6 R; COST = 3 * price * 100
+//   120: 170.60976, 3678; 150: 138.96864, 3756; 185: 110.74392, 3843;
+//   240: 84.51648, 3984; 300: 67.69728, 4134
+TEST_F(CalculoCompletoTest, LaEficienciaDeUnaLineaDeMediaTension) {
+    _Cls_Calc& m = *calc_;
+    m.put_TipoCalculo(SEC_216);
+    m.put_Cable("OM33AI");
+    m.put_Alimentacion(CA3C);
+    m.put_TipoInstalacion(IE);
+    m.put_Utilizacion("F");
+    m.put_UA(33000);
+    m.put_FP(90);
+    m.put_I(200);
+    m.put_IEAR(200);
+    m.put_TTER(20);
+    m.put_RTER(250);
+    m.put_LCON(100);
+    m.put_DUL(5);
+    m.put_ICC(10);
+    m.put_ICCN(10);
+    m.put_TPRO(100);
+    m.put_TipoAgrupamiento(AE_03);
+    m.put_AgrCables(1);
+    m.put_AgrModoAE_03(AE03_EN_CONTACTO);
+    m.put_AgrModoAE_04(AE04_TRES_TUBOS);
+    m.CalcularSecciones(false);
+    ASSERT_EQ(m.get_DescripError(), "");
+    ASSERT_EQ(m.get_SeccionIdeal(), 120);
+
+    m.put_FCAR(60);
+    m.put_TUTIM(8760);
+    m.put_COKWH(0.1f);
+    m.CalcularEficienciaEnergetica();
+    EXPECT_EQ(m.get_CodError(), 0);
+    EXPECT_EQ(m.get_DescripError(), "");
+    EXPECT_TRUE(m.get_Resultado());
+    const struct {
+        float seccion, costo, mensual;
+    } filas[] = {{120, 3678, 170.60976f},
+                 {150, 3756, 138.96864f},
+                 {185, 3843, 110.74392f},
+                 {240, 3984, 84.51648f},
+                 {300, 4134, 67.69728f}};
+    ASSERT_EQ(m.get_LengthCollectionEfEnergetica(), 5);
+    for (std::int16_t r = 1; r <= 5; ++r) {
+        SCOPED_TRACE(r);
+        const auto& f = filas[r - 1];
+        EXPECT_EQ(m.get_ItemCollectionEfEnergetica(r, IT_SECCION_EF), f.seccion);
+        EXPECT_EQ(m.get_ItemCollectionEfEnergetica(r, IT_NEUTRO), 0);
+        EXPECT_NEAR(m.get_ItemCollectionEfEnergetica(r, IT_COSTO_TOTAL), f.costo, 2e-6 * f.costo);
+        EXPECT_NEAR(m.get_ItemCollectionEfEnergetica(r, IT_COSTO_MENSUAL), f.mensual, 2e-6 * f.mensual);
+    }
+    EXPECT_TRUE(mensajes.empty());
 }
 
 // The realistic line of LineaRealista.h, its rows checked against the hand
