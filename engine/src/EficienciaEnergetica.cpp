@@ -147,19 +147,21 @@ float neutroDeColumna(const tdb::Recordset& rs) {
 }  // namespace
 
 // A cable is priced as one cable when it is multi-core or a pre-assembled
-// bundle, conductor by conductor otherwise; a four-core one holds its own
-// neutral.
+// bundle, conductor by conductor otherwise; of those, only one of four cores
+// holds its own neutral.
 Cls_Calc::CableEficiencia Cls_Calc::CableFilaEficiencia(const tdb::Recordset& rs) {
     const double polos = rt::readDouble(rs, "Cable_Polos");
     const bool haz = txt::equalsIgnoringCase(rt::readText(rs, "Grupo_Id"), "PRE");
     return {polos > 1 || haz, polos == 4};
 }
 
-// Only a four-wire supply has a neutral conductor whose losses and price
-// count: a four-core cable's own core, the row's Neutro section (none when
-// the catalogue leaves it empty), or the separate conductor the row's query
-// found. Without a fourth wire the row shows the catalogue's neutral of a
-// two-wire circuit (0 when empty) and 0 for three wires.
+// Only a four-wire supply has a neutral conductor, and a row's losses and
+// cost count the same conductors. A four-core cable's neutral is its own
+// core, the row's Neutro section (none when the catalogue leaves it empty);
+// a cable of fewer cores priced as one cable holds none, and its price
+// includes none; separate conductors have the one the row's query found.
+// Without a fourth wire the row shows the catalogue's neutral of a two-wire
+// circuit (0 when empty) and 0 for three wires.
 std::optional<Cls_Calc::NeutroEficiencia> Cls_Calc::NeutroFilaEficiencia(const tdb::Recordset& rs,
                                                                          const CableEficiencia& cable, float sen,
                                                                          float& senn) {
@@ -169,8 +171,8 @@ std::optional<Cls_Calc::NeutroEficiencia> Cls_Calc::NeutroFilaEficiencia(const t
         return NeutroEficiencia::Sin;
     }
     NeutroEficiencia tipo = NeutroEficiencia::Separado;
-    if (cable.neutroPropio) {
-        if (rt::readField(rs, "Seccion_Neutro").isNull()) return NeutroEficiencia::Sin;
+    if (cable.unCable) {
+        if (!cable.neutroPropio || rt::readField(rs, "Seccion_Neutro").isNull()) return NeutroEficiencia::Sin;
         senn = rt::readSingle(rs, "Seccion_Neutro");
         tipo = NeutroEficiencia::Propio;
     } else if (!rt::readField(rs, "Neutro_Conductor").isNull()) {

@@ -293,17 +293,21 @@ TEST_F(EficienciaTest, SinCuartoHiloElNeutroCeroNoFalla) {
 }
 
 // A row without a neutral conductor shows none and counts none, in its
-// losses or its cost: a three-wire supply, and a catalogue row whose neutral
-// column is empty. The circuit above, two conductors per phase (RCFC =
-// 0.69 * 120 / 1000 = 0.0828 ohm on 16 mm2, 0.4355 * 0.12 = 0.05226 ohm on
-// 25 mm2), 3.2 kWh a year per W of losses, 0.01 a month per kWh:
+// losses or its cost: a three-wire supply, a multi-core cable of fewer than
+// four cores on a four-wire supply (its neutral would be a conductor of
+// another cable, which the cable's price per metre does not include), and a
+// catalogue row whose neutral column is empty. The circuit above, two
+// conductors per phase (RCFC = 0.69 * 120 / 1000 = 0.0828 ohm on 16 mm2,
+// 0.4355 * 0.12 = 0.05226 ohm on 25 mm2), 3.2 kWh a year per W of losses,
+// 0.01 a month per kWh:
 //   three phases, 16 mm2: 3 * 50^2 * 0.0828 = 621 W -> 1987.2 kWh, 19.872;
 //                25 mm2: 7500 * 0.05226 = 391.95 W -> 1254.24 kWh, 12.5424
 //   two wires, 16 mm2: 2 * 50^2 * 0.0828 = 414 W -> 1324.8 kWh, 13.248
-// Costs: the four-core CU4, two per phase, 9.6 * 2 * 120 = 2304, 13.9 *
-// 240 = 3336; two single-core conductors 2 * 2.5 * 2 * 120 = 1200; CU1's
-// three-phase row has no price. Row 16 of CU4 keeps its core (as in
-// CuatroHilosTetrapolarCuestaCadaCable).
+// Costs: the three-core cable CU3 7.1 and 10.4 per metre, two per phase:
+// 7.1 * 2 * 120 = 1704, 10.4 * 240 = 2496; the four-core CU4 9.6 * 240 =
+// 2304, 13.9 * 240 = 3336; two single-core conductors 2 * 2.5 * 2 * 120 =
+// 1200; CU1's three-phase row has no price. Row 16 of CU4 keeps its core (as
+// in CuatroHilosTetrapolarCuestaCadaCable).
 TEST_F(EficienciaTest, FilasSinNeutro) {
     struct Caso {
         const char* nombre;
@@ -313,6 +317,14 @@ TEST_F(EficienciaTest, FilasSinNeutro) {
         std::vector<FilaEsperada> filas;
     };
     const Caso casos[] = {
+        {"tripolar en cuatro hilos",
+         "CU3",
+         CA4C,
+         "INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, IdUtilizacion, IdFormaAgr, "
+         "IdSeccion, CorrienteAdm, Resistencia, Reactancia, CaidaTension, Neutro, PrXM) VALUES "
+         "('CU3', 'II', 'CA4C', 'B-A', 0, 16, 68, 1.38, 0.08, NULL, 16, 7.1), "
+         "('CU3', 'II', 'CA4C', 'B-A', 0, 25, 89, 0.871, 0.08, NULL, 16, 10.4)",
+         {{16, 0, 1704, 19.872f}, {25, 0, 2496, 12.5424f}}},
         {"tetrapolar sin neutro en el catálogo",
          "CU4",
          CA4C,
