@@ -263,17 +263,28 @@ float Cls_Calc::CaidaTabulada(std::int16_t conductores) {
     return porFase;
 }
 
-float Cls_Calc::ResistenciaEnTemperatura(float R) {
+float Cls_Calc::ResistenciaEnTemperatura(float R, std::int16_t conductores) {
     // The tabulated resistance is brought to the conductor temperature that
     // the design current gives: 50 degrees without load, 90 at full load.
+    // The conductors of a phase share its current equally, so each warms
+    // with its own share, as each carries its own share of the capacity.
     const tdb::Recordset& rs = rsDatos[1];
     const double IACSN = rt::readDouble(rs, "Corriente_Admisible");
-    const double carga = rt::divide(static_cast<double>(IEAR), IACSN);
+    const bool paralelo = conductores >= 2;
+    const double corriente =
+        paralelo ? rt::toSingle(static_cast<double>(IEAR) / static_cast<double>(conductores)) : IEAR;
+    const double carga = rt::divide(corriente, IACSN);
     const float TY = rt::toSingle(90.0 - 40.0 * (1.0 - carga * carga));
     const float RY = rt::toSingle(static_cast<double>(R) * (228.0 + static_cast<double>(TY)) / 288.0);
     if (DebugFile && !strBloqueDebug.empty()) {
-        strBloqueDebug += std::string("TY = 90 - 40 * (1 - (IEAR / IACSN) ^ 2) --> ") + "IEAR = " + numberText(IEAR) +
-                          " IACSN = " + numberText(IACSN) + " TY = " + numberText(TY) + kCR;
+        if (paralelo)
+            strBloqueDebug += std::string("TY = 90 - 40 * (1 - ((IEAR / NCSL) / IACSN) ^ 2) --> ") +
+                              "IEAR = " + numberText(IEAR) + " NCSL = " + numberText(conductores) +
+                              " IACSN = " + numberText(IACSN) + " TY = " + numberText(TY) + kCR;
+        else
+            strBloqueDebug += std::string("TY = 90 - 40 * (1 - (IEAR / IACSN) ^ 2) --> ") +
+                              "IEAR = " + numberText(IEAR) + " IACSN = " + numberText(IACSN) +
+                              " TY = " + numberText(TY) + kCR;
         strBloqueDebug +=
             std::string("RY = R * (228 + TY) / 288 --> ") + "R = " + numberText(R) + " RY = " + numberText(RY) + kCR;
     }
@@ -297,7 +308,7 @@ float Cls_Calc::CalcularDU(float K, float senoFi, std::int16_t conductores) {
     ImpedanciaFase(conductores, R, X);
     using calculos::Formula;
     const calculos::Reglas& reglas = calculos::reglas(TipoCalculo);
-    const float RY = reglas.formula == Formula::ImpedanciaRY ? ResistenciaEnTemperatura(R) : 0.0f;
+    const float RY = reglas.formula == Formula::ImpedanciaRY ? ResistenciaEnTemperatura(R, conductores) : 0.0f;
 
     const double cosFi = FP / 100.0;
     const double kil = static_cast<double>(K) * static_cast<double>(I) * static_cast<double>(LCON);
@@ -355,7 +366,7 @@ float Cls_Calc::CalcularDUAC(float K, float corrienteArranque, std::int16_t cond
     ImpedanciaFase(conductores, R, X);
     using calculos::Formula;
     const calculos::Reglas& reglas = calculos::reglas(TipoCalculo);
-    const float RY = reglas.formula == Formula::ImpedanciaRY ? ResistenciaEnTemperatura(R) : 0.0f;
+    const float RY = reglas.formula == Formula::ImpedanciaRY ? ResistenciaEnTemperatura(R, conductores) : 0.0f;
 
     const double kil = static_cast<double>(K) * static_cast<double>(corrienteArranque) * static_cast<double>(LCON);
     std::string formula;

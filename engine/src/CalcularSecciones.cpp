@@ -160,12 +160,12 @@ void Cls_Calc::ArmarCondicionComun() {
     strCondicionComun = CondicionComun();
 }
 
-SqlQuery Cls_Calc::CondicionComun() const {
+SqlQuery Cls_Calc::CondicionComun(std::string_view tabla) const {
     SqlQuery condicion;
-    condicion << " WHERE IdCable = " << sqlText(Cable) << " AND "
-              << "IdInstalacion = " << sqlText(CodigoInstalacion()) << " AND "
+    condicion << " WHERE " << tabla << "IdCable = " << sqlText(Cable) << " AND " << tabla
+              << "IdInstalacion = " << sqlText(CodigoInstalacion()) << " AND " << tabla
               << "IdAlimentacion = " << sqlText(CodigoAlimentacion()) << " AND "
-              << "RIGHT(IdUtilizacion,1) = " << LetraUtilizacion() << " AND "
+              << "RIGHT(" << tabla << "IdUtilizacion,1) = " << LetraUtilizacion() << " AND " << tabla
               << "IdFormaAgr = " << sqlNum(Disposicion) << " ";
     return condicion;
 }

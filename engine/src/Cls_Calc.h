@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -383,8 +384,9 @@ private:
     void CerrarRecordsets();
     void TrazarParametros();     // phase 4
     void ArmarCondicionComun();  // phase 5
-    // The rows of the circuit: " WHERE IdCable = ... AND IdFormaAgr = n ".
-    SqlQuery CondicionComun() const;
+    // The rows of the circuit: " WHERE IdCable = ... AND IdFormaAgr = n ",
+    // each column named after `tabla` ("A." gives " WHERE A.IdCable = ...").
+    SqlQuery CondicionComun(std::string_view tabla = {}) const;
     // The utilisation letter of a statement: shown as sent, bound in upper case.
     SqlText LetraUtilizacion() const;
     void CalcularCorrientes();  // phase 6
@@ -510,9 +512,10 @@ private:
     // R and X of the current row of rsDatos[1] for a phase of `conductores`
     // parallel conductors, with the trace lines of those the drop uses.
     void ImpedanciaFase(std::int16_t conductores, float& R, float& X);
-    // Calculation 4.1: R at the conductor temperature the design current
-    // gives on the current row, with its trace lines.
-    float ResistenciaEnTemperatura(float R);
+    // Calculation 4.1: R at the conductor temperature that each of the
+    // `conductores` parallel conductors of a phase reaches with its share of
+    // the design current on the current row, with its trace lines.
+    float ResistenciaEnTemperatura(float R, std::int16_t conductores);
 
     // ===================== energy efficiency and overhead-line mechanics =====================
     // The trace block of either method (BloqueTraza.cpp): the block starts
@@ -523,18 +526,28 @@ private:
     // Steps of CalcularEficienciaEnergetica (EficienciaEnergetica.cpp). The
     // queries return false when the method goes to its end.
     bool ConsultarSeccionesEficiencia(tdb::Recordset& rs);
-    // The neutral conductors' rows that the rows of `rsFilas` need, in `rs`.
-    bool ConsultarConductoresNeutro(const tdb::Recordset& rsFilas, tdb::Recordset& rs);
-    // The neutral section of the current row of `rs` on a four-wire supply.
-    float SeccionNeutroFila(const tdb::Recordset& rs, const tdb::Recordset& rsNeutro, float sen);
-    // False: code 1010, or no row of the neutral conductor's section in
-    // `rsNeutro` (1000).
-    bool FilaEficiencia(const tdb::Recordset& rs, tdb::Recordset& rsNeutro, std::int16_t inar);
+    // The cable of the current row of `rs`: priced as one cable (multi-core
+    // or a bundle), and holding its own neutral core (four cores).
+    struct CableEficiencia {
+        bool unCable;
+        bool neutroPropio;
+    };
+    static CableEficiencia CableFilaEficiencia(const tdb::Recordset& rs);
+    // The neutral conductor of the current row of `rs` (Sin: none). Sets
+    // `senn` to the section the row shows, or records code 1010 (a neutral
+    // section of 0) or 1000 (no row of the neutral conductor) and returns
+    // std::nullopt.
+    enum class NeutroEficiencia { Sin, Propio, Separado };
+    std::optional<NeutroEficiencia> NeutroFilaEficiencia(const tdb::Recordset& rs, const CableEficiencia& cable,
+                                                         float sen, float& senn);
+    // False: code 1010 or 1000, as NeutroFilaEficiencia says.
+    bool FilaEficiencia(const tdb::Recordset& rs, std::int16_t inar);
     float ResistenciaParaleloTrazada(double resistencia, std::int16_t conductores, const char* antes,
                                      const char* despues);
-    float EnergiaPerdidas(float RCFC, float RCNC, std::int16_t inar);
+    // `conNeutro`: the row's losses count its neutral conductor (RCNC).
+    float EnergiaPerdidas(float RCFC, float RCNC, std::int16_t inar, bool conNeutro);
     // `COSUN`: the price per metre of the neutral conductor (four-wire supply).
-    float CostoMaterial(const tdb::Recordset& rs, float COSUN);
+    float CostoMaterial(const tdb::Recordset& rs, const CableEficiencia& cable, float COSUN);
     // Steps of CaculoMecanico (CalculoMecanico.cpp) on the working values of
     // one span; the change of state itself is CambioDeEstado.h.
     struct VanoMecanico;

@@ -6,8 +6,7 @@
 // metres, so the line resistance is R * LCON / 1000 ohm; the hours of use are
 // hours per year and the load factor a percentage; the losses come out in kWh
 // per year, and their cost per month is a twelfth of their yearly cost.
-#include <algorithm>
-#include <cmath>
+#include <string_view>
 
 #include "Cls_Calc.h"
 #include "LoteConsultas.h"
@@ -45,7 +44,6 @@ void Cls_Calc::CalcularEficienciaEnergetica() {
 
     const LoteConsultas lote(db_);
     tdb::Recordset rsFilas;
-    tdb::Recordset rsNeutro;
     try {
         if (ConsultarSeccionesEficiencia(rsFilas)) {
             std::int16_t inar = 0;
@@ -53,14 +51,14 @@ void Cls_Calc::CalcularEficienciaEnergetica() {
                 if (DebugFile) strBloqueDebug += std::string("Alimentación CA4C - Calculo INAR") + kCR;
                 inar = CalcularINAR(strBloqueDebug);
             }
-            bool completo = Alimentacion != CA4C || ConsultarConductoresNeutro(rsFilas, rsNeutro);
+            bool completo = true;
             const long filas = rsFilas.recordCount();
             for (long k = 0; k < filas && completo; ++k) {
                 if (k == 0)
                     rsFilas.moveFirst();
                 else
                     rsFilas.moveNext();
-                completo = FilaEficiencia(rsFilas, rsNeutro, inar);
+                completo = FilaEficiencia(rsFilas, inar);
             }
             if (completo) {
                 bolFilasEficiencia = true;
@@ -75,25 +73,57 @@ void Cls_Calc::CalcularEficienciaEnergetica() {
         bolFilasEficiencia = false;
     }
     rsFilas.close();
-    rsNeutro.close();
 
     CerrarBloqueTraza("FIN CALCULO EFICIENCIA ENERGETICA");
 }
 
-// The chosen section and up to four larger ones. False when they cannot be
-// read (the error recorded) or there is none.
+// The chosen section and up to four larger ones. On a four-wire supply each
+// row also brings the row of its neutral conductor (Neutro_Conductor,
+// Resistencia_Neutro, Precio_Neutro): a four-core cable's own core, the
+// row's Neutro section; for separate conductors, where the neutral sizing
+// starts, the smallest section not below half the row's phase section, and
+// never below the neutral the calculation chose. False when the rows cannot
+// be read (the error recorded) or there is none.
 bool Cls_Calc::ConsultarSeccionesEficiencia(tdb::Recordset& rs) {
     SqlQuery sql;
-    sql << "SELECT TOP 5 A.IdSeccion AS Seccion_Id,"
-        << "A.Neutro AS Seccion_Neutro,"
-        << "Resistencia,"
-        << "IIF(ISNULL(A.PrXM),0,PrXM) AS Precio_Seccion,"
-        << "B.Grupo_Id,"
-        << "B.Cable_Polos "
-        << "FROM CORRIENTES_ADMISIBLES_NEW A INNER JOIN "
-        << "CABLES B ON A.IdCable = B.Cable_Id" << CondicionComun()
-        << "AND A.IdSeccion >= " << sqlSingle(sngSeccionElegida) << " "
-        << "ORDER BY A.IdSeccion";
+    if (Alimentacion != CA4C) {
+        sql << "SELECT TOP 5 A.IdSeccion AS Seccion_Id,"
+            << "A.Neutro AS Seccion_Neutro,"
+            << "Resistencia,"
+            << "IIF(ISNULL(A.PrXM),0,PrXM) AS Precio_Seccion,"
+            << "B.Grupo_Id,"
+            << "B.Cable_Polos "
+            << "FROM CORRIENTES_ADMISIBLES_NEW A INNER JOIN "
+            << "CABLES B ON A.IdCable = B.Cable_Id" << CondicionComun()
+            << "AND A.IdSeccion >= " << sqlSingle(sngSeccionElegida) << " "
+            << "ORDER BY A.IdSeccion";
+    } else {
+        // N: the row of the neutral conductor in the circuit of row A; M: the
+        // rows of that circuit from which a separate neutral is chosen.
+        static constexpr std::string_view kFilasYNeutro =
+            "SELECT TOP 5 A.IdSeccion AS Seccion_Id,"
+            "A.Neutro AS Seccion_Neutro,"
+            "A.Resistencia,"
+            "IIF(ISNULL(A.PrXM),0,A.PrXM) AS Precio_Seccion,"
+            "B.Grupo_Id,"
+            "B.Cable_Polos,"
+            "N.IdSeccion AS Neutro_Conductor,"
+            "N.Resistencia AS Resistencia_Neutro,"
+            "IIF(ISNULL(N.PrXM),0,N.PrXM) AS Precio_Neutro "
+            "FROM (CORRIENTES_ADMISIBLES_NEW A INNER JOIN "
+            "CABLES B ON A.IdCable = B.Cable_Id) LEFT JOIN "
+            "CORRIENTES_ADMISIBLES_NEW N ON N.IdCable = A.IdCable AND N.IdInstalacion = A.IdInstalacion AND "
+            "N.IdAlimentacion = A.IdAlimentacion AND RIGHT(N.IdUtilizacion,1) = RIGHT(A.IdUtilizacion,1) AND "
+            "N.IdFormaAgr = A.IdFormaAgr AND "
+            "N.IdSeccion = IIF(B.Cable_Polos = 4,A.Neutro,"
+            "(SELECT MIN(M.IdSeccion) FROM CORRIENTES_ADMISIBLES_NEW M WHERE M.IdCable = A.IdCable AND "
+            "M.IdInstalacion = A.IdInstalacion AND M.IdAlimentacion = A.IdAlimentacion AND "
+            "RIGHT(M.IdUtilizacion,1) = RIGHT(A.IdUtilizacion,1) AND M.IdFormaAgr = A.IdFormaAgr AND "
+            "M.IdSeccion >= A.IdSeccion / 2 AND M.IdSeccion >= ";
+        sql << kFilasYNeutro << sqlSingle(SENN) << "))" << CondicionComun("A.")
+            << "AND A.IdSeccion >= " << sqlSingle(sngSeccionElegida) << " "
+            << "ORDER BY A.IdSeccion";
+    }
     if (DebugFile) strBloqueDebug += "Búsqueda Secciones - QueryDB --> " + sql.text() + kCR;
     if (!AbrirRecordset(rs, sql)) {
         AsignarError(1001, "Ha ocurrido un error al acceder a la Base de Datos");
@@ -104,122 +134,82 @@ bool Cls_Calc::ConsultarSeccionesEficiencia(tdb::Recordset& rs) {
 
 namespace {
 
-// The number in row `fila`, column `columna`, or NaN (no such column, or an
-// empty or non-numeric value).
-double numeroDeFila(const tdb::Recordset& rs, std::size_t fila, int columna) {
-    if (columna < 0 || fila >= rs.rows().size()) return std::nan("");
-    const auto& valores = rs.rows()[fila];
-    if (static_cast<std::size_t>(columna) >= valores.size()) return std::nan("");
-    const tdb::Value& v = valores[static_cast<std::size_t>(columna)];
-    return v.isNull() ? std::nan("") : v.toDouble(std::nan(""));
-}
-
-// Puts `rs` on its first row whose IdSeccion is `seccion`; false when none is.
-bool irASeccion(tdb::Recordset& rs, float seccion) {
-    const int columna = rs.columnIndex("IdSeccion");
-    for (long k = 0; k < rs.recordCount(); ++k) {
-        if (static_cast<float>(numeroDeFila(rs, static_cast<std::size_t>(k), columna)) != seccion) continue;
-        rs.moveFirst();
-        for (long m = 0; m < k; ++m) rs.moveNext();
-        return true;
-    }
-    return false;
-}
-
-// The smallest section of `rs` (rows in ascending section order) not below
-// `desde`; 0 when there is none.
-float primeraSeccionDesde(const tdb::Recordset& rs, float desde) {
-    const int columna = rs.columnIndex("IdSeccion");
-    for (std::size_t k = 0; k < rs.rows().size(); ++k) {
-        const double seccion = numeroDeFila(rs, k, columna);
-        if (!std::isnan(seccion) && static_cast<float>(seccion) >= desde) return static_cast<float>(seccion);
-    }
-    return 0;
-}
-
 // Half a phase section, where the sizing of a separate neutral starts.
 float mitadDe(float seccion) {
     return rt::toSingle(static_cast<double>(seccion) / 2.0);
 }
 
-}  // namespace
-
-// The neutral conductor's rows (IdSeccion, Resistencia, Precio_Seccion) that
-// the rows of `rsFilas` need, read in one query for all of them. A four-core
-// cable's neutral is its own core: the rows of the cores' sections that are
-// not a row's own section. Separate neutral conductors start, as the neutral
-// sizing does, at the smallest section not below half the phase section, and
-// are never smaller than the neutral the calculation chose: every section
-// from the lower of the two up. False, with 1001 recorded, when they cannot
-// be read.
-bool Cls_Calc::ConsultarConductoresNeutro(const tdb::Recordset& rsFilas, tdb::Recordset& rs) {
-    const int columnaSeccion = rsFilas.columnIndex("Seccion_Id");
-    const int columnaNeutro = rsFilas.columnIndex("Seccion_Neutro");
-    const int columnaPolos = rsFilas.columnIndex("Cable_Polos");
-    const bool nucleoPropio = numeroDeFila(rsFilas, 0, columnaPolos) == 4;
-
-    SqlQuery sql;
-    sql << "SELECT IdSeccion,Resistencia,IIF(ISNULL(PrXM),0,PrXM) AS Precio_Seccion "
-        << "FROM CORRIENTES_ADMISIBLES_NEW" << CondicionComun();
-    if (nucleoPropio) {
-        std::vector<float> secciones;
-        for (std::size_t k = 0; k < rsFilas.rows().size(); ++k) {
-            const double sen = numeroDeFila(rsFilas, k, columnaSeccion);
-            const double senn = numeroDeFila(rsFilas, k, columnaNeutro);
-            if (std::isnan(sen) || std::isnan(senn) || senn == 0 || senn == sen) continue;
-            const auto seccion = static_cast<float>(senn);
-            if (std::find(secciones.begin(), secciones.end(), seccion) == secciones.end()) secciones.push_back(seccion);
-        }
-        if (secciones.empty()) return true;
-        sql << "AND IdSeccion IN (";
-        for (std::size_t k = 0; k < secciones.size(); ++k) sql << (k == 0 ? "" : ",") << sqlSingle(secciones[k]);
-        sql << ")";
-    } else {
-        // The rows come in ascending order: the first has the lowest half.
-        const double primera = numeroDeFila(rsFilas, 0, columnaSeccion);
-        float desde = std::isnan(primera) ? 0.0f : mitadDe(static_cast<float>(primera));
-        if (SENN > 0 && SENN < desde) desde = SENN;
-        sql << "AND IdSeccion >= " << sqlSingle(desde) << " ORDER BY IdSeccion";
-    }
-    if (DebugFile) strBloqueDebug += "Conductor Neutro - QueryDB --> " + sql.text() + kCR;
-    if (!AbrirRecordset(rs, sql)) {
-        AsignarError(1001, "Ha ocurrido un error al acceder a la Base de Datos");
-        return false;
-    }
-    return true;
+// The row's Neutro section, 0 when the column is empty.
+float neutroDeColumna(const tdb::Recordset& rs) {
+    return rt::readField(rs, "Seccion_Neutro").isNull() ? 0.0f : rt::readSingle(rs, "Seccion_Neutro");
 }
 
-// The section of the neutral conductor of the current row of `rs` on a
-// four-wire supply: a four-core cable's own core (the row's neutral
-// section); separate conductors, the larger of the neutral the calculation
-// chose and the smallest catalogue section not below half the row's phase
-// section.
-float Cls_Calc::SeccionNeutroFila(const tdb::Recordset& rs, const tdb::Recordset& rsNeutro, float sen) {
-    if (rt::readDouble(rs, "Cable_Polos") == 4) return rt::readSingle(rs, "Seccion_Neutro");
-    const float mitad = mitadDe(sen);
-    const float inicio = primeraSeccionDesde(rsNeutro, mitad);
-    const float seccion = std::max(SENN, inicio);
-    if (DebugFile)
-        strBloqueDebug += "Neutro Separado = Mayor(SENN, Primera Sección >= SEN / 2) --> SENN = " + numberText(SENN) +
-                          " SEN / 2 = " + numberText(mitad) + " Primera Sección = " + numberText(inicio) + kCR;
-    return seccion;
+}  // namespace
+
+// A cable is priced as one cable when it is multi-core or a pre-assembled
+// bundle, conductor by conductor otherwise; of those, only one of four cores
+// holds its own neutral.
+Cls_Calc::CableEficiencia Cls_Calc::CableFilaEficiencia(const tdb::Recordset& rs) {
+    const double polos = rt::readDouble(rs, "Cable_Polos");
+    const bool haz = txt::equalsIgnoringCase(rt::readText(rs, "Grupo_Id"), "PRE");
+    return {polos > 1 || haz, polos == 4};
+}
+
+// Only a four-wire supply has a neutral conductor, and a row's losses and
+// cost count the same conductors. A four-core cable's neutral is its own
+// core, the row's Neutro section (none when the catalogue leaves it empty);
+// a cable of fewer cores priced as one cable holds none, and its price
+// includes none; separate conductors have the one the row's query found.
+// Without a fourth wire the row shows the catalogue's neutral of a two-wire
+// circuit (0 when empty) and 0 for three wires.
+std::optional<Cls_Calc::NeutroEficiencia> Cls_Calc::NeutroFilaEficiencia(const tdb::Recordset& rs,
+                                                                         const CableEficiencia& cable, float sen,
+                                                                         float& senn) {
+    senn = 0;
+    if (Alimentacion != CA4C) {
+        if (Alimentacion != CA3C) senn = neutroDeColumna(rs);
+        return NeutroEficiencia::Sin;
+    }
+    NeutroEficiencia tipo = NeutroEficiencia::Separado;
+    if (cable.unCable) {
+        if (!cable.neutroPropio || rt::readField(rs, "Seccion_Neutro").isNull()) return NeutroEficiencia::Sin;
+        senn = rt::readSingle(rs, "Seccion_Neutro");
+        tipo = NeutroEficiencia::Propio;
+    } else if (!rt::readField(rs, "Neutro_Conductor").isNull()) {
+        senn = rt::readSingle(rs, "Neutro_Conductor");
+        if (DebugFile)
+            strBloqueDebug +=
+                "Neutro Separado = Primera Sección >= Mayor(SENN, SEN / 2) --> SENN = " + numberText(SENN) +
+                " SEN / 2 = " + numberText(mitadDe(sen)) + " Sección = " + numberText(senn) + kCR;
+    }
+    if (tipo == NeutroEficiencia::Propio && senn == 0) {
+        AsignarError(1010, "La Sección " + numberText(sen) + " no tiene una Sección de Neutro mayor a cero");
+        return std::nullopt;
+    }
+    if (rt::readField(rs, "Neutro_Conductor").isNull()) {
+        AsignarError(1000, MensajeDatoInexistente(3));
+        return std::nullopt;
+    }
+    return tipo;
 }
 
 // The row of the current section: its section, neutral, material cost and
 // monthly loss cost. False, with code 1010, for a four-wire supply whose row
-// has no neutral section, and when the row of the neutral conductor cannot be
-// found (the row keeps its two sections only).
-bool Cls_Calc::FilaEficiencia(const tdb::Recordset& rs, tdb::Recordset& rsNeutro, std::int16_t inar) {
+// has a neutral section of 0, and with 1000 when the row of the neutral
+// conductor is missing (the row keeps its two sections only).
+bool Cls_Calc::FilaEficiencia(const tdb::Recordset& rs, std::int16_t inar) {
     Fila& fila = AgregarFila(objEficienciaEnergetica);
     const float sen = rt::readSingle(rs, "Seccion_Id");
     fila.push_back(sen);
     if (DebugFile) strBloqueDebug += "Eficiencia Energética Sección " + numberText(sen) + kCR;
-    // On a four-wire supply the row shows the neutral its losses and its cost
-    // use; otherwise the catalogue's neutral of the section.
-    const bool cuatroHilos = Alimentacion == CA4C;
-    const float senn = cuatroHilos ? SeccionNeutroFila(rs, rsNeutro, sen) : rt::readSingle(rs, "Seccion_Neutro");
+    // The row shows the neutral its losses and its cost use.
+    const CableEficiencia cable = CableFilaEficiencia(rs);
+    float senn = 0;
+    const std::optional<NeutroEficiencia> neutro = NeutroFilaEficiencia(rs, cable, sen, senn);
     fila.push_back(senn);
+    if (!neutro) return false;
     if (DebugFile) strBloqueDebug += "Sección Neutro --> " + numberText(senn) + kCR;
+    const bool conNeutro = *neutro != NeutroEficiencia::Sin;
 
     // Resistance terms of phase and neutral, each with its own conductor's
     // resistance.
@@ -229,24 +219,12 @@ bool Cls_Calc::FilaEficiencia(const tdb::Recordset& rs, tdb::Recordset& rsNeutro
     float RCNC = 0;
     float RN = 0;
     float COSUN = 0;
-    if (cuatroHilos) {
-        if (senn == 0) {
-            AsignarError(1010, "La Sección " + numberText(sen) + " no tiene una Sección de Neutro mayor a cero");
-            return false;
-        }
-        double resistenciaNeutro = resistencia;
-        COSUN = rt::readSingle(rs, "Precio_Seccion");
-        if (senn != sen) {
-            if (!irASeccion(rsNeutro, senn)) {
-                AsignarError(1000, MensajeDatoInexistente(3));
-                return false;
-            }
-            resistenciaNeutro = rt::readDouble(rsNeutro, "Resistencia");
-            COSUN = rt::readSingle(rsNeutro, "Precio_Seccion");
-            if (DebugFile)
-                strBloqueDebug +=
-                    "Resistencia Neutro Sección " + numberText(senn) + " --> " + numberText(resistenciaNeutro) + kCR;
-        }
+    if (conNeutro) {
+        const double resistenciaNeutro = rt::readDouble(rs, "Resistencia_Neutro");
+        COSUN = rt::readSingle(rs, "Precio_Neutro");
+        if (DebugFile && senn != sen)
+            strBloqueDebug +=
+                "Resistencia Neutro Sección " + numberText(senn) + " --> " + numberText(resistenciaNeutro) + kCR;
         RN = ResistenciaParaleloTrazada(resistenciaNeutro, NCSN, "Resistencia Neutro Modificada por ",
                                         " Subconductores Neutro");
         RCNC = resistenciaLinea(RN, LCON);
@@ -254,13 +232,13 @@ bool Cls_Calc::FilaEficiencia(const tdb::Recordset& rs, tdb::Recordset& rsNeutro
     if (DebugFile) {
         strBloqueDebug += "RCFC = R * LCON / 1000 --> R = " + numberText(R) + " LCON = " + numberText(LCON) +
                           " RCFC = " + numberText(RCFC) + kCR;
-        if (cuatroHilos)
+        if (conNeutro)
             strBloqueDebug +=
                 "RCNC = RN * LCON / 1000 --> RN = " + numberText(RN) + " RCNC = " + numberText(RCNC) + kCR;
     }
 
-    const float ENEFM = EnergiaPerdidas(RCFC, RCNC, inar);
-    const float COST = CostoMaterial(rs, COSUN);
+    const float ENEFM = EnergiaPerdidas(RCFC, RCNC, inar, conNeutro);
+    const float COST = CostoMaterial(rs, cable, COSUN);
 
     // Cost of the losses of one month.
     const float COSEN = rt::toSingle(rt::multiply(ENEFM, COKWH) / 12.0);
@@ -286,8 +264,8 @@ float Cls_Calc::ResistenciaParaleloTrazada(double resistencia, std::int16_t cond
 
 // Loss energy of a year in kWh: the loaded conductors' I^2 R in W, times the
 // hours of use, times the load factor given in percent; a four-wire supply
-// adds its neutral's.
-float Cls_Calc::EnergiaPerdidas(float RCFC, float RCNC, std::int16_t inar) {
+// adds the losses of the row's neutral conductor, when the row has one.
+float Cls_Calc::EnergiaPerdidas(float RCFC, float RCNC, std::int16_t inar, bool conNeutro) {
     const double tutim = TUTIM;
     const double carga = FCAR / 100.0;
     float ENEFM = 0;
@@ -320,7 +298,7 @@ float Cls_Calc::EnergiaPerdidas(float RCFC, float RCNC, std::int16_t inar) {
                               " ENEMF = " + numberText(ENEFM) + kCR;
         }
     }
-    if (Alimentacion == CA4C) {
+    if (Alimentacion == CA4C && conNeutro) {
         const double in = inar;
         const float ENENM = rt::toSingle(rt::multiply(in * in * static_cast<double>(RCNC) * tutim, carga) / 1000.0);
         ENEFM = rt::toSingle(static_cast<double>(ENEFM) + static_cast<double>(ENENM));
@@ -334,40 +312,42 @@ float Cls_Calc::EnergiaPerdidas(float RCFC, float RCNC, std::int16_t inar) {
 // Material cost of the whole line for the current row: every cable of the
 // line (multi-core or pre-assembled, NCSL of them), or every conductor of the
 // phases and of the neutral, the neutral at its own section's price COSUN.
-float Cls_Calc::CostoMaterial(const tdb::Recordset& rs, float COSUN) {
+float Cls_Calc::CostoMaterial(const tdb::Recordset& rs, const CableEficiencia& cable, float COSUN) {
     const float COSUF = rt::readSingle(rs, "Precio_Seccion");
     const double cosuf = COSUF;
     const double lcon = LCON;
     const double ncsl = NCSL;
     const double ncsn = NCSN;
     float COST = 0;
-    const std::string detalle =
-        "COSUF = " + numberText(COSUF) + " NSCL = " + numberText(NCSL) + " LCON = " + numberText(LCON) + " COST = ";
-    const bool unCable =
-        rt::readDouble(rs, "Cable_Polos") > 1 || txt::equalsIgnoringCase(rt::readText(rs, "Grupo_Id"), "PRE");
-    if (unCable) {
+    const char* formula = nullptr;
+    if (cable.unCable) {
         COST = rt::toSingle(rt::multiply(cosuf * ncsl, lcon));
-        if (DebugFile) strBloqueDebug += "COST = COSUF * NSCL * LCON --> " + detalle + numberText(COST) + kCR;
-        return COST;
+        formula = "COST = COSUF * NSCL * LCON --> ";
+    } else {
+        switch (Alimentacion) {
+            case CA2C:
+            case CC2C:
+                COST = rt::toSingle(rt::multiply(2.0 * cosuf * ncsl, lcon));
+                formula = "COST = 2 * COSUF * NSCL * LCON --> ";
+                break;
+            case CA3C:
+                COST = rt::toSingle(rt::multiply(3.0 * cosuf * ncsl, lcon));
+                formula = "COST = 3 * COSUF * NSCL * LCON --> ";
+                break;
+            case CA4C:
+                COST = rt::toSingle(rt::multiply(3.0 * cosuf * ncsl + static_cast<double>(COSUN) * ncsn, lcon));
+                formula = "COST = (3 * COSUF * NSCL + COSUN * NSCN) * LCON --> ";
+                break;
+            default:
+                break;
+        }
     }
-    switch (Alimentacion) {
-        case CA2C:
-        case CC2C:
-            COST = rt::toSingle(rt::multiply(2.0 * cosuf * ncsl, lcon));
-            if (DebugFile) strBloqueDebug += "COST = 2 * COSUF * NSCL * LCON --> " + detalle + numberText(COST) + kCR;
-            break;
-        case CA3C:
-            COST = rt::toSingle(rt::multiply(3.0 * cosuf * ncsl, lcon));
-            if (DebugFile) strBloqueDebug += "COST = 3 * COSUF * NSCL * LCON --> " + detalle + numberText(COST) + kCR;
-            break;
-        case CA4C:
-            COST = rt::toSingle(rt::multiply(3.0 * cosuf * ncsl + static_cast<double>(COSUN) * ncsn, lcon));
-            if (DebugFile)
-                strBloqueDebug += "COST = (3 * COSUF * NSCL + COSUN * NSCN) * LCON --> COSUN = " + numberText(COSUN) +
-                                  " NSCN = " + numberText(NCSN) + " " + detalle + numberText(COST) + kCR;
-            break;
-        default:
-            break;
+    if (DebugFile && formula) {
+        strBloqueDebug += formula;
+        if (!cable.unCable && Alimentacion == CA4C)
+            strBloqueDebug += "COSUN = " + numberText(COSUN) + " NSCN = " + numberText(NCSN) + " ";
+        strBloqueDebug += "COSUF = " + numberText(COSUF) + " NSCL = " + numberText(NCSL) +
+                          " LCON = " + numberText(LCON) + " COST = " + numberText(COST) + kCR;
     }
     return COST;
 }

@@ -70,8 +70,9 @@ double multiply(double a, double b) {
 }
 
 const tdb::Value& readField(const tdb::Recordset& rs, std::string_view name) {
-    if (!rs.isOpen() || rs.columnIndex(name) < 0) raise(kFieldNotFound);
-    const tdb::Value* v = rs.field(name);
+    const int columna = rs.isOpen() ? rs.columnIndex(name) : -1;
+    if (columna < 0) raise(kFieldNotFound);
+    const tdb::Value* v = rs.field(columna);
     if (v == nullptr) raise(kNoCurrentRow);
     return *v;
 }

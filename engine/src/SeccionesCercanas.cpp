@@ -2,6 +2,7 @@
 // to two smaller and up to two larger sections of the same circuit, each with
 // its design current, corrected admissible current and voltage drops, then the
 // neutral row.
+#include "CargaAdmisible.h"
 #include "Cls_Calc.h"
 #include "TextUtil.h"
 #include "TiposCalculo.h"
@@ -125,12 +126,14 @@ void Cls_Calc::VerificarProteccion(float corrienteAdmisible) {
     // IEC 60364-4-43 (433.1): the rated current of the protection may not
     // exceed the circuit's admissible current, In <= Iz. The circuit carries
     // the admissible current of one conductor times the conductors of a
-    // phase, as the result screens show it. No protection given: no check.
+    // phase, as the result screens show it. A protection equal to Iz is
+    // compared as a load equal to a capacity is. No protection given: no
+    // check.
     AdvertenciaProteccion.clear();
     if (PRIN <= 0) return;
     const std::int16_t conductores = calculos::reglas(TipoCalculo).unConductorPorFase ? std::int16_t{1} : NCSL;
     const float Iz = rt::toSingle(static_cast<double>(corrienteAdmisible) * static_cast<double>(conductores));
-    if (static_cast<float>(PRIN) <= Iz) return;
+    if (calculos::soporta(Iz, PRIN)) return;
     AdvertenciaProteccion =
         "La capacidad de la protección aguas arriba (" + numberText(PRIN) +
         " A) es mayor que la corriente admisible corregida de la sección obtenida (" + ConDecimales(Iz, 2) +

@@ -504,7 +504,8 @@ TEST_F(LvFinal, ReiniciarVuelveAlPrimerPasoDelMismoModo) {
 // The final screen on the program's own engine and catalogue: the realistic
 // line of LineaRealista.h (35 mm2). Each row shows a larger section against
 // the chosen one: the cost of its conductors over the chosen one's and the
-// monthly saving on the losses, from the hand-computed rows there.
+// monthly saving on the losses, from the hand-computed rows there. A
+// three-wire line has no neutral: each section shows + 0.
 class LvFinalMotorReal : public lvr::Pasos {
 protected:
     PantallaAsistente* Abrir() { return Mostrar(k27, k26); }
@@ -527,7 +528,7 @@ TEST_F(LvFinalMotorReal, ElAhorroMensualDeUnaLineaRealistaEsDeDecenas) {
     // 3420 - 2520 = 900,00 more for 59,94 - 44,27 = 15,67 less a month, and so on.
     const auto& filas = linea_realista::kFilas;
     auto importe = [](double v) { return QString::number(v, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')); };
-    const char* const secciones[] = {"50 + 25", "70 + 35", "95 + 50", "120 + 70"};
+    const char* const secciones[] = {"50 + 0", "70 + 0", "95 + 0", "120 + 0"};
     for (int r = 0; r < 4; ++r)
         EXPECT_EQ((QStringList{Celda(g, r, 1), Celda(g, r, 2), Celda(g, r, 3)}),
                   (QStringList{QString::fromLatin1(secciones[r]), importe(filas[r + 1].costo - filas[0].costo),

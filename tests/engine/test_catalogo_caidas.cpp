@@ -393,6 +393,36 @@ TEST_F(CaidasCatalogoTest, TheBundleStartsAtTheStartsPowerFactor) {
     }
 }
 
+// Two bundles per phase share the current: each conductor's temperature
+// comes from its own 150 A, not from the whole 300 A. PEE3X rows (R ohm/km at
+// 60 degrees, X 0.08, capacity): 50 mm2 0.7444 168 A, 70 mm2 0.5145 213 A,
+// 95 mm2 0.3716 258 A. Three-phase 380 V, 300 A, cos 0.85 (sine 0.5267827),
+// 145 m, a 5 % limit; 150 A a bundle needs 50 mm2 (168 A). A phase of two
+// bundles takes R / 2 and X / 2 = 0.04, and
+//   TY = 90 - 40 (1 - (150 / IACSN)^2), RY = R / 2 x (228 + TY) / 288,
+//   DU = (RY x 0.85 + 0.04 x 0.5267827) x 1.732 x 300 x 145 / 3800
+//      = (RY x 0.85 + 0.02107131) x 19.826842:
+//   50 mm2: TY 81.8878, RY 0.3722 x 309.8878 / 288 = 0.400487, DU 7.1671 %;
+//   70 mm2: TY 69.8373, RY 0.25725 x 297.8373 / 288 = 0.266037, DU 4.9013 %;
+//   95 mm2: TY 63.5208, RY 0.1858 x 291.5208 / 288 = 0.188071, DU 3.5873 %.
+// 70 mm2 meets 5 %. (From the whole 300 A, TY was 129.35 degrees on 70 mm2,
+// RY 0.319195 and DU 5.7971 %: 95 mm2.) A motor starting at 3 x 300 = 900 A
+// on the same RY: DUAC = (RY x 0.30 + 0.04 x 0.95) x 1.732 x 900 x 145 / 3800
+// = (RY x 0.30 + 0.038) x 59.480526: 50 mm2 9.4066 %, 70 mm2 7.0075 %
+// (7.9560 % from the whole current).
+TEST_F(CaidasCatalogoTest, EachBundleOfAPhaseWarmsWithItsOwnShare) {
+    for (bool conMotor : {false, true}) {
+        SCOPED_TRACE(conMotor ? "con motor" : "sin motor");
+        circuito(SEC_41, "PEE3X", CA3C, IA, "K", 380, 300, 145, 5);
+        c().put_NCSL(2);
+        if (conMotor) motor(3, 10);
+        c().CalcularSecciones();
+        comprobar(c(), {70, "Caída de Tensión", 50, 7.167111f, 4.901252f}, caidaDe(50), caidaDe(70));
+        EXPECT_NEAR(caidaDe(95), 3.587311f, 1e-4f);
+        if (conMotor) arranques(50, 9.406607f, 70, 7.007470f);
+    }
+}
+
 // Cords of mobile appliances (4.14) check the drop on every supply with the
 // general constants: DU = K x I x L x (R x cos + X x sin) / (10 x UA),
 // K 2 on two conductors. Cu EPR two-core cord (HDK2), 230 V, 16 A, 80 m,

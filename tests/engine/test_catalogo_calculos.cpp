@@ -515,6 +515,68 @@ TEST_F(CatalogoTest, ProtectionEqualToTheAdmissibleCurrentPasses) {
     }
 }
 
+// In = Iz passes on a capacity that is a product of factors, as a load equal
+// to it does. Single-phase 220 V, 50 A, in ducts in the ground (4.5) with the
+// Cu PVC two-core KLDQ2C (method D1: 6 mm2 46 A, 10 mm2 60 A), 2.5 K.m/W
+// (factor 1), 10 m, faults of 1 kA in 10 ms. At 15 degrees ground (PVC 1.05)
+// 6 mm2 carries 48.3 A < 50, 10 mm2 Iz = 60 x 1.05 = 63 A, which single
+// precision holds as 62.999996: a 63 A protection protects it, a 64 A one
+// does not. At 20 degrees (factor 1) with the 10 mm2 row's capacity made
+// 62.99 A, the 63 A protection is 0.01 A above Iz and is warned.
+TEST_F(CatalogoTest, ProtectionEqualToACorrectedCapacityPasses) {
+    auto enDuctos = [&](std::int16_t tter, std::int16_t prin) {
+        nuevoMotor();
+        Cls_Calc& o = c();
+        o.put_TipoCalculo(SEC_45);
+        o.put_Cable("KLDQ2C");
+        o.put_Alimentacion(CA2C);
+        o.put_TipoInstalacion(IE);
+        o.put_Utilizacion("H");
+        o.put_UA(220);
+        o.put_FP(85);
+        o.put_I(50);
+        o.put_IEAR(50);
+        o.put_TTER(tter);
+        o.put_RTER(250);
+        o.put_LCON(10);
+        o.put_DUL(5);
+        o.put_ICC(1);
+        o.put_ICCN(1);
+        o.put_TPRO(10);
+        o.put_PRIN(prin);
+    };
+    struct Caso {
+        std::int16_t tter, prin;
+        float iz;
+        const char* izTexto;  // Iz in the warning; nullptr: no warning
+    };
+    const Caso casos[] = {
+        {15, 63, 63, nullptr},
+        {15, 64, 63, "(63,00 A)"},
+        {20, 62, 62.99f, nullptr},
+        {20, 63, 62.99f, "(62,99 A)"},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(std::to_string(k.tter) + " degrees, " + std::to_string(k.prin) + " A");
+        if (k.tter == 20)
+            ejecutar(
+                "UPDATE CORRIENTES_ADMISIBLES_NEW SET CorrienteAdm = 62.99 WHERE IdCable = 'KLDQ2C' AND "
+                "IdInstalacion = 'IE' AND IdAlimentacion = 'CA2C' AND IdUtilizacion = 'B-H' AND IdSeccion = 10");
+        enDuctos(k.tter, k.prin);
+        c().CalcularSecciones();
+        ASSERT_EQ(c().get_DescripError(), "");
+        EXPECT_EQ(c().get_SeccionIdeal(), 10);
+        EXPECT_NEAR(corrienteIdeal(), k.iz, 1e-5);
+        const std::string advertencia = c().get_AdvertenciaProteccion();
+        if (!k.izTexto) {
+            EXPECT_EQ(advertencia, "");
+        } else {
+            EXPECT_NE(advertencia.find("(" + std::to_string(k.prin) + " A)"), std::string::npos) << advertencia;
+            EXPECT_NE(advertencia.find(k.izTexto), std::string::npos) << advertencia;
+        }
+    }
+}
+
 // Parallel conductors share the current: the circuit's Iz is one
 // conductor's times the conductors of a phase. Two KLDQ3C conductors per phase
 // at 40 degrees for 59 A: 29.5 A each on 6 mm2 (34 x 0.87 = 29.58 >= 29.5), and

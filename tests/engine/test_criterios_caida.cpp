@@ -480,6 +480,17 @@ TEST_F(CriteriosTest, TheTraceWritesTheFiguresTheDropsUse) {
          "RY = R * (228 + TY) / 288 --> R = 3,2 RY = 3,16\r"
          "DUAC = 1,732 * IARR * LCON * (RY * 0.30 + X * 0.95) / (10 * UA) --> IARR = 60 LCON = 100 RY = 3,16 "
          "X = 0,09 UA = 380 DUAC = 2,826351\r"},
+        // two bundles a phase, IEAR 20 A: 10 A each of 50 A, TY = 90 - 40 x
+        // (1 - 0.2^2) = 51.6, RY = 1.6 x 279.6 / 288 = 1.553333;
+        // (1.553333 x 0.85 + 0.045 x 0.5267827) x 1.732 x 20 x 100 / 3800 =
+        // 1.344039 x 0.911579 = 1.225197
+        {"4.1 dos conductores", SEC_41, IA, 2, false, 1.732f,
+         "Resistencia Modificada por 2 Subconductores --> Resistencia = 3,2 1/R = 1 / (2 * (1 / 3,2)) = 1,6\r"
+         "Reactancia Modificada por 2 Subconductores --> Reactancia = 0,045 - Sección 6\r"
+         "TY = 90 - 40 * (1 - ((IEAR / NCSL) / IACSN) ^ 2) --> IEAR = 20 NCSL = 2 IACSN = 50 TY = 51,6\r"
+         "RY = R * (228 + TY) / 288 --> R = 1,6 RY = 1,553333\r"
+         "DU = 1,732 * I * LCON * (RY * (FP / 100) + X * SEFI) / (10 * UA) --> I = 20 LCON = 100 FP = 85 "
+         "X = 0,045 SEFI = 0,5267827 UA = 380 DU = 1,225197\r"},
         // (3.2 x 0.85 + 0.09 x 0.5267827) x 1.732 x 20 x 100 / 3800
         {"4.14 trifásica", SEC_414, IM, 1, false, 1.732f,
          "DU = 1,732 * I * LCON * (R * (FP / 100) + X * SEFI) / (10 * UA) --> I = 20 LCON = 100 R = 3,2 FP = 85 "

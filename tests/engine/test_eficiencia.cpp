@@ -222,6 +222,7 @@ TEST_F(EficienciaTest, SinFilaDelNucleoNeutro) {
 //           COST = 2.95 * 300 = 885 (not 3 * 2.95 * 300)
 //   row 50: RCFC = 0.641 * 0.3 = 0.1923, ENEFM = 30000 * 0.1923 * 1.8 = 10384.2, COSEN = 86.535;
 //           COST = 3.33 * 300 = 999
+// Three wires: the rows have no neutral.
 TEST_F(EficienciaTest, PreensambladoCuestaUnCable) {
     Cls_Calc& c = *calc_;
     c.put_TipoCalculo(SEC_41);
@@ -239,7 +240,7 @@ TEST_F(EficienciaTest, PreensambladoCuestaUnCable) {
     c.CalcularEficienciaEnergetica();
     EXPECT_EQ(c.get_DescripError(), "");
     EXPECT_TRUE(c.get_Resultado());
-    esperarFilas({{35, 54.6f, 885, 117.18f}, {50, 54.6f, 999, 86.535f}});
+    esperarFilas({{35, 0, 885, 117.18f}, {50, 0, 999, 86.535f}});
 }
 
 // A four-core row without a neutral core ends the loop: the rows before it
@@ -289,6 +290,67 @@ TEST_F(EficienciaTest, SinCuartoHiloElNeutroCeroNoFalla) {
     EXPECT_EQ(calc_->get_CodError(), 0);
     ASSERT_EQ(calc_->get_LengthCollectionEfEnergetica(), 1);
     EXPECT_EQ(calc_->get_ItemCollectionEfEnergetica(1, IT_NEUTRO), 0);
+}
+
+// A row without a neutral conductor shows none and counts none, in its
+// losses or its cost: a three-wire supply, a multi-core cable of fewer than
+// four cores on a four-wire supply (its neutral would be a conductor of
+// another cable, which the cable's price per metre does not include), and a
+// catalogue row whose neutral column is empty. The circuit above, two
+// conductors per phase (RCFC = 0.69 * 120 / 1000 = 0.0828 ohm on 16 mm2,
+// 0.4355 * 0.12 = 0.05226 ohm on 25 mm2), 3.2 kWh a year per W of losses,
+// 0.01 a month per kWh:
+//   three phases, 16 mm2: 3 * 50^2 * 0.0828 = 621 W -> 1987.2 kWh, 19.872;
+//                25 mm2: 7500 * 0.05226 = 391.95 W -> 1254.24 kWh, 12.5424
+//   two wires, 16 mm2: 2 * 50^2 * 0.0828 = 414 W -> 1324.8 kWh, 13.248
+// Costs: the three-core cable CU3 7.1 and 10.4 per metre, two per phase:
+// 7.1 * 2 * 120 = 1704, 10.4 * 240 = 2496; the four-core CU4 9.6 * 240 =
+// 2304, 13.9 * 240 = 3336; two single-core conductors 2 * 2.5 * 2 * 120 =
+// 1200; CU1's three-phase row has no price. Row 16 of CU4 keeps its core (as
+// in CuatroHilosTetrapolarCuestaCadaCable).
+TEST_F(EficienciaTest, FilasSinNeutro) {
+    struct Caso {
+        const char* nombre;
+        const char* cable;
+        std::int32_t alimentacion;
+        const char* sql;
+        std::vector<FilaEsperada> filas;
+    };
+    const Caso casos[] = {
+        {"tripolar en cuatro hilos",
+         "CU3",
+         CA4C,
+         "INSERT INTO CORRIENTES_ADMISIBLES_NEW (IdCable, IdInstalacion, IdAlimentacion, IdUtilizacion, IdFormaAgr, "
+         "IdSeccion, CorrienteAdm, Resistencia, Reactancia, CaidaTension, Neutro, PrXM) VALUES "
+         "('CU3', 'II', 'CA4C', 'B-A', 0, 16, 68, 1.38, 0.08, NULL, 16, 7.1), "
+         "('CU3', 'II', 'CA4C', 'B-A', 0, 25, 89, 0.871, 0.08, NULL, 16, 10.4)",
+         {{16, 0, 1704, 19.872f}, {25, 0, 2496, 12.5424f}}},
+        {"tetrapolar sin neutro en el catálogo",
+         "CU4",
+         CA4C,
+         "UPDATE CORRIENTES_ADMISIBLES_NEW SET Neutro = NULL WHERE IdCable = 'CU4' AND IdSeccion = 25",
+         {{16, 16, 2304, 42.955315f}, {25, 0, 3336, 12.5424f}}},
+        {"tres hilos", "CU1", CA3C, "", {{16, 0, 0, 19.872f}}},
+        {"dos hilos, columna vacía",
+         "CU1",
+         CA2C,
+         "UPDATE CORRIENTES_ADMISIBLES_NEW SET Neutro = NULL WHERE IdAlimentacion = 'CA2C'",
+         {{16, 0, 1200, 13.248f}}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        crearBase(kFilasFixture);
+        ejecutar(kFilasEficiencia);
+        if (*caso.sql) ejecutar(caso.sql);
+        nuevoMotor();
+        circuitoCuatroHilos(caso.cable);
+        calc_->put_Alimentacion(caso.alimentacion);
+        calc_->CalcularEficienciaEnergetica();
+        EXPECT_EQ(calc_->get_DescripError(), "");
+        EXPECT_TRUE(calc_->get_Resultado());
+        esperarFilas(caso.filas);
+        EXPECT_TRUE(mensajes.empty());
+    }
 }
 
 // The loss energy by supply: two or three loaded conductors, the load current
@@ -441,11 +503,10 @@ TEST_F(EficienciaTest, SinFilasCandidatas) {
 }
 
 // A query that cannot run: code 1001, the statement in "ErrorDll.txt", the
-// trace closed and written. The rows' query fails at once; the query of the
-// neutral conductors fails after the rows were read: a four-core cable's
-// cores (the 16 mm2 core of the 25 mm2 row) or a separate neutral's sections
-// from half the phase section up (10 mm2 for 16 mm2), the resistance of the
-// row that cannot be read.
+// trace closed and written. The rows' query fails at once, or on the row of
+// a neutral conductor it reads with them: a four-core cable's core (the
+// 16 mm2 core of the 25 mm2 row) or a separate neutral from half the phase
+// section up (10 mm2 for 16 mm2), whose resistance cannot be read.
 TEST_F(EficienciaTest, FallaDeBaseDeDatos) {
     struct Caso {
         const char* nombre;
@@ -459,13 +520,13 @@ TEST_F(EficienciaTest, FallaDeBaseDeDatos) {
          "ALTER TABLE CORRIENTES_ADMISIBLES_NEW RENAME COLUMN Resistencia TO ResistenciaTabla;"
          "ALTER TABLE CORRIENTES_ADMISIBLES_NEW ADD COLUMN Resistencia REAL GENERATED ALWAYS AS"
          " (CASE WHEN IdCable = 'CU4' AND IdSeccion = 16 THEN json('x') ELSE ResistenciaTabla END) VIRTUAL;",
-         "CU4", 25, "IdSeccion IN (16)"},
+         "CU4", 25, "LEFT JOIN CORRIENTES_ADMISIBLES_NEW N"},
         // the separate neutral's rows: its 10 mm2 row, below the phase rows
         {"conductor neutro",
          "ALTER TABLE CORRIENTES_ADMISIBLES_NEW RENAME COLUMN Resistencia TO ResistenciaTabla;"
          "ALTER TABLE CORRIENTES_ADMISIBLES_NEW ADD COLUMN Resistencia REAL GENERATED ALWAYS AS"
          " (CASE WHEN IdCable = 'CU1' AND IdSeccion = 10 THEN json('x') ELSE ResistenciaTabla END) VIRTUAL;",
-         "CU1", 16, "IdSeccion >= 8"},
+         "CU1", 16, "LEFT JOIN CORRIENTES_ADMISIBLES_NEW N"},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
@@ -495,14 +556,10 @@ TEST_F(EficienciaTest, ErrorDeCalculoTerminaElMetodo) {
         std::int16_t ncsl;
         std::int16_t ncsn;
         const char* descripcion;
-        const char* cable = "CU1";
     } casos[] = {
         {"UPDATE CORRIENTES_ADMISIBLES_NEW SET Resistencia = NULL WHERE IdSeccion = 25", 2, 1, "Uso no válido de Null"},
         // the separate neutral's row (10 mm2 for 16 mm2)
         {"UPDATE CORRIENTES_ADMISIBLES_NEW SET Resistencia = NULL WHERE IdSeccion = 10", 2, 1, "Uso no válido de Null"},
-        // a four-core cable's neutral core
-        {"UPDATE CORRIENTES_ADMISIBLES_NEW SET Neutro = NULL WHERE IdSeccion = 25", 2, 1, "Uso no válido de Null",
-         "CU4"},
         // Parallel conductors of a zero resistance: 1 / (n * (1 / 0)).
         {"UPDATE CORRIENTES_ADMISIBLES_NEW SET Resistencia = 0 WHERE IdSeccion = 16", 2, 1, "División por cero"},
         // and of the neutral: the 10 mm2 conductor of the 16 mm2 row
@@ -514,7 +571,7 @@ TEST_F(EficienciaTest, ErrorDeCalculoTerminaElMetodo) {
         ejecutar(kFilasEficiencia);
         ejecutar(caso.sql);
         nuevoMotor();
-        circuitoCuatroHilos(caso.cable);
+        circuitoCuatroHilos();
         calc_->put_NCSL(caso.ncsl);
         calc_->put_NCSN(caso.ncsn);
         calc_->put_DebugFile(SI);
@@ -548,23 +605,29 @@ TEST_F(EficienciaTest, Traza) {
     ASSERT_EQ(c.get_DescripError(), "");
     const std::string esperado =
         std::string("CALCULO EFICIENCIA ENERGETICA") + CR + std::string(29, '=') + CR + CR +
+        // with each row, the row of its neutral conductor: a four-core
+        // cable's own core, or the first section from half the phase section
+        // and from the chosen neutral up
         "Búsqueda Secciones - QueryDB --> SELECT TOP 5 A.IdSeccion AS Seccion_Id,A.Neutro AS Seccion_Neutro,"
-        "Resistencia,IIF(ISNULL(A.PrXM),0,PrXM) AS Precio_Seccion,B.Grupo_Id,B.Cable_Polos FROM "
-        "CORRIENTES_ADMISIBLES_NEW A INNER JOIN CABLES B ON A.IdCable = B.Cable_Id WHERE IdCable = 'CU1' AND "
-        "IdInstalacion = 'II' AND IdAlimentacion = 'CA4C' AND RIGHT(IdUtilizacion,1) = 'A' AND "
-        "IdFormaAgr = 0 AND A.IdSeccion >= 16 ORDER BY A.IdSeccion" +
+        "A.Resistencia,IIF(ISNULL(A.PrXM),0,A.PrXM) AS Precio_Seccion,B.Grupo_Id,B.Cable_Polos,"
+        "N.IdSeccion AS Neutro_Conductor,N.Resistencia AS Resistencia_Neutro,IIF(ISNULL(N.PrXM),0,N.PrXM) AS "
+        "Precio_Neutro FROM (CORRIENTES_ADMISIBLES_NEW A INNER JOIN CABLES B ON A.IdCable = B.Cable_Id) LEFT JOIN "
+        "CORRIENTES_ADMISIBLES_NEW N ON N.IdCable = A.IdCable AND N.IdInstalacion = A.IdInstalacion AND "
+        "N.IdAlimentacion = A.IdAlimentacion AND RIGHT(N.IdUtilizacion,1) = RIGHT(A.IdUtilizacion,1) AND "
+        "N.IdFormaAgr = A.IdFormaAgr AND N.IdSeccion = IIF(B.Cable_Polos = 4,A.Neutro,"
+        "(SELECT MIN(M.IdSeccion) FROM CORRIENTES_ADMISIBLES_NEW M WHERE M.IdCable = A.IdCable AND "
+        "M.IdInstalacion = A.IdInstalacion AND M.IdAlimentacion = A.IdAlimentacion AND "
+        "RIGHT(M.IdUtilizacion,1) = RIGHT(A.IdUtilizacion,1) AND M.IdFormaAgr = A.IdFormaAgr AND "
+        "M.IdSeccion >= A.IdSeccion / 2 AND M.IdSeccion >= 16)) WHERE A.IdCable = 'CU1' AND "
+        "A.IdInstalacion = 'II' AND A.IdAlimentacion = 'CA4C' AND RIGHT(A.IdUtilizacion,1) = 'A' AND "
+        "A.IdFormaAgr = 0 AND A.IdSeccion >= 16 ORDER BY A.IdSeccion" +
         CR + "Alimentación CA4C - Calculo INAR" + CR +
         "INAR = RaízCuadrada(((0.25 * I) ^ 2) + ((3 * I3AR * I / 100) ^ 2) + ((3 * I9AR * I / 100) ^ 2)) --> "
         "I = 100 I3AR = 0 I9AR = 0 INAR = 25" +
-        // the separate neutral's rows from half the phase section up
-        CR +
-        "Conductor Neutro - QueryDB --> SELECT IdSeccion,Resistencia,IIF(ISNULL(PrXM),0,PrXM) AS Precio_Seccion "
-        "FROM CORRIENTES_ADMISIBLES_NEW WHERE IdCable = 'CU1' AND IdInstalacion = 'II' AND IdAlimentacion = 'CA4C' "
-        "AND RIGHT(IdUtilizacion,1) = 'A' AND IdFormaAgr = 0 AND IdSeccion >= 8 ORDER BY IdSeccion" +
         CR + "Eficiencia Energética Sección 16" + CR +
-        // the larger of the chosen 16 mm2 and 10 mm2, the first section from 8 up
-        "Neutro Separado = Mayor(SENN, Primera Sección >= SEN / 2) --> SENN = 16 SEN / 2 = 8 Primera Sección = 10" +
-        CR + "Sección Neutro --> 16" + CR +
+        // the first section from the larger of the chosen 16 mm2 and 8 mm2
+        "Neutro Separado = Primera Sección >= Mayor(SENN, SEN / 2) --> SENN = 16 SEN / 2 = 8 Sección = 16" + CR +
+        "Sección Neutro --> 16" + CR +
         "Resistencia Modificada por 2 Subconductores --> Resistencia = 1,38 1/R = 1 / (2 * (1 / 1,38)) = 0,69" + CR +
         "Resistencia Neutro Modificada por 2 Subconductores Neutro --> Resistencia = 1,38 1/R = 1 / (2 * (1 / "
         "1,38)) = 0,69" +
@@ -607,14 +670,10 @@ TEST_F(EficienciaTest, TrazaCostoUnCableYContinua) {
     EXPECT_NE(c.get_TextoFileDebug().find(
                   std::string("COST = COSUF * NSCL * LCON --> COSUF = 9,6 NSCL = 2 LCON = 120 COST = 2304") + CR),
               std::string::npos);
-    // The neutral cores' rows are read once, after INAR: row 16's core is
-    // its own row, row 25's is the 16 mm2 row.
-    EXPECT_NE(c.get_TextoFileDebug().find(
-                  std::string("I9AR = 20 INAR = 66") + CR +
-                  "Conductor Neutro - QueryDB --> SELECT IdSeccion,Resistencia,IIF(ISNULL(PrXM),0,PrXM) AS "
-                  "Precio_Seccion FROM CORRIENTES_ADMISIBLES_NEW WHERE IdCable = 'CU4' AND IdInstalacion = 'II' AND "
-                  "IdAlimentacion = 'CA4C' AND RIGHT(IdUtilizacion,1) = 'A' AND IdFormaAgr = 0 AND IdSeccion IN (16)" +
-                  CR + "Eficiencia Energética Sección 16" + CR),
+    // The neutral cores' rows come with the rows: no query of their own
+    // after INAR.
+    EXPECT_NE(c.get_TextoFileDebug().find(std::string("I9AR = 20 INAR = 66") + CR + "Eficiencia Energética Sección 16" +
+                                          CR + "Sección Neutro --> 16" + CR),
               std::string::npos)
         << c.get_TextoFileDebug();
     // Row 25's 16 mm2 core: 1.38 * 120 / 1000 = 0.1656 ohm.
@@ -1038,6 +1097,71 @@ TEST_F(CalculoCompletoTest, ElNeutroSeparadoQueMuestraEsElQueCalcula) {
     for (std::int16_t r = 1; r <= 5; ++r) EXPECT_EQ(c.get_ItemCollectionEfEnergetica(r, IT_NEUTRO), 50) << r;
     EXPECT_NEAR(c.get_ItemCollectionEfEnergetica(1, IT_COSTO_TOTAL), 1530, 2e-6 * 1530);
     EXPECT_NEAR(c.get_ItemCollectionEfEnergetica(1, IT_COSTO_MENSUAL), 320.78282, 2e-6 * 320.78);
+}
+
+// The comparison of a medium-voltage line, through the engine's interface
+// as a caller of its own would run it: 21.6 on the shipped catalogue, OM33AI
+// (single-core aluminium XLPE, 33 kV) in three single-way ducts, 200 A at
+// 33 kV over 100 m, 2.5 K.m/W and 20 degrees: 120 mm2 carries 201 A. The
+// catalogue's medium-voltage rows leave the neutral empty: a three-phase
+// line without neutral, every row shows 0 and counts three conductors.
+// 8760 h a year at 60 %, 0.1 per kWh; rows (ohm/km, price per metre):
+// 120 0.3246 12.26, 150 0.2644 12.52, 185 0.2107 12.81, 240 0.1608 13.28,
+// 300 0.1288 13.78.
+//   W = 3 * 200^2 * R * 100 / 1000 = 12000 R; kWh = W * 8760 * 0.6 / 1000 = 63072 R;
+//   COSEN = kWh * 0.1 / 12 = 525.6 R; COST = 3 * price * 100
+//   120: 170.60976, 3678; 150: 138.96864, 3756; 185: 110.74392, 3843;
+//   240: 84.51648, 3984; 300: 67.69728, 4134
+TEST_F(CalculoCompletoTest, LaEficienciaDeUnaLineaDeMediaTension) {
+    _Cls_Calc& m = *calc_;
+    m.put_TipoCalculo(SEC_216);
+    m.put_Cable("OM33AI");
+    m.put_Alimentacion(CA3C);
+    m.put_TipoInstalacion(IE);
+    m.put_Utilizacion("F");
+    m.put_UA(33000);
+    m.put_FP(90);
+    m.put_I(200);
+    m.put_IEAR(200);
+    m.put_TTER(20);
+    m.put_RTER(250);
+    m.put_LCON(100);
+    m.put_DUL(5);
+    m.put_ICC(10);
+    m.put_ICCN(10);
+    m.put_TPRO(100);
+    m.put_TipoAgrupamiento(AE_03);
+    m.put_AgrCables(1);
+    m.put_AgrModoAE_03(AE03_EN_CONTACTO);
+    m.put_AgrModoAE_04(AE04_TRES_TUBOS);
+    m.CalcularSecciones(false);
+    ASSERT_EQ(m.get_DescripError(), "");
+    ASSERT_EQ(m.get_SeccionIdeal(), 120);
+
+    m.put_FCAR(60);
+    m.put_TUTIM(8760);
+    m.put_COKWH(0.1f);
+    m.CalcularEficienciaEnergetica();
+    EXPECT_EQ(m.get_CodError(), 0);
+    EXPECT_EQ(m.get_DescripError(), "");
+    EXPECT_TRUE(m.get_Resultado());
+    const struct {
+        float seccion, costo, mensual;
+    } filas[] = {{120, 3678, 170.60976f},
+                 {150, 3756, 138.96864f},
+                 {185, 3843, 110.74392f},
+                 {240, 3984, 84.51648f},
+                 {300, 4134, 67.69728f}};
+    ASSERT_EQ(m.get_LengthCollectionEfEnergetica(), 5);
+    for (std::int16_t r = 1; r <= 5; ++r) {
+        SCOPED_TRACE(r);
+        const auto& f = filas[r - 1];
+        EXPECT_EQ(m.get_ItemCollectionEfEnergetica(r, IT_SECCION_EF), f.seccion);
+        EXPECT_EQ(m.get_ItemCollectionEfEnergetica(r, IT_NEUTRO), 0);
+        EXPECT_NEAR(m.get_ItemCollectionEfEnergetica(r, IT_COSTO_TOTAL), f.costo, 2e-6 * f.costo);
+        EXPECT_NEAR(m.get_ItemCollectionEfEnergetica(r, IT_COSTO_MENSUAL), f.mensual, 2e-6 * f.mensual);
+    }
+    EXPECT_TRUE(mensajes.empty());
 }
 
 // The realistic line of LineaRealista.h, its rows checked against the hand

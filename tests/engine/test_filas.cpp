@@ -236,7 +236,7 @@ TEST_F(NeutroTest, TheUtilisationLetterIsShownAsSentAndMatchedInAnyCase) {
     EXPECT_NE(minuscula.traza.find("RIGHT(IdUtilizacion,1) = 'i'"), std::string::npos);
     const std::size_t eficiencia = minuscula.traza.find("Búsqueda Secciones - QueryDB -->");
     ASSERT_NE(eficiencia, std::string::npos);
-    EXPECT_NE(minuscula.traza.find("RIGHT(IdUtilizacion,1) = 'i'", eficiencia), std::string::npos);
+    EXPECT_NE(minuscula.traza.find("RIGHT(A.IdUtilizacion,1) = 'i'", eficiencia), std::string::npos);
     EXPECT_EQ(minuscula.traza.find("IdUtilizacion,1) = 'I'"), std::string::npos);
     EXPECT_NE(mayuscula.traza.find("RIGHT(IdUtilizacion,1) = 'I'"), std::string::npos);
 }
