@@ -17,7 +17,8 @@ using txt::kCR;
 // calculation takes no further rise either.
 float constanteCaida(calculos::Caida clase, std::int16_t alimentacion, bool& omitida) {
     using calculos::Caida;
-    omitida = false;
+    omitida = !calculos::verificaCaida(clase, alimentacion);
+    if (omitida) return 0.0f;
     switch (clase) {
         case Caida::General:
             switch (alimentacion) {
@@ -43,12 +44,10 @@ float constanteCaida(calculos::Caida clase, std::int16_t alimentacion, bool& omi
                     return 0.0f;
             }
         case Caida::SoloTrifasica:
-            if (alimentacion == CA3C) return 1.732f;
-            break;
+            return 1.732f;
         case Caida::SinCaida:
             break;
     }
-    omitida = true;
     return 0.0f;
 }
 
