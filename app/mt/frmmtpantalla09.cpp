@@ -22,7 +22,6 @@
 #include "caidatensionadmisible.h"
 #include "filascondiciones.h"
 #include "modcontexthelp.h"
-#include "regresopaso.h"
 
 namespace {
 
@@ -253,7 +252,7 @@ void FrmMTPantalla09::Recuperar_Propios(Caso caso) {
     const bool c214 = Calculos::MT().strNumeroCalculoMT == QLatin1String("21.4");
     if (!c214) {
         imgCaida_->setEnabled(true);
-    } else if (asistente::Regreso_Tras_Fallo()) {
+    } else if (Regreso_Tras_Fallo()) {
         // Back after a failed calculation the notice is not repeated.
         imgCaida_->setEnabled(false);
     } else {
