@@ -294,12 +294,13 @@ void FrmBTPantallaCondiciones::Preparar() {
         cmbViento_->setVisible(filaViento_);
         Label15_->setVisible(filaViento_);
     }
-    filaFactorH_ = v.strNumeroCalculoBT == QLatin1String("4.1") || v.strNumeroCalculoBT == QLatin1String("4.3");
+    // Only the methods with a solar factor (the bundle and the service
+    // drops) ask the sun and its radiation H: for every other method the sun
+    // changes no figure.
+    solAplicable_ = Calculos::Calculo_Con_Sol(v.strNumeroCalculoBT);
+    filaFactorH_ = solAplicable_;
     lblFactorH_->setVisible(filaFactorH_);
     cmbFactorH_->setVisible(filaFactorH_);
-    // Only the single cable in air and the bundle take a solar factor: for
-    // every other method the sun changes no figure, so it is not asked.
-    solAplicable_ = filaFactorH_;
     if (chkSol_) {
         filaSol_.Habilitar(solAplicable_);
         if (!solAplicable_) chkSol_->setChecked(false);

@@ -5,12 +5,12 @@
 // Both collect the conductor length, the parallel sub-conductors per phase
 // and in the neutral, the line's assignment under the AEA rules for
 // installations in buildings, the Factor H of the solar-radiation correction
-// (calculations 4.1 and 4.3 only) and whether the energy-efficiency step
-// follows. The screen for cables in air adds the ambient temperature, direct
-// sun (asked for 4.1 and 4.3 only, the methods with a solar factor; elsewhere
-// the tick is clear, disabled and sent as no sun) and, for pre-assembled
-// cables, the wind speed; the buried one the
-// ground temperature and the ground's thermal resistivity. Two buttons open
+// (only for the methods with a solar factor, Calculos::Calculo_Con_Sol) and
+// whether the energy-efficiency step follows. The screen for cables in air
+// adds the ambient temperature, direct sun (asked for the same methods only;
+// elsewhere the tick is clear, disabled and sent as no sun) and, for
+// pre-assembled cables, the wind speed; the buried one the ground
+// temperature and the ground's thermal resistivity. Two buttons open
 // the grouping dialog (frmBTPantalla21) and the admissible voltage-drop
 // dialog (frmBTPantallaCaidaTensionAdmisible); Siguiente refuses to go on to
 // the section result (frmBTPantalla25) until grouping data (where grouping
