@@ -77,11 +77,8 @@ FrmMTPantalla09::FrmMTPantalla09()
     filaAmbiente_ =
         filas.Agregar(QStringLiteral("Temperatura ambiente"), Combo1_, QStringLiteral("ºC"), ayuda::kAmbiente, 1);
     Check1_ = condiciones::Casilla(QStringLiteral("Check1"), Frame1_);
-    // No medium-voltage method takes a solar factor: the sun is shown, clear
-    // and disabled, and goes to the engine as no sun.
     filaSol_ =
         filas.Agregar(QStringLiteral("El conductor y la canalización reciben radiación directa del sol"), Check1_);
-    filaSol_.Habilitar(false);
     Combo2_ = condiciones::Lista(QStringLiteral("Combo2"), Frame1_, kEstilo);
     filaTerreno_ =
         filas.Agregar(QStringLiteral("Temperatura del terreno"), Combo2_, QStringLiteral("ºC"), ayuda::kTerreno, 10);
@@ -160,9 +157,16 @@ void FrmMTPantalla09::Preparar() {
     Cargar_Listas();
 
     // Depth and voltage class apply to cables directly buried only.
-    const bool enterrado = v.strNumeroCalculoMT == QLatin1String("21.5");
-    CmbProfundidadEnterrado_->setEnabled(enterrado);
-    CmbKv_->setEnabled(enterrado);
+    directamenteEnterrado_ = v.strNumeroCalculoMT == QLatin1String("21.5");
+    CmbProfundidadEnterrado_->setEnabled(directamenteEnterrado_);
+    CmbKv_->setEnabled(directamenteEnterrado_);
+    // The sun only where the method takes a solar factor (no medium-voltage
+    // one does): elsewhere it is shown clear and disabled, and goes to the
+    // engine as no sun.
+    solAplicable_ = Calculos::Calculo_Con_Sol(v.strNumeroCalculoMT);
+    filaSol_.Habilitar(solAplicable_);
+    // Bare lines on insulators (21.4) take no ambient temperature.
+    temperaturaAmbiente_ = v.strNumeroCalculoMT != QLatin1String("21.4");
 
     if (v.strTipoInstalacionMT == QLatin1String("IA")) {
         filaTerreno_.Mostrar(false);
@@ -188,16 +192,15 @@ void FrmMTPantalla09::Consultar_Agrupamientos() {
 
 void FrmMTPantalla09::Recuperar_Propios(Caso caso) {
     Formularios::EstadoPantalla* e = Estado();
-    const bool profundidad = CmbProfundidadEnterrado_->isEnabled();
-    const bool kv = CmbKv_->isEnabled();
+    const int profundidad = directamenteEnterrado_ ? 0 : -1;
     switch (caso) {
         case Caso::Defecto:
             if (e) {
-                e->Asignar(QStringLiteral("ComboPE"), profundidad ? 0 : -1);
-                e->Asignar(QStringLiteral("ComboKV"), kv ? 0 : -1);
+                e->Asignar(QStringLiteral("ComboPE"), profundidad);
+                e->Asignar(QStringLiteral("ComboKV"), profundidad);
             }
-            CmbProfundidadEnterrado_->setCurrentIndex(profundidad ? 0 : -1);
-            CmbKv_->setCurrentIndex(kv ? 0 : -1);
+            CmbProfundidadEnterrado_->setCurrentIndex(profundidad);
+            CmbKv_->setCurrentIndex(profundidad);
             Text1_->clear();
             Agrupamiento_Aceptado().Olvidar();
             break;
@@ -234,12 +237,15 @@ void FrmMTPantalla09::Recuperar_Propios(Caso caso) {
             break;
         }
     }
-    // A sun tick kept or saved before never took part in the figures.
-    Check1_->setChecked(false);
+    // A sun tick kept or saved where the method takes no solar factor never
+    // took part in the figures.
+    if (!solAplicable_) Check1_->setChecked(false);
     // Switched-off lists show no selection; an enabled list never stays
     // without one (it takes its first-visit entry).
-    if (!profundidad) CmbProfundidadEnterrado_->setCurrentIndex(-1);
-    if (!kv) CmbKv_->setCurrentIndex(-1);
+    if (!directamenteEnterrado_) {
+        CmbProfundidadEnterrado_->setCurrentIndex(-1);
+        CmbKv_->setCurrentIndex(-1);
+    }
     for (QComboBox* l : {Combo1_, Combo2_, Combo3_, Combo4_, Combo5_, CmbProfundidadEnterrado_, CmbKv_}) {
         if (!l->isEnabled() || l->currentIndex() >= 0 || l->count() == 0) continue;
         int defecto = 0;
@@ -249,8 +255,7 @@ void FrmMTPantalla09::Recuperar_Propios(Caso caso) {
     }
 
     // Calculation 21.4 takes no admissible drop and no ambient temperature.
-    const bool c214 = Calculos::MT().strNumeroCalculoMT == QLatin1String("21.4");
-    if (!c214) {
+    if (temperaturaAmbiente_) {
         imgCaida_->setEnabled(true);
     } else if (Regreso_Tras_Fallo()) {
         // Back after a failed calculation the notice is not repeated.
@@ -264,7 +269,7 @@ void FrmMTPantalla09::Recuperar_Propios(Caso caso) {
                      msg::Icono::Informacion, msg::kTitulo, msg::Botones::Aceptar);
         imgCaida_->setEnabled(false);
     }
-    Combo1_->setEnabled(!c214);
+    Combo1_->setEnabled(temperaturaAmbiente_);
 }
 
 bool FrmMTPantalla09::Verificar_Datos_Agrupamiento() const {
@@ -352,11 +357,12 @@ void FrmMTPantalla09::Tomar_Datos() {
     auto& v = Calculos::MT();
     _Cls_Calc* m = Motor();
 
-    if (Combo1_->isEnabled())
+    if (temperaturaAmbiente_) {
         if (const auto t = General::Entero16_Guardado(Combo1_->currentText())) v.intTemperaturaAmbienteMT = *t;
-    if (Combo1_->isEnabled() && m) m->put_TAMB(v.intTemperaturaAmbienteMT);
+        if (m) m->put_TAMB(v.intTemperaturaAmbienteMT);
+    }
 
-    v.bolSolMT = Check1_->isEnabled() && Check1_->isChecked();
+    v.bolSolMT = solAplicable_ && Check1_->isChecked();
     if (m) m->put_SOL(v.bolSolMT ? SI : NO);
 
     if (const auto t = General::Entero16_Guardado(Combo2_->currentText())) v.intTemperaturaTerrenoMT = *t;
@@ -386,11 +392,10 @@ void FrmMTPantalla09::Tomar_Datos() {
         }
         return;
     }
-    if (CmbProfundidadEnterrado_->isEnabled())
-        if (const auto p = General::Numero_Guardado(CmbProfundidadEnterrado_->currentText()); p && m)
-            m->put_ProfundidadEnterradoAgrupamiento(static_cast<float>(*p));
-    if (CmbKv_->isEnabled() && CmbKv_->currentIndex() >= 0 && m)
-        m->put_CapacidadKVAgrupamiento(CmbKv_->currentIndex() + 1);
+    if (!directamenteEnterrado_) return;
+    if (const auto p = General::Numero_Guardado(CmbProfundidadEnterrado_->currentText()); p && m)
+        m->put_ProfundidadEnterradoAgrupamiento(static_cast<float>(*p));
+    if (CmbKv_->currentIndex() >= 0 && m) m->put_CapacidadKVAgrupamiento(CmbKv_->currentIndex() + 1);
 }
 
 // --- routes -----------------------------------------------------------------------------------

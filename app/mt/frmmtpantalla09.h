@@ -3,7 +3,8 @@
 //
 // Shows the installation mode and the cable chosen earlier and collects the
 // ambient temperature (aerial installations; the direct-sun tick beside it is
-// shown clear and disabled, as no method here takes a solar factor), the ground
+// asked only where the method takes a solar factor, which no method here
+// does: it is shown clear and disabled), the ground
 // temperature and the soil's thermal resistivity (underground ones), the
 // conductor length, the parallel sub-conductors per phase and of the neutral
 // and, for cables directly buried (calculation 21.5), the burial depth and
@@ -87,6 +88,10 @@ private:
     static QString Clave_Agrupamiento();
 
     bool bolAgrupamientoVisto_ = false;
+    // What the calculation number asks, settled when the screen loads.
+    bool solAplicable_ = false;           // the method takes a solar factor: the sun tick is enabled
+    bool temperaturaAmbiente_ = true;     // the ambient temperature counts (every number but 21.4)
+    bool directamenteEnterrado_ = false;  // 21.5: the burial depth and the voltage class are asked
 
     QGroupBox* Frame1_ = nullptr;
     QLabel* lblFormaInstalacion_ = nullptr;
