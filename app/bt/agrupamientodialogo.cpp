@@ -104,9 +104,8 @@ bool DialogoAgrupamiento::Hay_Radios() const {
 bool DialogoAgrupamiento::Respuestas_Completas() const {
     for (QComboBox* lista : listas_)
         if (lista && !lista->isHidden() && lista->count() > 0 && lista->currentIndex() < 0) return false;
-    return !Hay_Radios() || std::any_of(radios_.begin(), radios_.end(), [](QRadioButton* r) {
-        return r && !r->isHidden() && r->isChecked();
-    });
+    return !Hay_Radios() || std::any_of(radios_.begin(), radios_.end(),
+                                        [](QRadioButton* r) { return r && !r->isHidden() && r->isChecked(); });
 }
 
 // --- Aceptar ---------------------------------------------------------------------------------------------

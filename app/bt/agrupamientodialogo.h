@@ -28,20 +28,13 @@
 #include <utility>
 #include <vector>
 
+#include "agrupamientoaceptado.h"
 #include "pantallaasistente.h"
 
 class QButtonGroup;
 class QComboBox;
 class QRadioButton;
 class SujecionDialogo;
-
-namespace agrupamiento {
-
-// The message of a grouping not given (the conditions steps' check) or left
-// unanswered (the dialogs' Aceptar).
-inline const QString kIngreseDatos = QStringLiteral("Ingrese los datos de agrupamiento.");
-
-}  // namespace agrupamiento
 
 class DialogoAgrupamiento : public PantallaAsistente {
     Q_OBJECT

@@ -17,7 +17,6 @@
 #include "General.h"
 #include "Mensajes.h"
 #include "Utilidades.h"
-#include "agrupamientocatalogo.h"
 #include "botonimagen.h"
 #include "caidatensionadmisible.h"
 #include "filascondiciones.h"
@@ -49,7 +48,8 @@ const condiciones::Estilo kEstilo{.anchoLeyenda = 260,
 
 FrmMTPantalla09::FrmMTPantalla09()
     : PantallaAsistente({kPantalla, Nivel::MT, Tipo::Paso, QStringLiteral("Elección de la configuración"),
-                         /*guardarAlSalir=*/true}) {
+                         /*guardarAlSalir=*/true}),
+      agrupamiento_(kPantalla, Calculos::objCalculoMT, General::MT().bolAgrupamientoMT, &Clave_Agrupamiento) {
     (void)registrada;
     const condiciones::Marco marco = condiciones::Crear_Marco(Contenido(), font(), kEstilo);
     Frame1_ = marco.frame;
@@ -72,6 +72,7 @@ FrmMTPantalla09::FrmMTPantalla09()
     filas.Entrada(agr);
     imgAyudaAgrupamiento_ = filas.Ayuda(ayuda::kAgrupamiento, 11);
     filas.Fin();
+    agrupamiento_.Controles(imgAgrupamiento_, LblAgrupamiento_, imgAyudaAgrupamiento_);
 
     Combo1_ = condiciones::Lista(QStringLiteral("Combo1"), Frame1_, kEstilo);
     filaAmbiente_ =
@@ -123,11 +124,6 @@ double& FrmMTPantalla09::dblLongitudConductor() {
     return Formularios::Numeros().dblLongitudConductor;
 }
 
-AgrupamientoAceptado& FrmMTPantalla09::Agrupamiento_Aceptado() {
-    static AgrupamientoAceptado aceptado;
-    return aceptado;
-}
-
 QString FrmMTPantalla09::Clave_Agrupamiento() {
     const auto& v = Calculos::MT();
     return QStringList{v.strNumeroCalculoMT, v.strCableMT, v.strAlimentacionMT}.join(u'|');
@@ -147,7 +143,7 @@ void FrmMTPantalla09::Cargar_Listas() {
 }
 
 void FrmMTPantalla09::Preparar() {
-    bolAgrupamientoVisto_ = false;
+    agrupamiento_.Empezar();
     const auto& g = General::MT();
     const auto& v = Calculos::MT();
     lblFormaInstalacion_->setText(g.strFormaInstalacionMT);
@@ -175,17 +171,7 @@ void FrmMTPantalla09::Preparar() {
         filaAmbiente_.Mostrar(false);
         filaSol_.Mostrar(false);
     }
-    Consultar_Agrupamientos();
-}
-
-void FrmMTPantalla09::Consultar_Agrupamientos() {
-    if (agrupamiento::Hay_Agrupamientos(Calculos::MT().strNumeroCalculoMT)) {
-        imgAgrupamiento_->setEnabled(true);
-    } else {
-        General::MT().bolAgrupamientoMT = true;
-        LblAgrupamiento_->setVisible(false);
-        imgAyudaAgrupamiento_->setVisible(false);
-    }
+    agrupamiento_.Consultar(v.strNumeroCalculoMT);
 }
 
 // --- restore ----------------------------------------------------------------------------------
@@ -193,6 +179,7 @@ void FrmMTPantalla09::Consultar_Agrupamientos() {
 void FrmMTPantalla09::Recuperar_Propios(Caso caso) {
     Formularios::EstadoPantalla* e = Estado();
     const int profundidad = directamenteEnterrado_ ? 0 : -1;
+    agrupamiento_.Recuperar(caso == Caso::Guardado);
     switch (caso) {
         case Caso::Defecto:
             if (e) {
@@ -202,22 +189,11 @@ void FrmMTPantalla09::Recuperar_Propios(Caso caso) {
             CmbProfundidadEnterrado_->setCurrentIndex(profundidad);
             CmbKv_->setCurrentIndex(profundidad);
             Text1_->clear();
-            Agrupamiento_Aceptado().Olvidar();
             break;
-        case Caso::Guardado: {
+        case Caso::Guardado:
             Text1_->setText(General::Texto_Numero(dblLongitudConductor()));
-            // A grouping accepted on an earlier showing shows its factor and
-            // is not asked again.
-            const QString factor = Agrupamiento_Aceptado().Vigente(Calculos::objCalculoMT, Clave_Agrupamiento());
-            if (!factor.isEmpty() && imgAgrupamiento_->isEnabled() && General::MT().bolAgrupamientoMT) {
-                LblAgrupamiento_->setText(factor);
-                bolAgrupamientoVisto_ = true;
-            }
             break;
-        }
         case Caso::Proyecto: {
-            // The saved grouping reaches the engine through its dialog.
-            Agrupamiento_Aceptado().Olvidar();
             auto& g = General::MT();
             if (!Verificar_Datos_Agrupamiento()) {
                 Formularios::EstadoPantalla& dialogo = Formularios::Pantalla(kAgrupamiento);
@@ -298,7 +274,7 @@ bool FrmMTPantalla09::Caida_Requerida() const {
 void FrmMTPantalla09::imgAgrupamiento_Click() {
     if (!imgAgrupamiento_->isEnabled()) return;
     asistente::Mostrar(kAgrupamiento);
-    bolAgrupamientoVisto_ = true;
+    agrupamiento_.Marcar_Ofrecido();
 }
 
 void FrmMTPantalla09::imgCaida_Click() {
@@ -317,19 +293,17 @@ void FrmMTPantalla09::imgCaida_Click() {
 }
 
 void FrmMTPantalla09::imgSiguiente_Click() {
-    if (!bolAgrupamientoVisto_) {
-        bolAgrupamientoVisto_ = !imgAgrupamiento_->isEnabled();
-        if (!bolAgrupamientoVisto_) {
-            imgAgrupamiento_Click();
-            return;
-        }
+    // The grouping is offered once per showing before anything else, until
+    // it has been accepted.
+    if (agrupamiento_.Por_Ofrecer()) {
+        imgAgrupamiento_Click();
+        return;
     }
     PantallaAsistente::imgSiguiente_Click();
 }
 
 void FrmMTPantalla09::Comprobar(QString& mensajes) {
-    if (!General::MT().bolAgrupamientoMT)
-        Agregar_Mensaje(mensajes, QStringLiteral("Ingrese los datos de agrupamiento."));
+    if (agrupamiento_.Falta()) Agregar_Mensaje(mensajes, agrupamiento::kIngreseDatos);
     const QString texto = Text1_->text();
     if (texto.isEmpty()) {
         Agregar_Mensaje(mensajes, QStringLiteral("Ingrese la longitud del conductor"));
@@ -346,11 +320,7 @@ void FrmMTPantalla09::Guardar_Datos() {
     PantallaAsistente::Guardar_Datos();  // tick and list indices (-1 for no selection)
     if (!Text1_->text().isEmpty())
         if (const auto v = General::Numero_Guardado(Text1_->text())) dblLongitudConductor() = *v;
-    // The factor shown is that of the grouping accepted in its dialog.
-    if (imgAgrupamiento_->isEnabled() && General::MT().bolAgrupamientoMT)
-        Agrupamiento_Aceptado().Guardar(Calculos::objCalculoMT, Clave_Agrupamiento(), LblAgrupamiento_->text());
-    else
-        Agrupamiento_Aceptado().Olvidar();
+    agrupamiento_.Guardar();
 }
 
 void FrmMTPantalla09::Tomar_Datos() {
