@@ -11,7 +11,6 @@
 #include "Mensajes.h"
 #include "mdimoltrentarvix2.h"
 #include "pantallaasistente.h"
-#include "regresopaso.h"
 
 namespace asistente {
 
@@ -65,9 +64,9 @@ void Olvidar_Medida_Paso(const QString& nombre) {
 
 // Builds a screen's window and runs its load, without showing it (a screen
 // that is not a dialog first unloads the other screens of its wizard);
-// nullptr when there is no factory, the factory fails or the screen unloads
-// itself while loading.
-PantallaAsistente* construir(const QString& nombre);
+// nullptr when there is no factory, the factory fails or the screen does not
+// stay (`cedida` tells a step that gave up its place).
+PantallaAsistente* construir(const QString& nombre, Llegada llegada, bool* cedida);
 
 struct TituloPaso {
     const char16_t* pantalla;
@@ -192,7 +191,8 @@ void Ocultar(PantallaAsistente* pantalla) {
 
 namespace {
 
-PantallaAsistente* construir(const QString& nombre) {
+PantallaAsistente* construir(const QString& nombre, Llegada llegada, bool* cedida) {
+    if (cedida) *cedida = false;
     const Fabrica fabrica = fabricas().value(nombre);
     if (!fabrica) return nullptr;
     PantallaAsistente* p = nullptr;
@@ -211,8 +211,13 @@ PantallaAsistente* construir(const QString& nombre) {
     cargadas().append(QPointer<PantallaAsistente>(p));
     if (p->Es_Dialogo()) General::Registrar_Dialogo(p->NivelPantalla(), p);
     QPointer<PantallaAsistente> guardia(p);
-    p->Form_Load();
+    p->Form_Load(llegada);
     if (!guardia) return nullptr;
+    // A step that gave up its place goes, now that its load has returned.
+    if (p->Lugar_Cedido() && p->Dejar_Lugar()) {
+        if (cedida) *cedida = true;
+        return nullptr;
+    }
     if (!Cargada(nombre)) return nullptr;  // unloaded itself while loading
     if (p->Es_Paso()) {
         // A step larger once loaded than the steps as built enlarges the size
@@ -226,12 +231,13 @@ PantallaAsistente* construir(const QString& nombre) {
 
 }  // namespace
 
-PantallaAsistente* Mostrar(const QString& nombre) {
+PantallaAsistente* Mostrar(const QString& nombre, Llegada llegada, bool* cedida) {
+    if (cedida) *cedida = false;
     if (PantallaAsistente* p = Cargada(nombre)) {
         Mostrar_Hija(p);
         return p;
     }
-    PantallaAsistente* p = construir(nombre);
+    PantallaAsistente* p = construir(nombre, llegada, cedida);
     if (!p) return nullptr;
     Mostrar_Hija(p);
     p->Centrar_Formulario();
@@ -239,9 +245,10 @@ PantallaAsistente* Mostrar(const QString& nombre) {
     return p;
 }
 
-PantallaAsistente* Cargar(const QString& nombre) {
+PantallaAsistente* Cargar(const QString& nombre, bool* cedida) {
+    if (cedida) *cedida = false;
     if (PantallaAsistente* p = Cargada(nombre)) return p;
-    return construir(nombre);
+    return construir(nombre, Llegada::Normal, cedida);
 }
 
 QSize Tamano_Pasos(Nivel nivel) {
@@ -265,39 +272,6 @@ QSize Tamano_Pasos(Nivel nivel) {
 void Olvidar_Tamanos_Pasos() {
     crecimientoPasos(Nivel::BT) = QSize();
     crecimientoPasos(Nivel::MT) = QSize();
-}
-
-namespace {
-
-// Steps loading again after the step that followed them did not stay.
-int regresos = 0;
-// A step has given up its place while loading.
-bool cedido = false;
-
-}  // namespace
-
-void Ceder_Lugar(PantallaAsistente* paso) {
-    if (!paso) return;
-    cedido = true;
-    Descargar(paso);
-}
-
-bool Lugar_Cedido() {
-    const bool r = cedido;
-    cedido = false;
-    return r;
-}
-
-bool Regreso_Tras_Fallo() {
-    return regresos > 0;
-}
-
-Regreso::Regreso() {
-    ++regresos;
-}
-
-Regreso::~Regreso() {
-    --regresos;
 }
 
 void Error_Navegacion() {

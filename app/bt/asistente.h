@@ -86,19 +86,31 @@ struct Objeto {
 // The object of a window name (created empty on first use).
 Objeto& Objeto_Pantalla(const QString& nombre);
 
+// How a step comes to load: as usual, or as the step the wizard comes back
+// to because the step that followed it did not stay (its calculation failed
+// and said so). Loading so, a step repeats no notice of its own load: the
+// failure stays the one box of the user's action.
+enum class Llegada { Normal, Tras_Fallo };
+
 // Shows the screen of that name. A loaded screen is brought to the front as
 // it is (its load does not run again). Otherwise, for a screen that is not a
 // dialog, the other loaded screens of its level are unloaded first; then the
 // window is built, its load runs and it is shown centred in the main window.
 // Returns the window, or nullptr for a name without a factory or a screen
-// that unloaded itself while loading.
-PantallaAsistente* Mostrar(const QString& nombre);
+// that did not stay.
+//
+// A step whose load gives up its place (PantallaAsistente::Ceder_Lugar) does
+// not stay: once its load has returned the wizard unloads it and, when it
+// was shown going back from a later step, goes on back to the step before
+// it, which loads as a return (Llegada::Tras_Fallo). Shown going forward, the
+// caller is told through `cedida` and brings back the step that moved on.
+PantallaAsistente* Mostrar(const QString& nombre, Llegada llegada = Llegada::Normal, bool* cedida = nullptr);
 
 // Loads the screen of that name without showing it: as Mostrar, but the
 // window stays hidden. A loaded screen is returned as it is. Returns nullptr
 // as Mostrar does. (A step passed unseen is loaded this way, then moves on
 // by its own Siguiente.)
-PantallaAsistente* Cargar(const QString& nombre);
+PantallaAsistente* Cargar(const QString& nombre, bool* cedida = nullptr);
 
 // The loaded window of that name, or nullptr.
 PantallaAsistente* Cargada(const QString& nombre);

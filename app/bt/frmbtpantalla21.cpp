@@ -22,12 +22,10 @@
 #include "CalcInterface.h"
 #include "Calculos.h"
 #include "General.h"
-#include "Mensajes.h"
 #include "Utilidades.h"
 #include "agrupamientocatalogo.h"
 #include "marcoresaltado.h"
 #include "rutas.h"
-#include "sujeciondialogo.h"
 
 // A method picture of the grouping dialog: the picture scaled into the slot,
 // the window colour behind it while the slot is available, the button face
@@ -138,8 +136,8 @@ std::array<QString, FrmBTPantalla21::kLugares>& FrmBTPantalla21::strNumeroCalcul
 // --- building the window --------------------------------------------------------------------------
 
 FrmBTPantalla21::FrmBTPantalla21()
-    : PantallaAsistente({kNombre, Nivel::BT, Tipo::Dialogo, QStringLiteral("Agrupamiento"),
-                         /*guardarAlSalir=*/true, /*tomarAntesDeGuardar=*/true}) {
+    : DialogoAgrupamiento({kNombre, Nivel::BT, Tipo::Dialogo, QStringLiteral("Agrupamiento"),
+                           /*guardarAlSalir=*/true, /*tomarAntesDeGuardar=*/true}) {
     (void)registrada;
     QWidget* c = Contenido();
 
@@ -225,6 +223,7 @@ FrmBTPantalla21::FrmBTPantalla21()
     connect(Option2_, &QButtonGroup::idToggled, this, [this](int id, bool marcado) {
         if (marcado) Option2_Click(id);
     });
+    Filas_Preguntas(Option2_, Opciones2_, Combo1_);
 
     Disposicion()->addWidget(Frame1_);
     Disposicion()->addLayout(preguntas);
@@ -246,14 +245,7 @@ void FrmBTPantalla21::Habilitar_Lugar(int Index) {
 
 // --- opening ----------------------------------------------------------------------------------------
 
-void FrmBTPantalla21::Preparar() {
-    // Modal to the conditions screen; the slot kept at a click is put back
-    // unless the dialog is accepted.
-    sujecion_ = new SujecionDialogo(this);
-    lugarElegido_ = false;
-    filaLeida_ = false;
-    lugarPerdido_ = false;
-    sinRespuesta_ = false;
+void FrmBTPantalla21::Cargar_Lugares() {
     auto& g = General::BT();
     if (g.intAgrupamientoMultiple != 0)
         Cargar_Agrupamientos_Multiple();
@@ -493,14 +485,14 @@ void FrmBTPantalla21::Recuperar_Propios(Caso caso) {
             // the saved rows although the dialog was not visited yet.
             if (e->bolCargarBD) {
                 Cargar_Datos_Proyecto();
-                if (!lugarElegido_) Option1_Click(0);
+                if (!Lugar_Elegido()) Option1_Click(0);
                 Revisar_Guardado();
             } else {
                 Option1_Click(0);
             }
             break;
         case Caso::Proyecto:
-            if (!lugarElegido_) Option1_Click(0);
+            if (!Lugar_Elegido()) Option1_Click(0);
             Revisar_Guardado();
             break;
         case Caso::Guardado: {
@@ -521,115 +513,22 @@ void FrmBTPantalla21::Recuperar_Propios(Caso caso) {
     }
 }
 
-void FrmBTPantalla21::Ordenar_Datos(std::vector<std::pair<QString, QString>>& filas) {
-    // The slot first (it rebuilds the lists), then the answers, the radio last.
-    agrupamiento::Ordenar_Restauracion(filas);
-}
+// --- the opener and the engine ----------------------------------------------------------------------------
 
-bool FrmBTPantalla21::Aplicar_Dato(const QString& datoId, const QString& valor) {
-    static const QStringList claves = {QStringLiteral("Combo1"), QStringLiteral("Combo2"), QStringLiteral("Combo3"),
-                                       QStringLiteral("Combo4")};
-    // The rows come slot first, then the lists, the radio last.
-    if (const int fila = static_cast<int>(claves.indexOf(datoId)); fila >= 0) {
-        filaLeida_ = true;
-        QComboBox* c = Combo1_[static_cast<size_t>(fila)];
-        if (c->count() == 0) return false;  // a question without answers (or not asked) keeps none
-        const std::optional<int> n = agrupamiento::Indice_Guardado(valor, c->count());
-        if (!n) {
-            // A count saved with a longer list, say: no answer, not the first.
-            c->setCurrentIndex(-1);
-            sinRespuesta_ = true;
-            return false;
-        }
-        c->setCurrentIndex(*n);
-        return true;
-    }
-    if (datoId == QLatin1String("Option1")) {
-        filaLeida_ = true;
-        const std::optional<int> n = agrupamiento::Indice_Guardado(valor, kLugares);
-        if (!n || !Lugar_Disponible(*n)) {
-            lugarPerdido_ = true;
-            return false;
-        }
-        Elegir_Lugar(*n);
-        lugarElegido_ = true;
-        return true;
-    }
-    if (datoId == QLatin1String("_Option2")) {
-        filaLeida_ = true;
-        const std::optional<int> n = agrupamiento::Indice_Guardado(valor, kPreguntas);
-        if (n && Elegir_Radio(*n)) return true;
-        // Only an arrangement with laying modes reads the radio.
-        if (std::any_of(Opciones2_.begin(), Opciones2_.end(), [](QRadioButton* r) { return !r->isHidden(); })) {
-            agrupamiento::Quitar_Eleccion(Option2_);
-            sinRespuesta_ = true;
-        }
-        return false;
-    }
-    return false;
-}
-
-void FrmBTPantalla21::Revisar_Guardado() {
-    // Saved rows without an available slot say nothing of the slot shown.
-    const bool todo = lugarPerdido_ || (filaLeida_ && !lugarElegido_);
-    if (!todo && !sinRespuesta_) return;
-    if (todo) {
-        for (QComboBox* c : Combo1_)
-            if (c->count() > 0) c->setCurrentIndex(-1);
-        agrupamiento::Quitar_Eleccion(Option2_);
-    }
+void FrmBTPantalla21::Marcar_Agrupamiento(bool dado) {
     auto& g = General::BT();
-    g.bolAgrupamientoTipo1BT = false;
-    g.bolAgrupamientoTipo2BT = false;
+    if (!dado) {
+        g.bolAgrupamientoTipo1BT = false;
+        g.bolAgrupamientoTipo2BT = false;
+    } else if (strDesde() == QLatin1String("Tipo1")) {
+        g.bolAgrupamientoTipo1BT = true;
+    } else {
+        g.bolAgrupamientoTipo2BT = true;
+    }
 }
 
-bool FrmBTPantalla21::Respuestas_Completas() const {
-    for (QComboBox* c : Combo1_)
-        if (!c->isHidden() && c->count() > 0 && c->currentIndex() < 0) return false;
-    bool radios = false;
-    for (QRadioButton* r : Opciones2_) {
-        if (r->isHidden()) continue;
-        if (r->isChecked()) return true;
-        radios = true;
-    }
-    return !radios;
-}
-
-// --- Aceptar ---------------------------------------------------------------------------------------------
-
-void FrmBTPantalla21::imgAceptar_Click() {
-    // A question left unanswered (a saved answer the list no longer holds)
-    // is asked, not taken as its first answer.
-    if (!Respuestas_Completas()) {
-        msg::Mostrar(QStringLiteral("Ingrese los datos de agrupamiento."), msg::Icono::Critico, msg::kTitulo,
-                     msg::Botones::Aceptar);
-        return;
-    }
-    if (sujecion_) sujecion_->Aceptado();
-    // The opener's grouping data count as given from now on.
-    if (strDesde() == QLatin1String("Tipo1"))
-        General::BT().bolAgrupamientoTipo1BT = true;
-    else
-        General::BT().bolAgrupamientoTipo2BT = true;
-    Tomar_Datos();
-    Guardar_Datos();  // the four answer indexes
-    if (Formularios::EstadoPantalla* e = Estado()) {
-        e->bolVisitado = true;
-        e->bolCargarBD = false;
-    }
-    Mostrar_Factor();
-    asistente::Descargar(this);
-}
-
-void FrmBTPantalla21::Mostrar_Factor() {
-    // Only while the conditions screen that opened the dialog is loaded: the
-    // calculation empties the section results the later screens read.
-    PantallaAsistente* llamador = asistente::Cargada(strDesde() == QLatin1String("Tipo1") ? kAire : kEnterrado);
-    _Cls_Calc* m = Motor();
-    if (!llamador || !m) return;
-    m->CalcularSecciones(true);
-    if (auto* etiqueta = llamador->findChild<QLabel*>(QStringLiteral("LblAgrupamiento")))
-        etiqueta->setText(General::Formatear(m->get_CorreccionPorAgrupamiento(), QStringLiteral("0.00")));
+PantallaAsistente* FrmBTPantalla21::Llamador() const {
+    return asistente::Cargada(strDesde() == QLatin1String("Tipo1") ? kAire : kEnterrado);
 }
 
 void FrmBTPantalla21::Tomar_Datos() {

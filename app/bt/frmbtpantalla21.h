@@ -26,7 +26,7 @@
 
 #include <array>
 
-#include "pantallaasistente.h"
+#include "agrupamientodialogo.h"
 
 class QButtonGroup;
 class QComboBox;
@@ -35,15 +35,11 @@ class QLabel;
 class QRadioButton;
 class MarcoImagen;
 class MarcoResaltado;
-class SujecionDialogo;
 
-class FrmBTPantalla21 : public PantallaAsistente {
+class FrmBTPantalla21 : public DialogoAgrupamiento {
     Q_OBJECT
 
 public:
-    static constexpr int kLugares = 6;    // picture slots
-    static constexpr int kPreguntas = 4;  // question rows
-
     FrmBTPantalla21();
 
     // Which screen opened the dialog: "Tipo1" in air, anything else buried.
@@ -60,45 +56,37 @@ public:
     // Records the selected radio (question row).
     void Option2_Click(int Index);
 
-    void imgAceptar_Click() override;
     void Tomar_Datos() override;
 
     // The slot the highlight frame surrounds.
     int Lugar_Resaltado() const { return resaltado_; }
     // True when the slot can be selected.
-    bool Lugar_Disponible(int Index) const;
+    bool Lugar_Disponible(int Index) const override;
 
 protected:
-    void Preparar() override;
+    void Cargar_Lugares() override;
     void Recuperar_Propios(Caso caso) override;
-    bool Aplicar_Dato(const QString& datoId, const QString& valor) override;
-    void Ordenar_Datos(std::vector<std::pair<QString, QString>>& filas) override;
     void showEvent(QShowEvent* evento) override;
+    // Selects a slot as a click does and rebuilds its questions.
+    void Elegir_Lugar(int Index) override;
+    // Selects radio `Index` from code (recorded as a click would be); only a
+    // shown radio.
+    bool Elegir_Radio(int Index) override;
+    // The grouping flag of the opener (strDesde); a grouping not given
+    // counts so on both conditions steps, as a reopening marked both.
+    void Marcar_Agrupamiento(bool dado) override;
+    PantallaAsistente* Llamador() const override;
 
 private:
-    SujecionDialogo* sujecion_ = nullptr;
     void Cargar_Agrupamientos();
     void Cargar_Agrupamientos_Multiple();
     void Cargar_Preguntas();
     void Cargar_Opciones(int fila, qint64 pregunta);
     void Cargar_Imagenes();
     void Habilitar_Lugar(int Index);
-    // Selects a slot as a click does and rebuilds its questions.
-    void Elegir_Lugar(int Index);
     void Colocar_Resaltado();
     // The calculation number whose questions the selected slot shows.
     QString Numero_Preguntas() const;
-    // Selects radio `Index` from code (recorded as a click would be).
-    bool Elegir_Radio(int Index);
-    // The grouping-only calculation and the factor in the opener's label.
-    void Mostrar_Factor();
-    // After the saved rows: a slot, answer or radio they name that the lists
-    // do not hold is shown unanswered (the whole grouping when the slot is
-    // the one missing), and the grouping counts as not given until accepted.
-    void Revisar_Guardado();
-    // Every shown list has an answer and, where radios are shown, one is
-    // chosen.
-    bool Respuestas_Completas() const;
 
     QGroupBox* Frame1_ = nullptr;
     std::array<MarcoImagen*, kLugares> Picture1_{};
@@ -112,8 +100,4 @@ private:
     std::array<QComboBox*, kPreguntas> Combo1_{};
     std::array<bool, kLugares> disponible_{};
     int resaltado_ = 0;
-    bool lugarElegido_ = false;  // a restore has selected a slot
-    bool filaLeida_ = false;     // a saved row of this dialog was read
-    bool lugarPerdido_ = false;  // the saved slot is not available
-    bool sinRespuesta_ = false;  // a saved answer or radio is not in its list
 };

@@ -19,7 +19,6 @@
 #include "General.h"
 #include "Mensajes.h"
 #include "Utilidades.h"
-#include "agrupamientocatalogo.h"
 #include "botonimagen.h"
 #include "caidatensionadmisible.h"
 #include "camposnumericos.h"
@@ -56,7 +55,11 @@ const condiciones::Estilo kEstilo{
 FrmBTPantallaCondiciones::FrmBTPantallaCondiciones(Tendido tendido)
     : PantallaAsistente({tendido == Tendido::Aire ? kAire : kEnterrado, Nivel::BT, Tipo::Paso,
                          QStringLiteral("Elección de la configuración"), /*guardarAlSalir=*/true}),
-      tendido_(tendido) {
+      tendido_(tendido),
+      agrupamiento_(
+          Nombre(), Calculos::objCalculoBT,
+          tendido == Tendido::Aire ? General::BT().bolAgrupamientoTipo1BT : General::BT().bolAgrupamientoTipo2BT,
+          [this] { return Clave_Agrupamiento(); }) {
     (void)registrada19;
     (void)registrada20;
     const condiciones::Marco marco = condiciones::Crear_Marco(Contenido(), font(), kEstilo);
@@ -91,6 +94,7 @@ void FrmBTPantallaCondiciones::Construir_Comunes_Inicio(condiciones::Filas& fila
     filas.Poner(LblAgrupamiento_, 2);
     imgAyudaAgrupamiento_ = filas.Ayuda(ayuda::kAgrupamiento, 11);
     filas.Fin();
+    agrupamiento_.Controles(imgAgrupamiento_, LblAgrupamiento_, imgAyudaAgrupamiento_);
 }
 
 void FrmBTPantallaCondiciones::Construir_Aire(condiciones::Filas& filas) {
@@ -198,11 +202,6 @@ bool FrmBTPantallaCondiciones::Cable_Sin_Paralelos() const {
            prefijo == QLatin1String("HDK");
 }
 
-bool& FrmBTPantallaCondiciones::Agrupamiento_Dado() const {
-    auto& g = General::BT();
-    return tendido_ == Tendido::Aire ? g.bolAgrupamientoTipo1BT : g.bolAgrupamientoTipo2BT;
-}
-
 bool& FrmBTPantallaCondiciones::Caida_Tension_Dada() const {
     auto& g = General::BT();
     return tendido_ == Tendido::Aire ? g.bolCaidaTensionTipo1BT : g.bolCaidaTensionTipo2BT;
@@ -210,12 +209,6 @@ bool& FrmBTPantallaCondiciones::Caida_Tension_Dada() const {
 
 QString FrmBTPantallaCondiciones::Desde() const {
     return tendido_ == Tendido::Aire ? QStringLiteral("Tipo1") : QStringLiteral("Tipo2");
-}
-
-AgrupamientoAceptado& FrmBTPantallaCondiciones::Agrupamiento_Aceptado(Tendido tendido) {
-    static AgrupamientoAceptado aire;
-    static AgrupamientoAceptado enterrado;
-    return tendido == Tendido::Aire ? aire : enterrado;
 }
 
 QString FrmBTPantallaCondiciones::Clave_Agrupamiento() const {
@@ -251,7 +244,7 @@ void FrmBTPantallaCondiciones::Cargar_Combo_FactorH() {
 }
 
 void FrmBTPantallaCondiciones::Preparar() {
-    bolAgrupamientoAbierto_ = false;
+    agrupamiento_.Empezar();
     const auto& g = General::BT();
     const auto& v = Calculos::BT();
     lblFormaInstalacion_->setText(g.strFormaInstalacionBT);
@@ -270,7 +263,7 @@ void FrmBTPantallaCondiciones::Preparar() {
     // dialog, which is always offered for them; otherwise the cable database
     // says whether the calculation number has groupings.
     if (!Cable_Exento() && g.intAgrupamientoMultiple == 0)
-        Consultar_Agrupamientos();
+        agrupamiento_.Consultar(v.strNumeroCalculoBT);
     else
         imgAgrupamiento_->setEnabled(true);
 
@@ -294,52 +287,31 @@ void FrmBTPantallaCondiciones::Preparar() {
         cmbViento_->setVisible(filaViento_);
         Label15_->setVisible(filaViento_);
     }
-    filaFactorH_ = v.strNumeroCalculoBT == QLatin1String("4.1") || v.strNumeroCalculoBT == QLatin1String("4.3");
+    // Only the methods with a solar factor (the bundle and the service
+    // drops) ask the sun and its radiation H: for every other method the sun
+    // changes no figure.
+    solAplicable_ = Calculos::Calculo_Con_Sol(v.strNumeroCalculoBT);
+    filaFactorH_ = solAplicable_;
     lblFactorH_->setVisible(filaFactorH_);
     cmbFactorH_->setVisible(filaFactorH_);
-    // Only the single cable in air and the bundle take a solar factor: for
-    // every other method the sun changes no figure, so it is not asked.
-    solAplicable_ = filaFactorH_;
     if (chkSol_) {
         filaSol_.Habilitar(solAplicable_);
         if (!solAplicable_) chkSol_->setChecked(false);
     }
 }
 
-void FrmBTPantallaCondiciones::Consultar_Agrupamientos() {
-    if (agrupamiento::Hay_Agrupamientos(Calculos::BT().strNumeroCalculoBT)) {
-        imgAgrupamiento_->setEnabled(true);
-    } else {
-        // No grouping for this calculation: the requirement is met.
-        Agrupamiento_Dado() = true;
-        LblAgrupamiento_->setVisible(false);
-        imgAyudaAgrupamiento_->setVisible(false);
-    }
-}
-
 // --- restore ----------------------------------------------------------------------------------
 
 void FrmBTPantallaCondiciones::Recuperar_Propios(Caso caso) {
+    agrupamiento_.Recuperar(caso == Caso::Guardado);
     switch (caso) {
         case Caso::Defecto:
             Text1_->clear();
-            Agrupamiento_Aceptado(tendido_).Olvidar();
             break;
-        case Caso::Guardado: {
+        case Caso::Guardado:
             Text1_->setText(General::Texto_Numero(dblText1(tendido_)));
-            // A grouping accepted on an earlier visit shows its factor and is
-            // not asked again.
-            const QString factor =
-                Agrupamiento_Aceptado(tendido_).Vigente(Calculos::objCalculoBT, Clave_Agrupamiento());
-            if (!factor.isEmpty() && imgAgrupamiento_->isEnabled() && Agrupamiento_Dado()) {
-                LblAgrupamiento_->setText(factor);
-                bolAgrupamientoAbierto_ = true;
-            }
             break;
-        }
         case Caso::Proyecto:
-            // The saved grouping reaches the engine through its dialog.
-            Agrupamiento_Aceptado(tendido_).Olvidar();
             if (Verificar_Datos_Agrupamiento()) {
                 Formularios::EstadoPantalla& dialogo = Formularios::Pantalla(kAgrupamiento);
                 dialogo.bolVisitado = false;
@@ -406,7 +378,7 @@ void FrmBTPantallaCondiciones::imgAgrupamiento_Click() {
     }
     asistente::Objeto_Pantalla(kAgrupamiento).strDesde = Desde();
     asistente::Mostrar(kAgrupamiento);
-    bolAgrupamientoAbierto_ = true;
+    agrupamiento_.Marcar_Ofrecido();
 }
 
 void FrmBTPantallaCondiciones::imgCaida_Click() {
@@ -416,24 +388,20 @@ void FrmBTPantallaCondiciones::imgCaida_Click() {
 
 void FrmBTPantallaCondiciones::imgSiguiente_Click() {
     // The grouping is offered once per visit before anything else, until it
-    // has been accepted.
-    if (!bolAgrupamientoAbierto_) {
-        bolAgrupamientoAbierto_ = !imgAgrupamiento_->isEnabled();
-        if (!bolAgrupamientoAbierto_) {
-            if (Cable_Exento()) {
-                bolAgrupamientoAbierto_ = true;
-            } else {
-                imgAgrupamiento_Click();
-                return;
-            }
+    // has been accepted; an exempt cable is never asked it.
+    if (agrupamiento_.Por_Ofrecer()) {
+        if (Cable_Exento()) {
+            agrupamiento_.Marcar_Ofrecido();
+        } else {
+            imgAgrupamiento_Click();
+            return;
         }
     }
     PantallaAsistente::imgSiguiente_Click();
 }
 
 void FrmBTPantallaCondiciones::Comprobar(QString& mensajes) {
-    if (!Cable_Exento() && !Agrupamiento_Dado())
-        Agregar_Mensaje(mensajes, QStringLiteral("Ingrese los datos de agrupamiento."));
+    if (!Cable_Exento() && agrupamiento_.Falta()) Agregar_Mensaje(mensajes, agrupamiento::kIngreseDatos);
     const QString texto = Text1_->text();
     if (texto.isEmpty()) {
         // The screen for cables in air writes this one without a full stop.
@@ -451,11 +419,7 @@ void FrmBTPantallaCondiciones::Guardar_Datos() {
     PantallaAsistente::Guardar_Datos();  // ticks, list indices and the option
     if (!Text1_->text().isEmpty())
         if (const auto v = General::Numero_Guardado(Text1_->text())) dblText1(tendido_) = *v;
-    // The factor shown is that of the grouping accepted in its dialog.
-    if (imgAgrupamiento_->isEnabled() && Agrupamiento_Dado())
-        Agrupamiento_Aceptado(tendido_).Guardar(Calculos::objCalculoBT, Clave_Agrupamiento(), LblAgrupamiento_->text());
-    else
-        Agrupamiento_Aceptado(tendido_).Olvidar();
+    agrupamiento_.Guardar();
 }
 
 void FrmBTPantallaCondiciones::Tomar_Datos() {

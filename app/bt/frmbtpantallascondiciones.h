@@ -5,12 +5,12 @@
 // Both collect the conductor length, the parallel sub-conductors per phase
 // and in the neutral, the line's assignment under the AEA rules for
 // installations in buildings, the Factor H of the solar-radiation correction
-// (calculations 4.1 and 4.3 only) and whether the energy-efficiency step
-// follows. The screen for cables in air adds the ambient temperature, direct
-// sun (asked for 4.1 and 4.3 only, the methods with a solar factor; elsewhere
-// the tick is clear, disabled and sent as no sun) and, for pre-assembled
-// cables, the wind speed; the buried one the
-// ground temperature and the ground's thermal resistivity. Two buttons open
+// (only for the methods with a solar factor, Calculos::Calculo_Con_Sol) and
+// whether the energy-efficiency step follows. The screen for cables in air
+// adds the ambient temperature, direct sun (asked for the same methods only;
+// elsewhere the tick is clear, disabled and sent as no sun) and, for
+// pre-assembled cables, the wind speed; the buried one the ground
+// temperature and the ground's thermal resistivity. Two buttons open
 // the grouping dialog (frmBTPantalla21) and the admissible voltage-drop
 // dialog (frmBTPantallaCaidaTensionAdmisible); Siguiente refuses to go on to
 // the section result (frmBTPantalla25) until grouping data (where grouping
@@ -68,11 +68,7 @@ public:
     // Set once the grouping dialog has been opened from this screen during
     // the visit, or once Siguiente found that it is not due, or when the
     // screen loads again with a grouping accepted on an earlier visit.
-    bool bolAgrupamientoAbierto() const { return bolAgrupamientoAbierto_; }
-
-    // The grouping accepted on each screen, kept from one visit to the next:
-    // a screen loaded again shows its factor and does not ask it again.
-    static AgrupamientoAceptado& Agrupamiento_Aceptado(Tendido tendido);
+    bool bolAgrupamientoAbierto() const { return agrupamiento_.Ofrecido(); }
 
 protected:
     void Preparar() override;
@@ -99,8 +95,6 @@ private:
     void Cargar_Combo_Viento();
     void Cargar_Combo_FactorH();
 
-    // Whether the cable database offers groupings for the calculation number.
-    void Consultar_Agrupamientos();
     // Whether the reopened calculation has saved rows of the grouping dialog,
     // respectively of the admissible voltage-drop dialog; a query that fails
     // counts as rows found.
@@ -114,8 +108,7 @@ private:
     // The cable allows no parallel conductors (codes "VNL", "NMB", "GMX", "HDK").
     bool Cable_Sin_Paralelos() const;
 
-    // This screen's grouping and admissible-drop "data given" flags.
-    bool& Agrupamiento_Dado() const;
+    // This screen's admissible-drop "data given" flag.
     bool& Caida_Tension_Dada() const;
     // "Tipo1" or "Tipo2".
     QString Desde() const;
@@ -124,10 +117,10 @@ private:
     QString Clave_Agrupamiento() const;
 
     Tendido tendido_;
-    bool bolAgrupamientoAbierto_ = false;
-    bool filaViento_ = false;    // the wind row is shown
-    bool filaFactorH_ = false;   // the Factor H row is shown
-    bool solAplicable_ = false;  // the method takes a solar factor: the sun tick is enabled
+    AgrupamientoPaso agrupamiento_;  // the grouping's row, its offer and the grouping remembered
+    bool filaViento_ = false;        // the wind row is shown
+    bool filaFactorH_ = false;       // the Factor H row is shown
+    bool solAplicable_ = false;      // the method takes a solar factor: the sun tick is enabled
 
     QGroupBox* Frame1_ = nullptr;
     QLabel* lblFormaInstalacion_ = nullptr;

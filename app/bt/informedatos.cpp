@@ -258,7 +258,7 @@ std::vector<PantallaInformeDatos::FilaDato> FrmBTPantalla26::Filas_Conductor() c
         f.push_back({QStringLiteral("Temperatura ambiente"), QStringLiteral("°C"),
                      Mascara(v.intTemperaturaAmbienteBT, kDosDecimales)});
         // The sun only where the calculation applied a solar factor.
-        if (Calculo_Con_Sol(v.strNumeroCalculoBT))
+        if (Calculos::Calculo_Con_Sol(v.strNumeroCalculoBT))
             f.push_back({QStringLiteral("Conductor y canalización reciben radiación directa del sol"), kGuiones,
                          Si_No(v.bolSolBT)});
         // Only a calculation whose screens asked for the wind has one: any

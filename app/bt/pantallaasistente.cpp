@@ -35,7 +35,6 @@
 #include "camposnumericos.h"
 #include "impresion.h"
 #include "mdimoltrentarvix2.h"
-#include "regresopaso.h"
 
 namespace {
 
@@ -346,7 +345,9 @@ QLabel* PantallaAsistente::lblSecuencia(int indice) const {
 
 // --- load --------------------------------------------------------------------------
 
-void PantallaAsistente::Form_Load() {
+void PantallaAsistente::Form_Load(asistente::Llegada llegada) {
+    llegada_ = llegada;
+    lugarCedido_ = false;
     switch (ficha_.tipo) {
         case Tipo::PrimerPaso:
             Cargar_Primer_Paso();
@@ -824,15 +825,15 @@ void PantallaAsistente::Mover_Adelante(bool pasando) {
     // then stands over the wizard); it is destroyed later all the same.
     asistente::Descargar(this, /*ocultar=*/false);
     direccion = General::kAvanzar;
-    asistente::Lugar_Cedido();
-    PantallaAsistente* mostrada = pasando ? asistente::Cargar(ruta->pantalla) : asistente::Mostrar(ruta->pantalla);
-    if (asistente::Lugar_Cedido() && !mostrada && !hayPaso(ficha_.nivel)) {
+    bool cedida = false;
+    PantallaAsistente* mostrada = pasando ? asistente::Cargar(ruta->pantalla, &cedida)
+                                          : asistente::Mostrar(ruta->pantalla, asistente::Llegada::Normal, &cedida);
+    if (cedida && !mostrada && !hayPaso(ficha_.nivel)) {
         // The next step gave up its place while loading (its calculation
         // failed and said so): this step comes back, going back one step,
         // with the values it kept on leaving.
         direccion = General::kRetroceder;
-        const asistente::Regreso regreso;
-        asistente::Mostrar(yo);
+        asistente::Mostrar(yo, asistente::Llegada::Tras_Fallo);
         asistente::Ocultar(this);
         return;
     }
@@ -854,6 +855,10 @@ void PantallaAsistente::Mover_Adelante(bool pasando) {
 }
 
 void PantallaAsistente::imgAnterior_Click() {
+    Retroceder(asistente::Llegada::Normal);
+}
+
+void PantallaAsistente::Retroceder(asistente::Llegada llegada) {
     const QString destino = strfrmAnterior();
     if (!Anteriores().contains(destino) || !asistente::Existe_Pantalla(destino)) {
         asistente::Error_Navegacion();
@@ -864,8 +869,21 @@ void PantallaAsistente::imgAnterior_Click() {
     QString& direccion = Direccion();
     asistente::Descargar(this, /*ocultar=*/false);
     direccion = General::kRetroceder;
-    asistente::Mostrar(destino);
+    asistente::Mostrar(destino, llegada);
     asistente::Ocultar(this);
+}
+
+bool PantallaAsistente::Dejar_Lugar() {
+    if (Direccion() != General::kRetroceder) {
+        // Shown going forward: the step that moved on comes back.
+        asistente::Descargar(this);
+        return true;
+    }
+    // Shown going back from a later step: on back to the step before it.
+    const QString destino = strfrmAnterior();
+    if (!Anteriores().contains(destino) || !asistente::Existe_Pantalla(destino)) return false;
+    Retroceder(asistente::Llegada::Tras_Fallo);
+    return true;
 }
 
 void PantallaAsistente::Finalizar_Nivel() {

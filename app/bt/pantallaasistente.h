@@ -106,7 +106,18 @@ public:
     QString& strfrmSiguiente();
 
     // The load event; run once by asistente::Mostrar after the constructor.
-    void Form_Load();
+    // `llegada` tells a step loading as the wizard's return after the step
+    // that followed it did not stay (Regreso_Tras_Fallo).
+    void Form_Load(asistente::Llegada llegada = asistente::Llegada::Normal);
+    // Whether the load gave up the step's place (Ceder_Lugar). Read by the
+    // wizard once the load has returned.
+    bool Lugar_Cedido() const { return lugarCedido_; }
+    // The step that gave up its place goes: shown going forward, it unloads
+    // (the step that moved on comes back); shown going back from a later
+    // step, the wizard goes on back from it with the frame's Anterior, the
+    // step before it loading as a return. Without a known step before it,
+    // it stays where it is. Returns whether it went.
+    bool Dejar_Lugar();
     // Gives the focus to the first field that Tab reaches (the wizard does so
     // when it shows a window it has just built).
     void Dar_Foco_Inicial();
@@ -266,6 +277,14 @@ protected:
     // The level's step direction ("Avanzar" / "Retroceder").
     QString& Direccion() const;
 
+    // A step whose load cannot go on (its calculation failed and said so)
+    // gives up its place: once the load has returned, the wizard takes the
+    // step away (Dejar_Lugar).
+    void Ceder_Lugar() { lugarCedido_ = true; }
+    // True while the step loads as the wizard's return after the step that
+    // followed it did not stay: the load repeats no notice of its own.
+    bool Regreso_Tras_Fallo() const { return llegada_ == asistente::Llegada::Tras_Fallo; }
+
     // Shows a screen by name after this one has unloaded (routes of screens
     // that do not use Avanzar, such as the notice's Aceptar).
     static PantallaAsistente* Mostrar_Pantalla(const QString& nombre) { return asistente::Mostrar(nombre); }
@@ -284,6 +303,9 @@ private:
     void Cargar_Primer_Paso();
     void Mover_Paso();
     void Mover_Adelante(bool pasando);
+    // Anterior's move (see the orders above), the previous screen loading
+    // as `llegada` says.
+    void Retroceder(asistente::Llegada llegada);
     void Mostrar_Guardados();
     void Fijar_Banderas_Salida();
     void Finalizar_Nivel();
@@ -305,4 +327,6 @@ private:
     std::vector<QButtonGroup*> grupos_;
     bool eligiendo_ = false;  // an option is being selected from code
     QSize tamanoPaso_;        // the common size of the wizard's steps (empty: none given)
+    asistente::Llegada llegada_ = asistente::Llegada::Normal;  // how the last load came
+    bool lugarCedido_ = false;                                 // the load gave up the step's place
 };

@@ -18,7 +18,6 @@
 #include "botonimagen.h"
 #include "grillaresultado.h"
 #include "preciosseccion.h"
-#include "regresopaso.h"
 
 namespace {
 
@@ -184,20 +183,7 @@ void PantallaResultadoSeccion::Preparar() {
     Cursor_Normal();
     // A failed calculation leaves nothing to choose here: after its one box
     // the wizard goes back to the conditions, where an answer can be changed.
-    if (fallido_) Ceder_Paso();
-}
-
-void PantallaResultadoSeccion::Ceder_Paso() {
-    if (Direccion() != General::kRetroceder) {
-        // Shown going forward: the step that moved on comes back.
-        asistente::Ceder_Lugar(this);
-        return;
-    }
-    // Shown going back from a later step: on back to the conditions.
-    const QString destino = strfrmAnterior();
-    if (!Anteriores().contains(destino) || !asistente::Existe_Pantalla(destino)) return;
-    const asistente::Regreso regreso;
-    imgAnterior_Click();
+    if (fallido_) Ceder_Lugar();
 }
 
 void PantallaResultadoSeccion::Formatear_Grilla_mfgSecciones() {

@@ -70,11 +70,6 @@ protected:
     QString Seccion_Mostrada() const;
 
 private:
-    // After a failed calculation the step gives up its place: shown going
-    // forward it unloads itself, and the step that moved on comes back;
-    // shown going back from a later step, its own Anterior takes the wizard
-    // on back to the conditions. Without a known previous step it stays.
-    void Ceder_Paso();
     void Formatear_Grilla_mfgSecciones();
     void Agregar_Fila(const QStringList& celdas, const QVariant& seccion);
     void Deshabilitar_Precio();

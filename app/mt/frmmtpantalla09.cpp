@@ -17,12 +17,10 @@
 #include "General.h"
 #include "Mensajes.h"
 #include "Utilidades.h"
-#include "agrupamientocatalogo.h"
 #include "botonimagen.h"
 #include "caidatensionadmisible.h"
 #include "filascondiciones.h"
 #include "modcontexthelp.h"
-#include "regresopaso.h"
 
 namespace {
 
@@ -50,7 +48,8 @@ const condiciones::Estilo kEstilo{.anchoLeyenda = 260,
 
 FrmMTPantalla09::FrmMTPantalla09()
     : PantallaAsistente({kPantalla, Nivel::MT, Tipo::Paso, QStringLiteral("Elección de la configuración"),
-                         /*guardarAlSalir=*/true}) {
+                         /*guardarAlSalir=*/true}),
+      agrupamiento_(kPantalla, Calculos::objCalculoMT, General::MT().bolAgrupamientoMT, &Clave_Agrupamiento) {
     (void)registrada;
     const condiciones::Marco marco = condiciones::Crear_Marco(Contenido(), font(), kEstilo);
     Frame1_ = marco.frame;
@@ -73,16 +72,14 @@ FrmMTPantalla09::FrmMTPantalla09()
     filas.Entrada(agr);
     imgAyudaAgrupamiento_ = filas.Ayuda(ayuda::kAgrupamiento, 11);
     filas.Fin();
+    agrupamiento_.Controles(imgAgrupamiento_, LblAgrupamiento_, imgAyudaAgrupamiento_);
 
     Combo1_ = condiciones::Lista(QStringLiteral("Combo1"), Frame1_, kEstilo);
     filaAmbiente_ =
         filas.Agregar(QStringLiteral("Temperatura ambiente"), Combo1_, QStringLiteral("ºC"), ayuda::kAmbiente, 1);
     Check1_ = condiciones::Casilla(QStringLiteral("Check1"), Frame1_);
-    // No medium-voltage method takes a solar factor: the sun is shown, clear
-    // and disabled, and goes to the engine as no sun.
     filaSol_ =
         filas.Agregar(QStringLiteral("El conductor y la canalización reciben radiación directa del sol"), Check1_);
-    filaSol_.Habilitar(false);
     Combo2_ = condiciones::Lista(QStringLiteral("Combo2"), Frame1_, kEstilo);
     filaTerreno_ =
         filas.Agregar(QStringLiteral("Temperatura del terreno"), Combo2_, QStringLiteral("ºC"), ayuda::kTerreno, 10);
@@ -127,11 +124,6 @@ double& FrmMTPantalla09::dblLongitudConductor() {
     return Formularios::Numeros().dblLongitudConductor;
 }
 
-AgrupamientoAceptado& FrmMTPantalla09::Agrupamiento_Aceptado() {
-    static AgrupamientoAceptado aceptado;
-    return aceptado;
-}
-
 QString FrmMTPantalla09::Clave_Agrupamiento() {
     const auto& v = Calculos::MT();
     return QStringList{v.strNumeroCalculoMT, v.strCableMT, v.strAlimentacionMT}.join(u'|');
@@ -151,7 +143,7 @@ void FrmMTPantalla09::Cargar_Listas() {
 }
 
 void FrmMTPantalla09::Preparar() {
-    bolAgrupamientoVisto_ = false;
+    agrupamiento_.Empezar();
     const auto& g = General::MT();
     const auto& v = Calculos::MT();
     lblFormaInstalacion_->setText(g.strFormaInstalacionMT);
@@ -161,9 +153,16 @@ void FrmMTPantalla09::Preparar() {
     Cargar_Listas();
 
     // Depth and voltage class apply to cables directly buried only.
-    const bool enterrado = v.strNumeroCalculoMT == QLatin1String("21.5");
-    CmbProfundidadEnterrado_->setEnabled(enterrado);
-    CmbKv_->setEnabled(enterrado);
+    directamenteEnterrado_ = v.strNumeroCalculoMT == QLatin1String("21.5");
+    CmbProfundidadEnterrado_->setEnabled(directamenteEnterrado_);
+    CmbKv_->setEnabled(directamenteEnterrado_);
+    // The sun only where the method takes a solar factor (no medium-voltage
+    // one does): elsewhere it is shown clear and disabled, and goes to the
+    // engine as no sun.
+    solAplicable_ = Calculos::Calculo_Con_Sol(v.strNumeroCalculoMT);
+    filaSol_.Habilitar(solAplicable_);
+    // Bare lines on insulators (21.4) take no ambient temperature.
+    temperaturaAmbiente_ = v.strNumeroCalculoMT != QLatin1String("21.4");
 
     if (v.strTipoInstalacionMT == QLatin1String("IA")) {
         filaTerreno_.Mostrar(false);
@@ -172,50 +171,29 @@ void FrmMTPantalla09::Preparar() {
         filaAmbiente_.Mostrar(false);
         filaSol_.Mostrar(false);
     }
-    Consultar_Agrupamientos();
-}
-
-void FrmMTPantalla09::Consultar_Agrupamientos() {
-    if (agrupamiento::Hay_Agrupamientos(Calculos::MT().strNumeroCalculoMT)) {
-        imgAgrupamiento_->setEnabled(true);
-    } else {
-        General::MT().bolAgrupamientoMT = true;
-        LblAgrupamiento_->setVisible(false);
-        imgAyudaAgrupamiento_->setVisible(false);
-    }
+    agrupamiento_.Consultar(v.strNumeroCalculoMT);
 }
 
 // --- restore ----------------------------------------------------------------------------------
 
 void FrmMTPantalla09::Recuperar_Propios(Caso caso) {
     Formularios::EstadoPantalla* e = Estado();
-    const bool profundidad = CmbProfundidadEnterrado_->isEnabled();
-    const bool kv = CmbKv_->isEnabled();
+    const int profundidad = directamenteEnterrado_ ? 0 : -1;
+    agrupamiento_.Recuperar(caso == Caso::Guardado);
     switch (caso) {
         case Caso::Defecto:
             if (e) {
-                e->Asignar(QStringLiteral("ComboPE"), profundidad ? 0 : -1);
-                e->Asignar(QStringLiteral("ComboKV"), kv ? 0 : -1);
+                e->Asignar(QStringLiteral("ComboPE"), profundidad);
+                e->Asignar(QStringLiteral("ComboKV"), profundidad);
             }
-            CmbProfundidadEnterrado_->setCurrentIndex(profundidad ? 0 : -1);
-            CmbKv_->setCurrentIndex(kv ? 0 : -1);
+            CmbProfundidadEnterrado_->setCurrentIndex(profundidad);
+            CmbKv_->setCurrentIndex(profundidad);
             Text1_->clear();
-            Agrupamiento_Aceptado().Olvidar();
             break;
-        case Caso::Guardado: {
+        case Caso::Guardado:
             Text1_->setText(General::Texto_Numero(dblLongitudConductor()));
-            // A grouping accepted on an earlier showing shows its factor and
-            // is not asked again.
-            const QString factor = Agrupamiento_Aceptado().Vigente(Calculos::objCalculoMT, Clave_Agrupamiento());
-            if (!factor.isEmpty() && imgAgrupamiento_->isEnabled() && General::MT().bolAgrupamientoMT) {
-                LblAgrupamiento_->setText(factor);
-                bolAgrupamientoVisto_ = true;
-            }
             break;
-        }
         case Caso::Proyecto: {
-            // The saved grouping reaches the engine through its dialog.
-            Agrupamiento_Aceptado().Olvidar();
             auto& g = General::MT();
             if (!Verificar_Datos_Agrupamiento()) {
                 Formularios::EstadoPantalla& dialogo = Formularios::Pantalla(kAgrupamiento);
@@ -235,12 +213,15 @@ void FrmMTPantalla09::Recuperar_Propios(Caso caso) {
             break;
         }
     }
-    // A sun tick kept or saved before never took part in the figures.
-    Check1_->setChecked(false);
+    // A sun tick kept or saved where the method takes no solar factor never
+    // took part in the figures.
+    if (!solAplicable_) Check1_->setChecked(false);
     // Switched-off lists show no selection; an enabled list never stays
     // without one (it takes its first-visit entry).
-    if (!profundidad) CmbProfundidadEnterrado_->setCurrentIndex(-1);
-    if (!kv) CmbKv_->setCurrentIndex(-1);
+    if (!directamenteEnterrado_) {
+        CmbProfundidadEnterrado_->setCurrentIndex(-1);
+        CmbKv_->setCurrentIndex(-1);
+    }
     for (QComboBox* l : {Combo1_, Combo2_, Combo3_, Combo4_, Combo5_, CmbProfundidadEnterrado_, CmbKv_}) {
         if (!l->isEnabled() || l->currentIndex() >= 0 || l->count() == 0) continue;
         int defecto = 0;
@@ -250,10 +231,9 @@ void FrmMTPantalla09::Recuperar_Propios(Caso caso) {
     }
 
     // Calculation 21.4 takes no admissible drop and no ambient temperature.
-    const bool c214 = Calculos::MT().strNumeroCalculoMT == QLatin1String("21.4");
-    if (!c214) {
+    if (temperaturaAmbiente_) {
         imgCaida_->setEnabled(true);
-    } else if (asistente::Regreso_Tras_Fallo()) {
+    } else if (Regreso_Tras_Fallo()) {
         // Back after a failed calculation the notice is not repeated.
         imgCaida_->setEnabled(false);
     } else {
@@ -265,7 +245,7 @@ void FrmMTPantalla09::Recuperar_Propios(Caso caso) {
                      msg::Icono::Informacion, msg::kTitulo, msg::Botones::Aceptar);
         imgCaida_->setEnabled(false);
     }
-    Combo1_->setEnabled(!c214);
+    Combo1_->setEnabled(temperaturaAmbiente_);
 }
 
 bool FrmMTPantalla09::Verificar_Datos_Agrupamiento() const {
@@ -294,7 +274,7 @@ bool FrmMTPantalla09::Caida_Requerida() const {
 void FrmMTPantalla09::imgAgrupamiento_Click() {
     if (!imgAgrupamiento_->isEnabled()) return;
     asistente::Mostrar(kAgrupamiento);
-    bolAgrupamientoVisto_ = true;
+    agrupamiento_.Marcar_Ofrecido();
 }
 
 void FrmMTPantalla09::imgCaida_Click() {
@@ -313,19 +293,17 @@ void FrmMTPantalla09::imgCaida_Click() {
 }
 
 void FrmMTPantalla09::imgSiguiente_Click() {
-    if (!bolAgrupamientoVisto_) {
-        bolAgrupamientoVisto_ = !imgAgrupamiento_->isEnabled();
-        if (!bolAgrupamientoVisto_) {
-            imgAgrupamiento_Click();
-            return;
-        }
+    // The grouping is offered once per showing before anything else, until
+    // it has been accepted.
+    if (agrupamiento_.Por_Ofrecer()) {
+        imgAgrupamiento_Click();
+        return;
     }
     PantallaAsistente::imgSiguiente_Click();
 }
 
 void FrmMTPantalla09::Comprobar(QString& mensajes) {
-    if (!General::MT().bolAgrupamientoMT)
-        Agregar_Mensaje(mensajes, QStringLiteral("Ingrese los datos de agrupamiento."));
+    if (agrupamiento_.Falta()) Agregar_Mensaje(mensajes, agrupamiento::kIngreseDatos);
     const QString texto = Text1_->text();
     if (texto.isEmpty()) {
         Agregar_Mensaje(mensajes, QStringLiteral("Ingrese la longitud del conductor"));
@@ -342,22 +320,19 @@ void FrmMTPantalla09::Guardar_Datos() {
     PantallaAsistente::Guardar_Datos();  // tick and list indices (-1 for no selection)
     if (!Text1_->text().isEmpty())
         if (const auto v = General::Numero_Guardado(Text1_->text())) dblLongitudConductor() = *v;
-    // The factor shown is that of the grouping accepted in its dialog.
-    if (imgAgrupamiento_->isEnabled() && General::MT().bolAgrupamientoMT)
-        Agrupamiento_Aceptado().Guardar(Calculos::objCalculoMT, Clave_Agrupamiento(), LblAgrupamiento_->text());
-    else
-        Agrupamiento_Aceptado().Olvidar();
+    agrupamiento_.Guardar();
 }
 
 void FrmMTPantalla09::Tomar_Datos() {
     auto& v = Calculos::MT();
     _Cls_Calc* m = Motor();
 
-    if (Combo1_->isEnabled())
+    if (temperaturaAmbiente_) {
         if (const auto t = General::Entero16_Guardado(Combo1_->currentText())) v.intTemperaturaAmbienteMT = *t;
-    if (Combo1_->isEnabled() && m) m->put_TAMB(v.intTemperaturaAmbienteMT);
+        if (m) m->put_TAMB(v.intTemperaturaAmbienteMT);
+    }
 
-    v.bolSolMT = Check1_->isEnabled() && Check1_->isChecked();
+    v.bolSolMT = solAplicable_ && Check1_->isChecked();
     if (m) m->put_SOL(v.bolSolMT ? SI : NO);
 
     if (const auto t = General::Entero16_Guardado(Combo2_->currentText())) v.intTemperaturaTerrenoMT = *t;
@@ -387,11 +362,10 @@ void FrmMTPantalla09::Tomar_Datos() {
         }
         return;
     }
-    if (CmbProfundidadEnterrado_->isEnabled())
-        if (const auto p = General::Numero_Guardado(CmbProfundidadEnterrado_->currentText()); p && m)
-            m->put_ProfundidadEnterradoAgrupamiento(static_cast<float>(*p));
-    if (CmbKv_->isEnabled() && CmbKv_->currentIndex() >= 0 && m)
-        m->put_CapacidadKVAgrupamiento(CmbKv_->currentIndex() + 1);
+    if (!directamenteEnterrado_) return;
+    if (const auto p = General::Numero_Guardado(CmbProfundidadEnterrado_->currentText()); p && m)
+        m->put_ProfundidadEnterradoAgrupamiento(static_cast<float>(*p));
+    if (CmbKv_->currentIndex() >= 0 && m) m->put_CapacidadKVAgrupamiento(CmbKv_->currentIndex() + 1);
 }
 
 // --- routes -----------------------------------------------------------------------------------

@@ -3,7 +3,8 @@
 //
 // Shows the installation mode and the cable chosen earlier and collects the
 // ambient temperature (aerial installations; the direct-sun tick beside it is
-// shown clear and disabled, as no method here takes a solar factor), the ground
+// asked only where the method takes a solar factor, which no method here
+// does: it is shown clear and disabled), the ground
 // temperature and the soil's thermal resistivity (underground ones), the
 // conductor length, the parallel sub-conductors per phase and of the neutral
 // and, for cables directly buried (calculation 21.5), the burial depth and
@@ -53,10 +54,7 @@ public:
 
     // The grouping dialog has been offered during this showing, or a grouping
     // accepted on an earlier showing still holds.
-    bool bolAgrupamientoVisto() const { return bolAgrupamientoVisto_; }
-
-    // The grouping accepted on the screen, kept from one showing to the next.
-    static AgrupamientoAceptado& Agrupamiento_Aceptado();
+    bool bolAgrupamientoVisto() const { return agrupamiento_.Ofrecido(); }
 
     // The last non-empty length (m) the screen was left with; it belongs to
     // the screen object and outlives the window and the calculation.
@@ -73,7 +71,6 @@ private:
     // Fills every list, the first-visit entry selected (the resistivity,
     // depth and voltage-class lists none).
     void Cargar_Listas();
-    void Consultar_Agrupamientos();
 
     bool Verificar_Datos_Agrupamiento() const;
     bool Verificar_Datos_CaidaTension() const;
@@ -86,7 +83,11 @@ private:
     // and the supply.
     static QString Clave_Agrupamiento();
 
-    bool bolAgrupamientoVisto_ = false;
+    AgrupamientoPaso agrupamiento_;  // the grouping's row, its offer and the grouping remembered
+    // What the calculation number asks, settled when the screen loads.
+    bool solAplicable_ = false;           // the method takes a solar factor: the sun tick is enabled
+    bool temperaturaAmbiente_ = true;     // the ambient temperature counts (every number but 21.4)
+    bool directamenteEnterrado_ = false;  // 21.5: the burial depth and the voltage class are asked
 
     QGroupBox* Frame1_ = nullptr;
     QLabel* lblFormaInstalacion_ = nullptr;

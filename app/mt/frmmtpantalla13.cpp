@@ -62,7 +62,7 @@ std::vector<PantallaInformeDatos::FilaDato> FrmMTPantalla13::Filas_Conductor() c
             {QStringLiteral("Temperatura ambiente"), QStringLiteral("°C"), Redondeado(v.intTemperaturaAmbienteMT)});
         // The sun only where the calculation applied a solar factor: no
         // medium-voltage calculation does.
-        if (Calculo_Con_Sol(v.strNumeroCalculoMT))
+        if (Calculos::Calculo_Con_Sol(v.strNumeroCalculoMT))
             f.push_back({QStringLiteral("Conductor y canalización reciben radiación directa del sol"), kGuiones,
                          Si_No(v.bolSolMT)});
         // No medium-voltage screen asks for the wind: no wind row.

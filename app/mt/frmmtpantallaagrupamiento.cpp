@@ -18,11 +18,9 @@
 #include "CalcInterface.h"
 #include "Calculos.h"
 #include "General.h"
-#include "Mensajes.h"
 #include "agrupamientocatalogo.h"
 #include "marcoresaltado.h"
 #include "rutas.h"
-#include "sujeciondialogo.h"
 
 namespace {
 
@@ -31,8 +29,6 @@ const QString kCondiciones = QStringLiteral("frmMTPantalla09");
 
 const bool registrada = asistente::Registrar_Pantalla(kDialogo, [] { return new FrmMTPantallaAgrupamiento; });
 
-constexpr int kSlots = 6;
-constexpr int kPreguntas = 4;
 const QSize kTamanoImagen(112, 86);
 
 QString Elemento(const char* nombre, int i) {
@@ -53,8 +49,8 @@ constexpr ReglaAerea kReglasAereas[] = {
 }  // namespace
 
 FrmMTPantallaAgrupamiento::FrmMTPantallaAgrupamiento()
-    : PantallaAsistente({kDialogo, Nivel::MT, Tipo::Dialogo, QStringLiteral("Agrupamiento de cables"),
-                         /*guardarAlSalir=*/true, /*tomarAntesDeGuardar=*/true}) {
+    : DialogoAgrupamiento({kDialogo, Nivel::MT, Tipo::Dialogo, QStringLiteral("Agrupamiento de cables"),
+                           /*guardarAlSalir=*/true, /*tomarAntesDeGuardar=*/true}) {
     (void)registrada;
     QWidget* c = Contenido();
     QVBoxLayout* v = Disposicion();
@@ -66,7 +62,7 @@ FrmMTPantallaAgrupamiento::FrmMTPantallaAgrupamiento()
     g->setContentsMargins(6, 6, 6, 6);
     g->setHorizontalSpacing(10);
     g->setVerticalSpacing(8);
-    for (int n = 0; n < kSlots; ++n) {
+    for (int n = 0; n < kLugares; ++n) {
         auto* b = new QToolButton(ranuras);
         b->setObjectName(Elemento("Picture1", n));
         b->setIconSize(kTamanoImagen);
@@ -99,8 +95,8 @@ FrmMTPantallaAgrupamiento::FrmMTPantallaAgrupamiento()
     v->addWidget(ranuras);
 
     // The arrangement codes: radios that are never shown.
-    Crear_Opciones(QStringLiteral("Option1"), QStringList(kSlots, QString()), ranuras, nullptr);
-    for (int n = 0; n < kSlots; ++n)
+    Crear_Opciones(QStringLiteral("Option1"), QStringList(kLugares, QString()), ranuras, nullptr);
+    for (int n = 0; n < kLugares; ++n)
         if (QAbstractButton* b = Opciones(QStringLiteral("Option1"))->button(n)) {
             b->setVisible(false);
             b->setEnabled(false);
@@ -133,6 +129,7 @@ FrmMTPantallaAgrupamiento::FrmMTPantallaAgrupamiento()
         q->addWidget(Label1_[n], n, 1);
         q->addWidget(Combo1_[n], n, 2, Qt::AlignLeft);
     }
+    Filas_Preguntas(radios, Option2_, Combo1_);
     q->setColumnMinimumWidth(0, Option2_[0]->sizeHint().width());
     q->setColumnStretch(1, 1);
     v->addWidget(preguntas);
@@ -148,14 +145,7 @@ QString FrmMTPantallaAgrupamiento::Codigo(int indice) const {
 
 // --- load -------------------------------------------------------------------------------------
 
-void FrmMTPantallaAgrupamiento::Preparar() {
-    // Modal to the conditions screen; what a click keeps is put back unless
-    // the dialog is accepted.
-    sujecion_ = new SujecionDialogo(this);
-    filaLeida_ = false;
-    lugarElegido_ = false;
-    lugarPerdido_ = false;
-    sinRespuesta_ = false;
+void FrmMTPantallaAgrupamiento::Cargar_Lugares() {
     // The kept choices, before the restore rebuilds the questions.
     if (Formularios::EstadoPantalla* e = Estado()) {
         guardado_.opcion1 = e->Valor(QStringLiteral("Option1"));
@@ -167,7 +157,7 @@ void FrmMTPantallaAgrupamiento::Preparar() {
 
 void FrmMTPantallaAgrupamiento::Cargar_Agrupamientos() {
     QButtonGroup* opciones = Opciones(QStringLiteral("Option1"));
-    const auto filas = agrupamiento::Leer_Agrupamientos(Calculos::MT().strNumeroCalculoMT, kSlots);
+    const auto filas = agrupamiento::Leer_Agrupamientos(Calculos::MT().strNumeroCalculoMT, kLugares);
     for (int n = 0; n < static_cast<int>(filas.size()); ++n) {
         const agrupamiento::Agrupamiento& a = filas[static_cast<size_t>(n)];
         if (QAbstractButton* o = opciones->button(n)) {
@@ -236,7 +226,7 @@ void FrmMTPantallaAgrupamiento::Cargar_Opciones(int fila, qint64 idPregunta) {
 // --- choosing ---------------------------------------------------------------------------------
 
 void FrmMTPantallaAgrupamiento::Picture1_Click(int indice) {
-    if (indice < 0 || indice >= kSlots) return;
+    if (indice < 0 || indice >= kLugares) return;
     elegido_ = indice;
     Mover_Resaltado();
     Elegir_Opcion(QStringLiteral("Option1"), indice);
@@ -259,81 +249,6 @@ void FrmMTPantallaAgrupamiento::showEvent(QShowEvent* e) {
 }
 
 // --- restore ----------------------------------------------------------------------------------
-
-void FrmMTPantallaAgrupamiento::Ordenar_Datos(std::vector<std::pair<QString, QString>>& filas) {
-    // The arrangement first (it rebuilds the questions and lists), then the
-    // lists from the fourth to the first, then the answer radio.
-    agrupamiento::Ordenar_Restauracion(filas);
-}
-
-bool FrmMTPantallaAgrupamiento::Aplicar_Dato(const QString& datoId, const QString& valor) {
-    // The rows come slot first, then the lists, the radio last.
-    if (datoId == QLatin1String("Option1")) {
-        filaLeida_ = true;
-        const std::optional<int> v = agrupamiento::Indice_Guardado(valor, kSlots);
-        if (!v || Codigo(*v).isEmpty()) {
-            lugarPerdido_ = true;
-            return false;
-        }
-        Picture1_Click(*v);
-        lugarElegido_ = true;
-        return true;
-    }
-    static const QStringList listas = {QStringLiteral("Combo1"), QStringLiteral("Combo2"), QStringLiteral("Combo3"),
-                                       QStringLiteral("Combo4")};
-    if (const int fila = static_cast<int>(listas.indexOf(datoId)); fila >= 0) {
-        filaLeida_ = true;
-        QComboBox* lista = Combo1_[static_cast<size_t>(fila)];
-        if (lista->count() == 0) return false;  // a question without answers (or not asked) keeps none
-        const std::optional<int> n = agrupamiento::Indice_Guardado(valor, lista->count());
-        if (!n) {
-            // An answer saved with a longer list: no answer, not the first.
-            lista->setCurrentIndex(-1);
-            sinRespuesta_ = true;
-            return false;
-        }
-        lista->setCurrentIndex(*n);
-        return true;
-    }
-    if (datoId == QLatin1String("_Option2")) {
-        filaLeida_ = true;
-        // Only an arrangement with laying modes reads the radio: it must name
-        // one of them.
-        if (!Hay_Radios()) return PantallaAsistente::Aplicar_Dato(datoId, valor);
-        const std::optional<int> n = agrupamiento::Indice_Guardado(valor, kPreguntas);
-        if (n && !Option2_[static_cast<size_t>(*n)]->isHidden()) return PantallaAsistente::Aplicar_Dato(datoId, valor);
-        agrupamiento::Quitar_Eleccion(Opciones(QStringLiteral("Option2")));
-        sinRespuesta_ = true;
-        return false;
-    }
-    return PantallaAsistente::Aplicar_Dato(datoId, valor);
-}
-
-bool FrmMTPantallaAgrupamiento::Hay_Radios() const {
-    return std::any_of(Option2_.begin(), Option2_.end(), [](QRadioButton* r) { return !r->isHidden(); });
-}
-
-void FrmMTPantallaAgrupamiento::Revisar_Guardado() {
-    // Saved rows without an available slot say nothing of the slot shown.
-    const bool todo = lugarPerdido_ || (filaLeida_ && !lugarElegido_);
-    if (!todo && !sinRespuesta_) return;
-    if (todo) {
-        elegido_ = 0;
-        Mover_Resaltado();
-        Elegir_Opcion(QStringLiteral("Option1"), 0);
-        for (QComboBox* lista : Combo1_)
-            if (lista->count() > 0) lista->setCurrentIndex(-1);
-        agrupamiento::Quitar_Eleccion(Opciones(QStringLiteral("Option2")));
-    }
-    General::MT().bolAgrupamientoMT = false;
-}
-
-bool FrmMTPantallaAgrupamiento::Respuestas_Completas() const {
-    for (QComboBox* lista : Combo1_)
-        if (!lista->isHidden() && lista->count() > 0 && lista->currentIndex() < 0) return false;
-    return !Hay_Radios() || std::any_of(Option2_.begin(), Option2_.end(),
-                                        [](QRadioButton* r) { return !r->isHidden() && r->isChecked(); });
-}
 
 void FrmMTPantallaAgrupamiento::Recuperar_Propios(Caso caso) {
     Formularios::EstadoPantalla* e = Estado();
@@ -433,30 +348,14 @@ void FrmMTPantallaAgrupamiento::Tomar_Datos() {
     }
 }
 
-void FrmMTPantallaAgrupamiento::imgAceptar_Click() {
-    // A question left unanswered (a saved answer the list no longer holds)
-    // is asked, not taken as its first answer.
-    if (!Respuestas_Completas()) {
-        msg::Mostrar(QStringLiteral("Ingrese los datos de agrupamiento."), msg::Icono::Critico, msg::kTitulo,
-                     msg::Botones::Aceptar);
-        return;
-    }
-    if (sujecion_) sujecion_->Aceptado();
-    General::MT().bolAgrupamientoMT = true;
-    Tomar_Datos();
-    Guardar_Datos();
-    if (Formularios::EstadoPantalla* e = Estado()) {
-        e->bolVisitado = true;
-        e->bolCargarBD = false;
-    }
-    // The factor is computed and shown only while the conditions screen is
-    // there to show it.
-    if (PantallaAsistente* condiciones = asistente::Cargada(kCondiciones)) {
-        if (_Cls_Calc* m = Motor()) {
-            m->CalcularSecciones(true);
-            if (auto* l = condiciones->findChild<QLabel*>(QStringLiteral("LblAgrupamiento")))
-                l->setText(General::Formatear(m->get_CorreccionPorAgrupamiento(), QStringLiteral("0.00")));
-        }
-    }
-    asistente::Descargar(this);
+bool FrmMTPantallaAgrupamiento::Elegir_Radio(int indice) {
+    return Elegir_Opcion(QStringLiteral("Option2"), indice);
+}
+
+void FrmMTPantallaAgrupamiento::Marcar_Agrupamiento(bool dado) {
+    General::MT().bolAgrupamientoMT = dado;
+}
+
+PantallaAsistente* FrmMTPantallaAgrupamiento::Llamador() const {
+    return asistente::Cargada(kCondiciones);
 }

@@ -18,16 +18,15 @@
 #include <QList>
 #include <array>
 
-#include "pantallaasistente.h"
+#include "agrupamientodialogo.h"
 
 class MarcoResaltado;
-class SujecionDialogo;
 class QComboBox;
 class QLabel;
 class QRadioButton;
 class QToolButton;
 
-class FrmMTPantallaAgrupamiento : public PantallaAsistente {
+class FrmMTPantallaAgrupamiento : public DialogoAgrupamiento {
     Q_OBJECT
 
 public:
@@ -35,7 +34,6 @@ public:
 
     // A click on the picture of slot `indice`: chooses its arrangement.
     void Picture1_Click(int indice);
-    void imgAceptar_Click() override;
 
     void Tomar_Datos() override;
 
@@ -43,15 +41,18 @@ public:
     QString Codigo(int indice) const;
 
 protected:
-    void Preparar() override;
+    void Cargar_Lugares() override;
     void Recuperar_Propios(Caso caso) override;
     void Opcion_Click(const QString& grupo, int indice) override;
-    bool Aplicar_Dato(const QString& datoId, const QString& valor) override;
-    void Ordenar_Datos(std::vector<std::pair<QString, QString>>& filas) override;
     void showEvent(QShowEvent* e) override;
+    // A slot that shows an arrangement.
+    bool Lugar_Disponible(int indice) const override { return !Codigo(indice).isEmpty(); }
+    void Elegir_Lugar(int indice) override { Picture1_Click(indice); }
+    bool Elegir_Radio(int indice) override;
+    void Marcar_Agrupamiento(bool dado) override;
+    PantallaAsistente* Llamador() const override;
 
 private:
-    SujecionDialogo* sujecion_ = nullptr;
     void Cargar_Agrupamientos();
     void Vaciar_Preguntas();
     void Cargar_Preguntas();
@@ -59,20 +60,8 @@ private:
     void Mover_Resaltado();
     // The whole number an answer list shows, if any.
     std::optional<qint16> Cantidad(int fila) const;
-    // After the saved rows: a slot, answer or radio they name that the lists
-    // do not hold is shown unanswered (the whole grouping when the slot is
-    // the one missing), and the grouping counts as not given until accepted.
-    void Revisar_Guardado();
-    bool Hay_Radios() const;
-    // Every shown list has an answer and, where radios are shown, one is
-    // chosen.
-    bool Respuestas_Completas() const;
 
-    int elegido_ = 0;            // slot the highlight frame stands on
-    bool filaLeida_ = false;     // a saved row of this dialog was read
-    bool lugarElegido_ = false;  // a saved row chose an available slot
-    bool lugarPerdido_ = false;  // the saved slot holds no arrangement
-    bool sinRespuesta_ = false;  // a saved answer or radio is not in its list
+    int elegido_ = 0;  // slot the highlight frame stands on
     std::array<QToolButton*, 6> Picture1_{};
     std::array<QLabel*, 6> Text1_{};
     std::array<QLabel*, 4> Label1_{};

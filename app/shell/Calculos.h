@@ -43,6 +43,12 @@ ErrorMotor Leer_Error_Motor(_Cls_Calc& motor);
 // description, is not shown again. Nothing when the method succeeded.
 void Avisar_Error_Motor(const ErrorMotor& error);
 
+// Whether the calculation numbered `strNumeroCalculo` ("4.1" .. "4.14",
+// "21.1" .. "21.6") applies a solar factor, as the engine's rules for it
+// say: only there is direct sun asked on the conditions steps and stated on
+// the reports (the overhead bundle 4.1 and the service drops 4.3).
+bool Calculo_Con_Sol(const QString& strNumeroCalculo);
+
 // Low-voltage calculation values.
 struct ValoresBT {
     // Codes and choices (installation selection).

@@ -626,10 +626,6 @@ bool Imprimir_Informe(DestinoInforme& objDestino, const Imagen& picLogo, const Q
                             Tomar_Datos_Informe(strTipo));
 }
 
-bool Calculo_Con_Sol(const QString& strNumeroCalculo) {
-    return strNumeroCalculo == QLatin1String("4.1") || strNumeroCalculo == QLatin1String("4.3");
-}
-
 DatosInforme Tomar_Datos_Informe(const QString& strTipo) {
     DatosInforme d;
     d.strTipo = strTipo;
@@ -653,7 +649,7 @@ DatosInforme Tomar_Datos_Informe(const QString& strTipo) {
         d.strTipoInstalacion = v.strTipoInstalacionBT;
         d.bolEnterrado = e.strTipoTendidoBT == QLatin1String("Tipo2");
         d.intTemperaturaAmbiente = v.intTemperaturaAmbienteBT;
-        d.bolSolAplicable = Calculo_Con_Sol(v.strNumeroCalculoBT);
+        d.bolSolAplicable = Calculos::Calculo_Con_Sol(v.strNumeroCalculoBT);
         d.bolSol = v.bolSolBT;
         d.bolViento = v.bolVientoPedidoBT && !d.bolEnterrado;
         d.dblVelocidadViento = v.dblVelocidadVientoBT;
@@ -686,7 +682,7 @@ DatosInforme Tomar_Datos_Informe(const QString& strTipo) {
         d.strTipoInstalacion = v.strTipoInstalacionMT;
         d.bolEnterrado = v.strTipoInstalacionMT == QLatin1String("IE");
         d.intTemperaturaAmbiente = v.intTemperaturaAmbienteMT;
-        d.bolSolAplicable = Calculo_Con_Sol(v.strNumeroCalculoMT);
+        d.bolSolAplicable = Calculos::Calculo_Con_Sol(v.strNumeroCalculoMT);
         d.bolSol = v.bolSolMT;
         // No medium-voltage screen asks for the wind: no wind row.
         d.bolViento = false;

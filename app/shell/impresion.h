@@ -134,11 +134,6 @@ struct DatosInforme {
     QString strObservacionesMecanicas;
 };
 
-// Whether the calculation numbered `strNumeroCalculo` ("4.1" .. "4.14", "21.1"
-// .. "21.6") applies a solar factor: only the overhead bundle (4.1) and the
-// service drops (4.3) do.
-bool Calculo_Con_Sol(const QString& strNumeroCalculo);
-
 // Takes the snapshot of the level `strTipo` ("BT" exactly selects low
 // voltage, any other text medium voltage) from the calculation values and the
 // engine object of that level. The cable is buried when the low-voltage

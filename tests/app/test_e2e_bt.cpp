@@ -715,6 +715,39 @@ TEST_F(RecorridoBT, AFailedSectionLeavesTheConditionsStepAsItWasWithItsGrouping)
     ASSERT_TRUE(Siguiente(k25));
 }
 
+// A grouping accepted for one cable is not another cable's: back on the
+// cable step another cable is chosen, and the conditions step, loaded again
+// with what it kept, shows no factor and its Siguiente asks the grouping
+// again (the factor would be read off the first cable's rows).
+TEST_F(RecorridoBT, AnotherCableAsksTheAcceptedGroupingAgain) {
+    Hasta_Cables({{k03, 1}, {k13, 0}}, false);
+    Cable(QStringLiteral("KLDQ4C"));
+    ASSERT_TRUE(Siguiente(k16));
+    Alimentacion();
+    ASSERT_TRUE(Siguiente(k17));
+    Carga(QStringLiteral("80"));
+    ASSERT_TRUE(Siguiente(k20));
+    Condiciones(QStringLiteral("10"));
+    ASSERT_TRUE(agrupamientoOfrecido);
+    ASSERT_EQ(Nombre_Actual(), k25);
+    // The same cable: the accepted grouping is shown and not asked.
+    ASSERT_TRUE(Anterior(k20));
+    ASSERT_FALSE(Control<QLabel>(QStringLiteral("LblAgrupamiento"))->text().isEmpty());
+
+    ASSERT_TRUE(Anterior(k17));
+    ASSERT_TRUE(Anterior(k16));
+    ASSERT_TRUE(Anterior(k14));
+    Cable(QStringLiteral("ORQ4C"));
+    ASSERT_TRUE(Siguiente(k16));
+    ASSERT_TRUE(Siguiente(k17));
+    ASSERT_TRUE(Siguiente(k20));
+    EXPECT_EQ(Control<QLabel>(QStringLiteral("LblAgrupamiento"))->text(), QString());
+    Clic(Actual(), "imgSiguiente");
+    EXPECT_NE(asistente::Cargada(k21), nullptr) << "the grouping is asked again";
+    EXPECT_EQ(Nombre_Actual(), k20);
+    EXPECT_TRUE(g.mensajes.empty()) << g.textos().join(u'|').toStdString();
+}
+
 // The section step chooses a section other than the one it computed: the
 // mechanics of the bundle start from it. Without the hand-over the step
 // would open on the first of its list, 25 mm².

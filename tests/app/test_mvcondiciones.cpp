@@ -250,6 +250,26 @@ TEST_F(CondicionesMT, Calculation214NeedsNoDropAndDoesNotMarkItGiven) {
     EXPECT_EQ(g.mensajes[0].texto, QStringLiteral("Ingrese los datos para la caida de tension.\n\r"));
 }
 
+// A calculation of 21.4 that fails brings the wizard back to this step,
+// which does not tell its notice again: the engine's box is the one box of
+// the Siguiente (a fresh engine object was given no calculation type: "No ha
+// indicado el tipo de " + "cálculo" + ".").
+TEST_F(CondicionesMT, Calculation214BackAfterAFailedCalculationRepeatsNoNotice) {
+    PantallaAsistente* p = Abrir("21.4");
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(g.mensajes.size(), 1u);
+    g.mensajes.clear();
+    Caja(p, "Text1")->setText(QStringLiteral("20"));
+    Siguiente(p);
+    EXPECT_EQ(g.textos(), QStringList{QStringLiteral("No ha indicado el tipo de cálculo.")});
+    EXPECT_EQ(Cargada("frmMTPantallaCalculoSeccion"), nullptr);
+    p = Cargada("frmMTPantalla09");
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(General::Leer_Numero(Caja(p, "Text1")->text()), 20);
+    EXPECT_FALSE(Control<QAbstractButton>(p, QStringLiteral("imgCaida"))->isEnabled());
+    EXPECT_FALSE(Lista(p, "Combo1")->isEnabled());
+}
+
 TEST_F(CondicionesMT, DropButtonOpensTheDialogOrExplainsWhyNot) {
     struct Caso {
         const char* numero;

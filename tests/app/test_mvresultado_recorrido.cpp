@@ -280,6 +280,40 @@ TEST_F(RecorridoMT, AnAcceptedGroupingIsNotAskedAgainAfterAnteriorOrAFailure) {
     EXPECT_TRUE(g.mensajes.empty()) << g.textos().join(u'|').toStdString();
 }
 
+// A grouping accepted for one cable is not another cable's: back on the
+// cable step the second cable of the list is chosen, and the conditions
+// step, loaded again with what it kept, shows no factor and its Siguiente
+// asks the grouping again.
+TEST_F(RecorridoMT, AnotherCableAsksTheAcceptedGroupingAgain) {
+    ASSERT_EQ(Hasta_Seccion(0, "Text2", QStringLiteral("120")), QStringLiteral("120"));
+    ASSERT_EQ(Nombre(), QStringLiteral("frmMTPantallaCalculoSeccion")) << g.textos().join(u'|').toStdString();
+    // The same cable: the accepted grouping is shown and not asked.
+    Pulsar(Actual(), "imgAnterior");
+    ASSERT_EQ(Nombre(), QStringLiteral("frmMTPantalla09"));
+    ASSERT_FALSE(Control<QLabel>(Actual(), QStringLiteral("LblAgrupamiento"))->text().isEmpty());
+
+    for (const char* anterior : {"frmMTPantalla07", "frmMTPantalla06", "frmMTPantalla04"}) {
+        Pulsar(Actual(), "imgAnterior");
+        ASSERT_EQ(Nombre(), QLatin1String(anterior));
+    }
+    auto* cables = Control<QTableWidget>(Actual(), QStringLiteral("mfgCables"));
+    ASSERT_GE(cables->rowCount(), 2);
+    const QString antes = Calculos::MT().strCableMT;
+    cables->setCurrentCell(1, 1);
+    g.mensajes.clear();
+    for (const char* siguiente : {"frmMTPantalla06", "frmMTPantalla07", "frmMTPantalla09"}) {
+        Pulsar(Actual(), "imgSiguiente");
+        ASSERT_EQ(Nombre(), QLatin1String(siguiente)) << g.textos().join(u'|').toStdString();
+    }
+    ASSERT_NE(Calculos::MT().strCableMT, antes);
+    PantallaAsistente* p = Actual();
+    EXPECT_EQ(Control<QLabel>(p, QStringLiteral("LblAgrupamiento"))->text(), QString());
+    Pulsar(p, "imgSiguiente");
+    EXPECT_NE(Cargada("frmMTPantallaAgrupamiento"), nullptr) << "the grouping is asked again";
+    EXPECT_EQ(Nombre(), QStringLiteral("frmMTPantalla09"));
+    EXPECT_TRUE(g.mensajes.empty()) << g.textos().join(u'|').toStdString();
+}
+
 // A calculation typed and saved under one locale and reopened under the
 // other: every number box of the road shows the saved number in the form of
 // the locale in use, every Siguiente passes, and the section rows and the

@@ -3,7 +3,8 @@
 // corrections of the admissible current, the conductors that carry a phase,
 // the regulatory minimum section, the neutral and the remarks. Every phase
 // that depends on the calculation number reads its row here, so adding or
-// checking a calculation is reading one line.
+// checking a calculation is reading one line. The program reads it too,
+// where a screen or a report asks only what a calculation uses.
 #pragma once
 
 #include <array>
@@ -140,6 +141,13 @@ constexpr const Reglas* buscar(std::int32_t numero) {
 constexpr const Reglas& reglas(std::int32_t numero) {
     const Reglas* r = buscar(numero);
     return r != nullptr ? *r : kSinReglas;
+}
+
+// Whether the calculation applies the solar-radiation factor: only there
+// does direct sun (SOL) change a figure, so only there is it asked and
+// reported.
+constexpr bool conRadiacionSolar(std::int32_t numero) {
+    return reglas(numero).exposicion == Exposicion::RadiacionSolar;
 }
 
 // Eighteen distinct members of E_TipoCalculo: one row for each of them, and

@@ -1,0 +1,140 @@
+#include "agrupamientodialogo.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <algorithm>
+#include <optional>
+
+#include "CalcInterface.h"
+#include "General.h"
+#include "Mensajes.h"
+#include "Utilidades.h"
+#include "agrupamientocatalogo.h"
+#include "sujeciondialogo.h"
+
+DialogoAgrupamiento::DialogoAgrupamiento(Ficha ficha) : PantallaAsistente(std::move(ficha)) {}
+
+void DialogoAgrupamiento::Filas_Preguntas(QButtonGroup* grupo, const std::array<QRadioButton*, kPreguntas>& radios,
+                                          const std::array<QComboBox*, kPreguntas>& listas) {
+    grupoRadios_ = grupo;
+    radios_ = radios;
+    listas_ = listas;
+}
+
+void DialogoAgrupamiento::Preparar() {
+    // Modal to the conditions step; what a click keeps is put back unless
+    // the dialog is accepted.
+    sujecion_ = new SujecionDialogo(this);
+    filaLeida_ = false;
+    lugarElegido_ = false;
+    lugarPerdido_ = false;
+    sinRespuesta_ = false;
+    Cargar_Lugares();
+}
+
+// --- restore ------------------------------------------------------------------------------------------
+
+void DialogoAgrupamiento::Ordenar_Datos(std::vector<std::pair<QString, QString>>& filas) {
+    agrupamiento::Ordenar_Restauracion(filas);
+}
+
+bool DialogoAgrupamiento::Aplicar_Dato(const QString& datoId, const QString& valor) {
+    // The rows come slot first, then the lists, the radio last.
+    if (datoId == QLatin1String("Option1")) {
+        filaLeida_ = true;
+        const std::optional<int> n = agrupamiento::Indice_Guardado(valor, kLugares);
+        if (!n || !Lugar_Disponible(*n)) {
+            lugarPerdido_ = true;
+            return false;
+        }
+        Elegir_Lugar(*n);
+        lugarElegido_ = true;
+        return true;
+    }
+    static const QStringList claves = {QStringLiteral("Combo1"), QStringLiteral("Combo2"), QStringLiteral("Combo3"),
+                                       QStringLiteral("Combo4")};
+    if (const int fila = static_cast<int>(claves.indexOf(datoId)); fila >= 0) {
+        filaLeida_ = true;
+        QComboBox* lista = listas_[static_cast<size_t>(fila)];
+        if (!lista || lista->count() == 0) return false;  // a question without answers (or not asked) keeps none
+        const std::optional<int> n = agrupamiento::Indice_Guardado(valor, lista->count());
+        if (!n) {
+            // A count saved with a longer list, say: no answer, not the first.
+            lista->setCurrentIndex(-1);
+            sinRespuesta_ = true;
+            return false;
+        }
+        lista->setCurrentIndex(*n);
+        return true;
+    }
+    if (datoId == QLatin1String("_Option2")) {
+        filaLeida_ = true;
+        const std::optional<int> n = agrupamiento::Indice_Guardado(valor, kPreguntas);
+        // Only a grouping with laying modes reads the radio: it must name
+        // one of them.
+        const bool modo = n && radios_[static_cast<size_t>(*n)] && !radios_[static_cast<size_t>(*n)]->isHidden();
+        if (Hay_Radios() && !modo) {
+            agrupamiento::Quitar_Eleccion(grupoRadios_);
+            sinRespuesta_ = true;
+            return false;
+        }
+        return n && Elegir_Radio(*n);
+    }
+    return false;
+}
+
+void DialogoAgrupamiento::Revisar_Guardado() {
+    // Saved rows without an available slot say nothing of the slot shown.
+    const bool todo = lugarPerdido_ || (filaLeida_ && !lugarElegido_);
+    if (!todo && !sinRespuesta_) return;
+    if (todo) {
+        Elegir_Lugar(0);
+        for (QComboBox* lista : listas_)
+            if (lista && lista->count() > 0) lista->setCurrentIndex(-1);
+        agrupamiento::Quitar_Eleccion(grupoRadios_);
+    }
+    Marcar_Agrupamiento(false);
+}
+
+bool DialogoAgrupamiento::Hay_Radios() const {
+    return std::any_of(radios_.begin(), radios_.end(), [](QRadioButton* r) { return r && !r->isHidden(); });
+}
+
+bool DialogoAgrupamiento::Respuestas_Completas() const {
+    for (QComboBox* lista : listas_)
+        if (lista && !lista->isHidden() && lista->count() > 0 && lista->currentIndex() < 0) return false;
+    return !Hay_Radios() || std::any_of(radios_.begin(), radios_.end(),
+                                        [](QRadioButton* r) { return r && !r->isHidden() && r->isChecked(); });
+}
+
+// --- Aceptar ---------------------------------------------------------------------------------------------
+
+void DialogoAgrupamiento::imgAceptar_Click() {
+    // A question left unanswered (a saved answer the list no longer holds)
+    // is asked, not taken as its first answer.
+    if (!Respuestas_Completas()) {
+        msg::Mostrar(agrupamiento::kIngreseDatos, msg::Icono::Critico, msg::kTitulo, msg::Botones::Aceptar);
+        return;
+    }
+    if (sujecion_) sujecion_->Aceptado();
+    // The opener's grouping data count as given from now on.
+    Marcar_Agrupamiento(true);
+    Tomar_Datos();
+    Guardar_Datos();  // the four answer indexes
+    if (Formularios::EstadoPantalla* e = Estado()) {
+        e->bolVisitado = true;
+        e->bolCargarBD = false;
+    }
+    Mostrar_Factor();
+    asistente::Descargar(this);
+}
+
+void DialogoAgrupamiento::Mostrar_Factor() {
+    PantallaAsistente* llamador = Llamador();
+    _Cls_Calc* m = Motor();
+    if (!llamador || !m) return;
+    m->CalcularSecciones(true);
+    if (auto* etiqueta = llamador->findChild<QLabel*>(QStringLiteral("LblAgrupamiento")))
+        etiqueta->setText(General::Formatear(m->get_CorreccionPorAgrupamiento(), QStringLiteral("0.00")));
+}
