@@ -317,6 +317,8 @@ TEST_P(ChequeosCargaBT, LimitesInclusivos) {
     Casilla(w, "Check1")->setChecked(c.armonicas);
     Casilla(w, "Check2")->setChecked(c.arranque);
     if (c.arranque) T(8)->setText(QStringLiteral("5"));
+    // A power box is typed with its magnitude chosen.
+    if (c.caja >= 3 && c.caja <= 5) Elegir(w, QStringLiteral("Option1"), c.caja - 2);
     T(c.caja)->setText(QString::fromUtf8(c.valor));
     w->imgSiguiente_Click();
     const QString linea = QString::fromUtf8(c.linea);
@@ -344,6 +346,11 @@ INSTANTIATE_TEST_SUITE_P(
         CasoCarga{"Corriente5000", false, false, 2, "5000", ""},
         CasoCarga{"Corriente0_99", false, false, 2, "0,99",
                   "La corriente por conductor debe ser un valor entre 1 y 5000."},
+        // The powers keep their bound of 3 000 000 (3 MVA at 380 V draws
+        // 4558 A, within the current's bound).
+        CasoCarga{"Aparente3000000", false, false, 5, "3000000", ""},
+        CasoCarga{"Aparente3000000_01", false, false, 5, "3000000,01",
+                  "La potencia aparente de consumo de la carga debe ser un valor entre 1 y 3000000."},
         CasoCarga{"Tercera60", true, false, 6, "60", ""},
         CasoCarga{"Tercera60_01", true, false, 6, "60,01",
                   "La proporción respecto de la corriente fundamental (50 Hz) que\n\rgenere de tercera armónica "

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QRegularExpression>
+#include <QTest>
 #include <cmath>
 #include <filesystem>
 
@@ -30,7 +31,7 @@ const QString kFactorRango = QStringLiteral("El factor de potencia de la carga d
 const QString kCorriente = QStringLiteral("Debe ingresar una corriente por conductor.");
 const QString kCorrienteRango = QStringLiteral("La corriente por conductor debe ser un valor entre 1 y 5000.");
 const QString kReactivaRango =
-    QStringLiteral("La potencia reactiva de consumo de la carga debe ser un valor entre 1 y 3000000.");
+    QStringLiteral("La potencia reactiva de consumo de la carga debe ser un valor entre 1 y 300000000.");
 const QString kActiva = QStringLiteral("Debe ingresar una potencia activa.");
 const QString kArranque = QStringLiteral(
     "La corriente nominal, en el momento del arranque, considerando incluso el sistema de arranque (en caso que posea) "
@@ -320,6 +321,70 @@ TEST_F(CargaMT, ADerivedCurrentBelowOneAmpereStopsSiguiente) {
     Escribir("Text3", QString());
     Clic("imgSiguiente");
     EXPECT_EQ(g.textos(), QStringList{Lista({kCorrienteRango, kActiva})});
+}
+
+// A feeder is typed as its power, up to 300 MVA: each power box takes nine
+// figures and two decimals, typed key by key (a tenth figure and a third
+// decimal are refused).
+TEST_F(CargaMT, ThePowerBoxesTakeNineFiguresAndTwoDecimals) {
+    Hasta_Carga();
+    for (int opcion = 1; opcion <= 3; ++opcion) {
+        const QByteArray nombre = QStringLiteral("Text%1").arg(opcion + 2).toLatin1();
+        SCOPED_TRACE(nombre.constData());
+        Opcion("Option1", opcion);
+        QLineEdit* t = Caja(nombre.constData());
+        ASSERT_TRUE(t->isEnabled());
+        t->clear();
+        QTest::keyClicks(t, QStringLiteral("3000000000,005"));
+        EXPECT_EQ(t->text(), QStringLiteral("300000000,00"));
+        // The box is wide enough to show it whole.
+        EXPECT_GE(t->width(), t->fontMetrics().horizontalAdvance(t->text()));
+    }
+}
+
+// The power bound is 300 000 000 (VA, W or var) inclusive. At 13,2 kV such a
+// power draws more than 5000 A, so the derived current is refused too, but
+// the power itself only above its bound.
+TEST_F(CargaMT, EachPowerIsRefusedOnlyAbove300MVA) {
+    Hasta_Carga();
+    const char* potencias[] = {"activa", "reactiva", "aparente"};
+    for (int opcion = 1; opcion <= 3; ++opcion) {
+        const QByteArray nombre = QStringLiteral("Text%1").arg(opcion + 2).toLatin1();
+        const QString rango = QStringLiteral(
+                                  "La potencia %1 de consumo de la carga debe ser un valor entre 1 y "
+                                  "300000000.")
+                                  .arg(QLatin1String(potencias[opcion - 1]));
+        SCOPED_TRACE(nombre.constData());
+        Opcion("Option1", opcion);
+        g.mensajes.clear();
+        Escribir(nombre.constData(), QStringLiteral("300000000"));
+        Clic("imgSiguiente");
+        EXPECT_EQ(g.textos(), QStringList{Lista({kCorrienteRango})});
+        g.mensajes.clear();
+        Escribir(nombre.constData(), QStringLiteral("300000000,01"));
+        Clic("imgSiguiente");
+        EXPECT_EQ(g.textos(), QStringList{Lista({kCorrienteRango, rango})});
+        EXPECT_EQ(Nombre_Actual(), k07);
+    }
+}
+
+// A 4 MVA feeder at 13,2 kV: typed as its apparent power, it reaches the
+// engine as the current 4 000 000 / (1,732 x 13 200) = 174,96 A (the
+// engine's three-phase factor is 1,732), the current the box shows.
+TEST_F(CargaMT, AFourMVAFeederReachesTheEngineAsItsCurrent) {
+    Hasta_Carga();
+    Opcion("Option1", 3);
+    QTest::keyClicks(Caja("Text5"), QStringLiteral("4000000"));
+    EXPECT_EQ(Texto_De("Text2"), QStringLiteral("174,96"));
+    MotorGrabador* m = Motor_Limpio();
+    Clic("imgSiguiente");
+    EXPECT_TRUE(g.mensajes.empty()) << g.textos().join(u'|').toStdString();
+    EXPECT_EQ(Nombre_Actual(), k09);
+    EXPECT_EQ(std::stof(m->Ultimo("S")), 4000000.0f);
+    EXPECT_EQ(m->Ultimo("I"), "174.96");
+    EXPECT_EQ(m->Ultimo("IEAR"), "174.96");
+    EXPECT_EQ(Calculos::MT().dblPotenciaAparenteMT, 4000000);
+    EXPECT_EQ(Calculos::MT().dblCorrienteMT, 174.96);
 }
 
 TEST_F(CargaMT, SiguienteHandsOverWhatTheScreenShows) {
