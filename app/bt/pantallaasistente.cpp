@@ -180,12 +180,6 @@ QString nombreElemento(const QString& control, int indice) {
     return control + u'(' + QString::number(indice) + u')';
 }
 
-// The help icons beside the fields ("ImgHelp(n)") explain, they do not act:
-// they stay out of the Tab order.
-bool esAyuda(const QWidget* w) {
-    return w->objectName().startsWith(QLatin1String("ImgHelp"));
-}
-
 // An option group is one Tab stop, its checked option (the first usable one
 // while none is checked); the arrows then move the check within the group.
 void fijarParada(QButtonGroup* g) {
@@ -367,10 +361,10 @@ void PantallaAsistente::Form_Load() {
 }
 
 void PantallaAsistente::Preparar_Teclado() {
-    // Every button of the window, its own and the frame's, takes the focus
-    // from Tab (a click leaves the focus where it was).
-    for (BotonImagen* b : findChildren<BotonImagen*>())
-        if (!esAyuda(b)) b->setFocusPolicy(Qt::TabFocus);
+    // Every button of the window, its own, the help icons beside the fields
+    // and the frame's, takes the focus from Tab (a click leaves the focus
+    // where it was).
+    for (BotonImagen* b : findChildren<BotonImagen*>()) b->setFocusPolicy(Qt::TabFocus);
     // A grid is one Tab stop: the arrows move within it, Tab leaves it.
     for (QAbstractItemView* v : findChildren<QAbstractItemView*>()) v->setTabKeyNavigation(false);
     for (QButtonGroup* g : findChildren<QButtonGroup*>()) {

@@ -99,7 +99,29 @@ TEST_F(AlimentacionBT, CadaIconoDeAyudaLlevaSuTema) {
         QAbstractButton* b = Boton(w, QStringLiteral("ImgHelp(%1)").arg(i));
         ASSERT_NE(b, nullptr) << i;
         EXPECT_EQ(b->toolTip(), QString::fromUtf8(temas[i - 1])) << i;
-        EXPECT_EQ(b->focusPolicy(), Qt::NoFocus);
+        EXPECT_EQ(b->focusPolicy(), Qt::TabFocus);
+    }
+}
+
+// Tab reaches each help icon right after what it explains, and Space on it
+// opens its topic; Escape closes the help and the focus is back on it.
+TEST_F(AlimentacionBT, TabReachesEachHelpIconAfterItsFieldAndSpaceOpensItsTopic) {
+    Abrir();
+    foco::Activar(w);
+    EXPECT_EQ(foco::Paradas(),
+              (QStringList{"Option1(3)", "ImgHelp(5)",  "Option2(1)",   "ImgHelp(6)", "Option3(1)", "ImgHelp(7)",
+                           "Text2",      "ImgHelp(1)",  "Combo1",       "ImgHelp(8)", "Option4(1)", "Combo2",
+                           "ImgHelp(2)", "Option5(1)",  "Combo3",       "ImgHelp(3)", "Option6(6)", "Text3",
+                           "ImgHelp(4)", "imgAnterior", "imgSiguiente", "imgCancelar"}));
+    const std::pair<int, const char*> temas[] = {{5, "Tensión de Red - Tensión de Línea"},
+                                                 {1, "Corriente Nominal de la Protección"},
+                                                 {4, "Tiempo de Actuación de la Protección"}};
+    for (const auto& [item, tema] : temas) {
+        QWidget* icono = Boton(w, QStringLiteral("ImgHelp(%1)").arg(item));
+        icono->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(foco::Ayuda_Con_Espacio(), QString::fromUtf8(tema)) << item;
+        foco::Activar(w);
+        EXPECT_EQ(QApplication::focusWidget(), icono) << item;
     }
 }
 

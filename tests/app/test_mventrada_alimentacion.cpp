@@ -137,6 +137,28 @@ TEST_F(AlimentacionMT, TheFocusStartsOnTheCheckedVoltage) {
         << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
 }
 
+// Tab reaches each help icon right after what it explains, and Space on it
+// opens its topic; Escape closes the help and the focus is back on it.
+TEST_F(AlimentacionMT, TabReachesEachHelpIconAfterItsFieldAndSpaceOpensItsTopic) {
+    Hasta_Alimentacion();
+    foco::Activar(Actual());
+    EXPECT_EQ(foco::Paradas(),
+              (QStringList{"Option1(3)", "ImgHelp(5)",  "Option2(1)",   "ImgHelp(6)", "Option3(1)", "ImgHelp(7)",
+                           "Text2",      "ImgHelp(1)",  "Combo1",       "ImgHelp(8)", "Option4(1)", "Combo2",
+                           "ImgHelp(2)", "Option5(1)",  "Combo3",       "ImgHelp(3)", "Option6(6)", "Text3",
+                           "ImgHelp(4)", "imgAnterior", "imgSiguiente", "imgCancelar"}));
+    const std::pair<int, const char*> temas[] = {{6, "Sistema de Neutro"},
+                                                 {8, "Capacidad de Ruptura o Poder de Corte de la Protección"},
+                                                 {3, "Corriente de CortoCircuito Monofásico de la Red"}};
+    for (const auto& [item, tema] : temas) {
+        auto* icono = Control<QWidget>(QStringLiteral("ImgHelp(%1)").arg(item));
+        icono->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(foco::Ayuda_Con_Espacio(), QString::fromUtf8(tema)) << item;
+        foco::Activar(icono);
+        EXPECT_EQ(QApplication::focusWidget(), icono) << item;
+    }
+}
+
 TEST_F(AlimentacionMT, SiguienteAtOnceListsTheMissingValuesInOneBox) {
     Hasta_Alimentacion();
     MotorGrabador* motor = MotorMT();

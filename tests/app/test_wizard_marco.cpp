@@ -315,7 +315,7 @@ TEST_F(Marco, TheBreadcrumbIndexMayLeaveItsRangeWithoutHarm) {
 
 // Tab from the step's first field: every field, then the frame's buttons,
 // then back to the first field; the option group is one stop, its checked
-// option. The help icons are not stops.
+// option.
 TEST_F(Marco, TabReachesEveryFieldThenTheButtonsOfTheFrame) {
     auto* p = static_cast<PasoPrueba*>(asistente::Cargada(kPaso));
     ASSERT_NE(p, nullptr);
