@@ -602,16 +602,16 @@ void FrmBTPantalla21::Revisar_Guardado() {
     g.bolAgrupamientoTipo2BT = false;
 }
 
-bool FrmBTPantalla21::Respuestas_Completas() const {
+QWidget* FrmBTPantalla21::Sin_Respuesta() const {
     for (QComboBox* c : Combo1_)
-        if (!c->isHidden() && c->count() > 0 && c->currentIndex() < 0) return false;
-    bool radios = false;
+        if (!c->isHidden() && c->count() > 0 && c->currentIndex() < 0) return c;
+    QRadioButton* primera = nullptr;
     for (QRadioButton* r : Opciones2_) {
         if (r->isHidden()) continue;
-        if (r->isChecked()) return true;
-        radios = true;
+        if (r->isChecked()) return nullptr;
+        if (!primera) primera = r;
     }
-    return !radios;
+    return primera;
 }
 
 // --- Aceptar ---------------------------------------------------------------------------------------------
@@ -619,9 +619,10 @@ bool FrmBTPantalla21::Respuestas_Completas() const {
 void FrmBTPantalla21::imgAceptar_Click() {
     // A question left unanswered (a saved answer the list no longer holds)
     // is asked, not taken as its first answer.
-    if (!Respuestas_Completas()) {
+    if (QWidget* falta = Sin_Respuesta()) {
         msg::Mostrar(QStringLiteral("Ingrese los datos de agrupamiento."), msg::Icono::Critico, msg::kTitulo,
                      msg::Botones::Aceptar);
+        Enfocar_Rechazado(falta);
         return;
     }
     if (sujecion_) sujecion_->Aceptado();

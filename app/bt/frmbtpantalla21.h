@@ -96,9 +96,10 @@ private:
     // do not hold is shown unanswered (the whole grouping when the slot is
     // the one missing), and the grouping counts as not given until accepted.
     void Revisar_Guardado();
-    // Every shown list has an answer and, where radios are shown, one is
-    // chosen.
-    bool Respuestas_Completas() const;
+    // The first question left without an answer: a shown list without one,
+    // or the first shown radio when none is chosen; nullptr when every
+    // question is answered.
+    QWidget* Sin_Respuesta() const;
 
     QGroupBox* Frame1_ = nullptr;
     std::array<MarcoImagen*, kLugares> Picture1_{};

@@ -746,18 +746,51 @@ void PantallaAsistente::Guardar_Datos() {
 
 // --- buttons ----------------------------------------------------------------------------
 
-void PantallaAsistente::Agregar_Mensaje(QString& mensajes, const QString& mensaje) {
+void PantallaAsistente::Agregar_Mensaje(QString& mensajes, const QString& mensaje, QWidget* campo) {
     mensajes += mensaje;
     mensajes += QStringLiteral("\n\r");
+    if (campo) nombrados_.emplace_back(campo);
+}
+
+void PantallaAsistente::Enfocar_Rechazado(QWidget* campo) {
+    if (!campo || !campo->isEnabled() || !campo->isVisibleTo(campo->window())) return;
+    campo->setFocus(Qt::OtherFocusReason);
+    // Also when the focus was there already (the field's own handling
+    // selects the text only when the focus comes to it).
+    if (auto* texto = qobject_cast<QLineEdit*>(campo))
+        texto->selectAll();
+    else if (auto* lista = qobject_cast<QComboBox*>(campo); lista && lista->lineEdit())
+        lista->lineEdit()->selectAll();
+}
+
+bool PantallaAsistente::Comprobar_Campos() {
+    nombrados_.clear();
+    QString mensajes;
+    Comprobar(mensajes);
+    if (mensajes.isEmpty()) return true;
+    msg::Mostrar(mensajes, msg::Icono::Critico, msg::kTitulo, msg::Botones::Aceptar);
+    // The first box named that can take the focus; without one, the first
+    // control (a button that asks for the data).
+    const auto usable = [](const QWidget* w) { return w && w->isEnabled() && w->isVisibleTo(w->window()); };
+    const auto caja = [](const QWidget* w) {
+        return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w);
+    };
+    QWidget* destino = nullptr;
+    for (const QPointer<QWidget>& w : nombrados_) {
+        if (!usable(w)) continue;
+        if (caja(w)) {
+            destino = w;
+            break;
+        }
+        if (!destino) destino = w;
+    }
+    nombrados_.clear();
+    Enfocar_Rechazado(destino);
+    return false;
 }
 
 bool PantallaAsistente::Comprobar_Y_Tomar() {
-    QString mensajes;
-    Comprobar(mensajes);
-    if (!mensajes.isEmpty()) {
-        msg::Mostrar(mensajes, msg::Icono::Critico, msg::kTitulo, msg::Botones::Aceptar);
-        return false;
-    }
+    if (!Comprobar_Campos()) return false;
     if (!Confirmar()) return false;
     if (ficha_.tomarAntesDeGuardar) {
         Tomar_Datos();
@@ -877,12 +910,7 @@ void PantallaAsistente::imgCancelar_Click() {
 }
 
 void PantallaAsistente::imgAceptar_Click() {
-    QString mensajes;
-    Comprobar(mensajes);
-    if (!mensajes.isEmpty()) {
-        msg::Mostrar(mensajes, msg::Icono::Critico, msg::kTitulo, msg::Botones::Aceptar);
-        return;
-    }
+    if (!Comprobar_Campos()) return;
     if (!Confirmar()) return;
     if (ficha_.tomarAntesDeGuardar) {
         Tomar_Datos();

@@ -411,20 +411,23 @@ void PantallaCarga::Comprobar(QString& mensajes) {
         {7, perfil_.vecesVacio, perfil_.vecesRango, 1, 8},
     };
     for (const Control& c : controles) {
-        const QLineEdit* t = Text_[static_cast<size_t>(c.caja)];
+        QLineEdit* t = Text_[static_cast<size_t>(c.caja)];
         const QString texto = t->text();
         const std::optional<double> v = Numero(texto);
         const bool fuera = !v || *v < c.minimo || (c.sinMinimo && *v == c.minimo) || *v > c.maximo;
         if (t->isEnabled() || (c.caja == 0 && perfil_.comprobarFactorSiempre)) {
             if (texto.isEmpty())
-                Agregar_Mensaje(mensajes, c.vacia);
+                Agregar_Mensaje(mensajes, c.vacia, t);
             else if (fuera)
-                Agregar_Mensaje(mensajes, c.rango);
+                Agregar_Mensaje(mensajes, c.rango, t);
         } else if (c.caja == 1 && fuera) {
             // The current derived from a typed power is sent too: it must be
             // a real load current (a supply or a power factor the engine
-            // cannot work with leaves it at 0).
-            Agregar_Mensaje(mensajes, c.rango);
+            // cannot work with leaves it at 0). It is mended in the box of
+            // the power it comes from.
+            const int tecleada = Magnitud_Elegida();
+            Agregar_Mensaje(mensajes, c.rango,
+                            tecleada >= 1 && tecleada <= 3 ? Text_[static_cast<size_t>(tecleada + 1)] : nullptr);
         }
     }
 }

@@ -328,11 +328,14 @@ void FrmMTPantallaAgrupamiento::Revisar_Guardado() {
     General::MT().bolAgrupamientoMT = false;
 }
 
-bool FrmMTPantallaAgrupamiento::Respuestas_Completas() const {
+QWidget* FrmMTPantallaAgrupamiento::Sin_Respuesta() const {
     for (QComboBox* lista : Combo1_)
-        if (!lista->isHidden() && lista->count() > 0 && lista->currentIndex() < 0) return false;
-    return !Hay_Radios() || std::any_of(Option2_.begin(), Option2_.end(),
-                                        [](QRadioButton* r) { return !r->isHidden() && r->isChecked(); });
+        if (!lista->isHidden() && lista->count() > 0 && lista->currentIndex() < 0) return lista;
+    if (!Hay_Radios() ||
+        std::any_of(Option2_.begin(), Option2_.end(), [](QRadioButton* r) { return !r->isHidden() && r->isChecked(); }))
+        return nullptr;
+    const auto primera = std::find_if(Option2_.begin(), Option2_.end(), [](QRadioButton* r) { return !r->isHidden(); });
+    return primera != Option2_.end() ? *primera : nullptr;
 }
 
 void FrmMTPantallaAgrupamiento::Recuperar_Propios(Caso caso) {
@@ -436,9 +439,10 @@ void FrmMTPantallaAgrupamiento::Tomar_Datos() {
 void FrmMTPantallaAgrupamiento::imgAceptar_Click() {
     // A question left unanswered (a saved answer the list no longer holds)
     // is asked, not taken as its first answer.
-    if (!Respuestas_Completas()) {
+    if (QWidget* falta = Sin_Respuesta()) {
         msg::Mostrar(QStringLiteral("Ingrese los datos de agrupamiento."), msg::Icono::Critico, msg::kTitulo,
                      msg::Botones::Aceptar);
+        Enfocar_Rechazado(falta);
         return;
     }
     if (sujecion_) sujecion_->Aceptado();

@@ -64,9 +64,10 @@ private:
     // the one missing), and the grouping counts as not given until accepted.
     void Revisar_Guardado();
     bool Hay_Radios() const;
-    // Every shown list has an answer and, where radios are shown, one is
-    // chosen.
-    bool Respuestas_Completas() const;
+    // The first question left without an answer: a shown list without one,
+    // or the first shown radio when none is chosen; nullptr when every
+    // question is answered.
+    QWidget* Sin_Respuesta() const;
 
     int elegido_ = 0;            // slot the highlight frame stands on
     bool filaLeida_ = false;     // a saved row of this dialog was read

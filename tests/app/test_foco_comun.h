@@ -139,6 +139,34 @@ inline void Comprobar_Reemplazo(QComboBox* c) {
     }
 }
 
+// Presses `boton` from the keyboard, as its user does: the focus on it,
+// then Space.
+inline void Pulsar(QWidget* boton) {
+    ASSERT_NE(boton, nullptr);
+    Activar(boton);
+    boton->setFocus(Qt::TabFocusReason);
+    Procesar();
+    ASSERT_EQ(QApplication::focusWidget(), boton);
+    QTest::keyClick(boton, Qt::Key_Space);
+    Procesar();
+}
+
+// `campo` has the focus and, when it holds text, the whole text is
+// selected, so that what is typed replaces it.
+inline ::testing::AssertionResult Enfocado(QWidget* campo) {
+    QWidget* f = QApplication::focusWidget();
+    if (!campo) return ::testing::AssertionFailure() << "no such field";
+    if (f != campo)
+        return ::testing::AssertionFailure()
+               << "the focus is on " << (f ? f->objectName().toStdString() : std::string("nothing")) << ", not on "
+               << campo->objectName().toStdString();
+    if (QLineEdit* t = Texto_De(campo); t && t->selectedText() != t->text())
+        return ::testing::AssertionFailure()
+               << campo->objectName().toStdString() << " shows \"" << t->text().toStdString() << "\" with \""
+               << t->selectedText().toStdString() << "\" selected";
+    return ::testing::AssertionSuccess();
+}
+
 // The Tab stops met from the widget that has the focus, Tab after Tab,
 // until the focus comes back to it (at most `maximo`): their names.
 inline QStringList Paradas(int maximo = 80) {

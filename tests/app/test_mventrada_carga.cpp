@@ -11,7 +11,9 @@
 #include <QTest>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 
+#include "test_foco_comun.h"
 #include "test_mventrada_comun.h"
 
 using namespace mvt;
@@ -385,6 +387,57 @@ TEST_F(CargaMT, AFourMVAFeederReachesTheEngineAsItsCurrent) {
     EXPECT_EQ(m->Ultimo("IEAR"), "174.96");
     EXPECT_EQ(Calculos::MT().dblPotenciaAparenteMT, 4000000);
     EXPECT_EQ(Calculos::MT().dblCorrienteMT, 174.96);
+}
+
+// After a refusal the focus goes to the first box the message names, with
+// its text selected; a current derived from a typed power is mended in the
+// box of that power. Siguiente is pressed from the keyboard.
+TEST_F(CargaMT, AfterARefusalTheFocusGoesToTheFirstBoxItNames) {
+    struct Caso {
+        const char* nombre;
+        std::function<void()> preparar;
+        const char* caja;
+    };
+    const Caso casos[] = {
+        {"FactorOutOfRange", [&] { Escribir("Text1", QStringLiteral("100,01")); }, "Text1"},
+        {"NoCurrent", [&] { Escribir("Text2", QString()); }, "Text2"},
+        {"FactorAndCurrent",
+         [&] {
+             Escribir("Text2", QString());
+             Escribir("Text1", QString());
+         },
+         "Text1"},
+        {"CurrentDerivedFromTheReactivePower",
+         [&] {
+             Opcion("Option1", 2);
+             Escribir("Text4", QStringLiteral("1000"));  // 0,08 A at 13,2 kV
+         },
+         "Text4"},
+        {"NoStartMultiple",
+         [&] {
+             Tilde("Check2")->setChecked(true);
+             Escribir("Text8", QString());
+         },
+         "Text8"},
+    };
+    Hasta_Carga();
+    auto* siguiente = Control<QWidget>(QStringLiteral("imgSiguiente"));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        // The focus waits on Siguiente, so that no box is filled by leaving it.
+        foco::Activar(siguiente);
+        siguiente->setFocus(Qt::TabFocusReason);
+        Tilde("Check2")->setChecked(false);
+        Opcion("Option1", 0);
+        Escribir("Text1", QStringLiteral("85"));
+        Escribir("Text2", QStringLiteral("100"));
+        c.preparar();
+        g.mensajes.clear();
+        foco::Pulsar(siguiente);
+        EXPECT_EQ(g.mensajes.size(), 1u);
+        ASSERT_EQ(Nombre_Actual(), k07);
+        EXPECT_TRUE(foco::Enfocado(Caja(c.caja)));
+    }
 }
 
 TEST_F(CargaMT, SiguienteHandsOverWhatTheScreenShows) {
