@@ -101,11 +101,16 @@ bool DialogoAgrupamiento::Hay_Radios() const {
     return std::any_of(radios_.begin(), radios_.end(), [](QRadioButton* r) { return r && !r->isHidden(); });
 }
 
-bool DialogoAgrupamiento::Respuestas_Completas() const {
+QWidget* DialogoAgrupamiento::Sin_Respuesta() const {
     for (QComboBox* lista : listas_)
-        if (lista && !lista->isHidden() && lista->count() > 0 && lista->currentIndex() < 0) return false;
-    return !Hay_Radios() || std::any_of(radios_.begin(), radios_.end(),
-                                        [](QRadioButton* r) { return r && !r->isHidden() && r->isChecked(); });
+        if (lista && !lista->isHidden() && lista->count() > 0 && lista->currentIndex() < 0) return lista;
+    QRadioButton* primera = nullptr;
+    for (QRadioButton* r : radios_) {
+        if (!r || r->isHidden()) continue;
+        if (r->isChecked()) return nullptr;
+        if (!primera) primera = r;
+    }
+    return primera;
 }
 
 // --- Aceptar ---------------------------------------------------------------------------------------------
@@ -113,8 +118,9 @@ bool DialogoAgrupamiento::Respuestas_Completas() const {
 void DialogoAgrupamiento::imgAceptar_Click() {
     // A question left unanswered (a saved answer the list no longer holds)
     // is asked, not taken as its first answer.
-    if (!Respuestas_Completas()) {
+    if (QWidget* falta = Sin_Respuesta()) {
         msg::Mostrar(agrupamiento::kIngreseDatos, msg::Icono::Critico, msg::kTitulo, msg::Botones::Aceptar);
+        Enfocar_Rechazado(falta);
         return;
     }
     if (sujecion_) sujecion_->Aceptado();

@@ -80,9 +80,10 @@ protected:
     bool Lugar_Elegido() const { return lugarElegido_; }
     // An answer radio is shown: the grouping has laying modes.
     bool Hay_Radios() const;
-    // Every shown list has an answer and, where radios are shown, one is
-    // chosen.
-    bool Respuestas_Completas() const;
+    // The first question left without an answer: a shown list without one,
+    // or the first shown radio when none is chosen; nullptr when every
+    // question is answered.
+    QWidget* Sin_Respuesta() const;
 
 private:
     // The grouping-only calculation and the factor in the opener's label.

@@ -207,16 +207,20 @@ void PantallaCaidaTensionAdmisible::Comprobar(QString& mensajes) {
         return !v || *v < 0.1 || *v > maximo;
     };
     if (Text1_->text().isEmpty()) {
-        Agregar_Mensaje(mensajes, QStringLiteral("Ingrese el tramo de estudio para funcionamiento permanente."));
+        Agregar_Mensaje(mensajes, QStringLiteral("Ingrese el tramo de estudio para funcionamiento permanente."),
+                        Text1_);
     } else if (fuera(Text1_, 5)) {
-        Agregar_Mensaje(mensajes, QStringLiteral("El tramo de estudio para funcionamiento permanente debe ser un "
-                                                 "valor entre 0,1 y 5."));
+        Agregar_Mensaje(mensajes,
+                        QStringLiteral("El tramo de estudio para funcionamiento permanente debe ser un "
+                                       "valor entre 0,1 y 5."),
+                        Text1_);
     }
     if (Text2_->isEnabled()) {
         if (Text2_->text().isEmpty())
-            Agregar_Mensaje(mensajes, QStringLiteral("Ingrese el tramo durante el transitorio de arranque del motor."));
+            Agregar_Mensaje(mensajes, QStringLiteral("Ingrese el tramo durante el transitorio de arranque del motor."),
+                            Text2_);
         else if (fuera(Text2_, 15))
-            Agregar_Mensaje(mensajes, perfilCaida_.rangoArranque);
+            Agregar_Mensaje(mensajes, perfilCaida_.rangoArranque, Text2_);
     }
 }
 

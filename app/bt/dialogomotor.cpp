@@ -221,16 +221,16 @@ void DialogoMotor::Comprobar(QString& mensajes) {
     if (Eleccion(QStringLiteral("Option1")) == kOtroFactor) {
         const std::optional<Cifra> c = Leer_Cifra(Text_[0]->text());
         if (Text_[0]->text().isEmpty())
-            Agregar_Mensaje(mensajes, QStringLiteral("Ingrese un factor de potencia."));
+            Agregar_Mensaje(mensajes, QStringLiteral("Ingrese un factor de potencia."), Text_[0]);
         else if (!c || (Factor_Alterno() && c->fraccion < kFactorMinimo))
-            Agregar_Mensaje(mensajes, Rango_Factor());
+            Agregar_Mensaje(mensajes, Rango_Factor(), Text_[0]);
     }
     if (Eleccion(QStringLiteral("Option2")) == kOtroRendimiento) {
         const std::optional<Cifra> c = Leer_Cifra(Text_[4]->text());
         if (Text_[4]->text().isEmpty())
-            Agregar_Mensaje(mensajes, QStringLiteral("Ingrese el rendimiento mecánico."));
+            Agregar_Mensaje(mensajes, QStringLiteral("Ingrese el rendimiento mecánico."), Text_[4]);
         else if (!c || c->fraccion < kRendimientoMinimo || c->fraccion > kRendimientoMaximo)
-            Agregar_Mensaje(mensajes, perfil_.rangoRendimiento);
+            Agregar_Mensaje(mensajes, perfil_.rangoRendimiento, Text_[4]);
     }
     const int unidad = Eleccion(QStringLiteral("Option3"));
     if (unidad >= 0 && unidad <= 2) {
@@ -238,10 +238,12 @@ void DialogoMotor::Comprobar(QString& mensajes) {
         if (texto.isEmpty())
             Agregar_Mensaje(
                 mensajes,
-                QStringLiteral("Ingrese la potencia mecánica del eje en %1.").arg(QLatin1String(kUnidades[unidad])));
+                QStringLiteral("Ingrese la potencia mecánica del eje en %1.").arg(QLatin1String(kUnidades[unidad])),
+                Text_[static_cast<size_t>(unidad + 1)]);
         else if (fuera(texto, 1, 3000000))
             Agregar_Mensaje(mensajes,
-                            QStringLiteral("La potencia mecánica del eje debe ser un valor entre 1 y 3000000."));
+                            QStringLiteral("La potencia mecánica del eje debe ser un valor entre 1 y 3000000."),
+                            Text_[static_cast<size_t>(unidad + 1)]);
     }
 }
 

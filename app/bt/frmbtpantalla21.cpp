@@ -122,6 +122,25 @@ QString Elemento(const char* control, int indice) {
     return QString::fromLatin1(control) + u'(' + QString::number(indice) + u')';
 }
 
+// What a place of the multiple grouping stands for: the use letter, the
+// calculation and the grouping.
+struct MetodoMultiple {
+    QString letra;
+    std::int32_t calculo;
+    std::int32_t agrupamiento;
+    const char* nombre;
+};
+
+// The method of calculation `numero` at place `lugar`; none for a number
+// the multiple grouping does not have.
+std::optional<MetodoMultiple> Metodo_Multiple(const QString& numero, int lugar) {
+    if (numero == QLatin1String("4.6")) return MetodoMultiple{QStringLiteral("A"), SEC_46, AI_01, "AI_01"};
+    if (numero != QLatin1String("4.9")) return std::nullopt;
+    // 4.9: the first place is method C, the others method E.
+    if (lugar == 0) return MetodoMultiple{QStringLiteral("C"), SEC_49, AI_03, "AI_03"};
+    return MetodoMultiple{QStringLiteral("E"), SEC_49, AI_04, "AI_04"};
+}
+
 }  // namespace
 
 QString& FrmBTPantalla21::strDesde() {
@@ -604,29 +623,14 @@ void FrmBTPantalla21::Tomar_Datos() {
     } else {
         const QString numero =
             lugar >= 0 && lugar < kLugares ? strNumeroCalculoImagen()[static_cast<size_t>(lugar)] : QString();
-        QString letra;
-        std::int32_t calculo = 0;
-        std::int32_t agrupamiento = 0;
-        const char* nombre = "";
-        if (numero == QLatin1String("4.6")) {
-            letra = QStringLiteral("A");
-            calculo = SEC_46;
-            agrupamiento = AI_01;
-            nombre = "AI_01";
-        } else if (numero == QLatin1String("4.9")) {
-            letra = lugar == 0 ? QStringLiteral("C") : QStringLiteral("E");
-            calculo = SEC_49;
-            agrupamiento = lugar == 0 ? AI_03 : AI_04;
-            nombre = lugar == 0 ? "AI_03" : "AI_04";
-        }
-        if (!letra.isEmpty()) {
-            v.strUtilizacionBT = letra;
+        if (const std::optional<MetodoMultiple> metodo = Metodo_Multiple(numero, lugar)) {
+            v.strUtilizacionBT = metodo->letra;
             v.strNumeroCalculoBT = numero;
             if (m) {
-                m->put_Utilizacion(letra.toStdString());
-                m->put_TipoCalculo(calculo);
+                m->put_Utilizacion(metodo->letra.toStdString());
+                m->put_TipoCalculo(metodo->calculo);
             }
-            tipo(agrupamiento, nombre);
+            tipo(metodo->agrupamiento, metodo->nombre);
             circuitos();
         }
     }

@@ -125,27 +125,29 @@ bool FrmBTPantalla23::Aplicar_Dato(const QString& datoId, const QString& valor) 
 
 void FrmBTPantalla23::Comprobar(QString& mensajes) {
     if (Text1_->text().isEmpty()) {
-        Agregar_Mensaje(mensajes, QStringLiteral("Ingrese el factor de carga."));
+        Agregar_Mensaje(mensajes, QStringLiteral("Ingrese el factor de carga."), Text1_);
     } else if (const auto v = Numero(Text1_->text()); !v || !(*v >= 0)) {
-        Agregar_Mensaje(mensajes, QStringLiteral("El factor de carga debe ser un valor mayor o igual a 0."));
+        Agregar_Mensaje(mensajes, QStringLiteral("El factor de carga debe ser un valor mayor o igual a 0."), Text1_);
     } else if (*v > 100) {
-        Agregar_Mensaje(mensajes, QStringLiteral("El factor de carga debe ser un valor menor o igual a 100."));
+        Agregar_Mensaje(mensajes, QStringLiteral("El factor de carga debe ser un valor menor o igual a 100."), Text1_);
     }
     if (Text2_->text().isEmpty()) {
-        Agregar_Mensaje(mensajes, QStringLiteral("Ingrese las horas de utilización de la instalación."));
+        Agregar_Mensaje(mensajes, QStringLiteral("Ingrese las horas de utilización de la instalación."), Text2_);
     } else if (const auto v = Numero(Text2_->text()); !v || !(*v > 0)) {
         Agregar_Mensaje(mensajes,
-                        QStringLiteral("Las horas de utilización de la instalación debe ser un valor mayor a 0."));
+                        QStringLiteral("Las horas de utilización de la instalación debe ser un valor mayor a 0."),
+                        Text2_);
     } else if (*v > kHorasAnio) {
         Agregar_Mensaje(
             mensajes,
-            QStringLiteral("Las horas de utilización de la instalación debe ser un valor menor o igual a 8760."));
+            QStringLiteral("Las horas de utilización de la instalación debe ser un valor menor o igual a 8760."),
+            Text2_);
     }
     if (Text3_->text().isEmpty()) {
-        Agregar_Mensaje(mensajes, QStringLiteral("Ingrese el costo de la unidad de energía."));
+        Agregar_Mensaje(mensajes, QStringLiteral("Ingrese el costo de la unidad de energía."), Text3_);
     } else if (const auto v = Numero(Text3_->text()); !v || !(*v >= 0)) {
-        Agregar_Mensaje(mensajes,
-                        QStringLiteral("El costo de la unidad de energía debe ser un valor mayor o igual a 0."));
+        Agregar_Mensaje(
+            mensajes, QStringLiteral("El costo de la unidad de energía debe ser un valor mayor o igual a 0."), Text3_);
     }
 }
 

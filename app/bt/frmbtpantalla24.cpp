@@ -315,11 +315,11 @@ void FrmBTPantalla24::Comprobar(QString& mensajes) {
     };
     for (const Prueba& p : pruebas) {
         if (p.caja->text().isEmpty()) {
-            Agregar_Mensaje(mensajes, QString::fromUtf8(p.vacia));
+            Agregar_Mensaje(mensajes, QString::fromUtf8(p.vacia), p.caja);
             continue;
         }
         const std::optional<double> v = Numero(p.caja->text());
-        if (!v || *v < p.minimo || *v > p.maximo) Agregar_Mensaje(mensajes, QString::fromUtf8(p.rango));
+        if (!v || *v < p.minimo || *v > p.maximo) Agregar_Mensaje(mensajes, QString::fromUtf8(p.rango), p.caja);
     }
 }
 

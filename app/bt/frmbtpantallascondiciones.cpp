@@ -401,18 +401,22 @@ void FrmBTPantallaCondiciones::imgSiguiente_Click() {
 }
 
 void FrmBTPantallaCondiciones::Comprobar(QString& mensajes) {
-    if (!Cable_Exento() && agrupamiento_.Falta()) Agregar_Mensaje(mensajes, agrupamiento::kIngreseDatos);
+    if (!Cable_Exento() && agrupamiento_.Falta())
+        Agregar_Mensaje(mensajes, agrupamiento::kIngreseDatos, imgAgrupamiento_);
     const QString texto = Text1_->text();
     if (texto.isEmpty()) {
         // The screen for cables in air writes this one without a full stop.
-        Agregar_Mensaje(mensajes, tendido_ == Tendido::Aire ? QStringLiteral("Ingrese la longitud del conductor")
-                                                            : QStringLiteral("Ingrese la longitud del conductor."));
+        Agregar_Mensaje(mensajes,
+                        tendido_ == Tendido::Aire ? QStringLiteral("Ingrese la longitud del conductor")
+                                                  : QStringLiteral("Ingrese la longitud del conductor."),
+                        Text1_);
     } else {
         const auto longitud = General::Numero_Guardado(texto);
         if (!longitud || *longitud <= 0)
-            Agregar_Mensaje(mensajes, QStringLiteral("La longitud del conductor debe ser un valor mayor a 0."));
+            Agregar_Mensaje(mensajes, QStringLiteral("La longitud del conductor debe ser un valor mayor a 0."), Text1_);
     }
-    if (!Caida_Tension_Dada()) Agregar_Mensaje(mensajes, QStringLiteral("Ingrese los datos para la caída de tensión."));
+    if (!Caida_Tension_Dada())
+        Agregar_Mensaje(mensajes, QStringLiteral("Ingrese los datos para la caída de tensión."), imgCaida_);
 }
 
 void FrmBTPantallaCondiciones::Guardar_Datos() {

@@ -2,6 +2,8 @@
 // "ImgHelp(<item>)" beside the field it explains; a click shows the
 // context-help topic (grupo, item) in the modal help window. Pointed at, it
 // shows the topic's title, or with `titulo` false the button's own "?".
+// The wizard windows make it a Tab stop, after the field it explains, and
+// Space or Return on it shows the topic.
 #pragma once
 
 class BotonImagen;

@@ -241,6 +241,7 @@ bool PantallaAlimentacion::Comprobar_Capacidad(bool trifasica) {
             (trifasica ? QStringLiteral("(trifásico) máxima de la red en el lugar de instalación de la protección.")
                        : QStringLiteral("(monofásico) máxima de la red en el lugar de instalación de la protección.")),
         msg::Icono::Critico, msg::kTitulo, msg::Botones::Aceptar);
+    Enfocar_Rechazado(Combo1_);
     return false;
 }
 
@@ -257,42 +258,47 @@ void PantallaAlimentacion::Comprobar(QString& mensajes) {
     };
     if (Text1_->isEnabled()) {
         if (Text1_->text().isEmpty())
-            Agregar_Mensaje(mensajes, perfil_.tensionVacia);
+            Agregar_Mensaje(mensajes, perfil_.tensionVacia, Text1_);
         else if (fuera(Text1_->text(), perfil_.tensionMinima, perfil_.tensionMaxima))
-            Agregar_Mensaje(mensajes, perfil_.tensionFuera);
+            Agregar_Mensaje(mensajes, perfil_.tensionFuera, Text1_);
     }
     if (Text2_->text().isEmpty())
-        Agregar_Mensaje(mensajes, QStringLiteral("Debe ingresar una corriente nominal de la protección."));
+        Agregar_Mensaje(mensajes, QStringLiteral("Debe ingresar una corriente nominal de la protección."), Text2_);
     else if (fuera(Text2_->text(), 1.5, 6300))
         Agregar_Mensaje(mensajes,
-                        QStringLiteral("La corriente nominal de la protección debe ser un valor entre 1,5 y 6300."));
+                        QStringLiteral("La corriente nominal de la protección debe ser un valor entre 1,5 y 6300."),
+                        Text2_);
     if (Combo1_->isEnabled()) {
         const QString capacidad = Combo1_->currentText();
         if (capacidad.isEmpty())
-            Agregar_Mensaje(mensajes, perfil_.capacidadVacia);
+            Agregar_Mensaje(mensajes, perfil_.capacidadVacia, Combo1_);
         else if (capacidad != QLatin1String("Desconocido") && fuera(capacidad, 1.5, 150))
             Agregar_Mensaje(mensajes,
                             QStringLiteral("La capacidad de ruptura ó poder de corte de la protección debe un "
-                                           "valor entre 1,5 y 150."));
+                                           "valor entre 1,5 y 150."),
+                            Combo1_);
     }
     if (Combo2_->isEnabled()) {
         if (Combo2_->currentText().isEmpty())
             Agregar_Mensaje(mensajes,
-                            QStringLiteral("Debe ingresar una corriente de corto circuito trifásico de la red."));
+                            QStringLiteral("Debe ingresar una corriente de corto circuito trifásico de la red."),
+                            Combo2_);
         else if (fuera(Combo2_->currentText(), 0.5, 150))
-            Agregar_Mensaje(mensajes, perfil_.trifasicaFuera);
+            Agregar_Mensaje(mensajes, perfil_.trifasicaFuera, Combo2_);
     }
     if (Combo3_->isEnabled()) {
         if (Combo3_->currentText().isEmpty())
             Agregar_Mensaje(mensajes,
-                            QStringLiteral("Debe ingresar una corriente de corto circuito monofásico de la red."));
+                            QStringLiteral("Debe ingresar una corriente de corto circuito monofásico de la red."),
+                            Combo3_);
         else if (fuera(Combo3_->currentText(), 0.1, 150))
-            Agregar_Mensaje(mensajes, perfil_.monofasicaFuera);
+            Agregar_Mensaje(mensajes, perfil_.monofasicaFuera, Combo3_);
     }
     if (Text3_->isEnabled()) {
         if (Text3_->text().isEmpty()) {
             Agregar_Mensaje(mensajes,
-                            QStringLiteral("Debe ingresar un tiempo de actuación de la protección en el campo Otro."));
+                            QStringLiteral("Debe ingresar un tiempo de actuación de la protección en el campo Otro."),
+                            Text3_);
         } else {
             // The time is sent as a whole number of ms: the bounds apply to it.
             const std::optional<double> v = Numero(Text3_->text());
@@ -300,7 +306,7 @@ void PantallaAlimentacion::Comprobar(QString& mensajes) {
             if (!v || r < 2 || r > 5000)
                 Agregar_Mensaje(
                     mensajes,
-                    QStringLiteral("El tiempo de actuación de la protección debe ser un valor entre 2 y 5000"));
+                    QStringLiteral("El tiempo de actuación de la protección debe ser un valor entre 2 y 5000"), Text3_);
         }
     }
 }
@@ -327,6 +333,7 @@ void PantallaAlimentacion::Rechazar_Sin_Tabla() {
     msg::Mostrar(QStringLiteral("No existen valores tabulados para la corriente nominal de la protección indicada. "
                                 "Ingrese los valores marcados como Desconocido."),
                  msg::Icono::Critico, msg::kTitulo, msg::Botones::Aceptar);
+    Enfocar_Rechazado(Text2_);
 }
 
 void PantallaAlimentacion::Guardar_Datos() {

@@ -67,10 +67,12 @@ protected:
     void Comprobar(QString& mensajes) override;
     // The adopted-values question; true when the user goes on.
     bool Preguntar_Valores_Adoptados(double trifasica, double monofasica, double tiempo) const;
-    // The refusal when the table has no value for the rated current.
-    static void Rechazar_Sin_Tabla();
+    // The refusal when the table has no value for the rated current; the
+    // rated current's box then takes the focus.
+    void Rechazar_Sin_Tabla();
     // Breaking capacity against the three-phase (`trifasica`) or the
-    // single-phase current typed; false after showing its message.
+    // single-phase current typed; false after showing its message (the
+    // capacity's box then takes the focus).
     bool Comprobar_Capacidad(bool trifasica);
     // Both comparisons; stops at the first failure, so one box at most.
     bool Comprobar_Capacidades();

@@ -179,12 +179,6 @@ QString nombreElemento(const QString& control, int indice) {
     return control + u'(' + QString::number(indice) + u')';
 }
 
-// The help icons beside the fields ("ImgHelp(n)") explain, they do not act:
-// they stay out of the Tab order.
-bool esAyuda(const QWidget* w) {
-    return w->objectName().startsWith(QLatin1String("ImgHelp"));
-}
-
 // An option group is one Tab stop, its checked option (the first usable one
 // while none is checked); the arrows then move the check within the group.
 void fijarParada(QButtonGroup* g) {
@@ -368,10 +362,10 @@ void PantallaAsistente::Form_Load(asistente::Llegada llegada) {
 }
 
 void PantallaAsistente::Preparar_Teclado() {
-    // Every button of the window, its own and the frame's, takes the focus
-    // from Tab (a click leaves the focus where it was).
-    for (BotonImagen* b : findChildren<BotonImagen*>())
-        if (!esAyuda(b)) b->setFocusPolicy(Qt::TabFocus);
+    // Every button of the window, its own, the help icons beside the fields
+    // and the frame's, takes the focus from Tab (a click leaves the focus
+    // where it was).
+    for (BotonImagen* b : findChildren<BotonImagen*>()) b->setFocusPolicy(Qt::TabFocus);
     // A grid is one Tab stop: the arrows move within it, Tab leaves it.
     for (QAbstractItemView* v : findChildren<QAbstractItemView*>()) v->setTabKeyNavigation(false);
     for (QButtonGroup* g : findChildren<QButtonGroup*>()) {
@@ -753,18 +747,51 @@ void PantallaAsistente::Guardar_Datos() {
 
 // --- buttons ----------------------------------------------------------------------------
 
-void PantallaAsistente::Agregar_Mensaje(QString& mensajes, const QString& mensaje) {
+void PantallaAsistente::Agregar_Mensaje(QString& mensajes, const QString& mensaje, QWidget* campo) {
     mensajes += mensaje;
     mensajes += QStringLiteral("\n\r");
+    if (campo) nombrados_.emplace_back(campo);
+}
+
+void PantallaAsistente::Enfocar_Rechazado(QWidget* campo) {
+    if (!campo || !campo->isEnabled() || !campo->isVisibleTo(campo->window())) return;
+    campo->setFocus(Qt::OtherFocusReason);
+    // Also when the focus was there already (the field's own handling
+    // selects the text only when the focus comes to it).
+    if (auto* texto = qobject_cast<QLineEdit*>(campo))
+        texto->selectAll();
+    else if (auto* lista = qobject_cast<QComboBox*>(campo); lista && lista->lineEdit())
+        lista->lineEdit()->selectAll();
+}
+
+bool PantallaAsistente::Comprobar_Campos() {
+    nombrados_.clear();
+    QString mensajes;
+    Comprobar(mensajes);
+    if (mensajes.isEmpty()) return true;
+    msg::Mostrar(mensajes, msg::Icono::Critico, msg::kTitulo, msg::Botones::Aceptar);
+    // The first box named that can take the focus; without one, the first
+    // control (a button that asks for the data).
+    const auto usable = [](const QWidget* w) { return w && w->isEnabled() && w->isVisibleTo(w->window()); };
+    const auto caja = [](const QWidget* w) {
+        return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w);
+    };
+    QWidget* destino = nullptr;
+    for (const QPointer<QWidget>& w : nombrados_) {
+        if (!usable(w)) continue;
+        if (caja(w)) {
+            destino = w;
+            break;
+        }
+        if (!destino) destino = w;
+    }
+    nombrados_.clear();
+    Enfocar_Rechazado(destino);
+    return false;
 }
 
 bool PantallaAsistente::Comprobar_Y_Tomar() {
-    QString mensajes;
-    Comprobar(mensajes);
-    if (!mensajes.isEmpty()) {
-        msg::Mostrar(mensajes, msg::Icono::Critico, msg::kTitulo, msg::Botones::Aceptar);
-        return false;
-    }
+    if (!Comprobar_Campos()) return false;
     if (!Confirmar()) return false;
     if (ficha_.tomarAntesDeGuardar) {
         Tomar_Datos();
@@ -901,12 +928,7 @@ void PantallaAsistente::imgCancelar_Click() {
 }
 
 void PantallaAsistente::imgAceptar_Click() {
-    QString mensajes;
-    Comprobar(mensajes);
-    if (!mensajes.isEmpty()) {
-        msg::Mostrar(mensajes, msg::Icono::Critico, msg::kTitulo, msg::Botones::Aceptar);
-        return;
-    }
+    if (!Comprobar_Campos()) return;
     if (!Confirmar()) return;
     if (ficha_.tomarAntesDeGuardar) {
         Tomar_Datos();

@@ -50,6 +50,7 @@
 //              unload.
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -268,7 +269,15 @@ protected:
     static QString Mascara_Digitos(int enteros);
 
     // Adds a failed check's message to the collected text (message, LF, CR).
-    static void Agregar_Mensaje(QString& mensajes, const QString& mensaje);
+    // `campo` is the control where the user mends what the message names:
+    // once the box is closed, the focus goes to the first entry box named
+    // (a text box or a list), or to the first control named when the
+    // messages name no box.
+    void Agregar_Mensaje(QString& mensajes, const QString& mensaje, QWidget* campo = nullptr);
+    // After a refusal box: `campo` takes the focus with its whole text
+    // selected, so that what the user types replaces it. A control that is
+    // gone, hidden or disabled is left alone.
+    static void Enfocar_Rechazado(QWidget* campo);
 
     // The level's engine object, or nullptr.
     _Cls_Calc* Motor() const;
@@ -290,6 +299,9 @@ protected:
     static PantallaAsistente* Mostrar_Pantalla(const QString& nombre) { return asistente::Mostrar(nombre); }
 
 private:
+    // The checks: a failure shows the collected messages in one box and
+    // gives the focus to the first box they name; false then.
+    bool Comprobar_Campos();
     void Construir_Marco();
     // The keyboard: every button in the Tab order, the frame's row last,
     // and each option group one Tab stop on its checked option.
@@ -329,4 +341,5 @@ private:
     QSize tamanoPaso_;        // the common size of the wizard's steps (empty: none given)
     asistente::Llegada llegada_ = asistente::Llegada::Normal;  // how the last load came
     bool lugarCedido_ = false;                                 // the load gave up the step's place
+    std::vector<QPointer<QWidget>> nombrados_;                 // the controls the failed checks name, in order
 };

@@ -65,7 +65,9 @@ PantallaCarga::PantallaCarga(Ficha ficha, Perfil perfil)
     : PantallaAsistente(std::move(ficha)), perfil_(std::move(perfil)) {
     QWidget* c = Contenido();
     const QString muestraCorriente = QStringLiteral("0000,000");
-    const QString muestraPotencia = QStringLiteral("0000000,000");
+    const QString muestraPotencia = QString(perfil_.digitosPotencia, u'0') + QStringLiteral(",000");
+    // Integer digits, the separator and two decimals.
+    const int largoPotencia = perfil_.digitosPotencia + 3;
 
     // Electrical magnitudes.
     auto* Frame1 = new QGroupBox(QStringLiteral("Magnitudes eléctricas"), c);
@@ -95,7 +97,7 @@ PantallaCarga::PantallaCarga(Ficha ficha, Perfil perfil)
     for (int i = 0; i < 4; ++i) {
         const int fila = i + 1;
         Text_[static_cast<size_t>(i + 1)] =
-            Caja(nombres[i], i == 0 ? 7 : 10, i == 0 ? muestraCorriente : muestraPotencia, Frame1);
+            Caja(nombres[i], i == 0 ? 7 : largoPotencia, i == 0 ? muestraCorriente : muestraPotencia, Frame1);
         QLabel* unidad = Rotulo(unidades[i][0], unidades[i][1], Frame1);
         g1->addWidget(Option1->button(i), fila, 0);
         g1->addWidget(Text_[static_cast<size_t>(i + 1)], fila, 1);
@@ -186,15 +188,17 @@ PantallaCarga::PantallaCarga(Ficha ficha, Perfil perfil)
     // harmonic shares stay empty when they get the focus empty.
     campos::Numero_Sin_Normalizar(Text_[0], 3, QStringLiteral("##0.00"),
                                   [this](QLineEdit*) { Validar_Factor_Potencia(); });
+    const int digitos = perfil_.digitosPotencia;
+    const QString mascaraPotencia = Mascara_Digitos(digitos);
     if (perfil_.normalizarCorrienteYActiva) {
         Campo_Numerico(Text_[1], 4);
-        Campo_Numerico(Text_[2], 7);
+        Campo_Numerico(Text_[2], digitos);
     } else {
         campos::Numero_Sin_Normalizar(Text_[1], 4, kMascaraCorriente);
-        campos::Numero_Sin_Normalizar(Text_[2], 7, kMascaraPotencia);
+        campos::Numero_Sin_Normalizar(Text_[2], digitos, mascaraPotencia);
     }
-    campos::Numero_Sin_Normalizar(Text_[3], 7, kMascaraPotencia);
-    campos::Numero_Sin_Normalizar(Text_[4], 7, kMascaraPotencia);
+    campos::Numero_Sin_Normalizar(Text_[3], digitos, mascaraPotencia);
+    campos::Numero_Sin_Normalizar(Text_[4], digitos, mascaraPotencia);
     campos::Numero_Sin_Normalizar(Text_[5], 2, QStringLiteral("#0.00"));
     campos::Numero_Sin_Normalizar(Text_[6], 2, QStringLiteral("#0.00"));
     campos::Solo_Digitos(Text_[7]);
@@ -374,6 +378,13 @@ void PantallaCarga::Comprobar(QString& mensajes) {
         double maximo;
         bool sinMinimo = false;  // the minimum itself is out of range
     };
+    // The three powers share the level's bound.
+    const double maxima = static_cast<double>(perfil_.potenciaMaxima);
+    const auto rangoPotencia = [this](const char* potencia) {
+        return QStringLiteral("La potencia %1 de consumo de la carga debe ser un valor entre 1 y %2.")
+            .arg(QLatin1String(potencia))
+            .arg(perfil_.potenciaMaxima);
+    };
     // A power factor of 0 would make every voltage drop 0 and leave the
     // current of a typed power undefined: on an alternating supply (the only
     // one where the box is checked) it must be above 0.
@@ -382,14 +393,9 @@ void PantallaCarga::Comprobar(QString& mensajes) {
          QStringLiteral("El factor de potencia de la carga debe ser un valor entre 0 y 100."), 0, 100, true},
         {1, QStringLiteral("Debe ingresar una corriente por conductor."),
          QStringLiteral("La corriente por conductor debe ser un valor entre 1 y 5000."), 1, 5000},
-        {2, QStringLiteral("Debe ingresar una potencia activa."),
-         QStringLiteral("La potencia activa de consumo de la carga debe ser un valor entre 1 y 3000000."), 1, 3000000},
-        {3, QStringLiteral("Debe ingresar una potencia reactiva."),
-         QStringLiteral("La potencia reactiva de consumo de la carga debe ser un valor entre 1 y 3000000."), 1,
-         3000000},
-        {4, QStringLiteral("Debe ingresar una potencia aparente."),
-         QStringLiteral("La potencia aparente de consumo de la carga debe ser un valor entre 1 y 3000000."), 1,
-         3000000},
+        {2, QStringLiteral("Debe ingresar una potencia activa."), rangoPotencia("activa"), 1, maxima},
+        {3, QStringLiteral("Debe ingresar una potencia reactiva."), rangoPotencia("reactiva"), 1, maxima},
+        {4, QStringLiteral("Debe ingresar una potencia aparente."), rangoPotencia("aparente"), 1, maxima},
         {5,
          QStringLiteral("Debe ingresar una proporción respecto de la corriente fundamental (50 Hz) que") + kSalto +
              QStringLiteral("genere de tercera armónica (150 Hz)."),
@@ -405,20 +411,23 @@ void PantallaCarga::Comprobar(QString& mensajes) {
         {7, perfil_.vecesVacio, perfil_.vecesRango, 1, 8},
     };
     for (const Control& c : controles) {
-        const QLineEdit* t = Text_[static_cast<size_t>(c.caja)];
+        QLineEdit* t = Text_[static_cast<size_t>(c.caja)];
         const QString texto = t->text();
         const std::optional<double> v = Numero(texto);
         const bool fuera = !v || *v < c.minimo || (c.sinMinimo && *v == c.minimo) || *v > c.maximo;
         if (t->isEnabled() || (c.caja == 0 && perfil_.comprobarFactorSiempre)) {
             if (texto.isEmpty())
-                Agregar_Mensaje(mensajes, c.vacia);
+                Agregar_Mensaje(mensajes, c.vacia, t);
             else if (fuera)
-                Agregar_Mensaje(mensajes, c.rango);
+                Agregar_Mensaje(mensajes, c.rango, t);
         } else if (c.caja == 1 && fuera) {
             // The current derived from a typed power is sent too: it must be
             // a real load current (a supply or a power factor the engine
-            // cannot work with leaves it at 0).
-            Agregar_Mensaje(mensajes, c.rango);
+            // cannot work with leaves it at 0). It is mended in the box of
+            // the power it comes from.
+            const int tecleada = Magnitud_Elegida();
+            Agregar_Mensaje(mensajes, c.rango,
+                            tecleada >= 1 && tecleada <= 3 ? Text_[static_cast<size_t>(tecleada + 1)] : nullptr);
         }
     }
 }

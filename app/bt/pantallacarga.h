@@ -63,6 +63,10 @@ protected:
         bool armonicasSoloHabilitadas = false;
         // Without harmonics the kept shares are set to 0 as well.
         bool anularArmonicas = false;
+        // The three power boxes: the integer digits they take (their length
+        // and mask follow) and the largest power they accept.
+        int digitosPotencia = 7;
+        qint64 potenciaMaxima = 3000000;
     };
     // The calculation values of the level the screen writes.
     struct Valores {

@@ -122,9 +122,13 @@ void PantallaPreciosPaso::mfgPreciosCables_Click() {
 
 void PantallaPreciosPaso::imgActualizar_Click() {
     if (!imgActualizar_->isEnabled()) return;
-    if (precios::Actualizar_Precio(mfgPreciosCables_, Text1_->text(), cable_, seccion_, /*todas=*/false) &&
-        perfil_.vaciarTrasActualizar)
-        Text1_->clear();
+    if (precios::Actualizar_Precio(mfgPreciosCables_, Text1_->text(), cable_, seccion_, /*todas=*/false)) {
+        if (perfil_.vaciarTrasActualizar) Text1_->clear();
+        return;
+    }
+    // Refused for want of a price: the price box is mended.
+    double precio = 0;
+    if (!precios::Leer_Precio(Text1_->text(), precio)) Enfocar_Rechazado(Text1_);
 }
 
 void PantallaPreciosPaso::imgAnterior_Click() {

@@ -338,6 +338,7 @@ void PantallaResultadoSeccion::imgActualizar_Click() {
     if (!precios::Leer_Precio(Text1_->text(), precio)) {
         msg::Mostrar(QStringLiteral("Ingrese un precio para la sección seleccionada en el campo Precio sección."),
                      msg::Icono::Critico, msg::kTituloAplicacion, msg::Botones::Aceptar);
+        Enfocar_Rechazado(Text1_);
         return;
     }
     if (precio == Obtener_Precio_Seccion()) {
@@ -345,6 +346,7 @@ void PantallaResultadoSeccion::imgActualizar_Click() {
                          QStringLiteral("\n\r") +
                          QStringLiteral("el mismo que el de la base de datos. No se realizarán cambios."),
                      msg::Icono::Critico, msg::kTituloAplicacion, msg::Botones::Aceptar);
+        Enfocar_Rechazado(Text1_);
         return;
     }
     precios::Escribir_Precio(Cable(), seccion_, precio);
@@ -353,8 +355,12 @@ void PantallaResultadoSeccion::imgActualizar_Click() {
 bool PantallaResultadoSeccion::Confirmar() {
     if (!Text1_->isEnabled()) return false;
     if (!Text1_->text().isEmpty()) return true;
-    return msg::Mostrar(QStringLiteral("¿Desea ingresar un precio por metro para alguna de las secciones calculadas?"),
-                        msg::Icono::Pregunta, msg::kTituloAplicacion, msg::Botones::SiNo) == msg::Respuesta::No;
+    if (msg::Mostrar(QStringLiteral("¿Desea ingresar un precio por metro para alguna de las secciones calculadas?"),
+                     msg::Icono::Pregunta, msg::kTituloAplicacion, msg::Botones::SiNo) == msg::Respuesta::No)
+        return true;
+    // The user stays to type a price.
+    Enfocar_Rechazado(Text1_);
+    return false;
 }
 
 // --- low voltage ---------------------------------------------------------------------

@@ -303,17 +303,17 @@ void FrmMTPantalla09::imgSiguiente_Click() {
 }
 
 void FrmMTPantalla09::Comprobar(QString& mensajes) {
-    if (agrupamiento_.Falta()) Agregar_Mensaje(mensajes, agrupamiento::kIngreseDatos);
+    if (agrupamiento_.Falta()) Agregar_Mensaje(mensajes, agrupamiento::kIngreseDatos, imgAgrupamiento_);
     const QString texto = Text1_->text();
     if (texto.isEmpty()) {
-        Agregar_Mensaje(mensajes, QStringLiteral("Ingrese la longitud del conductor"));
+        Agregar_Mensaje(mensajes, QStringLiteral("Ingrese la longitud del conductor"), Text1_);
     } else {
         const auto longitud = General::Numero_Guardado(texto);
         if (!longitud || *longitud <= 0)
-            Agregar_Mensaje(mensajes, QStringLiteral("La longitud del conductor debe ser un valor mayor a 0."));
+            Agregar_Mensaje(mensajes, QStringLiteral("La longitud del conductor debe ser un valor mayor a 0."), Text1_);
     }
     if (!General::MT().bolCaidaTensionMT && Caida_Requerida())
-        Agregar_Mensaje(mensajes, QStringLiteral("Ingrese los datos para la caida de tension."));
+        Agregar_Mensaje(mensajes, QStringLiteral("Ingrese los datos para la caida de tension."), imgCaida_);
 }
 
 void FrmMTPantalla09::Guardar_Datos() {

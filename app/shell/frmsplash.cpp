@@ -6,10 +6,12 @@
 #include <QDir>
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLockFile>
 #include <QMouseEvent>
 #include <QMovie>
+#include <QPainter>
 #include <QScreen>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -70,6 +72,35 @@ public:
 private:
     QWidget* inicio_;
 };
+
+// A choice of the start-up window ("Tarvix 2.0", "Catálogos", "Salir"): a
+// label that Tab reaches (a click leaves the focus where it was), marked
+// with a dotted frame in its own colour while it has the focus, as the
+// program's buttons mark theirs. The window chooses it on a click, Return,
+// Enter or Space.
+class Eleccion : public QLabel {
+public:
+    Eleccion(const QString& texto, QWidget* padre) : QLabel(texto, padre) {
+        setFocusPolicy(Qt::TabFocus);
+        setMargin(2);  // room for the mark round the text
+    }
+
+protected:
+    void paintEvent(QPaintEvent* evento) override {
+        QLabel::paintEvent(evento);
+        if (!hasFocus()) return;
+        QPainter p(this);
+        p.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+};
+
+// Return, Enter (also the keypad's) and Space, without other modifiers.
+bool esEleccion(const QKeyEvent* tecla) {
+    const Qt::KeyboardModifiers otras = tecla->modifiers() & ~Qt::KeypadModifier;
+    const int k = tecla->key();
+    return otras == Qt::NoModifier && (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Space);
+}
 
 }  // namespace
 
@@ -150,16 +181,20 @@ FrmSplash::FrmSplash() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint) {
     edicion->setAlignment(Qt::AlignCenter);
     fila->addWidget(edicion);
     fila->addStretch(1);
-    fila->addWidget(Etiqueta("lblTarvix", QStringLiteral("Tarvix 2.0"), true));
-    fila->addWidget(Etiqueta("lblCatalogo", QStringLiteral("Catálogos"), true));
-    fila->addWidget(Etiqueta("lblSalir", QStringLiteral("Salir"), true));
+    // The three choices, in this order for Tab; the program's own has the
+    // focus when the window comes up.
+    QLabel* tarvix = Etiqueta("lblTarvix", QStringLiteral("Tarvix 2.0"), true, true);
+    fila->addWidget(tarvix);
+    fila->addWidget(Etiqueta("lblCatalogo", QStringLiteral("Catálogos"), true, true));
+    fila->addWidget(Etiqueta("lblSalir", QStringLiteral("Salir"), true, true));
     raiz->addLayout(fila);
+    tarvix->setFocus(Qt::OtherFocusReason);
 }
 
 FrmSplash::~FrmSplash() = default;
 
-QLabel* FrmSplash::Etiqueta(const char* nombre, const QString& texto, bool clic) {
-    auto* l = new QLabel(texto, this);
+QLabel* FrmSplash::Etiqueta(const char* nombre, const QString& texto, bool clic, bool eleccion) {
+    QLabel* l = eleccion ? new Eleccion(texto, this) : new QLabel(texto, this);
     l->setObjectName(QLatin1String(nombre));
     l->setTextFormat(Qt::PlainText);
     QFont f = l->font();
@@ -234,25 +269,35 @@ void FrmSplash::lblSalir_Click() {
     Terminar_Programa();
 }
 
+bool FrmSplash::Elegir(const QString& nombre, bool teclado) {
+    if (nombre == QLatin1String("Label1") && !teclado)
+        Label1_Click();
+    else if (nombre == QLatin1String("lblTarvix"))
+        lblTarvix_Click();
+    else if (nombre == QLatin1String("lblCatalogo"))
+        lblCatalogo_Click();
+    else if (nombre == QLatin1String("lblSalir"))
+        lblSalir_Click();
+    else
+        return false;
+    return true;
+}
+
 bool FrmSplash::eventFilter(QObject* objeto, QEvent* evento) {
     if (objeto == windowHandle() && evento->type() == QEvent::Expose && !expuesta_ && windowHandle()->isExposed()) {
         expuesta_ = true;
         Confirmar_Lugar();
         return false;
     }
-    if (evento->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
-        const QString nombre = objeto->objectName();
-        if (nombre == QLatin1String("Label1"))
-            Label1_Click();
-        else if (nombre == QLatin1String("lblTarvix"))
-            lblTarvix_Click();
-        else if (nombre == QLatin1String("lblCatalogo"))
-            lblCatalogo_Click();
-        else if (nombre == QLatin1String("lblSalir"))
-            lblSalir_Click();
-        else
-            return QWidget::eventFilter(objeto, evento);
+    if (evento->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton &&
+        Elegir(objeto->objectName(), false))
         return true;
+    if (evento->type() == QEvent::KeyPress) {
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (esEleccion(tecla) && dynamic_cast<Eleccion*>(objeto)) {
+            if (!tecla->isAutoRepeat()) Elegir(objeto->objectName(), true);
+            return true;
+        }
     }
     return QWidget::eventFilter(objeto, evento);
 }

@@ -1,7 +1,9 @@
 // The start-up window: refuses a second instance of the program, plays the
 // introductory animation and offers four labels: the maker's web page, the
 // program itself (the main window replaces the start-up window), the
-// catalogue window and Salir.
+// catalogue window and Salir. The last three are the window's choices: Tab
+// goes round them (the program's own has the focus first), the one with the
+// focus is marked, and Return or Space chooses it.
 #pragma once
 
 #include <QPoint>
@@ -40,7 +42,12 @@ protected:
     void showEvent(QShowEvent* evento) override;
 
 private:
-    QLabel* Etiqueta(const char* nombre, const QString& texto, bool clic);
+    // A label of the window; `clic`: chosen by a click; `eleccion`: one of
+    // the three choices, which the keyboard reaches too.
+    QLabel* Etiqueta(const char* nombre, const QString& texto, bool clic, bool eleccion = false);
+    // Runs the label's choice (a click, or with `teclado` Return, Enter or
+    // Space on a choice); false for a label that is none.
+    bool Elegir(const QString& nombre, bool teclado);
 
     // Places the window again where the load put it, each time it is shown,
     // when it is first on the screen. A window manager that frames the

@@ -8,12 +8,16 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <string>
+
+#include "frmhelpcontextual.h"
 
 namespace foco {
 
@@ -133,6 +137,75 @@ inline void Comprobar_Reemplazo(QComboBox* c) {
         QTest::keyClick(c, 'x');
         EXPECT_EQ(c->currentText(), QStringLiteral("16,00"));
     }
+}
+
+// Presses `boton` from the keyboard, as its user does: the focus on it,
+// then Space.
+inline void Pulsar(QWidget* boton) {
+    ASSERT_NE(boton, nullptr);
+    Activar(boton);
+    boton->setFocus(Qt::TabFocusReason);
+    Procesar();
+    ASSERT_EQ(QApplication::focusWidget(), boton);
+    QTest::keyClick(boton, Qt::Key_Space);
+    Procesar();
+}
+
+// `campo` has the focus and, when it holds text, the whole text is
+// selected, so that what is typed replaces it.
+inline ::testing::AssertionResult Enfocado(QWidget* campo) {
+    QWidget* f = QApplication::focusWidget();
+    if (!campo) return ::testing::AssertionFailure() << "no such field";
+    if (f != campo)
+        return ::testing::AssertionFailure()
+               << "the focus is on " << (f ? f->objectName().toStdString() : std::string("nothing")) << ", not on "
+               << campo->objectName().toStdString();
+    if (QLineEdit* t = Texto_De(campo); t && t->selectedText() != t->text())
+        return ::testing::AssertionFailure()
+               << campo->objectName().toStdString() << " shows \"" << t->text().toStdString() << "\" with \""
+               << t->selectedText().toStdString() << "\" selected";
+    return ::testing::AssertionSuccess();
+}
+
+// The Tab stops met from the widget that has the focus, Tab after Tab,
+// until the focus comes back to it (at most `maximo`): their names.
+inline QStringList Paradas(int maximo = 80) {
+    QStringList nombres;
+    QWidget* inicio = QApplication::focusWidget();
+    for (QWidget* f = inicio; f && nombres.size() < maximo;) {
+        nombres << f->objectName();
+        QTest::keyClick(f, Qt::Key_Tab);
+        f = QApplication::focusWidget();
+        if (f == inicio) break;
+    }
+    return nombres;
+}
+
+// Presses Space on the widget that has the focus, as the user does. When
+// that opens the context-help window, it is closed with Escape; returns the
+// title of the topic it showed ("" when none opened).
+inline QString Ayuda_Con_Espacio() {
+    struct Mirador : QObject {
+        QString titulo;
+        bool eventFilter(QObject* objeto, QEvent* evento) override {
+            auto* w = qobject_cast<FrmHelpContextual*>(objeto);
+            if (w && evento->type() == QEvent::Show && titulo.isEmpty()) {
+                titulo = w->findChild<QGroupBox*>(QStringLiteral("FramFrm"))->title();
+                // Once its modal loop runs; never left waiting.
+                QPointer<FrmHelpContextual> ventana(w);
+                QTimer::singleShot(0, w, [ventana] {
+                    if (ventana) QTest::keyClick(ventana, Qt::Key_Escape);
+                    if (ventana && ventana->isVisible()) ventana->reject();
+                });
+            }
+            return false;
+        }
+    } mirador;
+    qApp->installEventFilter(&mirador);
+    if (QWidget* f = QApplication::focusWidget()) QTest::keyClick(f, Qt::Key_Space);
+    qApp->removeEventFilter(&mirador);
+    Procesar();
+    return mirador.titulo;
 }
 
 }  // namespace foco

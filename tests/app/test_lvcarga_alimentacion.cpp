@@ -3,6 +3,7 @@
 // hand-over to the engine and to the calculation values, the routes and the
 // restore from kept values and from a project's saved rows.
 #include <algorithm>
+#include <functional>
 
 #include "Component.h"
 
@@ -99,7 +100,29 @@ TEST_F(AlimentacionBT, CadaIconoDeAyudaLlevaSuTema) {
         QAbstractButton* b = Boton(w, QStringLiteral("ImgHelp(%1)").arg(i));
         ASSERT_NE(b, nullptr) << i;
         EXPECT_EQ(b->toolTip(), QString::fromUtf8(temas[i - 1])) << i;
-        EXPECT_EQ(b->focusPolicy(), Qt::NoFocus);
+        EXPECT_EQ(b->focusPolicy(), Qt::TabFocus);
+    }
+}
+
+// Tab reaches each help icon right after what it explains, and Space on it
+// opens its topic; Escape closes the help and the focus is back on it.
+TEST_F(AlimentacionBT, TabReachesEachHelpIconAfterItsFieldAndSpaceOpensItsTopic) {
+    Abrir();
+    foco::Activar(w);
+    EXPECT_EQ(foco::Paradas(),
+              (QStringList{"Option1(3)", "ImgHelp(5)",  "Option2(1)",   "ImgHelp(6)", "Option3(1)", "ImgHelp(7)",
+                           "Text2",      "ImgHelp(1)",  "Combo1",       "ImgHelp(8)", "Option4(1)", "Combo2",
+                           "ImgHelp(2)", "Option5(1)",  "Combo3",       "ImgHelp(3)", "Option6(6)", "Text3",
+                           "ImgHelp(4)", "imgAnterior", "imgSiguiente", "imgCancelar"}));
+    const std::pair<int, const char*> temas[] = {{5, "Tensión de Red - Tensión de Línea"},
+                                                 {1, "Corriente Nominal de la Protección"},
+                                                 {4, "Tiempo de Actuación de la Protección"}};
+    for (const auto& [item, tema] : temas) {
+        QWidget* icono = Boton(w, QStringLiteral("ImgHelp(%1)").arg(item));
+        icono->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(foco::Ayuda_Con_Espacio(), QString::fromUtf8(tema)) << item;
+        foco::Activar(w);
+        EXPECT_EQ(QApplication::focusWidget(), icono) << item;
     }
 }
 
@@ -447,6 +470,58 @@ TEST_F(AlimentacionBT, CapacidadDeRupturaFrenteALasCorrientes) {
     ASSERT_EQ(grabador.mensajes.size(), 1u);
     EXPECT_TRUE(grabador.mensajes[0].texto.startsWith(QStringLiteral("El programa ha adoptado")));
     EXPECT_TRUE(Cargada("frmBTPantalla17"));
+}
+
+// After each refusal of the step the focus goes to the first box its
+// message names, with its text selected: the rated current when it is
+// missing, the first short-circuit current out of range, the breaking
+// capacity below a current, the rated current when the table has no value
+// for it. Siguiente is pressed from the keyboard.
+TEST_F(AlimentacionBT, TrasUnRechazoElFocoVaALaPrimeraCajaQueNombra) {
+    struct Caso {
+        const char* nombre;
+        std::function<void()> preparar;
+        const char* caja;
+    };
+    const Caso casos[] = {
+        {"SinCorrienteNominal", [&] { Texto(w, "Text2")->clear(); }, "Text2"},
+        {"TrifasicaFuera", [&] { Lista(w, "Combo2")->setEditText(QStringLiteral("200")); }, "Combo2"},
+        {"DosFuera",
+         [&] {
+             Lista(w, "Combo3")->setEditText(QStringLiteral("300"));
+             Lista(w, "Combo2")->setEditText(QStringLiteral("200"));
+         },
+         "Combo2"},
+        {"CapacidadMenor",
+         [&] {
+             Lista(w, "Combo1")->setEditText(QStringLiteral("4,5"));
+             Lista(w, "Combo2")->setEditText(QStringLiteral("6"));
+         },
+         "Combo1"},
+        {"SinValorEnLaTabla",
+         [&] {
+             motor->tablaIcc = 0;
+             Elegir(w, QStringLiteral("Option4"), 0);
+         },
+         "Text2"},
+    };
+    Abrir();
+    QWidget* siguiente = Boton(w, QStringLiteral("imgSiguiente"));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        // The focus waits on Siguiente, so that no box is filled by leaving it.
+        foco::Activar(siguiente);
+        siguiente->setFocus(Qt::TabFocusReason);
+        motor->tablaIcc = 10;
+        Llenar_Valido();
+        Elegir(w, QStringLiteral("Option4"), 1);
+        c.preparar();
+        grabador.mensajes.clear();
+        foco::Pulsar(siguiente);
+        EXPECT_EQ(grabador.mensajes.size(), 1u);
+        ASSERT_TRUE(Cargada("frmBTPantalla16"));
+        EXPECT_TRUE(foco::Enfocado(w->findChild<QWidget*>(QString::fromLatin1(c.caja))));
+    }
 }
 
 TEST_F(AlimentacionBT, CalculoSimplificadoSoloPideTensionNominalYTiempo) {

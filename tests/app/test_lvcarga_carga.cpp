@@ -2,6 +2,9 @@
 // current and powers while the user types, direct current, harmonics and
 // motor rows, the field checks, the hand-over to the engine, the routes and
 // the restore from kept values and from a project's saved rows.
+#include <functional>
+
+#include "test_foco_comun.h"
 #include "test_lvcarga_comun.h"
 
 namespace {
@@ -208,6 +211,57 @@ TEST_F(CargaBT, UnaCorrienteDerivadaNulaNoPasa) {
     EXPECT_TRUE(Cargada(kPantalla));
 }
 
+// After a refusal the focus goes to the first box the message names, with
+// its text selected; a current derived from a typed power is mended in the
+// box of that power. Siguiente is pressed from the keyboard.
+TEST_F(CargaBT, TrasUnRechazoElFocoVaALaPrimeraCajaQueNombra) {
+    struct Caso {
+        const char* nombre;
+        std::function<void()> preparar;
+        int caja;
+    };
+    const Caso casos[] = {
+        {"FactorFuera", [&] { T(1)->setText(QStringLiteral("100,01")); }, 1},
+        {"SinCorriente", [&] { T(2)->clear(); }, 2},
+        {"FactorYCorriente",
+         [&] {
+             T(2)->clear();
+             T(1)->clear();
+         },
+         1},
+        {"CorrienteDerivadaDeLaActiva",
+         [&] {
+             Elegir(w, QStringLiteral("Option1"), 1);
+             T(3)->setText(QStringLiteral("100"));  // 0,19 A at 380 V
+         },
+         3},
+        {"SinVecesDelArranque",
+         [&] {
+             Casilla(w, "Check2")->setChecked(true);
+             T(8)->clear();
+         },
+         8},
+    };
+    Abrir();
+    QWidget* siguiente = Boton(w, QStringLiteral("imgSiguiente"));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        // The focus waits on Siguiente, so that no box is filled by leaving it.
+        foco::Activar(siguiente);
+        siguiente->setFocus(Qt::TabFocusReason);
+        Casilla(w, "Check2")->setChecked(false);
+        Elegir(w, QStringLiteral("Option1"), 0);
+        T(1)->setText(QStringLiteral("80"));
+        T(2)->setText(QStringLiteral("10"));
+        c.preparar();
+        grabador.mensajes.clear();
+        foco::Pulsar(siguiente);
+        EXPECT_EQ(grabador.mensajes.size(), 1u);
+        ASSERT_TRUE(Cargada(kPantalla));
+        EXPECT_TRUE(foco::Enfocado(T(c.caja)));
+    }
+}
+
 TEST_F(CargaBT, ArmonicasYMotor) {
     Abrir();
     Casilla(w, "Check1")->setChecked(true);
@@ -317,6 +371,8 @@ TEST_P(ChequeosCargaBT, LimitesInclusivos) {
     Casilla(w, "Check1")->setChecked(c.armonicas);
     Casilla(w, "Check2")->setChecked(c.arranque);
     if (c.arranque) T(8)->setText(QStringLiteral("5"));
+    // A power box is typed with its magnitude chosen.
+    if (c.caja >= 3 && c.caja <= 5) Elegir(w, QStringLiteral("Option1"), c.caja - 2);
     T(c.caja)->setText(QString::fromUtf8(c.valor));
     w->imgSiguiente_Click();
     const QString linea = QString::fromUtf8(c.linea);
@@ -344,6 +400,11 @@ INSTANTIATE_TEST_SUITE_P(
         CasoCarga{"Corriente5000", false, false, 2, "5000", ""},
         CasoCarga{"Corriente0_99", false, false, 2, "0,99",
                   "La corriente por conductor debe ser un valor entre 1 y 5000."},
+        // The powers keep their bound of 3 000 000 (3 MVA at 380 V draws
+        // 4558 A, within the current's bound).
+        CasoCarga{"Aparente3000000", false, false, 5, "3000000", ""},
+        CasoCarga{"Aparente3000000_01", false, false, 5, "3000000,01",
+                  "La potencia aparente de consumo de la carga debe ser un valor entre 1 y 3000000."},
         CasoCarga{"Tercera60", true, false, 6, "60", ""},
         CasoCarga{"Tercera60_01", true, false, 6, "60,01",
                   "La proporción respecto de la corriente fundamental (50 Hz) que\n\rgenere de tercera armónica "

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QTest>
 
+#include "test_foco_comun.h"
 #include "test_lvcarga_comun.h"
 
 namespace {
@@ -166,6 +167,45 @@ TEST_F(MotorBT, OtrosValoresYSusLimites) {
             EXPECT_TRUE(Abierto()) << c.nombre;
         }
         grabador.mensajes.clear();
+        lv::Cerrar_Pantallas();
+        General::BT().strDireccionBT = General::kAvanzar;
+    }
+}
+
+// After the refusal of Aceptar the focus goes to the first box the message
+// names, with its text selected. Aceptar is pressed from the keyboard.
+TEST_F(MotorBT, TrasElRechazoElFocoVaALaPrimeraCajaQueNombra) {
+    struct Caso {
+        const char* nombre;
+        const char* factor;
+        const char* rendimiento;
+        int unidad;
+        const char* potencia;
+        int caja;
+    } casos[] = {
+        {"Potencia", "0,85", "90", 0, "0,5", 2},
+        {"PotenciaEnHP", "0,85", "90", 2, "", 4},
+        {"Rendimiento", "0,85", "50", 0, "5", 5},
+        {"Todos", "", "50", 1, "", 1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Abrir();
+        QWidget* aceptar = Boton(w, QStringLiteral("imgAceptar"));
+        // The focus waits on Aceptar, so that no box is filled by leaving it.
+        foco::Activar(aceptar);
+        aceptar->setFocus(Qt::TabFocusReason);
+        Elegir(w, QStringLiteral("Option1"), 2);
+        T(1)->setText(QString::fromUtf8(c.factor));
+        Elegir(w, QStringLiteral("Option2"), 5);
+        T(5)->setText(QString::fromUtf8(c.rendimiento));
+        Elegir(w, QStringLiteral("Option3"), c.unidad);
+        T(c.unidad + 2)->setText(QString::fromUtf8(c.potencia));
+        grabador.mensajes.clear();
+        foco::Pulsar(aceptar);
+        EXPECT_EQ(grabador.mensajes.size(), 1u);
+        ASSERT_TRUE(Abierto());
+        EXPECT_TRUE(foco::Enfocado(T(c.caja)));
         lv::Cerrar_Pantallas();
         General::BT().strDireccionBT = General::kAvanzar;
     }

@@ -4,6 +4,7 @@
 // they hand to the engine and to the calculation values, the routes forward
 // and back, and their restore from kept values and from a reopened project.
 #include "Database.h"
+#include "test_foco_comun.h"
 #include "test_lvcondiciones_comun.h"
 
 using namespace lvc;
@@ -248,6 +249,44 @@ TEST_F(Pantalla19, AllThreeChecksFailTogetherInOneBox) {
                                        QStringLiteral("Ingrese los datos para la caída de tensión.") + kSalto);
     EXPECT_EQ(Pantalla(k19).bolVisitado, false);
     EXPECT_NE(Cargada(k19), nullptr);
+}
+
+// After the refusal the focus goes to the first box the message names (the
+// length); when it names no box, to the button that asks for what is
+// missing (the grouping, the drops). Siguiente is pressed from the keyboard.
+TEST_F(Pantalla19, AfterARefusalTheFocusGoesToWhatTheMessageNamesFirst) {
+    ASSERT_NE(Abrir(k19), nullptr);
+    Clic(k19, "imgSiguiente");        // opens the dialog
+    asistente::Descargar(Dialogo());  // closed without Aceptar: no grouping given
+    Procesar_Borrados();
+    struct Caso {
+        const char* nombre;
+        bool agrupamiento;
+        const char* longitud;
+        bool caida;
+        const char* foco;
+    };
+    const Caso casos[] = {
+        {"AllThree", false, "", false, "Text1"},
+        {"GroupingAndDrops", false, "25", false, "imgAgrupamiento"},
+        {"DropsOnly", true, "25", false, "imgCaida"},
+        {"LengthZero", true, "0", true, "Text1"},
+    };
+    auto* siguiente = En<QWidget>(k19, QStringLiteral("imgSiguiente"));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        // The focus waits on Siguiente, so that no box is filled by leaving it.
+        foco::Activar(siguiente);
+        siguiente->setFocus(Qt::TabFocusReason);
+        General::BT().bolAgrupamientoTipo1BT = c.agrupamiento;
+        General::BT().bolCaidaTensionTipo1BT = c.caida;
+        En<QLineEdit>(k19, QStringLiteral("Text1"))->setText(QString::fromLatin1(c.longitud));
+        g.mensajes.clear();
+        foco::Pulsar(siguiente);
+        EXPECT_EQ(g.mensajes.size(), 1u);
+        ASSERT_NE(Cargada(k19), nullptr);
+        EXPECT_TRUE(foco::Enfocado(En<QWidget>(k19, QString::fromLatin1(c.foco))));
+    }
 }
 
 TEST_F(Pantalla20, EmptyLengthMessageEndsWithAFullStop) {

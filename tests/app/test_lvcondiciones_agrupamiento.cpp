@@ -799,6 +799,23 @@ TEST_F(ReabiertoCanos, ACountOutsideTheListIsAskedAgainNotReadAsOne) {
     EXPECT_TRUE(g.mensajes.empty());
 }
 
+// After the refusal of Aceptar the focus goes to the question left
+// unanswered: the count's list, or the first laying mode when none is
+// chosen. Aceptar is pressed from the keyboard.
+TEST_F(ReabiertoCanos, AfterTheRefusalTheFocusGoesToTheUnansweredQuestion) {
+    Crear(Filas_Canos(3, "25") + Filas_Canos(4, "2", "0"));
+    const std::pair<int, const char*> casos[] = {{3, "Combo1(0)"}, {4, "Option2(1)"}};
+    for (const auto& [calculo, pregunta] : casos) {
+        SCOPED_TRACE(pregunta);
+        ASSERT_NE(Reabrir(calculo), nullptr);
+        g.mensajes.clear();
+        foco::Pulsar(En<QWidget>(k21, QStringLiteral("imgAceptar")));
+        ASSERT_NE(Dialogo(), nullptr);
+        EXPECT_EQ(g.textos(), QStringList{QStringLiteral("Ingrese los datos de agrupamiento.")});
+        EXPECT_TRUE(foco::Enfocado(En<QWidget>(k21, QString::fromLatin1(pregunta))));
+    }
+}
+
 TEST_F(ReabiertoCanos, ARadioThatIsNoLayingModeIsAskedAgain) {
     // Row 0 is the count's question, not a laying mode.
     Crear(Filas_Canos(3, "2", "0"));

@@ -3,6 +3,7 @@
 #include <QFocusEvent>
 
 #include "AppTestSupport.h"
+#include "test_foco_comun.h"
 #include "test_lvmecanica_comun.h"
 
 namespace {
@@ -47,6 +48,37 @@ TEST_F(Eficiencia, FirstVisitShowsEmptyBoxesAndTheStepInTheBreadcrumb) {
     EXPECT_EQ(FrmBTPantalla23::Guardados(), (FrmBTPantalla23::Numeros{}));
     EXPECT_EQ(Migas(p).last(), QStringLiteral("Eficiencia energética"));
     EXPECT_EQ(Resaltada(p), 7);
+}
+
+// After the refusal the focus goes to the first box the message names, with
+// its text selected. Siguiente is pressed from the keyboard.
+TEST_F(Eficiencia, AfterARefusalTheFocusGoesToTheFirstBoxItNames) {
+    struct Caso {
+        QString t1, t2, t3;
+        const char* caja;
+    };
+    const Caso casos[] = {
+        {"", "", "", "Text1"},
+        {"80", "8761", "0,12", "Text2"},
+        {"80", "10", "", "Text3"},
+        {"100,01", "0", "-1", "Text1"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caja);
+        Motor_Grabador();
+        Abrir();
+        auto* siguiente = Control<QWidget>(QStringLiteral("imgSiguiente"));
+        // The focus waits on Siguiente, so that no box is filled by leaving it.
+        foco::Activar(siguiente);
+        siguiente->setFocus(Qt::TabFocusReason);
+        Escribir(c.t1, c.t2, c.t3);
+        g.mensajes.clear();
+        foco::Pulsar(siguiente);
+        EXPECT_EQ(g.mensajes.size(), 1u);
+        ASSERT_EQ(Nombre_Actual(), kEficiencia);
+        EXPECT_TRUE(foco::Enfocado(Caja(c.caja)));
+        Cerrar_Todo();
+    }
 }
 
 TEST_F(Eficiencia, ChecksCollectTheirMessagesInOrder) {

@@ -9,6 +9,7 @@
 #include "AppTestSupport.h"
 #include "frmbtpantallamapa.h"
 #include "resultadoseccion.h"
+#include "test_foco_comun.h"
 #include "test_lvmecanica_comun.h"
 #include "ventanas.h"
 
@@ -104,6 +105,40 @@ TEST_F(Entradas, SiguienteWithEmptyBoxesShowsTheThreeMessagesInOneBoxAndStays) {
     EXPECT_EQ(Nombre_Actual(), kEntradas);
     EXPECT_TRUE(m->valores.empty());
     EXPECT_FALSE(Formularios::Pantalla(kEntradas).bolVisitado);
+}
+
+// After the refusal of either Siguiente the focus goes to the first box the
+// message names, with its text selected. Siguiente is pressed from the
+// keyboard.
+TEST_F(Entradas, AfterARefusalTheFocusGoesToTheFirstBoxItNames) {
+    struct Caso {
+        const char* boton;
+        const char* t1;
+        const char* t2;
+        const char* t3;
+        const char* caja;
+    };
+    const Caso casos[] = {
+        {"ImgSiguiente", "", "", "", "Text1"},
+        {"ImgSiguiente", "40", "25", "5", "Text2"},
+        {"imgSiguiente1", "40", "5", "", "Text3"},
+        {"imgSiguiente1", "101", "5", "90", "Text1"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.boton) + " " + c.caja);
+        Otra_Vez();
+        Motor_Grabador();
+        Abrir();
+        auto* siguiente = Control<QWidget>(QString::fromLatin1(c.boton));
+        // The focus waits on Siguiente, so that no box is filled by leaving it.
+        foco::Activar(siguiente);
+        siguiente->setFocus(Qt::TabFocusReason);
+        Escribir(c.t1, c.t2, c.t3);
+        foco::Pulsar(siguiente);
+        EXPECT_EQ(g.mensajes.size(), 1u);
+        ASSERT_EQ(Nombre_Actual(), kEntradas);
+        EXPECT_TRUE(foco::Enfocado(Caja(c.caja)));
+    }
 }
 
 TEST_F(Entradas, RangesIncludeTheirBoundsAndRefuseWhatLiesOutside) {

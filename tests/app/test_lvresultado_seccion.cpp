@@ -9,6 +9,7 @@
 #include "../engine/HazPreensamblado.h"
 #include "frmbtpantallacaidatensionadmisible.h"
 #include "resultadoseccion.h"
+#include "test_foco_comun.h"
 #include "test_lvresultado_comun.h"
 
 namespace {
@@ -376,6 +377,34 @@ TEST_F(LvResultado, LineaEnBlancoYPreguntaDeSiguiente) {
               QStringLiteral("frmBTPantalla26"));
 }
 
+// The price the user is asked for: a price equal to the stored one is
+// refused and its box takes the focus again, its text selected; Sí to the
+// question of Siguiente puts the focus in the empty price box.
+TEST_F(LvResultado, ElPrecioPedidoTieneElFoco) {
+    testsupport::CarpetaTemporal tmp({"Cables.db"});
+    Tres_Secciones();
+    Mostrar25();
+    auto* texto = Control<QLineEdit>(QStringLiteral("Text1"));
+    auto* actualizar = Control<QWidget>(QStringLiteral("imgActualizar"));
+    foco::Activar(actualizar);
+    actualizar->setFocus(Qt::TabFocusReason);
+    const QString mismo = texto->text();
+    ASSERT_FALSE(mismo.isEmpty());
+    foco::Pulsar(actualizar);
+    ASSERT_EQ(grabador.mensajes.size(), 1u);
+    EXPECT_TRUE(grabador.mensajes[0].texto.startsWith(QStringLiteral("El precio ingresado")));
+    EXPECT_TRUE(foco::Enfocado(texto));
+
+    Grilla()->setCurrentCell(3, 1);  // the blank line: no price
+    ASSERT_TRUE(texto->text().isEmpty());
+    grabador.mensajes.clear();
+    grabador.respuestas = {msg::Respuesta::Si};
+    foco::Pulsar(Control<QWidget>(QStringLiteral("imgSiguiente")));
+    ASSERT_EQ(grabador.mensajes.size(), 1u);
+    EXPECT_EQ(Nombre_Actual(), k25);
+    EXPECT_TRUE(foco::Enfocado(texto));
+}
+
 TEST_F(LvResultado, CajaDePrecioAlEntrarYAlSalir) {
     Tres_Secciones();
     Mostrar25();
@@ -568,6 +597,36 @@ TEST_F(LvCaida, ComprobacionesDeLosLimites) {
             lvr::Procesar_Borrados();
         }
         Formularios::Pantalla(kCaida).bolVisitado = false;
+    }
+}
+
+// After the refusal of Aceptar the focus goes to the first box the message
+// names, with its text selected. Aceptar is pressed from the keyboard.
+TEST_F(LvCaida, TrasElRechazoElFocoVaALaPrimeraCajaQueNombra) {
+    General::BT().bolCargaMotorBT = true;
+    struct Caso {
+        const char* permanente;
+        const char* arranque;
+        const char* caja;
+    };
+    const Caso casos[] = {{"5,01", "3", "Text1"}, {"3", "15,01", "Text2"}, {"", "", "Text1"}, {"6", "16", "Text1"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.permanente) + " / " + c.arranque);
+        Falso();
+        Abrir();
+        auto* aceptar = Control<QWidget>(QStringLiteral("imgAceptar"), dialogo);
+        // The focus waits on Aceptar, so that no box is filled by leaving it.
+        foco::Activar(aceptar);
+        aceptar->setFocus(Qt::TabFocusReason);
+        Texto("Text1")->setText(QString::fromLatin1(c.permanente));
+        Texto("Text2")->setText(QString::fromLatin1(c.arranque));
+        grabador.mensajes.clear();
+        foco::Pulsar(aceptar);
+        EXPECT_EQ(grabador.mensajes.size(), 1u);
+        ASSERT_TRUE(Abierto());
+        EXPECT_TRUE(foco::Enfocado(Texto(c.caja)));
+        asistente::Descargar(dialogo);
+        lvr::Procesar_Borrados();
     }
 }
 

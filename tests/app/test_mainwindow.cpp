@@ -51,6 +51,7 @@
 #include "frmsplash.h"
 #include "mdimoltrentarvix2.h"
 #include "modcatalogos.h"
+#include "test_foco_comun.h"
 #include "ventanas.h"
 
 namespace {
@@ -394,6 +395,92 @@ TEST_F(Principal, SalirLabelEndsTheProgram) {
     clic(splash->findChild<QLabel*>(QStringLiteral("lblSalir")));
     EXPECT_EQ(terminaciones_, 1);
     EXPECT_EQ(MdiPrincipal(), nullptr);
+}
+
+// The three choices of the start-up window are Tab stops, in their order and
+// round again; the program's own has the focus when the window comes up, and
+// the one with the focus is marked. The maker's address stays a link.
+TEST_F(Principal, TabGoesRoundTheStartUpChoicesAndMarksTheOneWithTheFocus) {
+    auto splash = std::make_unique<FrmSplash>();
+    ASSERT_TRUE(splash->Form_Load());
+    splash->show();
+    foco::Activar(splash.get());
+    auto etiqueta = [&](const char* nombre) { return splash->findChild<QLabel*>(QLatin1String(nombre)); };
+    EXPECT_EQ(QApplication::focusWidget(), etiqueta("lblTarvix"));
+    QStringList paradas;
+    for (int i = 0; i < 4; ++i) {
+        QWidget* f = QApplication::focusWidget();
+        ASSERT_NE(f, nullptr) << i;
+        paradas << f->objectName();
+        QTest::keyClick(f, Qt::Key_Tab);
+    }
+    EXPECT_EQ(paradas, (QStringList{"lblTarvix", "lblCatalogo", "lblSalir", "lblTarvix"}));
+    // Backwards, Shift+Tab.
+    etiqueta("lblSalir")->setFocus(Qt::TabFocusReason);
+    QStringList atras;
+    for (int i = 0; i < 2; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        atras << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(atras, (QStringList{"lblCatalogo", "lblTarvix"}));
+    EXPECT_EQ(etiqueta("Label1")->focusPolicy(), Qt::NoFocus);
+
+    // The mark: the choice looks different with the focus, and only then.
+    QLabel* catalogo = etiqueta("lblCatalogo");
+    const QImage sinFoco = catalogo->grab().toImage();
+    catalogo->setFocus(Qt::TabFocusReason);
+    foco::Procesar();
+    ASSERT_TRUE(catalogo->hasFocus());
+    EXPECT_NE(catalogo->grab().toImage(), sinFoco);
+    etiqueta("lblSalir")->setFocus(Qt::TabFocusReason);
+    foco::Procesar();
+    EXPECT_EQ(catalogo->grab().toImage(), sinFoco);
+    EXPECT_EQ(terminaciones_, 0);
+}
+
+// Return, Enter (the keypad's too) and Space choose the choice that has the
+// focus, as a click does; other keys choose nothing.
+struct CasoEleccion {
+    const char* etiqueta;
+    Qt::Key tecla;
+    Qt::KeyboardModifiers modificadores;
+    enum { Programa, Catalogos, Fin, Nada } efecto;
+};
+
+TEST_F(Principal, ReturnEnterOrSpaceChoosesTheStartUpChoiceWithTheFocus) {
+    const CasoEleccion casos[] = {
+        {"lblTarvix", Qt::Key_Return, Qt::NoModifier, CasoEleccion::Programa},
+        {"lblTarvix", Qt::Key_Space, Qt::NoModifier, CasoEleccion::Programa},
+        {"lblCatalogo", Qt::Key_Space, Qt::NoModifier, CasoEleccion::Catalogos},
+        {"lblCatalogo", Qt::Key_Enter, Qt::KeypadModifier, CasoEleccion::Catalogos},
+        {"lblSalir", Qt::Key_Return, Qt::NoModifier, CasoEleccion::Fin},
+        {"lblSalir", Qt::Key_Space, Qt::NoModifier, CasoEleccion::Fin},
+        {"lblSalir", Qt::Key_A, Qt::NoModifier, CasoEleccion::Nada},
+        {"lblSalir", Qt::Key_Return, Qt::ControlModifier, CasoEleccion::Nada},
+        {"lblTarvix", Qt::Key_Escape, Qt::NoModifier, CasoEleccion::Nada},
+    };
+    for (const CasoEleccion& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.etiqueta << " " << c.tecla << " " << c.modificadores);
+        terminaciones_ = 0;
+        QPointer<FrmSplash> splash = new FrmSplash();
+        ASSERT_TRUE(splash->Form_Load());
+        splash->show();
+        foco::Activar(splash);
+        auto* l = splash->findChild<QLabel*>(QLatin1String(c.etiqueta));
+        l->setFocus(Qt::TabFocusReason);
+        foco::Procesar();
+        ASSERT_EQ(QApplication::focusWidget(), l);
+        QTest::keyClick(l, c.tecla, c.modificadores);
+        procesarBorrados();
+        EXPECT_EQ(!splash.isNull(), c.efecto != CasoEleccion::Programa);
+        EXPECT_EQ(MdiPrincipal() != nullptr && MdiPrincipal()->isVisible(), c.efecto == CasoEleccion::Programa);
+        EXPECT_EQ(FrmCatalogos::Instancia() != nullptr, c.efecto == CasoEleccion::Catalogos);
+        EXPECT_EQ(terminaciones_, c.efecto == CasoEleccion::Fin ? 1 : 0);
+        if (FrmCatalogos* cat = FrmCatalogos::Instancia()) delete cat;
+        delete MdiPrincipal();
+        delete splash;
+        procesarBorrados();
+    }
 }
 
 // --- main window --------------------------------------------------------------------------

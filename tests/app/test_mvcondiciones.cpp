@@ -2,6 +2,7 @@
 // lists, the hand-over to the engine for each calculation number, the
 // checks of Siguiente, the grouping offer, restoring from kept values and
 // from a reopened calculation.
+#include "test_foco_comun.h"
 #include "test_mvcondiciones_comun.h"
 
 #include "frmmtpantalla09.h"
@@ -209,6 +210,50 @@ TEST_F(CondicionesMT, ChecksGatherEveryMissingInput) {
         EXPECT_EQ(g.mensajes[0].texto, c.esperado);
         EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Critico);
         EXPECT_EQ(Cargada("frmMTPantalla09"), p) << "the user stays";
+        asistente::Descargar(p);
+        mvc::Procesar_Borrados();
+    }
+}
+
+// After the refusal the focus goes to the first box the message names (the
+// length); when it names no box, to the button that asks for what is
+// missing (the drops). Siguiente is pressed from the keyboard.
+TEST_F(CondicionesMT, AfterARefusalTheFocusGoesToWhatTheMessageNamesFirst) {
+    struct Caso {
+        const char* numero;
+        const char* alimentacion;
+        const char* longitud;
+        const char* foco;
+    };
+    const Caso casos[] = {
+        {"21.2", "CA2C", "", "Text1"},
+        {"21.2", "CA2C", "0", "Text1"},
+        {"21.3", "CA3C", "10", "imgCaida"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.numero) + " " + c.alimentacion + " '" + c.longitud + "'");
+        mvc::Limpiar_Estado_MT();
+        Nuevo_Motor();
+        General::MT().bolAgrupamientoMT = true;
+        PantallaAsistente* p = Abrir(c.numero, c.alimentacion);
+        ASSERT_NE(p, nullptr);
+        auto* fm = dynamic_cast<FrmMTPantalla09*>(p);
+        if (fm && !fm->bolAgrupamientoVisto() && Control<QAbstractButton>(p, "imgAgrupamiento")->isEnabled()) {
+            Siguiente(p);  // opens the grouping dialog
+            asistente::Descargar(Cargada("frmMTPantallaAgrupamiento"));
+            mvc::Procesar_Borrados();
+            General::MT().bolAgrupamientoMT = true;
+        }
+        auto* siguiente = Control<QWidget>(p, QStringLiteral("imgSiguiente"));
+        // The focus waits on Siguiente, so that no box is filled by leaving it.
+        foco::Activar(siguiente);
+        siguiente->setFocus(Qt::TabFocusReason);
+        Caja(p, "Text1")->setText(QString::fromLatin1(c.longitud));
+        g.mensajes.clear();
+        foco::Pulsar(siguiente);
+        EXPECT_EQ(g.mensajes.size(), 1u);
+        ASSERT_EQ(Cargada("frmMTPantalla09"), p);
+        EXPECT_TRUE(foco::Enfocado(Control<QWidget>(p, QString::fromLatin1(c.foco))));
         asistente::Descargar(p);
         mvc::Procesar_Borrados();
     }

@@ -119,6 +119,36 @@ TEST_F(DialogosMT, DropChecksAndHandOver) {
     }
 }
 
+// After the refusal of Aceptar the focus goes to the first box the message
+// names, with its text selected. Aceptar is pressed from the keyboard.
+TEST_F(DialogosMT, AfterTheDropRefusalTheFocusGoesToTheFirstBoxItNames) {
+    struct Caso {
+        const char* t1;
+        const char* t2;
+        const char* caja;
+    };
+    const Caso casos[] = {{"5,01", "10", "Text1"}, {"2", "0,09", "Text2"}, {"", "", "Text1"}, {"6", "16", "Text1"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.t1) + " / " + c.t2);
+        mvc::Limpiar_Estado_MT();
+        Nuevo_Motor();
+        PantallaAsistente* d = Caida(true);
+        auto* aceptar = Control<QWidget>(d, QStringLiteral("imgAceptar"));
+        // The focus waits on Aceptar, so that no box is filled by leaving it.
+        foco::Activar(aceptar);
+        aceptar->setFocus(Qt::TabFocusReason);
+        Caja(d, "Text1")->setText(QString::fromUtf8(c.t1));
+        Caja(d, "Text2")->setText(QString::fromUtf8(c.t2));
+        g.mensajes.clear();
+        foco::Pulsar(aceptar);
+        EXPECT_EQ(g.mensajes.size(), 1u);
+        ASSERT_EQ(Cargada("frmMTPantallaCaidaTensionAdmisible"), d);
+        EXPECT_TRUE(foco::Enfocado(Caja(d, c.caja)));
+        asistente::Descargar(d);
+        mvc::Procesar_Borrados();
+    }
+}
+
 TEST_F(DialogosMT, DropDialogShowsItsKeptValuesAndHidesAStartDropWithoutMotor) {
     PantallaAsistente* d = Caida(true);
     Caja(d, "Text1")->setText(QStringLiteral("3"));
@@ -338,17 +368,20 @@ TEST_F(DialogosMT, ASavedAnswerOutsideItsListIsAskedAgain) {
     struct Caso {
         const char* numero;
         std::vector<std::pair<const char*, const char*>> filas;
-        int lista0;  // the entry the first list shows
+        int lista0;            // the entry the first list shows
+        const char* pregunta;  // the question left unanswered, which has the focus after Aceptar
     };
     // 21.1, slot 0 (AA_04_1): trays 1, 2, 3, 6, so position 7 names none.
     // 21.5 (AE_03): the laying modes are rows 1 and 2; row 0 is the count.
     const Caso casos[] = {
         {"21.1",
          {{"Combo1", "7"}, {"Combo2", "1"}, {"Combo3", "-1"}, {"Combo4", "-1"}, {"Option1", "0"}, {"_Option2", "-1"}},
-         -1},
+         -1,
+         "Combo1(0)"},
         {"21.5",
          {{"Combo1", "2"}, {"Combo2", "-1"}, {"Combo3", "-1"}, {"Combo4", "-1"}, {"Option1", "0"}, {"_Option2", "0"}},
-         2},
+         2,
+         "Option2(1)"},
     };
     int calculo = 20;
     for (const Caso& c : casos) {
@@ -366,10 +399,12 @@ TEST_F(DialogosMT, ASavedAnswerOutsideItsListIsAskedAgain) {
         EXPECT_FALSE(General::MT().bolAgrupamientoMT);
         mvc::Grabador* m = Motor();
         m->Olvidar();
-        Clic(d, "imgAceptar");
+        // Pressed from the keyboard: the focus goes to the question to answer.
+        foco::Pulsar(Control<QWidget>(d, QStringLiteral("imgAceptar")));
         EXPECT_NE(Cargada("frmMTPantallaAgrupamiento"), nullptr);
         EXPECT_EQ(m->Veces("TipoAgrupamiento"), 0);
         EXPECT_EQ(g.textos(), QStringList{QStringLiteral("Ingrese los datos de agrupamiento.")});
+        EXPECT_TRUE(foco::Enfocado(Control<QWidget>(d, QString::fromLatin1(c.pregunta))));
         g.mensajes.clear();
         for (PantallaAsistente* p : asistente::Cargadas(Formularios::Nivel::MT)) asistente::Descargar(p);
         mvc::Procesar_Borrados();

@@ -6,6 +6,7 @@
 // kept values and from the rows of a reopened calculation.
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <functional>
 
 #include "test_foco_comun.h"
 #include "test_mventrada_comun.h"
@@ -135,6 +136,28 @@ TEST_F(AlimentacionMT, TheFocusStartsOnTheCheckedVoltage) {
     foco::Activar(Actual());
     EXPECT_EQ(QApplication::focusWidget(), Control<QWidget>(QStringLiteral("Option1(1)")))
         << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+}
+
+// Tab reaches each help icon right after what it explains, and Space on it
+// opens its topic; Escape closes the help and the focus is back on it.
+TEST_F(AlimentacionMT, TabReachesEachHelpIconAfterItsFieldAndSpaceOpensItsTopic) {
+    Hasta_Alimentacion();
+    foco::Activar(Actual());
+    EXPECT_EQ(foco::Paradas(),
+              (QStringList{"Option1(3)", "ImgHelp(5)",  "Option2(1)",   "ImgHelp(6)", "Option3(1)", "ImgHelp(7)",
+                           "Text2",      "ImgHelp(1)",  "Combo1",       "ImgHelp(8)", "Option4(1)", "Combo2",
+                           "ImgHelp(2)", "Option5(1)",  "Combo3",       "ImgHelp(3)", "Option6(6)", "Text3",
+                           "ImgHelp(4)", "imgAnterior", "imgSiguiente", "imgCancelar"}));
+    const std::pair<int, const char*> temas[] = {{6, "Sistema de Neutro"},
+                                                 {8, "Capacidad de Ruptura o Poder de Corte de la Protección"},
+                                                 {3, "Corriente de CortoCircuito Monofásico de la Red"}};
+    for (const auto& [item, tema] : temas) {
+        auto* icono = Control<QWidget>(QStringLiteral("ImgHelp(%1)").arg(item));
+        icono->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(foco::Ayuda_Con_Espacio(), QString::fromUtf8(tema)) << item;
+        foco::Activar(icono);
+        EXPECT_EQ(QApplication::focusWidget(), icono) << item;
+    }
 }
 
 TEST_F(AlimentacionMT, SiguienteAtOnceListsTheMissingValuesInOneBox) {
@@ -382,6 +405,58 @@ TEST_F(AlimentacionMT, NoTableValueForAnUnknownEntryKeepsTheUserHere) {
         EXPECT_EQ(g.textos(), QStringList{kSinTabla});
         EXPECT_EQ(Nombre_Actual(), k06);
         Clic("imgCancelar");
+    }
+}
+
+// After each refusal of the step the focus goes to the first box its
+// message names, with its text selected: the rated current when it is
+// missing, the first short-circuit current out of range, the breaking
+// capacity below a current, the rated current when the table has no value
+// for it. Siguiente is pressed from the keyboard.
+TEST_F(AlimentacionMT, AfterARefusalTheFocusGoesToTheFirstBoxItNames) {
+    struct Caso {
+        const char* nombre;
+        std::function<void()> preparar;
+        const char* caja;
+    };
+    const Caso casos[] = {
+        {"NoRatedCurrent", [&] { Escribir("Text2", QString()); }, "Text2"},
+        {"ThreePhaseOutOfRange", [&] { Combo("Combo2", QStringLiteral("200")); }, "Combo2"},
+        {"TwoOutOfRange",
+         [&] {
+             Combo("Combo3", QStringLiteral("300"));
+             Combo("Combo2", QStringLiteral("200"));
+         },
+         "Combo2"},
+        {"CapacityBelowACurrent",
+         [&] {
+             Combo("Combo1", QStringLiteral("4,5"));
+             Combo("Combo2", QStringLiteral("6"));
+         },
+         "Combo1"},
+        {"NoTableValue",
+         [&] {
+             Opcion("Option4", 0);
+             MotorMT()->respuestas["Calc_ICC"] = 0;
+         },
+         "Text2"},
+    };
+    Hasta_Alimentacion();
+    auto* siguiente = Control<QWidget>(QStringLiteral("imgSiguiente"));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        // The focus waits on Siguiente, so that no box is filled by leaving it.
+        foco::Activar(siguiente);
+        siguiente->setFocus(Qt::TabFocusReason);
+        MotorMT()->respuestas.clear();
+        Llenar_Alimentacion();
+        Opcion("Option4", 1);
+        c.preparar();
+        g.mensajes.clear();
+        foco::Pulsar(siguiente);
+        EXPECT_EQ(g.mensajes.size(), 1u);
+        ASSERT_EQ(Nombre_Actual(), k06);
+        EXPECT_TRUE(foco::Enfocado(Control<QWidget>(QString::fromLatin1(c.caja))));
     }
 }
 

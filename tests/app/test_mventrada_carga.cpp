@@ -8,9 +8,12 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QRegularExpression>
+#include <QTest>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 
+#include "test_foco_comun.h"
 #include "test_mventrada_comun.h"
 
 using namespace mvt;
@@ -30,7 +33,7 @@ const QString kFactorRango = QStringLiteral("El factor de potencia de la carga d
 const QString kCorriente = QStringLiteral("Debe ingresar una corriente por conductor.");
 const QString kCorrienteRango = QStringLiteral("La corriente por conductor debe ser un valor entre 1 y 5000.");
 const QString kReactivaRango =
-    QStringLiteral("La potencia reactiva de consumo de la carga debe ser un valor entre 1 y 3000000.");
+    QStringLiteral("La potencia reactiva de consumo de la carga debe ser un valor entre 1 y 300000000.");
 const QString kActiva = QStringLiteral("Debe ingresar una potencia activa.");
 const QString kArranque = QStringLiteral(
     "La corriente nominal, en el momento del arranque, considerando incluso el sistema de arranque (en caso que posea) "
@@ -320,6 +323,121 @@ TEST_F(CargaMT, ADerivedCurrentBelowOneAmpereStopsSiguiente) {
     Escribir("Text3", QString());
     Clic("imgSiguiente");
     EXPECT_EQ(g.textos(), QStringList{Lista({kCorrienteRango, kActiva})});
+}
+
+// A feeder is typed as its power, up to 300 MVA: each power box takes nine
+// figures and two decimals, typed key by key (a tenth figure and a third
+// decimal are refused).
+TEST_F(CargaMT, ThePowerBoxesTakeNineFiguresAndTwoDecimals) {
+    Hasta_Carga();
+    for (int opcion = 1; opcion <= 3; ++opcion) {
+        const QByteArray nombre = QStringLiteral("Text%1").arg(opcion + 2).toLatin1();
+        SCOPED_TRACE(nombre.constData());
+        Opcion("Option1", opcion);
+        QLineEdit* t = Caja(nombre.constData());
+        ASSERT_TRUE(t->isEnabled());
+        t->clear();
+        QTest::keyClicks(t, QStringLiteral("3000000000,005"));
+        EXPECT_EQ(t->text(), QStringLiteral("300000000,00"));
+        // The box is wide enough to show it whole.
+        EXPECT_GE(t->width(), t->fontMetrics().horizontalAdvance(t->text()));
+    }
+}
+
+// The power bound is 300 000 000 (VA, W or var) inclusive. At 13,2 kV such a
+// power draws more than 5000 A, so the derived current is refused too, but
+// the power itself only above its bound.
+TEST_F(CargaMT, EachPowerIsRefusedOnlyAbove300MVA) {
+    Hasta_Carga();
+    const char* potencias[] = {"activa", "reactiva", "aparente"};
+    for (int opcion = 1; opcion <= 3; ++opcion) {
+        const QByteArray nombre = QStringLiteral("Text%1").arg(opcion + 2).toLatin1();
+        const QString rango = QStringLiteral(
+                                  "La potencia %1 de consumo de la carga debe ser un valor entre 1 y "
+                                  "300000000.")
+                                  .arg(QLatin1String(potencias[opcion - 1]));
+        SCOPED_TRACE(nombre.constData());
+        Opcion("Option1", opcion);
+        g.mensajes.clear();
+        Escribir(nombre.constData(), QStringLiteral("300000000"));
+        Clic("imgSiguiente");
+        EXPECT_EQ(g.textos(), QStringList{Lista({kCorrienteRango})});
+        g.mensajes.clear();
+        Escribir(nombre.constData(), QStringLiteral("300000000,01"));
+        Clic("imgSiguiente");
+        EXPECT_EQ(g.textos(), QStringList{Lista({kCorrienteRango, rango})});
+        EXPECT_EQ(Nombre_Actual(), k07);
+    }
+}
+
+// A 4 MVA feeder at 13,2 kV: typed as its apparent power, it reaches the
+// engine as the current 4 000 000 / (1,732 x 13 200) = 174,96 A (the
+// engine's three-phase factor is 1,732), the current the box shows.
+TEST_F(CargaMT, AFourMVAFeederReachesTheEngineAsItsCurrent) {
+    Hasta_Carga();
+    Opcion("Option1", 3);
+    QTest::keyClicks(Caja("Text5"), QStringLiteral("4000000"));
+    EXPECT_EQ(Texto_De("Text2"), QStringLiteral("174,96"));
+    MotorGrabador* m = Motor_Limpio();
+    Clic("imgSiguiente");
+    EXPECT_TRUE(g.mensajes.empty()) << g.textos().join(u'|').toStdString();
+    EXPECT_EQ(Nombre_Actual(), k09);
+    EXPECT_EQ(std::stof(m->Ultimo("S")), 4000000.0f);
+    EXPECT_EQ(m->Ultimo("I"), "174.96");
+    EXPECT_EQ(m->Ultimo("IEAR"), "174.96");
+    EXPECT_EQ(Calculos::MT().dblPotenciaAparenteMT, 4000000);
+    EXPECT_EQ(Calculos::MT().dblCorrienteMT, 174.96);
+}
+
+// After a refusal the focus goes to the first box the message names, with
+// its text selected; a current derived from a typed power is mended in the
+// box of that power. Siguiente is pressed from the keyboard.
+TEST_F(CargaMT, AfterARefusalTheFocusGoesToTheFirstBoxItNames) {
+    struct Caso {
+        const char* nombre;
+        std::function<void()> preparar;
+        const char* caja;
+    };
+    const Caso casos[] = {
+        {"FactorOutOfRange", [&] { Escribir("Text1", QStringLiteral("100,01")); }, "Text1"},
+        {"NoCurrent", [&] { Escribir("Text2", QString()); }, "Text2"},
+        {"FactorAndCurrent",
+         [&] {
+             Escribir("Text2", QString());
+             Escribir("Text1", QString());
+         },
+         "Text1"},
+        {"CurrentDerivedFromTheReactivePower",
+         [&] {
+             Opcion("Option1", 2);
+             Escribir("Text4", QStringLiteral("1000"));  // 0,08 A at 13,2 kV
+         },
+         "Text4"},
+        {"NoStartMultiple",
+         [&] {
+             Tilde("Check2")->setChecked(true);
+             Escribir("Text8", QString());
+         },
+         "Text8"},
+    };
+    Hasta_Carga();
+    auto* siguiente = Control<QWidget>(QStringLiteral("imgSiguiente"));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        // The focus waits on Siguiente, so that no box is filled by leaving it.
+        foco::Activar(siguiente);
+        siguiente->setFocus(Qt::TabFocusReason);
+        Tilde("Check2")->setChecked(false);
+        Opcion("Option1", 0);
+        Escribir("Text1", QStringLiteral("85"));
+        Escribir("Text2", QStringLiteral("100"));
+        c.preparar();
+        g.mensajes.clear();
+        foco::Pulsar(siguiente);
+        EXPECT_EQ(g.mensajes.size(), 1u);
+        ASSERT_EQ(Nombre_Actual(), k07);
+        EXPECT_TRUE(foco::Enfocado(Caja(c.caja)));
+    }
 }
 
 TEST_F(CargaMT, SiguienteHandsOverWhatTheScreenShows) {

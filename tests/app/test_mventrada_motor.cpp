@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 
+#include "test_foco_comun.h"
 #include "test_mventrada_comun.h"
 
 using namespace mvt;
@@ -78,6 +79,44 @@ TEST_F(MotorMTDialogo, TheFirstOpeningShowsTheDefaults) {
     EXPECT_NE(Dialogo(kMotor), nullptr);
     EXPECT_TRUE(MotorMT()->llamadas.empty());
     EXPECT_FALSE(Pantalla(kMotor).bolVisitado);
+}
+
+// After the refusal of Aceptar the focus goes to the first box the message
+// names, with its text selected. Aceptar is pressed from the keyboard.
+TEST_F(MotorMTDialogo, AfterTheRefusalTheFocusGoesToTheFirstBoxItNames) {
+    struct Caso {
+        const char* nombre;
+        const char* factor;
+        const char* rendimiento;
+        int unidad;
+        const char* potencia;
+        const char* caja;
+    } casos[] = {
+        {"Power", "0,85", "90", 0, "0,5", "Text2"},
+        {"PowerInHP", "0,85", "90", 2, "", "Text4"},
+        {"Efficiency", "0,85", "50", 0, "5", "Text5"},
+        {"All", "", "50", 1, "", "Text1"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        PantallaAsistente* d = Dialogo(kMotor) ? Dialogo(kMotor) : Abrir();
+        ASSERT_NE(d, nullptr);
+        auto* aceptar = Control<QWidget>(QStringLiteral("imgAceptar"), d);
+        // The focus waits on Aceptar, so that no box is filled by leaving it.
+        foco::Activar(aceptar);
+        aceptar->setFocus(Qt::TabFocusReason);
+        Opcion_D("Option1", 2);
+        Escribir_D("Text1", QString::fromLatin1(c.factor));
+        Opcion_D("Option2", 5);
+        Escribir_D("Text5", QString::fromLatin1(c.rendimiento));
+        Opcion_D("Option3", c.unidad);
+        Escribir_D(QStringLiteral("Text%1").arg(c.unidad + 2).toLatin1().constData(), QString::fromLatin1(c.potencia));
+        g.mensajes.clear();
+        foco::Pulsar(aceptar);
+        EXPECT_EQ(g.mensajes.size(), 1u);
+        ASSERT_EQ(Dialogo(kMotor), d);
+        EXPECT_TRUE(foco::Enfocado(Caja_D(c.caja)));
+    }
 }
 
 TEST_F(MotorMTDialogo, AceptarComputesTheMotorCurrentAndWritesItIntoTheLoadScreen) {

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 
 #include "frmprintpreview.h"
+#include "test_foco_comun.h"
 
 namespace {
 
@@ -301,6 +302,26 @@ TEST_F(ResultadoMT, SiguienteGoesToThePricesAndAnteriorBackComputesAgain) {
     EXPECT_NE(Cargada("frmMTPantallaCalculoSeccion"), nullptr);
     EXPECT_EQ(m->Veces("CalcularSecciones"), 1);
     EXPECT_EQ(General::MT().intPasoMT, 1);
+}
+
+// Sí to the question of Siguiente (an empty price box) keeps the step and
+// puts the focus in the price box. Siguiente is pressed from the keyboard.
+TEST_F(ResultadoMT, YesToThePriceQuestionPutsTheFocusInThePriceBox) {
+    Circuito();
+    PantallaAsistente* p = Seccion();
+    ASSERT_NE(p, nullptr);
+    auto* siguiente = Control<QWidget>(p, QStringLiteral("imgSiguiente"));
+    foco::Activar(siguiente);
+    siguiente->setFocus(Qt::TabFocusReason);
+    Caja(p, "Text1")->clear();
+    g.mensajes.clear();
+    g.respuestas = {msg::Respuesta::Si};
+    foco::Pulsar(siguiente);
+    ASSERT_EQ(g.mensajes.size(), 1u);
+    EXPECT_EQ(g.mensajes[0].texto,
+              QStringLiteral("¿Desea ingresar un precio por metro para alguna de las secciones calculadas?"));
+    EXPECT_EQ(Cargada("frmMTPantallaCalculoSeccion"), p);
+    EXPECT_TRUE(foco::Enfocado(Caja(p, "Text1")));
 }
 
 TEST_F(ResultadoMT, PricesListTheCableAndWriteTheCurrentRow) {

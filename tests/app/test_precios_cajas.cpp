@@ -272,4 +272,39 @@ INSTANTIATE_TEST_SUITE_P(EveryBox, CajasDePrecio,
                                                 "KLDQ4C", 50, kPedidoCable}),
                          [](const ::testing::TestParamInfo<Caja>& i) { return std::string(i.param.nombre); });
 
+// The price boxes of the wizards' steps.
+class CajasDePrecioDePaso : public CajasDePrecio {};
+
+// Actualizar pressed from the keyboard with the box emptied: after the box
+// that asks for a price, the price box has the focus again, ready to type.
+TEST_P(CajasDePrecioDePaso, AfterTheRefusalThePriceBoxHasTheFocus) {
+    const Caja& c = GetParam();
+    QWidget* w = Abrir(c);
+    ASSERT_NE(w, nullptr);
+    auto* precio = w->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    auto* actualizar = w->findChild<QAbstractButton*>(QStringLiteral("imgActualizar"));
+    ASSERT_NE(precio, nullptr);
+    ASSERT_NE(actualizar, nullptr);
+    foco::Activar(actualizar);
+    actualizar->setFocus(Qt::TabFocusReason);
+    precio->clear();
+    g.mensajes.clear();
+    foco::Pulsar(actualizar);
+    EXPECT_EQ(g.textos(), QStringList{c.pedido});
+    EXPECT_TRUE(foco::Enfocado(precio));
+    foco::Escribir(QStringLiteral("7"));
+    EXPECT_EQ(precio->text(), QStringLiteral("7"));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStep, CajasDePrecioDePaso,
+                         ::testing::Values(Caja{"LvSectionResult", Caja::Ventana::Paso, Formularios::Nivel::BT,
+                                                "frmBTPantalla25", "KLDQ4C", 50, kPedidoSeccion},
+                                           Caja{"LvPricesStep", Caja::Ventana::Paso, Formularios::Nivel::BT,
+                                                "frmBTPantallaPreciosCables", "KLDQ4C", 1.5f, kPedidoCable},
+                                           Caja{"MvSectionResult", Caja::Ventana::Paso, Formularios::Nivel::MT,
+                                                "frmMTPantallaCalculoSeccion", "BR13CI", 70, kPedidoSeccion},
+                                           Caja{"MvPricesStep", Caja::Ventana::Paso, Formularios::Nivel::MT,
+                                                "frmMTPantalla12", "BR13CI", 70, kPedidoCable}),
+                         [](const ::testing::TestParamInfo<Caja>& i) { return std::string(i.param.nombre); });
+
 }  // namespace

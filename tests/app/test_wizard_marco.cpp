@@ -75,8 +75,8 @@ public:
 protected:
     void Comprobar(QString& m) override {
         for (int i = 1; i <= 3; ++i)
-            if (findChild<QLineEdit*>(QStringLiteral("Text%1").arg(i))->text().isEmpty())
-                Agregar_Mensaje(m, QStringLiteral("Falta el valor %1.").arg(i));
+            if (auto* t = findChild<QLineEdit*>(QStringLiteral("Text%1").arg(i)); t->text().isEmpty())
+                Agregar_Mensaje(m, QStringLiteral("Falta el valor %1.").arg(i), t);
     }
     std::vector<Ruta> Rutas_Siguientes() const override {
         return {Hacia(QStringLiteral("frmBTPantalla14"), QStringLiteral("frmBTPantalla16")),
@@ -102,7 +102,8 @@ public:
 
 protected:
     void Comprobar(QString& m) override {
-        if (!findChild<QCheckBox*>(QStringLiteral("Check1"))->isChecked()) Agregar_Mensaje(m, QStringLiteral("No."));
+        if (auto* c = findChild<QCheckBox*>(QStringLiteral("Check1")); !c->isChecked())
+            Agregar_Mensaje(m, QStringLiteral("No."), c);
     }
 };
 
@@ -157,6 +158,49 @@ TEST_F(Marco, FailedChecksShowOneBoxWithEveryMessageAndChangeNothing) {
     EXPECT_EQ(PasoPrueba::Tomas(), 0);
     EXPECT_EQ(Nombre_Actual(), kPaso);
     EXPECT_EQ(Migas(), migas);
+}
+
+// After the refusal box the focus goes to the first box its messages name,
+// with its whole text selected, so that typing replaces it (an empty box
+// gets the focus as it does from Tab); a box that cannot take the focus is
+// passed over. Siguiente is pressed from the keyboard, where the focus
+// would otherwise stay.
+TEST_F(Marco, AfterARefusalTheFirstBoxNamedHasTheFocusWithItsTextSelected) {
+    struct Caso {
+        const char* textos[3];
+        bool segundaApagada;
+        const char* foco;
+    };
+    const Caso casos[] = {
+        {{"", "", ""}, false, "Text1"},
+        {{"5,00", "", ""}, false, "Text2"},
+        {{"5,00", "", ""}, true, "Text3"},
+        {{"", "7,00", "12,50"}, false, "Text1"},
+    };
+    // The focus waits on Siguiente, so that no box is filled by leaving it.
+    auto* siguiente = Control<QWidget>(QStringLiteral("imgSiguiente"));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.foco);
+        foco::Activar(siguiente);
+        siguiente->setFocus(Qt::TabFocusReason);
+        for (int i = 1; i <= 3; ++i) Texto(i)->setText(QString::fromLatin1(c.textos[i - 1]));
+        Texto(2)->setEnabled(!c.segundaApagada);
+        g.mensajes.clear();
+        foco::Pulsar(siguiente);
+        EXPECT_EQ(g.mensajes.size(), 1u);
+        EXPECT_EQ(Nombre_Actual(), kPaso);
+        EXPECT_TRUE(foco::Enfocado(Control<QWidget>(QString::fromLatin1(c.foco))));
+        Texto(2)->setEnabled(true);
+    }
+}
+
+// A message that names no box: the focus goes to the control it names.
+TEST_F(Marco, AfterARefusalNamingNoBoxTheControlNamedHasTheFocus) {
+    PantallaAsistente* d = asistente::Mostrar(kDialogo);
+    ASSERT_NE(d, nullptr);
+    foco::Pulsar(d->imgAceptar());
+    EXPECT_EQ(g.textos(), QStringList{QStringLiteral("No.\n\r")});
+    EXPECT_TRUE(foco::Enfocado(d->findChild<QCheckBox*>(QStringLiteral("Check1"))));
 }
 
 TEST_F(Marco, AnUnknownRouteOrPredecessorKeepsTheScreen) {
@@ -315,7 +359,7 @@ TEST_F(Marco, TheBreadcrumbIndexMayLeaveItsRangeWithoutHarm) {
 
 // Tab from the step's first field: every field, then the frame's buttons,
 // then back to the first field; the option group is one stop, its checked
-// option. The help icons are not stops.
+// option.
 TEST_F(Marco, TabReachesEveryFieldThenTheButtonsOfTheFrame) {
     auto* p = static_cast<PasoPrueba*>(asistente::Cargada(kPaso));
     ASSERT_NE(p, nullptr);
