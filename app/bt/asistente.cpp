@@ -171,6 +171,7 @@ void Descargar(PantallaAsistente* pantalla, bool ocultar) {
     if (!pantalla) return;
     auto& lista = cargadas();
     if (!lista.removeAll(QPointer<PantallaAsistente>(pantalla))) return;
+    pantalla->Al_Descargar();
     QWidget* ventana = Ventana(pantalla);
     if (ocultar) ventana->hide();
     ventana->deleteLater();

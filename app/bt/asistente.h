@@ -119,9 +119,10 @@ QList<PantallaAsistente*> Cargadas(Nivel nivel);
 // True when any screen or dialog of the level is loaded.
 bool Hay_Pantalla_Cargada(Nivel nivel);
 
-// Unloads a window: it is hidden and no longer counts as loaded at once, and
-// is destroyed when control returns to the event loop (a screen may unload
-// itself from its own button handler). Null or unloaded windows are ignored.
+// Unloads a window: it no longer counts as loaded and its Al_Descargar runs
+// at once; it is hidden, and destroyed when control returns to the event
+// loop (a screen may unload itself from its own button handler). Null or
+// unloaded windows are ignored.
 // With `ocultar` false the window stays in sight until Ocultar: a step that
 // moves on stays shown while the next one loads, so that a box the load
 // shows stands over the wizard, not over an empty main window.

@@ -119,6 +119,9 @@ public:
     // step before it loading as a return. Without a known step before it,
     // it stays where it is. Returns whether it went.
     bool Dejar_Lugar();
+    // Run by asistente::Descargar the moment the window is unloaded, before
+    // it is hidden: what belongs to the screen's showing goes with it.
+    virtual void Al_Descargar() {}
     // Gives the focus to the first field that Tab reaches (the wizard does so
     // when it shows a window it has just built).
     void Dar_Foco_Inicial();

@@ -140,6 +140,10 @@ void PantallaResultadoFinal::imgImprimir_Click() {
     FrmPrintPreview::Abrir_Vista_Previa(perfil_.tipoInforme);
 }
 
+void PantallaResultadoFinal::Al_Descargar() {
+    FrmPrintPreview::Cerrar_Vista_Previa(perfil_.tipoInforme);
+}
+
 void PantallaResultadoFinal::imgGuardar_Click() {
     ventanas::Abrir_Formulario(perfil_.ventanaGuardar);
 }

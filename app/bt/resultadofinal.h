@@ -1,7 +1,8 @@
 // The final step of both wizards ("Resultado"): the ways to finish a
 // calculation -- Imprimir (print preview of the calculation report),
 // Guardar (the level's save window), Reiniciar (the same wizard again),
-// Salir (end the calculation) -- and Anterior back to the data report. The
+// Salir (end the calculation) -- and Anterior back to the data report. A
+// print preview opened here closes when the step goes, whichever way. The
 // low-voltage step also shows, when energy efficiency was asked for, the
 // extra installation cost and the monthly energy saving of the next larger
 // sections against the chosen one. It keeps nothing and nothing of it is
@@ -31,6 +32,9 @@ public:
     void imgGuardar_Click();
     virtual void imgReiniciar_Click() = 0;
     virtual void imgSalir_Click() = 0;
+
+    // The print preview drawn from this result goes with it.
+    void Al_Descargar() override;
 
 protected:
     PantallaResultadoFinal(Ficha ficha, Perfil perfil);

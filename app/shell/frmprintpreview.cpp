@@ -153,6 +153,14 @@ FrmPrintPreview* FrmPrintPreview::Instancia() {
     return instancia_.data();
 }
 
+void FrmPrintPreview::Cerrar_Vista_Previa(const QString& strTipo) {
+    FrmPrintPreview* w = instancia_.data();
+    if (!w || w->tag_ != strTipo) return;
+    // Gone at once: a print command that follows opens a new window.
+    instancia_ = nullptr;
+    w->close();
+}
+
 FrmPrintPreview::Preparador FrmPrintPreview::Instalar_Preparador(Preparador p) {
     Preparador anterior = preparador();
     preparador() = std::move(p);

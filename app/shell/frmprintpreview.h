@@ -8,9 +8,12 @@
 // which reads the report owner's name and logo, shows the window (one window:
 // a second print command redraws it) and draws the report of that level on
 // it. The window keeps what it shows -- the values, the chosen section, the
-// neutral and the level -- so it repaints and prints that calculation even
-// after the wizard has moved on, been restarted or ended. The owner's name and
-// logo are read again from the settings when printing.
+// neutral and the level -- so it repaints and prints that calculation and no
+// other. It belongs to the final screen that drew it: when that screen goes
+// (Anterior, Reiniciar, Salir, the wizard ended or started anew), the screen
+// closes it with Cerrar_Vista_Previa, so an open preview always shows the
+// result its wizard stands on. The owner's name and logo are read again from
+// the settings when printing.
 //
 // The window works from the keyboard: it takes the focus when it opens, on
 // the report (the arrows and the page keys scroll it; a dotted frame marks
@@ -47,6 +50,9 @@ public:
     static FrmPrintPreview* Abrir_Vista_Previa(const QString& strTipo);
     // The open preview, or nullptr.
     static FrmPrintPreview* Instancia();
+    // Closes the open preview when it shows the report of the level
+    // `strTipo` ("BT" or "MT"); a preview of the other level stays.
+    static void Cerrar_Vista_Previa(const QString& strTipo);
 
     // The report drawn on this window (Imprimir_Informe with the window as
     // target): keeps everything it prints and repaints.

@@ -642,6 +642,57 @@ TEST_F(RecorridoBT, ChangingTheLoadOnTheWayBackChangesTheSection) {
     EXPECT_TRUE(g.mensajes.empty());
 }
 
+// An open print preview belongs to the result it was drawn from. 80 A on
+// KLDQ4C buried over 80 m, printed: the preview shows 80 metres. Anterior
+// closes it; back on the conditions the length becomes 30 m, and the final
+// screen prints the new calculation, whose CTR is the one of 30 m: the
+// drop scales with the length, 30/80 of the first. Reiniciar closes the
+// preview too.
+TEST_F(RecorridoBT, ThePrintPreviewGoesWithTheResultItWasDrawnFrom) {
+    const Eleccion e{QStringLiteral("KLDQ4C"), QStringLiteral("80"), QStringLiteral("80")};
+    Hasta_Cables({{k03, 1}, {k13, 0}}, false);
+    Cable(e.cable);
+    ASSERT_TRUE(Siguiente(k16));
+    Alimentacion();
+    ASSERT_TRUE(Siguiente(k17));
+    Carga(e.corriente);
+    const double seccion = Hasta_Final(e, k20);
+    ASSERT_EQ(Nombre_Actual(), k27);
+    // The value of the first row of that label (the phase's, for the CTR).
+    const auto fila = [](const QStringList& informe, const QString& etiqueta) {
+        const QStringList f = informe.filter(etiqueta);
+        return f.isEmpty() ? QString() : f[0].section(QLatin1Char('.'), -1).trimmed();
+    };
+    const QStringList primero = Informe_Impreso();
+    EXPECT_EQ(fila(primero, QStringLiteral("Longitud del conductor:")), QStringLiteral("80 Metros"));
+    const double ctr80 = QLocale().toDouble(fila(primero, QStringLiteral("CTR:")).remove(QLatin1Char('%')).trimmed());
+    ASSERT_GT(ctr80, 0);
+    ASSERT_NE(FrmPrintPreview::Instancia(), nullptr);
+
+    ASSERT_TRUE(Anterior(k26));
+    EXPECT_EQ(FrmPrintPreview::Instancia(), nullptr) << "the preview stayed open after Anterior";
+    for (const QString& n : {kPrecios, k25, k20}) ASSERT_TRUE(Anterior(n));
+    Control<QLineEdit>(QStringLiteral("Text1"))->setText(QStringLiteral("30"));
+    ASSERT_TRUE(Siguiente_Condiciones());
+    EXPECT_EQ(Seccion_Elegida(), seccion) << "80 A decides the section of either length";
+    for (const QString& n : {kPrecios, k26, k27}) ASSERT_TRUE(Siguiente(n));
+    EXPECT_EQ(FrmPrintPreview::Instancia(), nullptr);
+
+    const QStringList segundo = Informe_Impreso();
+    EXPECT_EQ(fila(segundo, QStringLiteral("Longitud del conductor:")), QStringLiteral("30 Metros"));
+    const double ctr30 = QLocale().toDouble(fila(segundo, QStringLiteral("CTR:")).remove(QLatin1Char('%')).trimmed());
+    EXPECT_NEAR(ctr30, ctr80 * 30 / 80, 1e-4);
+    // What the preview shows is what it prints.
+    FrmPrintPreview* w = FrmPrintPreview::Instancia();
+    ASSERT_NE(w, nullptr);
+    EXPECT_DOUBLE_EQ(w->Datos().dblLongitud, 30);
+
+    Clic(Actual(), "imgReiniciar");
+    ASSERT_EQ(Nombre_Actual(), k03);
+    EXPECT_EQ(FrmPrintPreview::Instancia(), nullptr) << "the preview stayed open after Reiniciar";
+    EXPECT_TRUE(g.mensajes.empty());
+}
+
 // 400 A buried on one four-core cable per phase in ground at 30 ºC of
 // 1,0 K m/W: the largest KLDQ4C, 300 mm², carries 359 A (catalogue, CA4C,
 // IE) x 1,18 (resistivity 1,0) x 0,89 (PVC at 30 ºC) = 377,03 A < 400 A, so

@@ -428,7 +428,33 @@ TEST_F(ResultadoMT, FinalScreenPrintsTheMediumVoltageReportAndEndsTheCalculation
     EXPECT_FALSE(Formularios::Pantalla(QStringLiteral("frmMTPantalla09")).bolVisitado);
     EXPECT_TRUE(mdi->Menu(QStringLiteral("mnuMedia"))->isEnabled());
     EXPECT_TRUE(mdi->Menu(QStringLiteral("mnuProyectosCalculos"))->isEnabled());
-    EXPECT_NE(FrmPrintPreview::Instancia(), nullptr) << "the preview stays open";
+    EXPECT_EQ(FrmPrintPreview::Instancia(), nullptr) << "the preview goes with the result it showed";
+}
+
+// The preview drawn from the final screen goes whichever way the screen
+// goes; a preview of the low-voltage report stays.
+TEST_F(ResultadoMT, ThePreviewGoesWithTheFinalScreenAndOnlyItsOwn) {
+    for (const char* boton : {"imgAnterior", "imgReiniciar", "imgSalir"}) {
+        SCOPED_TRACE(boton);
+        Circuito();
+        PantallaAsistente* p = Mostrar(kFinal, kInforme);
+        ASSERT_NE(p, nullptr);
+        Clic(p, "imgImprimir");
+        ASSERT_NE(FrmPrintPreview::Instancia(), nullptr);
+        EXPECT_EQ(FrmPrintPreview::Instancia()->Tag(), QStringLiteral("MT"));
+        Clic(p, boton);
+        EXPECT_EQ(FrmPrintPreview::Instancia(), nullptr);
+        for (PantallaAsistente* q : asistente::Cargadas(Formularios::Nivel::MT)) asistente::Descargar(q);
+        mvc::Procesar_Borrados();
+    }
+
+    Circuito();
+    PantallaAsistente* p = Mostrar(kFinal, kInforme);
+    ASSERT_NE(p, nullptr);
+    FrmPrintPreview* bt = FrmPrintPreview::Abrir_Vista_Previa(QStringLiteral("BT"));
+    ASSERT_NE(bt, nullptr);
+    Clic(p, "imgAnterior");
+    EXPECT_EQ(FrmPrintPreview::Instancia(), bt) << "the low-voltage report is not this screen's";
 }
 
 TEST_F(ResultadoMT, FinalScreenRestartsTheWizardAtItsFirstScreen) {

@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "frmmtproyectoscalculos.h"
+#include "frmprintpreview.h"
 #include "frmproyectoscalculos.h"
 #include "test_regional_comun.h"
 
@@ -226,6 +227,59 @@ TEST_F(RecorridoMT, ALoadTypedAsAPowerIsComputedWithTheShownCurrent) {
     ASSERT_EQ(Hasta_Seccion(0, "Text2", corriente), corriente);
     ASSERT_EQ(Nombre(), QStringLiteral("frmMTPantallaCalculoSeccion")) << g.textos().join(u'|').toStdString();
     EXPECT_EQ(Filas(), porPotencia) << "the shown current typed";
+}
+
+// An open print preview belongs to the result it was drawn from. The
+// 800 m circuit printed, the preview shows 800 m; Anterior closes it; back
+// on the conditions the length becomes 400 m and the final screen prints the
+// new calculation, whose phase drop is half the first (the drop is
+// proportional to the length on one section). Salir closes the preview.
+TEST_F(RecorridoMT, ThePrintPreviewGoesWithTheResultItWasDrawnFrom) {
+    ASSERT_EQ(Hasta_Seccion(0, "Text2", QStringLiteral("120")), QStringLiteral("120"));
+    ASSERT_EQ(Nombre(), QStringLiteral("frmMTPantallaCalculoSeccion")) << g.textos().join(u'|').toStdString();
+    const auto hasta_final = [this] {
+        if (Caja(Actual(), "Text1")->text().isEmpty()) Escribir(Actual(), "Text1", QStringLiteral("10"));
+        for (const char* paso : {"frmMTPantalla12", "frmMTPantalla13", "frmMTPantallaResultado"}) {
+            Siguiente();
+            if (Nombre() != QLatin1String(paso)) return false;
+        }
+        return true;
+    };
+    // The phase row's voltage drop of the report the preview shows.
+    const auto imprimir = [this]() -> const DatosInforme* {
+        Clic(Actual(), "imgImprimir");
+        FrmPrintPreview* w = FrmPrintPreview::Instancia();
+        return w ? &w->Datos() : nullptr;
+    };
+    ASSERT_TRUE(hasta_final()) << Nombre().toStdString();
+    const DatosInforme* d = imprimir();
+    ASSERT_NE(d, nullptr);
+    EXPECT_DOUBLE_EQ(d->dblLongitud, 800);
+    const float seccion = d->sngSeccion[0];
+    const float caida800 = d->sngSeccion[3];
+    ASSERT_GT(caida800, 0);
+
+    Pulsar(Actual(), "imgAnterior");
+    ASSERT_EQ(Nombre(), QStringLiteral("frmMTPantalla13"));
+    EXPECT_EQ(FrmPrintPreview::Instancia(), nullptr) << "the preview stayed open after Anterior";
+    for (const char* paso : {"frmMTPantalla12", "frmMTPantallaCalculoSeccion", "frmMTPantalla09"}) {
+        Pulsar(Actual(), "imgAnterior");
+        ASSERT_EQ(Nombre(), QLatin1String(paso));
+    }
+    Escribir(Actual(), "Text1", QStringLiteral("400"));
+    Condiciones_Siguiente();
+    ASSERT_EQ(Nombre(), QStringLiteral("frmMTPantallaCalculoSeccion")) << g.textos().join(u'|').toStdString();
+    ASSERT_TRUE(hasta_final()) << Nombre().toStdString();
+    EXPECT_EQ(FrmPrintPreview::Instancia(), nullptr);
+    d = imprimir();
+    ASSERT_NE(d, nullptr);
+    EXPECT_DOUBLE_EQ(d->dblLongitud, 400);
+    EXPECT_EQ(d->sngSeccion[0], seccion) << "120 A decides the section of either length";
+    EXPECT_NEAR(d->sngSeccion[3], caida800 / 2, 1e-4);
+
+    Clic(Actual(), "imgSalir");
+    EXPECT_EQ(FrmPrintPreview::Instancia(), nullptr) << "the preview stayed open after Salir";
+    EXPECT_TRUE(g.mensajes.empty()) << g.textos().join(u'|').toStdString();
 }
 
 // The grouping accepted on the conditions step is not asked again: not
