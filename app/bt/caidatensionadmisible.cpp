@@ -174,6 +174,8 @@ void PantallaCaidaTensionAdmisible::Preparar() {
 void PantallaCaidaTensionAdmisible::Recuperar_Propios(Caso caso) {
     switch (caso) {
         case Caso::Defecto:
+            perfilCaida_.guardadaPermanente().reset();
+            perfilCaida_.guardadaArranque().reset();
             Text1_->clear();
             Text2_->clear();
             break;

@@ -40,9 +40,10 @@ public:
         bool (*cargaMotor)() = nullptr;
         // Marks the opener's drop data as given (on Aceptar).
         void (*marcarDada)() = nullptr;
-        // The last accepted drops, kept for the whole run.
-        double& (*guardadaPermanente)() = nullptr;
-        double& (*guardadaArranque)() = nullptr;
+        // The last accepted drops (none until a box gives one); the first
+        // opening of a calculation starts them anew.
+        std::optional<double>& (*guardadaPermanente)() = nullptr;
+        std::optional<double>& (*guardadaArranque)() = nullptr;
         // The calculation values the engine receives.
         double& (*calculoPermanente)() = nullptr;
         double& (*calculoArranque)() = nullptr;

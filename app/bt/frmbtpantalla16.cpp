@@ -73,7 +73,7 @@ FrmBTPantalla16::FrmBTPantalla16()
     (void)registrada;
 }
 
-std::array<double*, 6> FrmBTPantalla16::Numeros_Guardados() {
+std::array<std::optional<double>*, 6> FrmBTPantalla16::Numeros_Guardados() {
     Numeros& n = Guardados();
     return {&n.dblCombo1, &n.dblCombo2, &n.dblCombo3, &n.dblText1, &n.dblText2, &n.dblText3};
 }
@@ -102,7 +102,8 @@ void FrmBTPantalla16::Recuperar_Propios(Caso caso) {
             Text3_->clear();
             break;
         case Caso::Guardado:
-            // A box left empty or disabled shows the last number kept from it.
+            // A disabled box shows the last number kept from it, one left
+            // empty stays empty.
             Combo1_->setEditText(General::Texto_Numero(n.dblCombo1));
             Combo2_->setEditText(General::Texto_Numero(n.dblCombo2));
             Combo3_->setEditText(General::Texto_Numero(n.dblCombo3));

@@ -21,16 +21,16 @@ class FrmBTPantalla16 : public PantallaAlimentacion {
 public:
     FrmBTPantalla16();
 
-    // The numbers last kept from the six boxes. They belong to the screen
-    // object, not to its window: they survive the window and a new
-    // calculation, and a first visit sets them to 0.
+    // The numbers last kept from the six boxes, none for a box left empty.
+    // They belong to the screen object, not to its window: they survive the
+    // window, and a first visit of a calculation starts them empty.
     struct Numeros {
-        double dblCombo1 = 0;
-        double dblCombo2 = 0;
-        double dblCombo3 = 0;
-        double dblText1 = 0;
-        double dblText2 = 0;
-        double dblText3 = 0;
+        std::optional<double> dblCombo1;
+        std::optional<double> dblCombo2;
+        std::optional<double> dblCombo3;
+        std::optional<double> dblText1;
+        std::optional<double> dblText2;
+        std::optional<double> dblText3;
         bool operator==(const Numeros&) const = default;
     };
     static Numeros& Guardados();
@@ -44,7 +44,7 @@ protected:
     void Recuperar_Propios(Caso caso) override;
     std::optional<Ruta> Ruta_Siguiente() override;
     QStringList Anteriores() const override;
-    std::array<double*, 6> Numeros_Guardados() override;
+    std::array<std::optional<double>*, 6> Numeros_Guardados() override;
     void Cargar_Combo(QComboBox* combo, const double* valores, int cantidad) override;
 
 private:

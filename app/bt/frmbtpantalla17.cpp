@@ -79,11 +79,11 @@ void FrmBTPantalla17::Validar_Factor_Potencia() {
     Rechazar_Factor_Mayor_100();
 }
 
-void FrmBTPantalla17::Guardar_Numero(size_t caja, double valor) {
+void FrmBTPantalla17::Guardar_Numero(size_t caja, std::optional<double> valor) {
     Guardados().dblText[caja] = valor;
 }
 
-void FrmBTPantalla17::Guardar_Veces(qint16 veces) {
+void FrmBTPantalla17::Guardar_Veces(std::optional<qint16> veces) {
     Guardados().intText8 = veces;
 }
 
@@ -123,7 +123,7 @@ void FrmBTPantalla17::Recuperar_Propios(Caso caso) {
             break;
         case Caso::Guardado:
             for (size_t i = 0; i < 7; ++i) Text_[i]->setText(General::Texto_Numero(n.dblText[i]));
-            Text_[7]->setText(QString::number(n.intText8));
+            Text_[7]->setText(n.intText8 ? QString::number(*n.intText8) : QString());
             Vaciar_Grises();
             break;
         case Caso::Proyecto:

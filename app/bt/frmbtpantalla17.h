@@ -16,11 +16,12 @@ class FrmBTPantalla17 : public PantallaCarga {
 public:
     FrmBTPantalla17();
 
-    // The screen's own copy of its eight boxes, kept when it is left. It
-    // belongs to the screen object and outlives the window.
+    // The screen's own copy of its eight boxes, kept when it is left (none
+    // for a box left empty). It belongs to the screen object and outlives
+    // the window; a first visit of a calculation starts it anew.
     struct Numeros {
-        std::array<double, 7> dblText{};  // Text1 .. Text7
-        qint16 intText8 = 0;
+        std::array<std::optional<double>, 7> dblText{};  // Text1 .. Text7
+        std::optional<qint16> intText8;
         bool operator==(const Numeros&) const = default;
     };
     static Numeros& Guardados();
@@ -36,8 +37,8 @@ protected:
     int Magnitud_Elegida() const override;
     void Enviar_Factor(_Cls_Calc* m) override;
     void Validar_Factor_Potencia() override;
-    void Guardar_Numero(size_t caja, double valor) override;
-    void Guardar_Veces(qint16 veces) override;
+    void Guardar_Numero(size_t caja, std::optional<double> valor) override;
+    void Guardar_Veces(std::optional<qint16> veces) override;
 
 private:
     // The motor efficiency of the reopened calculation, to the engine.

@@ -152,12 +152,9 @@ void FrmBTPantalla23::Comprobar(QString& mensajes) {
 }
 
 void FrmBTPantalla23::Guardar_Datos() {
-    // An empty box, or one that holds no number, leaves its value as it was.
+    // A box left empty is kept empty.
     Numeros& n = Guardados();
-    const auto guardar = [](QLineEdit* caja, double& destino) {
-        if (caja->text().isEmpty()) return;
-        if (const auto v = Numero(caja->text())) destino = *v;
-    };
+    const auto guardar = [](QLineEdit* caja, std::optional<double>& destino) { destino = Numero(caja->text()); };
     guardar(Text1_, n.dblFactorCarga);
     guardar(Text2_, n.dblHorasUtilizacion);
     guardar(Text3_, n.dblCostoEnergia);

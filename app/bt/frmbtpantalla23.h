@@ -17,12 +17,13 @@ class FrmBTPantalla23 : public PantallaAsistente {
 public:
     FrmBTPantalla23();
 
-    // The numbers last kept from the three boxes. They belong to the screen
-    // object, not to its window; a first visit of a calculation sets them to 0.
+    // The numbers last kept from the three boxes, none for a box left empty.
+    // They belong to the screen object, not to its window; a first visit of a
+    // calculation starts them empty.
     struct Numeros {
-        double dblFactorCarga = 0;
-        double dblHorasUtilizacion = 0;
-        double dblCostoEnergia = 0;
+        std::optional<double> dblFactorCarga;
+        std::optional<double> dblHorasUtilizacion;
+        std::optional<double> dblCostoEnergia;
         bool operator==(const Numeros&) const = default;
     };
     static Numeros& Guardados();

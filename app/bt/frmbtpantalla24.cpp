@@ -258,13 +258,14 @@ void FrmBTPantalla24::Recuperar_Propios(Caso caso) {
     auto& n = Formularios::Numeros();
     switch (caso) {
         case Caso::Defecto:
-            // The seven kept values start at 0; the controls stay as loaded,
-            // the bundle's section on the one the section step chose.
+            // The four list indexes start at 0 and the three boxes empty; the
+            // controls stay as loaded, the bundle's section on the one the
+            // section step chose.
             if (Formularios::EstadoPantalla* e = Estado())
                 for (const char* k : {"Combo1", "Combo2", "Combo3", "Combo4"}) e->Asignar(QString::fromLatin1(k), 0);
-            n.dblText1_frmBTPantalla24 = 0;
-            n.dblText2_frmBTPantalla24 = 0;
-            n.dblText3_frmBTPantalla24 = 0;
+            n.dblText1_frmBTPantalla24.reset();
+            n.dblText2_frmBTPantalla24.reset();
+            n.dblText3_frmBTPantalla24.reset();
             dblSeccionSeguida().reset();
             Seguir_Seccion_Elegida();
             break;
@@ -340,10 +341,8 @@ void FrmBTPantalla24::imgSiguiente_Click() {
 void FrmBTPantalla24::Guardar_Datos() {
     PantallaAsistente::Guardar_Datos();  // the four list indexes
     auto& n = Formularios::Numeros();
-    const auto guardar = [](QLineEdit* caja, double& destino) {
-        if (caja->text().isEmpty()) return;
-        if (const std::optional<double> v = Numero(caja->text())) destino = *v;
-    };
+    // A box left empty is kept empty.
+    const auto guardar = [](QLineEdit* caja, std::optional<double>& destino) { destino = Numero(caja->text()); };
     guardar(Text1_, n.dblText1_frmBTPantalla24);
     guardar(Text2_, n.dblText2_frmBTPantalla24);
     guardar(Text3_, n.dblText3_frmBTPantalla24);

@@ -54,13 +54,13 @@ QString& FrmBTPantallaCaidaTensionAdmisible::strDesde() {
     return asistente::Objeto_Pantalla(kNombre).strDesde;
 }
 
-double& FrmBTPantallaCaidaTensionAdmisible::dblCaidaPermanente() {
-    static double valor = 0;
+std::optional<double>& FrmBTPantallaCaidaTensionAdmisible::dblCaidaPermanente() {
+    static std::optional<double> valor;
     return valor;
 }
 
-double& FrmBTPantallaCaidaTensionAdmisible::dblCaidaArranque() {
-    static double valor = 0;
+std::optional<double>& FrmBTPantallaCaidaTensionAdmisible::dblCaidaArranque() {
+    static std::optional<double> valor;
     return valor;
 }
 

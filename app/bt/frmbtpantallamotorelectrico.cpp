@@ -20,12 +20,19 @@ const QString kCarga = QStringLiteral("frmBTPantalla17");
 
 const bool registrada = asistente::Registrar_Pantalla(kNombre, [] { return new FrmBTPantallaMotorElectrico; });
 
+// A new calculation opens the dialog on its defaults, with nothing of the
+// motor before.
+const bool reiniciada = General::Registrar_Reinicio(Formularios::Nivel::BT, [] {
+    FrmBTPantallaMotorElectrico::Numeros() = {};
+    FrmBTPantallaMotorElectrico::bolInicializar() = true;
+});
+
 const qint16 kRendimientos[] = {72, 82, 83, 89, 91};  // Option2 0..4: efficiency in percent
 
 }  // namespace
 
-std::array<double, 5>& FrmBTPantallaMotorElectrico::Numeros() {
-    static std::array<double, 5> n{};
+std::array<std::optional<double>, 5>& FrmBTPantallaMotorElectrico::Numeros() {
+    static std::array<std::optional<double>, 5> n{};
     return n;
 }
 
@@ -40,6 +47,7 @@ FrmBTPantallaMotorElectrico::FrmBTPantallaMotorElectrico()
                    {QStringLiteral("El rendimiento mecánico debe ser un avlaor entre 72 y 98."),
                     /*vaciarAlDeshabilitar=*/false}) {
     (void)registrada;
+    (void)reiniciada;
 }
 
 // --- load ---------------------------------------------------------------------------

@@ -2,11 +2,13 @@
 // profile of dialogomotor.h).
 //
 // The dialog keeps its choices (at every click) and its five numbers (on
-// Aceptar) for the whole program run: they survive Cancelar, the wizard's
-// end and the next calculation. It never reads a project's saved rows.
+// Aceptar): they survive Cancelar and the wizard's end, and a new
+// calculation starts the dialog from its defaults (it sets bolInicializar
+// and forgets the numbers). It never reads a project's saved rows.
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "dialogomotor.h"
 
@@ -16,10 +18,11 @@ class FrmBTPantallaMotorElectrico : public DialogoMotor {
 public:
     FrmBTPantallaMotorElectrico();
 
-    // The five numbers last accepted from Text1 .. Text5 (0 at start).
-    static std::array<double, 5>& Numeros();
+    // The five numbers last accepted from Text1 .. Text5 (none at start and
+    // in a new calculation, until a box gives one).
+    static std::array<std::optional<double>, 5>& Numeros();
     // True: the next load starts from the defaults instead of the kept
-    // state; a successful Aceptar clears it. Nothing in the program sets it.
+    // state; a successful Aceptar clears it. A new calculation sets it.
     static bool& bolInicializar();
 
 protected:

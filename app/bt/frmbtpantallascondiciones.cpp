@@ -184,9 +184,9 @@ void FrmBTPantallaCondiciones::Construir_Comunes_Fin(condiciones::Filas& filas) 
     filas.Completar(chkEficiencia_);
 }
 
-double& FrmBTPantallaCondiciones::dblText1(Tendido tendido) {
-    static double aire = 0;
-    static double enterrado = 0;
+std::optional<double>& FrmBTPantallaCondiciones::dblText1(Tendido tendido) {
+    static std::optional<double> aire;
+    static std::optional<double> enterrado;
     return tendido == Tendido::Aire ? aire : enterrado;
 }
 
@@ -307,6 +307,7 @@ void FrmBTPantallaCondiciones::Recuperar_Propios(Caso caso) {
     switch (caso) {
         case Caso::Defecto:
             Text1_->clear();
+            dblText1(tendido_).reset();
             break;
         case Caso::Guardado:
             Text1_->setText(General::Texto_Numero(dblText1(tendido_)));
@@ -421,8 +422,8 @@ void FrmBTPantallaCondiciones::Comprobar(QString& mensajes) {
 
 void FrmBTPantallaCondiciones::Guardar_Datos() {
     PantallaAsistente::Guardar_Datos();  // ticks, list indices and the option
-    if (!Text1_->text().isEmpty())
-        if (const auto v = General::Numero_Guardado(Text1_->text())) dblText1(tendido_) = *v;
+    // A box left empty is kept empty.
+    dblText1(tendido_) = General::Numero_Guardado(Text1_->text());
     agrupamiento_.Guardar();
 }
 

@@ -22,6 +22,8 @@
 // lists are disabled and count as the single conductor they show.
 #pragma once
 
+#include <optional>
+
 #include "agrupamientoaceptado.h"
 #include "filascondiciones.h"
 #include "pantallaasistente.h"
@@ -47,10 +49,11 @@ public:
 
     Tendido Tipo_Tendido() const { return tendido_; }
 
-    // The last non-empty length typed on the screen (metres), kept by
-    // Guardar_Datos. It belongs to the screen object: each screen has its own,
-    // it outlives the window and a new calculation does not clear it.
-    static double& dblText1(Tendido tendido);
+    // The length the screen was left with (metres), none when its box was
+    // left empty; kept by Guardar_Datos. It belongs to the screen object:
+    // each screen has its own and it outlives the window, not the
+    // calculation (a new one starts without).
+    static std::optional<double>& dblText1(Tendido tendido);
 
     // Opens the grouping dialog (or says that grouping does not apply).
     void imgAgrupamiento_Click();

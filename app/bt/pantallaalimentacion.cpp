@@ -338,12 +338,13 @@ void PantallaAlimentacion::Rechazar_Sin_Tabla() {
 
 void PantallaAlimentacion::Guardar_Datos() {
     PantallaAsistente::Guardar_Datos();
-    const std::array<double*, 6> n = Numeros_Guardados();
-    // An empty or disabled box keeps the number kept before; the rated
-    // current is always asked.
-    const auto guardar = [](const QWidget* control, const QString& texto, double* destino, bool siempre = false) {
-        if ((!siempre && !control->isEnabled()) || texto.isEmpty()) return;
-        if (const std::optional<double> v = Numero(texto)) *destino = *v;
+    const std::array<std::optional<double>*, 6> n = Numeros_Guardados();
+    // A disabled box keeps the number kept before, one left empty is kept
+    // empty; the rated current is always asked.
+    const auto guardar = [](const QWidget* control, const QString& texto, std::optional<double>* destino,
+                            bool siempre = false) {
+        if (!siempre && !control->isEnabled()) return;
+        *destino = Numero(texto);
     };
     guardar(Combo1_, Combo1_->currentText(), n[0]);
     guardar(Combo2_, Combo2_->currentText(), n[1]);

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "pantallaasistente.h"
 
@@ -52,7 +53,7 @@ protected:
 
     // --- the level's profile ---
     // The six kept numbers: Combo1, Combo2, Combo3, Text1, Text2, Text3.
-    virtual std::array<double*, 6> Numeros_Guardados() = 0;
+    virtual std::array<std::optional<double>*, 6> Numeros_Guardados() = 0;
     // Fills a list with `valores` (kA), no item chosen.
     virtual void Cargar_Combo(QComboBox* combo, const double* valores, int cantidad) = 0;
 

@@ -442,13 +442,10 @@ void PantallaCarga::Vaciar_Grises() {
 
 void PantallaCarga::Guardar_Datos() {
     PantallaAsistente::Guardar_Datos();  // the two tick boxes and the option
-    for (size_t i = 0; i < 7; ++i) {
-        if (Text_[i]->text().isEmpty()) continue;
-        if (auto v = Numero(Text_[i]->text())) Guardar_Numero(i, *v);
-    }
-    if (!Text_[7]->text().isEmpty())
-        if (auto v = Numero(Text_[7]->text()))
-            if (auto e = Entero16(*v)) Guardar_Veces(*e);
+    // A box left empty is kept empty.
+    for (size_t i = 0; i < 7; ++i) Guardar_Numero(i, Numero(Text_[i]->text()));
+    const std::optional<double> veces = Numero(Text_[7]->text());
+    Guardar_Veces(veces ? Entero16(*veces) : std::nullopt);
 }
 
 void PantallaCarga::Tomar_Datos() {

@@ -94,9 +94,9 @@ protected:
     // Leaving the power-factor box.
     virtual void Validar_Factor_Potencia() = 0;
     // Keeps the number of box `caja` (0 = Text1 .. 6 = Text7), and the
-    // start-current multiple of Text8.
-    virtual void Guardar_Numero(size_t caja, double valor) = 0;
-    virtual void Guardar_Veces(qint16 veces) = 0;
+    // start-current multiple of Text8; none for a box left empty.
+    virtual void Guardar_Numero(size_t caja, std::optional<double> valor) = 0;
+    virtual void Guardar_Veces(std::optional<qint16> veces) = 0;
 
     // Enables the typed box of `indice` (0..3) and empties and disables the
     // others; an index outside the four changes nothing.

@@ -170,6 +170,7 @@ QStringList FrmBTPantalla27::Anteriores() const {
 void FrmBTPantalla27::imgReiniciar_Click() {
     Descargar_Asistente();
     General::Finalizar_Calculo_BT();
+    General::Nuevo_Calculo_BT();
     // The first screen of the same mode, directly: the mode stays.
     if (General::BT().bolCalculoSimplificadoBT) {
         Habilitar_Menu(QStringLiteral("mnuBaja"), true);

@@ -59,7 +59,7 @@ FrmMTPantalla06::FrmMTPantalla06()
     (void)registrada;
 }
 
-std::array<double*, 6> FrmMTPantalla06::Numeros_Guardados() {
+std::array<std::optional<double>*, 6> FrmMTPantalla06::Numeros_Guardados() {
     Numeros& n = Guardados();
     return {&n.combo1, &n.combo2, &n.combo3, &n.text1, &n.text2, &n.text3};
 }

@@ -19,16 +19,16 @@ class FrmMTPantalla06 : public PantallaAlimentacion {
 public:
     FrmMTPantalla06();
 
-    // The numbers last kept from the six boxes. They belong to the screen
-    // object, not to its window: they survive the window and a new
-    // calculation, and only a first visit sets them to 0.
+    // The numbers last kept from the six boxes, none for a box left empty.
+    // They belong to the screen object, not to its window: they survive the
+    // window, and a first visit of a calculation starts them empty.
     struct Numeros {
-        double combo1 = 0;
-        double combo2 = 0;
-        double combo3 = 0;
-        double text1 = 0;
-        double text2 = 0;
-        double text3 = 0;
+        std::optional<double> combo1;
+        std::optional<double> combo2;
+        std::optional<double> combo3;
+        std::optional<double> text1;
+        std::optional<double> text2;
+        std::optional<double> text3;
         bool operator==(const Numeros&) const = default;
     };
     static Numeros& Guardados();
@@ -42,7 +42,7 @@ protected:
     bool Confirmar() override;
     std::vector<Ruta> Rutas_Siguientes() const override;
     QStringList Anteriores() const override;
-    std::array<double*, 6> Numeros_Guardados() override;
+    std::array<std::optional<double>*, 6> Numeros_Guardados() override;
     void Cargar_Combo(QComboBox* combo, const double* valores, int cantidad) override;
 
 private:

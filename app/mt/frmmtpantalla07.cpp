@@ -69,11 +69,11 @@ void FrmMTPantalla07::Validar_Factor_Potencia() {
     Text1_Validate();
 }
 
-void FrmMTPantalla07::Guardar_Numero(size_t caja, double valor) {
+void FrmMTPantalla07::Guardar_Numero(size_t caja, std::optional<double> valor) {
     Guardados().text[caja + 1] = valor;
 }
 
-void FrmMTPantalla07::Guardar_Veces(qint16 veces) {
+void FrmMTPantalla07::Guardar_Veces(std::optional<qint16> veces) {
     Guardados().text8 = veces;
 }
 
@@ -105,7 +105,7 @@ void FrmMTPantalla07::Recuperar_Propios(Caso caso) {
             // magnitude recomputes the others, which then get their own
             // kept numbers again.
             for (int i = 1; i <= 7; ++i) T(i)->setText(General::Texto_Numero(n.text[static_cast<size_t>(i)]));
-            T(8)->setText(QString::number(n.text8));
+            T(8)->setText(n.text8 ? QString::number(*n.text8) : QString());
             Vaciar_Grises();
             break;
         case Caso::Proyecto:

@@ -16,12 +16,12 @@ class FrmMTPantalla07 : public PantallaCarga {
 public:
     FrmMTPantalla07();
 
-    // The numbers last kept from the eight boxes. They belong to the screen
-    // object: they survive the window and later calculations; a first visit
-    // sets only the power factor (85).
+    // The numbers last kept from the eight boxes, none for a box left empty.
+    // They belong to the screen object: they survive the window; a first
+    // visit of a calculation starts them anew with only the power factor (85).
     struct Numeros {
-        std::array<double, 8> text{};  // Text1 .. Text7 at indices 1 .. 7
-        qint16 text8 = 0;
+        std::array<std::optional<double>, 8> text{};  // Text1 .. Text7 at indices 1 .. 7
+        std::optional<qint16> text8;
         bool operator==(const Numeros&) const = default;
     };
     static Numeros& Guardados();
@@ -41,8 +41,8 @@ protected:
     int Magnitud_Elegida() const override;
     void Enviar_Factor(_Cls_Calc* m) override;
     void Validar_Factor_Potencia() override;
-    void Guardar_Numero(size_t caja, double valor) override;
-    void Guardar_Veces(qint16 veces) override;
+    void Guardar_Numero(size_t caja, std::optional<double> valor) override;
+    void Guardar_Veces(std::optional<qint16> veces) override;
 
 private:
     // The motor efficiency, in percent, of the dialog's saved rows.

@@ -120,7 +120,7 @@ FrmMTPantalla09::FrmMTPantalla09()
     Campo_Numerico(Text1_, 5, QStringLiteral("####0.00"));
 }
 
-double& FrmMTPantalla09::dblLongitudConductor() {
+std::optional<double>& FrmMTPantalla09::dblLongitudConductor() {
     return Formularios::Numeros().dblLongitudConductor;
 }
 
@@ -189,6 +189,7 @@ void FrmMTPantalla09::Recuperar_Propios(Caso caso) {
             CmbProfundidadEnterrado_->setCurrentIndex(profundidad);
             CmbKv_->setCurrentIndex(profundidad);
             Text1_->clear();
+            dblLongitudConductor().reset();
             break;
         case Caso::Guardado:
             Text1_->setText(General::Texto_Numero(dblLongitudConductor()));
@@ -318,8 +319,8 @@ void FrmMTPantalla09::Comprobar(QString& mensajes) {
 
 void FrmMTPantalla09::Guardar_Datos() {
     PantallaAsistente::Guardar_Datos();  // tick and list indices (-1 for no selection)
-    if (!Text1_->text().isEmpty())
-        if (const auto v = General::Numero_Guardado(Text1_->text())) dblLongitudConductor() = *v;
+    // A box left empty is kept empty.
+    dblLongitudConductor() = General::Numero_Guardado(Text1_->text());
     agrupamiento_.Guardar();
 }
 

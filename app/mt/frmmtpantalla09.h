@@ -23,6 +23,8 @@
 // temperature and no admissible drop: its list and button are disabled.
 #pragma once
 
+#include <optional>
+
 #include "agrupamientoaceptado.h"
 #include "filascondiciones.h"
 #include "pantallaasistente.h"
@@ -56,9 +58,10 @@ public:
     // accepted on an earlier showing still holds.
     bool bolAgrupamientoVisto() const { return agrupamiento_.Ofrecido(); }
 
-    // The last non-empty length (m) the screen was left with; it belongs to
-    // the screen object and outlives the window and the calculation.
-    static double& dblLongitudConductor();
+    // The length (m) the screen was left with, none when its box was left
+    // empty; it belongs to the screen object and outlives the window, not
+    // the calculation (a new one starts without).
+    static std::optional<double>& dblLongitudConductor();
 
 protected:
     void Preparar() override;

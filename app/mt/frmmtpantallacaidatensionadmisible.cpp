@@ -36,13 +36,13 @@ PantallaCaidaTensionAdmisible::PerfilCaida Perfil() {
 
 }  // namespace
 
-double& FrmMTPantallaCaidaTensionAdmisible::dblCaidaPermanente() {
-    static double valor = 0;
+std::optional<double>& FrmMTPantallaCaidaTensionAdmisible::dblCaidaPermanente() {
+    static std::optional<double> valor;
     return valor;
 }
 
-double& FrmMTPantallaCaidaTensionAdmisible::dblCaidaArranque() {
-    static double valor = 0;
+std::optional<double>& FrmMTPantallaCaidaTensionAdmisible::dblCaidaArranque() {
+    static std::optional<double> valor;
     return valor;
 }
 

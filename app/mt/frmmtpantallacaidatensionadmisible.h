@@ -12,7 +12,7 @@ public:
     FrmMTPantallaCaidaTensionAdmisible();
 
     // The last drops accepted (%); they belong to the dialog object and
-    // outlive the window and the calculation.
-    static double& dblCaidaPermanente();
-    static double& dblCaidaArranque();
+    // outlive the window, not the calculation.
+    static std::optional<double>& dblCaidaPermanente();
+    static std::optional<double>& dblCaidaArranque();
 };

@@ -46,6 +46,7 @@ void FrmMTPantallaMotorElectrico::Recuperar_Propios(Caso caso) {
     switch (caso) {
         case Caso::Defecto:
             // The three choices have been set to their first options.
+            Guardados() = Numeros{};
             for (QLineEdit* t : Text_) t->clear();
             break;
         case Caso::Guardado:

@@ -14,9 +14,10 @@ public:
     FrmMTPantallaMotorElectrico();
 
     // The numbers last accepted from the five boxes (Text1 .. Text5 at
-    // indices 1 .. 5). They live as long as the program; nothing resets them.
+    // indices 1 .. 5), none for a box that has given none. They outlive the
+    // window; the first opening of a calculation starts them anew.
     struct Numeros {
-        std::array<double, 6> text{};
+        std::array<std::optional<double>, 6> text{};
         bool operator==(const Numeros&) const = default;
     };
     static Numeros& Guardados();

@@ -23,6 +23,7 @@ QStringList FrmMTPantallaResultado::Anteriores() const {
 
 void FrmMTPantallaResultado::imgReiniciar_Click() {
     General::Finalizar_Calculo_MT();
+    General::Nuevo_Calculo_MT();
     Descargar_Asistente();
     asistente::Mostrar(QStringLiteral("frmMTPantalla01"));
 }

@@ -5,9 +5,10 @@
 // A screen writes its values when the user presses Siguiente (or accepts a
 // dialog), together with the matching engine inputs; readers never ask the
 // screen, which is unloaded by then. The values start as 0, false or empty
-// text and are never reset: a new calculation overwrites each one when the
-// screen that owns it hands over. Units in the comments are those of the
-// engine inputs the values are sent as.
+// text, and every new calculation of the level starts them so again
+// (General::Nuevo_Calculo_BT / _MT): a screen the new calculation has not
+// handed over yet shows and sends nothing of the calculation before. Units
+// in the comments are those of the engine inputs the values are sent as.
 //
 // Access: Calculos::BT().dblCorrienteBT, Calculos::MT().strCableMT,
 // Calculos::objCalculoBT. Only the user-interface thread touches them.

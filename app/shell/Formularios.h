@@ -131,11 +131,13 @@ bool Hay_Pantalla_Marcada(Nivel nivel);
 
 // Numbers that two screens keep of their boxes between visits (they are not
 // saved under these names: the save windows take the calculation values).
+// None while the box was left empty or a new calculation has begun
+// (General::Nuevo_Calculo_BT / _MT).
 struct NumerosGuardados {
-    double dblText1_frmBTPantalla24 = 0;  // span, m
-    double dblText2_frmBTPantalla24 = 0;  // height difference, m
-    double dblText3_frmBTPantalla24 = 0;  // stay angle, degrees
-    double dblLongitudConductor = 0;      // frmMTPantalla09: last non-empty length left with, m
+    std::optional<double> dblText1_frmBTPantalla24;  // span, m
+    std::optional<double> dblText2_frmBTPantalla24;  // height difference, m
+    std::optional<double> dblText3_frmBTPantalla24;  // stay angle, degrees
+    std::optional<double> dblLongitudConductor;      // frmMTPantalla09: the length left with, m
     bool operator==(const NumerosGuardados&) const = default;
 };
 NumerosGuardados& Numeros();

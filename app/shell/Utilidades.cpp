@@ -637,6 +637,10 @@ QString Texto_Numero(float valor) {
     return TextoGeneral(DecimalCorto(valor));
 }
 
+QString Texto_Numero(const std::optional<double>& valor) {
+    return valor ? Texto_Numero(*valor) : QString();
+}
+
 bool Existe_Archivo(const QString& strRuta) {
     return !strRuta.isEmpty() && QFileInfo::exists(strRuta);
 }

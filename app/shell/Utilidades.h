@@ -235,6 +235,9 @@ QString Texto_Numero(double valor);
 // A single-precision value in general form: the float's shortest text
 // (0.1f gives "0,1", not "0,100000001").
 QString Texto_Numero(float valor);
+// What a box shows of a number it keeps: empty while it keeps none (a box
+// left empty), else the number in general form.
+QString Texto_Numero(const std::optional<double>& valor);
 
 // True when the file (or folder) exists.
 bool Existe_Archivo(const QString& strRuta);

@@ -176,17 +176,20 @@ void MdiMoltrenTarvix2::Crear_Menu_Catalogos() {
 }
 
 void MdiMoltrenTarvix2::mnuBajaSimplificado_Click() {
+    General::Nuevo_Calculo_BT();
     General::BT().bolCalculoSimplificadoBT = true;
     ventanas::Abrir_Formulario(QStringLiteral("frmBTPantalla02"));
 }
 
 void MdiMoltrenTarvix2::mnuBajaCompleto_Click() {
+    General::Nuevo_Calculo_BT();
     General::BT().bolCalculoSimplificadoBT = false;
     General::Limpiar_Datos_Dados_BT();
     ventanas::Abrir_Formulario(QStringLiteral("frmBTPantalla03"));
 }
 
 void MdiMoltrenTarvix2::mnuMedia_Click() {
+    General::Nuevo_Calculo_MT();
     General::Limpiar_Datos_Dados_MT();
     ventanas::Abrir_Formulario(QStringLiteral("frmMTPantalla01"));
 }

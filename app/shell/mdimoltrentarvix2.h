@@ -39,7 +39,8 @@ public:
     QAction* Menu(const QString& nombre) const;
 
     // Menu handlers. The three start commands are also called by the project
-    // browser to reopen a saved calculation.
+    // browser to reopen a saved calculation; each begins a new calculation of
+    // its level (General::Nuevo_Calculo_BT / _MT).
     void mnuBajaSimplificado_Click();
     void mnuBajaCompleto_Click();
     void mnuMedia_Click();

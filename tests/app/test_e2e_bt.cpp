@@ -35,6 +35,7 @@
 #include "Mensajes.h"
 #include "asistente.h"
 #include "botonimagen.h"
+#include "frmbtpantallamotorelectrico.h"
 #include "frmbtpantallascondiciones.h"
 #include "frmbtproyectoscalculos.h"
 #include "frmprintpreview.h"
@@ -75,6 +76,8 @@ void Limpiar_Estado() {
     General::Finalizar_Calculo_BT();
     General::BT() = General::EstadoBT{};
     Calculos::BT() = Calculos::ValoresBT{};
+    FrmBTPantallaMotorElectrico::Numeros() = {};
+    FrmBTPantallaMotorElectrico::bolInicializar() = false;
     for (auto* e : Formularios::Pantallas(Formularios::Nivel::BT)) *e = Formularios::EstadoPantalla(&e->Definicion());
 }
 
@@ -431,7 +434,7 @@ protected:
         delete FrmPrintPreview::Instancia();
         Limpiar_Estado();
         for (auto t : {FrmBTPantallaCondiciones::Tendido::Aire, FrmBTPantallaCondiciones::Tendido::Enterrado})
-            FrmBTPantallaCondiciones::dblText1(t) = 0;
+            FrmBTPantallaCondiciones::dblText1(t).reset();
         Formularios::Numeros() = Formularios::NumerosGuardados{};
     }
 
@@ -690,6 +693,59 @@ TEST_F(RecorridoBT, ThePrintPreviewGoesWithTheResultItWasDrawnFrom) {
     Clic(Actual(), "imgReiniciar");
     ASSERT_EQ(Nombre_Actual(), k03);
     EXPECT_EQ(FrmPrintPreview::Instancia(), nullptr) << "the preview stayed open after Reiniciar";
+    EXPECT_TRUE(g.mensajes.empty());
+}
+
+// A new calculation shows only what was typed in it. A first calculation
+// of 80 A over 45 m, ended with Salir; a new complete calculation from the
+// menu: the boxes of its supply, load and conditions show nothing of the
+// first (the power factor shows its own 85), and a box left empty comes back
+// empty after Anterior and Siguiente.
+TEST_F(RecorridoBT, ANewCalculationShowsOnlyWhatWasTypedInIt) {
+    const Eleccion e{QStringLiteral("KLDQ4C"), QStringLiteral("80"), QStringLiteral("45")};
+    Hasta_Cables({{k03, 1}, {k13, 0}}, false);
+    Cable(e.cable);
+    ASSERT_TRUE(Siguiente(k16));
+    Alimentacion();
+    ASSERT_TRUE(Siguiente(k17));
+    Carga(e.corriente);
+    Hasta_Final(e, k20);
+    ASSERT_EQ(Nombre_Actual(), k27);
+    Clic(Actual(), "imgSalir");
+    ASSERT_FALSE(asistente::Hay_Pantalla_Cargada(Formularios::Nivel::BT));
+
+    Hasta_Cables({{k03, 1}, {k13, 0}}, false);
+    Cable(e.cable);
+    const auto texto = [](const char* control) -> QString {
+        const QString nombre = QString::fromLatin1(control);
+        if (auto* c = Actual() ? Actual()->findChild<QComboBox*>(nombre) : nullptr) return c->currentText();
+        auto* t = Control<QLineEdit>(nombre);
+        return t ? t->text() : QStringLiteral("<none>");
+    };
+    // On each step the boxes with what they show, then the same after
+    // Anterior and Siguiente with nothing typed.
+    const auto vacias = [&](const QString& paso, const QString& anterior,
+                            const std::vector<std::pair<const char*, QString>>& cajas) {
+        for (int vuelta = 0; vuelta < 2; ++vuelta) {
+            ASSERT_EQ(Nombre_Actual(), paso);
+            for (const auto& [caja, esperado] : cajas)
+                EXPECT_EQ(texto(caja), esperado) << paso.toStdString() << " " << caja << (vuelta ? " (back)" : "");
+            if (vuelta == 0) {
+                ASSERT_TRUE(Anterior(anterior));
+                ASSERT_TRUE(Siguiente(paso));
+            }
+        }
+    };
+    ASSERT_TRUE(Siguiente(k16));
+    vacias(k16, k14, {{"Text2", QString()}, {"Combo1", QString()}, {"Combo2", QString()}, {"Combo3", QString()}});
+    Alimentacion();
+    ASSERT_TRUE(Siguiente(k17));
+    vacias(k17, k16, {{"Text1", QStringLiteral("85")}, {"Text2", QString()}});
+    Carga(e.corriente);
+    ASSERT_TRUE(Siguiente(k20));
+    vacias(k20, k17, {{"Text1", QString()}});
+    // Nothing of the first calculation's length is left to hand over.
+    EXPECT_EQ(Calculos::BT().dblLongitudBT, 0);
     EXPECT_TRUE(g.mensajes.empty());
 }
 

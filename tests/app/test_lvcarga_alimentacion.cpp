@@ -580,7 +580,8 @@ TEST_F(AlimentacionBT, AnteriorGuardaYAlVolverMuestraLoGuardado) {
     EXPECT_TRUE(Cargada("frmBTPantalla14"));
     EXPECT_EQ(General::BT().strDireccionBT, General::kRetroceder);
     EXPECT_TRUE(motor->llamadas.empty());  // nothing handed over
-    const FrmBTPantalla16::Numeros esperados{10, 7.25, 3, 0, 63, 120};
+    // The greyed "Otra" voltage box keeps no number.
+    const FrmBTPantalla16::Numeros esperados{10, 7.25, 3, std::nullopt, 63, 120};
     EXPECT_EQ(FrmBTPantalla16::Guardados(), esperados);
     EXPECT_TRUE(Formularios::Pantalla(kPantalla).bolVisitado);
 
@@ -602,7 +603,7 @@ TEST_F(AlimentacionBT, AnteriorGuardaYAlVolverMuestraLoGuardado) {
     Abrir();
     EXPECT_FALSE(Texto(w, "Text3")->isEnabled());
     EXPECT_EQ(Texto(w, "Text3")->text(), QString());
-    EXPECT_DOUBLE_EQ(FrmBTPantalla16::Guardados().dblText3, 120);  // kept all the same
+    EXPECT_EQ(FrmBTPantalla16::Guardados().dblText3, 120.0);  // kept all the same
 }
 
 TEST_F(AlimentacionBT, CamposNumericosAlEntrarYAlSalir) {

@@ -41,7 +41,7 @@ TEST_F(CargaBT, PrimeraVisita) {
     EXPECT_FALSE(Boton(w, QStringLiteral("imgMotorElectrico"))->isEnabled());
     EXPECT_FALSE(General::BT().bolArmonicasBT);
     EXPECT_FALSE(General::BT().bolCargaMotorBT);
-    EXPECT_DOUBLE_EQ(FrmBTPantalla17::Guardados().dblText[0], 85);
+    EXPECT_EQ(FrmBTPantalla17::Guardados().dblText[0], 85.0);
     EXPECT_TRUE(grabador.mensajes.empty());
 }
 
@@ -97,7 +97,7 @@ TEST_F(CargaBT, UnaPotenciaTecleadaDaLaCorrientePrimero) {
     Abrir();
     for (const Caso& c : casos) {
         Elegir(w, QStringLiteral("Option1"), c.opcion);
-        EXPECT_EQ(FrmBTPantalla17::Guardados().dblText[0], 85);
+        EXPECT_EQ(FrmBTPantalla17::Guardados().dblText[0], 85.0);
         EXPECT_EQ(Formularios::Pantalla(kPantalla).Valor(QStringLiteral("Option1")), c.opcion);
         // The other three boxes are emptied and greyed; the new one keeps
         // what it showed.
@@ -591,7 +591,7 @@ TEST_F(CargaBT, UnaCajaGrisMuestraLoDeUnCalculoNuevo) {
         EXPECT_FALSE(T(n)->isEnabled()) << n;
         EXPECT_EQ(T(n)->text(), QString()) << n;
     }
-    EXPECT_EQ(FrmBTPantalla17::Guardados(), (FrmBTPantalla17::Numeros{{85, 0, 0, 0, 0, 0, 0}, 0}));
+    EXPECT_EQ(FrmBTPantalla17::Guardados(), (FrmBTPantalla17::Numeros{{85}, std::nullopt}));
 
     // On, and back from the conditions screen: the greyed boxes stay empty.
     T(2)->setText(QStringLiteral("10"));
@@ -617,7 +617,7 @@ TEST_F(CargaBT, AnteriorGuardaSinEntregar) {
     Procesar();
     EXPECT_TRUE(Cargada(QStringLiteral("frmBTPantalla16")));
     EXPECT_TRUE(motor->llamadas.empty());
-    EXPECT_DOUBLE_EQ(FrmBTPantalla17::Guardados().dblText[1], 12.5);
+    EXPECT_EQ(FrmBTPantalla17::Guardados().dblText[1], 12.5);
     EXPECT_TRUE(Formularios::Pantalla(kPantalla).bolVisitado);
     EXPECT_EQ(General::BT().strDireccionBT, General::kRetroceder);
 }

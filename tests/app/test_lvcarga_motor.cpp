@@ -43,8 +43,9 @@ TEST_F(MotorBT, PrimeraAperturaDelPrograma) {
     EXPECT_EQ(Elegida(w, QStringLiteral("Option1")), 0);  // "0,77"
     EXPECT_EQ(Elegida(w, QStringLiteral("Option2")), 0);  // "72 %"
     EXPECT_EQ(Elegida(w, QStringLiteral("Option3")), 0);  // "En KW"
+    // Nothing accepted yet: every box empty.
     for (int n = 1; n <= 5; ++n) {
-        EXPECT_EQ(T(n)->text(), QStringLiteral("0")) << n;
+        EXPECT_EQ(T(n)->text(), QString()) << n;
         EXPECT_EQ(T(n)->isEnabled(), n == 2) << n;
     }
     // Opening the dialog gives no motor data yet: only Aceptar does.
@@ -53,8 +54,7 @@ TEST_F(MotorBT, PrimeraAperturaDelPrograma) {
 
     Aceptar();
     ASSERT_EQ(grabador.mensajes.size(), 1u);
-    EXPECT_EQ(grabador.mensajes[0].texto,
-              QStringLiteral("La potencia mecánica del eje debe ser un valor entre 1 y 3000000.\n\r"));
+    EXPECT_EQ(grabador.mensajes[0].texto, QStringLiteral("Ingrese la potencia mecánica del eje en KW.\n\r"));
     EXPECT_EQ(grabador.mensajes[0].titulo, msg::kTitulo);
     EXPECT_TRUE(Abierto());
     EXPECT_FALSE(Formularios::Pantalla(kMotor).bolVisitado);
@@ -112,7 +112,7 @@ TEST_F(MotorBT, AceptarCalculaLaCorrienteYLaEscribeEnLaCarga) {
     EXPECT_TRUE(General::BT().bolMotorElectricoBT);
     EXPECT_EQ(e.Valor(QStringLiteral("Option1")), 1);
     EXPECT_EQ(e.Valor(QStringLiteral("Option2")), 1);
-    EXPECT_EQ(FrmBTPantallaMotorElectrico::Numeros()[1], 10);
+    EXPECT_EQ(FrmBTPantallaMotorElectrico::Numeros()[1], 10.0);
 }
 
 TEST_F(MotorBT, OtrosValoresYSusLimites) {
@@ -223,7 +223,7 @@ TEST_F(MotorBT, OtroLlenaSusValoresYSeEnvian) {
     EXPECT_TRUE(T(5)->isEnabled());
     Elegir(w, QStringLiteral("Option3"), 2);  // HP
     EXPECT_FALSE(T(2)->isEnabled());
-    EXPECT_EQ(T(2)->text(), QStringLiteral("0"));  // the greyed box keeps its number
+    EXPECT_EQ(T(2)->text(), QString());  // the greyed box keeps its number: none yet
     T(4)->setText(QStringLiteral("20"));
     motor->llamadas.clear();
     Aceptar();
@@ -234,7 +234,9 @@ TEST_F(MotorBT, OtroLlenaSusValoresYSeEnvian) {
     EXPECT_EQ(motor->Valores("P").front(), 20);
     EXPECT_EQ(Calculos::BT().intRendimientoBT, 82);
     EXPECT_DOUBLE_EQ(Calculos::BT().dblPotenciaEjeBT, 20);
-    EXPECT_EQ(FrmBTPantallaMotorElectrico::Numeros(), (std::array<double, 5>{0.85, 0, 0, 20, 82}));
+    // The greyed kW and CV boxes gave nothing.
+    EXPECT_EQ(FrmBTPantallaMotorElectrico::Numeros(),
+              (std::array<std::optional<double>, 5>{0.85, std::nullopt, std::nullopt, 20, 82}));
 }
 
 // Each "Otro" box takes a fraction (up to 1) or a percentage (above 1, up to
@@ -478,7 +480,7 @@ TEST_F(MotorBT, CancelarDejaLoAceptadoAntes) {
     EXPECT_TRUE(T(2)->isEnabled());
     EXPECT_FALSE(T(4)->isEnabled());
     EXPECT_EQ(T(2)->text(), QStringLiteral("15"));
-    EXPECT_EQ(T(4)->text(), QStringLiteral("0"));
+    EXPECT_EQ(T(4)->text(), QString());  // nothing accepted from it
 }
 
 TEST_F(MotorBT, ElFactorOtroAceptadoQuedaGrisadoTrasElegir077) {
@@ -534,6 +536,32 @@ TEST_F(MotorBT, InicializarVuelveALosValoresIniciales) {
     EXPECT_FALSE(FrmBTPantallaMotorElectrico::bolInicializar());
 }
 
+// A new calculation opens the dialog on its defaults and shows nothing of
+// the motor before: after "Otro" 90 % and 10 kW were accepted, the first
+// opening of the new calculation has the first choices and empty boxes, and
+// once 5 kW is accepted there, the greyed "Otro" box stays empty instead of
+// showing the 0,90 of the earlier motor.
+TEST_F(MotorBT, UnCalculoNuevoAbreElDialogoSinElMotorAnterior) {
+    Abrir();
+    Elegir(w, QStringLiteral("Option1"), 2);
+    T(1)->setText(QStringLiteral("90"));
+    T(2)->setText(QStringLiteral("10"));
+    Aceptar();
+    ASSERT_TRUE(grabador.mensajes.empty());
+
+    General::Nuevo_Calculo_BT();
+    Abrir_Dialogo();
+    EXPECT_EQ(Elegida(w, QStringLiteral("Option1")), 0);
+    for (int n = 1; n <= 5; ++n) EXPECT_EQ(T(n)->text(), QString()) << n;
+    T(2)->setText(QStringLiteral("5"));
+    Aceptar();
+    ASSERT_TRUE(grabador.mensajes.empty());
+    Abrir_Dialogo();
+    EXPECT_FALSE(T(1)->isEnabled());
+    EXPECT_EQ(T(1)->text(), QString());
+    EXPECT_EQ(T(2)->text(), QStringLiteral("5"));
+}
+
 TEST_F(MotorBT, ElDialogoSeVaConLaPantallaDeCarga) {
     Abrir();
     QPointer<PantallaAsistente> dialogo(w);
@@ -578,7 +606,7 @@ TEST_F(MotorBT, NoLeeLasFilasGuardadas) {
     Casilla(carga, "Check2")->setChecked(true);
     Abrir_Dialogo();
     EXPECT_EQ(Elegida(w, QStringLiteral("Option3")), 0);
-    EXPECT_EQ(T(4)->text(), QStringLiteral("0"));
+    EXPECT_EQ(T(4)->text(), QString());
     EXPECT_TRUE(grabador.mensajes.empty());
 }
 

@@ -356,7 +356,7 @@ TEST_F(Pantalla19, SiguienteHandsTheConditionsToTheEngineInOrder) {
     EXPECT_EQ(v.intFactorHBT, 1500);
     EXPECT_DOUBLE_EQ(v.dblVelocidadVientoBT, 0.6);
     EXPECT_TRUE(General::BT().bolEficienciaEnergeticaBT);
-    EXPECT_DOUBLE_EQ(FrmBTPantallaCondiciones::dblText1(Tendido::Aire), 12.5);
+    EXPECT_EQ(FrmBTPantallaCondiciones::dblText1(Tendido::Aire), 12.5);
 
     // Forward to the section result, which is told where it came from and
     // where it leads: mechanics before efficiency.
@@ -551,8 +551,8 @@ TEST_F(Pantalla20, SiguienteHandsGroundConditionsAndNamesItselfToTheSectionResul
     EXPECT_FALSE(General::BT().bolEficienciaEnergeticaBT);
     EXPECT_EQ(asistente::Objeto_Pantalla(k25).strfrmAnterior, k20);
     EXPECT_EQ(asistente::Objeto_Pantalla(k25).strfrmSiguiente, QStringLiteral("frmBTPantallaPreciosCables"));
-    EXPECT_DOUBLE_EQ(FrmBTPantallaCondiciones::dblText1(Tendido::Enterrado), 250);
-    EXPECT_DOUBLE_EQ(FrmBTPantallaCondiciones::dblText1(Tendido::Aire), 0);
+    EXPECT_EQ(FrmBTPantallaCondiciones::dblText1(Tendido::Enterrado), 250.0);
+    EXPECT_EQ(FrmBTPantallaCondiciones::dblText1(Tendido::Aire), std::nullopt);
 }
 
 TEST_F(Pantalla20, SectionResultIsToldTheScreenOfTheLayingKind) {
@@ -657,19 +657,20 @@ TEST_F(Pantalla19, AnteriorKeepsWhatWasTypedForTheNextVisit) {
     EXPECT_EQ(En<QLineEdit>(k19, QStringLiteral("Text1"))->text(), QStringLiteral("12,5"));
     EXPECT_TRUE(En<QLabel>(k19, QStringLiteral("LblAgrupamiento"))->text().isEmpty());
 
-    // An empty box left with Anterior: the last length kept stays.
+    // A box emptied and left with Anterior comes back empty.
     En<QLineEdit>(k19, QStringLiteral("Text1"))->clear();
     Clic(k19, "imgAnterior");
     asistente::Descargar(Cargada(k17));
     Procesar_Borrados();
     ASSERT_NE(Abrir(k19), nullptr);
-    EXPECT_EQ(En<QLineEdit>(k19, QStringLiteral("Text1"))->text(), QStringLiteral("12,5"));
+    EXPECT_EQ(En<QLineEdit>(k19, QStringLiteral("Text1"))->text(), QString());
+    EXPECT_EQ(FrmBTPantallaCondiciones::dblText1(Tendido::Aire), std::nullopt);
 }
 
-TEST_F(Pantalla20, KeptVisitWithoutAnyLengthShowsZero) {
+TEST_F(Pantalla20, KeptVisitWithoutAnyLengthShowsAnEmptyBox) {
     Pantalla(k20).bolVisitado = true;
     ASSERT_NE(Abrir(k20), nullptr);
-    EXPECT_EQ(En<QLineEdit>(k20, QStringLiteral("Text1"))->text(), QStringLiteral("0"));
+    EXPECT_EQ(En<QLineEdit>(k20, QStringLiteral("Text1"))->text(), QString());
 }
 
 class Proyecto19 : public Pantalla19 {

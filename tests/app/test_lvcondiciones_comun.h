@@ -168,8 +168,8 @@ protected:
         Calculos::BT() = Calculos::ValoresBT{};
         Limpiar_Pantallas();
         for (const QString& n : {k19, k20, k21, k25, kCaida}) asistente::Objeto_Pantalla(n) = asistente::Objeto{};
-        FrmBTPantallaCondiciones::dblText1(FrmBTPantallaCondiciones::Tendido::Aire) = 0;
-        FrmBTPantallaCondiciones::dblText1(FrmBTPantallaCondiciones::Tendido::Enterrado) = 0;
+        FrmBTPantallaCondiciones::dblText1(FrmBTPantallaCondiciones::Tendido::Aire).reset();
+        FrmBTPantallaCondiciones::dblText1(FrmBTPantallaCondiciones::Tendido::Enterrado).reset();
         FrmBTPantalla21::strNumeroCalculoImagen().fill(QString());
 
         mdi = new MdiMoltrenTarvix2;

@@ -183,14 +183,14 @@ TEST_F(Eficiencia, AnteriorKeepsTheTypedValuesWithoutHandingThemOver) {
         EXPECT_EQ(m->eficiencias, 0);
         EXPECT_EQ(Calculos::BT().dblFactorCargaBT, 0);
         EXPECT_TRUE(Formularios::Pantalla(kEficiencia).bolVisitado);
-        // An empty box and one that holds no number keep their 0.
-        EXPECT_EQ(FrmBTPantalla23::Guardados(), (FrmBTPantalla23::Numeros{75, 0, 0}));
+        // An empty box and one that holds no number keep no number.
+        EXPECT_EQ(FrmBTPantalla23::Guardados(), (FrmBTPantalla23::Numeros{75, std::nullopt, std::nullopt}));
         Cerrar_Todo();
         General::BT().strDireccionBT = General::kAvanzar;
         asistente::Mostrar(kEficiencia);
         EXPECT_EQ(Caja("Text1")->text(), QStringLiteral("75"));
-        EXPECT_EQ(Caja("Text2")->text(), QStringLiteral("0"));
-        EXPECT_EQ(Caja("Text3")->text(), QStringLiteral("0"));
+        EXPECT_EQ(Caja("Text2")->text(), QString());
+        EXPECT_EQ(Caja("Text3")->text(), QString());
         Cerrar_Todo();
         Formularios::Pantalla(kEficiencia).bolVisitado = false;
     }

@@ -253,11 +253,11 @@ TEST_F(Entradas, AnteriorKeepsTheValuesAndTheNextVisitShowsThem) {
     EXPECT_TRUE(Formularios::Pantalla(kEntradas).bolVisitado);
     EXPECT_EQ(General::BT().strDireccionBT, General::kRetroceder);
 
-    // Forward again: the kept numbers, an empty box's kept 0 shown as "0".
+    // Forward again: the kept numbers, the box left empty empty.
     General::BT().strDireccionBT = General::kAvanzar;
     asistente::Mostrar(kEntradas);
     EXPECT_EQ(Caja("Text1")->text(), QStringLiteral("45,5"));
-    EXPECT_EQ(Caja("Text2")->text(), QStringLiteral("0"));
+    EXPECT_EQ(Caja("Text2")->text(), QString());
     EXPECT_EQ(Caja("Text3")->text(), QStringLiteral("30"));
     EXPECT_EQ(Lista("Combo3")->currentText(), QStringLiteral("Zona E"));
 }
@@ -587,7 +587,7 @@ TEST_F(Entradas, BottomSiguienteChecksTheBoxesFirst) {
             ASSERT_EQ(Pasos_Visibles(), QStringList{kEntradas});
         }
         const int calculos = m ? m->mecanicos : 0;
-        const double vanoGuardado = Formularios::Numeros().dblText1_frmBTPantalla24;
+        const std::optional<double> vanoGuardado = Formularios::Numeros().dblText1_frmBTPantalla24;
         if (m) m->valores.clear();
         Escribir(c.t1, c.t2, c.t3);
         Clic("imgSiguiente1", Actual());
@@ -632,7 +632,7 @@ TEST_F(Entradas, GuardarOpensTheSaveWindowAndKeepsNothing) {
     EXPECT_EQ(abiertas, 1);
     EXPECT_EQ(Nombre_Actual(), kEntradas);
     EXPECT_FALSE(Formularios::Pantalla(kEntradas).bolVisitado);
-    EXPECT_EQ(Formularios::Numeros().dblText1_frmBTPantalla24, 0);
+    EXPECT_EQ(Formularios::Numeros().dblText1_frmBTPantalla24, std::nullopt);
     EXPECT_EQ(Calculos::BT().dblLongitudVanoBT, 0);
 }
 

@@ -490,8 +490,13 @@ TEST_F(LvFinal, ReiniciarVuelveAlPrimerPasoDelMismoModo) {
         General::BT().bolCalculoSimplificadoBT = caso.simplificado;
         Habilitar_Menu(QStringLiteral("mnuBaja"), false);
         Formularios::Pantalla(QStringLiteral("frmBTPantalla19")).bolVisitado = true;
+        Calculos::BT().dblLongitudBT = 45;
+        Calculos::BT().strCableBT = QStringLiteral("KLDQ4C");
         Abrir();
         Clic("imgReiniciar");
+        // A new calculation: nothing of the values of the one before.
+        EXPECT_EQ(Calculos::BT().dblLongitudBT, 0);
+        EXPECT_EQ(Calculos::BT().strCableBT, QString());
         EXPECT_EQ(Nombre_Actual(), QString::fromLatin1(caso.primera));
         EXPECT_EQ(Menu_Habilitado(QStringLiteral("mnuBaja")), caso.menu);
         EXPECT_FALSE(Formularios::Pantalla(QStringLiteral("frmBTPantalla19")).bolVisitado);

@@ -25,6 +25,7 @@
 #include "NullCalc.h"
 #include "asistente.h"
 #include "botonimagen.h"
+#include "frmbtpantallamotorelectrico.h"
 #include "mdimoltrentarvix2.h"
 #include "pantallaasistente.h"
 
@@ -124,6 +125,10 @@ protected:
         delete mdi;
         Procesar_Borrados();
         General::Finalizar_Calculo_BT();
+        // Reiniciar starts a new calculation, which readies the motor dialog
+        // for its defaults: back as the program starts.
+        FrmBTPantallaMotorElectrico::Numeros() = {};
+        FrmBTPantallaMotorElectrico::bolInicializar() = false;
         QLocale::setDefault(QLocale::c());
         General::strSeparadorDecimal = General::Obtener_Separador_Decimal();
     }

@@ -538,7 +538,7 @@ TEST_F(LvCaida, ElPasoEsperaAlDialogoYSoloCuentaLoAceptado) {
     lvr::Procesar_Borrados();
     EXPECT_TRUE(paso->isEnabled());
     EXPECT_DOUBLE_EQ(Calculos::BT().dblCaidaTensionBT, 2);
-    EXPECT_DOUBLE_EQ(FrmBTPantallaCaidaTensionAdmisible::dblCaidaPermanente(), 2);
+    EXPECT_EQ(FrmBTPantallaCaidaTensionAdmisible::dblCaidaPermanente(), 2.0);
     Abrir("Tipo1");
     EXPECT_EQ(Texto("Text1")->text(), QStringLiteral("2"));
 

@@ -361,7 +361,7 @@ TEST_F(CondicionesMT, KeptIndicesOfSwitchedOffListsAreReplacedWhenTheListComesBa
     const Formularios::EstadoPantalla& e = Formularios::Pantalla(k09);
     EXPECT_EQ(e.Valor(QStringLiteral("ComboPE")), -1);
     EXPECT_EQ(e.Valor(QStringLiteral("ComboKV")), -1);
-    EXPECT_DOUBLE_EQ(FrmMTPantalla09::dblLongitudConductor(), 80);
+    EXPECT_EQ(FrmMTPantalla09::dblLongitudConductor(), 80.0);
 
     mvc::Grabador* m = Motor();
     p = Abrir("21.5");

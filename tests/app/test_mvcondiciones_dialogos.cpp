@@ -24,8 +24,8 @@ const QString kAgr = QStringLiteral("frmMTPantallaAgrupamiento");
 class DialogosMT : public PantallasMT {
 protected:
     void TearDown() override {
-        FrmMTPantallaCaidaTensionAdmisible::dblCaidaPermanente() = 0;
-        FrmMTPantallaCaidaTensionAdmisible::dblCaidaArranque() = 0;
+        FrmMTPantallaCaidaTensionAdmisible::dblCaidaPermanente().reset();
+        FrmMTPantallaCaidaTensionAdmisible::dblCaidaArranque().reset();
         PantallasMT::TearDown();
     }
     PantallaAsistente* Caida(bool motor) {

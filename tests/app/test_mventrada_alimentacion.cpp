@@ -527,7 +527,7 @@ TEST_F(AlimentacionMT, AnteriorKeepsTheEntriesUncheckedAndTheyComeBack) {
     EXPECT_EQ(Combo("Combo3"), QString());
     // A disabled list keeps no number.
     EXPECT_EQ(FrmMTPantalla06::Guardados().combo2, 10);
-    EXPECT_EQ(FrmMTPantalla06::Guardados().combo3, 0);
+    EXPECT_EQ(FrmMTPantalla06::Guardados().combo3, std::nullopt);
 }
 
 TEST_F(AlimentacionMT, AReopenedCalculationShowsItsSavedRows) {

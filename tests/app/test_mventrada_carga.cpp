@@ -549,7 +549,6 @@ TEST_F(CargaMT, AReopenedCalculationRestoresTicksChoiceTextsAndTheMotorEfficienc
             ASSERT_TRUE(c.execute("DELETE FROM DatosPorCalculo WHERE FormularioId = 'frmMTPantallaMotorElectrico'"));
         }
         if (!caso.motor.empty()) Guardar_Filas(9, kMotor, caso.motor);
-        Calculos::MT().dblRendimientoMT = -1;
         Marcar_Reapertura(9, {k07, kMotor});
         General::MT().bolMotorElectricoMT = false;
         Hasta_Carga();
@@ -573,7 +572,9 @@ TEST_F(CargaMT, AReopenedCalculationRestoresTicksChoiceTextsAndTheMotorEfficienc
             EXPECT_EQ(Calculos::MT().dblRendimientoMT, *caso.rendimiento);
             EXPECT_EQ(MotorMT()->Ultimo("REND"), Texto(static_cast<float>(*caso.rendimiento)));
         } else {
-            EXPECT_EQ(Calculos::MT().dblRendimientoMT, -1);
+            // Not written: as the new calculation started it, and not sent.
+            EXPECT_EQ(Calculos::MT().dblRendimientoMT, 0);
+            EXPECT_FALSE(MotorMT()->Fijado("REND"));
         }
         // With the harmonics ticked both proportions and the corrected current go.
         MotorGrabador* m = Motor_Limpio();

@@ -341,7 +341,7 @@ TEST_F(MotorMTDialogo, ReopeningShowsTheLastAcceptedValuesAndTheLastClickedOptio
     EXPECT_EQ(Elegida_D("Option3"), 2);
     EXPECT_EQ(Texto_D("Text1"), QStringLiteral("0,9"));  // 90 % as its options show theirs
     EXPECT_EQ(Texto_D("Text4"), QStringLiteral("120"));
-    EXPECT_EQ(Texto_D("Text2"), QStringLiteral("0"));  // a box never kept shows 0
+    EXPECT_EQ(Texto_D("Text2"), QString());  // a box never kept shows nothing
     Opcion_D("Option1", 0);
     Escribir_D("Text4", QStringLiteral("300"));
     MotorMT()->Olvidar();

@@ -26,6 +26,10 @@ TEST_F(NavegacionMT, MenuStartsTheFirstStepWithANewEngineAndTheDefaults) {
     General::MT().bolMotorElectricoMT = true;
     General::MT().bolAgrupamientoMT = true;
     General::MT().bolCaidaTensionMT = true;
+    // Values of an earlier calculation.
+    Calculos::MT().dblLongitudMT = 800;
+    Calculos::MT().dblCorrienteMT = 120;
+    Calculos::MT().strCableMT = QStringLiteral("BR13CI");
     Iniciar();
     ASSERT_EQ(Nombre_Actual(), k01);
     EXPECT_EQ(MotorGrabador::Creados(), 1);
@@ -36,10 +40,12 @@ TEST_F(NavegacionMT, MenuStartsTheFirstStepWithANewEngineAndTheDefaults) {
     EXPECT_FALSE(Menu_Habilitado(QStringLiteral("mnuMedia")));
     EXPECT_FALSE(Menu_Habilitado(QStringLiteral("mnuProyectosCalculos")));
     EXPECT_TRUE(Menu_Habilitado(QStringLiteral("mnuBaja")));
-    // The "data given" flags go with the old engine.
+    // The "data given" flags go with the old engine, the calculation values
+    // with the calculation before.
     EXPECT_FALSE(General::MT().bolMotorElectricoMT);
     EXPECT_FALSE(General::MT().bolAgrupamientoMT);
     EXPECT_FALSE(General::MT().bolCaidaTensionMT);
+    EXPECT_EQ(Calculos::MT(), Calculos::ValoresMT{});
 
     // No Anterior on the first step.
     const auto* anterior = Actual()->findChild<BotonImagen*>(QStringLiteral("imgAnterior"));

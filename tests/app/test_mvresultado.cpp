@@ -467,9 +467,13 @@ TEST_F(ResultadoMT, FinalScreenRestartsTheWizardAtItsFirstScreen) {
     const std::shared_ptr<_Cls_Calc> anterior = Calculos::objCalculoMT;
     PantallaAsistente* p = Mostrar(kFinal, kInforme);
     ASSERT_NE(p, nullptr);
+    Calculos::MT().dblLongitudMT = 800;
+    Calculos::MT().strCableMT = QString::fromStdString(kCable);
     Clic(p, "imgReiniciar");
     EXPECT_EQ(Cargada("frmMTPantallaResultado"), nullptr);
     EXPECT_NE(Cargada("frmMTPantalla01"), nullptr);
+    // A new calculation: nothing of the values of the one before.
+    EXPECT_EQ(Calculos::MT(), Calculos::ValoresMT{});
     EXPECT_NE(Calculos::objCalculoMT, nullptr);
     EXPECT_NE(Calculos::objCalculoMT, anterior) << "a new engine object";
     EXPECT_FALSE(mdi->Menu(QStringLiteral("mnuMedia"))->isEnabled());

@@ -282,6 +282,66 @@ TEST_F(RecorridoMT, ThePrintPreviewGoesWithTheResultItWasDrawnFrom) {
     EXPECT_TRUE(g.mensajes.empty()) << g.textos().join(u'|').toStdString();
 }
 
+// A new calculation shows only what was typed in it. The 800 m circuit
+// cancelled on its section result; a new medium-voltage calculation from
+// the menu: the boxes of its supply, load and conditions show nothing of the
+// first (the power factor shows its own 85), and a box left empty comes
+// back empty after Anterior and Siguiente.
+TEST_F(RecorridoMT, ANewCalculationShowsOnlyWhatWasTypedInIt) {
+    ASSERT_EQ(Hasta_Seccion(0, "Text2", QStringLiteral("120")), QStringLiteral("120"));
+    ASSERT_EQ(Nombre(), QStringLiteral("frmMTPantallaCalculoSeccion")) << g.textos().join(u'|').toStdString();
+    Clic(Actual(), "imgCancelar");
+    ASSERT_FALSE(asistente::Hay_Pantalla_Cargada(Formularios::Nivel::MT));
+
+    mdi->mnuMedia_Click();
+    mvc::Procesar_Borrados();
+    ASSERT_EQ(Nombre(), QStringLiteral("frmMTPantalla01"));
+    Opcion("Option1(0)");
+    Opcion("Option2(1)");
+    Pulsar(Actual(), "imgSiguiente");
+    Opcion("Option1(0)");  // 21.1
+    Pulsar(Actual(), "imgSiguiente");
+    Pulsar(Actual(), "imgSiguiente");  // the first cable of the list
+    const auto texto = [this](const char* control) -> QString {
+        const QString nombre = QString::fromLatin1(control);
+        if (auto* c = Actual() ? Actual()->findChild<QComboBox*>(nombre) : nullptr) return c->currentText();
+        QLineEdit* t = Caja(Actual(), control);
+        return t ? t->text() : QStringLiteral("<none>");
+    };
+    // On each step the boxes with what they show, then the same after
+    // Anterior and Siguiente with nothing typed.
+    const auto vacias = [&](const char* paso, const char* anterior,
+                            const std::vector<std::pair<const char*, QString>>& cajas) {
+        for (int vuelta = 0; vuelta < 2; ++vuelta) {
+            ASSERT_EQ(Nombre(), QLatin1String(paso));
+            for (const auto& [caja, esperado] : cajas)
+                EXPECT_EQ(texto(caja), esperado) << paso << " " << caja << (vuelta ? " (back)" : "");
+            if (vuelta == 0) {
+                Pulsar(Actual(), "imgAnterior");
+                ASSERT_EQ(Nombre(), QLatin1String(anterior));
+                Pulsar(Actual(), "imgSiguiente");
+            }
+        }
+    };
+    vacias("frmMTPantalla06", "frmMTPantalla04",
+           {{"Text2", QString()}, {"Combo1", QString()}, {"Combo2", QString()}, {"Combo3", QString()}});
+    PantallaAsistente* p = Actual();
+    Opcion("Option1(1)");
+    Escribir(p, "Text2", QStringLiteral("300"));
+    Lista(p, "Combo1")->setEditText(QStringLiteral("25,00"));
+    Lista(p, "Combo2")->setEditText(QStringLiteral("10,00"));
+    Lista(p, "Combo3")->setEditText(QStringLiteral("5,00"));
+    Opcion("Option6(2)");
+    Pulsar(p, "imgSiguiente");
+    vacias("frmMTPantalla07", "frmMTPantalla06", {{"Text1", QStringLiteral("85")}, {"Text2", QString()}});
+    Escribir(Actual(), "Text2", QStringLiteral("120"));
+    Pulsar(Actual(), "imgSiguiente");
+    vacias("frmMTPantalla09", "frmMTPantalla07", {{"Text1", QString()}});
+    // Nothing of the first calculation's length is left to hand over.
+    EXPECT_EQ(Calculos::MT().dblLongitudMT, 0);
+    EXPECT_TRUE(g.mensajes.empty()) << g.textos().join(u'|').toStdString();
+}
+
 // The grouping accepted on the conditions step is not asked again: not
 // after Anterior from the section result, and not after a calculation that
 // fails. 120 A over 99 999 m of 3300 V line: the largest section of the

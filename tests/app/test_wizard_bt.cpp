@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QMdiArea>
 
+#include "frmbtpantallamotorelectrico.h"
 #include "test_wizard_comun.h"
 
 using namespace wt;
@@ -91,6 +92,26 @@ TEST_F(WizardBT, TheMainWindowMenuStartsBothCalculations) {
     ASSERT_NE(sub, nullptr);
     EXPECT_EQ(sub->mdiArea(), mdi->Area());
     EXPECT_EQ(sub->windowTitle(), QStringLiteral("Corvana - Tarvix 2.0"));
+}
+
+// Each low-voltage start from the menu (the project browser reopens through
+// the same entries) begins a new calculation: nothing of the calculation
+// values before is left, and the motor dialog opens on its defaults.
+TEST_F(WizardBT, EachStartBeginsWithoutTheValuesOfTheCalculationBefore) {
+    struct Motor {
+        ~Motor() { FrmBTPantallaMotorElectrico::bolInicializar() = false; }
+    } motor;
+    for (const char* menu : {"mnuBajaSimplificado", "mnuBajaCompleto"}) {
+        SCOPED_TRACE(menu);
+        Calculos::BT().dblLongitudBT = 45;
+        Calculos::BT().dblCorrienteBT = 80;
+        Calculos::BT().strCableBT = QStringLiteral("KLDQ4C");
+        FrmBTPantallaMotorElectrico::bolInicializar() = false;
+        mdi->Menu(QString::fromLatin1(menu))->trigger();
+        EXPECT_EQ(Calculos::BT(), Calculos::ValoresBT{});
+        EXPECT_TRUE(FrmBTPantallaMotorElectrico::bolInicializar());
+        Clic("imgCancelar");
+    }
 }
 
 TEST_F(WizardBT, StartingTheCompleteCalculationOverTheNoticeLeavesOneScreen) {
