@@ -9,10 +9,13 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QRegularExpressionValidator>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
+#include <optional>
 
 #include "General.h"
 
@@ -112,13 +115,33 @@ public:
         if (formato_.vacioQuedaVacio && texto.trimmed().isEmpty()) {
             if (!texto.isEmpty()) campo->clear();
         } else {
-            campo->setText(General::Formatear_Texto(General::Normalizar_Numero(texto), formato_.mascara));
+            campo->setText(Con_Mascara(texto));
         }
         if (formato_.alSalir) formato_.alSalir(campo);
         return false;
     }
 
+    // The form of leaving, given to a field that shows a figure. The figure
+    // stays the same, so nothing that follows the field's changes runs (a
+    // load screen would compute its other boxes again from it); a figure the
+    // mask would round (a stored 0,125 under two decimals) keeps its text.
+    void Dar_Forma() {
+        QLineEdit* campo = Campo_Vigente();
+        if (!campo || campo->text().trimmed().isEmpty()) return;
+        const QString texto = Con_Mascara(campo->text());
+        if (texto == campo->text()) return;
+        const std::optional<double> antes = General::Numero(campo->text());
+        const std::optional<double> despues = General::Numero(texto);
+        if (!antes || !despues || std::abs(*antes - *despues) > 1e-9 * std::max(1.0, std::abs(*antes))) return;
+        const QSignalBlocker bloqueo(campo);
+        campo->setText(texto);
+    }
+
 private:
+    QString Con_Mascara(QString texto) const {
+        return General::Formatear_Texto(General::Normalizar_Numero(texto), formato_.mascara);
+    }
+
     // The field, while both it and the observed widget are whole. A widget
     // that loses the focus because it is being destroyed gets its focus-out
     // from QWidget's destructor, when its own class (and the field's) has
@@ -182,6 +205,12 @@ private:
 };
 
 }  // namespace
+
+void Mostrar_Como_Al_Salir(QWidget* ventana) {
+    if (!ventana) return;
+    for (QObject* filtro : ventana->findChildren<QObject*>(kFiltroFoco))
+        if (auto* foco = dynamic_cast<FocoNumerico*>(filtro)) foco->Dar_Forma();
+}
 
 void Soltar_Campos(QWidget* ventana) {
     if (!ventana) return;

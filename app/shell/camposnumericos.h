@@ -65,6 +65,16 @@ struct Formato {
 // part it is. Owned by `observado`.
 void Formatear_Al_Foco(QObject* observado, QLineEdit* campo, Formato formato);
 
+// Gives every numeric field of `ventana` (those with the focus handling of
+// Formatear_Al_Foco) the form leaving it gives: a figure is formatted with
+// the field's mask ("30" becomes "30,00"), an empty field stays empty, and
+// a figure the mask would round (a stored "0,125") keeps its text. Only
+// the text's form changes, without the field's change signals: what runs
+// after the user edits or leaves a field (its check, its callback, a
+// recomputation) does not. A window shows its restored figures through it,
+// so that a figure has one form however the window was reached.
+void Mostrar_Como_Al_Salir(QWidget* ventana);
+
 // Ends the focus handling of every field of `ventana`, which is going away:
 // its destructor calls this first, so that losing the focus while the
 // window and its fields are being destroyed neither formats a field nor

@@ -631,10 +631,11 @@ TEST_F(RecorridoBT, ChangingTheLoadOnTheWayBackChangesTheSection) {
     EXPECT_EQ(Seccion_Elegida(), antes);
     ASSERT_TRUE(Anterior(k20));
     ASSERT_TRUE(Anterior(k17));
-    EXPECT_EQ(Control<QLineEdit>(QStringLiteral("Text2"))->text(), QStringLiteral("80"));
+    // The figures as their boxes show them on leaving.
+    EXPECT_EQ(Control<QLineEdit>(QStringLiteral("Text2"))->text(), QStringLiteral("80,00"));
     Carga(QStringLiteral("150"));
     ASSERT_TRUE(Siguiente(k20));
-    EXPECT_EQ(Control<QLineEdit>(QStringLiteral("Text1"))->text(), e.longitud);
+    EXPECT_EQ(Control<QLineEdit>(QStringLiteral("Text1"))->text(), QStringLiteral("10,00"));
     ASSERT_TRUE(Siguiente_Condiciones());
     const double despues = Seccion_Elegida();
     EXPECT_GT(despues, antes);
@@ -740,7 +741,7 @@ TEST_F(RecorridoBT, ANewCalculationShowsOnlyWhatWasTypedInIt) {
     vacias(k16, k14, {{"Text2", QString()}, {"Combo1", QString()}, {"Combo2", QString()}, {"Combo3", QString()}});
     Alimentacion();
     ASSERT_TRUE(Siguiente(k17));
-    vacias(k17, k16, {{"Text1", QStringLiteral("85")}, {"Text2", QString()}});
+    vacias(k17, k16, {{"Text1", QStringLiteral("85,00")}, {"Text2", QString()}});
     Carga(e.corriente);
     ASSERT_TRUE(Siguiente(k20));
     vacias(k20, k17, {{"Text1", QString()}});
@@ -799,7 +800,7 @@ TEST_F(RecorridoBT, AFailedSectionLeavesTheConditionsStepAsItWasWithItsGrouping)
     EXPECT_EQ(General::BT().intPasoBT, paso);
     EXPECT_EQ(Actual()->lblSecuencia(paso)->text(), QStringLiteral("Elección de la configuración..."));
     EXPECT_EQ(Actual()->lblSecuencia(paso + 1)->text(), QString());
-    EXPECT_EQ(Control<QLineEdit>(QStringLiteral("Text1"))->text(), QStringLiteral("50"));
+    EXPECT_EQ(Control<QLineEdit>(QStringLiteral("Text1"))->text(), QStringLiteral("50,00"));
     EXPECT_EQ(Control<QLabel>(QStringLiteral("LblAgrupamiento"))->text(), factor);
     auto* fase = Control<QComboBox>(QStringLiteral("Combo3"));
     ASSERT_NE(fase, nullptr);
@@ -1199,7 +1200,7 @@ TEST_F(RecorridoBT, BackToTheFirstStepAndForwardAgainKeepsEverything) {
 
     for (const QString& n : {k20, k17, k16, k14, k13, kCond, k03}) ASSERT_TRUE(Anterior(n));
     for (const QString& n : {kCond, k13, k14, k16, k17, k20}) ASSERT_TRUE(Siguiente(n));
-    EXPECT_EQ(Control<QLineEdit>(QStringLiteral("Text1"))->text(), e.longitud);
+    EXPECT_EQ(Control<QLineEdit>(QStringLiteral("Text1"))->text(), QStringLiteral("120,00"));
     PantallaAsistente* p = Actual();
     Clic(p, "imgSiguiente");  // the grouping offered again
     if (PantallaAsistente* agr = asistente::Cargada(k21)) Clic(agr, "imgAceptar");
@@ -1210,7 +1211,7 @@ TEST_F(RecorridoBT, BackToTheFirstStepAndForwardAgainKeepsEverything) {
     Clic(p, "imgCaida");
     PantallaAsistente* caida = asistente::Cargada(kCaida);
     ASSERT_NE(caida, nullptr);
-    EXPECT_EQ(En<QLineEdit>(caida, QStringLiteral("Text1"))->text(), QStringLiteral("3"));
+    EXPECT_EQ(En<QLineEdit>(caida, QStringLiteral("Text1"))->text(), QStringLiteral("3,00"));
     Clic(caida, "imgAceptar");
     ASSERT_TRUE(Siguiente(k25));
     EXPECT_EQ(Seccion_Elegida(), seccion);
@@ -1392,10 +1393,11 @@ TEST_P(RecorridoRegional, AReopenedCalculationShowsItsNumbersInTheLocaleInUse) {
             if (!p || c.pantalla != p->Nombre()) continue;
             const QString nombre = QString::fromLatin1(c.control);
             if (reabierto) {
-                // Read as the user's typing is read (the box that has the
-                // focus shows two decimals).
-                EXPECT_TRUE(regional::Es_Numero_Local(texto(p, c.control), c.numero))
-                    << c.pantalla.toStdString() << " " << c.control << " shows " << texto(p, c.control).toStdString();
+                // The saved number in the locale in use, in the form leaving
+                // its box gives it: two decimals.
+                EXPECT_EQ(texto(p, c.control), General::Formatear(QLocale::c().toDouble(QString::fromLatin1(c.numero)),
+                                                                  QStringLiteral("0.00")))
+                    << c.pantalla.toStdString() << " " << c.control;
             } else if (auto* lista = p->findChild<QComboBox*>(nombre)) {
                 lista->setEditText(L(c.numero));
             } else if (auto* t = p->findChild<QLineEdit*>(nombre)) {

@@ -590,8 +590,8 @@ TEST_F(AlimentacionBT, AnteriorGuardaYAlVolverMuestraLoGuardado) {
     EXPECT_EQ(Elegida(w, QStringLiteral("Option1")), 4);
     EXPECT_EQ(Elegida(w, QStringLiteral("Option3")), 2);
     EXPECT_EQ(Lista(w, "Combo2")->currentText(), QStringLiteral("7,25"));
-    EXPECT_EQ(Texto(w, "Text2")->text(), QStringLiteral("63"));
-    EXPECT_EQ(Texto(w, "Text3")->text(), QStringLiteral("120"));
+    EXPECT_EQ(Texto(w, "Text2")->text(), QStringLiteral("63,00"));
+    EXPECT_EQ(Texto(w, "Text3")->text(), QStringLiteral("120,00"));
     // A greyed box shows what a new calculation shows there: the "Otra"
     // voltage box empty; so does the time typed in "Otro" once a fixed time
     // is chosen.
@@ -755,14 +755,15 @@ TEST_F(AlimentacionBTProyecto, RestauraLasFilasGuardadas) {
     EXPECT_EQ(Elegida(w, QStringLiteral("Option3")), 2);
     EXPECT_EQ(Elegida(w, QStringLiteral("Option4")), 0);
     EXPECT_EQ(Elegida(w, QStringLiteral("Option6")), 3);
-    EXPECT_EQ(Texto(w, "Text1")->text(), QStringLiteral("400"));
+    // Each figure in the form its box gives on leaving.
+    EXPECT_EQ(Texto(w, "Text1")->text(), QStringLiteral("400,00"));
     EXPECT_TRUE(Texto(w, "Text1")->isEnabled());
-    EXPECT_EQ(Texto(w, "Text2")->text(), QStringLiteral("125"));
-    EXPECT_EQ(Lista(w, "Combo1")->currentText(), QStringLiteral("25"));
+    EXPECT_EQ(Texto(w, "Text2")->text(), QStringLiteral("125,00"));
+    EXPECT_EQ(Lista(w, "Combo1")->currentText(), QStringLiteral("25,00"));
     // "Desconocido": the saved blank, greyed.
     EXPECT_EQ(Lista(w, "Combo2")->currentText(), QStringLiteral(" "));
     EXPECT_FALSE(Lista(w, "Combo2")->isEnabled());
-    EXPECT_EQ(Lista(w, "Combo3")->currentText(), QStringLiteral("4,5"));
+    EXPECT_EQ(Lista(w, "Combo3")->currentText(), QStringLiteral("4,50"));
     EXPECT_FALSE(Texto(w, "Text3")->isEnabled());
     // The kept choices follow the rows; the kept numbers wait for the user to leave.
     EXPECT_EQ(Formularios::Pantalla(kPantalla).Valor(QStringLiteral("Option4")), 0);

@@ -26,7 +26,7 @@ protected:
 TEST_F(CargaBT, PrimeraVisita) {
     Abrir();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(T(1)->text(), QStringLiteral("85"));
+    EXPECT_EQ(T(1)->text(), QStringLiteral("85,00"));
     EXPECT_EQ(Elegida(w, QStringLiteral("Option1")), 0);
     EXPECT_TRUE(T(2)->isEnabled());
     EXPECT_TRUE(T(2)->text().isEmpty());
@@ -151,7 +151,7 @@ TEST_F(CargaBT, CorrienteContinua) {
     motor->ua = 220;
     Abrir();
     EXPECT_FALSE(T(1)->isEnabled());
-    EXPECT_EQ(T(1)->text(), QStringLiteral("85"));
+    EXPECT_EQ(T(1)->text(), QStringLiteral("85,00"));
     EXPECT_FALSE(Boton(w, QStringLiteral("Option1(1)"))->isEnabled());
     EXPECT_FALSE(Boton(w, QStringLiteral("Option1(2)"))->isEnabled());
     EXPECT_TRUE(Boton(w, QStringLiteral("Option1(3)"))->isEnabled());
@@ -541,7 +541,8 @@ TEST_F(CargaBT, VolverDesdeLasCondicionesMuestraLoGuardado) {
     w->imgSiguiente_Click();
     ASSERT_TRUE(grabador.mensajes.empty());
     Procesar();
-    const QString corriente = General::Texto_Numero(FrmBTPantalla17::Guardados().dblText[1]);
+    const QString corriente =
+        General::Formatear(FrmBTPantalla17::Guardados().dblText[1].value_or(-1), QStringLiteral("###0.00"));
 
     // The conditions screen's Anterior, without setting this screen's names.
     auto* condiciones = asistente::Cargada(QStringLiteral("frmBTPantalla19"));
@@ -553,11 +554,13 @@ TEST_F(CargaBT, VolverDesdeLasCondicionesMuestraLoGuardado) {
     EXPECT_EQ(Elegida(w, QStringLiteral("Option1")), 1);
     EXPECT_TRUE(Casilla(w, "Check1")->isChecked());
     EXPECT_TRUE(Casilla(w, "Check2")->isChecked());
-    EXPECT_EQ(T(1)->text(), QStringLiteral("85"));
+    // Each figure as its box shows it on leaving; the start multiple is a
+    // whole number.
+    EXPECT_EQ(T(1)->text(), QStringLiteral("85,00"));
     EXPECT_EQ(T(2)->text(), corriente);
-    EXPECT_EQ(T(3)->text(), QStringLiteral("5000"));
-    EXPECT_EQ(T(6)->text(), QStringLiteral("30"));
-    EXPECT_EQ(T(7)->text(), QStringLiteral("20"));
+    EXPECT_EQ(T(3)->text(), QStringLiteral("5000,00"));
+    EXPECT_EQ(T(6)->text(), QStringLiteral("30,00"));
+    EXPECT_EQ(T(7)->text(), QStringLiteral("20,00"));
     EXPECT_EQ(T(8)->text(), QStringLiteral("7"));
     // Siguiente still goes to the same conditions screen.
     grabador.mensajes.clear();
@@ -602,7 +605,7 @@ TEST_F(CargaBT, UnaCajaGrisMuestraLoDeUnCalculoNuevo) {
     General::BT().strDireccionBT = General::kRetroceder;
     w = qobject_cast<FrmBTPantalla17*>(asistente::Mostrar(kPantalla));
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(T(2)->text(), QStringLiteral("10"));
+    EXPECT_EQ(T(2)->text(), QStringLiteral("10,00"));
     for (int n : {6, 7, 8}) {
         EXPECT_FALSE(T(n)->isEnabled()) << n;
         EXPECT_EQ(T(n)->text(), QString()) << n;
@@ -656,7 +659,8 @@ TEST_F(CargaBTProyecto, SinFilasDelMotorSeLimpiaSuParDeBanderas) {
     EXPECT_EQ(Elegida(w, QStringLiteral("Option1")), 1);
     // The texts come after the ticks and the option, so they are not reset;
     // the typed power, applied after the current, recomputes it.
-    const char* esperados[] = {"90", "15,19", "9000", "4359,44", "10000", "35", "12", "6"};
+    // Each figure in the form its box gives on leaving.
+    const char* esperados[] = {"90,00", "15,19", "9000,00", "4359,44", "10000,00", "35,00", "12,00", "6"};
     for (int n = 1; n <= 8; ++n) EXPECT_EQ(T(n)->text(), QString::fromLatin1(esperados[n - 1])) << n;
     EXPECT_TRUE(T(3)->isEnabled());
     EXPECT_FALSE(Formularios::Pantalla(kMotor).bolVisitado);
@@ -706,6 +710,6 @@ TEST_F(CargaBTProyecto, UnValorGuardadoConPuntoSeMuestraConElSeparadorDelUsuario
         "25'),"
         "(3,'frmBTPantalla17','Text8','6');");
     Abrir();
-    EXPECT_EQ(T(6)->text(), QStringLiteral("35,5"));
+    EXPECT_EQ(T(6)->text(), QStringLiteral("35,50"));
     EXPECT_EQ(T(7)->text(), QStringLiteral("12,25"));
 }

@@ -447,7 +447,7 @@ TEST_F(MotorBT, EnContinuaUnFactorOtroDeCeroNoSeComprueba) {
     motor->alimentacion = CC2C;
     motor->ua = 220;
     Abrir();
-    ASSERT_EQ(T(1)->text(), QStringLiteral("0"));
+    ASSERT_EQ(T(1)->text(), QStringLiteral("0,00"));
     Aceptar();
     EXPECT_TRUE(grabador.mensajes.empty()) << grabador.mensajes[0].texto.toStdString();
     EXPECT_FALSE(Abierto());
@@ -479,7 +479,7 @@ TEST_F(MotorBT, CancelarDejaLoAceptadoAntes) {
     EXPECT_EQ(Elegida(w, QStringLiteral("Option3")), 0);
     EXPECT_TRUE(T(2)->isEnabled());
     EXPECT_FALSE(T(4)->isEnabled());
-    EXPECT_EQ(T(2)->text(), QStringLiteral("15"));
+    EXPECT_EQ(T(2)->text(), QStringLiteral("15,00"));
     EXPECT_EQ(T(4)->text(), QString());  // nothing accepted from it
 }
 
@@ -490,7 +490,7 @@ TEST_F(MotorBT, ElFactorOtroAceptadoQuedaGrisadoTrasElegir077) {
     T(2)->setText(QStringLiteral("5"));
     Aceptar();
     Abrir_Dialogo();
-    EXPECT_EQ(T(1)->text(), QStringLiteral("0,9"));  // 90 % shown as its options show theirs
+    EXPECT_EQ(T(1)->text(), QStringLiteral("0,90"));  // 90 % shown as its options show theirs
     Elegir(w, QStringLiteral("Option1"), 0);
     motor->llamadas.clear();
     Aceptar();
@@ -498,7 +498,7 @@ TEST_F(MotorBT, ElFactorOtroAceptadoQuedaGrisadoTrasElegir077) {
     Abrir_Dialogo();
     EXPECT_EQ(Elegida(w, QStringLiteral("Option1")), 0);
     EXPECT_FALSE(T(1)->isEnabled());
-    EXPECT_EQ(T(1)->text(), QStringLiteral("0,9"));
+    EXPECT_EQ(T(1)->text(), QStringLiteral("0,90"));
 }
 
 TEST_F(MotorBT, ConPotenciaTecleadaSoloSeSobrescriben) {
@@ -559,7 +559,7 @@ TEST_F(MotorBT, UnCalculoNuevoAbreElDialogoSinElMotorAnterior) {
     Abrir_Dialogo();
     EXPECT_FALSE(T(1)->isEnabled());
     EXPECT_EQ(T(1)->text(), QString());
-    EXPECT_EQ(T(2)->text(), QStringLiteral("5"));
+    EXPECT_EQ(T(2)->text(), QStringLiteral("5,00"));
 }
 
 TEST_F(MotorBT, ElDialogoSeVaConLaPantallaDeCarga) {

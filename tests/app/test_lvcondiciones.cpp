@@ -646,7 +646,8 @@ TEST_F(Pantalla19, AnteriorKeepsWhatWasTypedForTheNextVisit) {
     EXPECT_EQ(Motor()->llamadas.size(), antes);  // nothing to the engine
     EXPECT_TRUE(Pantalla(k19).bolVisitado);
 
-    // Shown again: the kept values; the length in its plain form.
+    // Shown again: the kept values; the length in the form leaving its box
+    // gives it.
     asistente::Descargar(Cargada(k17));
     Procesar_Borrados();
     General::BT().strDireccionBT = General::kAvanzar;
@@ -654,7 +655,7 @@ TEST_F(Pantalla19, AnteriorKeepsWhatWasTypedForTheNextVisit) {
     EXPECT_EQ(En<QComboBox>(k19, QStringLiteral("Combo1"))->currentText(), QStringLiteral("60"));
     EXPECT_TRUE(En<QCheckBox>(k19, QStringLiteral("Check1"))->isChecked());
     EXPECT_TRUE(En<QRadioButton>(k19, QStringLiteral("Option1(1)"))->isChecked());
-    EXPECT_EQ(En<QLineEdit>(k19, QStringLiteral("Text1"))->text(), QStringLiteral("12,5"));
+    EXPECT_EQ(En<QLineEdit>(k19, QStringLiteral("Text1"))->text(), QStringLiteral("12,50"));
     EXPECT_TRUE(En<QLabel>(k19, QStringLiteral("LblAgrupamiento"))->text().isEmpty());
 
     // A box emptied and left with Anterior comes back empty.
@@ -713,7 +714,7 @@ TEST_F(Proyecto19, ReopenedCalculationFillsTheControlsAndReadsTheSavedDialogs) {
     EXPECT_EQ(En<QComboBox>(k19, QStringLiteral("Combo2"))->currentIndex(), 0);
     EXPECT_TRUE(En<QRadioButton>(k19, QStringLiteral("Option1(2)"))->isChecked());
     EXPECT_EQ(Pantalla(k19).Valor(QStringLiteral("Option1")), 2);
-    EXPECT_EQ(En<QLineEdit>(k19, QStringLiteral("Text1"))->text(), QStringLiteral("37,5"));
+    EXPECT_EQ(En<QLineEdit>(k19, QStringLiteral("Text1"))->text(), QStringLiteral("37,50"));
 
     // The grouping dialog will read its saved rows; both screens' grouping
     // and drop data count as given; the drops reach the engine at once.

@@ -144,11 +144,12 @@ TEST_F(Eficiencia, SiguienteHandsTheFiguresOverCalculatesAndGoesToThePrices) {
     EXPECT_EQ(asistente::Objeto_Pantalla(kPrecios).strfrmAnterior, kEficiencia);
     EXPECT_EQ(asistente::Objeto_Pantalla(kPrecios).strfrmSiguiente, kInforme);
 
-    // Back from the prices: the values typed before.
+    // Back from the prices: the values typed before, as leaving their boxes
+    // shows them.
     Clic("imgAnterior");
     ASSERT_EQ(Nombre_Actual(), kEficiencia);
-    EXPECT_EQ(Caja("Text1")->text(), QStringLiteral("80"));
-    EXPECT_EQ(Caja("Text2")->text(), QStringLiteral("4000"));
+    EXPECT_EQ(Caja("Text1")->text(), QStringLiteral("80,00"));
+    EXPECT_EQ(Caja("Text2")->text(), QStringLiteral("4000,00"));
     EXPECT_EQ(Caja("Text3")->text(), QStringLiteral("0,12"));
 }
 
@@ -188,7 +189,7 @@ TEST_F(Eficiencia, AnteriorKeepsTheTypedValuesWithoutHandingThemOver) {
         Cerrar_Todo();
         General::BT().strDireccionBT = General::kAvanzar;
         asistente::Mostrar(kEficiencia);
-        EXPECT_EQ(Caja("Text1")->text(), QStringLiteral("75"));
+        EXPECT_EQ(Caja("Text1")->text(), QStringLiteral("75,00"));
         EXPECT_EQ(Caja("Text2")->text(), QString());
         EXPECT_EQ(Caja("Text3")->text(), QString());
         Cerrar_Todo();
@@ -247,8 +248,10 @@ TEST_F(Eficiencia, AReopenedCalculationShowsItsStoredTexts) {
     Formularios::Pantalla(kEficiencia).bolCargarBD = true;
     Abrir();
     EXPECT_TRUE(g.mensajes.empty());
-    EXPECT_EQ(Caja("Text1")->text(), QStringLiteral("75"));
-    EXPECT_EQ(Caja("Text2")->text(), QStringLiteral("8760"));
+    // Each figure as leaving its box shows it; one that two decimals would
+    // round is shown whole, as stored.
+    EXPECT_EQ(Caja("Text1")->text(), QStringLiteral("75,00"));
+    EXPECT_EQ(Caja("Text2")->text(), QStringLiteral("8760,00"));
     EXPECT_EQ(Caja("Text3")->text(), QStringLiteral("0,125"));
 }
 

@@ -253,12 +253,13 @@ TEST_F(Entradas, AnteriorKeepsTheValuesAndTheNextVisitShowsThem) {
     EXPECT_TRUE(Formularios::Pantalla(kEntradas).bolVisitado);
     EXPECT_EQ(General::BT().strDireccionBT, General::kRetroceder);
 
-    // Forward again: the kept numbers, the box left empty empty.
+    // Forward again: the kept numbers as leaving their boxes shows them, the
+    // box left empty empty.
     General::BT().strDireccionBT = General::kAvanzar;
     asistente::Mostrar(kEntradas);
-    EXPECT_EQ(Caja("Text1")->text(), QStringLiteral("45,5"));
+    EXPECT_EQ(Caja("Text1")->text(), QStringLiteral("45,50"));
     EXPECT_EQ(Caja("Text2")->text(), QString());
-    EXPECT_EQ(Caja("Text3")->text(), QStringLiteral("30"));
+    EXPECT_EQ(Caja("Text3")->text(), QStringLiteral("30,00"));
     EXPECT_EQ(Lista("Combo3")->currentText(), QStringLiteral("Zona E"));
 }
 
@@ -291,7 +292,7 @@ TEST_F(Entradas, AReopenedCalculationShowsItsStoredRows) {
     Abrir();
     EXPECT_TRUE(g.mensajes.empty());
     EXPECT_EQ(Lista("Combo3")->currentText(), QStringLiteral("Zona E"));
-    EXPECT_EQ(Caja("Text1")->text(), QStringLiteral("35"));
+    EXPECT_EQ(Caja("Text1")->text(), QStringLiteral("35,00"));
     EXPECT_EQ(Lista("Combo1")->currentIndex(), 0);  // 2.5 is no index
     EXPECT_EQ(Lista("Combo2")->currentIndex(), 0);  // no item 9
     EXPECT_EQ(Caja("Text2")->text(), QString());    // another calculation's row
@@ -475,7 +476,7 @@ TEST_F(Entradas, BottomSiguientePassesTheResultsOnTheChosenRoad) {
             ASSERT_EQ(Pasos_Visibles(), QStringList{kResultado});
             Clic("imgAnterior", Actual());
             ASSERT_EQ(Pasos_Visibles(), QStringList{kEntradas});
-            EXPECT_EQ(Caja("Text2")->text(), QStringLiteral("2,5"));
+            EXPECT_EQ(Caja("Text2")->text(), QStringLiteral("2,50"));
         }
         const int calculos = m->mecanicos;
         m->valores.clear();

@@ -540,7 +540,7 @@ TEST_F(LvCaida, ElPasoEsperaAlDialogoYSoloCuentaLoAceptado) {
     EXPECT_DOUBLE_EQ(Calculos::BT().dblCaidaTensionBT, 2);
     EXPECT_EQ(FrmBTPantallaCaidaTensionAdmisible::dblCaidaPermanente(), 2.0);
     Abrir("Tipo1");
-    EXPECT_EQ(Texto("Text1")->text(), QStringLiteral("2"));
+    EXPECT_EQ(Texto("Text1")->text(), QStringLiteral("2,00"));
 
     // The step goes: the dialog goes with it, unaccepted.
     Texto("Text1")->setText(QStringLiteral("4"));
@@ -641,10 +641,10 @@ TEST_F(LvCaida, SinMotorNoSeEnviaElArranqueYSeReabreConLoAceptado) {
     EXPECT_FALSE(m->duar.has_value());
     EXPECT_EQ(Calculos::BT().dblCaidaTensionBT, 3.0);
     EXPECT_EQ(Calculos::BT().dblCaidaTensionArranqueBT, 7.0);
-    // Opened again: the accepted value as a plain number.
+    // Opened again: the accepted value as leaving its box shows it.
     General::BT().bolCargaMotorBT = true;
     Abrir();
-    EXPECT_EQ(Texto("Text1")->text(), QStringLiteral("3"));
+    EXPECT_EQ(Texto("Text1")->text(), QStringLiteral("3,00"));
     EXPECT_TRUE(Texto("Text2")->isEnabled());
 }
 
@@ -664,7 +664,7 @@ TEST_F(LvCaida, ReabiertoDesdeUnProyecto) {
     e.bolCargarBD = true;
     // The load is no longer a motor: the saved start drop is not shown.
     Abrir();
-    EXPECT_EQ(Texto("Text1")->text(), QStringLiteral("2,5"));
+    EXPECT_EQ(Texto("Text1")->text(), QStringLiteral("2,50"));
     EXPECT_TRUE(Texto("Text2")->text().isEmpty());
     Aceptar();
     EXPECT_FALSE(e.bolCargarBD);

@@ -284,7 +284,7 @@ TEST_F(CondicionesMT, Calculation214NeedsNoDropAndDoesNotMarkItGiven) {
     General::MT().bolAgrupamientoMT = true;
     p = Abrir("21.2");
     EXPECT_TRUE(Control<QAbstractButton>(p, QStringLiteral("imgCaida"))->isEnabled());
-    EXPECT_EQ(Caja(p, "Text1")->text(), QStringLiteral("20")) << "kept length shown again";
+    EXPECT_EQ(Caja(p, "Text1")->text(), QStringLiteral("20,00")) << "kept length shown again";
     Siguiente(p);
     if (Cargada("frmMTPantallaAgrupamiento")) {
         asistente::Descargar(Cargada("frmMTPantallaAgrupamiento"));
@@ -445,7 +445,7 @@ TEST_F(CondicionesMT, ReopenedCalculationRestoresRowsAndSettlesTheDialogsFlags) 
     EXPECT_EQ(Lista(p, "Combo1")->currentText(), QStringLiteral("20"));
     EXPECT_EQ(Lista(p, "Combo4")->currentText(), QStringLiteral("2"));
     EXPECT_EQ(Lista(p, "Combo5")->currentText(), QStringLiteral("3"));
-    EXPECT_EQ(Caja(p, "Text1")->text(), QStringLiteral("250"));
+    EXPECT_EQ(Caja(p, "Text1")->text(), QStringLiteral("250,00"));
     // No grouping rows: the dialog starts afresh and grouping counts as given.
     EXPECT_FALSE(Formularios::Pantalla(QStringLiteral("frmMTPantallaAgrupamiento")).bolVisitado);
     EXPECT_FALSE(Formularios::Pantalla(QStringLiteral("frmMTPantallaAgrupamiento")).bolCargarBD);

@@ -157,12 +157,12 @@ TEST_F(DialogosMT, DropDialogShowsItsKeptValuesAndHidesAStartDropWithoutMotor) {
     EXPECT_DOUBLE_EQ(Calculos::MT().dblCaidaTensionMT, 3);
     EXPECT_DOUBLE_EQ(Calculos::MT().dblCaidaTensionArranqueMT, 12.5);
     d = Caida(true);
-    EXPECT_EQ(Caja(d, "Text1")->text(), QStringLiteral("3"));
-    EXPECT_EQ(Caja(d, "Text2")->text(), QStringLiteral("12,5"));
+    EXPECT_EQ(Caja(d, "Text1")->text(), QStringLiteral("3,00"));
+    EXPECT_EQ(Caja(d, "Text2")->text(), QStringLiteral("12,50"));
     asistente::Descargar(d);
     mvc::Procesar_Borrados();
     d = Caida(false);
-    EXPECT_EQ(Caja(d, "Text1")->text(), QStringLiteral("3"));
+    EXPECT_EQ(Caja(d, "Text1")->text(), QStringLiteral("3,00"));
     EXPECT_TRUE(Caja(d, "Text2")->text().isEmpty());
 }
 
@@ -170,8 +170,8 @@ TEST_F(DialogosMT, DropDialogReadsAReopenedCalculation) {
     Guardar_Filas(4, kCaida, {{"Text1", "1,5"}, {"Text2", "9"}});
     Marcar_Reapertura(4, {kCaida});
     PantallaAsistente* d = Caida(true);
-    EXPECT_EQ(Caja(d, "Text1")->text(), QStringLiteral("1,5"));
-    EXPECT_EQ(Caja(d, "Text2")->text(), QStringLiteral("9"));
+    EXPECT_EQ(Caja(d, "Text1")->text(), QStringLiteral("1,50"));
+    EXPECT_EQ(Caja(d, "Text2")->text(), QStringLiteral("9,00"));
     asistente::Descargar(d);
     mvc::Procesar_Borrados();
     d = Caida(false);

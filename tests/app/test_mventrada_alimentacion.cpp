@@ -516,11 +516,12 @@ TEST_F(AlimentacionMT, AnteriorKeepsTheEntriesUncheckedAndTheyComeBack) {
     Clic("imgSiguiente");
     ASSERT_EQ(Nombre_Actual(), k06);
     EXPECT_EQ(Opcion_Elegida("Option1"), 5);
-    EXPECT_EQ(Texto_De("Text1"), QStringLiteral("22000"));
-    EXPECT_EQ(Texto_De("Text2"), QStringLiteral("0,5"));
-    EXPECT_EQ(Texto_De("Text3"), QStringLiteral("150"));
-    EXPECT_EQ(Combo("Combo1"), QStringLiteral("25"));
-    EXPECT_EQ(Combo("Combo2"), QStringLiteral("10"));
+    // Each figure as leaving its box shows it.
+    EXPECT_EQ(Texto_De("Text1"), QStringLiteral("22000,00"));
+    EXPECT_EQ(Texto_De("Text2"), QStringLiteral("0,50"));
+    EXPECT_EQ(Texto_De("Text3"), QStringLiteral("150,00"));
+    EXPECT_EQ(Combo("Combo1"), QStringLiteral("25,00"));
+    EXPECT_EQ(Combo("Combo2"), QStringLiteral("10,00"));
     // The list its option switches off is emptied.
     EXPECT_EQ(Opcion_Elegida("Option5"), 0);
     EXPECT_FALSE(Lista_("Combo3")->isEnabled());
@@ -552,12 +553,12 @@ TEST_F(AlimentacionMT, AReopenedCalculationShowsItsSavedRows) {
     EXPECT_EQ(Opcion_Elegida("Option3"), 0);
     EXPECT_EQ(Opcion_Elegida("Option4"), 0);
     EXPECT_TRUE(Caja("Text1")->isEnabled());
-    EXPECT_EQ(Texto_De("Text1"), QStringLiteral("22000"));
-    EXPECT_EQ(Combo("Combo1"), QStringLiteral("25"));
+    EXPECT_EQ(Texto_De("Text1"), QStringLiteral("22000,00"));
+    EXPECT_EQ(Combo("Combo1"), QStringLiteral("25,00"));
     EXPECT_FALSE(Lista_("Combo2")->isEnabled());
     EXPECT_EQ(Combo("Combo2"), QString());
-    EXPECT_EQ(Combo("Combo3"), QStringLiteral("5,5"));
-    EXPECT_EQ(Texto_De("Text3"), QStringLiteral("150"));
+    EXPECT_EQ(Combo("Combo3"), QStringLiteral("5,50"));
+    EXPECT_EQ(Texto_De("Text3"), QStringLiteral("150,00"));
     // The kept numbers are not touched by the restore.
     EXPECT_EQ(FrmMTPantalla06::Guardados(), FrmMTPantalla06::Numeros{});
     Clic("imgSiguiente");

@@ -87,7 +87,7 @@ TEST_F(CargaMT, AFirstVisitShowsTheDefaults) {
     ASSERT_EQ(Nombre_Actual(), k07);
     EXPECT_EQ(Migas().value(4), QStringLiteral("Datos de la carga"));
     EXPECT_EQ(Resaltada(), 4);
-    EXPECT_EQ(Texto_De("Text1"), QStringLiteral("85"));
+    EXPECT_EQ(Texto_De("Text1"), QStringLiteral("85,00"));
     EXPECT_EQ(Opcion_Elegida("Option1"), 0);
     EXPECT_TRUE(Caja("Text2")->isEnabled());
     for (const char* c : {"Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8"})
@@ -472,7 +472,7 @@ TEST_F(CargaMT, SiguienteHandsOverWhatTheScreenShows) {
     EXPECT_EQ(asistente::Objeto_Pantalla(k09).strfrmSiguiente, QStringLiteral("frmMTPantallaCalculoSeccion"));
 }
 
-TEST_F(CargaMT, AnteriorKeepsTheBoxesAsPlainNumbersAndSendsNothing) {
+TEST_F(CargaMT, AnteriorKeepsTheBoxesAndSendsNothing) {
     Hasta_Carga();
     Opcion("Option1", 1);
     Escribir("Text3", QStringLiteral("1000000,5"));
@@ -487,12 +487,15 @@ TEST_F(CargaMT, AnteriorKeepsTheBoxesAsPlainNumbersAndSendsNothing) {
     Clic("imgSiguiente");
     ASSERT_EQ(Nombre_Actual(), k07);
     EXPECT_EQ(Opcion_Elegida("Option1"), 1);
-    EXPECT_EQ(Texto_De("Text1"), QStringLiteral("101"));
-    EXPECT_EQ(Texto_De("Text3"), QStringLiteral("1000000,5"));
+    // Each figure as leaving its box shows it.
+    EXPECT_EQ(Texto_De("Text1"), QStringLiteral("101,00"));
+    EXPECT_EQ(Texto_De("Text3"), QStringLiteral("1000000,50"));
     // The boxes are refilled in order: the current, written before the typed
     // power, shows the recomputation; the powers after it their kept numbers.
     EXPECT_EQ(Texto_De("Text2"), General::Formatear(Calculos::MT().dblCorrienteMT, QStringLiteral("###0.00")));
-    EXPECT_EQ(Texto_De("Text4"), General::Texto_Numero(FrmMTPantalla07::Guardados().text[4]));
+    ASSERT_TRUE(FrmMTPantalla07::Guardados().text[4].has_value());
+    EXPECT_EQ(Texto_De("Text4"),
+              General::Formatear(*FrmMTPantalla07::Guardados().text[4], QStringLiteral("######0.00")));
     // The start multiple without the motor's tick: greyed and empty, as in
     // a new calculation.
     EXPECT_EQ(Texto_De("Text8"), QString());
@@ -556,13 +559,14 @@ TEST_F(CargaMT, AReopenedCalculationRestoresTicksChoiceTextsAndTheMotorEfficienc
         EXPECT_TRUE(Tilde("Check1")->isChecked());
         EXPECT_FALSE(Tilde("Check1")->isEnabled());
         EXPECT_TRUE(Tilde("Check2")->isChecked());
-        EXPECT_EQ(Texto_De("Text1"), QStringLiteral("90"));
-        EXPECT_EQ(Texto_De("Text2"), QStringLiteral("50"));
+        // Each figure as leaving its box shows it.
+        EXPECT_EQ(Texto_De("Text1"), QStringLiteral("90,00"));
+        EXPECT_EQ(Texto_De("Text2"), QStringLiteral("50,00"));
         // The powers come from the recomputation and then from their rows.
-        EXPECT_EQ(Texto_De("Text3"), QStringLiteral("1"));
+        EXPECT_EQ(Texto_De("Text3"), QStringLiteral("1,00"));
         EXPECT_TRUE(Caja("Text6")->isEnabled());
-        EXPECT_EQ(Texto_De("Text6"), QStringLiteral("30"));
-        EXPECT_EQ(Texto_De("Text7"), QStringLiteral("10"));
+        EXPECT_EQ(Texto_De("Text6"), QStringLiteral("30,00"));
+        EXPECT_EQ(Texto_De("Text7"), QStringLiteral("10,00"));
         EXPECT_EQ(Texto_De("Text8"), QStringLiteral("6"));
         EXPECT_TRUE(General::MT().bolArmonicasMT);
         EXPECT_TRUE(General::MT().bolMotorElectricoMT);

@@ -339,8 +339,8 @@ TEST_F(MotorMTDialogo, ReopeningShowsTheLastAcceptedValuesAndTheLastClickedOptio
     Abrir();
     EXPECT_EQ(Elegida_D("Option1"), 2);
     EXPECT_EQ(Elegida_D("Option3"), 2);
-    EXPECT_EQ(Texto_D("Text1"), QStringLiteral("0,9"));  // 90 % as its options show theirs
-    EXPECT_EQ(Texto_D("Text4"), QStringLiteral("120"));
+    EXPECT_EQ(Texto_D("Text1"), QStringLiteral("0,90"));  // 90 % as its options show theirs
+    EXPECT_EQ(Texto_D("Text4"), QStringLiteral("120,00"));
     EXPECT_EQ(Texto_D("Text2"), QString());  // a box never kept shows nothing
     Opcion_D("Option1", 0);
     Escribir_D("Text4", QStringLiteral("300"));
@@ -354,8 +354,8 @@ TEST_F(MotorMTDialogo, ReopeningShowsTheLastAcceptedValuesAndTheLastClickedOptio
     Abrir();
     EXPECT_EQ(Elegida_D("Option1"), 2);
     EXPECT_TRUE(Caja_D("Text1")->isEnabled());
-    EXPECT_EQ(Texto_D("Text1"), QStringLiteral("0,9"));
-    EXPECT_EQ(Texto_D("Text4"), QStringLiteral("120"));
+    EXPECT_EQ(Texto_D("Text1"), QStringLiteral("0,90"));
+    EXPECT_EQ(Texto_D("Text4"), QStringLiteral("120,00"));
 }
 
 TEST_F(MotorMTDialogo, AReopenedCalculationShowsItsSavedRows) {
@@ -376,9 +376,9 @@ TEST_F(MotorMTDialogo, AReopenedCalculationShowsItsSavedRows) {
     EXPECT_EQ(Elegida_D("Option3"), 1);
     // Each figure as its options show theirs (the rows hold the power
     // factor in percent and the efficiency as an earlier version saved it).
-    EXPECT_EQ(Texto_D("Text1"), QStringLiteral("0,9"));
-    EXPECT_EQ(Texto_D("Text5"), QStringLiteral("85"));
-    EXPECT_EQ(Texto_D("Text3"), QStringLiteral("55"));
+    EXPECT_EQ(Texto_D("Text1"), QStringLiteral("0,90"));
+    EXPECT_EQ(Texto_D("Text5"), QStringLiteral("85,00"));
+    EXPECT_EQ(Texto_D("Text3"), QStringLiteral("55,00"));
     EXPECT_EQ(Texto_D("Text2"), QString());
     EXPECT_EQ(Texto_D("Text4"), QString());
     EXPECT_FALSE(Caja_D("Text2")->isEnabled());

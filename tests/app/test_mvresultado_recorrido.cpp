@@ -333,7 +333,7 @@ TEST_F(RecorridoMT, ANewCalculationShowsOnlyWhatWasTypedInIt) {
     Lista(p, "Combo3")->setEditText(QStringLiteral("5,00"));
     Opcion("Option6(2)");
     Pulsar(p, "imgSiguiente");
-    vacias("frmMTPantalla07", "frmMTPantalla06", {{"Text1", QStringLiteral("85")}, {"Text2", QString()}});
+    vacias("frmMTPantalla07", "frmMTPantalla06", {{"Text1", QStringLiteral("85,00")}, {"Text2", QString()}});
     Escribir(Actual(), "Text2", QStringLiteral("120"));
     Pulsar(Actual(), "imgSiguiente");
     vacias("frmMTPantalla09", "frmMTPantalla07", {{"Text1", QString()}});
@@ -545,8 +545,11 @@ TEST_P(RecorridoRegionalMT, AReopenedCalculationShowsItsNumbersInTheLocaleInUse)
             ASSERT_TRUE(lista || caja) << c.control;
             const QString texto = lista ? lista->currentText() : caja->text();
             if (reabierto)
-                EXPECT_TRUE(regional::Es_Numero_Local(texto, c.numero))
-                    << c.pantalla.toStdString() << " " << c.control << " shows " << texto.toStdString();
+                // The saved number in the locale in use, in the form leaving
+                // its box gives it: two decimals.
+                EXPECT_EQ(texto, General::Formatear(QLocale::c().toDouble(QString::fromLatin1(c.numero)),
+                                                    QStringLiteral("0.00")))
+                    << c.pantalla.toStdString() << " " << c.control;
             else if (lista)
                 lista->setEditText(L(c.numero));
             else

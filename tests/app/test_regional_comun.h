@@ -39,15 +39,6 @@ inline QString L(const char* numero) {
     return t;
 }
 
-// True when a box's text reads, as typing in the locale in use is read, as
-// the number written with "." (so "1,5" under C or "1.5" under a comma
-// locale does not).
-inline bool Es_Numero_Local(const QString& texto, const char* numero) {
-    bool ok = false;
-    const double v = General::Leer_Numero(texto, &ok);
-    return ok && v == QLocale::c().toDouble(QString::fromLatin1(numero));
-}
-
 // Texts of either locale with their decimal separators made one.
 inline QStringList Sin_Separador(QStringList textos) {
     for (QString& t : textos) t.replace(QLatin1Char(','), QLatin1Char('.'));
