@@ -265,6 +265,12 @@ TARVIX_DB_EXPORT void resetBusyWaits();
 TARVIX_DB_EXPORT std::filesystem::path programFolder();
 TARVIX_DB_EXPORT void setProgramFolder(const std::filesystem::path& folder);
 
+// The logical names of the two databases, by which every reader and writer
+// names them: the cable catalogue and the projects store.
+// databaseFileName() maps them to their files.
+inline constexpr const char* kCablesDatabase = "Cables.mdb";
+inline constexpr const char* kProjectsDatabase = "Proyectos.mdb";
+
 // "Cables.mdb" -> "Cables.db", "Proyectos.mdb" -> "Proyectos.db" (any case);
 // other names are returned unchanged.
 TARVIX_DB_EXPORT std::string databaseFileName(std::string_view logicalName);

@@ -58,7 +58,7 @@ struct Conexion {
     }
 
     static tdb::Connection& abrir(AccesoBD::Conexion& cn) {
-        AccesoBD::Abrir_Conexion(cn, QString::fromLatin1(kBaseProyectos));
+        AccesoBD::Abrir_Conexion(cn, QString::fromLatin1(tdb::kProjectsDatabase));
         return *cn;
     }
 
@@ -144,7 +144,7 @@ const std::string& Esquema_Proyectos() {
 
 bool Asegurar_Base_Proyectos(QString* error) {
     namespace fs = std::filesystem;
-    const fs::path destino = tdb::databasePath(kBaseProyectos);
+    const fs::path destino = tdb::databasePath(tdb::kProjectsDatabase);
     std::error_code ec;
     if (fs::exists(destino, ec) || fs::is_symlink(destino, ec)) return true;
 
@@ -216,7 +216,7 @@ bool Asegurar_Base_Proyectos_Con_Aviso() {
 namespace {
 
 QString nombreBase() {
-    return QString::fromLatin1(kBaseProyectos);
+    return QString::fromLatin1(tdb::kProjectsDatabase);
 }
 QString texto(const std::filesystem::path& p) {
     return QString::fromStdString(p.string());
@@ -698,7 +698,7 @@ QString mensajeSinVersion(const std::filesystem::path& ruta, const tdb::Error& e
 }  // namespace
 
 QString Mensaje_Base_Danada() {
-    return AccesoBD::Texto_Falla(AccesoBD::Falla::Danada, tdb::databasePath(kBaseProyectos));
+    return AccesoBD::Texto_Falla(AccesoBD::Falla::Danada, tdb::databasePath(tdb::kProjectsDatabase));
 }
 
 QString Mensaje_Base_Mas_Nueva() {
@@ -706,14 +706,14 @@ QString Mensaje_Base_Mas_Nueva() {
                "La base de datos de proyectos fue creada por una versión más nueva del programa: %1. Esta "
                "versión no puede usarla y no modificó el archivo. Los proyectos y cálculos guardados no estarán "
                "disponibles mientras use esta versión; ábralos con la versión más nueva del programa.")
-        .arg(texto(tdb::databasePath(kBaseProyectos)));
+        .arg(texto(tdb::databasePath(tdb::kProjectsDatabase)));
 }
 
 bool Preparar_Base_Proyectos() {
     AccesoBD::Olvidar_Base_Danada(nombreBase());
     namespace fs = std::filesystem;
     std::error_code ec;
-    const fs::path ruta = tdb::databasePath(kBaseProyectos);
+    const fs::path ruta = tdb::databasePath(tdb::kProjectsDatabase);
     // The store is closed for the run: said once, and its windows refuse to
     // open with the same words.
     auto cerrada = [](const QString& motivo) {

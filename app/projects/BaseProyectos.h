@@ -16,9 +16,6 @@
 
 namespace proy {
 
-// Logical name of the store in the program folder (Proyectos.db on disk).
-inline constexpr const char* kBaseProyectos = "Proyectos.mdb";
-
 // The store's schema, built into the program: the statements that make a new,
 // empty Proyectos.db of the current layout.
 const std::string& Esquema_Proyectos();

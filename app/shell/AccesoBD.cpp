@@ -43,8 +43,8 @@ Base baseDe(const std::filesystem::path& ruta) {
     auto es = [&nombre](const char* logico) {
         return nombre.compare(QString::fromStdString(tdb::databaseFileName(logico)), Qt::CaseInsensitive) == 0;
     };
-    if (es("Proyectos.mdb")) return Base::Proyectos;
-    if (es("Cables.mdb")) return Base::Cables;
+    if (es(tdb::kProjectsDatabase)) return Base::Proyectos;
+    if (es(tdb::kCablesDatabase)) return Base::Cables;
     return Base::Otra;
 }
 

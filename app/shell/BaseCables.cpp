@@ -10,7 +10,7 @@ namespace cables {
 namespace {
 
 QString nombreBase() {
-    return QString::fromLatin1(kBaseCables);
+    return QString::fromLatin1(tdb::kCablesDatabase);
 }
 
 // The tables the program reads, from the catalogue's schema built into the
@@ -27,7 +27,7 @@ const std::vector<AccesoBD::Tabla>& tablasEsperadas() {
 }  // namespace
 
 bool Verificar_Base_Cables(QString* motivo) {
-    const std::filesystem::path ruta = tdb::databasePath(kBaseCables);
+    const std::filesystem::path ruta = tdb::databasePath(tdb::kCablesDatabase);
     // A catalogue whose tables are there but hold no cable is as useless as
     // an empty file.
     const std::optional<AccesoBD::Falla> falla = AccesoBD::Revisar_Base(ruta, tablasEsperadas(), "CABLES");

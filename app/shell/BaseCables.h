@@ -7,9 +7,6 @@
 
 namespace cables {
 
-// Logical name of the catalogue in the program folder (Cables.db on disk).
-inline constexpr const char* kBaseCables = "Cables.mdb";
-
 // Checks Cables.db without writing it: it opens, its pages pass a quick
 // check, it holds the tables of the schema the program was built with, with
 // their columns, and it lists at least one cable. A file that another program

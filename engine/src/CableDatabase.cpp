@@ -36,7 +36,7 @@ void setEngineFolder(const std::filesystem::path& folder) {
 }
 
 bool CableDatabase::ensureOpen(tdb::Error* err) {
-    std::filesystem::path file = engineFolder() / tdb::databaseFileName("Cables.mdb");
+    std::filesystem::path file = engineFolder() / tdb::databaseFileName(tdb::kCablesDatabase);
     struct stat st {};
     if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
         close();

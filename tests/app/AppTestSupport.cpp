@@ -85,7 +85,7 @@ bool SinDurabilidad(tdb::Connection& c) {
 }
 
 bool CrearBaseProyectos() {
-    const std::filesystem::path destino = tdb::databasePath(proy::kBaseProyectos);
+    const std::filesystem::path destino = tdb::databasePath(tdb::kProjectsDatabase);
     std::error_code ec;
     if (std::filesystem::exists(destino, ec)) return true;
     tdb::Connection c;
