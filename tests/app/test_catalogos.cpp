@@ -262,6 +262,7 @@ TEST_F(VentanaCatalogos, HighVoltageOpensItsOneCatalogue) {
     elegir(QStringLiteral("Alta tensión"), 0);
     EXPECT_EQ(textosLista(), QStringList{QStringLiteral("Alta tensión")});
     clic(aceptar_);
+    ASSERT_EQ(urls.urls.size(), 1u);
     EXPECT_EQ(archivoAbierto(urls), QStringLiteral("cat_OrvelAT.pdf"));
     EXPECT_EQ(QFileInfo(urls.urls.back().toLocalFile()).dir().dirName(), QStringLiteral("PDF"));
     // The window stays open.

@@ -433,6 +433,7 @@ TEST_F(AlimentacionBT, SinValorEnLaTablaPideLosValoresDesconocidos) {
     EXPECT_TRUE(Cargada("frmBTPantalla17"));
     EXPECT_DOUBLE_EQ(Calculos::BT().dblTiempoProteccionBT, 250);
     EXPECT_EQ(motor->Valores("TPRO"), std::vector<double>{250});
+    ASSERT_FALSE(motor->Valores("Calc_TPRO").empty());
     EXPECT_EQ(motor->Valores("Calc_TPRO").back(), 0);  // looked up without storing
 }
 

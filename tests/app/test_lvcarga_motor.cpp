@@ -228,9 +228,11 @@ TEST_F(MotorBT, OtroLlenaSusValoresYSeEnvian) {
     motor->llamadas.clear();
     Aceptar();
     EXPECT_TRUE(grabador.mensajes.empty());
+    ASSERT_FALSE(motor->Valores("FP").empty());
     EXPECT_EQ(motor->Valores("FP").front(), 85);
     EXPECT_EQ(motor->Valores("REND"), std::vector<double>{82});
     EXPECT_EQ(motor->Valores("UnidadMotorElectrico"), std::vector<double>{HP});
+    ASSERT_FALSE(motor->Valores("P").empty());
     EXPECT_EQ(motor->Valores("P").front(), 20);
     EXPECT_EQ(Calculos::BT().intRendimientoBT, 82);
     EXPECT_DOUBLE_EQ(Calculos::BT().dblPotenciaEjeBT, 20);
@@ -277,7 +279,9 @@ TEST_F(MotorBT, OtroTomaFraccionOPorcentaje) {
             EXPECT_TRUE(grabador.mensajes.empty()) << nombre;
             EXPECT_FALSE(Abierto()) << nombre;
             const double fp = c.caja == 1 ? c.enviado : 77, rend = c.caja == 5 ? c.enviado : 72;
+            ASSERT_FALSE(motor->Valores("FP").empty()) << nombre;
             EXPECT_EQ(motor->Valores("FP").front(), fp) << nombre;
+            ASSERT_FALSE(motor->Valores("REND").empty()) << nombre;
             EXPECT_EQ(motor->Valores("REND").front(), rend) << nombre;
             // 30 kW / (1.732 x 380 V x cos phi x efficiency)
             EXPECT_NEAR(Calculos::BT().dblCorrienteBT, 30000 / (1.732 * 380 * fp / 100 * rend / 100), 1e-3) << nombre;
@@ -344,6 +348,7 @@ TEST_F(MotorBT, OtroAdmiteLosMotoresDeHoyYNingunFactorDeUnosPocosPorCiento) {
         } else {
             EXPECT_TRUE(grabador.mensajes.empty());
             EXPECT_FALSE(Abierto());
+            ASSERT_FALSE(motor->Valores(c.caja == 1 ? "FP" : "REND").empty());
             EXPECT_EQ(motor->Valores(c.caja == 1 ? "FP" : "REND").front(), c.enviado);
         }
         grabador.mensajes.clear();
@@ -433,6 +438,7 @@ TEST_F(MotorBT, CorrienteContinuaApagaElFactorDePotencia) {
     motor->llamadas.clear();
     Aceptar();
     EXPECT_TRUE(grabador.mensajes.empty());
+    ASSERT_FALSE(motor->Valores("FP").empty());
     EXPECT_EQ(motor->Valores("FP").front(), 77);
     // Direct current: 2200 W / (220 V x 0.72).
     EXPECT_NEAR(Calculos::BT().dblCorrienteBT, 2200 / (220 * 0.72), 1e-4);
@@ -494,6 +500,7 @@ TEST_F(MotorBT, ElFactorOtroAceptadoQuedaGrisadoTrasElegir077) {
     Elegir(w, QStringLiteral("Option1"), 0);
     motor->llamadas.clear();
     Aceptar();
+    ASSERT_FALSE(motor->Valores("FP").empty());
     EXPECT_EQ(motor->Valores("FP").front(), 77);
     Abrir_Dialogo();
     EXPECT_EQ(Elegida(w, QStringLiteral("Option1")), 0);
@@ -512,6 +519,7 @@ TEST_F(MotorBT, ConPotenciaTecleadaSoloSeSobrescriben) {
     T(2)->setText(QStringLiteral("10"));
     motor->llamadas.clear();
     Aceptar();
+    ASSERT_FALSE(motor->Valores("Calc_CargaMotorElectrico").empty());
     const auto corriente = static_cast<float>(motor->Valores("Calc_CargaMotorElectrico").front());
     EXPECT_EQ(C(1)->text(), QStringLiteral("77,00"));
     EXPECT_EQ(C(2)->text(), General::Formatear(corriente, QStringLiteral("###0.00")));

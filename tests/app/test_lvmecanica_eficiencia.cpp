@@ -46,6 +46,7 @@ TEST_F(Eficiencia, FirstVisitShowsEmptyBoxesAndTheStepInTheBreadcrumb) {
         EXPECT_EQ(Caja(t)->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
     }
     EXPECT_EQ(FrmBTPantalla23::Guardados(), (FrmBTPantalla23::Numeros{}));
+    ASSERT_FALSE(Migas(p).isEmpty());
     EXPECT_EQ(Migas(p).last(), QStringLiteral("Eficiencia energética"));
     EXPECT_EQ(Resaltada(p), 7);
 }

@@ -87,6 +87,7 @@ TEST_F(Entradas, FirstVisitShowsTheFixedListsOnTheirFirstItemsAndEmptyBoxes) {
     EXPECT_FALSE(Control<QLabel>(QStringLiteral("lblMensaje"))->isVisible());
     for (const char* b : {"ImgSiguiente", "imgGuardar", "imgAnterior", "imgSiguiente1", "imgCancelar", "imgMapa"})
         EXPECT_NE(Control<BotonImagen>(QString::fromLatin1(b)), nullptr) << b;
+    ASSERT_FALSE(Migas(p).isEmpty());
     EXPECT_EQ(Migas(p).last(), QStringLiteral("Cálculo mecánico"));
     EXPECT_EQ(Resaltada(p), 7);
 }

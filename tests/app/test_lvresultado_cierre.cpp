@@ -233,6 +233,7 @@ TEST_F(LvInforme, FactorPorArmonicasDelCableTetrapolar) {
     Calculos::BT().strNumeroCalculoBT = QStringLiteral("4.9");
     motor->armonicas = 0.86f;
     Abrir();
+    ASSERT_FALSE(Columna("mfgDatosConductor", 1).isEmpty());
     EXPECT_EQ(Columna("mfgDatosConductor", 1).last(),
               QStringLiteral("Factor por armónicas en el neutro (cable tetrapolar)"));
     EXPECT_EQ(Columna("mfgDatosConductor", 2).last(), QStringLiteral("--"));

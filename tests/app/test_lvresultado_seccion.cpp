@@ -453,6 +453,7 @@ TEST_F(LvResultado, RutasDeSiguiente) {
     Mostrar25(QStringLiteral("frmNada"));
     Clic("imgSiguiente");
     EXPECT_EQ(Nombre_Actual(), k25);
+    ASSERT_FALSE(grabador.textos().isEmpty());
     EXPECT_EQ(grabador.textos().last(), asistente::kErrorPantalla);
 }
 

@@ -110,9 +110,9 @@ TEST_F(AlimentacionMT, AFirstVisitShowsTheDefaults) {
     };
     EXPECT_EQ(items("Combo1"), (QStringList{"1,50", "3,00", "4,50", "6,00", "10,00", "15,00", "25,00", "36,00", "45,00",
                                             "70,00", "150,00"}));
-    EXPECT_EQ(items("Combo2").size(), 13);
+    ASSERT_EQ(items("Combo2").size(), 13);
     EXPECT_EQ(items("Combo2").first(), QStringLiteral("0,50"));
-    EXPECT_EQ(items("Combo3").size(), 15);
+    ASSERT_EQ(items("Combo3").size(), 15);
     EXPECT_EQ(items("Combo3").first(), QStringLiteral("0,10"));
     for (int i = 1; i <= 8; ++i)
         EXPECT_NE(Actual()->findChild<QWidget*>(QStringLiteral("ImgHelp(%1)").arg(i)), nullptr) << i;

@@ -298,7 +298,7 @@ TEST_F(MotorMTDialogo, SeveralFaultsGiveOneBoxInTheOrderOfTheTable) {
     // Only the chosen unit's box is tested.
     Escribir_D("Text2", QStringLiteral("0"));
     Aceptar();
-    EXPECT_EQ(g.textos(), QStringList{Lista({QStringLiteral("Ingrese un factor de potencia."), kRendimientoRango,
+    ASSERT_EQ(g.textos(), QStringList{Lista({QStringLiteral("Ingrese un factor de potencia."), kRendimientoRango,
                                              QStringLiteral("Ingrese la potencia mecánica del eje en CV.")})});
     EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Critico);
     EXPECT_EQ(g.mensajes[0].titulo, QStringLiteral("Corvana - Tarvix 2.0"));

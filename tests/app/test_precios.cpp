@@ -171,6 +171,7 @@ TEST_F(Precios, OneUpdateChangesThePriceOfTheCableSectionUnderEveryInstallation)
     ASSERT_EQ(filas.size(), 3u);
     for (const auto& v : filas) EXPECT_EQ(v.toDouble(), 1.25);
     for (const auto& v : Precios_En_Base("KLDQ4C", 4)) EXPECT_EQ(v.toDouble(), 1.1);
+    ASSERT_FALSE(Precios_En_Base("AMDA2C", 4).empty());
     EXPECT_EQ(Precios_En_Base("AMDA2C", 4)[0].toDouble(), 1.3);
     EXPECT_EQ(Celda(1, 4), "1,25");
     EXPECT_EQ(Celda(2, 4), "1,1");
@@ -210,6 +211,7 @@ TEST_F(Precios, EmptyPriceAsksForOneAndANullPriceShowsEmpty) {
     EXPECT_EQ(mensajes.mensajes[0].icono, msg::Icono::Critico);
     // The price list's boxes give no title: the program's name shows.
     EXPECT_EQ(mensajes.mensajes[0].titulo, "MoltrenTarvix2");
+    ASSERT_FALSE(Precios_En_Base("KLDQ4C", 6).empty());
     EXPECT_TRUE(Precios_En_Base("KLDQ4C", 6)[0].isNull());
 
     precio->setText("2,75");

@@ -103,7 +103,7 @@ private:
 TEST_F(Navegador, AnEmptyStoreSaysSoAndAbrirDoesNothing) {
     QPointer<FrmProyectosCalculos> w = FrmProyectosCalculos::Mostrar();
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(Textos(), QStringList{QStringLiteral("No existen proyectos guardados previamente.")});
+    ASSERT_EQ(Textos(), QStringList{QStringLiteral("No existen proyectos guardados previamente.")});
     EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Critico);
     EXPECT_EQ(Proyectos(w)->count(), 0);
     EXPECT_EQ(Lista(w)->topLevelItemCount(), 0);
@@ -141,7 +141,7 @@ TEST_F(Navegador, ACalculationNeverSavedHasNoData) {
     Guardar_Filas(otro, {{"frmBTPantalla03", "Option1", "1"}});
     auto w = Elegir_Calculo(0, QStringLiteral("nuevo"));
     Abrir(w);
-    EXPECT_EQ(Textos(), (QStringList{kAbrir, kSinDatos}));
+    ASSERT_EQ(Textos(), (QStringList{kAbrir, kSinDatos}));
     EXPECT_EQ(g.mensajes[1].icono, msg::Icono::Critico);
     EXPECT_TRUE(arrancados.empty());
     EXPECT_TRUE(Marcadas(Nivel::BT).isEmpty());
@@ -232,7 +232,7 @@ TEST_F(Navegador, ARunningWizardOfTheSameLevelIsNotReopenedOver) {
     btEnCurso = true;
     auto w = Elegir_Calculo(0, QStringLiteral("bt"));
     Abrir(w);
-    EXPECT_EQ(Textos(), (QStringList{kAbrir, QStringLiteral("Existe un cálculo de Baja Tensión en curso. Cancélelo o "
+    ASSERT_EQ(Textos(), (QStringList{kAbrir, QStringLiteral("Existe un cálculo de Baja Tensión en curso. Cancélelo o "
                                                             "finalícelo antes de abrir otro cálculo.")}));
     EXPECT_EQ(g.mensajes[1].icono, msg::Icono::Critico);
     EXPECT_EQ(General::BT().intCalculoIdBT, 5);

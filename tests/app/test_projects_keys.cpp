@@ -99,7 +99,7 @@ TEST_F(Keys, ValuesThatDoNotApplyAreStoredAsABlank) {
     p16.Asignar(QStringLiteral("Option1"), 0);
     p16.Asignar(QStringLiteral("Option4"), 0);
     const auto filas = proy::Datos_Del_Formulario(*proy::Formularios_Del_Nivel(Nivel::BT)[9]);
-    EXPECT_EQ(filas.size(), 12u);
+    ASSERT_EQ(filas.size(), 12u);
     EXPECT_EQ(filas[0].valor, QStringLiteral("25"));
     EXPECT_EQ(filas[10].valor, QStringLiteral("63"));
 }

@@ -158,7 +158,7 @@ TEST_F(Guardado, NewProjectNamesAreCheckedAndAlwaysCloseTheFrame) {
         if (!c.mensaje.isEmpty()) esperados << c.mensaje;
         // The list is filled again after every confirmation.
         if (vacia && !c.mensaje.isEmpty()) esperados << QStringLiteral("No existen proyectos guardados previamente.");
-        EXPECT_EQ(Textos(), esperados) << c.nombre.toStdString();
+        ASSERT_EQ(Textos(), esperados) << c.nombre.toStdString();
         if (!c.mensaje.isEmpty()) {
             EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Critico);
         }
@@ -371,7 +371,7 @@ TEST_F(Guardado, NothingIsSavedWithoutACalculationInProgress) {
     auto* w = FrmBTProyectosCalculos::Mostrar();
     ASSERT_NE(w, nullptr);
     Guardar(w);
-    EXPECT_EQ(Textos(), QStringList{QStringLiteral("No existe un cálculo en curso para guardar.")});
+    ASSERT_EQ(Textos(), QStringList{QStringLiteral("No existe un cálculo en curso para guardar.")});
     EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Informacion);
     EXPECT_EQ(Filas(c), pt::FilasBT());
 }
@@ -398,7 +398,7 @@ TEST_F(Guardado, AFirstLowVoltageSaveWritesEveryVisitedScreen) {
     ASSERT_NE(w, nullptr);
     Elegir(Calculos_(w), QStringLiteral("b"));
     Guardar(w);
-    EXPECT_EQ(Textos(), (QStringList{kGuardar, kGuardado}));
+    ASSERT_EQ(Textos(), (QStringList{kGuardar, kGuardado}));
     EXPECT_EQ(g.mensajes[1].icono, msg::Icono::Informacion);
     EXPECT_EQ(Filas(b), pt::FilasBT());
     EXPECT_EQ(Cabecera_De(b).tipo, "Completo");
@@ -437,7 +437,7 @@ TEST_F(Guardado, OverwritingWithYesLeavesExactlyTheCurrentRows) {
     ASSERT_NE(w, nullptr);
     g.respuestas = {Respuesta::Si, Respuesta::Si};
     Guardar(w);
-    EXPECT_EQ(Textos(), (QStringList{kGuardar, kSobreescribir, kGuardado}));
+    ASSERT_EQ(Textos(), (QStringList{kGuardar, kSobreescribir, kGuardado}));
     EXPECT_EQ(g.mensajes[1].titulo, proy::Titulo_Aplicacion());
     EXPECT_EQ(g.mensajes[1].icono, msg::Icono::Pregunta);
     EXPECT_EQ(Filas(c), (std::vector<Fila>{{"frmBTPantalla03", "Option1", "0"}, {"frmBTPantalla03", "Option2", "3"}}));

@@ -92,6 +92,7 @@ protected:
         ASSERT_EQ(filas.size(), 1);
         lista->setCurrentItem(filas.first());
         w->findChild<BotonImagen*>(QStringLiteral("imgGuardar"))->click();
+        ASSERT_FALSE(g.textos().isEmpty());
         ASSERT_EQ(g.textos().last(), QStringLiteral("El cálculo fue guardado correctamente."));
         QCoreApplication::processEvents();
         const auto guardada = lista->findItems(QStringLiteral("Alimentador TS1"), Qt::MatchExactly);

@@ -394,6 +394,7 @@ TEST_F(InformePdf, ShortPaperContinuesOnANewPageAndKeepsTheFoot) {
     // No motor: the start drop was not computed.
     EXPECT_TRUE(Tiene(t, "CTA:", "—"));
     const QStringList paginas = t.split(QChar('\f'), Qt::SkipEmptyParts);
+    ASSERT_FALSE(paginas.isEmpty());
     EXPECT_FALSE(paginas.first().contains("Informe realizado por"));
     EXPECT_TRUE(t.contains("Informe realizado por"));
 }

@@ -69,7 +69,7 @@ TEST(AccesoBD, AMissingDatabaseIsSaidOnceAndGivesNoRows) {
         AccesoBD::Cerrar_Conexion(cn, rs);
 
         const std::filesystem::path archivo = tdb::databasePath(base);
-        EXPECT_EQ(g.textos(), QStringList{AccesoBD::Texto_Falla(AccesoBD::Falla::NoEncontrada, archivo)});
+        ASSERT_EQ(g.textos(), QStringList{AccesoBD::Texto_Falla(AccesoBD::Falla::NoEncontrada, archivo)});
         EsMensajeDeError(g.mensajes[0]);
         EXPECT_FALSE(cn);
         EXPECT_FALSE(rs);

@@ -304,6 +304,7 @@ TEST_F(Cables, SiguienteHandsTheChosenCableToTheEngineAndTheCalculation) {
     ASSERT_GT(Grilla()->rowCount(), 0);
     Clic("imgSiguiente");
     EXPECT_FALSE(c.bolPreensambladoBT);
+    ASSERT_FALSE(Listados().isEmpty());
     EXPECT_EQ(c.strCableBT, Listados().first());
 }
 
@@ -316,6 +317,7 @@ TEST_F(Cables, ComingBackKeepsTheRowPositionNotTheCable) {
     EXPECT_EQ(Formularios::Pantalla(k14).Valor(QStringLiteral("Row")), 5);
     Clic("imgSiguiente");
     EXPECT_EQ(Grilla()->currentRow(), 4);
+    ASSERT_GT(Listados().size(), 4);
     EXPECT_EQ(Listados().at(4), quinto);
     // Another supply lists other cables: the same position is chosen again.
     Clic("imgAnterior");
@@ -327,6 +329,7 @@ TEST_F(Cables, ComingBackKeepsTheRowPositionNotTheCable) {
     for (int i = 0; i < 4; ++i) Clic("imgSiguiente");
     ASSERT_EQ(Nombre_Actual(), k14);
     EXPECT_EQ(Grilla()->currentRow(), 4);
+    ASSERT_GT(Listados().size(), 4);
     EXPECT_NE(Listados().at(4), quinto);
     // A kept row beyond the list leaves the first row chosen.
     Clic("imgAnterior");
