@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <iterator>
 #include <map>
-#include <set>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -264,7 +263,7 @@ std::optional<int> versionDe(const std::filesystem::path& ruta, tdb::Error* e) {
     return leerVersion(c, e);
 }
 
-// A name of a project or a calculation that the conversion changed.
+// A name of a project or a calculation that the start had to change.
 struct NombreCambiado {
     bool calculo = false;
     QString proyecto;  // for a calculation, the name of its project
@@ -273,92 +272,130 @@ struct NombreCambiado {
     bool igual = false;  // `antes` was the very name that kept it
 };
 
-// Names that the file's layout kept apart and the program's folding
-// (tdb::foldText) counts as one: of each such group the first (lowest
-// identifier) keeps its name and the others get " (2)", " (3)" ..., each new
-// name unique as well. Projects among all projects, calculations within their
-// project. Run with the name indexes dropped.
-class DistinguirNombresIguales {
-public:
-    explicit DistinguirNombresIguales(std::vector<NombreCambiado>& cambiados) : cambiados_(cambiados) {}
-
-    bool operator()(tdb::Connection& c, tdb::Error* e) {
-        tdb::Recordset rs;
-        if (!c.query("SELECT ProyectoId AS id, 0 AS grupo, pro_Nombre AS nombre FROM Proyectos ORDER BY ProyectoId", rs,
-                     e))
-            return false;
-        std::map<std::int64_t, QString> proyectos;
-        for (const Fila& f : distinguir(rs)) {
-            proyectos[f.id] = f.nombre;
-            if (!f.nuevo) continue;
-            if (!c.execute("UPDATE Proyectos SET pro_Nombre = ? WHERE ProyectoId = ?", {utf8(f.nombre), f.id}, e))
-                return false;
-            cambiados_.push_back({false, QString(), f.antes, f.nombre, f.igual});
-        }
-        if (!c.query("SELECT CalculoId AS id, ProyectoId AS grupo, cal_Nombre AS nombre FROM CalculosPorProyecto "
-                     "ORDER BY CalculoId",
-                     rs, e))
-            return false;
-        for (const Fila& f : distinguir(rs)) {
-            if (!f.nuevo) continue;
-            if (!c.execute("UPDATE CalculosPorProyecto SET cal_Nombre = ? WHERE CalculoId = ?", {utf8(f.nombre), f.id},
-                           e))
-                return false;
-            cambiados_.push_back({true, proyectos[f.grupo], f.antes, f.nombre, f.igual});
-        }
-        return true;
-    }
-
-private:
-    struct Fila {
-        std::int64_t id = 0;
-        std::int64_t grupo = 0;
-        QString antes;
-        QString nombre;
-        bool nuevo = false;
-        bool igual = false;  // the very name of the one that keeps it
-    };
-
-    // The rows (id, grupo, nombre) in the order of their identifiers, each
-    // with the name it keeps or gets.
-    static std::vector<Fila> distinguir(tdb::Recordset& rs) {
-        std::vector<Fila> filas;
-        // Folded names taken, per group.
-        std::map<std::int64_t, std::set<std::string>> tomados;
-        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-            Fila f;
-            f.id = rs.get("id").toInt64();
-            f.grupo = rs.get("grupo").toInt64();
-            f.antes = f.nombre = texto(rs.field("nombre"));
-            tomados[f.grupo].insert(tdb::foldText(utf8(f.nombre)));
-            filas.push_back(std::move(f));
-        }
-        // The first of each folded name keeps it; the next number to try for
-        // each folded name, and the name that kept it.
-        std::map<std::pair<std::int64_t, std::string>, std::pair<int, QString>> vistos;
-        for (Fila& f : filas) {
-            const auto clave = std::make_pair(f.grupo, tdb::foldText(utf8(f.antes)));
-            auto [visto, primero] = vistos.emplace(clave, std::make_pair(2, f.antes));
-            if (primero) continue;
-            f.igual = f.antes == visto->second.second;
-            int* const it = &visto->second.first;
-            std::set<std::string>& usados = tomados[f.grupo];
-            for (;; ++*it) {
-                const QString candidato = f.antes + QStringLiteral(" (%1)").arg(*it);
-                if (usados.insert(tdb::foldText(utf8(candidato))).second) {
-                    f.nombre = candidato;
-                    f.nuevo = true;
-                    ++*it;
-                    break;
-                }
-            }
-        }
-        return filas;
-    }
-
-    std::vector<NombreCambiado>& cambiados_;
+// The two tables of names. Names are unique within a group: projects among
+// all projects, calculations within their project. Each table is read as
+// (id, grupo, nombre) in the order of the identifiers, with the search key
+// as `clave` in the current layout, and changed by a statement that sets the
+// name (?1) of the row ?2, or in the current layout the name (?1) and the key
+// (?2) of the row ?3.
+struct TablaNombres {
+    bool calculo;
+    const char* filas;
+    const char* filasAnteriores;
+    const char* cambio;
+    const char* cambioAnterior;
+};
+constexpr TablaNombres kTablasNombres[] = {
+    {false,
+     "SELECT ProyectoId AS id, 0 AS grupo, pro_Nombre AS nombre, pro_NombreClave AS clave FROM Proyectos "
+     "ORDER BY ProyectoId",
+     "SELECT ProyectoId AS id, 0 AS grupo, pro_Nombre AS nombre FROM Proyectos ORDER BY ProyectoId",
+     "UPDATE Proyectos SET pro_Nombre = ?1, pro_NombreClave = ?2 WHERE ProyectoId = ?3",
+     "UPDATE Proyectos SET pro_Nombre = ?1 WHERE ProyectoId = ?2"},
+    {true,
+     "SELECT CalculoId AS id, ProyectoId AS grupo, cal_Nombre AS nombre, cal_NombreClave AS clave "
+     "FROM CalculosPorProyecto ORDER BY CalculoId",
+     "SELECT CalculoId AS id, ProyectoId AS grupo, cal_Nombre AS nombre FROM CalculosPorProyecto ORDER BY CalculoId",
+     "UPDATE CalculosPorProyecto SET cal_Nombre = ?1, cal_NombreClave = ?2 WHERE CalculoId = ?3",
+     "UPDATE CalculosPorProyecto SET cal_Nombre = ?1 WHERE CalculoId = ?2"},
 };
 
+// A name as read from its table.
+struct NombreLeido {
+    std::int64_t id = 0;
+    std::int64_t grupo = 0;
+    std::string nombre;
+    // The name stands as it is, whatever the rows before it are called: the
+    // program already knows it under its search key.
+    bool fijo = false;
+};
+
+// The rows of a table of names; with `conClave`, a row whose key is its
+// folded name is fixed.
+std::vector<NombreLeido> leerNombres(tdb::Recordset& rs, bool conClave) {
+    std::vector<NombreLeido> filas;
+    filas.reserve(static_cast<std::size_t>(rs.recordCount()));
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        NombreLeido f{rs.get("id").toInt64(), rs.get("grupo").toInt64(), rs.get("nombre").toString(), false};
+        f.fijo = conClave && rs.get("clave").toString() == tdb::foldText(f.nombre);
+        filas.push_back(std::move(f));
+    }
+    return filas;
+}
+
+// The name a row keeps or gets.
+struct NombreAsignado {
+    std::string nombre;
+    // The row that keeps the name this one had (folded alike): this very row
+    // when it keeps its own.
+    std::size_t titular = 0;
+};
+
+// Tells apart the names of a table that count as one (tdb::foldText), the
+// same way for the conversion of an earlier layout and for the names changed
+// outside the program. A fixed name stays; of the others, the first of each
+// name (the one created first: the rows come in the order of their
+// identifiers) keeps it unless a fixed name holds it, and each later one gets
+// " (2)", " (3)" ..., the first number that no name kept or given before has.
+// One pass: the numbers of each name go on from where they stopped, so 5 001
+// equal names try 5 001 numbers, not 12 million.
+std::vector<NombreAsignado> numerarRepetidos(const std::vector<NombreLeido>& filas) {
+    using Clave = std::pair<std::int64_t, std::string>;  // group, folded name
+    std::vector<std::string> plegados;
+    plegados.reserve(filas.size());
+    for (const NombreLeido& f : filas) plegados.push_back(tdb::foldText(f.nombre));
+    // Every name taken, with the row that holds it. The fixed names first,
+    // then the first of each other name, before any number is given: a name
+    // that is unique keeps it, even when it looks like a number given to
+    // another ("Obra (2)" beside two rows "Obra").
+    std::map<Clave, std::size_t> tomados;
+    std::vector<NombreAsignado> out(filas.size());
+    for (const bool fijos : {true, false})
+        for (std::size_t i = 0; i < filas.size(); ++i) {
+            if (filas[i].fijo != fijos) continue;
+            const auto [titular, libre] = tomados.emplace(Clave{filas[i].grupo, plegados[i]}, i);
+            out[i].titular = titular->second;
+            if (libre) out[i].nombre = filas[i].nombre;
+        }
+    std::map<Clave, int> siguiente;
+    for (std::size_t i = 0; i < filas.size(); ++i) {
+        if (out[i].titular == i) continue;
+        int& n = siguiente.try_emplace(Clave{filas[i].grupo, plegados[i]}, 2).first->second;
+        for (;; ++n) {
+            std::string candidato = filas[i].nombre + " (" + std::to_string(n) + ")";
+            if (tomados.emplace(Clave{filas[i].grupo, tdb::foldText(candidato)}, i).second) {
+                out[i].nombre = std::move(candidato);
+                ++n;
+                break;
+            }
+        }
+    }
+    return out;
+}
+
+// Names that the file's earlier layout kept apart and the program's folding
+// counts as one are told apart (numerarRepetidos); `cambiados` receives
+// each change. Run with the name indexes dropped.
+bool distinguirNombresIguales(tdb::Connection& c, std::vector<NombreCambiado>& cambiados, tdb::Error* e) {
+    std::map<std::int64_t, QString> proyectos;  // each project's name as it is now
+    for (const TablaNombres& tabla : kTablasNombres) {
+        tdb::Recordset rs;
+        if (!c.query(tabla.filasAnteriores, rs, e)) return false;
+        const std::vector<NombreLeido> filas = leerNombres(rs, false);
+        const std::vector<NombreAsignado> nombres = numerarRepetidos(filas);
+        for (std::size_t i = 0; i < filas.size(); ++i) {
+            const NombreLeido& f = filas[i];
+            const std::string& nombre = nombres[i].nombre;
+            if (!tabla.calculo) proyectos[f.id] = QString::fromStdString(nombre);
+            if (nombre == f.nombre) continue;
+            if (!c.execute(tabla.cambioAnterior, {nombre, f.id}, e)) return false;
+            cambiados.push_back({tabla.calculo, tabla.calculo ? proyectos[f.grupo] : QString(),
+                                 QString::fromStdString(f.nombre), QString::fromStdString(nombre),
+                                 f.nombre == filas[nombres[i].titular].nombre});
+        }
+    }
+    return true;
+}
 constexpr const char* kSinIndicesDeNombres = R"sql(
 DROP INDEX IF EXISTS ix_Proyectos_Nombre;
 DROP INDEX IF EXISTS ix_Calculos_Nombre;
@@ -370,7 +407,7 @@ DROP INDEX IF EXISTS ix_Calculos_Nombre_Todos;
 // one name: they are told apart, and the indexes are built again under the
 // new folding.
 bool aVersion1(tdb::Connection& c, std::vector<NombreCambiado>& cambiados, tdb::Error* e) {
-    return c.executeScript(kSinIndicesDeNombres, e) && DistinguirNombresIguales(cambiados)(c, e) &&
+    return c.executeScript(kSinIndicesDeNombres, e) && distinguirNombresIguales(c, cambiados, e) &&
            c.executeScript(R"sql(
 CREATE UNIQUE INDEX ix_Proyectos_Nombre ON Proyectos (pro_Nombre COLLATE FOLD);
 CREATE UNIQUE INDEX ix_Calculos_Nombre ON CalculosPorProyecto (ProyectoId, cal_Nombre COLLATE FOLD);
@@ -388,7 +425,7 @@ CREATE INDEX ix_Calculos_Nombre_Todos ON CalculosPorProyecto (cal_Nombre COLLATE
 // the later steps then convert, so a later layout changes the schema and
 // adds a step but never edits this one.
 bool aVersion2(tdb::Connection& c, std::vector<NombreCambiado>& cambiados, tdb::Error* e) {
-    return c.executeScript(kSinIndicesDeNombres, e) && DistinguirNombresIguales(cambiados)(c, e) &&
+    return c.executeScript(kSinIndicesDeNombres, e) && distinguirNombresIguales(c, cambiados, e) &&
            c.executeScript(R"sql(
 ALTER TABLE Proyectos RENAME TO Proyectos_Anterior;
 ALTER TABLE CalculosPorProyecto RENAME TO CalculosPorProyecto_Anterior;
@@ -528,25 +565,7 @@ void avisarNombresCambiados(const std::filesystem::path& ruta, const std::vector
 
 // A name changed outside the program (in the standard sqlite3 shell, say)
 // keeps the search key of its old name: listed under the new name, it would
-// not be found by it. Each table of names, read as (id, grupo, nombre,
-// clave) in the order of the identifiers, with the statement that sets the
-// name (?1) and the key (?2) of the row ?3. Names are unique within a group:
-// projects among all projects, calculations within their project.
-struct TablaNombres {
-    bool calculo;
-    const char* filas;
-    const char* cambio;
-};
-constexpr TablaNombres kTablasNombres[] = {
-    {false,
-     "SELECT ProyectoId AS id, 0 AS grupo, pro_Nombre AS nombre, pro_NombreClave AS clave FROM Proyectos "
-     "ORDER BY ProyectoId",
-     "UPDATE Proyectos SET pro_Nombre = ?1, pro_NombreClave = ?2 WHERE ProyectoId = ?3"},
-    {true,
-     "SELECT CalculoId AS id, ProyectoId AS grupo, cal_Nombre AS nombre, cal_NombreClave AS clave "
-     "FROM CalculosPorProyecto ORDER BY CalculoId",
-     "UPDATE CalculosPorProyecto SET cal_Nombre = ?1, cal_NombreClave = ?2 WHERE CalculoId = ?3"},
-};
+// not be found by it.
 
 // A row whose key is not its name's, with the name it keeps or gets.
 struct ClaveVieja {
@@ -556,28 +575,19 @@ struct ClaveVieja {
     std::string nuevo;
 };
 
-// The rows of a table of names whose key is not the folded name. Each keeps
-// its name unless another row of its group already has that name (a row
-// whose key is right, or one put right before it): it then gets " (2)",
-// " (3)" ..., the first number that makes it unique.
+// The rows of a table of names whose key is not the folded name, or whose
+// name must change. A name the program knows under its key stays; the others
+// keep theirs unless it is taken, and then get " (2)", " (3)" ...
+// (numerarRepetidos).
 std::optional<std::vector<ClaveVieja>> clavesViejas(tdb::Connection& c, const TablaNombres& tabla, tdb::Error* e) {
     tdb::Recordset rs;
     if (!c.query(tabla.filas, rs, e)) return std::nullopt;
+    const std::vector<NombreLeido> filas = leerNombres(rs, true);
+    const std::vector<NombreAsignado> nombres = numerarRepetidos(filas);
     std::vector<ClaveVieja> viejas;
-    std::map<std::int64_t, std::set<std::string>> tomadas;  // keys taken, per group
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        ClaveVieja f{rs.get("id").toInt64(), rs.get("grupo").toInt64(), rs.get("nombre").toString(), {}};
-        if (rs.get("clave").toString() == tdb::foldText(f.nombre))
-            tomadas[f.grupo].insert(rs.get("clave").toString());
-        else
-            viejas.push_back(std::move(f));
-    }
-    for (ClaveVieja& f : viejas) {
-        std::set<std::string>& usadas = tomadas[f.grupo];
-        f.nuevo = f.nombre;
-        for (int n = 2; !usadas.insert(tdb::foldText(f.nuevo)).second; ++n)
-            f.nuevo = f.nombre + " (" + std::to_string(n) + ")";
-    }
+    for (std::size_t i = 0; i < filas.size(); ++i)
+        if (!filas[i].fijo || nombres[i].nombre != filas[i].nombre)
+            viejas.push_back({filas[i].id, filas[i].grupo, filas[i].nombre, nombres[i].nombre});
     return viejas;
 }
 

@@ -50,9 +50,10 @@ bool Asegurar_Base_Proyectos_Con_Aviso();
 // (exclamation icon) lists them after the conversion. A name changed outside
 // the program (in the sqlite3 shell, say) gets the search key of its new name,
 // all such names in one transaction; one that now equals another name of its
-// group is told apart the same way and listed in one box. Only the projects
-// database's own mark of a damaged file is forgotten here. Returns whether
-// projects are available.
+// group is told apart the same way and listed in one box (a name the program
+// already knows under its key keeps it). Only the projects database's own
+// mark of a damaged file is forgotten here. Returns whether projects are
+// available.
 bool Preparar_Base_Proyectos();
 bool Base_Proyectos_Disponible();
 // "La base de datos de proyectos está dañada: <file>. ..."

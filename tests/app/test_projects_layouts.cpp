@@ -819,3 +819,82 @@ TEST_F(Capas, KeysThatCannotBePutRightLeaveTheFileAsItWas) {
     EXPECT_EQ(Filas("SELECT ProyectoId, pro_NombreClave FROM Proyectos"),
               QStringList{QStringLiteral("%1|planta").arg(obra)});
 }
+
+// Names that count as one are numbered by one rule, whether a conversion of
+// an earlier layout finds them or the start finds them changed outside the
+// program: the one created first (lowest identifier) keeps its name, each
+// later one gets the first of " (2)", " (3)" ... that no name has, and a name
+// that is unique keeps it even when it reads like a number given to another.
+// Calculations count within their project.
+TEST_F(Capas, RepeatedNamesAreNumberedAlikeByTheConversionAndByTheStart) {
+    struct Nombre {
+        int id;
+        int proyecto;  // for a calculation
+        const char* nombre;
+    };
+    struct Caso {
+        const char* nombre;
+        std::vector<Nombre> proyectos;
+        std::vector<Nombre> calculos;
+        QStringList esperados;  // "P<id> <name>" then "C<id> <name>", by identifier
+    };
+    const Caso casos[] = {
+        {"cinco iguales",
+         {{1, 0, "Obra"}, {2, 0, "obra"}, {3, 0, "OBRA"}, {4, 0, "Obra"}, {5, 0, "obra"}},
+         {},
+         {"P1 Obra", "P2 obra (2)", "P3 OBRA (3)", "P4 Obra (4)", "P5 obra (5)"}},
+        // "obra (2)" is a name of its own: the second "Obra" gets " (3)".
+        {"un nombre propio que parece numerado",
+         {{1, 0, "Obra"}, {2, 0, "OBRA"}, {3, 0, "obra (2)"}},
+         {},
+         {"P1 Obra", "P2 OBRA (3)", "P3 obra (2)"}},
+        // The order of creation counts, not the alphabet.
+        {"el creado primero",
+         {{4, 0, "zeta"}, {7, 0, "Alfa"}, {9, 0, "ZETA"}, {12, 0, "alfa"}},
+         {},
+         {"P4 zeta", "P7 Alfa", "P9 ZETA (2)", "P12 alfa (2)"}},
+        {"cálculos dentro de su proyecto",
+         {{1, 0, "Norte"}, {2, 0, "Sur"}},
+         {{1, 1, "Tablero"}, {2, 2, "tablero"}, {3, 1, "TABLERO"}, {4, 1, "Tablero (2)"}, {5, 2, "Tablero"}},
+         {"P1 Norte", "P2 Sur", "C1 Tablero", "C2 tablero", "C3 TABLERO (3)", "C4 Tablero (2)", "C5 Tablero (2)"}},
+    };
+    // A file of the earlier layout without its name indexes (one whose
+    // indexes were lost may hold equal names), or a file of the current
+    // layout whose names were all changed in the shell: the search keys are
+    // still those of other names.
+    enum class Via { Conversion, CambioFuera };
+    for (const Caso& caso : casos) {
+        for (const Via via : {Via::Conversion, Via::CambioFuera}) {
+            SCOPED_TRACE(std::string(caso.nombre) + (via == Via::Conversion ? ", conversión" : ", cambio fuera"));
+            OlvidarEstadoDeLaBase();
+            std::string filas;
+            for (const Nombre& p : caso.proyectos)
+                filas += "INSERT INTO Proyectos VALUES (" + std::to_string(p.id) + ", " + tdb::sqlQuote(p.nombre) +
+                         ", ''" + (via == Via::Conversion ? "" : ", 'clave vieja " + std::to_string(p.id) + "'") + ");";
+            for (const Nombre& c : caso.calculos)
+                filas += "INSERT INTO CalculosPorProyecto VALUES (" + std::to_string(c.id) + ", " +
+                         std::to_string(c.proyecto) + ", " + tdb::sqlQuote(c.nombre) + ", ' ', 'baja', ''" +
+                         (via == Via::Conversion ? "" : ", 'clave vieja " + std::to_string(c.id) + "'") + ");";
+            if (via == Via::Conversion) {
+                Anterior(1, ("DROP INDEX ix_Proyectos_Nombre; DROP INDEX ix_Calculos_Nombre;" + filas).c_str());
+            } else {
+                fs::remove(Base());
+                ASSERT_TRUE(testsupport::CrearBaseProyectos());
+                tdb::Connection c;
+                ASSERT_TRUE(c.open(Base(), tdb::OpenMode::ReadWrite) && c.executeScript(filas));
+            }
+            g.mensajes.clear();
+
+            EXPECT_TRUE(proy::Preparar_Base_Proyectos());
+            EXPECT_EQ(Textos().size(), 1);  // the box that lists the numbered names
+            QStringList nombres =
+                Filas("SELECT 'P' || ProyectoId || ' ' || pro_Nombre FROM Proyectos ORDER BY ProyectoId");
+            nombres << Filas(
+                "SELECT 'C' || CalculoId || ' ' || cal_Nombre FROM CalculosPorProyecto ORDER BY CalculoId");
+            EXPECT_EQ(nombres, caso.esperados);
+            // Every name is found by itself.
+            EXPECT_EQ(Contar("SELECT COUNT(*) FROM Proyectos WHERE pro_NombreClave <> lower(pro_Nombre)"), 0);
+            EXPECT_EQ(Contar("SELECT COUNT(*) FROM CalculosPorProyecto WHERE cal_NombreClave <> lower(cal_Nombre)"), 0);
+        }
+    }
+}

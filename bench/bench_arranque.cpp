@@ -1,0 +1,133 @@
+// Speed of the program's start-up check of its projects store
+// (Preparar_Base_Proyectos) on a file whose names repeat, the boxes it shows
+// recorded instead of shown:
+//
+//   NombresCambiadosFuera/<n>  n projects renamed to one name outside the
+//                              program (in the sqlite3 shell): every search
+//                              key is brought up to date and n - 1 names are
+//                              numbered " (2)" .. " (n)"
+//   ConversionNombresIguales/<n>
+//                              a file of the earlier layout with n projects
+//                              of one name, converted: the same numbering
+//
+// Each run starts from a fresh copy of the file (not timed).
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <string>
+
+#include "BaseProyectos.h"
+#include "Database.h"
+#include "Mensajes.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A folder of its own for the run, as the program folder.
+class Carpeta {
+public:
+    Carpeta() { tdb::setProgramFolder(fs::path(dir_.path().toStdString())); }
+    ~Carpeta() { tdb::setProgramFolder({}); }
+    fs::path Base() const { return tdb::databasePath(tdb::kProjectsDatabase); }
+    fs::path Modelo() const { return fs::path(dir_.path().toStdString()) / "modelo.db"; }
+
+private:
+    QTemporaryDir dir_;
+};
+
+bool Sql(const fs::path& archivo, const std::string& sql) {
+    tdb::Connection c;
+    return c.open(archivo, tdb::OpenMode::ReadWrite) && c.executeScript(sql);
+}
+
+// `n` rows numbered 1 .. n for an INSERT ... SELECT.
+std::string Filas(long n) {
+    return "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(n) + ") ";
+}
+
+// Runs the start on a fresh copy of `modelo` each time, and checks that the
+// last project got the last number.
+void Arrancar(benchmark::State& state, const Carpeta& carpeta) {
+    msg::Grabador grabador;
+    const std::string ultimo = "Obra (" + std::to_string(state.range(0)) + ")";
+    for (auto _ : state) {
+        state.PauseTiming();
+        fs::copy_file(carpeta.Modelo(), carpeta.Base(), fs::copy_options::overwrite_existing);
+        grabador.mensajes.clear();
+        state.ResumeTiming();
+        if (!proy::Preparar_Base_Proyectos()) state.SkipWithError("the start refused the store");
+    }
+    tdb::Connection c;
+    tdb::Recordset rs;
+    if (!c.open(carpeta.Base(), tdb::OpenMode::ReadOnly) ||
+        !c.query("SELECT pro_Nombre FROM Proyectos ORDER BY ProyectoId DESC LIMIT 1", rs) || rs.recordCount() != 1 ||
+        rs.get("pro_Nombre").toString() != ultimo)
+        state.SkipWithError("the names were not numbered");
+}
+
+void NombresCambiadosFuera(benchmark::State& state) {
+    Carpeta carpeta;
+    if (!proy::Asegurar_Base_Proyectos() ||
+        !Sql(carpeta.Base(), "BEGIN;" + Filas(state.range(0)) +
+                                 "INSERT INTO Proyectos (pro_Nombre, pro_NombreClave, pro_Fecha) "
+                                 "SELECT 'Obra ' || i, 'obra ' || i, '01/02/2023' FROM n;"
+                                 "UPDATE Proyectos SET pro_Nombre = 'Obra'; COMMIT;")) {
+        state.SkipWithError("could not make the file");
+        return;
+    }
+    fs::rename(carpeta.Base(), carpeta.Modelo());
+    Arrancar(state, carpeta);
+}
+BENCHMARK(NombresCambiadosFuera)->Arg(1001)->Arg(5001)->Unit(benchmark::kMillisecond);
+
+void ConversionNombresIguales(benchmark::State& state) {
+    Carpeta carpeta;
+    tdb::Connection c;
+    if (!c.create(carpeta.Modelo()) ||
+        !c.executeScript(R"sql(
+BEGIN;
+CREATE TABLE Proyectos (
+    ProyectoId INTEGER PRIMARY KEY AUTOINCREMENT,
+    pro_Nombre TEXT NOT NULL COLLATE FOLD,
+    pro_Fecha  TEXT
+);
+CREATE TABLE CalculosPorProyecto (
+    CalculoId   INTEGER PRIMARY KEY AUTOINCREMENT,
+    ProyectoId  INTEGER NOT NULL,
+    cal_Nombre  TEXT NOT NULL COLLATE FOLD,
+    cal_Tipo    TEXT COLLATE NOCASE,
+    cal_Tension TEXT COLLATE NOCASE,
+    cal_Fecha   TEXT
+);
+CREATE TABLE DatosPorCalculo (
+    CalculoId    INTEGER NOT NULL,
+    FormularioId TEXT NOT NULL COLLATE NOCASE,
+    DatoId       TEXT NOT NULL COLLATE NOCASE,
+    Valor        TEXT
+);
+CREATE INDEX ix_Datos_Calculo ON DatosPorCalculo (CalculoId, FormularioId);
+CREATE TABLE Configuracion (con_Nombre TEXT, con_DirectorioLogo TEXT, con_ArchivoLogo TEXT);
+PRAGMA user_version = 1;
+)sql" + Filas(state.range(0)) +
+                         "INSERT INTO Proyectos (pro_Nombre, pro_Fecha) SELECT 'Obra', '01/02/2023' FROM n; COMMIT;")) {
+        state.SkipWithError("could not make the file");
+        return;
+    }
+    c.close();
+    Arrancar(state, carpeta);
+}
+BENCHMARK(ConversionNombresIguales)->Arg(1001)->Arg(5001)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
