@@ -72,6 +72,7 @@ struct ErrorOrigin {
         e.file = file;
         return e;
     }
+    static void keepJournal(Error& e) { e.journalKept_ = true; }
 };
 
 namespace {
@@ -548,7 +549,13 @@ bool Connection::beginTransaction(const char* statement, Error* err) {
     return executeScript(statement, err);
 }
 bool Connection::commitTransaction(Error* err) {
-    return executeScript("COMMIT", err);
+    Error e;
+    if (executeScript("COMMIT", &e)) return true;
+    // The pages are in the file by the time the journal is removed: the
+    // journal is all that can undo them now.
+    if (e.code() == SQLITE_IOERR_DELETE) ErrorOrigin::keepJournal(e);
+    if (err) *err = std::move(e);
+    return false;
 }
 bool Connection::rollbackTransaction(Error* err) {
     // SQLite may have rolled back already (a failed commit on a full disk).

@@ -63,10 +63,17 @@ struct TARVIX_DB_EXPORT Error {
     bool fileAccess() const;
     // A row broke a rule of the table (a name that must be unique, say).
     bool constraint() const;
+    // A transaction was written into the file but its journal, beside it,
+    // could not be removed at the end (fileAccess() as well): the file holds
+    // the transaction, the journal what the file was before it. The next
+    // connection that can write and remove the journal puts the file back
+    // as it was before the transaction; without the journal, nothing can.
+    bool journalKept() const { return journalKept_; }
 
 private:
     friend struct ErrorOrigin;  // this layer's code, which alone sets the kind
     int code_ = 0;
+    bool journalKept_ = false;
 };
 
 // One value of a row or a parameter. Null is distinguishable from 0.

@@ -86,6 +86,7 @@ int vOpen(sqlite3_vfs*, const char* name, sqlite3_file* f, int flags, int* outFl
     return rc;
 }
 int vDelete(sqlite3_vfs*, const char* name, int sync) {
+    if (disk().kind == DiskFaultKind::NoRemoval) return SQLITE_IOERR_DELETE;
     return disk().real->xDelete(disk().real, name, sync);
 }
 int vAccess(sqlite3_vfs*, const char* name, int flags, int* out) {

@@ -2,13 +2,15 @@
 // file the process opens from then on behaves as on a failing disk:
 //   Full            every write fails as on a disk with no space left;
 //   WriteProtected  files open for reading only, as a file the user may not
-//                   change.
+//                   change;
+//   NoRemoval       files are written but never removed, as in a folder
+//                   made write-protected once a file (a journal) was there.
 // Connections opened before keep the real disk. One fault at a time.
 #pragma once
 
 namespace tdb::testing {
 
-enum class DiskFaultKind { Full, WriteProtected };
+enum class DiskFaultKind { Full, WriteProtected, NoRemoval };
 
 class DiskFault {
 public:

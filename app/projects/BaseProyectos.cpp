@@ -523,6 +523,12 @@ std::optional<QString> convertir(const std::filesystem::path& ruta, std::vector<
         }
     }
     cambiados.clear();
+    if (AccesoBD::Clase_Error(e) == AccesoBD::Falla::GrabacionSinTerminar)
+        return QStringLiteral(
+                   "No se pudo convertir la base de datos de proyectos a la forma que usa esta versión del "
+                   "programa: %1. La conversión no se pudo terminar de grabar. %2 Entonces se convertirá de "
+                   "nuevo; hasta ese momento, los proyectos y cálculos guardados no estarán disponibles.")
+            .arg(texto(ruta), AccesoBD::Texto_Diario_Retenido(ruta));
     return QStringLiteral(
                "No se pudo convertir la base de datos de proyectos a la forma que usa esta versión del "
                "programa: %1. %2El archivo no fue modificado. Los proyectos y cálculos guardados no "
@@ -639,6 +645,13 @@ std::optional<QString> ponerClavesAlDia(const std::filesystem::path& ruta, std::
         if (sinFalla && t.commit(&e)) return std::nullopt;
     }
     repetidos.clear();
+    if (AccesoBD::Clase_Error(e) == AccesoBD::Falla::GrabacionSinTerminar)
+        return QStringLiteral(
+                   "No se pudo poner al día la base de datos de proyectos: %1. Fuera del programa se cambió el "
+                   "nombre de algunos proyectos o cálculos, y el registro de los nombres nuevos para buscarlos por "
+                   "ellos no se pudo terminar de grabar. %2 Entonces se registrarán de nuevo; hasta ese momento, los "
+                   "proyectos y cálculos guardados no estarán disponibles.")
+            .arg(texto(ruta), AccesoBD::Texto_Diario_Retenido(ruta));
     return QStringLiteral(
                "No se pudo poner al día la base de datos de proyectos: %1. Fuera del programa se cambió el nombre "
                "de algunos proyectos o cálculos, y el programa no pudo registrar los nombres nuevos para "

@@ -43,7 +43,10 @@ bool Asegurar_Base_Proyectos_Con_Aviso();
 // - the file is damaged, or a folder has its name (its pages are checked, and
 //   the schema's tables with their columns);
 // - the file is of an earlier layout and its conversion fails: the file stays
-//   as it was, and the next start tries again.
+//   as it was, and the next start tries again; or the conversion reached the
+//   file but its journal could not be removed (the folder is
+//   write-protected): the journal must stay, and the next start with the
+//   folder writable puts the file back and converts it again.
 // A file of an earlier layout is converted in one transaction, keeping every
 // row, identifier and counter. Names the earlier layout kept apart and the
 // current one counts as one are told apart (" (2)", " (3)" ...), and one box

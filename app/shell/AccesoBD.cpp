@@ -115,6 +115,9 @@ Falla Clase_Error(const tdb::Error& error) {
     if (error.readOnly()) return Falla::SoloLectura;
     if (error.full()) return Falla::DiscoLleno;
     if (error.missing()) return enlaceSinDestino(error.file).value_or(Falla::NoEncontrada);
+    // A write that ended in the file, whose journal the folder keeps.
+    if (error.journalKept() && !error.file.empty() && !carpetaEscribible(carpetaDe(error.file)))
+        return Falla::GrabacionSinTerminar;
     return causaEnLaCarpeta(error).value_or(Falla::Otra);
 }
 
@@ -179,6 +182,15 @@ struct TextoFalla {
     const char* enlace = nullptr;
 };
 
+// What a write that reached the file but could not remove its journal
+// leaves, and what to do ("{retenido}" in the texts).
+constexpr const char* kDiarioRetenido =
+    "Lo grabado ya está en el archivo, pero la carpeta está protegida contra escritura y no se pudo quitar el "
+    "archivo \"{diario}\", que está junto a la base de datos y guarda lo que había antes de esa grabación. No borre "
+    "\"{diario}\", no lo mueva ni lo copie aparte, y no copie la base de datos sin él: debe quedar junto a ella hasta "
+    "que la carpeta admita escritura. Quite esa protección de la carpeta y vuelva a iniciar el programa: la base de "
+    "datos quedará como estaba antes de esa grabación.";
+
 constexpr TextoFalla kTextosFalla[] = {
     {Falla::Especial,
      "{la} no se puede abrir: {archivo} no es un archivo sino un archivo especial del sistema (un dispositivo, una "
@@ -204,6 +216,7 @@ constexpr TextoFalla kTextosFalla[] = {
      "contra escritura. Quite la protección contra escritura de \"{diario}\" y vuelva a iniciar el programa: la "
      "base de datos quedará como estaba antes de esa grabación. No borre ni mueva \"{diario}\": sin él, la base "
      "de datos quedaría dañada."},
+    {Falla::GrabacionSinTerminar, "{la} no se pudo terminar de grabar: {archivo}. {retenido}"},
     {Falla::DiarioCarpeta,
      "{la} no se puede abrir: {archivo}. Junto a ella hay una carpeta llamada \"{diario}\", el nombre del archivo "
      "que la base de datos usa mientras graba. Quite esa carpeta o cámbiele el nombre y vuelva a iniciar el "
@@ -258,8 +271,9 @@ QString Texto_Falla(Falla falla, const std::filesystem::path& ruta, const std::s
     const QString la = QString::fromUtf8(de.la);
     valores.insert(QStringLiteral("la"), la);
     valores.insert(QStringLiteral("de"), QStringLiteral("l") + la.mid(1));  // "la base de datos ..." inside a sentence
-    for (const auto& [nombre, texto] : {std::pair{"enSuLugar", de.enSuLugar}, std::pair{"sinArchivo", de.sinArchivo},
-                                        std::pair{"noEncontrada", de.noEncontrada}})
+    for (const auto& [nombre, texto] :
+         {std::pair{"enSuLugar", de.enSuLugar}, std::pair{"sinArchivo", de.sinArchivo},
+          std::pair{"noEncontrada", de.noEncontrada}, std::pair{"retenido", kDiarioRetenido}})
         valores.insert(QString::fromLatin1(nombre), rellenar(texto, valores));
 
     for (const TextoFalla& t : kTextosFalla)
@@ -270,6 +284,11 @@ QString Texto_Falla(Falla falla, const std::filesystem::path& ruta, const std::s
 
 QString Descripcion_Error(const tdb::Error& error) {
     return Texto_Falla(Clase_Error(error), error.file, error.text);
+}
+
+QString Texto_Diario_Retenido(const std::filesystem::path& archivo) {
+    return rellenar(kDiarioRetenido,
+                    {{QStringLiteral("diario"), QString::fromStdString(Diario(archivo).filename().string())}});
 }
 
 void Informar_Error(const tdb::Error& error) {

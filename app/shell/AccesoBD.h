@@ -65,22 +65,25 @@ void Mostrar_Error(const QString& strMensaje);
 
 // What went wrong with a database, as the user is told.
 enum class Falla {
-    Ocupada,            // another program holds the file
-    Danada,             // the file is damaged, or no database at all
-    NoEsArchivo,        // a folder has the file's name
-    Especial,           // something that is neither a file nor a folder has it
-                        // (a device such as /dev/null, directly or through a link)
-    EnlaceRoto,         // a symbolic link has it whose target does not exist
-    EnlaceCircular,     // a symbolic link has it that leads back to itself
-    SoloLectura,        // the file or its folder cannot be written
-    DiarioProtegido,    // a write was cut short and its journal, beside the file,
-                        // cannot be removed: the folder is write-protected
-    DiarioSoloLectura,  // a write was cut short and its journal, beside the
-                        // file, is write-protected itself
-    DiarioCarpeta,      // a folder has the name of the file's journal
-    DiscoLleno,         // no space left on the disk
-    NoEncontrada,       // there is no file of that name
-    Otra                // any other failure
+    Ocupada,               // another program holds the file
+    Danada,                // the file is damaged, or no database at all
+    NoEsArchivo,           // a folder has the file's name
+    Especial,              // something that is neither a file nor a folder has it
+                           // (a device such as /dev/null, directly or through a link)
+    EnlaceRoto,            // a symbolic link has it whose target does not exist
+    EnlaceCircular,        // a symbolic link has it that leads back to itself
+    SoloLectura,           // the file or its folder cannot be written
+    DiarioProtegido,       // a write was cut short and its journal, beside the file,
+                           // cannot be removed: the folder is write-protected
+    DiarioSoloLectura,     // a write was cut short and its journal, beside the
+                           // file, is write-protected itself
+    DiarioCarpeta,         // a folder has the name of the file's journal
+    GrabacionSinTerminar,  // a write reached the file but its journal, beside
+                           // it, could not be removed: the folder is
+                           // write-protected; the journal alone undoes it
+    DiscoLleno,            // no space left on the disk
+    NoEncontrada,          // there is no file of that name
+    Otra                   // any other failure
 };
 // The kind of a failure: what the database says, and where that alone does
 // not tell the cause, what is found on the disk at the file's name and beside
@@ -100,6 +103,12 @@ std::filesystem::path Diario(const std::filesystem::path& archivo);
 QString Texto_Falla(Falla falla, const std::filesystem::path& archivo, const std::string& descripcion = {});
 // Texto_Falla for an error the database layer returned.
 QString Descripcion_Error(const tdb::Error& error);
+// What a write of `archivo` that could not be finished (GrabacionSinTerminar)
+// left, and what to do: the journal named, kept beside the file until the
+// folder can be written, when the next start puts the file back. The text of
+// GrabacionSinTerminar after its first sentence, for the boxes that say
+// first what the write was.
+QString Texto_Diario_Retenido(const std::filesystem::path& archivo);
 
 // Shows a database failure (Mostrar_Error with Descripcion_Error). A file
 // found damaged, or a folder in its place, is marked as such: it is not

@@ -12,10 +12,12 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <thread>
 
@@ -896,5 +898,116 @@ TEST_F(Capas, RepeatedNamesAreNumberedAlikeByTheConversionAndByTheStart) {
             EXPECT_EQ(Contar("SELECT COUNT(*) FROM Proyectos WHERE pro_NombreClave <> lower(pro_Nombre)"), 0);
             EXPECT_EQ(Contar("SELECT COUNT(*) FROM CalculosPorProyecto WHERE cal_NombreClave <> lower(cal_Nombre)"), 0);
         }
+    }
+}
+
+// A start killed as it began to write leaves an empty journal; the folder is
+// then write-protected. The conversion, or the start's update of names
+// changed outside the program, is written into the file, but its journal
+// cannot be removed: the file alone holds the write, and only the journal
+// brings back what was there. One box names the journal, says the write
+// could not be finished and that the journal must stay beside the file until
+// the folder can be written; the store is closed for the run. With the folder
+// writable, the next start puts the file back and does the work again.
+TEST_F(Capas, AStartWriteWhoseJournalTheFolderKeepsSaysSoAndTheNextStartPutsTheFileBack) {
+    const QString archivo = QString::fromStdString(Base().string());
+    const QString retenido = QStringLiteral(
+        "Lo grabado ya está en el archivo, pero la carpeta está protegida contra escritura y no se pudo quitar el "
+        "archivo \"Proyectos.db-journal\", que está junto a la base de datos y guarda lo que había antes de esa "
+        "grabación. No borre \"Proyectos.db-journal\", no lo mueva ni lo copie aparte, y no copie la base de datos "
+        "sin él: debe quedar junto a ella hasta que la carpeta admita escritura. Quite esa protección de la carpeta y "
+        "vuelva a iniciar el programa: la base de datos quedará como estaba antes de esa grabación.");
+    struct Caso {
+        const char* nombre;
+        std::function<void()> preparar;
+        QString texto;
+        // What the file alone holds once the write ended, and what it holds
+        // again after the next start put it back.
+        const char* consulta;
+        QString escrito;
+        QString anterior;
+        QStringList avisoDespues;  // what the next start says
+        const char* buscado;       // a name found after it
+    };
+    const Caso casos[] = {
+        {"conversión", [this] { Anterior(0, kFilasConChoques); },
+         QStringLiteral("No se pudo convertir la base de datos de proyectos a la forma que usa esta versión del "
+                        "programa: ") +
+             archivo + QStringLiteral(". La conversión no se pudo terminar de grabar. ") + retenido +
+             QStringLiteral(" Entonces se convertirá de nuevo; hasta ese momento, los proyectos y cálculos guardados "
+                            "no estarán disponibles."),
+         "SELECT (SELECT user_version FROM pragma_user_version) || ' ' || group_concat(pro_Nombre, ',') FROM "
+         "(SELECT pro_Nombre FROM Proyectos WHERE ProyectoId <= 3 ORDER BY ProyectoId)",
+         QStringLiteral("2 ŁÓDŹ,łódź (3),łódź (2)"), QStringLiteral("0 ŁÓDŹ,łódź,łódź (2)"),
+         QStringList{AvisoRenombrados(Base())}, "ŁÓDŹ (3)"},
+        {"nombres cambiados fuera del programa",
+         [this] {
+             NuevoProyecto("Obra");
+             ASSERT_TRUE(Sql("UPDATE Proyectos SET pro_Nombre = 'Planta'"));
+         },
+         QStringLiteral("No se pudo poner al día la base de datos de proyectos: ") + archivo +
+             QStringLiteral(
+                 ". Fuera del programa se cambió el nombre de algunos proyectos o cálculos, y el registro de los "
+                 "nombres nuevos para buscarlos por ellos no se pudo terminar de grabar. ") +
+             retenido +
+             QStringLiteral(" Entonces se registrarán de nuevo; hasta ese momento, los proyectos y cálculos "
+                            "guardados no estarán disponibles."),
+         "SELECT pro_Nombre || ' ' || pro_NombreClave FROM Proyectos", QStringLiteral("Planta planta"),
+         QStringLiteral("Planta obra"), QStringList{}, "PLANTA"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        OlvidarEstadoDeLaBase();
+        fs::remove(Base());
+        ASSERT_TRUE(testsupport::CrearBaseProyectos());
+        caso.preparar();
+        std::ofstream(Diario()).close();  // killed before it wrote a byte of its journal
+        std::optional<testsupport::SinEscritura> proteccion(tmp.path());
+        if (!proteccion->Protegido()) GTEST_SKIP() << "this system cannot write-protect a folder for this process";
+        g.mensajes.clear();
+
+        EXPECT_FALSE(proy::Preparar_Base_Proyectos());
+        ASSERT_EQ(Textos(), QStringList{caso.texto});
+        EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Critico);
+        EXPECT_FALSE(proy::Base_Proyectos_Disponible());
+        g.mensajes.clear();
+        EXPECT_EQ(FrmProyectosCalculos::Mostrar(), nullptr);
+        EXPECT_EQ(Textos(), QStringList{caso.texto});
+        // The journal waits beside the file, which alone holds the write: a
+        // copy of the file without it reads the write.
+        ASSERT_TRUE(fs::is_regular_file(Diario()));
+        EXPECT_GT(fs::file_size(Diario()), 0u);
+        QTemporaryDir aparte;
+        const fs::path copia = fs::path(aparte.path().toStdString()) / "Proyectos.db";
+        fs::copy_file(Base(), copia);
+        {
+            tdb::Connection c;
+            tdb::Recordset rs;
+            ASSERT_TRUE(c.open(copia, tdb::OpenMode::ReadOnly) && c.query(caso.consulta, rs));
+            rs.moveFirst();
+            ASSERT_FALSE(rs.eof());
+            EXPECT_EQ(QString::fromStdString(rs.field(0)->toString()), caso.escrito);
+        }
+
+        // The folder writable again: the next start puts the file back as it
+        // was before that write (the store's own read shows it), then does
+        // the work again.
+        proteccion.reset();
+        OlvidarEstadoDeLaBase();
+        {
+            tdb::Connection c;
+            tdb::Recordset rs;
+            ASSERT_TRUE(c.open(Base(), tdb::OpenMode::ReadWrite) && c.query(caso.consulta, rs));
+            rs.moveFirst();
+            ASSERT_FALSE(rs.eof());
+            EXPECT_EQ(QString::fromStdString(rs.field(0)->toString()), caso.anterior);
+        }
+        EXPECT_FALSE(fs::exists(Diario()));
+        g.mensajes.clear();
+        EXPECT_TRUE(proy::Preparar_Base_Proyectos());
+        EXPECT_EQ(Textos(), caso.avisoDespues);
+        EXPECT_EQ(Contar("PRAGMA user_version"), 2);
+        EXPECT_TRUE(proy::Existe_Proyecto(QString::fromUtf8(caso.buscado)));
+        EXPECT_FALSE(fs::exists(Diario()));
     }
 }

@@ -539,3 +539,40 @@ TEST_F(Store, AChangeInAWriteProtectedFolderSaysSo) {
     EXPECT_EQ(Textos(), QStringList{AccesoBD::Texto_Falla(AccesoBD::Falla::SoloLectura, Base())});
     EXPECT_TRUE(Textos().value(0).contains(QStringLiteral("protegidos contra escritura")));
 }
+
+// A save that reached the file but whose journal the folder keeps (a start
+// killed as it began to write left an empty journal, then the folder was
+// write-protected) says so: the journal named, kept beside the file until
+// the folder can be written, when the next start puts the file back as it
+// was before the save. Not "no change was saved", nor "cannot be opened".
+TEST_F(Store, ASaveWhoseJournalTheFolderKeepsSaysSoAndNamesTheJournal) {
+    const int c = NuevoCalculo(NuevoProyecto("Obra"), "Tablero");
+    Guardar_Filas(c, {{"frmBTPantalla03", "Option1", "2"}});
+    const fs::path diario = fs::path(Base()).concat("-journal");
+    std::ofstream(diario).close();
+    std::optional<testsupport::SinEscritura> proteccion(tmp.path());
+    if (!proteccion->Protegido()) GTEST_SKIP() << "this system cannot write-protect a folder for this process";
+
+    EXPECT_EQ(
+        proy::Grabar_Calculo(c, QStringLiteral("Completo"), QStringLiteral("Baja"),
+                             {{QStringLiteral("frmBTPantalla04"), {{QStringLiteral("Option1"), QStringLiteral("1")}}}}),
+        proy::ResultadoGrabacion::Fallido);
+    ASSERT_EQ(Textos(),
+              QStringList{QStringLiteral("La base de datos de proyectos no se pudo terminar de grabar: ") +
+                          QString::fromStdString(Base().string()) +
+                          QStringLiteral(
+                              ". Lo grabado ya está en el archivo, pero la carpeta está protegida contra escritura y "
+                              "no se pudo quitar el archivo \"Proyectos.db-journal\", que está junto a la base de "
+                              "datos y guarda lo que había antes de esa grabación. No borre \"Proyectos.db-journal\", "
+                              "no lo mueva ni lo copie aparte, y no copie la base de datos sin él: debe quedar junto a "
+                              "ella hasta que la carpeta admita escritura. Quite esa protección de la carpeta y vuelva "
+                              "a iniciar el programa: la base de datos quedará como estaba antes de esa grabación.")});
+    EXPECT_TRUE(fs::is_regular_file(diario));
+    proteccion.reset();
+
+    g.mensajes.clear();
+    EXPECT_TRUE(proy::Preparar_Base_Proyectos());
+    EXPECT_TRUE(Textos().isEmpty()) << Textos().join(" | ").toStdString();
+    EXPECT_FALSE(fs::exists(diario));
+    EXPECT_EQ(Filas(c), (std::vector<Fila>{{"frmBTPantalla03", "Option1", "2"}}));
+}

@@ -128,6 +128,52 @@ TEST(Failures, EachFaultGivesItsOwnAnswerAndLeavesTheFileAsItWas) {
     }
 }
 
+// A transaction whose journal cannot be removed at its end (a folder made
+// write-protected while a journal was already there) is in the file: a copy
+// of the file alone holds it, and the journal is what undoes it. Only that
+// commit is told so; another connection, which cannot remove the journal
+// either, fails to reach the file. Once the journal can go, the next
+// connection puts the file back as it was.
+TEST(Failures, AWriteWhoseJournalCannotBeRemovedIsToldFromOneThatCannotBeReached) {
+    TempFolder tmp;
+    const fs::path file = smallStore(tmp.path());
+    const fs::path journal = fs::path(file).concat("-journal");
+    auto count = [](const fs::path& f, tdb::Error* err = nullptr) -> long {
+        tdb::Connection c;
+        tdb::Recordset rs;
+        if (!c.open(f, tdb::OpenMode::ReadWrite, err) ||
+            !c.query("SELECT COUNT(*) AS n FROM T WHERE Nombre = 'otra'", rs, err) || rs.recordCount() != 1)
+            return -1;
+        return static_cast<long>(rs.get("n").toInt64());
+    };
+    {
+        tdb::testing::DiskFault disk(tdb::testing::DiskFaultKind::NoRemoval);
+        tdb::Connection conn;
+        ASSERT_TRUE(conn.open(file, tdb::OpenMode::ReadWrite));
+        tdb::Transaction t(conn);
+        ASSERT_TRUE(t.active());
+        ASSERT_TRUE(conn.execute("UPDATE T SET Nombre = 'otra'"));
+        tdb::Error err;
+        EXPECT_FALSE(t.commit(&err));
+        EXPECT_TRUE(err.journalKept()) << err.text;
+        EXPECT_TRUE(err.fileAccess());
+        EXPECT_EQ(err.file, file);
+        EXPECT_EQ(answersOf(err), Answers{});
+        ASSERT_TRUE(fs::is_regular_file(journal));
+        const fs::path copy = tmp.path() / "copia.db";
+        fs::copy_file(file, copy);
+        EXPECT_EQ(count(copy), 200);
+
+        tdb::Error other;
+        EXPECT_EQ(count(file, &other), -1);
+        EXPECT_TRUE(other.fileAccess()) << other.text;
+        EXPECT_FALSE(other.journalKept());
+        EXPECT_TRUE(fs::is_regular_file(journal));
+    }
+    EXPECT_EQ(count(file), 0);
+    EXPECT_FALSE(fs::exists(journal));
+}
+
 // The error of a file that cannot be opened, for whoever finds it so before
 // opening it (the engine checks its cable database first): the same answers,
 // text and file as a connection's own attempt.
