@@ -231,7 +231,8 @@ QString texto(const std::filesystem::path& p) {
 //      on it; the name columns under SQLite's own NOCASE, so that any SQLite
 //      tool opens the file.
 // A file of an earlier layout is brought to the current one at start, one
-// step per layout, all in one transaction.
+// step per layout, all in one transaction. No layout has a negative number:
+// a file that has one is damaged.
 constexpr int kVersionEsquema = 2;
 
 // The columns the conversion of an earlier layout adds: a file of that layout
@@ -512,6 +513,10 @@ std::optional<QString> convertir(const std::filesystem::path& ruta, std::vector<
                 cambiados.clear();
                 return Mensaje_Base_Mas_Nueva();
             }
+            if (version && *version < 0) {
+                cambiados.clear();
+                return Mensaje_Base_Danada();
+            }
             bool sinFalla = version.has_value();
             const int desde = version.value_or(kVersionEsquema);
             for (const Paso& paso : kPasos) {
@@ -755,6 +760,8 @@ bool Preparar_Base_Proyectos() {
     tdb::Error e;
     const std::optional<int> version = versionDe(ruta, &e);
     if (!version) return cerrada(mensajeSinVersion(ruta, e));
+    // No version of the program ever wrote a negative layout number.
+    if (*version < 0) return cerrada(Mensaje_Base_Danada());
     if (*version > kVersionEsquema) return cerrada(Mensaje_Base_Mas_Nueva());
     QString motivo;
     if (!verificar(ruta, *version, &motivo)) return cerrada(motivo);

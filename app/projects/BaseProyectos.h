@@ -41,7 +41,8 @@ bool Asegurar_Base_Proyectos_Con_Aviso();
 // - the file was made by a newer version of the program
 //   (Mensaje_Base_Mas_Nueva()): nothing is written;
 // - the file is damaged, or a folder has its name (its pages are checked, and
-//   the schema's tables with their columns);
+//   the schema's tables with their columns), or its layout number is negative
+//   (no version of the program writes one): nothing is written;
 // - the file is of an earlier layout and its conversion fails: the file stays
 //   as it was, and the next start tries again; or the conversion reached the
 //   file but its journal could not be removed (the folder is

@@ -901,6 +901,59 @@ TEST_F(Capas, RepeatedNamesAreNumberedAlikeByTheConversionAndByTheStart) {
     }
 }
 
+// A layout number below zero was never written by any version of the
+// program: the file is damaged. One box says so, the file is not touched,
+// and the project windows refuse with the same words.
+TEST_F(Capas, ANegativeLayoutNumberIsADamagedFileLeftUntouched) {
+    struct Caso {
+        const char* nombre;
+        std::function<void()> preparar;
+        int version;
+    };
+    const Caso casos[] = {
+        {"forma actual, -1",
+         [this] {
+             const int p = NuevoProyecto("Obra");
+             Guardar_Filas(NuevoCalculo(p, "Tablero"), {{"frmBTPantalla03", "Option1", "2"}});
+         },
+         -1},
+        {"primera forma, -1", [this] { Anterior(0, kFilasSinChoques); }, -1},
+        {"forma actual, el menor número", [this] { NuevoProyecto("Obra"); }, -2147483647 - 1},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        OlvidarEstadoDeLaBase();
+        fs::remove(Base());
+        ASSERT_TRUE(testsupport::CrearBaseProyectos());
+        caso.preparar();
+        {
+            tdb::Connection c;
+            ASSERT_TRUE(c.open(Base(), tdb::OpenMode::ReadWrite) &&
+                        c.executeScript("PRAGMA user_version = " + std::to_string(caso.version)));
+        }
+        const std::string antes = Bytes(Base());
+        const auto fecha = fs::last_write_time(Base());
+        g.mensajes.clear();
+
+        EXPECT_FALSE(proy::Preparar_Base_Proyectos());
+        const QString texto = QStringLiteral("La base de datos de proyectos está dañada: ") +
+                              QString::fromStdString(Base().string()) +
+                              QStringLiteral(
+                                  ". Los proyectos y cálculos guardados no estarán disponibles hasta que el archivo "
+                                  "se repare o se reemplace por una copia de seguridad. El archivo no fue modificado.");
+        ASSERT_EQ(Textos(), QStringList{texto});
+        EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Critico);
+        EXPECT_FALSE(proy::Base_Proyectos_Disponible());
+        g.mensajes.clear();
+        EXPECT_EQ(FrmProyectosCalculos::Mostrar(), nullptr);
+        EXPECT_EQ(FrmBTProyectosCalculos::Mostrar(), nullptr);
+        EXPECT_EQ(Textos(), QStringList(2, texto));
+        EXPECT_TRUE(Bytes(Base()) == antes);
+        EXPECT_EQ(fs::last_write_time(Base()), fecha);
+        EXPECT_EQ(Contar("PRAGMA user_version"), caso.version);
+    }
+}
+
 // A start killed as it began to write leaves an empty journal; the folder is
 // then write-protected. The conversion, or the start's update of names
 // changed outside the program, is written into the file, but its journal
