@@ -1,6 +1,12 @@
-// Speed of the program's start-up check of its projects store
-// (Preparar_Base_Proyectos) on a file whose names repeat, the boxes it shows
-// recorded instead of shown:
+// Speed of the program's start-up checks of its two databases, the boxes
+// they show recorded instead of shown:
+//
+//   VerificacionCatalogo       the check of the shipped Cables.db
+//                              (Preparar_Base_Cables): pages, tables and
+//                              columns, and every figure stored as a number
+//
+// and of the projects store's start (Preparar_Base_Proyectos) on a file whose
+// names repeat:
 //
 //   NombresCambiadosFuera/<n>  n projects renamed to one name outside the
 //                              program (in the sqlite3 shell): every search
@@ -18,6 +24,7 @@
 #include <filesystem>
 #include <string>
 
+#include "BaseCables.h"
 #include "BaseProyectos.h"
 #include "Database.h"
 #include "Mensajes.h"
@@ -120,6 +127,15 @@ PRAGMA user_version = 1;
     Arrancar(state, carpeta);
 }
 BENCHMARK(ConversionNombresIguales)->Arg(1001)->Arg(5001)->Unit(benchmark::kMillisecond);
+
+void VerificacionCatalogo(benchmark::State& state) {
+    tdb::setProgramFolder(TARVIX_PROGRAM_DIR);
+    msg::Grabador grabador;
+    for (auto _ : state)
+        if (!cables::Preparar_Base_Cables()) state.SkipWithError("the shipped catalogue was refused");
+    tdb::setProgramFolder({});
+}
+BENCHMARK(VerificacionCatalogo)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

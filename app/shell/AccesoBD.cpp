@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QSet>
+#include <cctype>
 #include <system_error>
 #include <utility>
 
@@ -324,6 +325,32 @@ bool Avisar_Base_No_Disponible(const QString& strBaseDatos) {
     return true;
 }
 
+namespace {
+
+// Whether SQLite gives a column of the declared type `tipo` a numeric
+// affinity (INTEGER, REAL or NUMERIC), by its own rules: "INT" anywhere makes
+// an integer; "CHAR", "CLOB" or "TEXT" a text; "BLOB" or no type at all
+// none; anything else is a number.
+bool afinidadNumerica(std::string tipo) {
+    for (char& c : tipo) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const auto tiene = [&tipo](const char* parte) { return tipo.find(parte) != std::string::npos; };
+    if (tiene("INT")) return true;
+    if (tiene("CHAR") || tiene("CLOB") || tiene("TEXT")) return false;
+    return !tipo.empty() && !tiene("BLOB");
+}
+
+// A name between double quotes, as an identifier in a statement.
+std::string identificador(const std::string& nombre) {
+    std::string out = "\"";
+    for (char c : nombre) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    return out + '"';
+}
+
+}  // namespace
+
 std::optional<std::vector<Tabla>> Tablas_Esquema(const std::string& sql) {
     tdb::Connection c;
     tdb::Recordset tablas;
@@ -336,16 +363,18 @@ std::optional<std::vector<Tabla>> Tablas_Esquema(const std::string& sql) {
         Tabla t;
         t.nombre = tablas.get("name").toString();
         tdb::Recordset columnas;
-        if (!c.query("SELECT name FROM pragma_table_info(?)", {t.nombre}, columnas)) return std::nullopt;
-        for (columnas.moveFirst(); !columnas.eof(); columnas.moveNext())
+        if (!c.query("SELECT name, type FROM pragma_table_info(?)", {t.nombre}, columnas)) return std::nullopt;
+        for (columnas.moveFirst(); !columnas.eof(); columnas.moveNext()) {
             t.columnas.push_back(columnas.get("name").toString());
+            if (afinidadNumerica(columnas.get("type").toString())) t.figuras.push_back(t.columnas.back());
+        }
         out.push_back(std::move(t));
     }
     return out;
 }
 
 std::optional<Falla> Revisar_Base(const std::filesystem::path& archivo, const std::vector<Tabla>& tablas,
-                                  const char* tablaConFilas) {
+                                  const char* tablaConFilas, bool conFiguras) {
     // Only what is wrong with the file itself is judged; a file another
     // program holds cannot be checked now.
     auto juzgar = [](const tdb::Error& e) -> std::optional<Falla> {
@@ -374,6 +403,18 @@ std::optional<Falla> Revisar_Base(const std::filesystem::path& archivo, const st
         if (!c.query(std::string("SELECT 1 FROM \"") + tablaConFilas + "\" LIMIT 1", rs, &e)) return juzgar(e);
         if (rs.recordCount() == 0) return Falla::Danada;
     }
+    if (conFiguras)
+        for (const Tabla& tabla : tablas) {
+            if (tabla.figuras.empty()) continue;
+            // SQLite turns every number written as text into a number in a
+            // column of figures: what stays text there (or bytes) is none.
+            std::string donde;
+            for (const std::string& columna : tabla.figuras)
+                donde += (donde.empty() ? "" : " OR ") + ("typeof(" + identificador(columna) + ") IN ('text', 'blob')");
+            if (!c.query("SELECT 1 FROM " + identificador(tabla.nombre) + " WHERE " + donde + " LIMIT 1", rs, &e))
+                return juzgar(e);
+            if (rs.recordCount() > 0) return Falla::Danada;
+        }
     return std::nullopt;
 }
 

@@ -145,6 +145,9 @@ bool Avisar_Base_No_Disponible(const QString& strBaseDatos);
 struct Tabla {
     std::string nombre;
     std::vector<std::string> columnas;
+    // The columns that hold figures: declared as numbers (INTEGER, REAL,
+    // NUMERIC and the other types SQLite gives a numeric affinity).
+    std::vector<std::string> figuras;
 };
 // The tables of a schema script with their columns, read from the script
 // itself (built into a database in memory). nullopt when the script does not
@@ -154,13 +157,16 @@ std::optional<std::vector<Tabla>> Tablas_Esquema(const std::string& sql);
 // Checks an existing database file without writing it: it opens, its pages
 // pass PRAGMA quick_check, it holds `tablas` with their columns (names
 // compared without regard to case) and, when `tablaConFilas` is given, that
-// table holds at least one row. Returns what is wrong: NoEncontrada,
-// NoEsArchivo or Danada (an empty file, one without a table or column of the
-// schema, or without the rows it must hold, or no database at all); nothing
-// when the file is sound. A file another program holds locked cannot be
-// checked now and is not judged.
+// table holds at least one row. With `conFiguras`, every value of a column
+// that holds figures is stored as a number or Null: a text or bytes where a
+// figure belongs is a damage (the readers of that figure fail, or compare it
+// as text). Returns what is wrong: NoEncontrada, NoEsArchivo or Danada (an
+// empty file, one without a table or column of the schema, or without the
+// rows it must hold, or with a figure of the wrong type, or no database at
+// all); nothing when the file is sound. A file another program holds locked
+// cannot be checked now and is not judged.
 std::optional<Falla> Revisar_Base(const std::filesystem::path& archivo, const std::vector<Tabla>& tablas,
-                                  const char* tablaConFilas = nullptr);
+                                  const char* tablaConFilas = nullptr, bool conFiguras = false);
 
 // --- conversions between database values and program texts ---------------------
 

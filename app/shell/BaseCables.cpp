@@ -30,7 +30,9 @@ bool Verificar_Base_Cables(QString* motivo) {
     const std::filesystem::path ruta = tdb::databasePath(tdb::kCablesDatabase);
     // A catalogue whose tables are there but hold no cable is as useless as
     // an empty file.
-    const std::optional<AccesoBD::Falla> falla = AccesoBD::Revisar_Base(ruta, tablasEsperadas(), "CABLES");
+    // Every figure must be a number: a text where one belongs would stop
+    // every calculation that reads it.
+    const std::optional<AccesoBD::Falla> falla = AccesoBD::Revisar_Base(ruta, tablasEsperadas(), "CABLES", true);
     if (!falla) return true;
     if (motivo) *motivo = AccesoBD::Texto_Falla(*falla, ruta);
     return false;

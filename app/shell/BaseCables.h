@@ -9,11 +9,12 @@ namespace cables {
 
 // Checks Cables.db without writing it: it opens, its pages pass a quick
 // check, it holds the tables of the schema the program was built with, with
-// their columns, and it lists at least one cable. A file that another program
-// holds locked cannot be checked and is not judged. False when it is
-// missing, damaged or empty, or a folder has its name; `motivo` then
-// receives the message for the user (naming the file and saying to put back
-// the one installed with the program).
+// their columns, every figure is stored as a number (or Null), and it
+// lists at least one cable. A file that another program holds locked cannot
+// be checked and is not judged. False when it is missing, damaged (a figure
+// of the wrong type included) or empty, or a folder has its name; `motivo`
+// then receives the message for the user (naming the file and saying to put
+// back the one installed with the program).
 bool Verificar_Base_Cables(QString* motivo = nullptr);
 
 // The program's start: checks the catalogue. A missing, damaged or empty one

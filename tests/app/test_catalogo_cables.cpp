@@ -142,6 +142,30 @@ TEST_F(Catalogo, AMissingDamagedOrEmptyCatalogueIsSaidOnceAtStartAndTheWindowsRe
          }},
         {"sin una de sus tablas", F::Danada, [](const fs::path& f) { Sql(f, "DROP TABLE ZONAS;"); }},
         {"sin cables", F::Danada, [](const fs::path& f) { Sql(f, "DELETE FROM CABLES;"); }},
+        // A text where a figure belongs: every calculation that reads it
+        // would stop on a type it cannot read.
+        {"una corriente admisible que es un texto", F::Danada,
+         [](const fs::path& f) {
+             Sql(f,
+                 "UPDATE CORRIENTES_ADMISIBLES_NEW SET CorrienteAdm = 'abc' "
+                 "WHERE rowid = (SELECT min(rowid) FROM CORRIENTES_ADMISIBLES_NEW);");
+         }},
+        {"una cifra con coma decimal, escrita como texto", F::Danada,
+         [](const fs::path& f) {
+             Sql(f, "UPDATE ZONAS SET Temperatura = '-5,5' WHERE rowid = (SELECT max(rowid) FROM ZONAS);");
+         }},
+        {"bytes donde va una cifra, en una tabla de nombre con espacios", F::Danada,
+         [](const fs::path& f) {
+             Sql(f,
+                 "UPDATE [TABLAS 51_52_53_CM] SET Peso = x'00ff' "
+                 "WHERE rowid = (SELECT min(rowid) FROM [TABLAS 51_52_53_CM]);");
+         }},
+        {"un texto en una columna de nombre con eñe", F::Danada,
+         [](const fs::path& f) {
+             Sql(f,
+                 "UPDATE CORRECCION_POR_AGRUPAMIENTO_NEW_2 SET \"Agr_CañosCircuitos\" = 'dos' "
+                 "WHERE rowid = (SELECT min(rowid) FROM CORRECCION_POR_AGRUPAMIENTO_NEW_2);");
+         }},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
