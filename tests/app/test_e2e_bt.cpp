@@ -246,6 +246,18 @@ protected:
         if (auto* t = Control<QLineEdit>(QStringLiteral("Text2"))) t->setText(corriente);
     }
 
+    // A buried circuit of this cable, from the menu to its load step with the
+    // supply filled in and the current typed.
+    void Hasta_Carga_Enterrada(const QString& cable, const QString& corriente) {
+        Hasta_Cables({{k03, 1}, {k13, 0}}, false);
+        ASSERT_EQ(Nombre_Actual(), k14);
+        Cable(cable);
+        ASSERT_TRUE(Siguiente(k16));
+        Alimentacion();
+        ASSERT_TRUE(Siguiente(k17));
+        Carga(corriente);
+    }
+
     // Laying conditions: a voltage drop (3 %) typed into its dialog, the
     // length typed, the grouping dialog accepted as offered.
     void Condiciones(const QString& longitud, const QString& caidaAdmisible = QStringLiteral("3")) {
@@ -488,13 +500,7 @@ double Seccion_A_Mano(const std::string& cable, const std::string& alimentacion,
 
 TEST_F(RecorridoBT, BuriedCableFromTheMenuToTheFinalScreenSavedAndReopened) {
     const Eleccion e{QStringLiteral("KLDQ4C"), QStringLiteral("80"), QStringLiteral("120")};
-    Hasta_Cables({{k03, 1}, {k13, 0}}, false);
-    ASSERT_EQ(Nombre_Actual(), k14);
-    Cable(e.cable);
-    ASSERT_TRUE(Siguiente(k16));
-    Alimentacion();
-    ASSERT_TRUE(Siguiente(k17));
-    Carga(e.corriente);
+    ASSERT_NO_FATAL_FAILURE(Hasta_Carga_Enterrada(e.cable, e.corriente));
     const double seccion = Hasta_Final(e, k20);
     ASSERT_EQ(Nombre_Actual(), k27);
     EXPECT_TRUE(g.mensajes.empty());
@@ -614,12 +620,7 @@ TEST_F(RecorridoBT, CompleteTrayInABuildingReachesTheFinalScreen) {
 // once more shows the same section.
 TEST_F(RecorridoBT, ChangingTheLoadOnTheWayBackChangesTheSection) {
     const Eleccion e{QStringLiteral("KLDQ4C"), QStringLiteral("80"), QStringLiteral("10")};
-    Hasta_Cables({{k03, 1}, {k13, 0}}, false);
-    Cable(e.cable);
-    ASSERT_TRUE(Siguiente(k16));
-    Alimentacion();
-    ASSERT_TRUE(Siguiente(k17));
-    Carga(e.corriente);
+    ASSERT_NO_FATAL_FAILURE(Hasta_Carga_Enterrada(e.cable, e.corriente));
     const double antes = Hasta_Final(e, k20);
     ASSERT_EQ(Nombre_Actual(), k27);
     // A short line: the current decides.
@@ -654,12 +655,7 @@ TEST_F(RecorridoBT, ChangingTheLoadOnTheWayBackChangesTheSection) {
 // preview too.
 TEST_F(RecorridoBT, ThePrintPreviewGoesWithTheResultItWasDrawnFrom) {
     const Eleccion e{QStringLiteral("KLDQ4C"), QStringLiteral("80"), QStringLiteral("80")};
-    Hasta_Cables({{k03, 1}, {k13, 0}}, false);
-    Cable(e.cable);
-    ASSERT_TRUE(Siguiente(k16));
-    Alimentacion();
-    ASSERT_TRUE(Siguiente(k17));
-    Carga(e.corriente);
+    ASSERT_NO_FATAL_FAILURE(Hasta_Carga_Enterrada(e.cable, e.corriente));
     const double seccion = Hasta_Final(e, k20);
     ASSERT_EQ(Nombre_Actual(), k27);
     // The value of the first row of that label (the phase's, for the CTR).
@@ -704,12 +700,7 @@ TEST_F(RecorridoBT, ThePrintPreviewGoesWithTheResultItWasDrawnFrom) {
 // empty after Anterior and Siguiente.
 TEST_F(RecorridoBT, ANewCalculationShowsOnlyWhatWasTypedInIt) {
     const Eleccion e{QStringLiteral("KLDQ4C"), QStringLiteral("80"), QStringLiteral("45")};
-    Hasta_Cables({{k03, 1}, {k13, 0}}, false);
-    Cable(e.cable);
-    ASSERT_TRUE(Siguiente(k16));
-    Alimentacion();
-    ASSERT_TRUE(Siguiente(k17));
-    Carga(e.corriente);
+    ASSERT_NO_FATAL_FAILURE(Hasta_Carga_Enterrada(e.cable, e.corriente));
     Hasta_Final(e, k20);
     ASSERT_EQ(Nombre_Actual(), k27);
     Clic(Actual(), "imgSalir");
@@ -761,12 +752,7 @@ TEST_F(RecorridoBT, ANewCalculationShowsOnlyWhatWasTypedInIt) {
 // (70 mm² 170,13 A), and drops 1,732 x 200 x 0,05 x (0,2309 x 0,85 +
 // 0,0766 x 0,5268) / 380 = 1,08 % over the 50 m (3 % given).
 TEST_F(RecorridoBT, AFailedSectionLeavesTheConditionsStepAsItWasWithItsGrouping) {
-    Hasta_Cables({{k03, 1}, {k13, 0}}, false);
-    Cable(QStringLiteral("KLDQ4C"));
-    ASSERT_TRUE(Siguiente(k16));
-    Alimentacion();
-    ASSERT_TRUE(Siguiente(k17));
-    Carga(QStringLiteral("400"));
+    ASSERT_NO_FATAL_FAILURE(Hasta_Carga_Enterrada(QStringLiteral("KLDQ4C"), QStringLiteral("400")));
     ASSERT_TRUE(Siguiente(k20));
     PantallaAsistente* p = Actual();
     Clic(p, "imgCaida");
@@ -828,12 +814,7 @@ TEST_F(RecorridoBT, AFailedSectionLeavesTheConditionsStepAsItWasWithItsGrouping)
 // with what it kept, shows no factor and its Siguiente asks the grouping
 // again (the factor would be read off the first cable's rows).
 TEST_F(RecorridoBT, AnotherCableAsksTheAcceptedGroupingAgain) {
-    Hasta_Cables({{k03, 1}, {k13, 0}}, false);
-    Cable(QStringLiteral("KLDQ4C"));
-    ASSERT_TRUE(Siguiente(k16));
-    Alimentacion();
-    ASSERT_TRUE(Siguiente(k17));
-    Carga(QStringLiteral("80"));
+    ASSERT_NO_FATAL_FAILURE(Hasta_Carga_Enterrada(QStringLiteral("KLDQ4C"), QStringLiteral("80")));
     ASSERT_TRUE(Siguiente(k20));
     Condiciones(QStringLiteral("10"));
     ASSERT_TRUE(agrupamientoOfrecido);
@@ -1037,12 +1018,7 @@ TEST_F(RecorridoBT, TheBottomSiguienteOfTheMechanicsReachesTheFinalScreenOnTheCh
 // choices made again give the same section.
 TEST_F(RecorridoBT, ReiniciarStartsANewCalculationThatAsksForTheDropAgain) {
     const Eleccion e{QStringLiteral("KLDQ4C"), QStringLiteral("80"), QStringLiteral("120")};
-    Hasta_Cables({{k03, 1}, {k13, 0}}, false);
-    Cable(e.cable);
-    ASSERT_TRUE(Siguiente(k16));
-    Alimentacion();
-    ASSERT_TRUE(Siguiente(k17));
-    Carga(e.corriente);
+    ASSERT_NO_FATAL_FAILURE(Hasta_Carga_Enterrada(e.cable, e.corriente));
     const double primera = Hasta_Final(e, k20);
     ASSERT_EQ(Nombre_Actual(), k27);
 
@@ -1081,12 +1057,7 @@ TEST_F(RecorridoBT, ReiniciarStartsANewCalculationThatAsksForTheDropAgain) {
 // calculation and the report.
 TEST_F(RecorridoBT, AMotorMakingHarmonicsIsCarriedToTheDropDialogAndTheReport) {
     const Eleccion e{QStringLiteral("KLDQ4C"), QStringLiteral("60"), QStringLiteral("80")};
-    Hasta_Cables({{k03, 1}, {k13, 0}}, false);
-    Cable(e.cable);
-    ASSERT_TRUE(Siguiente(k16));
-    Alimentacion();
-    ASSERT_TRUE(Siguiente(k17));
-    Carga(e.corriente);
+    ASSERT_NO_FATAL_FAILURE(Hasta_Carga_Enterrada(e.cable, e.corriente));
     Control<QCheckBox>(QStringLiteral("Check1"))->click();
     Control<QCheckBox>(QStringLiteral("Check2"))->click();
     Control<QLineEdit>(QStringLiteral("Text8"))->setText(QStringLiteral("6"));
@@ -1186,12 +1157,7 @@ TEST_F(RecorridoBT, AMotorOnACordIsAskedBothDropsAndTheStartSetsTheSection) {
 // same section.
 TEST_F(RecorridoBT, BackToTheFirstStepAndForwardAgainKeepsEverything) {
     const Eleccion e{QStringLiteral("KLDQ4C"), QStringLiteral("80"), QStringLiteral("120")};
-    Hasta_Cables({{k03, 1}, {k13, 0}}, false);
-    Cable(e.cable);
-    ASSERT_TRUE(Siguiente(k16));
-    Alimentacion();
-    ASSERT_TRUE(Siguiente(k17));
-    Carga(e.corriente);
+    ASSERT_NO_FATAL_FAILURE(Hasta_Carga_Enterrada(e.cable, e.corriente));
     ASSERT_TRUE(Siguiente(k20));
     Condiciones(e.longitud);
     ASSERT_EQ(Nombre_Actual(), k25);
@@ -1222,12 +1188,7 @@ TEST_F(RecorridoBT, BackToTheFirstStepAndForwardAgainKeepsEverything) {
 // the program folder's catalogue and read back by the section result.
 TEST_F(RecorridoBT, APriceTypedOnThePricesStepReachesTheSectionResult) {
     const Eleccion e{QStringLiteral("KLDQ4C"), QStringLiteral("80"), QStringLiteral("120")};
-    Hasta_Cables({{k03, 1}, {k13, 0}}, false);
-    Cable(e.cable);
-    ASSERT_TRUE(Siguiente(k16));
-    Alimentacion();
-    ASSERT_TRUE(Siguiente(k17));
-    Carga(e.corriente);
+    ASSERT_NO_FATAL_FAILURE(Hasta_Carga_Enterrada(e.cable, e.corriente));
     ASSERT_TRUE(Siguiente(k20));
     Condiciones(e.longitud);
     ASSERT_EQ(Nombre_Actual(), k25);
