@@ -24,7 +24,7 @@ const QString kCalculosAgrupamientos =
 bool Hay_Agrupamientos(const QString& numeroCalculo) {
     AccesoBD::Conexion cn;
     AccesoBD::Recordset rs;
-    AccesoBD::Abrir_Conexion(cn, QStringLiteral("Cables.mdb"));
+    AccesoBD::Abrir_Conexion(cn, AccesoBD::Base_Cables());
     AccesoBD::Abrir_Recordset(cn, rs,
                               QStringLiteral("SELECT axc.IDAgrupamiento FROM ") + kCalculosAgrupamientos +
                                   QStringLiteral("WHERE cal.cal_Numero = ?;"),
@@ -38,7 +38,7 @@ std::vector<Agrupamiento> Leer_Agrupamientos(const QString& numeroCalculo, int m
     std::vector<Agrupamiento> filas;
     AccesoBD::Conexion cn;
     AccesoBD::Recordset rs;
-    AccesoBD::Abrir_Conexion(cn, QStringLiteral("Cables.mdb"));
+    AccesoBD::Abrir_Conexion(cn, AccesoBD::Base_Cables());
     AccesoBD::Abrir_Recordset(
         cn, rs,
         QStringLiteral("SELECT cal.cal_Numero, axc.IDAgrupamiento, agr.agr_Descripcion, agr.agr_Imagen ") +
@@ -63,7 +63,7 @@ std::vector<Pregunta> Leer_Preguntas(const QString& numeroCalculo, const QString
     std::vector<Pregunta> filas;
     AccesoBD::Conexion cn;
     AccesoBD::Recordset rs;
-    AccesoBD::Abrir_Conexion(cn, QStringLiteral("Cables.mdb"));
+    AccesoBD::Abrir_Conexion(cn, AccesoBD::Base_Cables());
     AccesoBD::Abrir_Recordset(
         cn, rs,
         QStringLiteral("SELECT cal.cal_Numero, axc.IDAgrupamiento, pxa.IDPregunta, pxa.preg_Descripcion, "
@@ -89,7 +89,7 @@ QStringList Leer_Respuestas(const QString& numeroCalculo, const QString& codigo,
     QStringList respuestas;
     AccesoBD::Conexion cn;
     AccesoBD::Recordset rs;
-    AccesoBD::Abrir_Conexion(cn, QStringLiteral("Cables.mdb"));
+    AccesoBD::Abrir_Conexion(cn, AccesoBD::Base_Cables());
     AccesoBD::Abrir_Recordset(
         cn, rs,
         QStringLiteral(

@@ -196,7 +196,7 @@ void FrmBTPantalla14::Cargar_Grilla_mfgCables() {
     Consulta_Cables(sql, p);
     AccesoBD::Conexion cn;
     AccesoBD::Recordset rs;
-    AccesoBD::Abrir_Conexion(cn, QStringLiteral("Cables.mdb"));
+    AccesoBD::Abrir_Conexion(cn, AccesoBD::Base_Cables());
     AccesoBD::Abrir_Recordset(cn, rs, sql, p);
     QTableWidget* g = mfgCables_;
     g->setUpdatesEnabled(false);
@@ -266,7 +266,7 @@ void FrmBTPantalla14::mfgCables_Click() {
 
     AccesoBD::Conexion cn;
     AccesoBD::Recordset rs;
-    AccesoBD::Abrir_Conexion(cn, QStringLiteral("Cables.mdb"));
+    AccesoBD::Abrir_Conexion(cn, AccesoBD::Base_Cables());
     AccesoBD::Abrir_Recordset(cn, rs,
                               QStringLiteral("SELECT cg.grupo_id, cg.grupo_descripcion_larga ") +
                                   QStringLiteral("FROM cables cab, cable_grupos cg ") +

@@ -136,7 +136,7 @@ void FrmBTPantalla17::Cargar_Rendimiento_Motor() {
     // The motor dialog's efficiency is saved as its "Text5" row, in percent.
     AccesoBD::Conexion cn;
     AccesoBD::Recordset rs;
-    AccesoBD::Abrir_Conexion(cn, QStringLiteral("Proyectos.mdb"));
+    AccesoBD::Abrir_Conexion(cn, AccesoBD::Base_Proyectos());
     AccesoBD::Abrir_Recordset(
         cn, rs,
         QStringLiteral("SELECT Valor ") + QStringLiteral("FROM DatosPorCalculo ") +

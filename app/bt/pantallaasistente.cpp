@@ -642,7 +642,7 @@ std::vector<std::pair<QString, QString>> PantallaAsistente::Filas_Guardadas(cons
     std::vector<std::pair<QString, QString>> filas;
     AccesoBD::Conexion cn;
     AccesoBD::Recordset rs;
-    AccesoBD::Abrir_Conexion(cn, QStringLiteral("Proyectos.mdb"));
+    AccesoBD::Abrir_Conexion(cn, AccesoBD::Base_Proyectos());
     // Rows in the order they were written.
     AccesoBD::Abrir_Recordset(
         cn, rs,
@@ -661,7 +661,7 @@ std::vector<std::pair<QString, QString>> PantallaAsistente::Filas_Guardadas(cons
 bool PantallaAsistente::Hay_Filas_Guardadas(const QString& formulario) const {
     AccesoBD::Conexion cn;
     AccesoBD::Recordset rs;
-    AccesoBD::Abrir_Conexion(cn, QStringLiteral("Proyectos.mdb"));
+    AccesoBD::Abrir_Conexion(cn, AccesoBD::Base_Proyectos());
     AccesoBD::Abrir_Recordset(
         cn, rs,
         QStringLiteral("SELECT DISTINCT FormularioId ") + QStringLiteral("FROM DatosPorCalculo ") +

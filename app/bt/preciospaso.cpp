@@ -80,7 +80,7 @@ void PantallaPreciosPaso::Cargar_Grilla_mfgPreciosCables() {
     QTableWidget* g = mfgPreciosCables_;
     AccesoBD::Conexion cn;
     AccesoBD::Recordset rs;
-    AccesoBD::Abrir_Conexion(cn, QStringLiteral("Cables.mdb"));
+    AccesoBD::Abrir_Conexion(cn, AccesoBD::Base_Cables());
     AccesoBD::Abrir_Recordset(
         cn, rs,
         QStringLiteral("SELECT DISTINCT cab.Cable_Id, cg.grupo_descripcion, ca.IdSeccion, ca.PrXM ") +

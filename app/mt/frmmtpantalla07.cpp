@@ -122,7 +122,7 @@ void FrmMTPantalla07::Cargar_Rendimiento_Motor() {
     QString rendimiento;
     AccesoBD::Conexion cn;
     AccesoBD::Recordset rs;
-    AccesoBD::Abrir_Conexion(cn, QStringLiteral("Proyectos.mdb"));
+    AccesoBD::Abrir_Conexion(cn, AccesoBD::Base_Proyectos());
     AccesoBD::Abrir_Recordset(
         cn, rs,
         QStringLiteral("SELECT DatoId, Valor ") + QStringLiteral("FROM DatosPorCalculo ") +

@@ -57,7 +57,7 @@ struct Conexion {
     }
 
     static tdb::Connection& abrir(AccesoBD::Conexion& cn) {
-        AccesoBD::Abrir_Conexion(cn, QString::fromLatin1(tdb::kProjectsDatabase));
+        AccesoBD::Abrir_Conexion(cn, AccesoBD::Base_Proyectos());
         return *cn;
     }
 
@@ -214,9 +214,6 @@ bool Asegurar_Base_Proyectos_Con_Aviso() {
 
 namespace {
 
-QString nombreBase() {
-    return QString::fromLatin1(tdb::kProjectsDatabase);
-}
 QString texto(const std::filesystem::path& p) {
     return QString::fromStdString(p.string());
 }
@@ -738,14 +735,14 @@ QString Mensaje_Base_Mas_Nueva() {
 }
 
 bool Preparar_Base_Proyectos() {
-    AccesoBD::Olvidar_Base_Danada(nombreBase());
+    AccesoBD::Olvidar_Base_Danada(AccesoBD::Base_Proyectos());
     namespace fs = std::filesystem;
     std::error_code ec;
     const fs::path ruta = tdb::databasePath(tdb::kProjectsDatabase);
     // The store is closed for the run: said once, and its windows refuse to
     // open with the same words.
     auto cerrada = [](const QString& motivo) {
-        AccesoBD::Marcar_Base_Danada(nombreBase(), motivo);
+        AccesoBD::Marcar_Base_Danada(AccesoBD::Base_Proyectos(), motivo);
         msg::Mostrar(motivo, msg::Icono::Critico, msg::kTitulo, msg::Botones::Aceptar);
         return false;
     };
@@ -777,12 +774,13 @@ bool Preparar_Base_Proyectos() {
 }
 
 bool Base_Proyectos_Disponible() {
-    return AccesoBD::Base_Disponible(nombreBase());
+    return AccesoBD::Base_Disponible(AccesoBD::Base_Proyectos());
 }
 
 bool Avisar_Sin_Proyectos() {
     if (Base_Proyectos_Disponible()) return false;
-    msg::Mostrar(AccesoBD::Aviso_Base_Danada(nombreBase()), msg::Icono::Critico, msg::kTitulo, msg::Botones::Aceptar);
+    msg::Mostrar(AccesoBD::Aviso_Base_Danada(AccesoBD::Base_Proyectos()), msg::Icono::Critico, msg::kTitulo,
+                 msg::Botones::Aceptar);
     return true;
 }
 

@@ -6,7 +6,7 @@
 //
 //   AccesoBD::Conexion cn;
 //   AccesoBD::Recordset rs;
-//   AccesoBD::Abrir_Conexion(cn, "Proyectos.mdb");
+//   AccesoBD::Abrir_Conexion(cn, AccesoBD::Base_Proyectos());
 //   AccesoBD::Abrir_Recordset(cn, rs, "SELECT DatoId, Valor FROM DatosPorCalculo WHERE CalculoId = ?",
 //                             {General::BT().intCalculoIdBT});
 //   while (rs && !rs->eof()) { ...; rs->moveNext(); }
@@ -37,6 +37,14 @@ namespace AccesoBD {
 
 using Conexion = std::unique_ptr<tdb::Connection>;
 using Recordset = std::unique_ptr<tdb::Recordset>;
+
+// The logical names of the two databases, as Abrir_Conexion takes them.
+inline QString Base_Cables() {
+    return QString::fromLatin1(tdb::kCablesDatabase);
+}
+inline QString Base_Proyectos() {
+    return QString::fromLatin1(tdb::kProjectsDatabase);
+}
 
 // Creates a new connection in `objConexion` at once and opens the named
 // database of the program folder ("Cables.mdb" or "Proyectos.mdb"; other

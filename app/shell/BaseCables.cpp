@@ -9,10 +9,6 @@ namespace cables {
 
 namespace {
 
-QString nombreBase() {
-    return QString::fromLatin1(tdb::kCablesDatabase);
-}
-
 // The tables the program reads, from the catalogue's schema built into the
 // program (the shipped file is made from the same script).
 const std::vector<AccesoBD::Tabla>& tablasEsperadas() {
@@ -40,16 +36,16 @@ bool Verificar_Base_Cables(QString* motivo) {
 
 bool Preparar_Base_Cables() {
     // A mark left by an earlier check of the catalogue, never the projects'.
-    AccesoBD::Olvidar_Base_Danada(nombreBase());
+    AccesoBD::Olvidar_Base_Danada(AccesoBD::Base_Cables());
     QString motivo;
     if (Verificar_Base_Cables(&motivo)) return true;
-    AccesoBD::Marcar_Base_Danada(nombreBase(), motivo);
+    AccesoBD::Marcar_Base_Danada(AccesoBD::Base_Cables(), motivo);
     msg::Mostrar(motivo, msg::Icono::Critico, msg::kTitulo, msg::Botones::Aceptar);
     return false;
 }
 
 bool Avisar_Sin_Cables() {
-    return AccesoBD::Avisar_Base_No_Disponible(nombreBase());
+    return AccesoBD::Avisar_Base_No_Disponible(AccesoBD::Base_Cables());
 }
 
 }  // namespace cables

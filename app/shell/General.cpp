@@ -224,7 +224,7 @@ qint16 Obtener_Forma_Agrupamiento(const QString& strIdCable, const QString& strI
     AccesoBD::Conexion cn;
     AccesoBD::Recordset rs;
     qint16 resultado = 0;
-    AccesoBD::Abrir_Conexion(cn, QStringLiteral("Cables.mdb"));
+    AccesoBD::Abrir_Conexion(cn, AccesoBD::Base_Cables());
     AccesoBD::Abrir_Recordset(cn, rs,
                               QStringLiteral("SELECT DISTINCT IdFormaAgr "
                                              "FROM CORRIENTES_ADMISIBLES_NEW "

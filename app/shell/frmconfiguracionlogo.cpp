@@ -252,7 +252,7 @@ void FrmConfiguracionLogo::imgAceptar_Click() {
     const QString archivo = Archivo();
     AccesoBD::Conexion cn;
     AccesoBD::Recordset rs;
-    AccesoBD::Abrir_Conexion(cn, QStringLiteral("Proyectos.mdb"));
+    AccesoBD::Abrir_Conexion(cn, AccesoBD::Base_Proyectos());
     AccesoBD::Abrir_Recordset(cn, rs, QStringLiteral("SELECT * ") + QStringLiteral("FROM Configuracion;"));
     if (!rs || rs->bof() || rs->eof())
         Insertar_Logo(carpeta, archivo);
@@ -265,7 +265,7 @@ void FrmConfiguracionLogo::imgAceptar_Click() {
 void FrmConfiguracionLogo::Actualizar_Logo(const QString& carpeta, const QString& archivo) {
     AccesoBD::Conexion cn;
     AccesoBD::Recordset rs;
-    AccesoBD::Abrir_Conexion(cn, QStringLiteral("Proyectos.mdb"));
+    AccesoBD::Abrir_Conexion(cn, AccesoBD::Base_Proyectos());
     AccesoBD::Abrir_Recordset(cn, rs,
                               QStringLiteral("UPDATE Configuracion SET con_DirectorioLogo = ?, con_ArchivoLogo = ?"),
                               {AccesoBD::Valor(carpeta), AccesoBD::Valor(archivo)});
@@ -275,7 +275,7 @@ void FrmConfiguracionLogo::Actualizar_Logo(const QString& carpeta, const QString
 void FrmConfiguracionLogo::Insertar_Logo(const QString& carpeta, const QString& archivo) {
     AccesoBD::Conexion cn;
     AccesoBD::Recordset rs;
-    AccesoBD::Abrir_Conexion(cn, QStringLiteral("Proyectos.mdb"));
+    AccesoBD::Abrir_Conexion(cn, AccesoBD::Base_Proyectos());
     AccesoBD::Abrir_Recordset(
         cn, rs, QStringLiteral("INSERT INTO Configuracion (con_DirectorioLogo, con_ArchivoLogo) VALUES (?, ?)"),
         {AccesoBD::Valor(carpeta), AccesoBD::Valor(archivo)});

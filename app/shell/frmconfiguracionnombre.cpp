@@ -94,7 +94,7 @@ FrmConfiguracionNombre* FrmConfiguracionNombre::Mostrar() {
 void FrmConfiguracionNombre::Cargar_Nombre() {
     AccesoBD::Conexion cn;
     AccesoBD::Recordset rs;
-    AccesoBD::Abrir_Conexion(cn, QStringLiteral("Proyectos.mdb"));
+    AccesoBD::Abrir_Conexion(cn, AccesoBD::Base_Proyectos());
     AccesoBD::Abrir_Recordset(cn, rs, QStringLiteral("SELECT con_Nombre ") + QStringLiteral("FROM Configuracion"));
     if (rs && !rs->bof() && !rs->eof()) {
         const tdb::Value* v = rs->field("con_Nombre");
@@ -114,7 +114,7 @@ bool FrmConfiguracionNombre::eventFilter(QObject* objeto, QEvent* evento) {
 void FrmConfiguracionNombre::imgAceptar_Click() {
     AccesoBD::Conexion cn;
     AccesoBD::Recordset rs;
-    AccesoBD::Abrir_Conexion(cn, QStringLiteral("Proyectos.mdb"));
+    AccesoBD::Abrir_Conexion(cn, AccesoBD::Base_Proyectos());
     AccesoBD::Abrir_Recordset(cn, rs, QStringLiteral("SELECT con_Nombre ") + QStringLiteral("FROM Configuracion;"));
     const QString nombre = Text1_->text().trimmed();
     if (nombre.isEmpty()) {
@@ -137,7 +137,7 @@ void FrmConfiguracionNombre::imgAceptar_Click() {
 void FrmConfiguracionNombre::Actualizar_Nombre(const QString& nombre) {
     AccesoBD::Conexion cn;
     AccesoBD::Recordset rs;
-    AccesoBD::Abrir_Conexion(cn, QStringLiteral("Proyectos.mdb"));
+    AccesoBD::Abrir_Conexion(cn, AccesoBD::Base_Proyectos());
     AccesoBD::Abrir_Recordset(cn, rs, QStringLiteral("UPDATE Configuracion SET con_Nombre = ?"),
                               {AccesoBD::Valor(nombre)});
     AccesoBD::Cerrar_Conexion(cn, rs);
@@ -146,7 +146,7 @@ void FrmConfiguracionNombre::Actualizar_Nombre(const QString& nombre) {
 void FrmConfiguracionNombre::Insertar_Nombre(const QString& nombre) {
     AccesoBD::Conexion cn;
     AccesoBD::Recordset rs;
-    AccesoBD::Abrir_Conexion(cn, QStringLiteral("Proyectos.mdb"));
+    AccesoBD::Abrir_Conexion(cn, AccesoBD::Base_Proyectos());
     AccesoBD::Abrir_Recordset(cn, rs, QStringLiteral("INSERT INTO Configuracion (con_Nombre) VALUES (?)"),
                               {AccesoBD::Valor(nombre)});
     AccesoBD::Cerrar_Conexion(cn, rs);

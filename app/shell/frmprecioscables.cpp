@@ -127,7 +127,7 @@ void FrmPreciosCables::Cargar_Grilla_mfgPreciosCables() {
     QTableWidget* g = mfgPreciosCables_;
     AccesoBD::Conexion cn;
     AccesoBD::Recordset rs;
-    AccesoBD::Abrir_Conexion(cn, QStringLiteral("Cables.mdb"));
+    AccesoBD::Abrir_Conexion(cn, AccesoBD::Base_Cables());
     AccesoBD::Abrir_Recordset(
         cn, rs,
         QStringLiteral("SELECT DISTINCT cab.cable_id, cg.grupo_descripcion, ca.idseccion, ca.prxm ") +

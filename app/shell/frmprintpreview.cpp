@@ -172,7 +172,7 @@ void FrmPrintPreview::Leer_Configuracion(QString& strNombre, QString& strRutaLog
     strRutaLogo.clear();
     AccesoBD::Conexion cn;
     AccesoBD::Recordset rs;
-    AccesoBD::Abrir_Conexion(cn, QString::fromLatin1(tdb::kProjectsDatabase));
+    AccesoBD::Abrir_Conexion(cn, AccesoBD::Base_Proyectos());
     AccesoBD::Abrir_Recordset(cn, rs,
                               QStringLiteral("SELECT con_Nombre, con_DirectorioLogo, con_ArchivoLogo ") +
                                   QStringLiteral("FROM Configuracion"));
@@ -190,7 +190,7 @@ FrmPrintPreview* FrmPrintPreview::Abrir_Vista_Previa(const QString& strTipo) {
     // 1. The owner's settings. A projects file closed for the run (a newer
     // layout, one that cannot be read, a damaged one) is not opened again:
     // the report goes without the owner's name and logo.
-    const bool configuracion = AccesoBD::Base_Disponible(QString::fromLatin1(tdb::kProjectsDatabase));
+    const bool configuracion = AccesoBD::Base_Disponible(AccesoBD::Base_Proyectos());
     QString nombre;
     QString rutaLogo;
     if (configuracion) Leer_Configuracion(nombre, rutaLogo);
@@ -282,7 +282,7 @@ void FrmPrintPreview::Image3_Click() {
     // opened).
     QString nombre;
     QString rutaLogo;
-    if (AccesoBD::Base_Disponible(QString::fromLatin1(tdb::kProjectsDatabase)))
+    if (AccesoBD::Base_Disponible(AccesoBD::Base_Proyectos()))
         Leer_Configuracion(nombre, rutaLogo);
     else
         picLogoEmpresa = Imagen();

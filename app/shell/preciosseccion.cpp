@@ -24,7 +24,7 @@ double Obtener_Precio_Seccion(const QString& strCable, const QVariant& seccion) 
     double precio = 0;
     AccesoBD::Conexion cn;
     AccesoBD::Recordset rs;
-    AccesoBD::Abrir_Conexion(cn, QStringLiteral("Cables.mdb"));
+    AccesoBD::Abrir_Conexion(cn, AccesoBD::Base_Cables());
     AccesoBD::Abrir_Recordset(cn, rs,
                               QStringLiteral("SELECT DISTINCT prxm ") +
                                   QStringLiteral("FROM corrientes_admisibles_new ") +
@@ -47,7 +47,7 @@ bool Escribir_Precio(const QString& strCable, const QVariant& seccion, double pr
                         QStringLiteral("WHERE ca.idcable = ? ") + QStringLiteral("AND ca.idseccion = ?;");
     AccesoBD::Conexion cn;
     AccesoBD::Recordset rs;
-    AccesoBD::Abrir_Conexion(cn, QStringLiteral("Cables.mdb"));
+    AccesoBD::Abrir_Conexion(cn, AccesoBD::Base_Cables());
     bool escrito = false;
     if (cn && cn->isOpen()) {
         tdb::Error err;
