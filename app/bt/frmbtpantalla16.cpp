@@ -73,11 +73,6 @@ FrmBTPantalla16::FrmBTPantalla16()
     (void)registrada;
 }
 
-std::array<std::optional<double>*, 6> FrmBTPantalla16::Numeros_Guardados() {
-    Numeros& n = Guardados();
-    return {&n.dblCombo1, &n.dblCombo2, &n.dblCombo3, &n.dblText1, &n.dblText2, &n.dblText3};
-}
-
 // --- load ---------------------------------------------------------------------------
 
 void FrmBTPantalla16::Cargar_Combo(QComboBox* combo, const double* valores, int cantidad) {
@@ -92,24 +87,16 @@ void FrmBTPantalla16::Cargar_Combo(QComboBox* combo, const double* valores, int 
 }
 
 void FrmBTPantalla16::Recuperar_Propios(Caso caso) {
-    Numeros& n = Guardados();
     switch (caso) {
         case Caso::Defecto:
             // The option groups have taken their first-visit choices.
-            n = Numeros{};
-            Text1_->clear();
-            Text2_->clear();
-            Text3_->clear();
+            Olvidar_Numeros();
             break;
         case Caso::Guardado:
             // A disabled box shows the last number kept from it, one left
             // empty stays empty.
-            Combo1_->setEditText(General::Texto_Numero(n.dblCombo1));
-            Combo2_->setEditText(General::Texto_Numero(n.dblCombo2));
-            Combo3_->setEditText(General::Texto_Numero(n.dblCombo3));
-            Text1_->setText(General::Texto_Numero(n.dblText1));
-            Text2_->setText(General::Texto_Numero(n.dblText2));
-            Text3_->setText(General::Texto_Numero(n.dblText3));
+            Mostrar_Listas_Guardadas();
+            Mostrar_Cajas_Guardadas();
             break;
         case Caso::Proyecto:
             break;

@@ -21,18 +21,7 @@ class FrmBTPantalla16 : public PantallaAlimentacion {
 public:
     FrmBTPantalla16();
 
-    // The numbers last kept from the six boxes, none for a box left empty.
-    // They belong to the screen object, not to its window: they survive the
-    // window, and a first visit of a calculation starts them empty.
-    struct Numeros {
-        std::optional<double> dblCombo1;
-        std::optional<double> dblCombo2;
-        std::optional<double> dblCombo3;
-        std::optional<double> dblText1;
-        std::optional<double> dblText2;
-        std::optional<double> dblText3;
-        bool operator==(const Numeros&) const = default;
-    };
+    // The low-voltage supply's kept numbers.
     static Numeros& Guardados();
 
     void Tomar_Datos() override;
@@ -44,7 +33,7 @@ protected:
     void Recuperar_Propios(Caso caso) override;
     std::optional<Ruta> Ruta_Siguiente() override;
     QStringList Anteriores() const override;
-    std::array<std::optional<double>*, 6> Numeros_Guardados() override;
+    Numeros& Numeros_Guardados() override { return Guardados(); }
     void Cargar_Combo(QComboBox* combo, const double* valores, int cantidad) override;
 
 private:

@@ -338,7 +338,7 @@ void PantallaAlimentacion::Rechazar_Sin_Tabla() {
 
 void PantallaAlimentacion::Guardar_Datos() {
     PantallaAsistente::Guardar_Datos();
-    const std::array<std::optional<double>*, 6> n = Numeros_Guardados();
+    Numeros& n = Numeros_Guardados();
     // A disabled box keeps the number kept before, one left empty is kept
     // empty; the rated current is always asked.
     const auto guardar = [](const QWidget* control, const QString& texto, std::optional<double>* destino,
@@ -346,10 +346,31 @@ void PantallaAlimentacion::Guardar_Datos() {
         if (!siempre && !control->isEnabled()) return;
         *destino = Numero(texto);
     };
-    guardar(Combo1_, Combo1_->currentText(), n[0]);
-    guardar(Combo2_, Combo2_->currentText(), n[1]);
-    guardar(Combo3_, Combo3_->currentText(), n[2]);
-    guardar(Text1_, Text1_->text(), n[3]);
-    guardar(Text2_, Text2_->text(), n[4], true);
-    guardar(Text3_, Text3_->text(), n[5]);
+    guardar(Combo1_, Combo1_->currentText(), &n.combo1);
+    guardar(Combo2_, Combo2_->currentText(), &n.combo2);
+    guardar(Combo3_, Combo3_->currentText(), &n.combo3);
+    guardar(Text1_, Text1_->text(), &n.text1);
+    guardar(Text2_, Text2_->text(), &n.text2, true);
+    guardar(Text3_, Text3_->text(), &n.text3);
+}
+
+void PantallaAlimentacion::Olvidar_Numeros() {
+    Numeros_Guardados() = Numeros{};
+    Text1_->clear();
+    Text2_->clear();
+    Text3_->clear();
+}
+
+void PantallaAlimentacion::Mostrar_Listas_Guardadas() {
+    const Numeros& n = Numeros_Guardados();
+    Combo1_->setEditText(General::Texto_Numero(n.combo1));
+    Combo2_->setEditText(General::Texto_Numero(n.combo2));
+    Combo3_->setEditText(General::Texto_Numero(n.combo3));
+}
+
+void PantallaAlimentacion::Mostrar_Cajas_Guardadas() {
+    const Numeros& n = Numeros_Guardados();
+    Text1_->setText(General::Texto_Numero(n.text1));
+    Text2_->setText(General::Texto_Numero(n.text2));
+    Text3_->setText(General::Texto_Numero(n.text3));
 }

@@ -14,7 +14,6 @@
 // FrmMTPantalla06 in app/mt).
 #pragma once
 
-#include <array>
 #include <optional>
 
 #include "pantallaasistente.h"
@@ -28,6 +27,19 @@ class PantallaAlimentacion : public PantallaAsistente {
     Q_OBJECT
 
 public:
+    // The numbers last kept from the six boxes, none for a box left empty.
+    // Each level keeps its own (its screen's Guardados()): they survive the
+    // window, and a first visit of a calculation starts them empty.
+    struct Numeros {
+        std::optional<double> combo1;
+        std::optional<double> combo2;
+        std::optional<double> combo3;
+        std::optional<double> text1;
+        std::optional<double> text2;
+        std::optional<double> text3;
+        bool operator==(const Numeros&) const = default;
+    };
+
     void Guardar_Datos() override;
 
 protected:
@@ -52,10 +64,16 @@ protected:
     PantallaAlimentacion(Ficha ficha, Perfil perfil);
 
     // --- the level's profile ---
-    // The six kept numbers: Combo1, Combo2, Combo3, Text1, Text2, Text3.
-    virtual std::array<std::optional<double>*, 6> Numeros_Guardados() = 0;
+    // The level's kept numbers.
+    virtual Numeros& Numeros_Guardados() = 0;
     // Fills a list with `valores` (kA), no item chosen.
     virtual void Cargar_Combo(QComboBox* combo, const double* valores, int cantidad) = 0;
+
+    // A first visit: the kept numbers and the three text boxes empty.
+    void Olvidar_Numeros();
+    // The kept numbers of the three lists, of the three text boxes.
+    void Mostrar_Listas_Guardadas();
+    void Mostrar_Cajas_Guardadas();
 
     // Greys the "Otra"/"Otro" boxes and the two short-circuit lists and fills
     // the three lists with their fixed values.

@@ -59,11 +59,6 @@ FrmMTPantalla06::FrmMTPantalla06()
     (void)registrada;
 }
 
-std::array<std::optional<double>*, 6> FrmMTPantalla06::Numeros_Guardados() {
-    Numeros& n = Guardados();
-    return {&n.combo1, &n.combo2, &n.combo3, &n.text1, &n.text2, &n.text3};
-}
-
 // --- load and restore ----------------------------------------------------------------
 
 void FrmMTPantalla06::Cargar_Combo(QComboBox* combo, const double* valores, int cantidad) {
@@ -75,19 +70,13 @@ void FrmMTPantalla06::Cargar_Combo(QComboBox* combo, const double* valores, int 
 }
 
 void FrmMTPantalla06::Recuperar_Propios(Caso caso) {
-    Numeros& n = Guardados();
     switch (caso) {
         case Caso::Defecto:
             // The options have been selected (and clicked) with their defaults.
-            n = Numeros{};
-            Text1_->clear();
-            Text2_->clear();
-            Text3_->clear();
+            Olvidar_Numeros();
             break;
         case Caso::Guardado: {
-            Combo1_->setEditText(General::Texto_Numero(n.combo1));
-            Combo2_->setEditText(General::Texto_Numero(n.combo2));
-            Combo3_->setEditText(General::Texto_Numero(n.combo3));
+            Mostrar_Listas_Guardadas();
             // The options come after the lists, so a list its option switches
             // off is emptied again.
             if (Formularios::EstadoPantalla* e = Estado())
@@ -95,9 +84,7 @@ void FrmMTPantalla06::Recuperar_Propios(Caso caso) {
                     const QString grupo = QStringLiteral("Option%1").arg(g);
                     Elegir_Opcion(grupo, e->Valor(grupo));
                 }
-            Text1_->setText(General::Texto_Numero(n.text1));
-            Text2_->setText(General::Texto_Numero(n.text2));
-            Text3_->setText(General::Texto_Numero(n.text3));
+            Mostrar_Cajas_Guardadas();
             Vaciar_Grises();
             break;
         }

@@ -19,18 +19,7 @@ class FrmMTPantalla06 : public PantallaAlimentacion {
 public:
     FrmMTPantalla06();
 
-    // The numbers last kept from the six boxes, none for a box left empty.
-    // They belong to the screen object, not to its window: they survive the
-    // window, and a first visit of a calculation starts them empty.
-    struct Numeros {
-        std::optional<double> combo1;
-        std::optional<double> combo2;
-        std::optional<double> combo3;
-        std::optional<double> text1;
-        std::optional<double> text2;
-        std::optional<double> text3;
-        bool operator==(const Numeros&) const = default;
-    };
+    // The medium-voltage supply's kept numbers.
     static Numeros& Guardados();
 
     void Tomar_Datos() override;
@@ -42,7 +31,7 @@ protected:
     bool Confirmar() override;
     std::vector<Ruta> Rutas_Siguientes() const override;
     QStringList Anteriores() const override;
-    std::array<std::optional<double>*, 6> Numeros_Guardados() override;
+    Numeros& Numeros_Guardados() override { return Guardados(); }
     void Cargar_Combo(QComboBox* combo, const double* valores, int cantidad) override;
 
 private:

@@ -604,7 +604,7 @@ TEST_F(AlimentacionBT, AnteriorGuardaYAlVolverMuestraLoGuardado) {
     Abrir();
     EXPECT_FALSE(Texto(w, "Text3")->isEnabled());
     EXPECT_EQ(Texto(w, "Text3")->text(), QString());
-    EXPECT_EQ(FrmBTPantalla16::Guardados().dblText3, 120.0);  // kept all the same
+    EXPECT_EQ(FrmBTPantalla16::Guardados().text3, 120.0);  // kept all the same
 }
 
 TEST_F(AlimentacionBT, CamposNumericosAlEntrarYAlSalir) {
