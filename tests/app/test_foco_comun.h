@@ -53,6 +53,13 @@ inline void Activar(QWidget* ventana) {
     Procesar();
 }
 
+// Makes `control`'s window the active one and puts the focus on `control`,
+// as Tab would: where the keyboard waits before a key is pressed.
+inline void Esperar_En(QWidget* control) {
+    Activar(control);
+    control->setFocus(Qt::TabFocusReason);
+}
+
 // Gives `caja` the focus by `via`, from elsewhere: a click into its text;
 // Tab from the field before it; or, the box having the focus with the
 // caret at its start, a message box that comes up and is closed.

@@ -511,8 +511,7 @@ TEST_F(AlimentacionBT, TrasUnRechazoElFocoVaALaPrimeraCajaQueNombra) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         // The focus waits on Siguiente, so that no box is filled by leaving it.
-        foco::Activar(siguiente);
-        siguiente->setFocus(Qt::TabFocusReason);
+        foco::Esperar_En(siguiente);
         motor->tablaIcc = 10;
         Llenar_Valido();
         Elegir(w, QStringLiteral("Option4"), 1);

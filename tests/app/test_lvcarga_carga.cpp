@@ -247,8 +247,7 @@ TEST_F(CargaBT, TrasUnRechazoElFocoVaALaPrimeraCajaQueNombra) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         // The focus waits on Siguiente, so that no box is filled by leaving it.
-        foco::Activar(siguiente);
-        siguiente->setFocus(Qt::TabFocusReason);
+        foco::Esperar_En(siguiente);
         Casilla(w, "Check2")->setChecked(false);
         Elegir(w, QStringLiteral("Option1"), 0);
         T(1)->setText(QStringLiteral("80"));

@@ -193,8 +193,7 @@ TEST_F(MotorBT, TrasElRechazoElFocoVaALaPrimeraCajaQueNombra) {
         Abrir();
         QWidget* aceptar = Boton(w, QStringLiteral("imgAceptar"));
         // The focus waits on Aceptar, so that no box is filled by leaving it.
-        foco::Activar(aceptar);
-        aceptar->setFocus(Qt::TabFocusReason);
+        foco::Esperar_En(aceptar);
         Elegir(w, QStringLiteral("Option1"), 2);
         T(1)->setText(QString::fromUtf8(c.factor));
         Elegir(w, QStringLiteral("Option2"), 5);

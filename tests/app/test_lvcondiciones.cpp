@@ -276,8 +276,7 @@ TEST_F(Pantalla19, AfterARefusalTheFocusGoesToWhatTheMessageNamesFirst) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         // The focus waits on Siguiente, so that no box is filled by leaving it.
-        foco::Activar(siguiente);
-        siguiente->setFocus(Qt::TabFocusReason);
+        foco::Esperar_En(siguiente);
         General::BT().bolAgrupamientoTipo1BT = c.agrupamiento;
         General::BT().bolCaidaTensionTipo1BT = c.caida;
         En<QLineEdit>(k19, QStringLiteral("Text1"))->setText(QString::fromLatin1(c.longitud));

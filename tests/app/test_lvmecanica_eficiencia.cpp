@@ -70,8 +70,7 @@ TEST_F(Eficiencia, AfterARefusalTheFocusGoesToTheFirstBoxItNames) {
         Abrir();
         auto* siguiente = Control<QWidget>(QStringLiteral("imgSiguiente"));
         // The focus waits on Siguiente, so that no box is filled by leaving it.
-        foco::Activar(siguiente);
-        siguiente->setFocus(Qt::TabFocusReason);
+        foco::Esperar_En(siguiente);
         Escribir(c.t1, c.t2, c.t3);
         g.mensajes.clear();
         foco::Pulsar(siguiente);

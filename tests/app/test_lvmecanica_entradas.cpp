@@ -132,8 +132,7 @@ TEST_F(Entradas, AfterARefusalTheFocusGoesToTheFirstBoxItNames) {
         Abrir();
         auto* siguiente = Control<QWidget>(QString::fromLatin1(c.boton));
         // The focus waits on Siguiente, so that no box is filled by leaving it.
-        foco::Activar(siguiente);
-        siguiente->setFocus(Qt::TabFocusReason);
+        foco::Esperar_En(siguiente);
         Escribir(c.t1, c.t2, c.t3);
         foco::Pulsar(siguiente);
         EXPECT_EQ(g.mensajes.size(), 1u);

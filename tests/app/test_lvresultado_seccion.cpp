@@ -386,8 +386,7 @@ TEST_F(LvResultado, ElPrecioPedidoTieneElFoco) {
     Mostrar25();
     auto* texto = Control<QLineEdit>(QStringLiteral("Text1"));
     auto* actualizar = Control<QWidget>(QStringLiteral("imgActualizar"));
-    foco::Activar(actualizar);
-    actualizar->setFocus(Qt::TabFocusReason);
+    foco::Esperar_En(actualizar);
     const QString mismo = texto->text();
     ASSERT_FALSE(mismo.isEmpty());
     foco::Pulsar(actualizar);
@@ -617,8 +616,7 @@ TEST_F(LvCaida, TrasElRechazoElFocoVaALaPrimeraCajaQueNombra) {
         Abrir();
         auto* aceptar = Control<QWidget>(QStringLiteral("imgAceptar"), dialogo);
         // The focus waits on Aceptar, so that no box is filled by leaving it.
-        foco::Activar(aceptar);
-        aceptar->setFocus(Qt::TabFocusReason);
+        foco::Esperar_En(aceptar);
         Texto("Text1")->setText(QString::fromLatin1(c.permanente));
         Texto("Text2")->setText(QString::fromLatin1(c.arranque));
         grabador.mensajes.clear();

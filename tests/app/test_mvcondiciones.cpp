@@ -246,8 +246,7 @@ TEST_F(CondicionesMT, AfterARefusalTheFocusGoesToWhatTheMessageNamesFirst) {
         }
         auto* siguiente = Control<QWidget>(p, QStringLiteral("imgSiguiente"));
         // The focus waits on Siguiente, so that no box is filled by leaving it.
-        foco::Activar(siguiente);
-        siguiente->setFocus(Qt::TabFocusReason);
+        foco::Esperar_En(siguiente);
         Caja(p, "Text1")->setText(QString::fromLatin1(c.longitud));
         g.mensajes.clear();
         foco::Pulsar(siguiente);

@@ -135,8 +135,7 @@ TEST_F(DialogosMT, AfterTheDropRefusalTheFocusGoesToTheFirstBoxItNames) {
         PantallaAsistente* d = Caida(true);
         auto* aceptar = Control<QWidget>(d, QStringLiteral("imgAceptar"));
         // The focus waits on Aceptar, so that no box is filled by leaving it.
-        foco::Activar(aceptar);
-        aceptar->setFocus(Qt::TabFocusReason);
+        foco::Esperar_En(aceptar);
         Caja(d, "Text1")->setText(QString::fromUtf8(c.t1));
         Caja(d, "Text2")->setText(QString::fromUtf8(c.t2));
         g.mensajes.clear();

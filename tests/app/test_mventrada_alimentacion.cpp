@@ -446,8 +446,7 @@ TEST_F(AlimentacionMT, AfterARefusalTheFocusGoesToTheFirstBoxItNames) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         // The focus waits on Siguiente, so that no box is filled by leaving it.
-        foco::Activar(siguiente);
-        siguiente->setFocus(Qt::TabFocusReason);
+        foco::Esperar_En(siguiente);
         MotorMT()->respuestas.clear();
         Llenar_Alimentacion();
         Opcion("Option4", 1);

@@ -425,8 +425,7 @@ TEST_F(CargaMT, AfterARefusalTheFocusGoesToTheFirstBoxItNames) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         // The focus waits on Siguiente, so that no box is filled by leaving it.
-        foco::Activar(siguiente);
-        siguiente->setFocus(Qt::TabFocusReason);
+        foco::Esperar_En(siguiente);
         Tilde("Check2")->setChecked(false);
         Opcion("Option1", 0);
         Escribir("Text1", QStringLiteral("85"));

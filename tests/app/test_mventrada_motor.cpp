@@ -103,8 +103,7 @@ TEST_F(MotorMTDialogo, AfterTheRefusalTheFocusGoesToTheFirstBoxItNames) {
         ASSERT_NE(d, nullptr);
         auto* aceptar = Control<QWidget>(QStringLiteral("imgAceptar"), d);
         // The focus waits on Aceptar, so that no box is filled by leaving it.
-        foco::Activar(aceptar);
-        aceptar->setFocus(Qt::TabFocusReason);
+        foco::Esperar_En(aceptar);
         Opcion_D("Option1", 2);
         Escribir_D("Text1", QString::fromLatin1(c.factor));
         Opcion_D("Option2", 5);

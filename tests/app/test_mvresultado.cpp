@@ -311,8 +311,7 @@ TEST_F(ResultadoMT, YesToThePriceQuestionPutsTheFocusInThePriceBox) {
     PantallaAsistente* p = Seccion();
     ASSERT_NE(p, nullptr);
     auto* siguiente = Control<QWidget>(p, QStringLiteral("imgSiguiente"));
-    foco::Activar(siguiente);
-    siguiente->setFocus(Qt::TabFocusReason);
+    foco::Esperar_En(siguiente);
     Caja(p, "Text1")->clear();
     g.mensajes.clear();
     g.respuestas = {msg::Respuesta::Si};

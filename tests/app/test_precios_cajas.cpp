@@ -285,8 +285,7 @@ TEST_P(CajasDePrecioDePaso, AfterTheRefusalThePriceBoxHasTheFocus) {
     auto* actualizar = w->findChild<QAbstractButton*>(QStringLiteral("imgActualizar"));
     ASSERT_NE(precio, nullptr);
     ASSERT_NE(actualizar, nullptr);
-    foco::Activar(actualizar);
-    actualizar->setFocus(Qt::TabFocusReason);
+    foco::Esperar_En(actualizar);
     precio->clear();
     g.mensajes.clear();
     foco::Pulsar(actualizar);

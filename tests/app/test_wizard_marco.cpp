@@ -181,8 +181,7 @@ TEST_F(Marco, AfterARefusalTheFirstBoxNamedHasTheFocusWithItsTextSelected) {
     auto* siguiente = Control<QWidget>(QStringLiteral("imgSiguiente"));
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.foco);
-        foco::Activar(siguiente);
-        siguiente->setFocus(Qt::TabFocusReason);
+        foco::Esperar_En(siguiente);
         for (int i = 1; i <= 3; ++i) Texto(i)->setText(QString::fromLatin1(c.textos[i - 1]));
         Texto(2)->setEnabled(!c.segundaApagada);
         g.mensajes.clear();
