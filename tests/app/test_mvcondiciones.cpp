@@ -23,6 +23,23 @@ protected:
         asistente::Sustituto seccion(kSeccion, [] { return static_cast<PantallaAsistente*>(nullptr); });
         return Condiciones();
     }
+    // A new calculation's conditions step, its grouping taken: where the
+    // first Siguiente would open the grouping dialog, it is opened and
+    // closed with the grouping kept.
+    PantallaAsistente* Abrir_Agrupado(const char* numero, const char* alimentacion) {
+        mvc::Limpiar_Estado_MT();
+        Nuevo_Motor();
+        General::MT().bolAgrupamientoMT = true;
+        PantallaAsistente* p = Abrir(numero, alimentacion);
+        auto* fm = dynamic_cast<FrmMTPantalla09*>(p);
+        if (fm && !fm->bolAgrupamientoVisto() && Control<QAbstractButton>(p, "imgAgrupamiento")->isEnabled()) {
+            Siguiente(p);  // opens the grouping dialog
+            asistente::Descargar(Cargada("frmMTPantallaAgrupamiento"));
+            mvc::Procesar_Borrados();
+            General::MT().bolAgrupamientoMT = true;
+        }
+        return p;
+    }
     // Siguiente until the screen goes on or stays with a message: the first
     // press of a showing with groupings opens the grouping dialog.
     void Siguiente(PantallaAsistente* p) { Clic(p, "imgSiguiente"); }
@@ -190,19 +207,8 @@ TEST_F(CondicionesMT, ChecksGatherEveryMissingInput) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.numero) + " " + c.alimentacion + " '" + c.longitud + "'");
-        mvc::Limpiar_Estado_MT();
-        Nuevo_Motor();
-        g.mensajes.clear();
-        General::MT().bolAgrupamientoMT = true;
-        PantallaAsistente* p = Abrir(c.numero, c.alimentacion);
+        PantallaAsistente* p = Abrir_Agrupado(c.numero, c.alimentacion);
         ASSERT_NE(p, nullptr);
-        auto* fm = dynamic_cast<FrmMTPantalla09*>(p);
-        if (fm && !fm->bolAgrupamientoVisto() && Control<QAbstractButton>(p, "imgAgrupamiento")->isEnabled()) {
-            Siguiente(p);  // opens the grouping dialog
-            asistente::Descargar(Cargada("frmMTPantallaAgrupamiento"));
-            mvc::Procesar_Borrados();
-            General::MT().bolAgrupamientoMT = true;
-        }
         Caja(p, "Text1")->setText(QString::fromLatin1(c.longitud));
         g.mensajes.clear();
         Siguiente(p);
@@ -232,18 +238,8 @@ TEST_F(CondicionesMT, AfterARefusalTheFocusGoesToWhatTheMessageNamesFirst) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.numero) + " " + c.alimentacion + " '" + c.longitud + "'");
-        mvc::Limpiar_Estado_MT();
-        Nuevo_Motor();
-        General::MT().bolAgrupamientoMT = true;
-        PantallaAsistente* p = Abrir(c.numero, c.alimentacion);
+        PantallaAsistente* p = Abrir_Agrupado(c.numero, c.alimentacion);
         ASSERT_NE(p, nullptr);
-        auto* fm = dynamic_cast<FrmMTPantalla09*>(p);
-        if (fm && !fm->bolAgrupamientoVisto() && Control<QAbstractButton>(p, "imgAgrupamiento")->isEnabled()) {
-            Siguiente(p);  // opens the grouping dialog
-            asistente::Descargar(Cargada("frmMTPantallaAgrupamiento"));
-            mvc::Procesar_Borrados();
-            General::MT().bolAgrupamientoMT = true;
-        }
         auto* siguiente = Control<QWidget>(p, QStringLiteral("imgSiguiente"));
         // The focus waits on Siguiente, so that no box is filled by leaving it.
         foco::Esperar_En(siguiente);

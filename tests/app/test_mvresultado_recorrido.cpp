@@ -76,20 +76,25 @@ protected:
         }
     }
 
-    // An aerial three-phase 3300 V circuit of 800 m from the menu to the
-    // section result, clicked with the mouse; the load at a power factor of
-    // 85 % typed into `caja` after choosing option `magnitud`. Returns the
-    // current the load screen showed.
-    QString Hasta_Seccion(int magnitud, const char* caja, const QString& valor) {
+    // A new aerial three-phase 21.1 calculation from the menu to its supply
+    // step, on the first cable of the list; false if the menu opened no
+    // wizard.
+    bool Hasta_Alimentacion() {
         mdi->mnuMedia_Click();
         mvc::Procesar_Borrados();
-        if (Nombre() != QLatin1String("frmMTPantalla01")) return QString();
+        if (Nombre() != QLatin1String("frmMTPantalla01")) return false;
         Opcion("Option1(0)");
         Opcion("Option2(1)");
         Pulsar(Actual(), "imgSiguiente");
         Opcion("Option1(0)");  // 21.1
         Pulsar(Actual(), "imgSiguiente");
         Pulsar(Actual(), "imgSiguiente");  // the first cable of the list
+        return true;
+    }
+
+    // The supply step filled in (3300 V, 300 A protection, 25 kA breaking
+    // capacity, 10 and 5 kA networks, "Otro" time) and Siguiente.
+    void Alimentacion() {
         PantallaAsistente* p = Actual();
         Opcion("Option1(1)");
         Escribir(p, "Text2", QStringLiteral("300"));
@@ -98,8 +103,17 @@ protected:
         Lista(p, "Combo3")->setEditText(QStringLiteral("5,00"));
         Opcion("Option6(2)");
         Pulsar(p, "imgSiguiente");
+    }
+
+    // An aerial three-phase 3300 V circuit of 800 m from the menu to the
+    // section result, clicked with the mouse; the load at a power factor of
+    // 85 % typed into `caja` after choosing option `magnitud`. Returns the
+    // current the load screen showed.
+    QString Hasta_Seccion(int magnitud, const char* caja, const QString& valor) {
+        if (!Hasta_Alimentacion()) return QString();
+        Alimentacion();
         if (Nombre() != QLatin1String("frmMTPantalla07")) return QString();
-        p = Actual();
+        PantallaAsistente* p = Actual();
         Opcion(QStringLiteral("Option1(%1)").arg(magnitud).toLatin1().constData());
         Escribir(p, "Text1", QStringLiteral("85"));
         Escribir(p, caja, valor);
@@ -293,15 +307,7 @@ TEST_F(RecorridoMT, ANewCalculationShowsOnlyWhatWasTypedInIt) {
     Clic(Actual(), "imgCancelar");
     ASSERT_FALSE(asistente::Hay_Pantalla_Cargada(Formularios::Nivel::MT));
 
-    mdi->mnuMedia_Click();
-    mvc::Procesar_Borrados();
-    ASSERT_EQ(Nombre(), QStringLiteral("frmMTPantalla01"));
-    Opcion("Option1(0)");
-    Opcion("Option2(1)");
-    Pulsar(Actual(), "imgSiguiente");
-    Opcion("Option1(0)");  // 21.1
-    Pulsar(Actual(), "imgSiguiente");
-    Pulsar(Actual(), "imgSiguiente");  // the first cable of the list
+    ASSERT_TRUE(Hasta_Alimentacion());
     const auto texto = [this](const char* control) -> QString {
         const QString nombre = QString::fromLatin1(control);
         if (auto* c = Actual() ? Actual()->findChild<QComboBox*>(nombre) : nullptr) return c->currentText();
@@ -325,14 +331,7 @@ TEST_F(RecorridoMT, ANewCalculationShowsOnlyWhatWasTypedInIt) {
     };
     vacias("frmMTPantalla06", "frmMTPantalla04",
            {{"Text2", QString()}, {"Combo1", QString()}, {"Combo2", QString()}, {"Combo3", QString()}});
-    PantallaAsistente* p = Actual();
-    Opcion("Option1(1)");
-    Escribir(p, "Text2", QStringLiteral("300"));
-    Lista(p, "Combo1")->setEditText(QStringLiteral("25,00"));
-    Lista(p, "Combo2")->setEditText(QStringLiteral("10,00"));
-    Lista(p, "Combo3")->setEditText(QStringLiteral("5,00"));
-    Opcion("Option6(2)");
-    Pulsar(p, "imgSiguiente");
+    Alimentacion();
     vacias("frmMTPantalla07", "frmMTPantalla06", {{"Text1", QStringLiteral("85,00")}, {"Text2", QString()}});
     Escribir(Actual(), "Text2", QStringLiteral("120"));
     Pulsar(Actual(), "imgSiguiente");

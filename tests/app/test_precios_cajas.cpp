@@ -259,18 +259,28 @@ TEST_P(CajasDePrecio, AnEmptiedBoxAsksForAPriceAndOnlyAPriceIsWritten) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryBox, CajasDePrecio,
-                         ::testing::Values(Caja{"LvSectionResult", Caja::Ventana::Paso, Formularios::Nivel::BT,
-                                                "frmBTPantalla25", "KLDQ4C", 50, kPedidoSeccion},
-                                           Caja{"LvPricesStep", Caja::Ventana::Paso, Formularios::Nivel::BT,
-                                                "frmBTPantallaPreciosCables", "KLDQ4C", 1.5f, kPedidoCable},
-                                           Caja{"MvSectionResult", Caja::Ventana::Paso, Formularios::Nivel::MT,
-                                                "frmMTPantallaCalculoSeccion", "BR13CI", 70, kPedidoSeccion},
-                                           Caja{"MvPricesStep", Caja::Ventana::Paso, Formularios::Nivel::MT,
-                                                "frmMTPantalla12", "BR13CI", 70, kPedidoCable},
-                                           Caja{"PriceList", Caja::Ventana::Lista, Formularios::Nivel::BT, nullptr,
-                                                "KLDQ4C", 50, kPedidoCable}),
-                         [](const ::testing::TestParamInfo<Caja>& i) { return std::string(i.param.nombre); });
+// The price boxes of the wizards' steps, then the price list's.
+std::vector<Caja> Cajas_De_Paso() {
+    return {Caja{"LvSectionResult", Caja::Ventana::Paso, Formularios::Nivel::BT, "frmBTPantalla25", "KLDQ4C", 50,
+                 kPedidoSeccion},
+            Caja{"LvPricesStep", Caja::Ventana::Paso, Formularios::Nivel::BT, "frmBTPantallaPreciosCables", "KLDQ4C",
+                 1.5f, kPedidoCable},
+            Caja{"MvSectionResult", Caja::Ventana::Paso, Formularios::Nivel::MT, "frmMTPantallaCalculoSeccion",
+                 "BR13CI", 70, kPedidoSeccion},
+            Caja{"MvPricesStep", Caja::Ventana::Paso, Formularios::Nivel::MT, "frmMTPantalla12", "BR13CI", 70,
+                 kPedidoCable}};
+}
+std::vector<Caja> Todas_Las_Cajas() {
+    std::vector<Caja> cajas = Cajas_De_Paso();
+    cajas.push_back(
+        Caja{"PriceList", Caja::Ventana::Lista, Formularios::Nivel::BT, nullptr, "KLDQ4C", 50, kPedidoCable});
+    return cajas;
+}
+std::string Nombre_Caja(const ::testing::TestParamInfo<Caja>& i) {
+    return i.param.nombre;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryBox, CajasDePrecio, ::testing::ValuesIn(Todas_Las_Cajas()), Nombre_Caja);
 
 // The price boxes of the wizards' steps.
 class CajasDePrecioDePaso : public CajasDePrecio {};
@@ -295,15 +305,6 @@ TEST_P(CajasDePrecioDePaso, AfterTheRefusalThePriceBoxHasTheFocus) {
     EXPECT_EQ(precio->text(), QStringLiteral("7"));
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryStep, CajasDePrecioDePaso,
-                         ::testing::Values(Caja{"LvSectionResult", Caja::Ventana::Paso, Formularios::Nivel::BT,
-                                                "frmBTPantalla25", "KLDQ4C", 50, kPedidoSeccion},
-                                           Caja{"LvPricesStep", Caja::Ventana::Paso, Formularios::Nivel::BT,
-                                                "frmBTPantallaPreciosCables", "KLDQ4C", 1.5f, kPedidoCable},
-                                           Caja{"MvSectionResult", Caja::Ventana::Paso, Formularios::Nivel::MT,
-                                                "frmMTPantallaCalculoSeccion", "BR13CI", 70, kPedidoSeccion},
-                                           Caja{"MvPricesStep", Caja::Ventana::Paso, Formularios::Nivel::MT,
-                                                "frmMTPantalla12", "BR13CI", 70, kPedidoCable}),
-                         [](const ::testing::TestParamInfo<Caja>& i) { return std::string(i.param.nombre); });
+INSTANTIATE_TEST_SUITE_P(EveryStep, CajasDePrecioDePaso, ::testing::ValuesIn(Cajas_De_Paso()), Nombre_Caja);
 
 }  // namespace

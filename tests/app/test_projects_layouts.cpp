@@ -217,6 +217,13 @@ protected:
             std::string(kTablasPrimeraForma) + filas + "PRAGMA user_version = " + std::to_string(version) + ";"));
     }
 
+    // A new run on a new, empty store of the current layout.
+    bool NuevaBaseActual() {
+        OlvidarEstadoDeLaBase();
+        fs::remove(Base());
+        return testsupport::CrearBaseProyectos();
+    }
+
     // Another program takes the store's write lock and keeps it.
     void Bloquear() {
         ASSERT_TRUE(otro_.open(Base(), tdb::OpenMode::ReadWrite));
@@ -612,9 +619,7 @@ TEST_F(Capas, AFileOfANewerLayoutIsRefusedAndNeverWritten) {
                "PRAGMA user_version = 3;"},
           Caso{"sin la tabla de la configuración", "DROP TABLE Configuracion; PRAGMA user_version = 40;"}}) {
         SCOPED_TRACE(caso.nombre);
-        OlvidarEstadoDeLaBase();
-        fs::remove(Base());
-        ASSERT_TRUE(testsupport::CrearBaseProyectos());
+        ASSERT_TRUE(NuevaBaseActual());
         const int p = NuevoProyecto("Obra");
         Guardar_Filas(NuevoCalculo(p, "Tablero"), {{"frmBTPantalla03", "Option1", "2"}});
         {
@@ -922,9 +927,7 @@ TEST_F(Capas, ANegativeLayoutNumberIsADamagedFileLeftUntouched) {
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
-        OlvidarEstadoDeLaBase();
-        fs::remove(Base());
-        ASSERT_TRUE(testsupport::CrearBaseProyectos());
+        ASSERT_TRUE(NuevaBaseActual());
         caso.preparar();
         {
             tdb::Connection c;
@@ -1010,9 +1013,7 @@ TEST_F(Capas, AStartWriteWhoseJournalTheFolderKeepsSaysSoAndTheNextStartPutsTheF
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
-        OlvidarEstadoDeLaBase();
-        fs::remove(Base());
-        ASSERT_TRUE(testsupport::CrearBaseProyectos());
+        ASSERT_TRUE(NuevaBaseActual());
         caso.preparar();
         std::ofstream(Diario()).close();  // killed before it wrote a byte of its journal
         std::optional<testsupport::SinEscritura> proteccion(tmp.path());
