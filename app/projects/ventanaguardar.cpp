@@ -13,7 +13,10 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <optional>
+#include <vector>
 
+#include "Formularios.h"
 #include "Mensajes.h"
 #include "botonimagen.h"
 #include "proyectoscomun.h"
@@ -28,6 +31,36 @@ msg::Respuesta preguntar(const QString& texto, const QString& titulo = msg::kTit
 
 void avisar(const QString& texto, msg::Icono icono) {
     msg::Mostrar(texto, icono, msg::kTitulo, msg::Botones::Aceptar);
+}
+
+// The level a calculation's saved rows belong to, by the screens they were
+// saved from; none when they name no known screen or screens of both levels.
+std::optional<Nivel> nivelDeLosDatos(const std::vector<QString>& formularios) {
+    std::optional<Nivel> nivel;
+    for (const QString& f : formularios) {
+        const Formularios::EstadoPantalla* pantalla = Formularios::Buscar_Pantalla(f);
+        if (!pantalla) continue;
+        if (nivel && *nivel != pantalla->NivelPantalla()) return std::nullopt;
+        nivel = pantalla->NivelPantalla();
+    }
+    return nivel;
+}
+
+// The save's two questions name the calculation they write to and its
+// project; the second says the level of the rows it replaces when they are
+// the other level's (`otroNivel`).
+QString preguntaGuardar(const QString& calculo, const QString& proyecto) {
+    return QStringLiteral("¿Está seguro que desea guardar el cálculo en \"") + calculo +
+           QStringLiteral("\" del proyecto \"") + proyecto + QStringLiteral("\"?");
+}
+
+QString preguntaSobreescribir(const QString& calculo, const QString& proyecto, std::optional<Nivel> otroNivel) {
+    QString nivel;
+    if (otroNivel)
+        nivel = *otroNivel == Nivel::MT ? QStringLiteral(" de media tensión") : QStringLiteral(" de baja tensión");
+    return QStringLiteral("El cálculo \"") + calculo + QStringLiteral("\" del proyecto \"") + proyecto +
+           QStringLiteral("\" contiene datos guardados previamente") + nivel +
+           QStringLiteral(". ¿Desea sobreescribir dichos datos?");
 }
 
 QFrame* linea(const char* nombre, QWidget* padre) {
@@ -456,7 +489,7 @@ void VentanaGuardar::imgGuardar_Click() {
         return;
     }
     QPointer<VentanaGuardar> yo(this);
-    if (preguntar(QStringLiteral("¿Está seguro que desea guardar el cálculo?")) != msg::Respuesta::Si || !yo) return;
+    if (preguntar(preguntaGuardar(nombreCalculo, proyecto.trimmed())) != msg::Respuesta::Si || !yo) return;
 
     int id = 0;
     if (nivel_ == Nivel::BT) {
@@ -474,13 +507,17 @@ void VentanaGuardar::imgGuardar_Click() {
         return;
     }
 
+    // The rows saved before, by the screens they came from: the question says
+    // when they are the other level's.
+    const auto guardados = Formularios_Con_Datos(id);
+    if (!guardados) return;  // the failure has been shown
     bool escribir = true;
-    const bool tieneDatos = Calculo_Tiene_Datos(id, &fallo);
-    if (fallo) return;
-    if (tieneDatos)
-        escribir = preguntar(QStringLiteral("El cálculo seleccionado contiene datos guardados previamente. ¿Desea "
-                                            "sobreescribir dichos datos?"),
+    if (!guardados->empty()) {
+        std::optional<Nivel> otroNivel = nivelDeLosDatos(*guardados);
+        if (otroNivel == nivel_) otroNivel.reset();
+        escribir = preguntar(preguntaSobreescribir(nombreCalculo, proyecto.trimmed(), otroNivel),
                              Titulo_Aplicacion()) == msg::Respuesta::Si;
+    }
     if (!yo) return;
     if (escribir && !Grabar(id)) return;  // the failure has been shown once
 

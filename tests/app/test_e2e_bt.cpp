@@ -364,7 +364,8 @@ protected:
         Calculos_(guardar)->setCurrentItem(Calculos_(guardar)->topLevelItem(0));
         ASSERT_TRUE(g.mensajes.empty()) << g.mensajes[0].texto.toStdString();
         guardar->findChild<BotonImagen*>(QStringLiteral("imgGuardar"))->click();
-        EXPECT_EQ(g.textos(), (QStringList{QStringLiteral("¿Está seguro que desea guardar el cálculo?"),
+        EXPECT_EQ(g.textos(), (QStringList{QStringLiteral("¿Está seguro que desea guardar el cálculo en \"") + calculo +
+                                               QStringLiteral("\" del proyecto \"Obra\"?"),
                                            QStringLiteral("El cálculo fue guardado correctamente.")}));
         g.mensajes.clear();
         guardar->findChild<BotonImagen*>(QStringLiteral("imgCerrar"))->click();

@@ -35,7 +35,6 @@ using msg::Respuesta;
 
 namespace {
 
-const QString kGuardar = QStringLiteral("¿Está seguro que desea guardar el cálculo?");
 const QString kGuardado = QStringLiteral("El cálculo fue guardado correctamente.");
 const QString kNoSeEncuentra = QStringLiteral("No se encuentra el cálculo seleccionado en la base de datos.");
 const QString kAbrir = QStringLiteral("¿Está seguro que desea abrir el cálculo?");

@@ -18,10 +18,7 @@ using pt::Fila;
 
 namespace {
 
-const QString kGuardar = QStringLiteral("¿Está seguro que desea guardar el cálculo?");
 const QString kGuardado = QStringLiteral("El cálculo fue guardado correctamente.");
-const QString kSobreescribir =
-    QStringLiteral("El cálculo seleccionado contiene datos guardados previamente. ¿Desea sobreescribir dichos datos?");
 
 QListWidget* Proyectos(QWidget* w) {
     return w->findChild<QListWidget*>(QStringLiteral("lstProyectos"));
@@ -384,7 +381,8 @@ TEST_F(Guardado, NoToTheQuestionWritesNothing) {
     ASSERT_NE(w, nullptr);
     g.respuestas = {Respuesta::No};
     Guardar(w);
-    EXPECT_EQ(Textos(), QStringList{kGuardar});
+    EXPECT_EQ(Textos(), QStringList{QStringLiteral("¿Está seguro que desea guardar el cálculo en \"uno\" del proyecto "
+                                                   "\"P\"?")});
     EXPECT_TRUE(Filas(c).empty());
     EXPECT_EQ(Cabecera_De(c).tipo, " ");
 }
@@ -398,7 +396,9 @@ TEST_F(Guardado, AFirstLowVoltageSaveWritesEveryVisitedScreen) {
     ASSERT_NE(w, nullptr);
     Elegir(Calculos_(w), QStringLiteral("b"));
     Guardar(w);
-    ASSERT_EQ(Textos(), (QStringList{kGuardar, kGuardado}));
+    ASSERT_EQ(Textos(), (QStringList{QStringLiteral("¿Está seguro que desea guardar el cálculo en \"b\" del proyecto "
+                                                    "\"P\"?"),
+                                     kGuardado}));
     EXPECT_EQ(g.mensajes[1].icono, msg::Icono::Informacion);
     EXPECT_EQ(Filas(b), pt::FilasBT());
     EXPECT_EQ(Cabecera_De(b).tipo, "Completo");
@@ -437,7 +437,11 @@ TEST_F(Guardado, OverwritingWithYesLeavesExactlyTheCurrentRows) {
     ASSERT_NE(w, nullptr);
     g.respuestas = {Respuesta::Si, Respuesta::Si};
     Guardar(w);
-    ASSERT_EQ(Textos(), (QStringList{kGuardar, kSobreescribir, kGuardado}));
+    ASSERT_EQ(Textos(),
+              (QStringList{QStringLiteral("¿Está seguro que desea guardar el cálculo en \"uno\" del proyecto \"P\"?"),
+                           QStringLiteral("El cálculo \"uno\" del proyecto \"P\" contiene datos guardados "
+                                          "previamente. ¿Desea sobreescribir dichos datos?"),
+                           kGuardado}));
     EXPECT_EQ(g.mensajes[1].titulo, proy::Titulo_Aplicacion());
     EXPECT_EQ(g.mensajes[1].icono, msg::Icono::Pregunta);
     EXPECT_EQ(Filas(c), (std::vector<Fila>{{"frmBTPantalla03", "Option1", "0"}, {"frmBTPantalla03", "Option2", "3"}}));
@@ -458,12 +462,130 @@ TEST_F(Guardado, OverwritingWithNoChangesNeitherRowsNorHeader) {
         g.mensajes.clear();
         g.respuestas = {Respuesta::Si, Respuesta::No};
         Guardar(w);
-        EXPECT_EQ(Textos(), (QStringList{kGuardar, kSobreescribir}));
+        // Rows of the window's own level: the question names no level.
+        const QString nombre = esBT ? QStringLiteral("bt") : QStringLiteral("mt");
+        EXPECT_EQ(Textos(), (QStringList{QStringLiteral("¿Está seguro que desea guardar el cálculo en \"%1\" del "
+                                                        "proyecto \"P\"?")
+                                             .arg(nombre),
+                                         QStringLiteral("El cálculo \"%1\" del proyecto \"P\" contiene datos "
+                                                        "guardados previamente. ¿Desea sobreescribir dichos datos?")
+                                             .arg(nombre)}));
     }
     EXPECT_EQ(Filas(bt), (std::vector<Fila>{{"frmBTPantalla03", "Option1", "1"}}));
     EXPECT_EQ(Filas(mt), (std::vector<Fila>{{"frmMTPantalla01", "Option1", "1"}}));
     EXPECT_EQ(Cabecera_De(bt).fecha, "01/02/2023");
     EXPECT_EQ(Cabecera_De(mt).fecha, "01/02/2023");
+}
+
+TEST_F(Guardado, TheOverwriteQuestionSaysWhenTheSavedRowsAreTheOtherLevels) {
+    const int p = NuevoProyecto("P");
+    pt::Llenar_Estado_BT();
+    pt::Llenar_Estado_MT();
+    struct Caso {
+        bool ventanaBT;
+        std::string calculo, tension;
+        std::vector<Fila> filas;
+        QString pregunta;
+    };
+    const Caso casos[] = {
+        {true, "Alimentador", "Media", pt::FilasMT(),
+         QStringLiteral("El cálculo \"Alimentador\" del proyecto \"P\" contiene datos guardados previamente de media "
+                        "tensión. ¿Desea sobreescribir dichos datos?")},
+        {false, "Alumbrado", "Baja", pt::FilasBT(),
+         QStringLiteral("El cálculo \"Alumbrado\" del proyecto \"P\" contiene datos guardados previamente de baja "
+                        "tensión. ¿Desea sobreescribir dichos datos?")},
+        {true, "Tablero", "Baja", pt::FilasBT(),
+         QStringLiteral("El cálculo \"Tablero\" del proyecto \"P\" contiene datos guardados previamente. ¿Desea "
+                        "sobreescribir dichos datos?")},
+        {false, "Motor", "Media", pt::FilasMT(),
+         QStringLiteral("El cálculo \"Motor\" del proyecto \"P\" contiene datos guardados previamente. ¿Desea "
+                        "sobreescribir dichos datos?")},
+    };
+    for (const Caso& k : casos) {
+        const int c = NuevoCalculo(p, k.calculo, "Completo", k.tension);
+        Guardar_Filas(c, k.filas);
+        QWidget* w =
+            k.ventanaBT ? static_cast<QWidget*>(FrmBTProyectosCalculos::Mostrar()) : FrmMTProyectosCalculos::Mostrar();
+        ASSERT_NE(w, nullptr);
+        Elegir(Calculos_(w), QString::fromStdString(k.calculo));
+        g.mensajes.clear();
+        g.respuestas = {Respuesta::Si, Respuesta::No};
+        Guardar(w);
+        ASSERT_EQ(g.mensajes.size(), 2u) << k.calculo;
+        EXPECT_EQ(g.mensajes[1].texto, k.pregunta);
+        EXPECT_EQ(g.mensajes[1].icono, msg::Icono::Pregunta);
+        EXPECT_EQ(g.mensajes[1].titulo, proy::Titulo_Aplicacion());
+        // No leaves the other level's rows as they were.
+        EXPECT_EQ(Filas(c), k.filas) << k.calculo;
+        EXPECT_EQ(Cabecera_De(c).fecha, "01/02/2023");
+        CerrarVentanas();
+    }
+}
+
+// A new project leaves the project list without a choice while the
+// calculation list still shows the calculations of the project chosen
+// before; Guardar then takes the first project's first calculation, which
+// may hold the other level's calculation. Both questions say which.
+TEST_F(Guardado, AfterANewProjectTheQuestionsNameTheCalculationGuardarTakes) {
+    struct Caso {
+        bool ventanaBT;
+        std::string primero;  // the calculation Guardar takes, holding the other level's rows
+        std::string tension;
+        std::vector<Fila> filas;
+        QString proyectoNuevo;
+        QStringList preguntas;
+    };
+    const Caso casos[] = {
+        // A street-lighting circuit offered an 8 MVA feeder's place.
+        {true,
+         "Alimentador 8 MVA",
+         "Media",
+         pt::FilasMT(),
+         QStringLiteral("Alumbrado Av. Costanera"),
+         {QStringLiteral("¿Está seguro que desea guardar el cálculo en \"Alimentador 8 MVA\" del proyecto \"Acería "
+                         "Sur\"?"),
+          QStringLiteral("El cálculo \"Alimentador 8 MVA\" del proyecto \"Acería Sur\" contiene datos guardados "
+                         "previamente de media tensión. ¿Desea sobreescribir dichos datos?")}},
+        // The feeder offered the street lighting's place.
+        {false,
+         "Alumbrado playa",
+         "Baja",
+         pt::FilasBT(),
+         QStringLiteral("Subestación 33 kV"),
+         {QStringLiteral("¿Está seguro que desea guardar el cálculo en \"Alumbrado playa\" del proyecto \"Acería "
+                         "Sur\"?"),
+          QStringLiteral("El cálculo \"Alumbrado playa\" del proyecto \"Acería Sur\" contiene datos guardados "
+                         "previamente de baja tensión. ¿Desea sobreescribir dichos datos?")}},
+    };
+    for (const Caso& k : casos) {
+        for (const char* tabla : {"DatosPorCalculo", "CalculosPorProyecto", "Proyectos"})
+            ASSERT_TRUE(Sql(std::string("DELETE FROM ") + tabla));
+        const int p = NuevoProyecto("Acería Sur");
+        const int c = NuevoCalculo(p, k.primero, "Completo", k.tension);
+        NuevoCalculo(p, "Tablero general");
+        Guardar_Filas(c, k.filas);
+        pt::LimpiarEstado();
+        k.ventanaBT ? pt::Llenar_Estado_BT() : pt::Llenar_Estado_MT();
+        QWidget* w =
+            k.ventanaBT ? static_cast<QWidget*>(FrmBTProyectosCalculos::Mostrar()) : FrmMTProyectosCalculos::Mostrar();
+        ASSERT_NE(w, nullptr);
+        Nombrar(w, "ProyectoNuevo", k.proyectoNuevo);
+        ASSERT_EQ(Proyectos(w)->currentRow(), -1);
+        ASSERT_EQ(Nombres(Calculos_(w)), (QStringList{QString::fromStdString(k.primero), "Tablero general"}));
+        g.mensajes.clear();
+        g.respuestas = {Respuesta::Si, Respuesta::No};
+        Guardar(w);
+        EXPECT_EQ(Textos(), k.preguntas);
+        // Plain double quotes around each name, as typed on a keyboard.
+        for (const QString& t : Textos()) {
+            EXPECT_EQ(t.count(QLatin1Char('"')), 4) << t.toStdString();
+            for (const char16_t comilla : {u'\u201C', u'\u201D', u'\u00AB', u'\u00BB'})
+                EXPECT_FALSE(t.contains(QChar(comilla))) << t.toStdString();
+        }
+        EXPECT_EQ(Filas(c), k.filas);
+        EXPECT_EQ(Cabecera_De(c).tension, k.tension);
+        CerrarVentanas();
+    }
 }
 
 TEST_F(Guardado, ASaveThatFailsHalfWayLosesNothingAndAnnouncesNoSuccess) {
@@ -479,7 +601,8 @@ TEST_F(Guardado, ASaveThatFailsHalfWayLosesNothingAndAnnouncesNoSuccess) {
     g.respuestas = {Respuesta::Si, Respuesta::Si};
     Guardar(w);
     ASSERT_EQ(g.mensajes.size(), 3u);
-    EXPECT_EQ(g.mensajes[1].texto, kSobreescribir);
+    EXPECT_EQ(g.mensajes[1].texto, QStringLiteral("El cálculo \"uno\" del proyecto \"P\" contiene datos guardados "
+                                                  "previamente. ¿Desea sobreescribir dichos datos?"));
     // Said in Spanish, naming the file; never the database's own text.
     EXPECT_EQ(g.mensajes[2].texto, AccesoBD::Texto_Falla(AccesoBD::Falla::Otra, Base()));
     EXPECT_FALSE(Textos().contains(kGuardado));
@@ -511,7 +634,9 @@ TEST_F(Guardado, AMediumVoltageSaveWritesItsScreensAndMarksTheRow) {
     ASSERT_NE(w, nullptr);
     Elegir(Calculos_(w), QStringLiteral("uno"));
     Guardar(w);
-    EXPECT_EQ(Textos(), (QStringList{kGuardar, kGuardado}));
+    EXPECT_EQ(Textos(), (QStringList{QStringLiteral("¿Está seguro que desea guardar el cálculo en \"uno\" del "
+                                                    "proyecto \"P\"?"),
+                                     kGuardado}));
     EXPECT_EQ(Filas(c), pt::FilasMT());
     EXPECT_EQ(Cabecera_De(c).tipo, "Completo");
     EXPECT_EQ(Cabecera_De(c).tension, "Media");
