@@ -491,6 +491,36 @@ QString conCausa(const tdb::Error& e) {
     return c.isEmpty() ? QString() : c + QLatin1Char(' ');
 }
 
+// The words of a change the start makes to the file (a conversion, the keys
+// of names changed outside the program) for the message when it fails.
+struct CambioDeArranque {
+    QString accion;       // what could not be done to the file, after "No se pudo "
+    QString sinTerminar;  // the sentence of a write that could not be finished
+    QString sinHacer;     // what was not done, a sentence and its space (or nothing)
+    QString otraVez;      // what the next start does again ("se convertirá")
+    QString hastaQue;     // until when the projects are unavailable ("se convierta")
+};
+
+// The message when a change the start makes to the file fails: the file is
+// as it was, or its journal waits for the next start to put it back; either
+// way the projects are not available in this run and the next start tries
+// again.
+QString mensajeSinGrabar(const std::filesystem::path& ruta, const tdb::Error& e, const CambioDeArranque& cambio) {
+    const QString inicio =
+        QStringLiteral("No se pudo ") + cambio.accion + QStringLiteral(": ") + texto(ruta) + QStringLiteral(". ");
+    if (AccesoBD::Clase_Error(e) == AccesoBD::Falla::GrabacionSinTerminar)
+        return inicio + cambio.sinTerminar + QLatin1Char(' ') + AccesoBD::Texto_Diario_Retenido(ruta) +
+               QStringLiteral(" Entonces ") + cambio.otraVez +
+               QStringLiteral(
+                   " de nuevo; hasta ese momento, los proyectos y cálculos guardados no estarán "
+                   "disponibles.");
+    return inicio + cambio.sinHacer + conCausa(e) +
+           QStringLiteral(
+               "El archivo no fue modificado. Los proyectos y cálculos guardados no estarán disponibles "
+               "hasta que ") +
+           cambio.hastaQue + QStringLiteral("; se intentará de nuevo al volver a iniciar el programa.");
+}
+
 // Brings a file of an earlier layout to the current one, step by step in one
 // transaction; `cambiados` receives the names it had to change. A failure
 // leaves the file as it was and returns the message for the user: the store
@@ -525,18 +555,13 @@ std::optional<QString> convertir(const std::filesystem::path& ruta, std::vector<
         }
     }
     cambiados.clear();
-    if (AccesoBD::Clase_Error(e) == AccesoBD::Falla::GrabacionSinTerminar)
-        return QStringLiteral(
-                   "No se pudo convertir la base de datos de proyectos a la forma que usa esta versión del "
-                   "programa: %1. La conversión no se pudo terminar de grabar. %2 Entonces se convertirá de "
-                   "nuevo; hasta ese momento, los proyectos y cálculos guardados no estarán disponibles.")
-            .arg(texto(ruta), AccesoBD::Texto_Diario_Retenido(ruta));
-    return QStringLiteral(
-               "No se pudo convertir la base de datos de proyectos a la forma que usa esta versión del "
-               "programa: %1. %2El archivo no fue modificado. Los proyectos y cálculos guardados no "
-               "estarán disponibles hasta que se convierta; se intentará de nuevo al volver a iniciar el "
-               "programa.")
-        .arg(texto(ruta), conCausa(e));
+    return mensajeSinGrabar(ruta, e,
+                            {.accion = QStringLiteral("convertir la base de datos de proyectos a la forma que usa "
+                                                      "esta versión del programa"),
+                             .sinTerminar = QStringLiteral("La conversión no se pudo terminar de grabar."),
+                             .sinHacer = QString(),
+                             .otraVez = QStringLiteral("se convertirá"),
+                             .hastaQue = QStringLiteral("se convierta")});
 }
 
 // The box after a conversion that had to change names: why, and each one,
@@ -647,19 +672,16 @@ std::optional<QString> ponerClavesAlDia(const std::filesystem::path& ruta, std::
         if (sinFalla && t.commit(&e)) return std::nullopt;
     }
     repetidos.clear();
-    if (AccesoBD::Clase_Error(e) == AccesoBD::Falla::GrabacionSinTerminar)
-        return QStringLiteral(
-                   "No se pudo poner al día la base de datos de proyectos: %1. Fuera del programa se cambió el "
-                   "nombre de algunos proyectos o cálculos, y el registro de los nombres nuevos para buscarlos por "
-                   "ellos no se pudo terminar de grabar. %2 Entonces se registrarán de nuevo; hasta ese momento, los "
-                   "proyectos y cálculos guardados no estarán disponibles.")
-            .arg(texto(ruta), AccesoBD::Texto_Diario_Retenido(ruta));
-    return QStringLiteral(
-               "No se pudo poner al día la base de datos de proyectos: %1. Fuera del programa se cambió el nombre "
-               "de algunos proyectos o cálculos, y el programa no pudo registrar los nombres nuevos para "
-               "buscarlos por ellos. %2El archivo no fue modificado. Los proyectos y cálculos guardados no "
-               "estarán disponibles hasta que se pueda; se intentará de nuevo al volver a iniciar el programa.")
-        .arg(texto(ruta), conCausa(e));
+    const QString fuera = QStringLiteral("Fuera del programa se cambió el nombre de algunos proyectos o cálculos, y ");
+    return mensajeSinGrabar(
+        ruta, e,
+        {.accion = QStringLiteral("poner al día la base de datos de proyectos"),
+         .sinTerminar = fuera + QStringLiteral("el registro de los nombres nuevos para buscarlos por ellos no se pudo "
+                                               "terminar de grabar."),
+         .sinHacer = fuera + QStringLiteral("el programa no pudo registrar los nombres nuevos para buscarlos por "
+                                            "ellos. "),
+         .otraVez = QStringLiteral("se registrarán"),
+         .hastaQue = QStringLiteral("se pueda")});
 }
 
 // The box after names changed outside the program had to be told apart
