@@ -608,11 +608,12 @@ struct ClaveVieja {
     std::string nuevo;
 };
 
-// The rows of a table of names whose key is not the folded name, or whose
-// name must change. A name the program knows under its key stays; the others
-// keep theirs unless it is taken, and then get " (2)", " (3)" ...
-// (numerarRepetidos).
-std::optional<std::vector<ClaveVieja>> clavesViejas(tdb::Connection& c, const TablaNombres& tabla, tdb::Error* e) {
+// The rows of a table of names whose key is not the folded name, and those
+// whose name must change to stay unique. A name the program knows under its
+// key stays; the others keep theirs unless it is taken, and then get " (2)",
+// " (3)" ... (numerarRepetidos).
+std::optional<std::vector<ClaveVieja>> clavesONombresACambiar(tdb::Connection& c, const TablaNombres& tabla,
+                                                              tdb::Error* e) {
     tdb::Recordset rs;
     if (!c.query(tabla.filas, rs, e)) return std::nullopt;
     const std::vector<NombreLeido> filas = leerNombres(rs, true);
@@ -636,7 +637,7 @@ std::optional<QString> ponerClavesAlDia(const std::filesystem::path& ruta, std::
         bool leido = true;
         bool alDia = true;
         for (const TablaNombres& tabla : kTablasNombres) {
-            const auto viejas = clavesViejas(c, tabla, &e);
+            const auto viejas = clavesONombresACambiar(c, tabla, &e);
             leido = leido && viejas.has_value();
             alDia = alDia && leido && viejas->empty();
         }
@@ -645,7 +646,7 @@ std::optional<QString> ponerClavesAlDia(const std::filesystem::path& ruta, std::
         bool sinFalla = leido && t.active();
         for (const TablaNombres& tabla : kTablasNombres) {
             // Read again under the lock.
-            const auto viejas = sinFalla ? clavesViejas(c, tabla, &e) : std::nullopt;
+            const auto viejas = sinFalla ? clavesONombresACambiar(c, tabla, &e) : std::nullopt;
             if (!viejas) {
                 sinFalla = false;
                 break;
