@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QScreen>
@@ -105,8 +106,12 @@ FrmCatalogos::FrmCatalogos() : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHi
     imgAceptar_->setObjectName(QStringLiteral("imgAceptar"));
     imgCancelar_ = new BotonImagen(QStringLiteral("Cancelar"), QStringLiteral("btnCancelar.png"), this);
     imgCancelar_->setObjectName(QStringLiteral("imgCancelar"));
-    fila->addWidget(imgAceptar_);
-    fila->addWidget(imgCancelar_);
+    // Tab stops after the list, marked while they have the focus; Space or
+    // Return presses the one that has it.
+    for (BotonImagen* boton : {imgAceptar_, imgCancelar_}) {
+        boton->setFocusPolicy(Qt::TabFocus);
+        fila->addWidget(boton);
+    }
     pie->addLayout(fila);
     raiz->addLayout(pie);
 
@@ -150,6 +155,25 @@ void FrmCatalogos::imgAceptar_Click() {
     const QString clave =
         catalogos::Clave(cmbCategorias_->currentText().trimmed(), lstCatalogos_->row(elegidos.first()));
     if (!clave.isEmpty()) Abrir_Catalogo(clave);
+}
+
+void FrmCatalogos::keyPressEvent(QKeyEvent* e) {
+    // The keys the category and the list leave unused come here: Return and
+    // Enter (also the keypad's) accept, Escape cancels.
+    const Qt::KeyboardModifiers otras = e->modifiers() & ~Qt::KeypadModifier;
+    if (otras == Qt::NoModifier && !e->isAutoRepeat()) {
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+            e->accept();
+            imgAceptar_Click();
+            return;
+        }
+        if (e->key() == Qt::Key_Escape) {
+            e->accept();
+            imgCancelar_Click();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(e);
 }
 
 void FrmCatalogos::imgCancelar_Click() {

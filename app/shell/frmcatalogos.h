@@ -2,6 +2,10 @@
 // it in the desktop's PDF viewer. A top-level window (the start-up window
 // opens it); it stays open until Cancelar, so several catalogues can be
 // opened in turn. There is one instance at a time.
+//
+// From the keyboard, as every dialog of the program: Tab goes round the
+// category, the list, Aceptar and Cancelar; Return chooses Aceptar (or the
+// button that has the focus) and Escape Cancelar.
 #pragma once
 
 #include <QPointer>
@@ -23,6 +27,9 @@ public:
     void cmbCategorias_Click();
     void imgAceptar_Click();
     void imgCancelar_Click();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     FrmCatalogos();

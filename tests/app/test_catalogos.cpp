@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTest>
 #include <filesystem>
 #include <optional>
 
@@ -23,6 +24,7 @@
 #include "frmcatalogos.h"
 #include "mdimoltrentarvix2.h"
 #include "modcatalogos.h"
+#include "test_foco_comun.h"
 
 namespace {
 
@@ -188,7 +190,9 @@ TEST_F(AbrirCatalogo, AFileTheDesktopCannotOpenShowsAMessage) {
 
 class VentanaCatalogos : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { Mostrar(); }
+    // Shows the window (again, after it was closed) and finds its controls.
+    void Mostrar() {
         ventana_ = FrmCatalogos::Mostrar();
         ASSERT_NE(ventana_, nullptr);
         combo_ = ventana_->findChild<QComboBox*>(QStringLiteral("cmbCategorias"));
@@ -231,7 +235,6 @@ TEST_F(VentanaCatalogos, LoadsTheSixCategoriesWithTheFirstSelected) {
     EXPECT_EQ(textosLista(), catalogos::Textos_Lista(QStringLiteral("Baja tensión")));
     EXPECT_EQ(lista_->item(2)->text(), QStringLiteral("Kalder Protección Catódica "));
     EXPECT_TRUE(lista_->selectedItems().isEmpty());
-    EXPECT_EQ(aceptar_->focusPolicy(), Qt::NoFocus);
     // A second show brings the same window.
     EXPECT_EQ(FrmCatalogos::Mostrar(), ventana_);
 }
@@ -297,6 +300,96 @@ TEST_F(VentanaCatalogos, FastempFromTheListAndFromTheMenuOpenTheSameFile) {
     ASSERT_EQ(urls.urls.size(), 2u);
     EXPECT_EQ(urls.urls[0], urls.urls[1]);
     EXPECT_EQ(archivoAbierto(urls), QStringLiteral("cat_Fastemp.pdf"));
+}
+
+// Tab goes round the category, the list, Aceptar and Cancelar, and back to
+// the category; the button with the focus is marked, and only then.
+TEST_F(VentanaCatalogos, TabReachesAceptarAndCancelarAndMarksTheOneWithTheFocus) {
+    foco::Esperar_En(combo_);
+    QStringList paradas{QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), nullptr) << i;
+        paradas << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(paradas, (QStringList{"cmbCategorias", "lstCatalogos", "imgAceptar", "imgCancelar", "cmbCategorias"}));
+    // Backwards, Shift+Tab, from the category round to Cancelar.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), cancelar_);
+
+    for (QAbstractButton* boton : {aceptar_, cancelar_}) {
+        SCOPED_TRACE(boton->objectName().toStdString());
+        lista_->setFocus(Qt::TabFocusReason);
+        foco::Procesar();
+        const QImage sinFoco = boton->grab().toImage();
+        boton->setFocus(Qt::TabFocusReason);
+        foco::Procesar();
+        ASSERT_TRUE(boton->hasFocus());
+        EXPECT_NE(boton->grab().toImage(), sinFoco);
+        lista_->setFocus(Qt::TabFocusReason);
+        foco::Procesar();
+        EXPECT_EQ(boton->grab().toImage(), sinFoco);
+    }
+}
+
+// Return chooses Aceptar and Escape Cancelar wherever the focus is, as in
+// every dialog; Return or Space on a button presses that button. With
+// "Fastemp" (Accesorios, 12) selected, Aceptar opens cat_Fastemp.pdf.
+TEST_F(VentanaCatalogos, ReturnAcceptsAndEscapeCancelsFromEveryStop) {
+    enum class Efecto { Abre, Cierra, Nada };
+    struct Caso {
+        const char* control;
+        Qt::Key tecla;
+        Qt::KeyboardModifiers modificadores;
+        Efecto efecto;
+    };
+    const Caso casos[] = {
+        {"lstCatalogos", Qt::Key_Return, Qt::NoModifier, Efecto::Abre},
+        {"lstCatalogos", Qt::Key_Enter, Qt::KeypadModifier, Efecto::Abre},
+        {"cmbCategorias", Qt::Key_Return, Qt::NoModifier, Efecto::Abre},
+        {"imgAceptar", Qt::Key_Return, Qt::NoModifier, Efecto::Abre},
+        {"imgAceptar", Qt::Key_Space, Qt::NoModifier, Efecto::Abre},
+        {"imgCancelar", Qt::Key_Return, Qt::NoModifier, Efecto::Cierra},
+        {"imgCancelar", Qt::Key_Space, Qt::NoModifier, Efecto::Cierra},
+        {"lstCatalogos", Qt::Key_Escape, Qt::NoModifier, Efecto::Cierra},
+        {"cmbCategorias", Qt::Key_Escape, Qt::NoModifier, Efecto::Cierra},
+        {"imgAceptar", Qt::Key_Escape, Qt::NoModifier, Efecto::Cierra},
+        {"lstCatalogos", Qt::Key_Return, Qt::ControlModifier, Efecto::Nada},
+        {"lstCatalogos", Qt::Key_Escape, Qt::ShiftModifier, Efecto::Nada},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.control) + " " + QKeySequence(c.tecla | c.modificadores).toString().toStdString());
+        Mostrar();
+        abrir::Grabador urls;
+        msg::Grabador mensajes;
+        elegir(QStringLiteral("Accesorios"), 12);
+        QWidget* control = ventana_->findChild<QWidget*>(QLatin1String(c.control));
+        ASSERT_NE(control, nullptr);
+        foco::Esperar_En(control);
+        ASSERT_EQ(QApplication::focusWidget(), control);
+        QPointer<FrmCatalogos> ventana = ventana_;
+        QTest::keyClick(control, c.tecla, c.modificadores);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(mensajes.mensajes.empty()) << mensajes.textos().join(" | ").toStdString();
+        EXPECT_EQ(archivoAbierto(urls), c.efecto == Efecto::Abre ? QStringLiteral("cat_Fastemp.pdf") : QString());
+        EXPECT_EQ(urls.urls.size(), c.efecto == Efecto::Abre ? 1u : 0u);
+        EXPECT_EQ(ventana.isNull(), c.efecto == Efecto::Cierra);
+        // Accepting leaves the window open, so several catalogues can be opened.
+        if (c.efecto == Efecto::Abre) {
+            EXPECT_TRUE(ventana && ventana->isVisible());
+        }
+    }
+}
+
+// Return with nothing selected asks for a catalogue, as Aceptar does.
+TEST_F(VentanaCatalogos, ReturnWithoutSelectionAsksForOne) {
+    abrir::Grabador urls;
+    msg::Grabador g;
+    foco::Esperar_En(lista_);
+    QTest::keyClick(lista_, Qt::Key_Return);
+    EXPECT_EQ(g.textos(), QStringList{kSinSeleccion});
+    EXPECT_TRUE(urls.urls.empty());
+    EXPECT_EQ(FrmCatalogos::Instancia(), ventana_);
 }
 
 TEST_F(VentanaCatalogos, CancelarClosesTheWindow) {
