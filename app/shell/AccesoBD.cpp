@@ -374,7 +374,8 @@ std::optional<std::vector<Tabla>> Tablas_Esquema(const std::string& sql) {
 }
 
 std::optional<Falla> Revisar_Base(const std::filesystem::path& archivo, const std::vector<Tabla>& tablas,
-                                  const char* tablaConFilas, bool conFiguras) {
+                                  const char* tablaConFilas, bool conFiguras,
+                                  std::span<const CifraObligada> obligadas) {
     // Only what is wrong with the file itself is judged; a file another
     // program holds cannot be checked now.
     auto juzgar = [](const tdb::Error& e) -> std::optional<Falla> {
@@ -405,12 +406,25 @@ std::optional<Falla> Revisar_Base(const std::filesystem::path& archivo, const st
     }
     if (conFiguras)
         for (const Tabla& tabla : tablas) {
-            if (tabla.figuras.empty()) continue;
+            // One scan of each table finds any figure that is not one.
+            std::string donde;
+            const auto o = [&donde](const std::string& condicion) {
+                donde += (donde.empty() ? "" : " OR ") + condicion;
+            };
             // SQLite turns every number written as text into a number in a
             // column of figures: what stays text there (or bytes) is none.
-            std::string donde;
-            for (const std::string& columna : tabla.figuras)
-                donde += (donde.empty() ? "" : " OR ") + ("typeof(" + identificador(columna) + ") IN ('text', 'blob')");
+            // 1e999 is the infinity, as SQLite stores it.
+            for (const std::string& columna : tabla.figuras) {
+                const std::string col = identificador(columna);
+                o("typeof(" + col + ") IN ('text', 'blob') OR " + col + " IN (1e999, -1e999)");
+            }
+            for (const CifraObligada& cifra : obligadas) {
+                if (QString::fromUtf8(cifra.tabla).compare(QString::fromStdString(tabla.nombre), Qt::CaseInsensitive))
+                    continue;
+                const std::string vacia = identificador(cifra.columna) + " IS NULL";
+                o(cifra.filas ? "(" + vacia + " AND (" + cifra.filas + "))" : vacia);
+            }
+            if (donde.empty()) continue;
             if (!c.query("SELECT 1 FROM " + identificador(tabla.nombre) + " WHERE " + donde + " LIMIT 1", rs, &e))
                 return juzgar(e);
             if (rs.recordCount() > 0) return Falla::Danada;

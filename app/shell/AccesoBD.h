@@ -28,6 +28,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -162,19 +163,32 @@ struct Tabla {
 // run.
 std::optional<std::vector<Tabla>> Tablas_Esquema(const std::string& sql);
 
+// A figure whose readers take it as it is stored, with no value for an
+// empty one: a Null there stops them. Column `columna` of table `tabla`, on
+// the rows where the condition `filas` holds (an expression of the program
+// on the table's columns), or on every row when it is null.
+struct CifraObligada {
+    const char* tabla;
+    const char* columna;
+    const char* filas = nullptr;
+};
+
 // Checks an existing database file without writing it: it opens, its pages
 // pass PRAGMA quick_check, it holds `tablas` with their columns (names
 // compared without regard to case) and, when `tablaConFilas` is given, that
 // table holds at least one row. With `conFiguras`, every value of a column
-// that holds figures is stored as a number or Null: a text or bytes where a
-// figure belongs is a damage (the readers of that figure fail, or compare it
-// as text). Returns what is wrong: NoEncontrada, NoEsArchivo or Danada (an
-// empty file, one without a table or column of the schema, or without the
-// rows it must hold, or with a figure of the wrong type, or no database at
-// all); nothing when the file is sound. A file another program holds locked
-// cannot be checked now and is not judged.
+// that holds figures is stored as a finite number or Null (a text or bytes
+// where a figure belongs is a damage: its readers fail, or compare it as
+// text; so is an infinite figure, on which every formula overflows; SQLite
+// keeps no NaN, it reads as Null), and no figure of `obligadas` is Null.
+// Returns what is wrong: NoEncontrada, NoEsArchivo or Danada (an empty file,
+// one without a table or column of the schema, or without the rows it must
+// hold, or with a figure of the wrong type, infinite or missing, or no
+// database at all); nothing when the file is sound. A file another program
+// holds locked cannot be checked now and is not judged.
 std::optional<Falla> Revisar_Base(const std::filesystem::path& archivo, const std::vector<Tabla>& tablas,
-                                  const char* tablaConFilas = nullptr, bool conFiguras = false);
+                                  const char* tablaConFilas = nullptr, bool conFiguras = false,
+                                  std::span<const CifraObligada> obligadas = {});
 
 // --- conversions between database values and program texts ---------------------
 

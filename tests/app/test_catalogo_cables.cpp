@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -48,11 +49,44 @@ void Garabatear(const fs::path& f, std::streamoff desde) {
     for (std::streamoff i = desde; i < largo; ++i) out.put(static_cast<char>((i * 37 + 11) % 251));
 }
 
-void Sql(const fs::path& f, const char* sql) {
+void Sql(const fs::path& f, const std::string& sql) {
     tdb::Connection c;
     ASSERT_TRUE(c.open(f, tdb::OpenMode::ReadWrite));
     ASSERT_TRUE(testsupport::SinDurabilidad(c));
     ASSERT_TRUE(c.executeScript(sql));
+}
+
+// One figure of the catalogue changed as in the sqlite3 shell: `valor` (an
+// SQL expression) into column `columna` of the first row of `tabla` where
+// `filas` holds.
+struct Cifra {
+    const char* tabla;
+    const char* columna;
+    const char* valor;
+    const char* filas = "1";
+};
+
+// The statements of that change. The table is first built again without its
+// constraints (NOT NULL, CHECK, UNIQUE), with the same columns and rows, as
+// a catalogue made by hand may be.
+std::string Cambio(const Cifra& c) {
+    const std::string t = std::string("\"") + c.tabla + "\"";
+    return "CREATE TABLE copia AS SELECT * FROM " + t + "; DROP TABLE " + t + "; ALTER TABLE copia RENAME TO " + t +
+           "; UPDATE " + t + " SET \"" + c.columna + "\" = " + c.valor + " WHERE rowid = (SELECT min(rowid) FROM " + t +
+           " WHERE " + c.filas + ");";
+}
+
+// The rows of the file that hold the changed figure (IS: a Null is a Null).
+std::int64_t Filas_Con(const fs::path& f, const Cifra& c) {
+    tdb::Connection cn;
+    tdb::Recordset rs;
+    if (!cn.open(f, tdb::OpenMode::ReadOnly) ||
+        !cn.query(std::string("SELECT count(*) AS n FROM \"") + c.tabla + "\" WHERE (" + c.filas + ") AND \"" +
+                      c.columna + "\" IS (" + c.valor + ")",
+                  rs))
+        return -1;
+    rs.moveFirst();
+    return rs.eof() ? -1 : rs.get("n").toInt64();
 }
 
 class Catalogo : public ::testing::Test {
@@ -100,6 +134,18 @@ protected:
     void Abrir(const Ventana& v) {
         tdb::startUserAction();
         mdi->Menu(QString::fromLatin1(v.menu))->trigger();
+    }
+
+    // Every window that reads the catalogue refuses to open, saying `texto`
+    // once.
+    void Ventanas_Rehusan(const QString& texto) {
+        for (const Ventana& v : kVentanas) {
+            SCOPED_TRACE(v.nombre);
+            g.mensajes.clear();
+            Abrir(v);
+            EXPECT_EQ(g.textos(), QStringList{texto});
+            EXPECT_TRUE(Nada_Abierto());
+        }
     }
 
     testsupport::CarpetaTemporal tmp{"Cables.db"};
@@ -189,13 +235,7 @@ TEST_F(Catalogo, AMissingDamagedOrEmptyCatalogueIsSaidOnceAtStartAndTheWindowsRe
         EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Critico);
         EXPECT_EQ(g.mensajes[0].titulo, msg::kTitulo);
 
-        for (const Ventana& v : kVentanas) {
-            SCOPED_TRACE(v.nombre);
-            g.mensajes.clear();
-            Abrir(v);
-            EXPECT_EQ(g.textos(), QStringList{texto});
-            EXPECT_TRUE(Nada_Abierto());
-        }
+        Ventanas_Rehusan(texto);
 
         if (caso.falla == F::NoEncontrada) {
             EXPECT_FALSE(fs::exists(Base()));
@@ -206,6 +246,120 @@ TEST_F(Catalogo, AMissingDamagedOrEmptyCatalogueIsSaidOnceAtStartAndTheWindowsRe
             EXPECT_EQ(Bytes(Base()), antes);
             EXPECT_EQ(fs::last_write_time(Base()), fecha);
         }
+    }
+}
+
+// A figure that a calculation reads as it is stored must be there, and no
+// figure may be infinite: an empty section, resistance, factor ... (a NaN
+// too, which SQLite stores as Null) or an infinity (1e999, which SQLite
+// keeps as one) makes the catalogue damaged: one box names the file, the
+// file keeps every byte, and the windows that read it refuse with the same
+// words. A figure its readers take as 0 or as none when empty may be empty,
+// and such a catalogue starts without a word.
+TEST_F(Catalogo, AMissingOrInfiniteFigureIsADamageWhereAnEmptyOneHasNoMeaning) {
+    struct Caso {
+        const char* nombre;
+        Cifra cifra;
+        bool danada;
+    };
+    const char* const kFilasBT = "IdUtilizacion LIKE 'B-%'";
+    const char* const kFilasMT = "IdUtilizacion LIKE 'M-%'";
+    // A four-core cable on the four-wire supply in conduit (4.6): its neutral
+    // core starts the sizing of the neutral.
+    const char* const kTetrapolarCA4C = "IdCable = 'KLDQ4C' AND IdAlimentacion = 'CA4C' AND IdUtilizacion = 'B-A'";
+    const Caso casos[] = {
+        // Read as stored: an empty one stops the calculation.
+        {"sin sección", {"CORRIENTES_ADMISIBLES_NEW", "IdSeccion", "NULL"}, true},
+        {"sin resistencia (baja tensión)", {"CORRIENTES_ADMISIBLES_NEW", "Resistencia", "NULL", kFilasBT}, true},
+        {"sin resistencia (media tensión)", {"CORRIENTES_ADMISIBLES_NEW", "Resistencia", "NULL", kFilasMT}, true},
+        {"sin el neutro de un tetrapolar con neutro (4.6, CA4C)",
+         {"CORRIENTES_ADMISIBLES_NEW", "Neutro", "NULL", kTetrapolarCA4C},
+         true},
+        {"sin tensión nominal", {"CABLES", "Cable_Tension", "NULL"}, true},
+        {"sin cantidad de conductores", {"CABLES", "Cable_Polos", "NULL"}, true},
+        {"sin factor de temperatura ambiente", {"CORRECCION_POR_TEMPERATURA", "Factor_Ct", "NULL"}, true},
+        {"sin factor de temperatura del terreno", {"CORRECCION_POR_TEMPERATURA_TERRENO", "Factor_Ctt", "NULL"}, true},
+        {"sin factor de agrupamiento 1", {"CORRECCION_POR_AGRUPAMIENTO_NEW_1", "Agr_FactorCorreccion", "NULL"}, true},
+        {"sin factor de agrupamiento 2", {"CORRECCION_POR_AGRUPAMIENTO_NEW_2", "Agr_FactorCorreccion", "NULL"}, true},
+        {"sin factor de agrupamiento 3", {"CORRECCION_POR_AGRUPAMIENTO_NEW_3", "Agr_FactorCorreccion", "NULL"}, true},
+        {"sin factor de resistividad", {"CORRECCION_POR_RESISTIVIDAD", "Factor_Crt", "NULL"}, true},
+        {"sin factor de profundidad", {"CORRECCION_POR_PROFUNDIDAD", "Factor_Prof", "NULL"}, true},
+        {"sin factor de radiación solar", {"CORRECCION_POR_RADIACION_SOLAR", "Factor_RadSolar", "NULL"}, true},
+        {"sin constante k", {"FACTOR_CORTO_CIRCUITO", "Factor_K", "NULL"}, true},
+        {"sin corriente de cortocircuito de la red", {"CORRIENTE_CORTO_CIRCUITO", "Corriente_CC", "NULL"}, true},
+        {"sin tiempo de despeje", {"CORRIENTE_CORTO_CIRCUITO", "TiempoDespejeProt", "NULL"}, true},
+        {"sin temperatura de un estado climático", {"ZONAS", "Temperatura", "NULL"}, true},
+        {"sin velocidad del viento", {"ZONAS", "Velocidad_Viento", "NULL"}, true},
+        {"sin espesor del manguito de hielo", {"ZONAS", "Espesor_Manguito", "NULL"}, true},
+        {"sin peso del preensamblado", {"TABLAS 51_52_53_CM", "Peso", "NULL"}, true},
+        {"sin diámetro del preensamblado", {"TABLAS 51_52_53_CM", "Diametro", "NULL"}, true},
+        {"resistencia NaN (SQLite la guarda vacía)",
+         {"CORRIENTES_ADMISIBLES_NEW", "Resistencia", "1e999 - 1e999"},
+         true},
+        // Infinite, wherever it is: every formula on it overflows, and a key
+        // of infinity is no key.
+        {"resistencia infinita", {"CORRIENTES_ADMISIBLES_NEW", "Resistencia", "1e999"}, true},
+        {"corriente admisible infinita", {"CORRIENTES_ADMISIBLES_NEW", "CorrienteAdm", "1e999"}, true},
+        {"precio infinito", {"CORRIENTES_ADMISIBLES_NEW", "PrXM", "1e999"}, true},
+        {"tensión nominal infinita negativa", {"CABLES", "Cable_Tension", "-1e999"}, true},
+        {"temperatura infinita en una clave", {"CORRECCION_POR_TEMPERATURA", "Temperatura", "1e999"}, true},
+        {"diámetro infinito", {"TABLAS 51_52_53_CM", "Diametro", "1e999"}, true},
+        // Empty where the readers give it a meaning: accepted.
+        {"sin corriente admisible (0)", {"CORRIENTES_ADMISIBLES_NEW", "CorrienteAdm", "NULL", kFilasBT}, false},
+        {"sin reactancia (0)", {"CORRIENTES_ADMISIBLES_NEW", "Reactancia", "NULL", kFilasBT}, false},
+        {"sin caída de tensión tabulada (0)", {"CORRIENTES_ADMISIBLES_NEW", "CaidaTension", "NULL", kFilasBT}, false},
+        {"sin precio (0)", {"CORRIENTES_ADMISIBLES_NEW", "PrXM", "NULL"}, false},
+        {"precio NaN (SQLite lo guarda vacío)", {"CORRIENTES_ADMISIBLES_NEW", "PrXM", "1e999 - 1e999"}, false},
+        {"sin neutro en media tensión", {"CORRIENTES_ADMISIBLES_NEW", "Neutro", "NULL", kFilasMT}, false},
+        {"sin neutro de un unipolar (CA4C)",
+         {"CORRIENTES_ADMISIBLES_NEW", "Neutro", "NULL",
+          "IdCable = 'KLDQ1C' AND IdAlimentacion = 'CA4C' AND IdUtilizacion = 'B-A'"},
+         false},
+        {"sin neutro de un tetrapolar sin neutro (CA3C)",
+         {"CORRIENTES_ADMISIBLES_NEW", "Neutro", "NULL",
+          "IdCable = 'KLDQ4C' AND IdAlimentacion = 'CA3C' AND IdUtilizacion = 'B-A'"},
+         false},
+        {"sin neutro del preensamblado, de portante fijo (4.1)",
+         {"CORRIENTES_ADMISIBLES_NEW", "Neutro", "NULL",
+          "IdCable = 'PEE3X' AND IdAlimentacion = 'CA4C' AND IdUtilizacion = 'B-K'"},
+         false},
+        {"sin neutro de la acometida tetrapolar, igual a la fase (4.3)",
+         {"CORRIENTES_ADMISIBLES_NEW", "Neutro", "NULL",
+          "IdCable = 'AMDA4C' AND IdAlimentacion = 'CA4C' AND IdUtilizacion = 'B-M'"},
+         false},
+        {"sin neutro de un aparato móvil, que no lo dimensiona (4.14)",
+         {"CORRIENTES_ADMISIBLES_NEW", "Neutro", "NULL",
+          "IdCable = 'GMX4' AND IdAlimentacion = 'CA4C' AND IdUtilizacion = 'B-J'"},
+         false},
+        {"sin temperatura en una clave (fila que no se encuentra)",
+         {"CORRECCION_POR_TEMPERATURA", "Temperatura", "NULL"},
+         false},
+        {"sin número de estado climático (sólo ordena)", {"ZONAS", "Estado", "NULL"}, false},
+        {"sin opción de radio en una pregunta", {"PreguntasXAgrupamiento", "preg_Radio", "NULL"}, false},
+        {"sin precio en cable_secciones, que nada lee", {"cable_secciones", "precio_por_metro", "NULL"}, false},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        Olvidar();
+        fs::remove_all(Base());
+        fs::copy_file(fs::path(TARVIX_PROGRAM_DIR) / "Cables.db", Base());
+        Sql(Base(), Cambio(caso.cifra));
+        ASSERT_GE(Filas_Con(Base(), caso.cifra), 1);
+        const std::string antes = Bytes(Base());
+        const auto fecha = fs::last_write_time(Base());
+        g.mensajes.clear();
+
+        EXPECT_EQ(cables::Preparar_Base_Cables(), !caso.danada);
+        if (caso.danada) {
+            const QString texto = AccesoBD::Texto_Falla(AccesoBD::Falla::Danada, Base());
+            ASSERT_EQ(g.textos(), QStringList{texto});
+            EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Critico);
+            Ventanas_Rehusan(texto);
+        } else {
+            EXPECT_TRUE(g.mensajes.empty()) << g.textos().join(" | ").toStdString();
+        }
+        EXPECT_EQ(Bytes(Base()), antes);
+        EXPECT_EQ(fs::last_write_time(Base()), fecha);
     }
 }
 
