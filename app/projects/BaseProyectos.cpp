@@ -564,34 +564,45 @@ std::optional<QString> convertir(const std::filesystem::path& ruta, std::vector<
                              .hastaQue = QStringLiteral("se convierta")});
 }
 
-// The box after a conversion that had to change names: why, and each one,
-// old and new, in a list.
-void avisarNombresCambiados(const std::filesystem::path& ruta, const std::vector<NombreCambiado>& cambiados) {
-    QStringList lineas;
+// Why names had to change, for the boxes that list them: names that were
+// the very same, names that differed only in letter case or a variant of a
+// letter ("5 µF" and "5 μF"), or both.
+QString porqueCambiaron(const std::vector<NombreCambiado>& cambiados) {
     bool iguales = false;
     bool parecidos = false;
-    for (const NombreCambiado& n : cambiados) {
-        (n.igual ? iguales : parecidos) = true;
+    for (const NombreCambiado& n : cambiados) (n.igual ? iguales : parecidos) = true;
+    return !iguales
+               ? QStringLiteral(
+                     "Algunos nombres de proyectos o de cálculos se distinguían sólo por mayúsculas y minúsculas o "
+                     "por variantes de una misma letra, y ahora cuentan como un mismo nombre.")
+           : !parecidos
+               ? QStringLiteral("Algunos nombres de proyectos o de cálculos eran iguales.")
+               : QStringLiteral(
+                     "Algunos nombres de proyectos o de cálculos eran iguales, y otros se distinguían sólo por "
+                     "mayúsculas y minúsculas o por variantes de una misma letra, y ahora cuentan como un mismo "
+                     "nombre.");
+}
+
+// Each changed name, old and new, as the boxes list them.
+QStringList lineasCambiados(const std::vector<NombreCambiado>& cambiados) {
+    QStringList lineas;
+    for (const NombreCambiado& n : cambiados)
         lineas
             << (n.calculo
                     ? QStringLiteral("Cálculo \"%1\" del proyecto \"%2\" → \"%3\"").arg(n.antes, n.proyecto, n.despues)
                     : QStringLiteral("Proyecto \"%1\" → \"%2\"").arg(n.antes, n.despues));
-    }
-    const QString porque =
-        !iguales ? QStringLiteral(
-                       "Algunos nombres de proyectos o de cálculos se distinguían sólo por mayúsculas y minúsculas o "
-                       "por variantes de una misma letra, y ahora cuentan como un mismo nombre.")
-        : !parecidos ? QStringLiteral("Algunos nombres de proyectos o de cálculos eran iguales.")
-                     : QStringLiteral(
-                           "Algunos nombres de proyectos o de cálculos eran iguales, y otros se distinguían sólo por "
-                           "mayúsculas y minúsculas o por variantes de una misma letra, y ahora cuentan como un mismo "
-                           "nombre.");
+    return lineas;
+}
+
+// The box after a conversion that had to change names: why, and each one,
+// old and new, in a list.
+void avisarNombresCambiados(const std::filesystem::path& ruta, const std::vector<NombreCambiado>& cambiados) {
     arranque::Mostrar_Lista(
         QStringLiteral("La base de datos de proyectos se convirtió a la forma que usa esta versión del programa: "
                        "%1.\n\n%2\nPara que no se pierda ningún proyecto ni cálculo, se cambió el nombre de los "
                        "siguientes. Los datos guardados de los cálculos no cambiaron.")
-            .arg(texto(ruta), porque),
-        lineas);
+            .arg(texto(ruta), porqueCambiaron(cambiados)),
+        lineasCambiados(cambiados));
 }
 
 // --- names changed outside the program ---
@@ -606,6 +617,7 @@ struct ClaveVieja {
     std::int64_t grupo = 0;
     std::string nombre;
     std::string nuevo;
+    bool igual = false;  // the name that kept it is the very same
 };
 
 // The rows of a table of names whose key is not the folded name, and those
@@ -621,7 +633,8 @@ std::optional<std::vector<ClaveVieja>> clavesONombresACambiar(tdb::Connection& c
     std::vector<ClaveVieja> viejas;
     for (std::size_t i = 0; i < filas.size(); ++i)
         if (!filas[i].fijo || nombres[i].nombre != filas[i].nombre)
-            viejas.push_back({filas[i].id, filas[i].grupo, filas[i].nombre, nombres[i].nombre});
+            viejas.push_back({filas[i].id, filas[i].grupo, filas[i].nombre, nombres[i].nombre,
+                              filas[i].nombre == filas[nombres[i].titular].nombre});
     return viejas;
 }
 
@@ -667,7 +680,7 @@ std::optional<QString> ponerClavesAlDia(const std::filesystem::path& ruta, std::
                     if (sinFalla && !rs.eof()) proyecto = texto(rs.field("pro_Nombre"));
                 }
                 repetidos.push_back({tabla.calculo, proyecto, QString::fromStdString(f.nombre),
-                                     QString::fromStdString(f.nuevo), false});
+                                     QString::fromStdString(f.nuevo), f.igual});
             }
         }
         if (sinFalla && t.commit(&e)) return std::nullopt;
@@ -688,19 +701,12 @@ std::optional<QString> ponerClavesAlDia(const std::filesystem::path& ruta, std::
 // The box after names changed outside the program had to be told apart
 // from others: why, and each one, old and new, in a list.
 void avisarNombresRepetidos(const std::filesystem::path& ruta, const std::vector<NombreCambiado>& repetidos) {
-    QStringList lineas;
-    for (const NombreCambiado& n : repetidos)
-        lineas
-            << (n.calculo
-                    ? QStringLiteral("Cálculo \"%1\" del proyecto \"%2\" → \"%3\"").arg(n.antes, n.proyecto, n.despues)
-                    : QStringLiteral("Proyecto \"%1\" → \"%2\"").arg(n.antes, n.despues));
     arranque::Mostrar_Lista(
         QStringLiteral("En la base de datos de proyectos %1 se cambió fuera del programa el nombre de algunos "
-                       "proyectos o cálculos, y ahora son iguales al de otros (sin distinguir mayúsculas y "
-                       "minúsculas).\n\nPara que no se pierda ningún proyecto ni cálculo, se agregó un número a "
-                       "los siguientes. Los datos guardados de los cálculos no cambiaron.")
-            .arg(texto(ruta)),
-        lineas);
+                       "proyectos o cálculos.\n\n%2\nPara que no se pierda ningún proyecto ni cálculo, se agregó un "
+                       "número a los siguientes. Los datos guardados de los cálculos no cambiaron.")
+            .arg(texto(ruta), porqueCambiaron(repetidos)),
+        lineasCambiados(repetidos));
 }
 
 // The damage check of the file at start, for a file of layout `version`.

@@ -140,6 +140,19 @@ const char* kSeDistinguian =
     "Algunos nombres de proyectos o de cálculos se distinguían sólo por mayúsculas y minúsculas o por variantes de "
     "una misma letra, y ahora cuentan como un mismo nombre.";
 
+// The box after names changed outside the program had to be numbered, as
+// it is recorded: the text, with why in the words of the conversion's box,
+// then the list of names, old and new.
+QString AvisoRepetidos(const fs::path& base, const char* porque, const QStringList& lineas) {
+    return QStringLiteral("En la base de datos de proyectos ") + QString::fromStdString(base.string()) +
+           QStringLiteral(" se cambió fuera del programa el nombre de algunos proyectos o cálculos.\n\n") +
+           QString::fromUtf8(porque) +
+           QStringLiteral(
+               "\nPara que no se pierda ningún proyecto ni cálculo, se agregó un número a los siguientes. Los datos "
+               "guardados de los cálculos no cambiaron.\n\n") +
+           lineas.join('\n');
+}
+
 // The box after converting kFilasConChoques: the renamed names, by identifier.
 // None was the very name of another: each differs from the one that kept it
 // in letter case or in a variant of a letter (µ and μ).
@@ -777,14 +790,9 @@ TEST_F(Capas, ANameChangedInTheShellToATakenOneIsToldApartAndListed) {
     g.mensajes.clear();
 
     EXPECT_TRUE(proy::Preparar_Base_Proyectos());
-    const QString caja =
-        QStringLiteral("En la base de datos de proyectos ") + QString::fromStdString(Base().string()) +
-        QStringLiteral(
-            " se cambió fuera del programa el nombre de algunos proyectos o cálculos, y ahora son iguales al de "
-            "otros (sin distinguir mayúsculas y minúsculas).\n\nPara que no se pierda ningún proyecto ni cálculo, "
-            "se agregó un número a los siguientes. Los datos guardados de los cálculos no cambiaron.\n\n"
-            "Proyecto \"alfa\" → \"alfa (3)\"\nCálculo \"UNO\" del proyecto \"Alfa\" → \"UNO (2)\"");
-    ASSERT_EQ(Textos(), QStringList{caja});
+    ASSERT_EQ(Textos(), QStringList{AvisoRepetidos(Base(), kSeDistinguian,
+                                                   {"Proyecto \"alfa\" → \"alfa (3)\"",
+                                                    "Cálculo \"UNO\" del proyecto \"Alfa\" → \"UNO (2)\""})});
     EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Exclamacion);
     EXPECT_EQ(Filas("SELECT pro_Nombre, pro_NombreClave FROM Proyectos ORDER BY ProyectoId"),
               (QStringList{"Alfa|alfa", "alfa (3)|alfa (3)", "ALFA (2)|alfa (2)"}));
@@ -793,6 +801,53 @@ TEST_F(Capas, ANameChangedInTheShellToATakenOneIsToldApartAndListed) {
     EXPECT_EQ(proy::Obtener_Calculo_Id(alfa, QStringLiteral("uno (2)")), dos);
     EXPECT_EQ(proy::Obtener_Calculo_Id(alfa, QStringLiteral("uno")), uno);
     EXPECT_EQ(Contar("SELECT ProyectoId FROM Proyectos WHERE pro_NombreClave = 'alfa (3)'"), gamma);
+}
+
+// The start's box of names changed outside the program says why they were
+// numbered as the conversion's box does: a name made the very same as
+// another's, one that differs from it only in letter case or in a variant
+// of a letter ("5 µF", micro sign, and "5 μF", Greek mu), or both kinds.
+TEST_F(Capas, TheStartsBoxOfNamesChangedOutsideSaysWhyAsTheConversionDoes) {
+    struct Caso {
+        const char* nombre;
+        const char* cambio;  // in the sqlite3 shell, on Alfa, Beta, Gamma and Alfa's "Uno", "Dos"
+        const char* porque;
+        QStringList lineas;
+    };
+    const Caso casos[] = {
+        {"iguales",
+         "UPDATE Proyectos SET pro_Nombre = 'Alfa' WHERE pro_Nombre = 'Gamma';"
+         "UPDATE CalculosPorProyecto SET cal_Nombre = 'Uno' WHERE cal_Nombre = 'Dos';",
+         "Algunos nombres de proyectos o de cálculos eran iguales.",
+         {"Proyecto \"Alfa\" → \"Alfa (2)\"", "Cálculo \"Uno\" del proyecto \"Alfa\" → \"Uno (2)\""}},
+        {"variantes de una letra",
+         "UPDATE Proyectos SET pro_Nombre = '5 µF' WHERE pro_Nombre = 'Beta';"
+         "UPDATE Proyectos SET pro_Nombre = '5 μF' WHERE pro_Nombre = 'Gamma';",
+         kSeDistinguian,
+         {"Proyecto \"5 μF\" → \"5 μF (2)\""}},
+        {"iguales y en mayúsculas",
+         "UPDATE Proyectos SET pro_Nombre = 'Alfa' WHERE pro_Nombre = 'Beta';"
+         "UPDATE Proyectos SET pro_Nombre = 'ALFA' WHERE pro_Nombre = 'Gamma';",
+         "Algunos nombres de proyectos o de cálculos eran iguales, y otros se distinguían sólo por mayúsculas y "
+         "minúsculas o por variantes de una misma letra, y ahora cuentan como un mismo nombre.",
+         {"Proyecto \"Alfa\" → \"Alfa (2)\"", "Proyecto \"ALFA\" → \"ALFA (3)\""}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        ASSERT_TRUE(NuevaBaseActual());
+        const int alfa = NuevoProyecto("Alfa");
+        NuevoProyecto("Beta");
+        NuevoProyecto("Gamma");
+        NuevoCalculo(alfa, "Uno");
+        NuevoCalculo(alfa, "Dos");
+        Shell(Base(), QString::fromUtf8(caso.cambio));
+        g.mensajes.clear();
+
+        EXPECT_TRUE(proy::Preparar_Base_Proyectos());
+        ASSERT_EQ(Textos(), QStringList{AvisoRepetidos(Base(), caso.porque, caso.lineas)});
+        EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Exclamacion);
+        EXPECT_EQ(g.mensajes[0].titulo, msg::kTitulo);
+    }
 }
 
 // Keys that cannot be put right now (another program holds the file) leave
