@@ -336,7 +336,8 @@ struct NombreAsignado {
 // identifiers) keeps it unless a fixed name holds it, and each later one gets
 // " (2)", " (3)" ..., the first number that no name kept or given before has.
 // One pass: the numbers of each name go on from where they stopped, so 5 001
-// equal names try 5 001 numbers, not 12 million.
+// equal names try 5 001 numbers, not 12 million (Nombres_Numerados_Probados).
+long long g_numerosProbados = 0;
 std::vector<NombreAsignado> numerarRepetidos(const std::vector<NombreLeido>& filas) {
     using Clave = std::pair<std::int64_t, std::string>;  // group, folded name
     std::vector<std::string> plegados;
@@ -360,6 +361,7 @@ std::vector<NombreAsignado> numerarRepetidos(const std::vector<NombreLeido>& fil
         if (out[i].titular == i) continue;
         int& n = siguiente.try_emplace(Clave{filas[i].grupo, plegados[i]}, 2).first->second;
         for (;; ++n) {
+            ++g_numerosProbados;
             std::string candidato = filas[i].nombre + " (" + std::to_string(n) + ")";
             if (tomados.emplace(Clave{filas[i].grupo, tdb::foldText(candidato)}, i).second) {
                 out[i].nombre = std::move(candidato);
@@ -800,6 +802,10 @@ bool Preparar_Base_Proyectos() {
     if (const std::optional<QString> fallo = ponerClavesAlDia(ruta, repetidos)) return cerrada(*fallo);
     if (!repetidos.empty()) avisarNombresRepetidos(ruta, repetidos);
     return true;
+}
+
+long long Nombres_Numerados_Probados() {
+    return g_numerosProbados;
 }
 
 bool Base_Proyectos_Disponible() {

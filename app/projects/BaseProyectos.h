@@ -59,6 +59,10 @@ bool Asegurar_Base_Proyectos_Con_Aviso();
 // mark of a damaged file is forgotten here. Returns whether projects are
 // available.
 bool Preparar_Base_Proyectos();
+// The numbered names (" (2)", " (3)" ...) tried in this run by the conversion
+// and by the start for names that repeat. The names of each table are
+// numbered in one pass: n equal names try about n, not n * n / 2.
+long long Nombres_Numerados_Probados();
 bool Base_Proyectos_Disponible();
 // "La base de datos de proyectos está dañada: <file>. ..."
 QString Mensaje_Base_Danada();

@@ -961,6 +961,45 @@ TEST_F(Capas, RepeatedNamesAreNumberedAlikeByTheConversionAndByTheStart) {
     }
 }
 
+// Many equal names are numbered in one pass: each name's numbers go on from
+// where they stopped, so that the 400th "Obra" tries " (400)" alone, not
+// " (2)" .. " (400)" again. 400 names then try about 400 numbers, not 80 000.
+// The start reads the names twice (to see whether anything is to be done,
+// then again under the write lock), the conversion once.
+TEST_F(Capas, ManyEqualNamesAreNumberedInOnePass) {
+    constexpr long long n = 400;
+    const std::string filas =
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(n) + ") ";
+    enum class Via { Conversion, CambioFuera };
+    for (const Via via : {Via::Conversion, Via::CambioFuera}) {
+        SCOPED_TRACE(via == Via::Conversion ? "conversión" : "cambio fuera");
+        OlvidarEstadoDeLaBase();
+        if (via == Via::Conversion) {
+            Anterior(1, ("DROP INDEX ix_Proyectos_Nombre;" + filas +
+                         "INSERT INTO Proyectos (pro_Nombre, pro_Fecha) SELECT 'Obra', '' FROM n;")
+                            .c_str());
+        } else {
+            fs::remove(Base());
+            ASSERT_TRUE(testsupport::CrearBaseProyectos());
+            tdb::Connection c;
+            ASSERT_TRUE(c.open(Base(), tdb::OpenMode::ReadWrite) &&
+                        c.executeScript(filas + "INSERT INTO Proyectos (pro_Nombre, pro_NombreClave, pro_Fecha) "
+                                                "SELECT 'Obra', 'clave vieja ' || i, '' FROM n;"));
+        }
+        g.mensajes.clear();
+        const long long antes = proy::Nombres_Numerados_Probados();
+
+        EXPECT_TRUE(proy::Preparar_Base_Proyectos());
+        const long long probados = proy::Nombres_Numerados_Probados() - antes;
+        const long long lecturas = via == Via::Conversion ? 1 : 2;
+        EXPECT_GE(probados, lecturas * (n - 1));
+        EXPECT_LE(probados, lecturas * n);
+        EXPECT_EQ(Contar("SELECT COUNT(DISTINCT pro_NombreClave) FROM Proyectos"), n);
+        EXPECT_EQ(Filas("SELECT pro_Nombre FROM Proyectos ORDER BY ProyectoId DESC LIMIT 2"),
+                  (QStringList{QStringLiteral("Obra (400)"), QStringLiteral("Obra (399)")}));
+    }
+}
+
 // A layout number below zero was never written by any version of the
 // program: the file is damaged. One box says so, the file is not touched,
 // and the project windows refuse with the same words.
