@@ -25,7 +25,8 @@ namespace {
 const QString kPaso = QStringLiteral("frmPruebaPaso");
 const QString kDialogo = QStringLiteral("frmPruebaDialogo");
 
-// A step with three numeric fields whose checks fail while they are empty.
+// A step with three numeric fields whose checks fail while they are empty or
+// hold zero.
 class PasoPrueba : public PantallaAsistente {
 public:
     PasoPrueba() : PantallaAsistente({kPaso, Nivel::BT, Tipo::Paso, QStringLiteral("Prueba")}) {
@@ -74,9 +75,13 @@ public:
 
 protected:
     void Comprobar(QString& m) override {
-        for (int i = 1; i <= 3; ++i)
-            if (auto* t = findChild<QLineEdit*>(QStringLiteral("Text%1").arg(i)); t->text().isEmpty())
+        for (int i = 1; i <= 3; ++i) {
+            auto* t = findChild<QLineEdit*>(QStringLiteral("Text%1").arg(i));
+            if (t->text().isEmpty())
                 Agregar_Mensaje(m, QStringLiteral("Falta el valor %1.").arg(i), t);
+            else if (t->text() == QStringLiteral("0,00"))
+                Agregar_Mensaje(m, QStringLiteral("El valor %1 no puede ser cero.").arg(i), t);
+        }
     }
     std::vector<Ruta> Rutas_Siguientes() const override {
         return {Hacia(QStringLiteral("frmBTPantalla14"), QStringLiteral("frmBTPantalla16")),
@@ -169,26 +174,37 @@ TEST_F(Marco, AfterARefusalTheFirstBoxNamedHasTheFocusWithItsTextSelected) {
     struct Caso {
         const char* textos[3];
         bool segundaApagada;
-        const char* foco;
+        int foco;  // the box that gets it: Text<foco>
     };
     const Caso casos[] = {
-        {{"", "", ""}, false, "Text1"},
-        {{"5,00", "", ""}, false, "Text2"},
-        {{"5,00", "", ""}, true, "Text3"},
-        {{"", "7,00", "12,50"}, false, "Text1"},
+        {{"", "", ""}, false, 1},
+        {{"5,00", "", ""}, false, 2},
+        {{"5,00", "", ""}, true, 3},
+        {{"", "7,00", "12,50"}, false, 1},
+        // Boxes refused for what they hold.
+        {{"5,00", "0,00", ""}, false, 2},
+        {{"0,00", "7,00", "12,50"}, false, 1},
+        {{"5,00", "0,00", "0,00"}, true, 3},
     };
     // The focus waits on Siguiente, so that no box is filled by leaving it.
     auto* siguiente = Control<QWidget>(QStringLiteral("imgSiguiente"));
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.foco);
         foco::Esperar_En(siguiente);
-        for (int i = 1; i <= 3; ++i) Texto(i)->setText(QString::fromLatin1(c.textos[i - 1]));
+        for (int i = 1; i <= 3; ++i) {
+            Texto(i)->setText(QString::fromLatin1(c.textos[i - 1]));
+            Texto(i)->setCursorPosition(0);
+        }
         Texto(2)->setEnabled(!c.segundaApagada);
         g.mensajes.clear();
         foco::Pulsar(siguiente);
         EXPECT_EQ(g.mensajes.size(), 1u);
         EXPECT_EQ(Nombre_Actual(), kPaso);
-        EXPECT_TRUE(foco::Enfocado(Control<QWidget>(QString::fromLatin1(c.foco))));
+        EXPECT_TRUE(foco::Enfocado(Texto(c.foco)));
+        // A box that held text still holds it, all of it selected.
+        if (const QString antes = QString::fromLatin1(c.textos[c.foco - 1]); !antes.isEmpty()) {
+            EXPECT_EQ(Texto(c.foco)->selectedText(), antes);
+        }
         Texto(2)->setEnabled(true);
     }
 }
