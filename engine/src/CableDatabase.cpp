@@ -3,12 +3,16 @@
 #include <dlfcn.h>
 #include <sys/stat.h>
 
+#include <atomic>
 #include <mutex>
 
 namespace {
 
 std::mutex g_folderMutex;
 std::filesystem::path g_folderOverride;
+// Counts the changes of the engine folder, so that a connection builds the
+// path of its file once and again only after a change.
+std::atomic<unsigned> g_folderChanges{1};
 
 std::filesystem::path libraryFolder() {
     Dl_info info{};
@@ -33,22 +37,29 @@ std::filesystem::path engineFolder() {
 void setEngineFolder(const std::filesystem::path& folder) {
     std::lock_guard<std::mutex> lock(g_folderMutex);
     g_folderOverride = folder;
+    g_folderChanges.fetch_add(1, std::memory_order_release);
 }
 
 bool CableDatabase::ensureOpen(tdb::Error* err) {
-    std::filesystem::path file = engineFolder() / tdb::databaseFileName(tdb::kCablesDatabase);
+    if (const unsigned cambios = g_folderChanges.load(std::memory_order_acquire); cambios != folderChanges_) {
+        std::filesystem::path file = engineFolder() / tdb::databaseFileName(tdb::kCablesDatabase);
+        if (file != file_) {
+            close();
+            file_ = std::move(file);
+        }
+        folderChanges_ = cambios;
+    }
     struct stat st {};
-    if (::stat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+    if (::stat(file_.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
         close();
-        if (err) *err = tdb::Error::cannotOpen(file);
+        if (err) *err = tdb::Error::cannotOpen(file_);
         return false;
     }
-    if (conn_.isOpen() && file == file_ && device_ == static_cast<unsigned long long>(st.st_dev) &&
+    if (conn_.isOpen() && device_ == static_cast<unsigned long long>(st.st_dev) &&
         inode_ == static_cast<unsigned long long>(st.st_ino))
         return true;
     close();
-    if (!conn_.open(file, tdb::OpenMode::ReadOnly, err)) return false;
-    file_ = file;
+    if (!conn_.open(file_, tdb::OpenMode::ReadOnly, err)) return false;
     device_ = static_cast<unsigned long long>(st.st_dev);
     inode_ = static_cast<unsigned long long>(st.st_ino);
     return true;
@@ -127,6 +138,5 @@ void CableDatabase::close() {
     filas_.clear();
     dataVersion_ = -1;
     conn_.close();
-    file_.clear();
     device_ = inode_ = 0;
 }

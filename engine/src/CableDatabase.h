@@ -22,7 +22,8 @@ void setEngineFolder(const std::filesystem::path& folder);
 // A read-only connection to Cables.db of the engine folder, opened at the first
 // query and kept with its prepared statements. Before every query it checks
 // that the file is still the one it opened: a missing file fails like a
-// failed open, a replaced file is opened again. No read transaction stays open
+// failed open, a replaced file is opened again. The file's path is built at
+// the first query, and again only after setEngineFolder. No read transaction stays open
 // between queries, so each query sees the file's current contents.
 //
 // The queries of one calculation form a batch (beginBatch .. endBatch): the
@@ -42,7 +43,10 @@ private:
     bool ensureOpen(tdb::Error* err);
 
     tdb::Connection conn_;
+    // The path of Cables.db, as of the engine folder's change folderChanges_.
     std::filesystem::path file_;
+    unsigned folderChanges_ = 0;
+    // The file open on conn_ (0 when closed).
     unsigned long long device_ = 0;
     unsigned long long inode_ = 0;
     bool batch_ = false;

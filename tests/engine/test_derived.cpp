@@ -1,6 +1,7 @@
 // Currents and powers derived from the typed quantity, the motor current, the
 // rms current with harmonics and the tabulated short-circuit values.
 #include <cmath>
+#include <fstream>
 
 #include "EngineFixture.h"
 
@@ -295,4 +296,46 @@ TEST_F(EngineTest, EveryQuerySeesTheCurrentContentsOfTheFile) {
     std::filesystem::remove(dir_ / "Cables.db");
     EXPECT_EQ(c.get_Calc_TPRO(false), 0);
     EXPECT_EQ(mensajes.size(), 1u);
+}
+
+// A file that cannot be read fails every query alike, the first and the
+// later ones of the same object, and is read again once it is back; an
+// object follows the engine folder when it is pointed elsewhere and back.
+TEST_F(EngineTest, AnUnreadableFileFailsEveryQueryAndTheFolderIsFollowed) {
+    Cls_Calc& c = *calc_;
+    c.put_Alimentacion(CA3C);
+    c.put_PRIN(100);
+    ASSERT_EQ(c.get_Calc_TPRO(false), 20);
+    for (const bool danada : {false, true}) {
+        SCOPED_TRACE(danada ? "damaged" : "missing");
+        std::filesystem::remove(dir_ / "Cables.db");
+        if (danada) std::ofstream(dir_ / "Cables.db", std::ios::binary) << "no es una base de datos";
+        mensajes.clear();
+        EXPECT_EQ(c.get_Calc_TPRO(false), 0);
+        ASSERT_EQ(mensajes.size(), 1u);
+        if (!danada) {
+            EXPECT_NE(mensajes[0].text.find("Cables.db"), std::string::npos);
+        }
+        const std::string consulta = leerArchivo("ErrorDll.txt");
+        EXPECT_NE(consulta.find("TiempoDespejeProt"), std::string::npos);
+        for (int vez = 2; vez <= 3; ++vez) {
+            std::filesystem::remove(dir_ / "ErrorDll.txt");
+            EXPECT_EQ(c.get_Calc_TPRO(false), 0) << vez;
+            ASSERT_EQ(mensajes.size(), static_cast<std::size_t>(vez));
+            EXPECT_EQ(mensajes.back().text, mensajes[0].text);
+            EXPECT_EQ(leerArchivo("ErrorDll.txt"), consulta);
+        }
+        crearBase(kFilasFixture);
+        EXPECT_EQ(c.get_Calc_TPRO(false), 20);
+    }
+    // A second folder with the same rows; the first one's then change.
+    const std::filesystem::path otra = dir_ / "otra";
+    std::filesystem::create_directory(otra);
+    std::filesystem::copy_file(dir_ / "Cables.db", otra / "Cables.db");
+    ejecutar("UPDATE CORRIENTE_CORTO_CIRCUITO SET TiempoDespejeProt = 40 WHERE CapacidadProteccion = 100");
+    EXPECT_EQ(c.get_Calc_TPRO(false), 40);
+    setEngineFolder(otra);
+    EXPECT_EQ(c.get_Calc_TPRO(false), 20);
+    setEngineFolder(dir_);
+    EXPECT_EQ(c.get_Calc_TPRO(false), 40);
 }
