@@ -28,7 +28,7 @@ constexpr std::string_view kConsideradas = "Las condiciones consideradas son:";
 constexpr std::string_view kInstalacion = "Las condiciones de instalación son:";
 constexpr std::string_view kAlumbrado =
     "Téngase en cuenta que Corvana ofrece alternativamente esta línea de cables con 1 ó 2 conductores adicionales "
-    "de 25 mm2, para alimentación de alumbrado publico.";
+    "de 16 mm2, para alimentación de alumbrado publico.";
 constexpr std::string_view kViento = "- Viento a velocidad de 0.6 m/s";
 constexpr std::string_view kPlano =
     "- Caída de tensión considerando 4 conductores en plano, distanciados 0.20m entre si.";

@@ -35,9 +35,10 @@ const std::string kFraseSimplificada =
     "mínimas impuestas por reglamentos según categoría de la línea.";
 const std::string kConsideradas = "Las condiciones consideradas son:";
 const std::string kInstalacion = "Las condiciones de instalación son:";
+// The bundle's lighting conductors are those of the catalogue's bundle rows.
 const std::string kAlumbrado =
     "Téngase en cuenta que Corvana ofrece alternativamente esta línea de cables con 1 ó 2 conductores adicionales "
-    "de 25 mm2, para alimentación de alumbrado publico.";
+    "de 16 mm2, para alimentación de alumbrado publico.";
 const std::string kViento = "- Viento a velocidad de 0.6 m/s";
 const std::string kPlano = "- Caída de tensión considerando 4 conductores en plano, distanciados 0.20m entre si.";
 const std::string kSinParalelo =

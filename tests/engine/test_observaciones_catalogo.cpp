@@ -32,9 +32,11 @@ protected:
     }
 };
 
+// The lighting conductors the catalogue's bundle family admits ("hasta dos
+// conductores de alumbrado de 16 mm²") and the mechanics weigh.
 const std::string kAlumbrado =
     "Téngase en cuenta que Corvana ofrece alternativamente esta línea de cables con 1 ó 2 conductores adicionales "
-    "de 25 mm2, para alimentación de alumbrado publico.";
+    "de 16 mm2, para alimentación de alumbrado publico.";
 
 TEST_F(ObservacionesCatalogoTest, ElHazNombraLasCondicionesUsadas) {
     const struct {
