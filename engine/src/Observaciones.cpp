@@ -245,10 +245,9 @@ void Cls_Calc::ComponerCondiciones(std::string& t, std::int16_t temperaturaCondu
             t += kSinParalelo;
             break;
         case SEC_43:
-            if (CalculoSimplificado)
-                t.clear();
-            else
-                t += kCR;
+            // Simplified or complete, after the sentence that names what
+            // decided the section.
+            t += kCR;
             if (lineaAMD) {
                 t += kConsideradas;
                 t += kCRCR;

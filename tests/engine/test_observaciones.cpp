@@ -33,6 +33,9 @@ const std::string kFraseSimplificada =
     kIntro +
     "las corrientes eficaces con su contenido armónico, la caída de tensión en régimen y las secciones "
     "mínimas impuestas por reglamentos según categoría de la línea.";
+// A simplified service drop: no short circuit, and no regulatory minimum.
+const std::string kFraseSimplificada43 =
+    kIntro + "las corrientes eficaces con su contenido armónico y la caída de tensión en régimen.";
 const std::string kConsideradas = "Las condiciones consideradas son:";
 const std::string kInstalacion = "Las condiciones de instalación son:";
 // The bundle's lighting conductors are those of the catalogue's bundle rows.
@@ -117,8 +120,10 @@ TEST_F(NeutroTest, RemarksByCalculation) {
         // Overhead four-core lines, the prefix in any letter case.
         {SEC_43, false, CA4C, "amda4c", 380, NTT, kFraseSinMinimas + CR + kConsideradas + CRCR + kUnSoloCable30},
         {SEC_43, false, CA3C, "ORQ3C", 380, NTT, kFraseSinMinimas + CR + kInstalacion + CRCR + kAcometida30},
-        {SEC_43, true, CA3C, "ORQ3C", 380, NTT, kInstalacion + CRCR + kAcometida30},
-        {SEC_43, true, CA4C, "AMDA4A", 380, NTT, kConsideradas + CRCR + kUnSoloCable30},
+        // Simplified: the same opening sentence, naming the steady drop that
+        // decided the section, then the same conditions.
+        {SEC_43, true, CA3C, "ORQ3C", 380, NTT, kFraseSimplificada43 + CR + kInstalacion + CRCR + kAcometida30},
+        {SEC_43, true, CA4C, "AMDA4A", 380, NTT, kFraseSimplificada43 + CR + kConsideradas + CRCR + kUnSoloCable30},
         // Two-wire supplies of a KLD cable under 4.10 have no remark at all.
         {SEC_410, false, CA2C, "KLDQ2C", 220, NTT, ""},
         {SEC_410, false, CC2C, "kldq2c", 220, NTT, ""},
@@ -308,6 +313,9 @@ TEST_F(NeutroTest, RemarksOpeningSentenceNamesTheChecksThatRan) {
         {SEC_43, false, CA3C, "ORQ3C", false,
          kIntro + "las corrientes eficaces con su contenido armónico, la caída de tensión en régimen y la "
                   "verificación al corto circuito según datos disponibles."},
+        {SEC_43, true, CA4C, "AMDA4C", true,
+         kIntro + "las corrientes eficaces con su contenido armónico y las caídas de tensión en régimen y durante "
+                  "transitorios de arranque."},
         // Lines on insulators check no drop, a motor or not.
         {SEC_214, false, CA3C, "ZF13CI", false,
          kIntro + "las corrientes eficaces con su contenido armónico y la verificación al corto circuito según "
