@@ -183,11 +183,14 @@ void PantallaInformeDatos::Cargar_Grilla_mfgDatosSeccion() {
                 itemNeutro[k] = m->get_ItemCollectionNeutro(k);
     }
     const auto a = [](float v, const QString& mascara) { return General::Formatear(static_cast<double>(v), mascara); };
-    // The start drop is computed only for a motor, and the neutral's drops
-    // never: they read as not computed, not as a drop of 0.
+    // The drops the calculation did not check (the start drop is computed
+    // only for a motor, and the neutral's drops never) read as not computed,
+    // not as a drop of 0.
+    const FigurasCalculadas figuras = Figuras_Calculadas(NivelPantalla());
     std::vector<QStringList> filas{{QString(), a(item[1], kDosDecimales), a(item[2], kDosDecimales),
-                                    a(item[3] * fase, kDosDecimales), a(item[4], kCincoDecimales),
-                                    Motor_Electrico() ? a(item[5], kDosDecimales) : Texto_No_Calculado()}};
+                                    a(item[3] * fase, kDosDecimales),
+                                    Texto_Si_Calculado(figuras.caidaRegimen, a(item[4], kCincoDecimales)),
+                                    Texto_Si_Calculado(figuras.caidaArranque, a(item[5], kDosDecimales))}};
     // A circuit without a neutral shows no neutral row.
     if (conNeutro) {
         filas.push_back({});
@@ -215,6 +218,8 @@ FrmBTPantalla26::FrmBTPantalla26()
 
 std::vector<PantallaInformeDatos::FilaDato> FrmBTPantalla26::Filas_Fuente() const {
     const auto& v = Calculos::BT();
+    // A simplified calculation asks none of the short-circuit values.
+    const FigurasCalculadas f = Figuras_Calculadas(NivelPantalla());
     return {
         {QStringLiteral("Tipo de red"), kGuiones, v.strAlimentacionBT},
         {QStringLiteral("Tensión de red"), QStringLiteral("V"), Mascara(v.dblTensionRedBT, kDosDecimales)},
@@ -222,11 +227,11 @@ std::vector<PantallaInformeDatos::FilaDato> FrmBTPantalla26::Filas_Fuente() cons
         {QStringLiteral("Capacidad de la protección"), QStringLiteral("A"),
          Mascara(v.dblCorrienteProteccionBT, kDosDecimales)},
         {QStringLiteral("Capacidad de ruptura de la protección"), QStringLiteral("kA"),
-         Mascara(v.dblCapacidadRupturaBT, kDosDecimales)},
+         Texto_Si_Calculado(f.cortoCircuito, Mascara(v.dblCapacidadRupturaBT, kDosDecimales))},
         {QStringLiteral("Corriente de C°C° trifásico de la red"), QStringLiteral("kA"),
-         Mascara(v.dblIccTrifasicaBT, kDosDecimales)},
+         Texto_Si_Calculado(f.cortoCircuito, Mascara(v.dblIccTrifasicaBT, kDosDecimales))},
         {QStringLiteral("Corriente de C°C° monofásico de la red"), QStringLiteral("kA"),
-         Mascara(v.dblIccMonofasicaBT, kDosDecimales)},
+         Texto_Si_Calculado(f.cortoCircuito, Mascara(v.dblIccMonofasicaBT, kDosDecimales))},
         {QStringLiteral("Tiempo de actuación de la protección"), QStringLiteral("ms"),
          Mascara(v.dblTiempoProteccionBT, kDosDecimales)},
     };
@@ -251,12 +256,15 @@ std::vector<PantallaInformeDatos::FilaDato> FrmBTPantalla26::Filas_Carga() const
 std::vector<PantallaInformeDatos::FilaDato> FrmBTPantalla26::Filas_Conductor() const {
     const auto& v = Calculos::BT();
     const auto& g = General::BT();
+    // The ambient the ratings were taken at; the admissible drops of the
+    // drops the calculation checked.
+    const FigurasCalculadas c = Figuras_Calculadas(NivelPantalla());
     std::vector<FilaDato> f;
     f.push_back({QStringLiteral("Tipo de conductor"), kGuiones, v.strCableBT});
     f.push_back({QStringLiteral("Tipo de instalación"), kGuiones, v.strTipoInstalacionBT});
     if (g.strTipoTendidoBT == QLatin1String("Tipo1")) {
         f.push_back({QStringLiteral("Temperatura ambiente"), QStringLiteral("°C"),
-                     Mascara(v.intTemperaturaAmbienteBT, kDosDecimales)});
+                     Mascara(c.temperaturaAmbiente, kDosDecimales)});
         // The sun only where the calculation applied a solar factor.
         if (Calculos::Calculo_Con_Sol(v.strNumeroCalculoBT))
             f.push_back({QStringLiteral("Conductor y canalización reciben radiación directa del sol"), kGuiones,
@@ -273,17 +281,14 @@ std::vector<PantallaInformeDatos::FilaDato> FrmBTPantalla26::Filas_Conductor() c
                      Mascara(v.intResistividadTerrenoBT / 100.0, kDosDecimales)});
     }
     f.push_back({QStringLiteral("Caída de tensión admisible en régimen"), QStringLiteral("%"),
-                 Redondeado(v.dblCaidaTensionBT)});
+                 Texto_Si_Calculado(c.caidaRegimen, Redondeado(v.dblCaidaTensionBT))});
     if (g.bolCargaMotorBT)
         f.push_back({QStringLiteral("Caída de tensión admisible durante el transitorio de arranque"),
-                     QStringLiteral("%"), Mascara(v.dblCaidaTensionArranqueBT, kDosDecimales)});
+                     QStringLiteral("%"),
+                     Texto_Si_Calculado(c.caidaArranque, Mascara(v.dblCaidaTensionArranqueBT, kDosDecimales))});
     f.push_back(
         {QStringLiteral("Longitud del conductor"), QStringLiteral("m"), Mascara(v.dblLongitudBT, kDosDecimales)});
     return f;
-}
-
-bool FrmBTPantalla26::Motor_Electrico() const {
-    return General::BT().bolCargaMotorBT;
 }
 
 int FrmBTPantalla26::Conductores_Fase() const {

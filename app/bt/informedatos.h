@@ -43,8 +43,6 @@ protected:
     virtual std::vector<FilaDato> Filas_Fuente() const = 0;
     virtual std::vector<FilaDato> Filas_Carga() const = 0;
     virtual std::vector<FilaDato> Filas_Conductor() const = 0;
-    // The load screen's motor tick: the start drop was computed.
-    virtual bool Motor_Electrico() const = 0;
     virtual int Conductores_Fase() const = 0;
     virtual int Conductores_Neutro() const = 0;
 
@@ -75,7 +73,6 @@ protected:
     std::vector<FilaDato> Filas_Fuente() const override;
     std::vector<FilaDato> Filas_Carga() const override;
     std::vector<FilaDato> Filas_Conductor() const override;
-    bool Motor_Electrico() const override;
     int Conductores_Fase() const override;
     int Conductores_Neutro() const override;
     std::vector<Ruta> Rutas_Siguientes() const override;

@@ -23,6 +23,15 @@ const bool registrada = asistente::Registrar_Pantalla(kNombreBT, [] { return new
 
 constexpr double kTwipsPorPixel = 15.0;
 
+// The "Sección" of a row of the efficiency table: the phase section, then
+// " + " and the neutral's ("50 + 25"); a row without a neutral (a supply
+// without one) its phase section alone ("16").
+QString Texto_Seccion_Eficiencia(float fase, float neutro) {
+    QString texto = General::Texto_Numero(fase);
+    if (neutro != 0) texto += QStringLiteral(" + ") + General::Texto_Numero(neutro);
+    return texto;
+}
+
 }  // namespace
 
 PantallaResultadoFinal::PantallaResultadoFinal(Ficha ficha, Perfil perfil)
@@ -109,9 +118,8 @@ void PantallaResultadoFinal::Cargar_Grilla_mfgEficiencia() {
         const float mensual1 = m->get_ItemCollectionEfEnergetica(1, IT_COSTO_MENSUAL);
         for (int i = 2; i <= filas; ++i) {
             const auto r = static_cast<std::int16_t>(i);
-            const QString seccion = General::Texto_Numero(m->get_ItemCollectionEfEnergetica(r, IT_SECCION_EF)) +
-                                    QStringLiteral(" + ") +
-                                    General::Texto_Numero(m->get_ItemCollectionEfEnergetica(r, IT_NEUTRO));
+            const QString seccion = Texto_Seccion_Eficiencia(m->get_ItemCollectionEfEnergetica(r, IT_SECCION_EF),
+                                                             m->get_ItemCollectionEfEnergetica(r, IT_NEUTRO));
             const float mayorCosto = m->get_ItemCollectionEfEnergetica(r, IT_COSTO_TOTAL) - costo1;
             const float ahorro = mensual1 - m->get_ItemCollectionEfEnergetica(r, IT_COSTO_MENSUAL);
             const QString celdas[] = {QString(), seccion,

@@ -269,6 +269,9 @@ void PantallaResultadoSeccion::Cargar_Grilla_mfgSecciones() {
 
     const float fase = static_cast<float>(Conductores_Fase());
     const float neutro = static_cast<float>(Conductores_Neutro());
+    // The drops the calculation did not check and the short circuit a
+    // simplified one does not verify read as not computed.
+    const FigurasCalculadas figuras = Figuras_Calculadas(NivelPantalla());
     int ideal = -1;
     const int filas = m->get_LengthCollection();
     for (int i = 1; i <= filas; ++i) {
@@ -281,8 +284,9 @@ void PantallaResultadoSeccion::Cargar_Grilla_mfgSecciones() {
         const float cc = m->get_CortoCircuito();
         Agregar_Fila(
             {QString(), General::Texto_Numero(seccion), Mascara(cei, kDosDecimales), Mascara(ca, kDosDecimales),
-             Mascara(ctr, kCincoDecimales), Motor_Electrico() ? Mascara(cta, kDosDecimales) : Texto_No_Calculado(),
-             Mascara(cc, kDosDecimales)},
+             Texto_Si_Calculado(figuras.caidaRegimen, Mascara(ctr, kCincoDecimales)),
+             Texto_Si_Calculado(figuras.caidaArranque, Mascara(cta, kDosDecimales)),
+             Texto_Si_Calculado(figuras.cortoCircuito, Mascara(cc, kDosDecimales))},
             precios::Seccion_Motor(seccion));
         if (m->get_ItemCollectionSecciones(r, IT_SECCION_CE) == m->get_SeccionIdeal()) ideal = g->rowCount() - 1;
     }
@@ -292,7 +296,8 @@ void PantallaResultadoSeccion::Cargar_Grilla_mfgSecciones() {
         Agregar_Fila({QString(), General::Texto_Numero(seccion),
                       Mascara(m->get_ItemCollectionNeutro(IT_CORRIENTE_EFICAZ_INSTALACION), kDosDecimales),
                       Mascara(m->get_ItemCollectionNeutro(IT_CORRIENTE_ADMISIBLE) * neutro, kDosDecimales),
-                      Texto_No_Calculado(), Texto_No_Calculado(), Mascara(m->get_CortoCircuitoNeutro(), kDosDecimales)},
+                      Texto_No_Calculado(), Texto_No_Calculado(),
+                      Texto_Si_Calculado(figuras.cortoCircuito, Mascara(m->get_CortoCircuitoNeutro(), kDosDecimales))},
                      precios::Seccion_Motor(seccion));
     }
     Ajustar_Columnas(g);

@@ -54,12 +54,14 @@ std::vector<PantallaInformeDatos::FilaDato> FrmMTPantalla13::Filas_Carga() const
 std::vector<PantallaInformeDatos::FilaDato> FrmMTPantalla13::Filas_Conductor() const {
     const auto& v = Calculos::MT();
     const auto& g = General::MT();
+    // The ambient the ratings were taken at; a line sized without its drop
+    // used no admissible drop.
+    const FigurasCalculadas c = Figuras_Calculadas(NivelPantalla());
     std::vector<FilaDato> f;
     f.push_back({QStringLiteral("Tipo de conductor"), kGuiones, v.strCableMT});
     f.push_back({QStringLiteral("Tipo de instalación"), kGuiones, v.strTipoInstalacionMT});
     if (v.strTipoInstalacionMT == QLatin1String("IA")) {
-        f.push_back(
-            {QStringLiteral("Temperatura ambiente"), QStringLiteral("°C"), Redondeado(v.intTemperaturaAmbienteMT)});
+        f.push_back({QStringLiteral("Temperatura ambiente"), QStringLiteral("°C"), Redondeado(c.temperaturaAmbiente)});
         // The sun only where the calculation applied a solar factor: no
         // medium-voltage calculation does.
         if (Calculos::Calculo_Con_Sol(v.strNumeroCalculoMT))
@@ -74,16 +76,13 @@ std::vector<PantallaInformeDatos::FilaDato> FrmMTPantalla13::Filas_Conductor() c
                      Redondeado(v.dblResistividadTerrenoMT / 100)});
     }
     f.push_back({QStringLiteral("Caída de tensión admisible en régimen"), QStringLiteral("%"),
-                 Redondeado(v.dblCaidaTensionMT)});
+                 Texto_Si_Calculado(c.caidaRegimen, Redondeado(v.dblCaidaTensionMT))});
     if (g.bolCargaMotorMT)
         f.push_back({QStringLiteral("Caída de tensión admisible durante el transitorio de arranque"),
-                     QStringLiteral("%"), Redondeado(v.dblCaidaTensionArranqueMT)});
+                     QStringLiteral("%"),
+                     Texto_Si_Calculado(c.caidaArranque, Redondeado(v.dblCaidaTensionArranqueMT))});
     f.push_back({QStringLiteral("Longitud del condcutor"), QStringLiteral("m"), Redondeado(v.dblLongitudMT)});
     return f;
-}
-
-bool FrmMTPantalla13::Motor_Electrico() const {
-    return General::MT().bolCargaMotorMT;
 }
 
 int FrmMTPantalla13::Conductores_Fase() const {

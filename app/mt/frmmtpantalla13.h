@@ -17,7 +17,6 @@ protected:
     std::vector<FilaDato> Filas_Fuente() const override;
     std::vector<FilaDato> Filas_Carga() const override;
     std::vector<FilaDato> Filas_Conductor() const override;
-    bool Motor_Electrico() const override;
     int Conductores_Fase() const override;
     int Conductores_Neutro() const override;
     std::vector<Ruta> Rutas_Siguientes() const override;

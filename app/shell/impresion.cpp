@@ -13,6 +13,7 @@
 
 #include "Calculos.h"
 #include "Database.h"
+#include "Formularios.h"
 #include "General.h"
 #include "grillaresultado.h"
 #include "observaciones.h"
@@ -462,12 +463,14 @@ void Imprimir_Fuente(DestinoInforme& d, const DatosInforme& datos, bool& ok) {
     Linea(d, QStringLiteral("Tipo de protección:"), datos.strTipoProteccion, ok);
     Linea(d, QStringLiteral("Capacidad de la protección:"), Gral(datos.dblCorrienteProteccion) + QStringLiteral(" A"),
           ok);
+    // A simplified calculation asks none of the short-circuit values.
+    const bool cc = datos.figuras.cortoCircuito;
     Linea(d, QStringLiteral("Capacidad de ruptura de la protección:"),
-          Gral(datos.dblCapacidadRuptura) + QStringLiteral(" kA"), ok);
+          Texto_Si_Calculado(cc, Gral(datos.dblCapacidadRuptura) + QStringLiteral(" kA")), ok);
     Linea(d, QStringLiteral("Corriente de C°C° trifásico de la red:"),
-          Gral(datos.dblIccTrifasica) + QStringLiteral(" kA"), ok);
+          Texto_Si_Calculado(cc, Gral(datos.dblIccTrifasica) + QStringLiteral(" kA")), ok);
     Linea(d, QStringLiteral("Corriente de C°C° monofásico de la red:"),
-          Gral(datos.dblIccMonofasica) + QStringLiteral(" kA"), ok);
+          Texto_Si_Calculado(cc, Gral(datos.dblIccMonofasica) + QStringLiteral(" kA")), ok);
     Linea(d, QStringLiteral("Tiempo de actuación de la protección:"),
           Gral(datos.dblTiempoProteccion) + QStringLiteral(" Ms"), ok);
 }
@@ -513,13 +516,16 @@ void Imprimir_Diseno(DestinoInforme& d, const DatosInforme& datos, bool& ok) {
             Linea(d, QStringLiteral("Velocidad del viento:"), Gral(datos.dblVelocidadViento) + QStringLiteral(" m/s"),
                   ok);
     }
+    // A line sized without its drop used no admissible drop.
     Linea(d, QStringLiteral("Caída de tensión admisible en régimen:"),
-          Gral(datos.dblCaidaTension) + QStringLiteral("%"), ok);
+          Texto_Si_Calculado(datos.figuras.caidaRegimen, Gral(datos.dblCaidaTension) + QStringLiteral("%")), ok);
     // A start-drop limit is stated only for a motor: without one no limit was
     // used, whatever an earlier motor calculation left in the disabled box.
     if (datos.bolMotorElectrico)
-        Linea(d, QStringLiteral("Caída de tensión admisible durante el transitorio de arranque:"),
-              Gral(datos.dblCaidaTensionArranque) + QStringLiteral("%"), ok);
+        Linea(
+            d, QStringLiteral("Caída de tensión admisible durante el transitorio de arranque:"),
+            Texto_Si_Calculado(datos.figuras.caidaArranque, Gral(datos.dblCaidaTensionArranque) + QStringLiteral("%")),
+            ok);
     Linea(d, QStringLiteral("Longitud del conductor:"), Gral(datos.dblLongitud) + QStringLiteral(" Metros"), ok);
 }
 
@@ -537,10 +543,12 @@ void Imprimir_Seccion(DestinoInforme& d, const DatosInforme& datos, bool& ok) {
           Conductores(datos.intConductoresFase) + Mascara(s[0], "######0.00") + kMilimetros, ok);
     Linea(d, QStringLiteral("CEI:"), Mascara(s[1], "######0.00") + kAmperes, ok);
     Linea(d, QStringLiteral("CA:"), Mascara(Producto(s[2], datos.intConductoresFase), "######0.00") + kAmperes, ok);
-    Linea(d, QStringLiteral("CTR:"), Mascara(s[3], "######0.00000") + kPorCiento, ok);
-    // Without a motor no start drop was computed.
+    // The drops the calculation did not check (without a motor no start
+    // drop) print as not computed.
+    Linea(d, QStringLiteral("CTR:"),
+          Texto_Si_Calculado(datos.figuras.caidaRegimen, Mascara(s[3], "######0.00000") + kPorCiento), ok);
     Linea(d, QStringLiteral("CTA:"),
-          datos.bolMotorElectrico ? Mascara(s[4], "######0.00") + kPorCiento : Texto_No_Calculado(), ok);
+          Texto_Si_Calculado(datos.figuras.caidaArranque, Mascara(s[4], "######0.00") + kPorCiento), ok);
     if (datos.sngCorreccionArmonicas != 1.0f)
         Linea(d, QStringLiteral("Factor por armónicas en el neutro (cable tetrapolar):"),
               Mascara(datos.sngCorreccionArmonicas, "0.00"), ok);
@@ -648,7 +656,8 @@ DatosInforme Tomar_Datos_Informe(const QString& strTipo) {
         d.strCable = v.strCableBT;
         d.strTipoInstalacion = v.strTipoInstalacionBT;
         d.bolEnterrado = e.strTipoTendidoBT == QLatin1String("Tipo2");
-        d.intTemperaturaAmbiente = v.intTemperaturaAmbienteBT;
+        d.figuras = Figuras_Calculadas(Formularios::Nivel::BT);
+        d.intTemperaturaAmbiente = d.figuras.temperaturaAmbiente;
         d.bolSolAplicable = Calculos::Calculo_Con_Sol(v.strNumeroCalculoBT);
         d.bolSol = v.bolSolBT;
         d.bolViento = v.bolVientoPedidoBT && !d.bolEnterrado;
@@ -681,7 +690,8 @@ DatosInforme Tomar_Datos_Informe(const QString& strTipo) {
         d.strCable = v.strCableMT;
         d.strTipoInstalacion = v.strTipoInstalacionMT;
         d.bolEnterrado = v.strTipoInstalacionMT == QLatin1String("IE");
-        d.intTemperaturaAmbiente = v.intTemperaturaAmbienteMT;
+        d.figuras = Figuras_Calculadas(Formularios::Nivel::MT);
+        d.intTemperaturaAmbiente = d.figuras.temperaturaAmbiente;
         d.bolSolAplicable = Calculos::Calculo_Con_Sol(v.strNumeroCalculoMT);
         d.bolSol = v.bolSolMT;
         // No medium-voltage screen asks for the wind: no wind row.

@@ -23,6 +23,8 @@
 #include <functional>
 #include <limits>
 
+#include "grillaresultado.h"
+
 class QPainter;
 class QPrinter;
 
@@ -88,6 +90,7 @@ struct DatosInforme {
     // resistivity; the report prints those in place of the air conditions
     // (ambient temperature, sun, wind).
     bool bolEnterrado = false;
+    // The ambient the ratings were taken at, as the remarks name it.
     int intTemperaturaAmbiente = 0;
     // The sun is stated only for a calculation that applies a solar factor
     // (the low-voltage overhead bundle and service drops); elsewhere the
@@ -103,6 +106,11 @@ struct DatosInforme {
     double dblCaidaTension = 0;
     double dblCaidaTensionArranque = 0;
     double dblLongitud = 0;
+
+    // What the calculation computed and asked: a drop it did not check
+    // prints as not computed, with its admissible drop; the short-circuit
+    // values a simplified calculation does not ask likewise.
+    FigurasCalculadas figuras;
 
     // The chosen section's row: items IT_SECCION_CE .. IT_CAIDA_TENSION_ARRANQUE
     // (zeros when the engine holds no row of the chosen section).

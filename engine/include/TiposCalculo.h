@@ -108,6 +108,10 @@ inline constexpr std::array<Reglas, 18> kReglas = [] {
 }();
 // clang-format on
 
+// The ambient temperature of the catalogue's ratings in air, degrees C: that
+// of a calculation that corrects its ratings for no temperature.
+inline constexpr std::int16_t kAmbienteTablas = 30;
+
 // A number without a row: no phase of the section calculation has a rule for
 // it, so each one lets the calculation go on without checking anything. (The
 // first value of every column is its "none".)

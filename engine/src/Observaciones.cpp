@@ -78,8 +78,6 @@ bool terminaCon(const std::string& codigo, std::string_view parte) {
     return true;
 }
 
-// The ambient temperature of the catalogue's ratings in air, degrees C.
-constexpr std::int16_t kAmbienteTablas = 30;
 // The highest conductor temperature in service of the insulations, degrees
 // C: PVC, and the cross-linked ones (XLPE, EPR).
 constexpr std::int16_t kConductorPVC = 70;
@@ -219,7 +217,7 @@ void Cls_Calc::ComponerCondiciones(std::string& t, std::int16_t temperaturaCondu
     // ambient is the given one when its factor corrected them, and the sun
     // is named only when its factor did.
     Condiciones condiciones;
-    condiciones.ambiente = numberText(FCTA != 1.0f ? TAMB : kAmbienteTablas);
+    condiciones.ambiente = numberText(FCTA != 1.0f ? TAMB : calculos::kAmbienteTablas);
     condiciones.conductor = numberText(temperaturaConductor);
     // The sun factor corrects the ratings only when the sun was answered Sí
     // and the radiation H has a row (every row of the table is below 1).

@@ -186,6 +186,20 @@ TEST_F(LvInforme, FuenteYCargaConSusMascaras) {
         EXPECT_EQ(Grilla(n)->currentRow(), 0) << n;
 }
 
+// A simplified calculation asks neither the breaking capacity nor the
+// network's short-circuit currents (the supply step clears them): the data
+// report reads "—" for the three, in their unit's row, not 0,00.
+TEST_F(LvInforme, SimplificadoSinValoresDeCortoCircuito) {
+    General::BT().bolCalculoSimplificadoBT = true;
+    Calculos::BT().strNumeroCalculoBT = QStringLiteral("4.11");
+    Calculos::BT().dblIccTrifasicaBT = 0;
+    Abrir();
+    EXPECT_EQ(Columna("mfgDatosFuente", 3), (QStringList{"CA3C", "380,00", "PRIA", "63,00", "—", "—", "—", "10,00"}));
+    EXPECT_EQ(Columna("mfgDatosFuente", 2), (QStringList{"--", "V", "--", "A", "kA", "kA", "kA", "ms"}));
+    // The drops it checked keep their figures: 1,234567 % in service.
+    EXPECT_EQ(Celda(Grilla("mfgDatosSeccion"), 0, 4), QStringLiteral("1,23457"));
+}
+
 TEST_F(LvInforme, FilasDeDisenoSegunTendidoYMotor) {
     struct Caso {
         const char* numero;  // the calculation
@@ -426,6 +440,21 @@ TEST_F(LvFinal, TablaDeEficiencia) {
     EXPECT_TRUE(grabador.mensajes.empty());
 }
 
+// A row without a neutral (a three-wire supply: the engine's neutral item
+// is 0) shows its phase section alone, "16", not "16 + 0"; a row with one
+// keeps "50 + 25".
+TEST_F(LvFinal, FilaSinNeutroMuestraSoloLaFase) {
+    General::BT().bolEficienciaEnergeticaBT = true;
+    motor->eficiencia = {{10, 0, 900, 300}, {16, 0, 1200, 210}, {50, 25, 2400, 150}, {2.5f, 0, 800, 390}};
+    Abrir();
+    QTableWidget* g = Grilla();
+    ASSERT_EQ(g->rowCount(), 3);
+    EXPECT_EQ((QStringList{Celda(g, 0, 1), Celda(g, 1, 1), Celda(g, 2, 1)}), (QStringList{"16", "50 + 25", "2,5"}));
+    // 1200 - 900 and 300 - 210.
+    EXPECT_EQ(Celda(g, 0, 2), QStringLiteral("300,00"));
+    EXPECT_EQ(Celda(g, 0, 3), QStringLiteral("90,00"));
+}
+
 TEST_F(LvFinal, TablaConPocasFilasYErrorDelMotor) {
     General::BT().bolEficienciaEnergeticaBT = true;
     Filas_Eficiencia(3);
@@ -511,7 +540,7 @@ TEST_F(LvFinal, ReiniciarVuelveAlPrimerPasoDelMismoModo) {
 // line of LineaRealista.h (35 mm2). Each row shows a larger section against
 // the chosen one: the cost of its conductors over the chosen one's and the
 // monthly saving on the losses, from the hand-computed rows there. A
-// three-wire line has no neutral: each section shows + 0.
+// three-wire line has no neutral: each row shows its phase section alone.
 class LvFinalMotorReal : public lvr::Pasos {
 protected:
     PantallaAsistente* Abrir() { return Mostrar(k27, k26); }
@@ -534,7 +563,7 @@ TEST_F(LvFinalMotorReal, ElAhorroMensualDeUnaLineaRealistaEsDeDecenas) {
     // 3420 - 2520 = 900,00 more for 59,94 - 44,27 = 15,67 less a month, and so on.
     const auto& filas = linea_realista::kFilas;
     auto importe = [](double v) { return QString::number(v, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')); };
-    const char* const secciones[] = {"50 + 0", "70 + 0", "95 + 0", "120 + 0"};
+    const char* const secciones[] = {"50", "70", "95", "120"};
     for (int r = 0; r < 4; ++r)
         EXPECT_EQ((QStringList{Celda(g, r, 1), Celda(g, r, 2), Celda(g, r, 3)}),
                   (QStringList{QString::fromLatin1(secciones[r]), importe(filas[r + 1].costo - filas[0].costo),

@@ -201,6 +201,28 @@ TEST_F(LvResultado, ConMotorLaCaidaDeArranqueDeCadaFila) {
     EXPECT_EQ(m->motorElectrico[0], SI);
 }
 
+// A simplified calculation verifies no short circuit: the CºCº column reads
+// "—" on every section row and on the neutral's, not 0,00; the drops it
+// checked keep their figures. A complete one shows the engine's sections.
+TEST_F(LvResultado, SimplificadoSinColumnaDeCortoCircuito) {
+    for (const bool simplificado : {true, false}) {
+        SCOPED_TRACE(simplificado ? "simplificado" : "completo");
+        MotorFalso* m = Tres_Secciones();
+        if (simplificado) m->cc = m->ccn = 0;
+        Calculos::BT().strNumeroCalculoBT = QStringLiteral("4.6");
+        Calculos::BT().strAlimentacionBT = QStringLiteral("CA4C");
+        General::BT().bolCalculoSimplificadoBT = simplificado;
+        Mostrar25();
+        QTableWidget* g = Grilla();
+        ASSERT_EQ(g->rowCount(), 5);
+        const QStringList cc{Celda(g, 0, 6), Celda(g, 1, 6), Celda(g, 2, 6), Celda(g, 4, 6)};
+        EXPECT_EQ(cc, simplificado ? (QStringList{"—", "—", "—", "—"}) : (QStringList{"9,87", "9,87", "9,87", "4,50"}));
+        EXPECT_EQ(Celda(g, 0, 4), QStringLiteral("3,12346"));
+        asistente::Descargar(Actual());
+        lvr::Procesar_Borrados();
+    }
+}
+
 // The remarks run on as one text: a break between two words becomes one
 // blank, so neither "línea.Por" nor "Categoría IIEstos" is glued.
 TEST(ObservacionesSeguidas, UnaRupturaEntrePalabrasEsUnBlanco) {

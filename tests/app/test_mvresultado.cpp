@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 
 #include "frmprintpreview.h"
+#include "impresion.h"
 #include "test_foco_comun.h"
 
 namespace {
@@ -409,6 +410,71 @@ TEST_F(ResultadoMT, DataReportShowsTheInputsAndTheChosenSection) {
         EXPECT_EQ(Celda(sec, 0, 5) == QStringLiteral("—"), !c.motor);
         asistente::Descargar(p);
         mvc::Procesar_Borrados();
+    }
+}
+
+// A 21.4 line on insulators, 120 A over 2 km on ZF13CI, is sized without its
+// drop: its screen asks for no admissible drop and no ambient, and the
+// engine's rows carry a drop of 0 it never computed. The section grid reads
+// "—" for CTR on every row (and CTA, with a motor); the data report "—" for
+// the admissible drop and for the chosen section's drops, and 30 for the
+// ambient, the catalogue ratings' own that the remark names; the printed
+// report the same.
+TEST_F(ResultadoMT, ALineOnInsulatorsStatesNoDropAndTheAmbientItsRemarkNames) {
+    for (const bool motor : {false, true}) {
+        SCOPED_TRACE(motor ? "motor" : "no motor");
+        mvc::Grabador* m = Circuito(120, 2000, 1, "ZF13CI");
+        m->put_Utilizacion("D");
+        m->put_TipoCalculo(SEC_214);
+        m->put_DUL(0);
+        m->put_TAMB(0);
+        Metodo("21.4");
+        General::MT().bolCargaMotorMT = motor;
+        auto& v = Calculos::MT();
+        v.intTemperaturaAmbienteMT = 0;
+        v.dblCaidaTensionMT = 0;
+        v.dblCaidaTensionArranqueMT = 0;
+        PantallaAsistente* p = Seccion();
+        ASSERT_NE(p, nullptr);
+        ASSERT_TRUE(g.mensajes.empty()) << g.mensajes[0].texto.toStdString();
+        const QString remark = Control<QPlainTextEdit>(p, QStringLiteral("LblObservaciones"))->toPlainText();
+        EXPECT_TRUE(remark.contains(QStringLiteral("pero no se calcula la caída de tensión"))) << remark.toStdString();
+        EXPECT_TRUE(remark.contains(QStringLiteral("temperatura ambiente de 30ºC"))) << remark.toStdString();
+        auto* grilla = Control<QTableWidget>(p, QStringLiteral("mfgSecciones"));
+        ASSERT_GE(grilla->rowCount(), 1);
+        for (int r = 0; r < grilla->rowCount(); ++r) {
+            EXPECT_EQ(Celda(grilla, r, 4), QStringLiteral("—")) << r;
+            EXPECT_EQ(Celda(grilla, r, 5), QStringLiteral("—")) << r;
+            // The short circuit is verified: its section, not a dash.
+            EXPECT_EQ(Celda(grilla, r, 6), M(m->get_CortoCircuito(), "######0.00")) << r;
+        }
+        asistente::Descargar(p);
+        mvc::Procesar_Borrados();
+
+        p = Mostrar(kInforme, kPrecios, kFinal);
+        ASSERT_NE(p, nullptr);
+        auto* cond = Control<QTableWidget>(p, QStringLiteral("mfgDatosConductor"));
+        QStringList filas;
+        for (int r = 0; r < cond->rowCount(); ++r)
+            filas << Celda(cond, r, 1) + QStringLiteral(": ") + Celda(cond, r, 3);
+        QStringList esperadas{QStringLiteral("Tipo de conductor: ZF13CI"), QStringLiteral("Conductores por fase: 1"),
+                              QStringLiteral("Tipo de instalación: IA"), QStringLiteral("Temperatura ambiente: 30"),
+                              QStringLiteral("Caída de tensión admisible en régimen: —")};
+        if (motor) esperadas << QStringLiteral("Caída de tensión admisible durante el transitorio de arranque: —");
+        esperadas << QStringLiteral("Longitud del condcutor: 2000");
+        EXPECT_EQ(filas, esperadas);
+        auto* sec = Control<QTableWidget>(p, QStringLiteral("mfgDatosSeccion"));
+        ASSERT_EQ(sec->rowCount(), 1);
+        EXPECT_EQ(Celda(sec, 0, 1), M(m->get_SeccionIdeal(), "######0.00"));
+        EXPECT_EQ(Celda(sec, 0, 4), QStringLiteral("—"));
+        EXPECT_EQ(Celda(sec, 0, 5), QStringLiteral("—"));
+        asistente::Descargar(p);
+        mvc::Procesar_Borrados();
+
+        const DatosInforme d = Tomar_Datos_Informe(QStringLiteral("MT"));
+        EXPECT_EQ(d.intTemperaturaAmbiente, 30);
+        EXPECT_FALSE(d.figuras.caidaRegimen);
+        EXPECT_FALSE(d.figuras.caidaArranque);
     }
 }
 

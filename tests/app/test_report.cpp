@@ -691,6 +691,126 @@ TEST_F(Informe, FiguresNotComputedReadAsADash) {
     }
 }
 
+// What a calculation computed, as its number's rules say: the steady drop
+// everywhere but on the lines on insulators (21.4) and on the 21.3 overhead
+// lines off three-phase; the start drop with it, for a motor; the short
+// circuit in a complete calculation; the ambient of the ratings is the one
+// given, or the catalogue's 30 °C where no temperature corrects them (21.4).
+TEST(FigurasCalculadas, FollowTheRulesOfTheCalculationNumber) {
+    struct Caso {
+        const char* numero;
+        const char* alimentacion;
+        bool motor;
+        bool simplificado;
+        int ambiente;  // given
+        bool regimen, arranque, corto;
+        int ambienteNombrado;
+    };
+    const Caso tabla[] = {
+        {"21.4", "CA3C", true, false, 0, false, false, true, 30},
+        {"21.4", "CA2C", false, false, 40, false, false, true, 30},
+        {"21.3", "CA3C", true, false, 40, true, true, true, 40},
+        {"21.3", "CA2C", true, false, 40, false, false, true, 40},
+        {"21.1", "CA3C", false, false, 40, true, false, true, 40},
+        {"4.6", "CA4C", true, false, 35, true, true, true, 35},
+        {"4.6", "CA4C", false, true, 35, true, false, false, 35},
+        {"4.3", "CA3C", true, true, 45, true, true, false, 45},
+        {"4.14", "CC2C", false, false, 25, true, false, true, 25},
+    };
+    for (const Caso& c : tabla) {
+        SCOPED_TRACE(std::string(c.numero) + " " + c.alimentacion + (c.motor ? " motor" : "") +
+                     (c.simplificado ? " simplified" : ""));
+        const FigurasCalculadas f = Figuras_Calculadas(c.numero, c.alimentacion, c.motor, c.simplificado, c.ambiente);
+        EXPECT_EQ(f.caidaRegimen, c.regimen);
+        EXPECT_EQ(f.caidaArranque, c.arranque);
+        EXPECT_EQ(f.cortoCircuito, c.corto);
+        EXPECT_EQ(f.temperaturaAmbiente, c.ambienteNombrado);
+    }
+}
+
+// A 21.4 line on insulators is sized without its drop (its screen asks for
+// no admissible drop and no ambient): its report states no drop and no
+// admissible drop, "—" rather than 0, with or without a motor, and the
+// ambient its remark names, 30 °C. A 21.3 line on two conductors checks no
+// drop either; on three-phase it checks both, and prints them.
+TEST_F(Informe, ALineSizedWithoutItsDropPrintsADashForItAndTheAmbientOfItsRatings) {
+    struct Caso {
+        const char* numero;
+        const char* alimentacion;
+        int ambiente;  // as the conditions screen left it
+        double caida;  // admissible, as the drop dialog left it
+        const char* textoAmbiente;
+        const char* regimen;
+        const char* arranque;
+        const char* ctr;
+        const char* cta;
+    };
+    const Caso tabla[] = {
+        {"21.4", "CA3C", 0, 0, "30°C", "—", "—", "—", "—"},
+        {"21.3", "CA2C", 40, 5, "40°C", "—", "—", "—", "—"},
+        // The chosen 70 mm² row: 0,063 % in service, 0,44 % at the start.
+        {"21.3", "CA3C", 40, 5, "40°C", "5%", "15%", "0,06300%", "0,44%"},
+    };
+    for (const Caso& c : tabla) {
+        SCOPED_TRACE(std::string(c.numero) + " " + c.alimentacion);
+        casos::Caso_MT();
+        auto& v = Calculos::MT();
+        v.strNumeroCalculoMT = c.numero;
+        v.strAlimentacionMT = c.alimentacion;
+        v.strTipoInstalacionMT = "IA";
+        v.intTemperaturaAmbienteMT = static_cast<qint16>(c.ambiente);
+        v.dblCaidaTensionMT = c.caida;
+        Grabadora g;
+        ASSERT_TRUE(Imprimir_Informe(g, Imagen(), "Titular", "", "", Logo_Tarvix(), "MT"));
+        const QStringList t = g.Textos();
+        EXPECT_TRUE(t.contains(Linea_Esperada("Temperatura ambiente:", c.textoAmbiente)));
+        EXPECT_TRUE(t.contains(Linea_Esperada("Caída de tensión admisible en régimen:", c.regimen)));
+        EXPECT_TRUE(
+            t.contains(Linea_Esperada("Caída de tensión admisible durante el transitorio de arranque:", c.arranque)));
+        const int seccion = g.Indice("Datos de la seccion");
+        ASSERT_GE(seccion, 0);
+        EXPECT_EQ(g.Buscar("CTR:", seccion)->texto, Linea_Esperada("CTR:", c.ctr));
+        EXPECT_EQ(g.Buscar("CTA:", seccion)->texto, Linea_Esperada("CTA:", c.cta));
+    }
+}
+
+// A simplified calculation asks neither the breaking capacity nor the
+// network's short-circuit currents (the supply step clears them): the
+// report prints "—" for the three, not "0 kA"; the operating time it asks
+// stays. A complete one prints the values given.
+TEST_F(Informe, ASimplifiedCalculationPrintsADashForTheShortCircuitValuesItDoesNotAsk) {
+    struct Caso {
+        bool simplificado;
+        double ruptura, trifasica, monofasica;  // as the supply step left them
+        const char* textoRuptura;
+        const char* textoTrifasica;
+        const char* textoMonofasica;
+    };
+    const Caso tabla[] = {
+        {true, 0, 0, 0, "—", "—", "—"},
+        {false, 6, 4.5, 3, "6 kA", "4,5 kA", "3 kA"},
+    };
+    for (const Caso& c : tabla) {
+        SCOPED_TRACE(c.simplificado ? "simplified" : "complete");
+        casos::Caso_BT();
+        General::BT().bolCalculoSimplificadoBT = c.simplificado;
+        auto& v = Calculos::BT();
+        v.dblCapacidadRupturaBT = c.ruptura;
+        v.dblIccTrifasicaBT = c.trifasica;
+        v.dblIccMonofasicaBT = c.monofasica;
+        Grabadora g;
+        ASSERT_TRUE(Imprimir_Informe(g, Imagen(), "Titular", "", "", Logo_Tarvix(), "BT"));
+        const QStringList t = g.Textos();
+        EXPECT_TRUE(t.contains(Linea_Esperada("Capacidad de ruptura de la protección:", c.textoRuptura)));
+        EXPECT_TRUE(t.contains(Linea_Esperada("Corriente de C°C° trifásico de la red:", c.textoTrifasica)));
+        EXPECT_TRUE(t.contains(Linea_Esperada("Corriente de C°C° monofásico de la red:", c.textoMonofasica)));
+        EXPECT_TRUE(t.contains(Linea_Esperada("Tiempo de actuación de la protección:", "10 Ms")));
+        // The drop is checked in both: the chosen 2,5 mm² row's 2,58346 %.
+        EXPECT_TRUE(t.contains(Linea_Esperada("CTR:", "2,58346%")));
+        EXPECT_TRUE(t.contains(Linea_Esperada("Caída de tensión admisible en régimen:", "3%")));
+    }
+}
+
 // A bundle's report carries the remarks the result step showed (the
 // conditions its ratings took) and after them, from a line of their own, the
 // mechanics' remark, whose lines are those of its screen. Without a mechanics
