@@ -73,8 +73,15 @@ private:
 PantallaResultadoSeccion::PantallaResultadoSeccion(Ficha ficha, const QStringList& leyendas)
     : PantallaAsistente(std::move(ficha)) {
     (void)registrada;
-    QWidget* c = Contenido();
+    Crear_Grilla();
+    Crear_Marco_Seccion();
+    Crear_Leyenda(leyendas);
+    Crear_Observaciones();
+}
 
+// The grid of the candidate sections.
+void PantallaResultadoSeccion::Crear_Grilla() {
+    QWidget* c = Contenido();
     mfgSecciones_ = new QTableWidget(c);
     mfgSecciones_->setObjectName(QStringLiteral("mfgSecciones"));
     mfgSecciones_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -92,7 +99,12 @@ PantallaResultadoSeccion::PantallaResultadoSeccion(Ficha ficha, const QStringLis
     });
     connect(mfgSecciones_, &QTableWidget::cellClicked, this, [this](int, int) { mfgSecciones_Click(); });
     Disposicion()->addWidget(mfgSecciones_, 1);
+}
 
+// The frame of the chosen section: its caption names the criterion; the
+// section selected and its price, which can be written.
+void PantallaResultadoSeccion::Crear_Marco_Seccion() {
+    QWidget* c = Contenido();
     FramSeccion_ = new QGroupBox(c);
     FramSeccion_->setObjectName(QStringLiteral("FramSeccion"));
     FramSeccion_->setStyleSheet(QStringLiteral("QGroupBox#FramSeccion { color: #000080; font-weight: bold; }"));
@@ -132,7 +144,11 @@ PantallaResultadoSeccion::PantallaResultadoSeccion(Ficha ficha, const QStringLis
                        static_cast<QWidget*>(Text1_)})
         w->setStyleSheet(QStringLiteral("font-weight: normal; color: palette(window-text);"));
     Disposicion()->addWidget(FramSeccion_);
+}
 
+// The legend of the grid's columns, in a smaller font.
+void PantallaResultadoSeccion::Crear_Leyenda(const QStringList& leyendas) {
+    QWidget* c = Contenido();
     const char* nombres[] = {"Label5", "Label6", "Label7", "Label8", "Label2"};
     QFont chica = font();
     chica.setPointSizeF(chica.pointSizeF() * 0.9);
@@ -161,7 +177,11 @@ PantallaResultadoSeccion::PantallaResultadoSeccion(Ficha ficha, const QStringLis
         leyenda->addWidget(l);
     }
     Disposicion()->addLayout(leyenda);
+}
 
+// The engine's remarks.
+void PantallaResultadoSeccion::Crear_Observaciones() {
+    QWidget* c = Contenido();
     auto* Frame2 = new QGroupBox(QStringLiteral("Observaciones"), c);
     Frame2->setObjectName(QStringLiteral("Frame2"));
     auto* v = new QVBoxLayout(Frame2);

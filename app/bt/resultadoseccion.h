@@ -70,6 +70,12 @@ protected:
     QString Seccion_Mostrada() const;
 
 private:
+    // The parts of the step, built once, top to bottom.
+    void Crear_Grilla();
+    void Crear_Marco_Seccion();
+    void Crear_Leyenda(const QStringList& leyendas);
+    void Crear_Observaciones();
+
     void Formatear_Grilla_mfgSecciones();
     void Agregar_Fila(const QStringList& celdas, const QVariant& seccion);
     void Deshabilitar_Precio();
