@@ -232,6 +232,29 @@ TEST_F(InformePdf, LowVoltageReportWithNeutralFitsOnePageWithItsFoot) {
     EXPECT_TRUE(t.trimmed().endsWith("Informe realizado por"));
 }
 
+// A 21.4 line on insulators printed on paper: its drop, never computed,
+// and the admissible drop its screen never asks read "—", and the ambient
+// is the 30 °C its remark names, not the 0 the screen left.
+TEST_F(InformePdf, ALineOnInsulatorsPrintsADashForItsDrop) {
+    casos::Caso_MT();
+    auto& v = Calculos::MT();
+    v.strNumeroCalculoMT = "21.4";
+    v.strTipoInstalacionMT = "IA";
+    v.intTemperaturaAmbienteMT = 0;
+    v.dblCaidaTensionMT = 0;
+    v.dblCaidaTensionArranqueMT = 0;
+    const QString pdf = Ruta("mt214.pdf");
+    Imprimir_Pdf(pdf, Tomar_Datos_Informe("MT"), "Cooperativa Eléctrica", Imagen());
+    const QString t = Texto_Pdf(pdf);
+    EXPECT_EQ(Paginas(t), 1);
+    EXPECT_TRUE(Tiene(t, "Temperatura ambiente:", "30°C"));
+    EXPECT_TRUE(Tiene(t, "Caída de tensión admisible en régimen:", "—"));
+    EXPECT_TRUE(Tiene(t, "Caída de tensión admisible durante el transitorio de arranque:", "—"));
+    EXPECT_TRUE(Tiene(t, "CTR:", "—"));
+    EXPECT_TRUE(Tiene(t, "CTA:", "—"));
+    EXPECT_FALSE(t.contains("0,06300%"));
+}
+
 TEST_F(InformePdf, MediumVoltageReportWithoutNeutral) {
     casos::Caso_MT();
     const QString pdf = Ruta("mt.pdf");
