@@ -65,8 +65,8 @@ void Olvidar_Medida_Paso(const QString& nombre) {
 // Builds a screen's window and runs its load, without showing it (a screen
 // that is not a dialog first unloads the other screens of its wizard);
 // nullptr when there is no factory, the factory fails or the screen does not
-// stay (`cedida` tells a step that gave up its place).
-PantallaAsistente* construir(const QString& nombre, Llegada llegada, bool* cedida);
+// stay (`lugarCedido` tells a step that yielded its place).
+PantallaAsistente* construir(const QString& nombre, Llegada llegada, bool* lugarCedido);
 
 struct TituloPaso {
     const char16_t* pantalla;
@@ -192,8 +192,8 @@ void Ocultar(PantallaAsistente* pantalla) {
 
 namespace {
 
-PantallaAsistente* construir(const QString& nombre, Llegada llegada, bool* cedida) {
-    if (cedida) *cedida = false;
+PantallaAsistente* construir(const QString& nombre, Llegada llegada, bool* lugarCedido) {
+    if (lugarCedido) *lugarCedido = false;
     const Fabrica fabrica = fabricas().value(nombre);
     if (!fabrica) return nullptr;
     PantallaAsistente* p = nullptr;
@@ -214,9 +214,9 @@ PantallaAsistente* construir(const QString& nombre, Llegada llegada, bool* cedid
     QPointer<PantallaAsistente> guardia(p);
     p->Form_Load(llegada);
     if (!guardia) return nullptr;
-    // A step that gave up its place goes, now that its load has returned.
-    if (p->Lugar_Cedido() && p->Dejar_Lugar()) {
-        if (cedida) *cedida = true;
+    // A step that yielded its place goes, now that its load has returned.
+    if (p->Lugar_Cedido() && p->Salir_Del_Lugar_Cedido()) {
+        if (lugarCedido) *lugarCedido = true;
         return nullptr;
     }
     if (!Cargada(nombre)) return nullptr;  // unloaded itself while loading
@@ -232,13 +232,13 @@ PantallaAsistente* construir(const QString& nombre, Llegada llegada, bool* cedid
 
 }  // namespace
 
-PantallaAsistente* Mostrar(const QString& nombre, Llegada llegada, bool* cedida) {
-    if (cedida) *cedida = false;
+PantallaAsistente* Mostrar(const QString& nombre, Llegada llegada, bool* lugarCedido) {
+    if (lugarCedido) *lugarCedido = false;
     if (PantallaAsistente* p = Cargada(nombre)) {
         Mostrar_Hija(p);
         return p;
     }
-    PantallaAsistente* p = construir(nombre, llegada, cedida);
+    PantallaAsistente* p = construir(nombre, llegada, lugarCedido);
     if (!p) return nullptr;
     Mostrar_Hija(p);
     p->Centrar_Formulario();
@@ -246,10 +246,10 @@ PantallaAsistente* Mostrar(const QString& nombre, Llegada llegada, bool* cedida)
     return p;
 }
 
-PantallaAsistente* Cargar(const QString& nombre, bool* cedida) {
-    if (cedida) *cedida = false;
+PantallaAsistente* Cargar(const QString& nombre, bool* lugarCedido) {
+    if (lugarCedido) *lugarCedido = false;
     if (PantallaAsistente* p = Cargada(nombre)) return p;
-    return construir(nombre, Llegada::Normal, cedida);
+    return construir(nombre, Llegada::Normal, lugarCedido);
 }
 
 QSize Tamano_Pasos(Nivel nivel) {

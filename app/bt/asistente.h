@@ -99,18 +99,18 @@ enum class Llegada { Normal, Tras_Fallo };
 // Returns the window, or nullptr for a name without a factory or a screen
 // that did not stay.
 //
-// A step whose load gives up its place (PantallaAsistente::Ceder_Lugar) does
+// A step whose load yields its place (PantallaAsistente::Ceder_Lugar) does
 // not stay: once its load has returned the wizard unloads it and, when it
 // was shown going back from a later step, goes on back to the step before
 // it, which loads as a return (Llegada::Tras_Fallo). Shown going forward, the
-// caller is told through `cedida` and brings back the step that moved on.
-PantallaAsistente* Mostrar(const QString& nombre, Llegada llegada = Llegada::Normal, bool* cedida = nullptr);
+// caller is told through `lugarCedido` and brings back the step that moved on.
+PantallaAsistente* Mostrar(const QString& nombre, Llegada llegada = Llegada::Normal, bool* lugarCedido = nullptr);
 
 // Loads the screen of that name without showing it: as Mostrar, but the
 // window stays hidden. A loaded screen is returned as it is. Returns nullptr
 // as Mostrar does. (A step passed unseen is loaded this way, then moves on
 // by its own Siguiente.)
-PantallaAsistente* Cargar(const QString& nombre, bool* cedida = nullptr);
+PantallaAsistente* Cargar(const QString& nombre, bool* lugarCedido = nullptr);
 
 // The loaded window of that name, or nullptr.
 PantallaAsistente* Cargada(const QString& nombre);

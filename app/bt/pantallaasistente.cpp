@@ -855,11 +855,12 @@ void PantallaAsistente::Mover_Adelante(bool pasando) {
     // then stands over the wizard); it is destroyed later all the same.
     asistente::Descargar(this, /*ocultar=*/false);
     direccion = General::kAvanzar;
-    bool cedida = false;
-    PantallaAsistente* mostrada = pasando ? asistente::Cargar(ruta->pantalla, &cedida)
-                                          : asistente::Mostrar(ruta->pantalla, asistente::Llegada::Normal, &cedida);
-    if (cedida && !mostrada && !hayPaso(ficha_.nivel)) {
-        // The next step gave up its place while loading (its calculation
+    bool lugarCedido = false;
+    PantallaAsistente* mostrada = pasando
+                                      ? asistente::Cargar(ruta->pantalla, &lugarCedido)
+                                      : asistente::Mostrar(ruta->pantalla, asistente::Llegada::Normal, &lugarCedido);
+    if (lugarCedido && !mostrada && !hayPaso(ficha_.nivel)) {
+        // The next step yielded its place while loading (its calculation
         // failed and said so): this step comes back, going back one step,
         // with the values it kept on leaving.
         direccion = General::kRetroceder;
@@ -903,7 +904,7 @@ void PantallaAsistente::Retroceder(asistente::Llegada llegada) {
     asistente::Ocultar(this);
 }
 
-bool PantallaAsistente::Dejar_Lugar() {
+bool PantallaAsistente::Salir_Del_Lugar_Cedido() {
     if (Direccion() != General::kRetroceder) {
         // Shown going forward: the step that moved on comes back.
         asistente::Descargar(this);

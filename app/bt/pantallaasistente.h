@@ -110,15 +110,15 @@ public:
     // `llegada` tells a step loading as the wizard's return after the step
     // that followed it did not stay (Regreso_Tras_Fallo).
     void Form_Load(asistente::Llegada llegada = asistente::Llegada::Normal);
-    // Whether the load gave up the step's place (Ceder_Lugar). Read by the
+    // Whether the load yielded the step's place (Ceder_Lugar). Read by the
     // wizard once the load has returned.
     bool Lugar_Cedido() const { return lugarCedido_; }
-    // The step that gave up its place goes: shown going forward, it unloads
+    // The step that yielded its place goes: shown going forward, it unloads
     // (the step that moved on comes back); shown going back from a later
     // step, the wizard goes on back from it with the frame's Anterior, the
     // step before it loading as a return. Without a known step before it,
     // it stays where it is. Returns whether it went.
-    bool Dejar_Lugar();
+    bool Salir_Del_Lugar_Cedido();
     // Run by asistente::Descargar the moment the window is unloaded, before
     // it is hidden: what belongs to the screen's showing goes with it.
     virtual void Al_Descargar() {}
@@ -290,8 +290,8 @@ protected:
     QString& Direccion() const;
 
     // A step whose load cannot go on (its calculation failed and said so)
-    // gives up its place: once the load has returned, the wizard takes the
-    // step away (Dejar_Lugar).
+    // yields its place: once the load has returned, the wizard takes the
+    // step away (Salir_Del_Lugar_Cedido).
     void Ceder_Lugar() { lugarCedido_ = true; }
     // True while the step loads as the wizard's return after the step that
     // followed it did not stay: the load repeats no notice of its own.
@@ -343,6 +343,6 @@ private:
     bool eligiendo_ = false;  // an option is being selected from code
     QSize tamanoPaso_;        // the common size of the wizard's steps (empty: none given)
     asistente::Llegada llegada_ = asistente::Llegada::Normal;  // how the last load came
-    bool lugarCedido_ = false;                                 // the load gave up the step's place
+    bool lugarCedido_ = false;                                 // the load yielded the step's place
     std::vector<QPointer<QWidget>> nombrados_;                 // the controls the failed checks name, in order
 };
