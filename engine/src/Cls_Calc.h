@@ -449,7 +449,16 @@ private:
     // row of `seccion` whose own reactance is `reactancia`, with its trace line
     // when `trazar` (the drop uses it).
     float ReactanciaSubconductores(float reactancia, float seccion, std::int16_t conductores, bool trazar);
-    bool CortoCircuitoFase();     // phase 10 (not called in the simplified calculation)
+    bool CortoCircuitoFase();  // phase 10 (not called in the simplified calculation)
+    // Factor_K, the constant k of the cable's conductor material and
+    // insulation (1 when the catalogue has none), with the query's text for
+    // the trace. False after a database failure.
+    bool LeerFactorK(std::string& consulta);
+    // SECC and CortoCircuito: the smallest section that carries ICC for TPRO.
+    void CalcularSeccionCortoCircuito();
+    // The first section of `rs` from its first row whose conductors of a
+    // phase reach SECC becomes SEN (bolContinuar True). False when none does.
+    bool ElegirSeccionCortoCircuito(tdb::Recordset& rs);
     bool CaidaTensionArranque();  // phase 11
     // The start draws its current at a fixed power factor: no sine of the load.
     float CalcularDUAC(float K, float corrienteArranque, std::int16_t conductores);
@@ -475,6 +484,18 @@ private:
     bool CortoCircuitoLineaNeutro();  // phase 13: neutral short circuit (not simplified)
     bool RecalculoTetrapolar();       // phase 13: four-core recheck of SEN
     bool SeccionesCercanas();         // phase 14: rows; Resultado True
+    // Phase 14's walks of the catalogue: below SEN, SEN itself, above it.
+    struct ConsultaSecciones;
+    // The rows of one walk, appended to objSecciones (`filaGuardada` set
+    // when there is one). False after a database failure (recorded).
+    bool AgregarSeccionesConsulta(const ConsultaSecciones& c, bool& filaGuardada);
+    // The row of the section where `rs` stands: its currents and drops, and
+    // on the chosen section (`ideal`) the protection's checks.
+    void AgregarFilaSeccion(const tdb::Recordset& rs, bool ideal);
+    void TrazarFilaSeccion(float seccion, float corrienteInstalacion, double corrienteTabla, float corrienteAdmisible);
+    // The neutral row that follows the section rows (zeros when the neutral
+    // is not sized).
+    void AgregarFilaNeutro();
     // Phase 14 on the chosen row: is the circuit protected against overload
     // by the upstream protection (In <= Iz)? Sets AdvertenciaProteccion.
     void VerificarProteccion(float corrienteAdmisible);

@@ -33,32 +33,15 @@ bool Cls_Calc::CortoCircuitoFase() {
         AsignarError(1001, "Ha ocurrido un error al acceder a la Base de Datos");
         return false;
     }
-
-    // The constant k of the conductor material and the insulation.
-    SqlQuery sqlFactor;
-    sqlFactor << "SELECT C.Factor_K "
-              << "FROM (CABLES A INNER JOIN "
-              << "CABLE_GRUPOS B ON "
-              << "A.Grupo_Id = B.Grupo_Id) "
-              << "INNER JOIN FACTOR_CORTO_CIRCUITO C ON "
-              << "(A.Conductor_Id = C.Conductor_Id) AND "
-              << "(B.Aislacion_Id = C.Aislacion_Id) "
-              << "WHERE A.Cable_Id = " << sqlText(Cable);
-    tdb::Recordset& rsFactor = rsDatos[2];
-    if (!AbrirRecordset(rsFactor, sqlFactor)) {
+    std::string consultaFactor;
+    if (!LeerFactorK(consultaFactor)) {
         rs.close();
         AsignarError(1001, "Ha ocurrido un error al acceder a la Base de Datos");
         return false;
     }
-    Factor_K = 1;
-    if (rsFactor.recordCount() > 0) {
-        rsFactor.moveFirst();
-        Factor_K = rt::readInt16(rsFactor, "Factor_K");
-    }
-    rsFactor.close();
     if (traza) {
         strBloqueDebug += "Query DB --> " + sqlSecciones.text() + kCR;
-        strBloqueDebug += "Query DB (Factor K) --> " + sqlFactor.text() + kCR;
+        strBloqueDebug += "Query DB (Factor K) --> " + consultaFactor + kCR;
         strBloqueDebug += "Factor K --> " + numberText(Factor_K) + kCR;
     }
 
@@ -69,20 +52,53 @@ bool Cls_Calc::CortoCircuitoFase() {
     }
 
     SEN = 0;
+    CalcularSeccionCortoCircuito();
+    if (!ElegirSeccionCortoCircuito(rs))
+        AsignarError(3, MensajeSeccionInsuficiente("capacidad de corto circuito necesaria", NCSL, false, false));
+    else if (traza)
+        strTextoDebug += strBloqueDebug + kCR;
+    rs.close();
+    return bolContinuar;
+}
+
+bool Cls_Calc::LeerFactorK(std::string& consulta) {
+    SqlQuery sqlFactor;
+    sqlFactor << "SELECT C.Factor_K "
+              << "FROM (CABLES A INNER JOIN "
+              << "CABLE_GRUPOS B ON "
+              << "A.Grupo_Id = B.Grupo_Id) "
+              << "INNER JOIN FACTOR_CORTO_CIRCUITO C ON "
+              << "(A.Conductor_Id = C.Conductor_Id) AND "
+              << "(B.Aislacion_Id = C.Aislacion_Id) "
+              << "WHERE A.Cable_Id = " << sqlText(Cable);
+    consulta = sqlFactor.text();
+    tdb::Recordset& rsFactor = rsDatos[2];
+    if (!AbrirRecordset(rsFactor, sqlFactor)) return false;
+    Factor_K = 1;
+    if (rsFactor.recordCount() > 0) {
+        rsFactor.moveFirst();
+        Factor_K = rt::readInt16(rsFactor, "Factor_K");
+    }
+    rsFactor.close();
+    return true;
+}
+
+void Cls_Calc::CalcularSeccionCortoCircuito() {
     const double tiempo = rt::squareRoot(static_cast<double>(TPRO) / 1000.0);
     SECC = rt::toSingle(rt::divide(1000.0 * static_cast<double>(ICC) * tiempo, static_cast<double>(Factor_K)));
     CortoCircuito = SECC;
-    if (traza)
+    if (DebugFile)
         strBloqueDebug += std::string("SECC = (1000 * ICC * RaizCuadrada(TPRO / 1000)) / Factor K -- > ") +
                           "ICC = " + numberText(ICC) + " TPRO = " + numberText(TPRO) + " SECC = " + numberText(SECC) +
                           kCR;
+}
 
-    bool elegida = false;
+bool Cls_Calc::ElegirSeccionCortoCircuito(tdb::Recordset& rs) {
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         const float seccion = rt::readSingle(rs, "Seccion_Id");
         // The parallel conductors of a phase share the fault current.
         const bool cumple = static_cast<double>(SECC) <= static_cast<double>(seccion) * static_cast<double>(NCSL);
-        if (traza) {
+        if (DebugFile) {
             strBloqueDebug += "Compara SECC para SEN " + numberText(seccion) + kCR;
             strBloqueDebug += "?? SECC <= SEN * NSCL --> SECC = " + numberText(SECC) + " SEN = " + numberText(seccion) +
                               " NSCL = " + numberText(NCSL) + " Resultado: ";
@@ -93,20 +109,13 @@ bool Cls_Calc::CortoCircuitoFase() {
         }
         if (cumple) {
             bolContinuar = true;
-            elegida = true;
             SEN = seccion;
             if (SEN != sngSeccionResultado) {
                 ResultadoSeccion = "CortoCircuito";
                 sngSeccionResultado = SEN;
             }
-            break;
+            return true;
         }
     }
-
-    if (!elegida)
-        AsignarError(3, MensajeSeccionInsuficiente("capacidad de corto circuito necesaria", NCSL, false, false));
-    else if (traza)
-        strTextoDebug += strBloqueDebug + kCR;
-    rs.close();
-    return bolContinuar;
+    return false;
 }

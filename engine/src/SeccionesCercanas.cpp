@@ -9,6 +9,15 @@
 
 using txt::kCR;
 
+// One of the three walks of the catalogue around SEN.
+struct Cls_Calc::ConsultaSecciones {
+    const char* nombre;  // trace label
+    const char* signo;
+    const char* orden;
+    bool haciaAtras;  // walk the rows from the last one to the first
+    bool ideal;       // the row of SEN itself, the chosen section
+};
+
 bool Cls_Calc::SeccionesCercanas() {
     bolContinuar = false;
     if (DebugFile) {
@@ -17,90 +26,14 @@ bool Cls_Calc::SeccionesCercanas() {
     }
     SeccionIdeal = SEN;
 
-    struct Consulta {
-        const char* nombre;  // trace label
-        const char* signo;
-        const char* orden;
-        bool haciaAtras;  // walk the rows from the last one to the first
+    static constexpr ConsultaSecciones kConsultas[3] = {
+        {"Secciones Anteriores", "<", "DESC", true, false},
+        {"Seccion Ideal", "=", "ASC", true, true},
+        {"Secciones Posteriores", ">", "ASC", false, false},
     };
-    static constexpr Consulta kConsultas[3] = {
-        {"Secciones Anteriores", "<", "DESC", true},
-        {"Seccion Ideal", "=", "ASC", true},
-        {"Secciones Posteriores", ">", "ASC", false},
-    };
-
     bool filaGuardada = false;
-    tdb::Recordset& rs = rsDatos[1];
-    for (int k = 0; k < 3; ++k) {
-        const Consulta& c = kConsultas[k];
-        const bool ideal = k == 1;
-        SqlQuery sql;
-        sql << "SELECT TOP 2 IdSeccion AS Seccion_Id,"
-            << "Resistencia,"
-            << "IIF(ISNULL(CaidaTension),0,CaidaTension) AS Caida_Tension,"
-            << "IIF(ISNULL(Reactancia),0,Reactancia) AS Reactancia,"
-            << "IIF(ISNULL(CorrienteAdm),0,CorrienteAdm) AS Corriente_Admisible "
-            << "FROM CORRIENTES_ADMISIBLES_NEW" << strCondicionComun << "AND IdSeccion " << c.signo << " "
-            << sqlSingle(SEN) << " "
-            << "ORDER BY IdSeccion " << c.orden;
-        if (DebugFile) strBloqueDebug += std::string(c.nombre) + " - QueryDB --> " + sql.text() + kCR;
-
-        if (!AbrirRecordset(rs, sql)) {
-            // The rows already stored stay; no neutral row, no success.
-            AsignarError(1001, "Ha ocurrido un error al acceder a la Base de Datos");
-            return false;
-        }
-        const long n = rs.recordCount();
-        for (long i = 0; i < n; ++i) {
-            // The sections come out in ascending order.
-            if (c.haciaAtras) {
-                if (i == 0)
-                    rs.moveLast();
-                else
-                    rs.movePrevious();
-            } else {
-                if (i == 0)
-                    rs.moveFirst();
-                else
-                    rs.moveNext();
-            }
-            const float seccion = rt::readSingle(rs, "Seccion_Id");
-            const float corrienteInstalacion = IEAR != 0 ? IEAR : I;
-            const double corrienteTabla = rt::readDouble(rs, "Corriente_Admisible");
-            const float corrienteAdmisible = rt::toSingle(Corregida(corrienteTabla));
-            if (DebugFile) {
-                const bool armonicas = FCNA != 1.0f;
-                strBloqueDebug += "Sección --> " + numberText(seccion) + kCR;
-                strBloqueDebug += "Corriente Eficaz Instalación --> " + numberText(corrienteInstalacion) + kCR;
-                strBloqueDebug += "Corriente Admisible --> " + numberText(corrienteAdmisible) + kCR;
-                strBloqueDebug += std::string("IACC = (IACC * FCAT * FCAG * RTER * TTER * FCP * FCR") +
-                                  (armonicas ? " * FCNA" : "") + ") --> IACC = (" + numberText(corrienteTabla) + " * " +
-                                  numberText(FCTA) + " * " + numberText(FCAG) + " * " + numberText(FCRT) + " * " +
-                                  numberText(FCTT) + " * " + numberText(FCP) + " * " + numberText(FCR) +
-                                  (armonicas ? " * " + numberText(FCNA) : std::string()) + ")" + kCR;
-            }
-            if (ideal) {
-                sngSeccionElegida = seccion;
-                // The upstream protection lets the conductor carry its
-                // admissible current.
-                ProteccionAguasArriba = static_cast<float>(PRIN) < corrienteAdmisible;
-                if (DebugFile)
-                    strBloqueDebug += "Protección Aguas Arriba --> " + TextoVerdaderoFalso(ProteccionAguasArriba) + kCR;
-                VerificarProteccion(corrienteAdmisible);
-            }
-            // Both drops are taken on the row where rsDatos(1) stands.
-            if (DebugFile) strBloqueDebug += "DU Para Sección " + numberText(seccion) + kCR;
-            const float du = CalcularDU(sngConstanteDU, SEFI, NCSL);
-            float duac = 0;
-            if (MotorElectrico) {
-                if (DebugFile) strBloqueDebug += "DUAC Para Sección " + numberText(seccion) + kCR;
-                duac = CalcularDUAC(sngConstanteDUAC, IARR, NCSL);
-            }
-            AgregarFila(objSecciones) = Fila{seccion, corrienteInstalacion, corrienteAdmisible, du, duac};
-            filaGuardada = true;
-        }
-        rs.close();
-    }
+    for (const ConsultaSecciones& c : kConsultas)
+        if (!AgregarSeccionesConsulta(c, filaGuardada)) return false;
     bolContinuar = true;
 
     if (!filaGuardada) {
@@ -108,8 +41,91 @@ bool Cls_Calc::SeccionesCercanas() {
         AsignarError(1000, MensajeDatoInexistente(4));
         return false;
     }
+    AgregarFilaNeutro();
+    CorreccionPorArmonicas = FCNA;
+    Resultado = true;
+    return true;
+}
 
-    // The neutral row follows the section rows.
+bool Cls_Calc::AgregarSeccionesConsulta(const ConsultaSecciones& c, bool& filaGuardada) {
+    SqlQuery sql;
+    sql << "SELECT TOP 2 IdSeccion AS Seccion_Id,"
+        << "Resistencia,"
+        << "IIF(ISNULL(CaidaTension),0,CaidaTension) AS Caida_Tension,"
+        << "IIF(ISNULL(Reactancia),0,Reactancia) AS Reactancia,"
+        << "IIF(ISNULL(CorrienteAdm),0,CorrienteAdm) AS Corriente_Admisible "
+        << "FROM CORRIENTES_ADMISIBLES_NEW" << strCondicionComun << "AND IdSeccion " << c.signo << " " << sqlSingle(SEN)
+        << " "
+        << "ORDER BY IdSeccion " << c.orden;
+    if (DebugFile) strBloqueDebug += std::string(c.nombre) + " - QueryDB --> " + sql.text() + kCR;
+
+    tdb::Recordset& rs = rsDatos[1];
+    if (!AbrirRecordset(rs, sql)) {
+        // The rows already stored stay; no neutral row, no success.
+        AsignarError(1001, "Ha ocurrido un error al acceder a la Base de Datos");
+        return false;
+    }
+    const long n = rs.recordCount();
+    for (long i = 0; i < n; ++i) {
+        // The sections come out in ascending order.
+        if (c.haciaAtras) {
+            if (i == 0)
+                rs.moveLast();
+            else
+                rs.movePrevious();
+        } else {
+            if (i == 0)
+                rs.moveFirst();
+            else
+                rs.moveNext();
+        }
+        AgregarFilaSeccion(rs, c.ideal);
+        filaGuardada = true;
+    }
+    rs.close();
+    return true;
+}
+
+void Cls_Calc::AgregarFilaSeccion(const tdb::Recordset& rs, bool ideal) {
+    const float seccion = rt::readSingle(rs, "Seccion_Id");
+    const float corrienteInstalacion = IEAR != 0 ? IEAR : I;
+    const double corrienteTabla = rt::readDouble(rs, "Corriente_Admisible");
+    const float corrienteAdmisible = rt::toSingle(Corregida(corrienteTabla));
+    if (DebugFile) TrazarFilaSeccion(seccion, corrienteInstalacion, corrienteTabla, corrienteAdmisible);
+    if (ideal) {
+        sngSeccionElegida = seccion;
+        // The upstream protection lets the conductor carry its admissible
+        // current.
+        ProteccionAguasArriba = static_cast<float>(PRIN) < corrienteAdmisible;
+        if (DebugFile)
+            strBloqueDebug += "Protección Aguas Arriba --> " + TextoVerdaderoFalso(ProteccionAguasArriba) + kCR;
+        VerificarProteccion(corrienteAdmisible);
+    }
+    // Both drops are taken on the row where rsDatos(1) stands.
+    if (DebugFile) strBloqueDebug += "DU Para Sección " + numberText(seccion) + kCR;
+    const float du = CalcularDU(sngConstanteDU, SEFI, NCSL);
+    float duac = 0;
+    if (MotorElectrico) {
+        if (DebugFile) strBloqueDebug += "DUAC Para Sección " + numberText(seccion) + kCR;
+        duac = CalcularDUAC(sngConstanteDUAC, IARR, NCSL);
+    }
+    AgregarFila(objSecciones) = Fila{seccion, corrienteInstalacion, corrienteAdmisible, du, duac};
+}
+
+void Cls_Calc::TrazarFilaSeccion(float seccion, float corrienteInstalacion, double corrienteTabla,
+                                 float corrienteAdmisible) {
+    const bool armonicas = FCNA != 1.0f;
+    strBloqueDebug += "Sección --> " + numberText(seccion) + kCR;
+    strBloqueDebug += "Corriente Eficaz Instalación --> " + numberText(corrienteInstalacion) + kCR;
+    strBloqueDebug += "Corriente Admisible --> " + numberText(corrienteAdmisible) + kCR;
+    strBloqueDebug += std::string("IACC = (IACC * FCAT * FCAG * RTER * TTER * FCP * FCR") +
+                      (armonicas ? " * FCNA" : "") + ") --> IACC = (" + numberText(corrienteTabla) + " * " +
+                      numberText(FCTA) + " * " + numberText(FCAG) + " * " + numberText(FCRT) + " * " +
+                      numberText(FCTT) + " * " + numberText(FCP) + " * " + numberText(FCR) +
+                      (armonicas ? " * " + numberText(FCNA) : std::string()) + ")" + kCR;
+}
+
+void Cls_Calc::AgregarFilaNeutro() {
     Fila neutro(5, 0.0f);
     if (bolNeutroDimensionado) {
         neutro[0] = SENN;
@@ -117,9 +133,6 @@ bool Cls_Calc::SeccionesCercanas() {
         neutro[2] = sngIACCN;
     }
     objSecciones.push_back(std::move(neutro));
-    CorreccionPorArmonicas = FCNA;
-    Resultado = true;
-    return true;
 }
 
 void Cls_Calc::VerificarProteccion(float corrienteAdmisible) {
