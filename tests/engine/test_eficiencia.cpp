@@ -137,7 +137,7 @@ protected:
 //           (391.95 + 721.3536) * 3.2 = 3562.572 kWh, COSEN = 35.62572; COST = (3 * 3.8 * 2 + 2.5) * 120 = 3036
 //   rows 35, 50, 70: phases 7500 * R / 2 * 0.12 = 282.15, 208.35, 144.45 W with R = 0.627, 0.463, 0.321
 // The sections 16 to 70 are the chosen one and the four above it.
-TEST_F(EficienciaTest, TresFasesYNeutroUnipolares) {
+TEST_F(EficienciaTest, ThreePhasesAndNeutralSingleCore) {
     circuitoCuatroHilos();
     Insp::setSeccionNeutro(*calc_, 16);
     calc_->CalcularEficienciaEnergetica();
@@ -163,7 +163,7 @@ TEST_F(EficienciaTest, TresFasesYNeutroUnipolares) {
 //   25 chosen:   the phase row: (391.95 + 455.28912) * 3.2 = 2711.165 kWh -> 27.11165; 2736 + 3.8 * 120 = 3192
 //   50 chosen (a neutral raised by its harmonics): 522.72 * 0.463 = 242.01936 W,
 //                (391.95 + 242.01936) * 3.2 = 2028.702 kWh -> 20.28702; 2736 + 7.3 * 120 = 3612
-TEST_F(EficienciaTest, NeutroSeparadoDesdeLaMitadDeLaFase) {
+TEST_F(EficienciaTest, SeparateNeutralFromHalfThePhase) {
     const struct {
         float elegido;
         FilaEsperada fila;
@@ -187,7 +187,7 @@ TEST_F(EficienciaTest, NeutroSeparadoDesdeLaMitadDeLaFase) {
 // 16 above (42.95532); row 25 (3 x 25 + 16) has the 16 mm2 core,
 // 1.38 ohm/km: (391.95 + 721.3536) * 3.2 * 0.01 = 35.62572 (with the phase
 // row's 0.871 ohm/km it would be 27.11165, 24 % low).
-TEST_F(EficienciaTest, CuatroHilosTetrapolarCuestaCadaCable) {
+TEST_F(EficienciaTest, FourWiresFourCoreCostsEachCable) {
     circuitoCuatroHilos("CU4");
     Insp::setSeccionNeutro(*calc_, 25);
     calc_->CalcularEficienciaEnergetica();
@@ -198,7 +198,7 @@ TEST_F(EficienciaTest, CuatroHilosTetrapolarCuestaCadaCable) {
 // The neutral core's row missing from the circuit: the loop ends there (no
 // figure from a resistance that is not the conductor's), the rows before it
 // complete.
-TEST_F(EficienciaTest, SinFilaDelNucleoNeutro) {
+TEST_F(EficienciaTest, WithoutTheNeutralCoresRow) {
     circuitoCuatroHilos("CU4");
     ejecutar("UPDATE CORRIENTES_ADMISIBLES_NEW SET IdSeccion = 17 WHERE IdCable = 'CU4' AND IdSeccion = 16");
     Insp::setSeccionIdeal(*calc_, 17);
@@ -223,7 +223,7 @@ TEST_F(EficienciaTest, SinFilaDelNucleoNeutro) {
 //   row 50: RCFC = 0.641 * 0.3 = 0.1923, ENEFM = 30000 * 0.1923 * 1.8 = 10384.2, COSEN = 86.535;
 //           COST = 3.33 * 300 = 999
 // Three wires: the rows have no neutral.
-TEST_F(EficienciaTest, PreensambladoCuestaUnCable) {
+TEST_F(EficienciaTest, BundleCostsOneCable) {
     Cls_Calc& c = *calc_;
     c.put_TipoCalculo(SEC_41);
     c.put_TipoInstalacion(IA);
@@ -246,7 +246,7 @@ TEST_F(EficienciaTest, PreensambladoCuestaUnCable) {
 // A four-core row without a neutral core ends the loop: the rows before it
 // are complete, the offending row keeps its section and neutral only, and
 // the length reads 0 while the item getter still serves the complete rows.
-TEST_F(EficienciaTest, FilaSinNeutroEnCuatroHilos) {
+TEST_F(EficienciaTest, RowWithoutNeutralOnFourWires) {
     circuitoCuatroHilos("CU4");
     ejecutar("UPDATE CORRIENTES_ADMISIBLES_NEW SET Neutro = 0 WHERE IdCable = 'CU4' AND IdSeccion = 25");
     Cls_Calc& c = *calc_;
@@ -258,7 +258,7 @@ TEST_F(EficienciaTest, FilaSinNeutroEnCuatroHilos) {
     const auto& filas = Insp::objEficienciaEnergetica(c);
     ASSERT_EQ(filas.size(), 2u);
     EXPECT_EQ(filas[1], (Insp::Fila{25, 0}));
-    // row 16 of CuatroHilosTetrapolarCuestaCadaCable
+    // row 16 of FourWiresFourCoreCostsEachCable
     EXPECT_NEAR(c.get_ItemCollectionEfEnergetica(1, IT_COSTO_TOTAL), 2304, 1e-3);
     EXPECT_NEAR(c.get_ItemCollectionEfEnergetica(1, IT_COSTO_MENSUAL), 42.955315f, 1e-4);
     EXPECT_EQ(c.get_ItemCollectionEfEnergetica(2, IT_SECCION_EF), 0);
@@ -270,7 +270,7 @@ TEST_F(EficienciaTest, FilaSinNeutroEnCuatroHilos) {
 // neutral, from 17.5 mm2 up: 25 mm2 (0.871 ohm/km, 3.8 per metre).
 //   phases 7500 * 0.627 / 2 * 0.12 = 282.15 W, neutral 66^2 * 0.871 * 0.12 = 455.28912 W,
 //   (282.15 + 455.28912) * 3.2 = 2359.805 kWh -> 23.59805; COST (3 * 5.2 * 2 + 3.8) * 120 = 4200
-TEST_F(EficienciaTest, NeutroSeparadoSinNeutroReducidoEnElCatalogo) {
+TEST_F(EficienciaTest, SeparateNeutralWithoutAReducedNeutralInTheCatalogue) {
     circuitoCuatroHilos("CUZ");
     Insp::setSeccionIdeal(*calc_, 35);
     calc_->CalcularEficienciaEnergetica();
@@ -282,7 +282,7 @@ TEST_F(EficienciaTest, NeutroSeparadoSinNeutroReducidoEnElCatalogo) {
 
 // The neutral rule decides nothing without a fourth wire: a zero neutral is
 // read and stored as it is.
-TEST_F(EficienciaTest, SinCuartoHiloElNeutroCeroNoFalla) {
+TEST_F(EficienciaTest, WithoutAFourthWireAZeroNeutralDoesNotFail) {
     ejecutar("UPDATE CORRIENTES_ADMISIBLES_NEW SET Neutro = 0 WHERE IdAlimentacion = 'CA2C'");
     circuitoCuatroHilos();
     calc_->put_Alimentacion(CA2C);
@@ -307,8 +307,8 @@ TEST_F(EficienciaTest, SinCuartoHiloElNeutroCeroNoFalla) {
 // 7.1 * 2 * 120 = 1704, 10.4 * 240 = 2496; the four-core CU4 9.6 * 240 =
 // 2304, 13.9 * 240 = 3336; two single-core conductors 2 * 2.5 * 2 * 120 =
 // 1200; CU1's three-phase row has no price. Row 16 of CU4 keeps its core (as
-// in CuatroHilosTetrapolarCuestaCadaCable).
-TEST_F(EficienciaTest, FilasSinNeutro) {
+// in FourWiresFourCoreCostsEachCable).
+TEST_F(EficienciaTest, RowsWithoutNeutral) {
     struct Caso {
         const char* nombre;
         const char* cable;
@@ -358,7 +358,7 @@ TEST_F(EficienciaTest, FilasSinNeutro) {
 // count. Circuit: row 16 of CU1 (1.38 ohm/km), LCON 120, 4000 h at 80 %, 0.12
 // per kWh; IEAR 50, I 48. Two conductors per phase halve the resistance once:
 // RCFC = 0.69 * 120 / 1000 = 0.0828 ohm; one conductor: 0.1656 ohm.
-TEST_F(EficienciaTest, EnergiaYCostoPorAlimentacion) {
+TEST_F(EficienciaTest, EnergyAndCostBySupply) {
     struct Caso {
         std::int32_t alimentacion;
         std::int16_t ncsl;
@@ -395,7 +395,7 @@ TEST_F(EficienciaTest, EnergiaYCostoPorAlimentacion) {
 
 // The load factor is a percentage of full load, the hours of use and the
 // price of energy scale the cost of the losses only.
-TEST_F(EficienciaTest, FactorDeCargaHorasYPrecio) {
+TEST_F(EficienciaTest, LoadFactorHoursAndPrice) {
     circuitoCuatroHilos();
     calc_->put_Alimentacion(CA3C);
     // Full load every hour of the year: 621 W * 8760 h = 5439.96 kWh, * 0.12 / 12 = 54.3996 a month.
@@ -418,7 +418,7 @@ TEST_F(EficienciaTest, FactorDeCargaHorasYPrecio) {
     calc_->put_COKWH(0);
     calc_->CalcularEficienciaEnergetica();
     EXPECT_EQ(calc_->get_ItemCollectionEfEnergetica(5, IT_COSTO_MENSUAL), 0);
-    // row 70 of TresFasesYNeutroUnipolares
+    // row 70 of ThreePhasesAndNeutralSingleCore
     EXPECT_FLOAT_EQ(calc_->get_ItemCollectionEfEnergetica(5, IT_COSTO_TOTAL), 7896);
 }
 
@@ -426,7 +426,7 @@ TEST_F(EficienciaTest, FactorDeCargaHorasYPrecio) {
 // of the conductor at its highest temperature in service, so neither the air
 // (also 15 degC higher for channels and galleries) nor the ground temperature
 // scales it, and no temperature table is read.
-TEST_F(EficienciaTest, LasPerdidasNoDependenDelAmbiente) {
+TEST_F(EficienciaTest, TheLossesDoNotDependOnTheAmbient) {
     struct Caso {
         std::int32_t tipo;
         std::int32_t instalacion;
@@ -468,7 +468,7 @@ TEST_F(EficienciaTest, LasPerdidasNoDependenDelAmbiente) {
 
 // Without a full section calculation on the object nothing is computed, and
 // no trace file is written.
-TEST_F(EficienciaTest, SinCalculoElectrico) {
+TEST_F(EficienciaTest, WithoutAnElectricalCalculation) {
     Cls_Calc& c = *calc_;
     c.put_DebugFile(SI);
     c.CalcularEficienciaEnergetica();
@@ -481,7 +481,7 @@ TEST_F(EficienciaTest, SinCalculoElectrico) {
 
 // A grouping-only run clears the chosen section, so the next efficiency call
 // refuses; earlier rows are emptied by that call.
-TEST_F(EficienciaTest, AgrupamientoSoloBorraLaSeccionElegida) {
+TEST_F(EficienciaTest, GroupingOnlyClearsTheChosenSection) {
     circuitoCuatroHilos();
     calc_->CalcularEficienciaEnergetica();
     ASSERT_EQ(calc_->get_LengthCollectionEfEnergetica(), 5);
@@ -492,7 +492,7 @@ TEST_F(EficienciaTest, AgrupamientoSoloBorraLaSeccionElegida) {
 }
 
 // No row from the chosen section up: no rows, no error, no success.
-TEST_F(EficienciaTest, SinFilasCandidatas) {
+TEST_F(EficienciaTest, WithoutCandidateRows) {
     circuitoCuatroHilos();
     Insp::setSeccionIdeal(*calc_, 120);
     calc_->CalcularEficienciaEnergetica();
@@ -507,7 +507,7 @@ TEST_F(EficienciaTest, SinFilasCandidatas) {
 // a neutral conductor it reads with them: a four-core cable's core (the
 // 16 mm2 core of the 25 mm2 row) or a separate neutral from half the phase
 // section up (10 mm2 for 16 mm2), whose resistance cannot be read.
-TEST_F(EficienciaTest, FallaDeBaseDeDatos) {
+TEST_F(EficienciaTest, DatabaseFailure) {
     struct Caso {
         const char* nombre;
         const char* sql;
@@ -550,7 +550,7 @@ TEST_F(EficienciaTest, FallaDeBaseDeDatos) {
 
 // A value the formulas cannot use ends the method as a failure: the message,
 // code 1002, no rows, the trace written.
-TEST_F(EficienciaTest, ErrorDeCalculoTerminaElMetodo) {
+TEST_F(EficienciaTest, ACalculationErrorEndsTheMethod) {
     struct Caso {
         const char* sql;
         std::int16_t ncsl;
@@ -591,7 +591,7 @@ TEST_F(EficienciaTest, ErrorDeCalculoTerminaElMetodo) {
 
 // The trace of one row, line by line, and two calls appended to the trace the
 // object already holds.
-TEST_F(EficienciaTest, Traza) {
+TEST_F(EficienciaTest, Trace) {
     circuitoCuatroHilos();
     Cls_Calc& c = *calc_;
     c.put_DebugFile(SI);
@@ -661,7 +661,7 @@ TEST_F(EficienciaTest, Traza) {
 
 // The trace lines of the other cost and loss forms, and of a neutral core
 // with its own row.
-TEST_F(EficienciaTest, TrazaCostoUnCableYContinua) {
+TEST_F(EficienciaTest, TraceOfOneCableCostAndDirectCurrent) {
     Cls_Calc& c = *calc_;
     circuitoCuatroHilos("CU4");
     c.put_DebugFile(SI);
@@ -701,7 +701,7 @@ TEST_F(EficienciaTest, TrazaCostoUnCableYContinua) {
 
 // The section rows and the section results survive the efficiency call, the
 // remarks do not.
-TEST_F(EficienciaTest, ConservaLasFilasDeSecciones) {
+TEST_F(EficienciaTest, KeepsTheSectionRows) {
     circuitoCuatroHilos();
     Cls_Calc& c = *calc_;
     Insp::objSecciones(c) = {{16, 50, 60, 1, 0}, {16, 39, 60, 0, 0}};
@@ -747,7 +747,7 @@ protected:
 // efficiency comparison from the chosen section, then the mechanics of a span
 // of that bundle. The efficiency rows are recomputed here from the
 // catalogue's own rows.
-TEST_F(CalculoCompletoTest, SeccionesEficienciaYMecanicaDeUnPreensamblado) {
+TEST_F(CalculoCompletoTest, SectionsEfficiencyAndMechanicsOfABundle) {
     Cls_Calc& c = *calc_;
     haz_preensamblado::Entradas(c);
     c.put_I3AR(20);
@@ -844,7 +844,7 @@ namespace {
 // S = I x sqrt(t) / k. With the catalogue as written: 10 mm2 carries 66 A,
 // 16 mm2 drops 4.02 % and 25 mm2 2.55 %, and k = 143 asks for 49.4 mm2, so
 // the short circuit raises the section to 50 mm2.
-TEST_F(CalculoCompletoTest, UnCircuitoTrifasicoEnCanoVerificadoAMano) {
+TEST_F(CalculoCompletoTest, AThreePhaseCircuitInConduitCheckedByHand) {
     Cls_Calc& c = *calc_;
     c.put_TipoCalculo(SEC_46);
     c.put_TipoInstalacion(II);
@@ -939,7 +939,7 @@ TEST_F(CalculoCompletoTest, UnCircuitoTrifasicoEnCanoVerificadoAMano) {
 //   35: 1881 + 1190.1024 = 3071.1024 -> 255.9252 (the phase row for the core: 201.9410, 21 % low)
 //   50: 1389 + 752.37651 -> 178.44804;  70: 962.1 + 542.2923 -> 125.36603
 //   95: 692.7 + 400.4487 -> 91.095725; 120: 549.3 + 277.37343 -> 68.889453
-TEST_F(CalculoCompletoTest, ElNucleoNeutroReducidoConSuPropiaResistencia) {
+TEST_F(CalculoCompletoTest, TheReducedNeutralCoreWithItsOwnResistance) {
     Cls_Calc& c = *calc_;
     c.put_TipoCalculo(SEC_46);
     c.put_TipoInstalacion(II);
@@ -987,7 +987,7 @@ TEST_F(CalculoCompletoTest, ElNucleoNeutroReducidoConSuPropiaResistencia) {
 //   95 (core 50):  2400 * 0.2461 + 50 * 0.4935 = 590.64 + 24.675  -> 1230.63 kWh, 12.3063;  35.1 * 80 = 2808
 //   120 (core 70): 2400 * 0.1951 + 50 * 0.3417 = 468.24 + 17.085  -> 970.65 kWh,  9.7065;   44.61 * 80 = 3568.8
 //   150 (core 70): 2400 * 0.1581 + 50 * 0.3417 = 379.44 + 17.085  -> 793.05 kWh,  7.9305;   53.61 * 80 = 4288.8
-TEST_F(CalculoCompletoTest, DosCablesTetrapolaresPorFaseCuestanAmbos) {
+TEST_F(CalculoCompletoTest, TwoFourCoreCablesPerPhaseCostBoth) {
     Cls_Calc& c = *calc_;
     c.put_TipoCalculo(SEC_46);
     c.put_TipoInstalacion(II);
@@ -1051,7 +1051,7 @@ TEST_F(CalculoCompletoTest, DosCablesTetrapolaresPorFaseCuestanAmbos) {
 // With a neutral of 50 mm2 chosen (its harmonics raised it) every row has
 // it: row 25 costs (9.6 + 5.7) * 100 = 1530 and loses 2781 + 426.82815 W,
 // 320.78282 a month.
-TEST_F(CalculoCompletoTest, ElNeutroSeparadoQueMuestraEsElQueCalcula) {
+TEST_F(CalculoCompletoTest, TheSeparateNeutralShownIsTheOneComputed) {
     Cls_Calc& c = *calc_;
     c.put_TipoCalculo(SEC_46);
     c.put_TipoInstalacion(II);
@@ -1112,7 +1112,7 @@ TEST_F(CalculoCompletoTest, ElNeutroSeparadoQueMuestraEsElQueCalcula) {
 //   COSEN = kWh * 0.1 / 12 = 525.6 R; COST = 3 * price * 100
 //   120: 170.60976, 3678; 150: 138.96864, 3756; 185: 110.74392, 3843;
 //   240: 84.51648, 3984; 300: 67.69728, 4134
-TEST_F(CalculoCompletoTest, LaEficienciaDeUnaLineaDeMediaTension) {
+TEST_F(CalculoCompletoTest, TheEfficiencyOfAMediumVoltageLine) {
     _Cls_Calc& m = *calc_;
     m.put_TipoCalculo(SEC_216);
     m.put_Cable("OM33AI");
@@ -1166,7 +1166,7 @@ TEST_F(CalculoCompletoTest, LaEficienciaDeUnaLineaDeMediaTension) {
 
 // The realistic line of LineaRealista.h, its rows checked against the hand
 // computation there.
-TEST_F(CalculoCompletoTest, UnaLineaRealistaAhorraDecenasPorMes) {
+TEST_F(CalculoCompletoTest, ARealisticLineSavesTensAMonth) {
     Cls_Calc& c = *calc_;
     linea_realista::Entradas(c);
     c.CalcularSecciones();

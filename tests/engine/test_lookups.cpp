@@ -108,7 +108,7 @@ TEST_F(EngineTest, MensajeSeccionInsuficienteWording) {
 // A temperature factor of 0 leaves the insulation no capacity: the advice
 // names the temperature whose row gave it, whatever the conductors in
 // parallel; the neutral's advice and the other factors keep the usual one.
-TEST_F(EngineTest, MensajeSeccionInsuficienteSinCapacidadPorTemperatura) {
+TEST_F(EngineTest, MensajeSeccionInsuficienteWithoutCapacityByTemperature) {
     const std::string primera =
         "Dentro de esta línea de cables la mayor sección disponible con 2 conductores por línea no satisface la "
         "capacidad térmica necesaria.\r";

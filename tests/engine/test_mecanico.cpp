@@ -153,7 +153,7 @@ protected:
 //   VANOT = sqrt(40^2 + 5^2) = 40.3113; FLE(3) = 1625.0 * 1.5688 / (8 * 349) = 0.9131 m
 //   TSOP = 349 * (1 + 8 * 0.9131 * (2.5 + 0.9131) / 1625.0) = 354.35 kg; RIEN = 354.35 / sin 30 = 708.71 kg
 //   state 5: 187 / 50 = 3.74 kg/mm2 <= 4.6: no remark.
-TEST_F(MecanicoTest, UnaZonaYUnVano) {
+TEST_F(MecanicoTest, OneZoneAndOneSpan) {
     vano(a, {40, 5, 350});
     Cls_Calc& c = *calc_;
     c.CaculoMecanico();
@@ -181,7 +181,7 @@ TEST_F(MecanicoTest, UnaZonaYUnVano) {
 // state 4 does. In zone C the short spans keep state 2, whose
 // equation at 475 kg has its root within a kilogram of the slack pull c
 // (5 m: root 475 exactly, c = 474.25; state 4: root 440.52, c = 439.65).
-TEST_F(MecanicoTest, CambioDeEstadoContraSolucionIndependiente) {
+TEST_F(MecanicoTest, ChangeOfStateAgainstAnIndependentSolution) {
     struct Caso {
         std::int32_t zona;
         Vano v;
@@ -214,7 +214,7 @@ TEST_F(MecanicoTest, CambioDeEstadoContraSolucionIndependiente) {
 //   (the exact root steps one down: in single precision Y(475) = Z = 7703.829)
 //   FLE(3) = 1600 * 1.72022 / (8 * 474) = 0.725832 m; TSOP = 474 * (1 + 8 * 0.725832^2 / 1600) = 475.249 kg
 //   RIEN = 2 * TSOP; state 5: 263 / 50 = 5.26 kg/mm2 > 4.6: the remark.
-TEST_F(MecanicoTest, ZonaCCuarentaMetrosNoSuperaElTiro) {
+TEST_F(MecanicoTest, ZoneCFortyMetresDoesNotExceedThePull) {
     Cls_Calc& c = *calc_;
     c.put_DebugFile(SI);
     vano(C, {40, 0, 475}, 30, 50, 1);
@@ -248,7 +248,7 @@ TEST_F(MecanicoTest, ZonaCCuarentaMetrosNoSuperaElTiro) {
 //   state 5 (10 degC): c = 301.63, root 302.54 -> 302
 //   no state above 476: no re-base; FLE(2) = 25 * 0.5141 / (8 * 475) = 0.00338224 m;
 //   TSOP = 475 * (1 + 8 * 0.00338224^2 / 25) = 475.0017 kg; 302 / 50 > 4.6: the remark.
-TEST_F(MecanicoTest, VanoCortoTiroAltoRaizFisica) {
+TEST_F(MecanicoTest, ShortSpanHighPullPhysicalRoot) {
     Cls_Calc& c = *calc_;
     c.put_DebugFile(SI);
     vano(C, {5, 0, 475}, 30, 25, 0);
@@ -270,7 +270,7 @@ TEST_F(MecanicoTest, VanoCortoTiroAltoRaizFisica) {
 
 // A span equal to the critical span takes state 3 as the base state, one
 // metre shorter takes state 2.
-TEST_F(MecanicoTest, VanoCritico) {
+TEST_F(MecanicoTest, CriticalSpan) {
     Cls_Calc& c = *calc_;
     c.put_DebugFile(SI);
     for (std::int32_t v : {40, 39}) {
@@ -294,7 +294,7 @@ TEST_F(MecanicoTest, VanoCritico) {
 // the base state; the ice weighs on state 3 only. At 10 m and 475 kg state 3
 // stays below the desired pull in both (451 and 471 kg from state 2 by the
 // independent solution), so state 2 stays the base state.
-TEST_F(MecanicoTest, HieloDelEstadoTresNoCambiaElVanoCritico) {
+TEST_F(MecanicoTest, IceOfStateThreeDoesNotChangeTheCriticalSpan) {
     Cls_Calc& c = *calc_;
     c.put_DebugFile(SI);
     std::string lineas[2];
@@ -331,7 +331,7 @@ TEST_F(MecanicoTest, HieloDelEstadoTresNoCambiaElVanoCritico) {
 // becomes the base (Z = sqrt(12535 * 1600 * 1.5688^2) = 7025.83; at 350 kg
 // N(3) = 350 - 12535 * 1600 * 1.5688^2 / 350^2 = -52.957 and
 // Y = 350 * sqrt(402.957) = 7025.83; at 349 kg Y = 349 * sqrt(401.957) = 6997.06).
-TEST_F(MecanicoTest, SolucionExactaBajaUnPaso) {
+TEST_F(MecanicoTest, AnExactSolutionStepsOneDown) {
     Cls_Calc& c = *calc_;
     c.put_DebugFile(SI);
     vano(a, {40, 5, 350});
@@ -366,7 +366,7 @@ TEST_F(MecanicoTest, SolucionExactaBajaUnPaso) {
 // and passes, 231 kg sets the remark. In zone G the annual mean state is the
 // base state's twin (-5 degC, own weight) and no state pulls more, so its
 // pull is TIRO - 1.
-TEST_F(MecanicoTest, TensionDelEstadoMedioAnual) {
+TEST_F(MecanicoTest, StressOfTheAnnualMeanState) {
     Cls_Calc& c = *calc_;
     for (std::int32_t tiro : {231, 232}) {
         SCOPED_TRACE(tiro);
@@ -380,7 +380,7 @@ TEST_F(MecanicoTest, TensionDelEstadoMedioAnual) {
 }
 
 // Two states with the same largest pull: the lower-numbered one gives TSOP.
-TEST_F(MecanicoTest, EmpateDelTiroMayor) {
+TEST_F(MecanicoTest, TieOfTheLargestPull) {
     Cls_Calc& c = *calc_;
     c.put_DebugFile(SI);
     vano(7, {40, 0, 300}, 90);
@@ -394,7 +394,7 @@ TEST_F(MecanicoTest, EmpateDelTiroMayor) {
 // The guy angle and the height difference: ALFA 90 gives RIEN = TSOP, ALFA 30
 // twice TSOP; without height difference VANOT is the span and
 // TSOP = TIR(k) * (1 + 8 FLE(k)^2 / VANO^2).
-TEST_F(MecanicoTest, RetencionYRienda) {
+TEST_F(MecanicoTest, DeadEndAndGuy) {
     Cls_Calc& c = *calc_;
     vano(a, {60, 0, 350}, 90);
     c.CaculoMecanico();
@@ -417,7 +417,7 @@ TEST_F(MecanicoTest, RetencionYRienda) {
 // end, "CALCULO MECANICO" and "FIN CALCULO MECANICO" underlined, each
 // followed by two line ends, the block with one more, and the file ends the
 // text with CR LF. With the trace off no file is written.
-TEST_F(MecanicoTest, SinSeccion) {
+TEST_F(MecanicoTest, WithoutASection) {
     const std::string bloque = std::string("CALCULO MECANICO") + CR + std::string(16, '=') + CR + CR + CR +
                                "FIN CALCULO MECANICO" + CR + std::string(20, '=') + CR + CR + CR;
     for (const bool traza : {false, true}) {
@@ -442,7 +442,7 @@ TEST_F(MecanicoTest, SinSeccion) {
 // included) and a section or lighting count without a weight row. No rows;
 // TSOP and RIEN keep the last values; the trace holds the heading and the
 // queries built so far.
-TEST_F(MecanicoTest, DatosMecanicosInexistentes) {
+TEST_F(MecanicoTest, MissingMechanicalData) {
     Cls_Calc& c = *calc_;
     vano(a, {40, 5, 350});
     c.CaculoMecanico();
@@ -489,7 +489,7 @@ TEST_F(MecanicoTest, DatosMecanicosInexistentes) {
 }
 
 // A table that cannot be read: code 1001, the statement logged.
-TEST_F(MecanicoTest, FallaDeBaseDeDatos) {
+TEST_F(MecanicoTest, DatabaseFailure) {
     for (const char* tabla : {"ZONAS", "[TABLAS 51_52_53_CM]"}) {
         SCOPED_TRACE(tabla);
         crearBase(kFilasFixture);
@@ -513,7 +513,7 @@ TEST_F(MecanicoTest, FallaDeBaseDeDatos) {
 // would go down to a pull of 0 or below: every pull of the rows is the
 // physical one, positive. A formula without a value (a state 3 without
 // wind, an unknown zone) ends with code 1002.
-TEST_F(MecanicoTest, ValoresExtremosTerminan) {
+TEST_F(MecanicoTest, ExtremeValuesEnd) {
     struct Caso {
         std::int32_t zona;
         std::int32_t vano, desnivel, tiro;
@@ -578,7 +578,7 @@ TEST_F(MecanicoTest, ValoresExtremosTerminan) {
 //   99 999 616 (pulls near 1E+08 are multiples of 8); Y = 1E+08 * sqrt(384) = 1.959592E+09;
 //   Z = sqrt(12535 * 1600 * 0.735^2) = 3291.619;
 //   the root lies 1E-09 kg above N(1): the pull is the first single-precision value above it, 99 999 624.
-TEST_F(MecanicoTest, TiroSinPasoUnitarioSeAcota) {
+TEST_F(MecanicoTest, APullWithoutAUnitStepIsBracketed) {
     Cls_Calc& c = *calc_;
     c.put_DebugFile(SI);
     vano(a, {40, 5, 100000000});
@@ -606,7 +606,7 @@ TEST_F(MecanicoTest, TiroSinPasoUnitarioSeAcota) {
 // them; the trace holds the block's heading and its end, nothing else. The
 // span is checked first, then the pull, then the angle; the limits
 // themselves (1000 m, 1 kg, 90 degrees) are taken.
-TEST_F(MecanicoTest, RechazaLoQueNingunaLineaPuedeSer) {
+TEST_F(MecanicoTest, RefusesWhatNoLineCanBe) {
     const std::string cola = std::string(".") + CR + "Por lo tanto no se puede realizar el cálculo mecánico.";
     const std::string vanoMal =
         "La longitud horizontal de vano debe ser un valor mayor que 0 y menor o igual a 1000 metros" + cola;
@@ -676,7 +676,7 @@ TEST_F(MecanicoTest, RechazaLoQueNingunaLineaPuedeSer) {
 // of 5 states, 8 laying temperatures), each of at most 501 written steps of
 // at most 100 bytes (two lines: 33 + 13 + 1 and 3 + 13 + 3 + 13 + 15 + 5 + 1)
 // and less than 1 kB of other lines: 38 * (50 100 + 1000) = 1.94 MB.
-TEST_F(MecanicoTest, LaTrazaDeUnVanoLargoSeResume) {
+TEST_F(MecanicoTest, TheTraceOfALongSpanIsSummarised) {
     Cls_Calc& c = *calc_;
     c.put_DebugFile(SI);
     vano(C, {1000, 0, 5000});
@@ -719,11 +719,11 @@ TEST_F(MecanicoTest, LaTrazaDeUnVanoLargoSeResume) {
 // The trace: the frame, the loads, the critical span and the base state line
 // by line; the re-base onto state 3 and the states solved again; the laying
 // and retention lines; nothing with the trace off. Zone A, 40 m, 5 m, 350 kg
-// as in UnaZonaYUnVano: after the re-base the laying pulls at 5 and 40 degC
+// as in OneZoneAndOneSpan: after the re-base the laying pulls at 5 and 40 degC
 // are 215 and 160 kg (bisection: 215.33 and 160.43), so
 // FLE05 = 1625 * 0.735 / (8 * 215) = 0.694404 and FLE40 = 1625 * 0.735 / (8 * 160) = 0.933105;
 // N(1) = 350 - 12535 * 1600 * 1.5688^2 / 350^2 + 6.92 * (10 - 50) = -329.757.
-TEST_F(MecanicoTest, Traza) {
+TEST_F(MecanicoTest, Trace) {
     Cls_Calc& c = *calc_;
     c.put_DebugFile(SI);
     vano(a, {40, 5, 350});
@@ -825,17 +825,17 @@ Terminos terminos(double a, double T0, double w0, double t0, double w, double t)
 
 // Every solution against the independent root of the same equation, in
 // whole kilograms from the base state's pull (oraculo::pasoEntero).
-TEST(CambioDeEstadoTest, ContraLaRaizIndependiente) {
+TEST(CambioDeEstadoTest, AgainstTheIndependentRoot) {
     struct Caso {
         const char* que;
         double T0;
         Terminos e;
     } casos[] = {
-        // Zone A, 40 m, 350 kg (UnaZonaYUnVano).
+        // Zone A, 40 m, 350 kg (OneZoneAndOneSpan).
         {"climbs: the windy state 3 from state 2 (root 427.6)", 350, terminos(40, 350, 0.735, -5, 1.5688, 10)},
         {"descends: the hot state 1 from state 3 (root 150.24)", 350, terminos(40, 350, 1.5688, 10, 0.735, 50)},
         {"the root at the start: one step down", 350, terminos(40, 350, 1.5688, 10, 1.5688, 10)},
-        // 25 mm2 bundle, 5 m, 475 kg (VanoCortoTiroAltoRaizFisica).
+        // 25 mm2 bundle, 5 m, 475 kg (ShortSpanHighPullPhysicalRoot).
         {"the step down would lie below c: the root 475 itself", 475, terminos(5, 475, 0.5141, -15, 0.5141, -15)},
         {"the root less than a kilogram above c (440.46, c 440.03)", 475, terminos(5, 475, 0.5141, -15, 0.5141, -10)},
         {"the start below N, on the false branch (N 784.2)", 100, terminos(5, 100, 0.5, 50, 0.5, -50)},
@@ -861,7 +861,7 @@ TEST(CambioDeEstadoTest, ContraLaRaizIndependiente) {
 //   Bracketing: T0 303, N 300, M 45150 (Z = 212.49, root 300.4999); Y(303) = 524.8 >= Z, so the
 //   steps go down: 302 (Y 427.1), 301 (Y 301); 300 is not above N: the steps give way to the
 //   bracketing, whose line replaces theirs, and the pull is 301, the step above N.
-TEST(CambioDeEstadoTest, Traza) {
+TEST(CambioDeEstadoTest, Trace) {
     const mecanica::TextoNumero entero = [](float v) { return std::to_string(std::llround(v)); };
     std::string traza = "antes" + std::string(1, CR);
     EXPECT_EQ(mecanica::resolverCambioDeEstado(350, 350, 160000, "T", entero, traza), 352);
@@ -885,7 +885,7 @@ TEST(CambioDeEstadoTest, Traza) {
 // descend 977 steps to 1023, the first pull below Z, leaving out the steps
 // 501 to 976, pulls 1499 down to 1024. The step-500 comparisons:
 // Y(501) = 11213.90, Y(1022) = 32672.05, Y(1023) = 32720.01, Y(1500) = 58094.75.
-TEST(CambioDeEstadoTest, TrazaDeUnaSolucionLarga) {
+TEST(CambioDeEstadoTest, TraceOfALongSolution) {
     const mecanica::TextoNumero entero = [](float v) { return std::to_string(std::llround(v)); };
     struct Caso {
         float T0, tiro;
@@ -923,7 +923,7 @@ TEST(CambioDeEstadoTest, TrazaDeUnaSolucionLarga) {
 }
 
 // A term without a value has no root to find: a run-time error, never a pull.
-TEST(CambioDeEstadoTest, TerminoSinValor) {
+TEST(CambioDeEstadoTest, TermWithoutValue) {
     std::string traza;
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float inf = std::numeric_limits<float>::infinity();

@@ -93,7 +93,7 @@ Cargas cargas(const Zona& z, const Haz& h) {
     return c;
 }
 
-TEST_F(MecanicoCatalogoTest, NingunEstadoSuperaElTiroElegido) {
+TEST_F(MecanicoCatalogoTest, NoStateExceedsTheChosenPull) {
     ASSERT_EQ(zonas.size(), 5u);
     ASSERT_EQ(haces.size(), 15u);
     Cls_Calc& c = *calc_;

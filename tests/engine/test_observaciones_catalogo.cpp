@@ -38,7 +38,7 @@ const std::string kAlumbrado =
     "Téngase en cuenta que Corvana ofrece alternativamente esta línea de cables con 1 ó 2 conductores adicionales "
     "de 16 mm2, para alimentación de alumbrado publico.";
 
-TEST_F(ObservacionesCatalogoTest, ElHazNombraLasCondicionesUsadas) {
+TEST_F(ObservacionesCatalogoTest, TheBundleNamesTheConditionsUsed) {
     const struct {
         const char* nombre;
         bool sol;
@@ -66,7 +66,7 @@ TEST_F(ObservacionesCatalogoTest, ElHazNombraLasCondicionesUsadas) {
 // 70 A: B.52.4 B2 gives 25 mm2 80 A, 35 mm2 99 A; B.52.14 PVC 0.87 at 40
 // degC: 80 x 0.87 = 69.6 < 70, 99 x 0.87 = 86.13. The remark names the room's
 // air at 40 degC and the 70 degC of PVC.
-TEST_F(ObservacionesCatalogoTest, LasCanieriasNombranElAireDelInmueble) {
+TEST_F(ObservacionesCatalogoTest, ConduitsNameTheBuildingsAir) {
     nuevoMotor();
     Cls_Calc& c = *calc_;
     c.put_TipoCalculo(SEC_47);
