@@ -45,7 +45,7 @@ protected:
     }
 };
 
-TEST_F(AlimentacionBT, PrimeraEntradaMuestraLosValoresIniciales) {
+TEST_F(AlimentacionBT, FirstVisitShowsTheInitialValues) {
     Abrir();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(Elegida(w, QStringLiteral("Option1")), 3);  // 220
@@ -76,7 +76,7 @@ TEST_F(AlimentacionBT, PrimeraEntradaMuestraLosValoresIniciales) {
               QStringLiteral("Tipo de alimentación"));
 }
 
-TEST_F(AlimentacionBT, LosTextosSeVenEnteros) {
+TEST_F(AlimentacionBT, TheTextsShowWhole) {
     Con_Ventana_Principal();
     Abrir();
     Elegir(w, QStringLiteral("Option1"), 5);
@@ -86,7 +86,7 @@ TEST_F(AlimentacionBT, LosTextosSeVenEnteros) {
     EXPECT_GT(Revisar_Textos(w), 60);
 }
 
-TEST_F(AlimentacionBT, CadaIconoDeAyudaLlevaSuTema) {
+TEST_F(AlimentacionBT, EachHelpIconOpensItsTopic) {
     Abrir();
     const char* temas[] = {"Corriente Nominal de la Protección",
                            "Corriente de CortoCircuito Trifásico de la Red",
@@ -126,7 +126,7 @@ TEST_F(AlimentacionBT, TabReachesEachHelpIconAfterItsFieldAndSpaceOpensItsTopic)
     }
 }
 
-TEST_F(AlimentacionBT, SiguienteEnSeguidaListaLoQueFaltaEnUnSoloMensaje) {
+TEST_F(AlimentacionBT, SiguienteAtOnceListsWhatIsMissingInOneMessage) {
     Abrir();
     w->imgSiguiente_Click();
     ASSERT_EQ(grabador.mensajes.size(), 1u);
@@ -155,7 +155,7 @@ struct CasoCampo {
 
 class ChequeosAlimentacionBT : public AlimentacionBT, public ::testing::WithParamInterface<CasoCampo> {};
 
-TEST_P(ChequeosAlimentacionBT, LimitesInclusivos) {
+TEST_P(ChequeosAlimentacionBT, BoundsAreInclusive) {
     const CasoCampo& c = GetParam();
     Abrir();
     Llenar_Valido();
@@ -178,7 +178,7 @@ TEST_P(ChequeosAlimentacionBT, LimitesInclusivos) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Campos, ChequeosAlimentacionBT,
+    Fields, ChequeosAlimentacionBT,
     ::testing::Values(CasoCampo{"OtraVacia", 5, "", "63", "100",
                                 "Debe ingresar una tensión de red - tensión de línea en el campo Otros."},
                       CasoCampo{"Otra12", 5, "12", "63", "100", ""}, CasoCampo{"Otra1000", 5, "1000", "63", "100", ""},
@@ -201,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "El tiempo de actuación de la protección debe ser un valor entre 2 y 5000"}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
-TEST_F(AlimentacionBT, RangosDeLasTresCorrientes) {
+TEST_F(AlimentacionBT, RangesOfTheThreeCurrents) {
     struct Caso {
         const char* combo;
         const char* valor;
@@ -228,7 +228,7 @@ TEST_F(AlimentacionBT, RangosDeLasTresCorrientes) {
     }
 }
 
-TEST_F(AlimentacionBT, SiguienteEntregaAlMotorYALosValoresDelCalculo) {
+TEST_F(AlimentacionBT, SiguienteHandsOverToTheEngineAndTheCalculationValues) {
     Abrir();
     Llenar_Valido();
     Elegir(w, QStringLiteral("Option1"), 5);
@@ -267,7 +267,7 @@ TEST_F(AlimentacionBT, SiguienteEntregaAlMotorYALosValoresDelCalculo) {
     EXPECT_EQ(General::BT().strDireccionBT, General::kAvanzar);
 }
 
-TEST_F(AlimentacionBT, CablesEnterradosLlevanALaPantallaDeEnterrados) {
+TEST_F(AlimentacionBT, BuriedCablesLeadToTheBuriedScreen) {
     General::BT().strTipoTendidoBT = QStringLiteral("Tipo2");
     Abrir();
     Llenar_Valido();
@@ -276,7 +276,7 @@ TEST_F(AlimentacionBT, CablesEnterradosLlevanALaPantallaDeEnterrados) {
               QStringLiteral("frmBTPantalla20"));
 }
 
-TEST_F(AlimentacionBT, LaTrifasicaSeElevaALaMonofasica) {
+TEST_F(AlimentacionBT, TheThreePhaseFaultIsRaisedToTheSinglePhaseOne) {
     Abrir();
     Llenar_Valido();
     Lista(w, "Combo2")->setEditText(QStringLiteral("3"));
@@ -287,7 +287,7 @@ TEST_F(AlimentacionBT, LaTrifasicaSeElevaALaMonofasica) {
     EXPECT_DOUBLE_EQ(Calculos::BT().dblIccMonofasicaBT, 6);
 }
 
-TEST_F(AlimentacionBT, DesconocidoPreguntaPorLosValoresAdoptados) {
+TEST_F(AlimentacionBT, UnknownAsksForTheAdoptedValues) {
     motor->tablaIcc = 10;
     motor->tablaIccn = 12;  // larger: the three-phase value is raised to it
     Abrir();
@@ -328,7 +328,7 @@ TEST_F(AlimentacionBT, DesconocidoPreguntaPorLosValoresAdoptados) {
                                                                            {"TPRO", 100}}));
 }
 
-TEST_F(AlimentacionBT, LosErroresVanSolosYAntesQueLaPregunta) {
+TEST_F(AlimentacionBT, ErrorsComeAloneAndBeforeTheQuestion) {
     Abrir();
     Llenar_Valido();
     Elegir(w, QStringLiteral("Option4"), 0);
@@ -359,7 +359,7 @@ TEST_F(AlimentacionBT, LosErroresVanSolosYAntesQueLaPregunta) {
 // Each Siguiente that fails shows one box: the field list when a field is
 // missing (here the breaking capacity), else the first capacity comparison
 // that fails, else the question.
-TEST_F(AlimentacionBT, UnaSolaCajaPorSiguiente) {
+TEST_F(AlimentacionBT, OneMessageBoxPerSiguiente) {
     struct Caso {
         const char* nombre;
         const char* capacidad;  // Combo1
@@ -399,7 +399,7 @@ TEST_F(AlimentacionBT, UnaSolaCajaPorSiguiente) {
     }
 }
 
-TEST_F(AlimentacionBT, SinValorEnLaTablaPideLosValoresDesconocidos) {
+TEST_F(AlimentacionBT, WithoutATableValueAsksForTheUnknownValues) {
     const QString rechazo = QStringLiteral(
         "No existen valores tabulados para la corriente nominal de la protección indicada. Ingrese los valores "
         "marcados como Desconocido.");
@@ -437,7 +437,7 @@ TEST_F(AlimentacionBT, SinValorEnLaTablaPideLosValoresDesconocidos) {
     EXPECT_EQ(motor->Valores("Calc_TPRO").back(), 0);  // looked up without storing
 }
 
-TEST_F(AlimentacionBT, CapacidadDeRupturaFrenteALasCorrientes) {
+TEST_F(AlimentacionBT, BreakingCapacityAgainstTheCurrents) {
     const QString trifasico = QStringLiteral(
         "La capacidad de ruptura de la protección debe ser mayor que la corriente de cortocircuito\n\r"
         "(trifásico) máxima de la red en el lugar de instalación de la protección.");
@@ -478,7 +478,7 @@ TEST_F(AlimentacionBT, CapacidadDeRupturaFrenteALasCorrientes) {
 // missing, the first short-circuit current out of range, the breaking
 // capacity below a current, the rated current when the table has no value
 // for it. Siguiente is pressed from the keyboard.
-TEST_F(AlimentacionBT, TrasUnRechazoElFocoVaALaPrimeraCajaQueNombra) {
+TEST_F(AlimentacionBT, AfterARefusalTheFocusGoesToTheFirstBoxItNames) {
     struct Caso {
         const char* nombre;
         std::function<void()> preparar;
@@ -524,7 +524,7 @@ TEST_F(AlimentacionBT, TrasUnRechazoElFocoVaALaPrimeraCajaQueNombra) {
     }
 }
 
-TEST_F(AlimentacionBT, CalculoSimplificadoSoloPideTensionNominalYTiempo) {
+TEST_F(AlimentacionBT, SimplifiedCalculationAsksOnlyVoltageRatedCurrentAndTime) {
     General::BT().bolCalculoSimplificadoBT = true;
     // What an earlier calculation left must not reach this one.
     Calculos::BT().dblCapacidadRupturaBT = 25;
@@ -558,7 +558,7 @@ TEST_F(AlimentacionBT, CalculoSimplificadoSoloPideTensionNominalYTiempo) {
     EXPECT_EQ(motor->Valores("TPRO"), std::vector<double>{200});
 }
 
-TEST_F(AlimentacionBT, CorrienteContinuaApagaElNeutroYLoEnviaIgual) {
+TEST_F(AlimentacionBT, DirectCurrentDisablesTheNeutralAndStillSendsIt) {
     Calculos::BT().strAlimentacionBT = QStringLiteral("CC2C");
     Abrir();
     EXPECT_FALSE(Marco(w, "Frame2")->isEnabled());
@@ -569,7 +569,7 @@ TEST_F(AlimentacionBT, CorrienteContinuaApagaElNeutroYLoEnviaIgual) {
     EXPECT_EQ(motor->Valores("SistemaNeutro"), std::vector<double>{NIT});
 }
 
-TEST_F(AlimentacionBT, AnteriorGuardaYAlVolverMuestraLoGuardado) {
+TEST_F(AlimentacionBT, AnteriorKeepsAndTheReturnShowsWhatWasKept) {
     Abrir();
     Llenar_Valido();
     Lista(w, "Combo2")->setEditText(QStringLiteral("7,25"));
@@ -606,7 +606,7 @@ TEST_F(AlimentacionBT, AnteriorGuardaYAlVolverMuestraLoGuardado) {
     EXPECT_EQ(FrmBTPantalla16::Guardados().text3, 120.0);  // kept all the same
 }
 
-TEST_F(AlimentacionBT, CamposNumericosAlEntrarYAlSalir) {
+TEST_F(AlimentacionBT, NumericFieldsOnEnterAndLeave) {
     Abrir();
     QLineEdit* t2 = Texto(w, "Text2");
     Entrar(t2);
@@ -639,7 +639,7 @@ TEST_F(AlimentacionBT, CamposNumericosAlEntrarYAlSalir) {
         QStringLiteral("La corriente nominal de la protección debe ser un valor entre 1,5 y 6300.\n\r")));
 }
 
-TEST_F(AlimentacionBT, LasCajasDeCorrientesSeleccionanTodoAlRecibirElFocoDeCualquierModo) {
+TEST_F(AlimentacionBT, TheCurrentBoxesSelectAllWhenFocusedAnyWay) {
     // A value typed over one already there replaces it, however the box got
     // the focus: typing "2" over "16,00" leaves "2".
     Con_Ventana_Principal();
@@ -652,7 +652,7 @@ TEST_F(AlimentacionBT, LasCajasDeCorrientesSeleccionanTodoAlRecibirElFocoDeCualq
     }
 }
 
-TEST_F(AlimentacionBT, SiguienteConDestinoDesconocidoNoDejaElAsistenteSinPantalla) {
+TEST_F(AlimentacionBT, SiguienteToAnUnknownScreenLeavesTheWizardAScreen) {
     Abrir();
     Llenar_Valido();
     asistente::Objeto_Pantalla(kPantalla).strfrmSiguiente = QStringLiteral("frmBTPantalla99");
@@ -663,7 +663,7 @@ TEST_F(AlimentacionBT, SiguienteConDestinoDesconocidoNoDejaElAsistenteSinPantall
     EXPECT_FALSE(Formularios::Pantalla(kPantalla).bolVisitado);
 }
 
-TEST_F(AlimentacionBT, CancelarTerminaElCalculo) {
+TEST_F(AlimentacionBT, CancelarEndsTheCalculation) {
     Abrir();
     Formularios::Pantalla(QStringLiteral("frmBTPantalla14")).bolVisitado = true;
     w->imgCancelar_Click();
@@ -674,7 +674,7 @@ TEST_F(AlimentacionBT, CancelarTerminaElCalculo) {
     EXPECT_TRUE(grabador.mensajes.empty());
 }
 
-TEST_F(AlimentacionBT, SinMotorSeRecorreIgual) {
+TEST_F(AlimentacionBT, WithoutAnEngineTheStepStillWorks) {
     Calculos::objCalculoBT.reset();
     Calculos::BT().dblIccTrifasicaBT = 4;
     Abrir();
@@ -688,7 +688,7 @@ TEST_F(AlimentacionBT, SinMotorSeRecorreIgual) {
     EXPECT_DOUBLE_EQ(Calculos::BT().dblTensionRedBT, 380);
 }
 
-TEST_F(AlimentacionBT, ConElMotorDelProgramaLaTablaCubreTodaLaCorrienteNominal) {
+TEST_F(AlimentacionBT, WithTheProgramsEngineTheTableCoversEveryRatedCurrent) {
     // The engine library of the program and its shipped cable database.
     struct Suministro {
         const char* codigo;
@@ -740,7 +740,7 @@ protected:
     }
 };
 
-TEST_F(AlimentacionBTProyecto, RestauraLasFilasGuardadas) {
+TEST_F(AlimentacionBTProyecto, RestoresTheSavedRows) {
     Base(
         "INSERT INTO DatosPorCalculo VALUES "
         "(7,'frmBTPantalla16','Combo1','25'),(7,'frmBTPantalla16','Combo2',' '),(7,'frmBTPantalla16','Combo3','4,5'),"
@@ -770,7 +770,7 @@ TEST_F(AlimentacionBTProyecto, RestauraLasFilasGuardadas) {
     EXPECT_EQ(FrmBTPantalla16::Guardados(), FrmBTPantalla16::Numeros{});
 }
 
-TEST_F(AlimentacionBTProyecto, UnaFilaQueNoCabeSeIgnora) {
+TEST_F(AlimentacionBTProyecto, ARowThatDoesNotFitIsIgnored) {
     Base(
         "INSERT INTO DatosPorCalculo VALUES (7,'frmBTPantalla16','Option3','9'),(7,'frmBTPantalla16','Option1','2'),"
         "(7,'frmBTPantalla16','Nada','1');");

@@ -23,7 +23,7 @@ protected:
     bool Cargada(const QString& nombre) const { return asistente::Cargada(nombre) != nullptr; }
 };
 
-TEST_F(CargaBT, PrimeraVisita) {
+TEST_F(CargaBT, FirstVisit) {
     Abrir();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(T(1)->text(), QStringLiteral("85,00"));
@@ -45,7 +45,7 @@ TEST_F(CargaBT, PrimeraVisita) {
     EXPECT_TRUE(grabador.mensajes.empty());
 }
 
-TEST_F(CargaBT, LosTextosSeVenEnteros) {
+TEST_F(CargaBT, TheTextsShowWhole) {
     Con_Ventana_Principal();
     Abrir();
     Casilla(w, "Check1")->setChecked(true);
@@ -55,7 +55,7 @@ TEST_F(CargaBT, LosTextosSeVenEnteros) {
     EXPECT_GT(Revisar_Textos(w), 40);
 }
 
-TEST_F(CargaBT, CadaIconoDeAyudaLlevaSuTema) {
+TEST_F(CargaBT, EachHelpIconOpensItsTopic) {
     Abrir();
     const char* temas[] = {"Factor de Potencia", "Corriente por Conductor", "Potencia Activa",
                            "Potencia Reactiva",  "Potencia Aparente",       "Motor Eléctrico"};
@@ -66,7 +66,7 @@ TEST_F(CargaBT, CadaIconoDeAyudaLlevaSuTema) {
     }
 }
 
-TEST_F(CargaBT, LaCorrienteTecleadaDaLasTresPotencias) {
+TEST_F(CargaBT, ATypedCurrentGivesTheThreePowers) {
     Abrir();
     motor->llamadas.clear();
     T(2)->setText(QStringLiteral("10"));
@@ -81,7 +81,7 @@ TEST_F(CargaBT, LaCorrienteTecleadaDaLasTresPotencias) {
     EXPECT_NEAR(Calculos::BT().dblPotenciaAparenteBT, 6581.6, 0.01);
 }
 
-TEST_F(CargaBT, UnaPotenciaTecleadaDaLaCorrientePrimero) {
+TEST_F(CargaBT, ATypedPowerGivesTheCurrentFirst) {
     struct Caso {
         int opcion;
         const char* valor;
@@ -118,7 +118,7 @@ TEST_F(CargaBT, UnaPotenciaTecleadaDaLaCorrientePrimero) {
     }
 }
 
-TEST_F(CargaBT, CambiarElFactorDePotenciaRecalcula) {
+TEST_F(CargaBT, ChangingThePowerFactorRecomputes) {
     Abrir();
     Elegir(w, QStringLiteral("Option1"), 1);
     T(3)->setText(QStringLiteral("10000"));
@@ -135,7 +135,7 @@ TEST_F(CargaBT, CambiarElFactorDePotenciaRecalcula) {
     EXPECT_EQ(Calculos::BT().dblCorrienteBT, 30.39);
 }
 
-TEST_F(CargaBT, LasEscriturasEnCajasDerivadasNoRecalculan) {
+TEST_F(CargaBT, WritingIntoDerivedBoxesDoesNotRecompute) {
     Abrir();
     T(2)->setText(QStringLiteral("10"));
     motor->llamadas.clear();
@@ -145,7 +145,7 @@ TEST_F(CargaBT, LasEscriturasEnCajasDerivadasNoRecalculan) {
     EXPECT_TRUE(motor->llamadas.empty());
 }
 
-TEST_F(CargaBT, CorrienteContinua) {
+TEST_F(CargaBT, DirectCurrent) {
     Calculos::BT().strAlimentacionBT = QStringLiteral("CC2C");
     motor->alimentacion = CC2C;
     motor->ua = 220;
@@ -195,7 +195,7 @@ TEST_F(CargaBT, CorrienteContinua) {
     EXPECT_TRUE(T(5)->isEnabled());
 }
 
-TEST_F(CargaBT, UnaCorrienteDerivadaNulaNoPasa) {
+TEST_F(CargaBT, AZeroDerivedCurrentDoesNotPass) {
     // Apparent power typed on direct current: the engine gives no current.
     Calculos::BT().strAlimentacionBT = QStringLiteral("CC2C");
     motor->alimentacion = CC2C;
@@ -214,7 +214,7 @@ TEST_F(CargaBT, UnaCorrienteDerivadaNulaNoPasa) {
 // After a refusal the focus goes to the first box the message names, with
 // its text selected; a current derived from a typed power is mended in the
 // box of that power. Siguiente is pressed from the keyboard.
-TEST_F(CargaBT, TrasUnRechazoElFocoVaALaPrimeraCajaQueNombra) {
+TEST_F(CargaBT, AfterARefusalTheFocusGoesToTheFirstBoxItNames) {
     struct Caso {
         const char* nombre;
         std::function<void()> preparar;
@@ -261,7 +261,7 @@ TEST_F(CargaBT, TrasUnRechazoElFocoVaALaPrimeraCajaQueNombra) {
     }
 }
 
-TEST_F(CargaBT, ArmonicasYMotor) {
+TEST_F(CargaBT, HarmonicsAndMotor) {
     Abrir();
     Casilla(w, "Check1")->setChecked(true);
     EXPECT_EQ(T(6)->text(), QStringLiteral("40"));
@@ -280,7 +280,7 @@ TEST_F(CargaBT, ArmonicasYMotor) {
     EXPECT_TRUE(General::BT().bolCargaMotorBT);
 }
 
-TEST_F(CargaBT, CalculoSimplificadoSinArmonicas) {
+TEST_F(CargaBT, SimplifiedCalculationWithoutHarmonics) {
     General::BT().bolCalculoSimplificadoBT = true;
     Abrir();
     EXPECT_FALSE(Casilla(w, "Check1")->isEnabled());
@@ -295,7 +295,7 @@ TEST_F(CargaBT, CalculoSimplificadoSinArmonicas) {
     EXPECT_DOUBLE_EQ(Calculos::BT().dblCorrienteCorregidaBT, 20);
 }
 
-TEST_F(CargaBT, SiguienteEntregaLoQueMuestra) {
+TEST_F(CargaBT, SiguienteHandsOverWhatItShows) {
     Abrir();
     T(2)->setText(QStringLiteral("10"));
     Casilla(w, "Check1")->setChecked(true);
@@ -337,7 +337,7 @@ TEST_F(CargaBT, SiguienteEntregaLoQueMuestra) {
     EXPECT_EQ(e.Valor(QStringLiteral("Check2")), 1);
 }
 
-TEST_F(CargaBT, SinArmonicasElMotorRecibeCeros) {
+TEST_F(CargaBT, WithoutHarmonicsTheEngineGetsZeros) {
     // An earlier pass with harmonics, then the tick removed.
     Abrir();
     T(2)->setText(QStringLiteral("10"));
@@ -363,7 +363,7 @@ struct CasoCarga {
 
 class ChequeosCargaBT : public CargaBT, public ::testing::WithParamInterface<CasoCarga> {};
 
-TEST_P(ChequeosCargaBT, LimitesInclusivos) {
+TEST_P(ChequeosCargaBT, BoundsAreInclusive) {
     const CasoCarga& c = GetParam();
     Abrir();
     T(2)->setText(QStringLiteral("10"));
@@ -387,7 +387,7 @@ TEST_P(ChequeosCargaBT, LimitesInclusivos) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Campos, ChequeosCargaBT,
+    Fields, ChequeosCargaBT,
     ::testing::Values(
         CasoCarga{"FactorVacio", false, false, 1, "", "Debe ingresar un factor de potencia."},
         CasoCarga{"Factor0", false, false, 1, "0",
@@ -432,7 +432,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasoCarga{"TerceraApagada", false, false, 6, "99", ""}),
     [](const auto& info) { return std::string(info.param.nombre); });
 
-TEST_F(CargaBT, TodosLosErroresEnUnMensaje) {
+TEST_F(CargaBT, EveryErrorInOneMessage) {
     Abrir();
     Casilla(w, "Check1")->setChecked(true);
     Casilla(w, "Check2")->setChecked(true);
@@ -449,7 +449,7 @@ TEST_F(CargaBT, TodosLosErroresEnUnMensaje) {
     EXPECT_FALSE(Formularios::Pantalla(kPantalla).bolVisitado);
 }
 
-TEST_F(CargaBT, FactorDePotenciaMayorQue100AlSalir) {
+TEST_F(CargaBT, PowerFactorAbove100OnLeaving) {
     Abrir();
     QLineEdit* t1 = T(1);
     Entrar(t1);
@@ -469,7 +469,7 @@ TEST_F(CargaBT, FactorDePotenciaMayorQue100AlSalir) {
     EXPECT_EQ(t1->text(), QStringLiteral("100,00"));
 }
 
-TEST_F(CargaBT, CamposAlEntrarYAlSalir) {
+TEST_F(CargaBT, FieldsOnEnterAndLeave) {
     Abrir();
     Entrar(T(2));
     EXPECT_EQ(T(2)->text(), QStringLiteral("0,00"));
@@ -487,7 +487,7 @@ TEST_F(CargaBT, CamposAlEntrarYAlSalir) {
     EXPECT_EQ(T(8)->text(), QStringLiteral("0"));
 }
 
-TEST_F(CargaBT, ElArranqueSoloAceptaDigitos) {
+TEST_F(CargaBT, TheStartMultipleTakesDigitsOnly) {
     Abrir();
     Casilla(w, "Check2")->setChecked(true);
     QLineEdit* t8 = T(8);
@@ -505,7 +505,7 @@ TEST_F(CargaBT, ElArranqueSoloAceptaDigitos) {
     EXPECT_TRUE(t8->text().isEmpty());
 }
 
-TEST_F(CargaBT, BotonDelMotor) {
+TEST_F(CargaBT, MotorButton) {
     Abrir();
     Casilla(w, "Check2")->setChecked(true);
     grabador.respuestas = {msg::Respuesta::Si};
@@ -529,7 +529,7 @@ TEST_F(CargaBT, BotonDelMotor) {
     EXPECT_FALSE(General::BT().bolMotorElectricoBT);  // only the dialog's Aceptar sets it
 }
 
-TEST_F(CargaBT, VolverDesdeLasCondicionesMuestraLoGuardado) {
+TEST_F(CargaBT, ComingBackFromTheConditionsShowsWhatWasKept) {
     Abrir();
     Elegir(w, QStringLiteral("Option1"), 1);
     T(3)->setText(QStringLiteral("5000"));
@@ -571,7 +571,7 @@ TEST_F(CargaBT, VolverDesdeLasCondicionesMuestraLoGuardado) {
 // The harmonic shares and the start multiple of an earlier calculation
 // (30 %, 6 times) never come back in greyed boxes: a new calculation shows
 // them empty, and so does a visit back to the screen without the ticks.
-TEST_F(CargaBT, UnaCajaGrisMuestraLoDeUnCalculoNuevo) {
+TEST_F(CargaBT, AGreyedBoxShowsWhatANewCalculationHas) {
     Abrir();
     T(2)->setText(QStringLiteral("10"));
     Casilla(w, "Check1")->setChecked(true);
@@ -611,7 +611,7 @@ TEST_F(CargaBT, UnaCajaGrisMuestraLoDeUnCalculoNuevo) {
     }
 }
 
-TEST_F(CargaBT, AnteriorGuardaSinEntregar) {
+TEST_F(CargaBT, AnteriorKeepsWithoutHandingOver) {
     Abrir();
     T(2)->setText(QStringLiteral("12,5"));
     motor->llamadas.clear();
@@ -649,7 +649,7 @@ const char* const kFilasCarga =
     "(3,'frmBTPantalla17','Text5','10000'),(3,'frmBTPantalla17','Text6','35'),(3,'frmBTPantalla17','Text7','12'),"
     "(3,'frmBTPantalla17','Text8','6');";
 
-TEST_F(CargaBTProyecto, SinFilasDelMotorSeLimpiaSuParDeBanderas) {
+TEST_F(CargaBTProyecto, WithoutMotorRowsItsFlagPairIsCleared) {
     Base(kFilasCarga);
     Abrir();
     EXPECT_TRUE(grabador.mensajes.empty());
@@ -668,7 +668,7 @@ TEST_F(CargaBTProyecto, SinFilasDelMotorSeLimpiaSuParDeBanderas) {
     EXPECT_TRUE(motor->Valores("REND").empty());
 }
 
-TEST_F(CargaBTProyecto, ConFilasDelMotorSeRecargaElRendimiento) {
+TEST_F(CargaBTProyecto, WithMotorRowsTheEfficiencyIsReloaded) {
     Base(std::string(kFilasCarga) +
          "INSERT INTO DatosPorCalculo VALUES (3,'frmBTPantallaMotorElectrico','Option2','5'),"
          "(3,'frmBTPantallaMotorElectrico','Text5','87'),(4,'frmBTPantallaMotorElectrico','Text5','72');");
@@ -680,7 +680,7 @@ TEST_F(CargaBTProyecto, ConFilasDelMotorSeRecargaElRendimiento) {
     EXPECT_TRUE(General::BT().bolMotorElectricoBT);
 }
 
-TEST_F(CargaBTProyecto, ConsultaFallidaCuentaComoFilasDelMotor) {
+TEST_F(CargaBTProyecto, AFailedQueryCountsAsMotorRows) {
     // A store without the table: the restore reads nothing and says why.
     ASSERT_TRUE(tmp.CrearBase("Proyectos.db", "CREATE TABLE Otra (x INTEGER);"));
     General::BT().intCalculoIdBT = 3;
@@ -700,7 +700,7 @@ TEST_F(CargaBTProyecto, ConsultaFallidaCuentaComoFilasDelMotor) {
 }  // namespace
 
 // A value saved with the other decimal separator shows with the user's.
-TEST_F(CargaBTProyecto, UnValorGuardadoConPuntoSeMuestraConElSeparadorDelUsuario) {
+TEST_F(CargaBTProyecto, AValueSavedWithAPointShowsTheUsersSeparator) {
     Base(
         "INSERT INTO DatosPorCalculo VALUES (3,'frmBTPantalla17','Check1','1'),(3,'frmBTPantalla17','Check2','1'),"
         "(3,'frmBTPantalla17','Option1','1'),(3,'frmBTPantalla17','Text1','90'),(3,'frmBTPantalla17','Text2','15,2'),"

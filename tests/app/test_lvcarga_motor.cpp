@@ -37,7 +37,7 @@ protected:
     }
 };
 
-TEST_F(MotorBT, PrimeraAperturaDelPrograma) {
+TEST_F(MotorBT, FirstOpeningOfTheProgram) {
     Abrir();
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(Elegida(w, QStringLiteral("Option1")), 0);  // "0,77"
@@ -61,7 +61,7 @@ TEST_F(MotorBT, PrimeraAperturaDelPrograma) {
     EXPECT_FALSE(General::BT().bolMotorElectricoBT);
 }
 
-TEST_F(MotorBT, LosTextosSeVenEnteros) {
+TEST_F(MotorBT, TheTextsShowWhole) {
     Con_Ventana_Principal();
     Abrir();
     Elegir(w, QStringLiteral("Option1"), 2);
@@ -71,7 +71,7 @@ TEST_F(MotorBT, LosTextosSeVenEnteros) {
     EXPECT_GT(Revisar_Textos(w), 20);
 }
 
-TEST_F(MotorBT, AceptarCalculaLaCorrienteYLaEscribeEnLaCarga) {
+TEST_F(MotorBT, AceptarComputesTheCurrentAndWritesItIntoTheLoad) {
     Abrir();
     Elegir(w, QStringLiteral("Option1"), 1);  // 0,88
     Elegir(w, QStringLiteral("Option2"), 1);  // 82 %
@@ -115,7 +115,7 @@ TEST_F(MotorBT, AceptarCalculaLaCorrienteYLaEscribeEnLaCarga) {
     EXPECT_EQ(FrmBTPantallaMotorElectrico::Numeros()[1], 10.0);
 }
 
-TEST_F(MotorBT, OtrosValoresYSusLimites) {
+TEST_F(MotorBT, OtherValuesAndTheirLimits) {
     struct Caso {
         const char* nombre;
         int opcionFactor;
@@ -174,7 +174,7 @@ TEST_F(MotorBT, OtrosValoresYSusLimites) {
 
 // After the refusal of Aceptar the focus goes to the first box the message
 // names, with its text selected. Aceptar is pressed from the keyboard.
-TEST_F(MotorBT, TrasElRechazoElFocoVaALaPrimeraCajaQueNombra) {
+TEST_F(MotorBT, AfterTheRefusalTheFocusGoesToTheFirstBoxItNames) {
     struct Caso {
         const char* nombre;
         const char* factor;
@@ -210,7 +210,7 @@ TEST_F(MotorBT, TrasElRechazoElFocoVaALaPrimeraCajaQueNombra) {
     }
 }
 
-TEST_F(MotorBT, OtroLlenaSusValoresYSeEnvian) {
+TEST_F(MotorBT, OtroFillsItsValuesAndTheyAreSent) {
     Abrir();
     // Each "Otro" starts in the form of its options: the power factor as a
     // fraction (0,77 / 0,88), the efficiency in percent (72 % ... 91 %).
@@ -243,7 +243,7 @@ TEST_F(MotorBT, OtroLlenaSusValoresYSeEnvian) {
 // Each "Otro" box takes a fraction (up to 1) or a percentage (above 1, up to
 // 100), shows the figure as its options show theirs once left, and checks
 // the converted figure against its limits.
-TEST_F(MotorBT, OtroTomaFraccionOPorcentaje) {
+TEST_F(MotorBT, OtroTakesAFractionOrAPercentage) {
     const QString rangoFactor =
         QStringLiteral("El factor de potencia debe ser un valor entre 0,1 y 1 (o entre 10 y 100).\n\r");
     const QString rangoRendimiento = QStringLiteral("El rendimiento mecánico debe ser un avlaor entre 72 y 98.\n\r");
@@ -295,7 +295,7 @@ TEST_F(MotorBT, OtroTomaFraccionOPorcentaje) {
 // up to 98 %; "Otro" power factor is never a few percent nor signed. Each
 // row: the figure in the box, and the FP or REND sent (percent) or the
 // message of Aceptar.
-TEST_F(MotorBT, OtroAdmiteLosMotoresDeHoyYNingunFactorDeUnosPocosPorCiento) {
+TEST_F(MotorBT, OtroTakesTodaysMotorsAndNoFactorOfAFewPercent) {
     const QString rangoFactor =
         QStringLiteral("El factor de potencia debe ser un valor entre 0,1 y 1 (o entre 10 y 100).\n\r");
     const QString rangoRendimiento = QStringLiteral("El rendimiento mecánico debe ser un avlaor entre 72 y 98.\n\r");
@@ -359,7 +359,7 @@ TEST_F(MotorBT, OtroAdmiteLosMotoresDeHoyYNingunFactorDeUnosPocosPorCiento) {
 // A 30 kW motor on 380 V three-phase with a power factor of 0,88 and an
 // efficiency of 0,94 typed in "Otro": 30000 / (1.732 x 380 x 0.88 x 0.94)
 // = 30000 / 544.430 = 55.10 A (1.732 x 380 = 658.16; x 0.8272 = 544.430).
-TEST_F(MotorBT, UnRendimientoOtroDe094DaLaCorrienteDelMotor) {
+TEST_F(MotorBT, AnOtroEfficiencyOf094GivesTheMotorCurrent) {
     Abrir();
     Elegir(w, QStringLiteral("Option1"), 1);  // 0,88
     Elegir(w, QStringLiteral("Option2"), 5);
@@ -372,7 +372,7 @@ TEST_F(MotorBT, UnRendimientoOtroDe094DaLaCorrienteDelMotor) {
 }
 
 // The key filter takes no sign: "-" typed into the power factor is not taken.
-TEST_F(MotorBT, ElFactorOtroNoTomaSigno) {
+TEST_F(MotorBT, TheOtroFactorTakesNoSign) {
     Abrir();
     Elegir(w, QStringLiteral("Option1"), 2);
     QLineEdit* t = T(1);
@@ -387,7 +387,7 @@ TEST_F(MotorBT, ElFactorOtroNoTomaSigno) {
 // The fault this guards: 0,85 typed as a power factor drew thousands of
 // amperes. 30 kW at 0,85 and 72 %: 30000 / (1.732 x 380 x 0.85 x 0.72) =
 // 74.48 A, written into the load screen.
-TEST_F(MotorBT, UnFactorOtroDe085DaLaCorrienteDelMotor) {
+TEST_F(MotorBT, AnOtroFactorOf085GivesTheMotorCurrent) {
     Abrir();
     Elegir(w, QStringLiteral("Option1"), 2);
     T(1)->setText(QStringLiteral("0,85"));
@@ -400,7 +400,7 @@ TEST_F(MotorBT, UnFactorOtroDe085DaLaCorrienteDelMotor) {
 
 // The dialog is modal to the load screen: the screen takes no input while it
 // is open, and takes it again when the dialog goes, by Aceptar or Cancelar.
-TEST_F(MotorBT, LaPantallaDeCargaEsperaAlDialogo) {
+TEST_F(MotorBT, TheLoadScreenWaitsForTheDialog) {
     Abrir();
     ASSERT_NE(w, nullptr);
     EXPECT_FALSE(carga->isEnabled());
@@ -425,7 +425,7 @@ TEST_F(MotorBT, LaPantallaDeCargaEsperaAlDialogo) {
     EXPECT_TRUE(carga->isEnabled());
 }
 
-TEST_F(MotorBT, CorrienteContinuaApagaElFactorDePotencia) {
+TEST_F(MotorBT, DirectCurrentDisablesThePowerFactor) {
     Calculos::BT().strAlimentacionBT = QStringLiteral("CC2C");
     motor->alimentacion = CC2C;
     motor->ua = 220;
@@ -443,7 +443,7 @@ TEST_F(MotorBT, CorrienteContinuaApagaElFactorDePotencia) {
     EXPECT_NEAR(Calculos::BT().dblCorrienteBT, 2200 / (220 * 0.72), 1e-4);
 }
 
-TEST_F(MotorBT, EnContinuaUnFactorOtroDeCeroNoSeComprueba) {
+TEST_F(MotorBT, OnDirectCurrentAZeroOtroFactorIsNotChecked) {
     // "Otro" with 0 kept from an earlier acceptance on an alternating supply.
     Formularios::Pantalla(kMotor).Asignar(QStringLiteral("Option1"), 2);
     FrmBTPantallaMotorElectrico::Numeros()[0] = 0;
@@ -458,7 +458,7 @@ TEST_F(MotorBT, EnContinuaUnFactorOtroDeCeroNoSeComprueba) {
     EXPECT_FALSE(Abierto());
 }
 
-TEST_F(MotorBT, CancelarDejaLoAceptadoAntes) {
+TEST_F(MotorBT, CancelarLeavesWhatWasAcceptedBefore) {
     Abrir();
     T(2)->setText(QStringLiteral("15"));
     Aceptar();
@@ -488,7 +488,7 @@ TEST_F(MotorBT, CancelarDejaLoAceptadoAntes) {
     EXPECT_EQ(T(4)->text(), QString());  // nothing accepted from it
 }
 
-TEST_F(MotorBT, ElFactorOtroAceptadoQuedaGrisadoTrasElegir077) {
+TEST_F(MotorBT, TheAcceptedOtroFactorStaysGreyedAfterChoosing077) {
     Abrir();
     Elegir(w, QStringLiteral("Option1"), 2);
     T(1)->setText(QStringLiteral("90"));
@@ -507,7 +507,7 @@ TEST_F(MotorBT, ElFactorOtroAceptadoQuedaGrisadoTrasElegir077) {
     EXPECT_EQ(T(1)->text(), QStringLiteral("0,90"));
 }
 
-TEST_F(MotorBT, ConPotenciaTecleadaSoloSeSobrescriben) {
+TEST_F(MotorBT, WithATypedPowerOnlyTheyAreOverwritten) {
     // The power is typed before the dialog opens: the load screen takes no
     // input while it is open.
     carga = Mostrar_Carga();
@@ -525,7 +525,7 @@ TEST_F(MotorBT, ConPotenciaTecleadaSoloSeSobrescriben) {
     EXPECT_EQ(C(3)->text(), QStringLiteral("8000"));  // the typed power stays
 }
 
-TEST_F(MotorBT, InicializarVuelveALosValoresIniciales) {
+TEST_F(MotorBT, InicializarRestoresTheInitialValues) {
     Abrir();
     Elegir(w, QStringLiteral("Option2"), 3);
     T(2)->setText(QStringLiteral("4"));
@@ -548,7 +548,7 @@ TEST_F(MotorBT, InicializarVuelveALosValoresIniciales) {
 // opening of the new calculation has the first choices and empty boxes, and
 // once 5 kW is accepted there, the greyed "Otro" box stays empty instead of
 // showing the 0,90 of the earlier motor.
-TEST_F(MotorBT, UnCalculoNuevoAbreElDialogoSinElMotorAnterior) {
+TEST_F(MotorBT, ANewCalculationOpensTheDialogWithoutTheEarlierMotor) {
     Abrir();
     Elegir(w, QStringLiteral("Option1"), 2);
     T(1)->setText(QStringLiteral("90"));
@@ -569,7 +569,7 @@ TEST_F(MotorBT, UnCalculoNuevoAbreElDialogoSinElMotorAnterior) {
     EXPECT_EQ(T(2)->text(), QStringLiteral("5,00"));
 }
 
-TEST_F(MotorBT, ElDialogoSeVaConLaPantallaDeCarga) {
+TEST_F(MotorBT, TheDialogGoesWithTheLoadScreen) {
     Abrir();
     QPointer<PantallaAsistente> dialogo(w);
     Elegir(w, QStringLiteral("Option1"), 1);
@@ -588,7 +588,7 @@ TEST_F(MotorBT, ElDialogoSeVaConLaPantallaDeCarga) {
     EXPECT_EQ(Formularios::Pantalla(kMotor).Valor(QStringLiteral("Option1")), 0);
 }
 
-TEST_F(MotorBT, CancelarElCalculoCierraElDialogo) {
+TEST_F(MotorBT, CancellingTheCalculationClosesTheDialog) {
     Abrir();
     QPointer<PantallaAsistente> dialogo(w);
     carga->imgCancelar_Click();
@@ -598,7 +598,7 @@ TEST_F(MotorBT, CancelarElCalculoCierraElDialogo) {
     EXPECT_EQ(Calculos::objCalculoBT, nullptr);
 }
 
-TEST_F(MotorBT, NoLeeLasFilasGuardadas) {
+TEST_F(MotorBT, ReadsNoSavedRows) {
     testsupport::CarpetaTemporal tmp;
     ASSERT_TRUE(
         tmp.CrearBase("Proyectos.db",

@@ -34,7 +34,7 @@ protected:
     testsupport::CarpetaTemporal tmp{{"Cables.db"}};
 };
 
-TEST_F(LvPrecios, ListaDelCableElegidoConLaPrimeraFilaElegida) {
+TEST_F(LvPrecios, ListOfTheChosenCableWithTheFirstRowSelected) {
     Abrir();
     EXPECT_TRUE(grabador.mensajes.empty());
     QTableWidget* g = Grilla();
@@ -47,7 +47,7 @@ TEST_F(LvPrecios, ListaDelCableElegidoConLaPrimeraFilaElegida) {
     EXPECT_EQ(Control<QLabel>(QStringLiteral("Label1"))->text(), QStringLiteral("Precio por metro del cable"));
 }
 
-TEST_F(LvPrecios, ActualizarEscribeLaFilaActual) {
+TEST_F(LvPrecios, ActualizarWritesTheCurrentRow) {
     Abrir();
     QTableWidget* g = Grilla();
     // A keyboard move chooses the row: its price and, on Actualizar, its section.
@@ -81,7 +81,7 @@ TEST_F(LvPrecios, ActualizarEscribeLaFilaActual) {
     EXPECT_EQ(grabador.mensajes[0].titulo, QStringLiteral("MoltrenTarvix2"));  // no title given
 }
 
-TEST_F(LvPrecios, SeccionesFraccionariasSeEscribenConSuValor) {
+TEST_F(LvPrecios, FractionalSectionsAreWrittenWithTheirValue) {
     Calculos::BT().strCableBT = QStringLiteral("GMX2");
     Abrir();
     QTableWidget* g = Grilla();
@@ -97,7 +97,7 @@ TEST_F(LvPrecios, SeccionesFraccionariasSeEscribenConSuValor) {
     EXPECT_EQ(lvr::Precios(QStringLiteral("GMX2"), 1.5), p15);
 }
 
-TEST_F(LvPrecios, CableSinFilasDeshabilitaElPrecioPeroSeSigue) {
+TEST_F(LvPrecios, ACableWithoutRowsDisablesThePriceButGoesOn) {
     Calculos::BT().strCableBT = QStringLiteral("NOEXISTE'X");
     Abrir();
     ASSERT_EQ(grabador.mensajes.size(), 1u);
@@ -112,7 +112,7 @@ TEST_F(LvPrecios, CableSinFilasDeshabilitaElPrecioPeroSeSigue) {
     EXPECT_EQ(asistente::Objeto_Pantalla(k26).strfrmSiguiente, k27);
 }
 
-TEST_F(LvPrecios, AnteriorVuelveAlResultadoQueCalculaDeNuevo) {
+TEST_F(LvPrecios, AnteriorReturnsToTheResultWhichComputesAgain) {
     auto* m = dynamic_cast<MotorFalso*>(Calculos::objCalculoBT.get());
     m->filas = {MotorFalso::Fila{25, 60, 89, 2, 0}};
     m->ideal = 25;
@@ -171,7 +171,7 @@ protected:
     MotorFalso* motor = nullptr;
 };
 
-TEST_F(LvInforme, FuenteYCargaConSusMascaras) {
+TEST_F(LvInforme, SupplyAndLoadWithTheirMasks) {
     General::BT().bolMotorElectricoBT = true;  // motor data once given, the tick removed afterwards
     General::BT().bolArmonicasBT = true;
     Abrir();
@@ -189,7 +189,7 @@ TEST_F(LvInforme, FuenteYCargaConSusMascaras) {
 // A simplified calculation asks neither the breaking capacity nor the
 // network's short-circuit currents (the supply step clears them): the data
 // report reads "—" for the three, in their unit's row, not 0,00.
-TEST_F(LvInforme, SimplificadoSinValoresDeCortoCircuito) {
+TEST_F(LvInforme, ASimplifiedCalculationShowsNoShortCircuitFigures) {
     General::BT().bolCalculoSimplificadoBT = true;
     Calculos::BT().strNumeroCalculoBT = QStringLiteral("4.11");
     Calculos::BT().dblIccTrifasicaBT = 0;
@@ -200,7 +200,7 @@ TEST_F(LvInforme, SimplificadoSinValoresDeCortoCircuito) {
     EXPECT_EQ(Celda(Grilla("mfgDatosSeccion"), 0, 4), QStringLiteral("1,23457"));
 }
 
-TEST_F(LvInforme, FilasDeDisenoSegunTendidoYMotor) {
+TEST_F(LvInforme, DesignRowsByLayingAndMotor) {
     struct Caso {
         const char* numero;  // the calculation
         const char* tendido;
@@ -241,7 +241,7 @@ TEST_F(LvInforme, FilasDeDisenoSegunTendidoYMotor) {
 // A four-core cable derated for the triplen harmonics its neutral carries
 // (0.86, IEC 60364-5-52 Annex E) shows the factor among the design rows; the
 // other calculations show none.
-TEST_F(LvInforme, FactorPorArmonicasDelCableTetrapolar) {
+TEST_F(LvInforme, HarmonicFactorOfTheFourCoreCable) {
     General::BT().strTipoTendidoBT = QStringLiteral("Tipo1");
     // A tray (4.9): the ambient and no sun row, as no solar factor applies.
     Calculos::BT().strNumeroCalculoBT = QStringLiteral("4.9");
@@ -266,7 +266,7 @@ TEST_F(LvInforme, FactorPorArmonicasDelCableTetrapolar) {
 // neutral when the calculation sized one; the section grid's CA is the 16 mm²
 // row's 100 A a conductor times those of a phase: 2 x 100 = 200,00,
 // 3 x 100 = 300,00, 1 x 100 = 100,00.
-TEST_F(LvInforme, ConductoresPorFaseYDeNeutro) {
+TEST_F(LvInforme, ConductorsPerPhaseAndNeutral) {
     struct Caso {
         int fase;
         int neutro;
@@ -303,7 +303,7 @@ TEST_F(LvInforme, ConductoresPorFaseYDeNeutro) {
 // A direct-current load has no power factor: the load grid leaves its row out
 // (85 is what the box held); every alternating-current supply shows it. The
 // current is the set-up's 55,456 A to two decimals, 55,46.
-TEST_F(LvInforme, CorrienteContinuaSinFactorDePotencia) {
+TEST_F(LvInforme, DirectCurrentWithoutPowerFactor) {
     const std::pair<const char*, QStringList> casos[] = {
         {"CC2C", {"55,46", "No", "No"}},
         {"CA2C", {"55,46", "85,00", "No", "No"}},
@@ -324,7 +324,7 @@ TEST_F(LvInforme, CorrienteContinuaSinFactorDePotencia) {
 // neutral's. Figures not computed read as a dash: the start drop of a load
 // that is no motor, the neutral's drops always; a motor's start drop shows
 // with its mask (0,5 % of the 16 mm² row: 0,50).
-TEST_F(LvInforme, SeccionElegidaYNeutro) {
+TEST_F(LvInforme, ChosenSectionAndNeutral) {
     struct Caso {
         bool motorCarga;
         QStringList ctr;  // column CTR, top to bottom
@@ -355,7 +355,7 @@ TEST_F(LvInforme, SeccionElegidaYNeutro) {
     EXPECT_EQ(motor->calculos, 0);
 }
 
-TEST_F(LvInforme, SinObjetoDelMotorLaSeccionEnCeros) {
+TEST_F(LvInforme, WithoutAnEngineObjectTheSectionIsZero) {
     Calculos::objCalculoBT.reset();
     General::BT().bolEficienciaEnergeticaBT = true;
     Abrir();
@@ -365,7 +365,7 @@ TEST_F(LvInforme, SinObjetoDelMotorLaSeccionEnCeros) {
     EXPECT_EQ(Control<QTableWidget>(QStringLiteral("mfgEficiencia"))->rowCount(), 0);
 }
 
-TEST_F(LvInforme, SiguienteYVueltaDelFinal) {
+TEST_F(LvInforme, SiguienteAndBackFromTheFinalScreen) {
     General::BT().intPasoBT = 10;
     Abrir();
     Clic("imgSiguiente");
@@ -413,7 +413,7 @@ protected:
     MotorFalso* motor = nullptr;
 };
 
-TEST_F(LvFinal, SinEficienciaNoHayTablaNiCalculo) {
+TEST_F(LvFinal, WithoutEfficiencyThereIsNoTableNorCalculation) {
     Abrir();
     EXPECT_FALSE(Grilla()->isVisibleTo(Actual()));
     EXPECT_EQ(motor->calculosEficiencia, 0);
@@ -423,7 +423,7 @@ TEST_F(LvFinal, SinEficienciaNoHayTablaNiCalculo) {
     EXPECT_EQ(Actual()->findChild<BotonImagen*>(QStringLiteral("imgCancelar")), nullptr);
 }
 
-TEST_F(LvFinal, TablaDeEficiencia) {
+TEST_F(LvFinal, EfficiencyTable) {
     General::BT().bolEficienciaEnergeticaBT = true;
     Filas_Eficiencia(5);
     Abrir();
@@ -443,7 +443,7 @@ TEST_F(LvFinal, TablaDeEficiencia) {
 // A row without a neutral (a three-wire supply: the engine's neutral item
 // is 0) shows its phase section alone, "16", not "16 + 0"; a row with one
 // keeps "50 + 25".
-TEST_F(LvFinal, FilaSinNeutroMuestraSoloLaFase) {
+TEST_F(LvFinal, ARowWithoutNeutralShowsThePhaseAlone) {
     General::BT().bolEficienciaEnergeticaBT = true;
     motor->eficiencia = {{10, 0, 900, 300}, {16, 0, 1200, 210}, {50, 25, 2400, 150}, {2.5f, 0, 800, 390}};
     Abrir();
@@ -455,7 +455,7 @@ TEST_F(LvFinal, FilaSinNeutroMuestraSoloLaFase) {
     EXPECT_EQ(Celda(g, 0, 3), QStringLiteral("90,00"));
 }
 
-TEST_F(LvFinal, TablaConPocasFilasYErrorDelMotor) {
+TEST_F(LvFinal, TableWithFewRowsAndAnEngineError) {
     General::BT().bolEficienciaEnergeticaBT = true;
     Filas_Eficiencia(3);
     motor->errorEficiencia = "No hay secciones para comparar.";
@@ -474,7 +474,7 @@ TEST_F(LvFinal, TablaConPocasFilasYErrorDelMotor) {
     EXPECT_EQ(Grilla()->rowCount(), 0);
 }
 
-TEST_F(LvFinal, ImprimirAbreLaVistaPreviaDeBajaTension) {
+TEST_F(LvFinal, ImprimirOpensTheLowVoltagePreview) {
     Abrir();
     Clic("imgImprimir");
     FrmPrintPreview* w = FrmPrintPreview::Instancia();
@@ -488,7 +488,7 @@ TEST_F(LvFinal, ImprimirAbreLaVistaPreviaDeBajaTension) {
     EXPECT_EQ(Nombre_Actual(), k27);
 }
 
-TEST_F(LvFinal, GuardarAbreLaVentanaDelNivel) {
+TEST_F(LvFinal, GuardarOpensTheLevelsWindow) {
     int abiertas = 0;
     ventanas::Sustituto s(QStringLiteral("frmBTProyectosCalculos"), [&] { ++abiertas; });
     Abrir();
@@ -497,7 +497,7 @@ TEST_F(LvFinal, GuardarAbreLaVentanaDelNivel) {
     EXPECT_EQ(Nombre_Actual(), k27);
 }
 
-TEST_F(LvFinal, SalirTerminaElCalculo) {
+TEST_F(LvFinal, SalirEndsTheCalculation) {
     Habilitar_Menu(QStringLiteral("mnuBaja"), false);
     Formularios::Pantalla(QStringLiteral("frmBTPantalla19")).bolVisitado = true;
     Abrir();
@@ -508,7 +508,7 @@ TEST_F(LvFinal, SalirTerminaElCalculo) {
     EXPECT_FALSE(Formularios::Pantalla(QStringLiteral("frmBTPantalla19")).bolVisitado);
 }
 
-TEST_F(LvFinal, ReiniciarVuelveAlPrimerPasoDelMismoModo) {
+TEST_F(LvFinal, ReiniciarReturnsToTheFirstStepOfTheSameMode) {
     struct Caso {
         bool simplificado;
         const char* primera;
@@ -546,7 +546,7 @@ protected:
     PantallaAsistente* Abrir() { return Mostrar(k27, k26); }
 };
 
-TEST_F(LvFinalMotorReal, ElAhorroMensualDeUnaLineaRealistaEsDeDecenas) {
+TEST_F(LvFinalMotorReal, TheMonthlySavingOfARealisticLineIsTensOfUnits) {
     ASSERT_TRUE(General::Nuevo_Motor_BT());
     _Cls_Calc& m = *Calculos::objCalculoBT;
     linea_realista::Entradas(m);
@@ -575,7 +575,7 @@ TEST_F(LvFinalMotorReal, ElAhorroMensualDeUnaLineaRealistaEsDeDecenas) {
 // resistance: its losses cannot be worked out, a run-time error the engine
 // announces in its own box (then code 1002). The final screen does not say it
 // again, and shows no rows.
-TEST_F(LvFinalMotorReal, UnaFallaQueElMotorYaAnuncioNoSeRepite) {
+TEST_F(LvFinalMotorReal, AFailureTheEngineAnnouncedIsNotRepeated) {
     testsupport::CatalogoEditable catalogo;
     ASSERT_TRUE(General::Nuevo_Motor_BT());
     _Cls_Calc& m = *Calculos::objCalculoBT;

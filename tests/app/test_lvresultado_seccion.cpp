@@ -48,7 +48,7 @@ protected:
 
 // The whole road on the shipped catalogue: a four-wire pre-assembled bundle
 // in air; the grid shows the engine's own rows and selects the chosen one.
-TEST_F(LvResultado, CalculoRealSobreElCatalogo) {
+TEST_F(LvResultado, RealCalculationOnTheCatalogue) {
     Calculos::objCalculoBT = tcom::CreateObject(kClsCalcClassName);
     ASSERT_TRUE(Calculos::objCalculoBT);
     _Cls_Calc& c = *Calculos::objCalculoBT;
@@ -106,7 +106,7 @@ TEST_F(LvResultado, CalculoRealSobreElCatalogo) {
 // degrees behind a 63 A breaker whose faults (6 kA, 50 ms) ask for 16 mm2:
 // Iz = 62 x 0.87 = 53.94 A. The remarks open with the engine's warning; the
 // section stays the one the criteria chose.
-TEST_F(LvResultado, ProteccionMayorQueLaCorrienteAdmisibleAbreLasObservaciones) {
+TEST_F(LvResultado, AProtectionAboveTheAdmissibleCurrentOpensTheRemarks) {
     // The engine as the program creates it: the user's decimal separator.
     ASSERT_TRUE(General::Nuevo_Motor_BT());
     _Cls_Calc& c = *Calculos::objCalculoBT;
@@ -134,7 +134,7 @@ TEST_F(LvResultado, ProteccionMayorQueLaCorrienteAdmisibleAbreLasObservaciones) 
 // worked out, a run-time error the engine announces in its own box before it
 // ends the method with code 1002. The screen adds no box of its own: one
 // failure, one box. The step does not stay.
-TEST_F(LvResultado, UnaFallaQueElMotorYaAnuncioNoSeRepite) {
+TEST_F(LvResultado, AFailureTheEngineAnnouncedIsNotRepeated) {
     testsupport::CatalogoEditable catalogo;
     ASSERT_TRUE(catalogo.Sql("UPDATE CORRIENTES_ADMISIBLES_NEW SET Resistencia = NULL WHERE IdCable = 'KLDQ3C'"));
     ASSERT_TRUE(General::Nuevo_Motor_BT());
@@ -152,7 +152,7 @@ TEST_F(LvResultado, UnaFallaQueElMotorYaAnuncioNoSeRepite) {
     EXPECT_EQ(asistente::Cargada(k25), nullptr);
 }
 
-TEST_F(LvResultado, FilasVecinoNeutroYMascaras) {
+TEST_F(LvResultado, NeighbourRowsNeutralAndMasks) {
     MotorFalso* m = Tres_Secciones();
     Calculos::BT().intConductoresNeutroBT = 2;
     m->observaciones = "Primera.\rSegunda.\rTercera.";
@@ -185,7 +185,7 @@ TEST_F(LvResultado, FilasVecinoNeutroYMascaras) {
 // With the load screen's motor tick the start drops were computed: each row
 // shows its own with two decimals (1,254 % reads 1,25); the neutral's drops
 // are still not computed.
-TEST_F(LvResultado, ConMotorLaCaidaDeArranqueDeCadaFila) {
+TEST_F(LvResultado, WithAMotorTheStartDropOfEachRow) {
     MotorFalso* m = Tres_Secciones();
     m->filas[0][4] = 1.254f;
     m->filas[1][4] = 0.8f;
@@ -225,7 +225,7 @@ TEST_F(LvResultado, SimplificadoSinColumnaDeCortoCircuito) {
 
 // The remarks run on as one text: a break between two words becomes one
 // blank, so neither "línea.Por" nor "Categoría IIEstos" is glued.
-TEST(ObservacionesSeguidas, UnaRupturaEntrePalabrasEsUnBlanco) {
+TEST(ObservacionesSeguidas, ABreakBetweenWordsIsABlank) {
     const std::pair<const char*, const char*> casos[] = {
         {"", ""},
         {"Sin rupturas.", "Sin rupturas."},
@@ -249,7 +249,7 @@ TEST(ObservacionesSeguidas, UnaRupturaEntrePalabrasEsUnBlanco) {
 
 // The caption names the criterion and, with conductors in parallel, how many
 // make a phase; one conductor adds nothing.
-TEST_F(LvResultado, LeyendaConLosConductoresPorFase) {
+TEST_F(LvResultado, CaptionWithTheConductorsPerPhase) {
     const std::pair<int, const char*> casos[] = {{1, "Sección Obtenida por Caída de Tensión"},
                                                  {2, "Sección Obtenida por Caída de Tensión (2 conductores por fase)"},
                                                  {4, "Sección Obtenida por Caída de Tensión (4 conductores por fase)"}};
@@ -265,7 +265,7 @@ TEST_F(LvResultado, LeyendaConLosConductoresPorFase) {
     }
 }
 
-TEST_F(LvResultado, IdealEnLosExtremosYSinNeutro) {
+TEST_F(LvResultado, IdealAtTheEndsAndWithoutNeutral) {
     struct Caso {
         float ideal;
         int fila;
@@ -291,7 +291,7 @@ TEST_F(LvResultado, IdealEnLosExtremosYSinNeutro) {
 // (the conditions step that moved on comes back); going back from a later
 // step (prices at step 5 of the breadcrumb), the wizard goes on back to the
 // conditions step, two steps before the prices: step 3.
-TEST_F(LvResultado, ErrorDelMotorNoDejaElPaso) {
+TEST_F(LvResultado, AnEngineErrorDoesNotLeaveTheStep) {
     MotorFalso* m = Tres_Secciones();
     m->error = "No existe una sección que cumpla las condiciones.\rRevise los datos.";
     EXPECT_EQ(Mostrar25(), nullptr);
@@ -318,7 +318,7 @@ TEST_F(LvResultado, ErrorDelMotorNoDejaElPaso) {
 
 // Without an engine object nothing is computed: the step does not stay
 // either, and going back it leads on to the conditions.
-TEST_F(LvResultado, SinObjetoDelMotorNoSeQueda) {
+TEST_F(LvResultado, WithoutAnEngineObjectItDoesNotStay) {
     Calculos::objCalculoBT.reset();
     EXPECT_EQ(Mostrar25(), nullptr);
     EXPECT_EQ(asistente::Cargada(k25), nullptr);
@@ -327,7 +327,7 @@ TEST_F(LvResultado, SinObjetoDelMotorNoSeQueda) {
     EXPECT_EQ(Nombre_Actual(), QStringLiteral("frmBTPantalla19"));
 }
 
-TEST_F(LvResultado, PrecioDeLaSeccionSeLeeYSeEscribeEnTodasSusFilas) {
+TEST_F(LvResultado, TheSectionPriceIsReadAndWrittenInAllItsRows) {
     testsupport::CarpetaTemporal tmp({"Cables.db"});
     Tres_Secciones();
     const auto antes = lvr::Precios(QStringLiteral("PEE3X"), 25);
@@ -367,7 +367,7 @@ TEST_F(LvResultado, PrecioDeLaSeccionSeLeeYSeEscribeEnTodasSusFilas) {
     EXPECT_EQ(texto->text(), General::Texto_Numero(p35[0]));
 }
 
-TEST_F(LvResultado, LineaEnBlancoYPreguntaDeSiguiente) {
+TEST_F(LvResultado, BlankLineAndTheQuestionOfSiguiente) {
     testsupport::CarpetaTemporal tmp({"Cables.db"});
     Tres_Secciones();
     Mostrar25();
@@ -402,7 +402,7 @@ TEST_F(LvResultado, LineaEnBlancoYPreguntaDeSiguiente) {
 // The price the user is asked for: a price equal to the stored one is
 // refused and its box takes the focus again, its text selected; Sí to the
 // question of Siguiente puts the focus in the empty price box.
-TEST_F(LvResultado, ElPrecioPedidoTieneElFoco) {
+TEST_F(LvResultado, TheAskedPriceHasTheFocus) {
     testsupport::CarpetaTemporal tmp({"Cables.db"});
     Tres_Secciones();
     Mostrar25();
@@ -426,7 +426,7 @@ TEST_F(LvResultado, ElPrecioPedidoTieneElFoco) {
     EXPECT_TRUE(foco::Enfocado(texto));
 }
 
-TEST_F(LvResultado, CajaDePrecioAlEntrarYAlSalir) {
+TEST_F(LvResultado, PriceBoxOnEnterAndLeave) {
     Tres_Secciones();
     Mostrar25();
     auto* texto = Control<QLineEdit>(QStringLiteral("Text1"));
@@ -450,7 +450,7 @@ TEST_F(LvResultado, CajaDePrecioAlEntrarYAlSalir) {
     }
 }
 
-TEST_F(LvResultado, RutasDeSiguiente) {
+TEST_F(LvResultado, RoutesOfSiguiente) {
     testsupport::CarpetaTemporal tmp({"Cables.db"});
     struct Caso {
         const char* siguiente;
@@ -493,7 +493,7 @@ protected:
     PantallaAsistente* dialogo = nullptr;
 };
 
-TEST_F(LvCaida, AbrirMarcaLaPantallaQueLoAbre) {
+TEST_F(LvCaida, AbrirMarksTheScreenThatOpensIt) {
     Falso();
     Abrir("Tipo2");
     // Opening gives no drops yet: Aceptar marks the opener's.
@@ -509,7 +509,7 @@ TEST_F(LvCaida, AbrirMarcaLaPantallaQueLoAbre) {
 }
 
 // The table of drops shows a focus mark while it has the focus.
-TEST_F(LvCaida, LaGrillaMuestraElFoco) {
+TEST_F(LvCaida, TheGridShowsTheFocus) {
     Falso();
     Abrir("Tipo1");
     auto* g = Control<QTableWidget>(QStringLiteral("mfgCaidas"), dialogo);
@@ -531,7 +531,7 @@ TEST_F(LvCaida, LaGrillaMuestraElFoco) {
 // The dialog is modal to the step that opened it: what is typed counts only
 // when accepted, the step's Siguiente does nothing while it is open, closing
 // it unaccepted leaves the drops accepted before, and it goes with its step.
-TEST_F(LvCaida, ElPasoEsperaAlDialogoYSoloCuentaLoAceptado) {
+TEST_F(LvCaida, TheStepWaitsForTheDialogAndCountsOnlyWhatWasAccepted) {
     Falso();
     PantallaAsistente* paso =
         Mostrar(k25, QStringLiteral("frmBTPantalla19"), QStringLiteral("frmBTPantallaPreciosCables"));
@@ -572,7 +572,7 @@ TEST_F(LvCaida, ElPasoEsperaAlDialogoYSoloCuentaLoAceptado) {
     EXPECT_DOUBLE_EQ(Calculos::BT().dblCaidaTensionBT, 2);
 }
 
-TEST_F(LvCaida, ComprobacionesDeLosLimites) {
+TEST_F(LvCaida, ChecksOfTheLimits) {
     General::BT().bolCargaMotorBT = true;
     struct Caso {
         const char* permanente;
@@ -624,7 +624,7 @@ TEST_F(LvCaida, ComprobacionesDeLosLimites) {
 
 // After the refusal of Aceptar the focus goes to the first box the message
 // names, with its text selected. Aceptar is pressed from the keyboard.
-TEST_F(LvCaida, TrasElRechazoElFocoVaALaPrimeraCajaQueNombra) {
+TEST_F(LvCaida, AfterTheRefusalTheFocusGoesToTheFirstBoxItNames) {
     General::BT().bolCargaMotorBT = true;
     struct Caso {
         const char* permanente;
@@ -651,7 +651,7 @@ TEST_F(LvCaida, TrasElRechazoElFocoVaALaPrimeraCajaQueNombra) {
     }
 }
 
-TEST_F(LvCaida, SinMotorNoSeEnviaElArranqueYSeReabreConLoAceptado) {
+TEST_F(LvCaida, WithoutAMotorTheStartIsNotSentAndReopensAccepted) {
     MotorFalso* m = Falso();
     Calculos::BT().dblCaidaTensionArranqueBT = 7;
     Abrir();
@@ -669,7 +669,7 @@ TEST_F(LvCaida, SinMotorNoSeEnviaElArranqueYSeReabreConLoAceptado) {
     EXPECT_TRUE(Texto("Text2")->isEnabled());
 }
 
-TEST_F(LvCaida, ReabiertoDesdeUnProyecto) {
+TEST_F(LvCaida, ReopenedFromAProject) {
     testsupport::CarpetaTemporal tmp;
     ASSERT_TRUE(tmp.CrearBase("Proyectos.db",
                               "CREATE TABLE DatosPorCalculo (CalculoId INTEGER, FormularioId TEXT, DatoId TEXT, Valor "
@@ -692,7 +692,7 @@ TEST_F(LvCaida, ReabiertoDesdeUnProyecto) {
     EXPECT_EQ(Calculos::BT().dblCaidaTensionBT, 2.5);
 }
 
-TEST_F(LvCaida, FinDelCalculoCierraElDialogo) {
+TEST_F(LvCaida, TheCalculationsEndClosesTheDialog) {
     Falso();
     Abrir();
     ASSERT_TRUE(Abierto());

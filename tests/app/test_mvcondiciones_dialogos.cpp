@@ -522,7 +522,7 @@ TEST_P(TecladoDialogosMT, TheDialogTakesTheFocusAndItsAceptarTakesTheKeys) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    DialogosMT, TecladoDialogosMT,
+    EveryDialog, TecladoDialogosMT,
     ::testing::Values(
         // Siguiente offers the grouping while it has not been seen.
         CasoTeclado{"imgSiguiente", "Return", "frmMTPantallaAgrupamiento", "Picture1(0)", "", ""},

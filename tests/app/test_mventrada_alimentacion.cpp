@@ -215,7 +215,7 @@ TEST_P(ChequeosAlimentacionMT, BoundsAreInclusive) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Limites, ChequeosAlimentacionMT,
+INSTANTIATE_TEST_SUITE_P(Bounds, ChequeosAlimentacionMT,
                          ::testing::Values(Caso{"Otra", "1100", {}}, Caso{"Otra", "1099,99", {kTensionMinima}},
                                            Caso{"Otra", "", {kTension}}, Caso{"Text2", "1,5", {}},
                                            Caso{"Text2", "6300", {}}, Caso{"Text2", "1,49", {kCorrienteRango}},

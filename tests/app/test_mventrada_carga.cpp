@@ -307,7 +307,7 @@ TEST_P(FactorDePotenciaMT, SiguienteTakesAPowerFactorAboveZeroUpToOneHundred) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Limites, FactorDePotenciaMT,
+INSTANTIATE_TEST_SUITE_P(Bounds, FactorDePotenciaMT,
                          ::testing::Values(FactorMT{"Zero", "0", false}, FactorMT{"Zero_00", "0,00", false},
                                            FactorMT{"Zero_01", "0,01", true}, FactorMT{"Hundred", "100", true}),
                          [](const auto& info) { return std::string(info.param.nombre); });

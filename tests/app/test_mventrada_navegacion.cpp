@@ -122,7 +122,7 @@ TEST_P(RutasMT, SiguienteHandsInstallationAndNetworkAndShowsTheMethodScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Todas, RutasMT,
+    EveryRoute, RutasMT,
     ::testing::Values(Ruta{0, 0, "frmMTPantalla02", "IA", "CA2C", "1", "1", "Instalación aérea"},
                       Ruta{0, 1, "frmMTPantalla02", "IA", "CA3C", "1", "2", "Instalación aérea"},
                       Ruta{1, 0, "frmMTPantalla03", "IE", "CA2C", "2", "1", "Instalación subterránea"},
@@ -175,7 +175,7 @@ TEST_P(MetodosMT, EveryMethodHandsItsLetterAndCalculationType) {
     EXPECT_EQ(Resaltada(), 2);
 }
 
-INSTANTIATE_TEST_SUITE_P(Todos, MetodosMT,
+INSTANTIATE_TEST_SUITE_P(EveryMethod, MetodosMT,
                          ::testing::Values(Metodo{0, 0, "En aire en canales o galerías", "21.1", "A", "211"},
                                            Metodo{0, 1, "Cables trifásicos o ternas en aire y agrupados", "21.2", "B",
                                                   "212"},

@@ -220,7 +220,7 @@ const char* const kP03 = "frmBTPantalla03";
 const char* const kPCond = "frmBTPantallaCondicionesUtilizacion";
 
 INSTANTIATE_TEST_SUITE_P(
-    Instalaciones, Rutas,
+    EveryInstallation, Rutas,
     ::testing::Values(Ruta{"aerea_morseteria",
                            false,
                            {{kP03, 0}, {kPCond, -1}, {k04, 0}},

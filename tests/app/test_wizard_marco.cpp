@@ -510,7 +510,7 @@ TEST_P(TeclasDelMarco, TheKeyPressesTheButtonThatHasTheFocus) {
     EXPECT_TRUE(g.mensajes.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Marco, TeclasDelMarco,
+INSTANTIATE_TEST_SUITE_P(EveryKey, TeclasDelMarco,
                          ::testing::Values(CasoTecla{"imgSiguiente", Qt::Key_Space, Qt::NoModifier, "frmBTPantalla14"},
                                            CasoTecla{"imgSiguiente", Qt::Key_Return, Qt::NoModifier, "frmBTPantalla14"},
                                            CasoTecla{"imgSiguiente", Qt::Key_Enter, Qt::KeypadModifier,
