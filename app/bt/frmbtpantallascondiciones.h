@@ -24,7 +24,7 @@
 
 #include <optional>
 
-#include "agrupamientoaceptado.h"
+#include "agrupamientopaso.h"
 #include "filascondiciones.h"
 #include "pantallaasistente.h"
 

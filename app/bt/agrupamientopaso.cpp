@@ -1,4 +1,4 @@
-#include "agrupamientoaceptado.h"
+#include "agrupamientopaso.h"
 
 #include <QHash>
 #include <QLabel>
