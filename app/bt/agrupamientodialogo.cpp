@@ -101,7 +101,7 @@ bool DialogoAgrupamiento::Hay_Radios() const {
     return std::any_of(radios_.begin(), radios_.end(), [](QRadioButton* r) { return r && !r->isHidden(); });
 }
 
-QWidget* DialogoAgrupamiento::Sin_Respuesta() const {
+QWidget* DialogoAgrupamiento::Campo_Sin_Respuesta() const {
     for (QComboBox* lista : listas_)
         if (lista && !lista->isHidden() && lista->count() > 0 && lista->currentIndex() < 0) return lista;
     QRadioButton* primera = nullptr;
@@ -118,7 +118,7 @@ QWidget* DialogoAgrupamiento::Sin_Respuesta() const {
 void DialogoAgrupamiento::imgAceptar_Click() {
     // A question left unanswered (a saved answer the list no longer holds)
     // is asked, not taken as its first answer.
-    if (QWidget* falta = Sin_Respuesta()) {
+    if (QWidget* falta = Campo_Sin_Respuesta()) {
         msg::Mostrar(agrupamiento::kIngreseDatos, msg::Icono::Critico, msg::kTitulo, msg::Botones::Aceptar);
         Enfocar_Rechazado(falta);
         return;

@@ -83,7 +83,7 @@ protected:
     // The first question left without an answer: a shown list without one,
     // or the first shown radio when none is chosen; nullptr when every
     // question is answered.
-    QWidget* Sin_Respuesta() const;
+    QWidget* Campo_Sin_Respuesta() const;
 
 private:
     // The grouping-only calculation and the factor in the opener's label.

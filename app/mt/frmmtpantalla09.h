@@ -25,7 +25,7 @@
 
 #include <optional>
 
-#include "agrupamientoaceptado.h"
+#include "agrupamientopaso.h"
 #include "filascondiciones.h"
 #include "pantallaasistente.h"
 
