@@ -132,15 +132,14 @@ void DialogoAgrupamiento::imgAceptar_Click() {
         e->bolVisitado = true;
         e->bolCargarBD = false;
     }
-    Mostrar_Factor();
+    Devolver_Factor();
     asistente::Descargar(this);
 }
 
-void DialogoAgrupamiento::Mostrar_Factor() {
-    PantallaAsistente* llamador = Llamador();
+void DialogoAgrupamiento::Devolver_Factor() {
+    AgrupamientoPaso* abridor = Agrupamiento_Abridor();
     _Cls_Calc* m = Motor();
-    if (!llamador || !m) return;
+    if (!abridor || !m) return;
     m->CalcularSecciones(true);
-    if (auto* etiqueta = llamador->findChild<QLabel*>(QStringLiteral("LblAgrupamiento")))
-        etiqueta->setText(General::Formatear(m->get_CorreccionPorAgrupamiento(), QStringLiteral("0.00")));
+    abridor->Aceptado(m->get_CorreccionPorAgrupamiento());
 }

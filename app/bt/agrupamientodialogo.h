@@ -17,8 +17,9 @@
 //
 // Aceptar refuses while a shown question is left unanswered. Otherwise the
 // opener's grouping counts as given, the inputs go to the engine and are
-// kept, the grouping-only calculation runs and its factor appears with two
-// decimals in the opener's LblAgrupamiento, and the dialog closes. The
+// kept, the grouping-only calculation runs and its factor is handed back to
+// the opener's grouping row (Agrupamiento_Abridor), which shows it with two
+// decimals in its LblAgrupamiento, and the dialog closes. The
 // factor is computed only while the opener is loaded: the calculation
 // empties the section results that the later steps read.
 #pragma once
@@ -28,7 +29,7 @@
 #include <utility>
 #include <vector>
 
-#include "agrupamientoaceptado.h"
+#include "agrupamientopaso.h"
 #include "pantallaasistente.h"
 
 class QButtonGroup;
@@ -65,8 +66,9 @@ protected:
     virtual bool Elegir_Radio(int indice) = 0;
     // Counts the opener's grouping as given, or as not given.
     virtual void Marcar_Agrupamiento(bool dado) = 0;
-    // The conditions step that opened the dialog, while it is loaded.
-    virtual PantallaAsistente* Llamador() const = 0;
+    // The grouping row of the conditions step that opened the dialog, while
+    // that step is loaded; it takes the factor of the grouping accepted.
+    virtual AgrupamientoPaso* Agrupamiento_Abridor() const = 0;
 
     // Holds the opener while the dialog is open, starts the restore's
     // account and fills the slots.
@@ -86,8 +88,8 @@ protected:
     QWidget* Campo_Sin_Respuesta() const;
 
 private:
-    // The grouping-only calculation and the factor in the opener's label.
-    void Mostrar_Factor();
+    // The grouping-only calculation, its factor handed back to the opener.
+    void Devolver_Factor();
 
     SujecionDialogo* sujecion_ = nullptr;
     QButtonGroup* grupoRadios_ = nullptr;

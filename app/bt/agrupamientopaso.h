@@ -1,19 +1,23 @@
 // The grouping on a laying-conditions step of either level (frmBTPantalla19
 // and frmBTPantalla20, frmMTPantalla09): the button that opens the grouping
-// dialog, LblAgrupamiento with the factor the dialog computed, its help icon,
-// and the step's "grouping data given" flag.
+// dialog, LblAgrupamiento with the factor the dialog hands back, its help
+// icon, and the step's "grouping data given" flag.
 //
 // Siguiente offers the dialog once per showing of the step, before anything
 // else, until a grouping has been accepted. The grouping accepted is kept
-// while the step's window is unloaded (AgrupamientoAceptado); the step shows
-// the factor again when it loads from what it kept, and does not ask the
-// grouping once more, as long as the grouping still holds.
+// while the step's window is unloaded (AgrupamientoAceptado, one per level);
+// the step shows the factor again when it loads from what it kept, and does
+// not ask the grouping once more, as long as the grouping still holds.
+//
+// What the row offers and shows is kept here (whether the dialog is offered,
+// the factor shown); the widgets only show it.
 #pragma once
 
 #include <QString>
 #include <functional>
 #include <memory>
 
+#include "Formularios.h"
 #include "agrupamientoaceptado.h"
 
 class _Cls_Calc;
@@ -24,20 +28,22 @@ class QWidget;
 // The grouping row of a conditions step, its offer and what it remembers.
 class AgrupamientoPaso {
 public:
-    // `paso`: the step's window name (each step remembers its own grouping);
+    // `nivel`: the level whose accepted grouping the step remembers;
     // `motor`: the level's engine object, read at each call; `dado`: the
     // step's "grouping data given" flag; `clave`: what an accepted grouping
     // holds for.
-    AgrupamientoPaso(const QString& paso, const std::shared_ptr<_Cls_Calc>& motor, bool& dado,
-                     std::function<QString()> clave);
+    AgrupamientoPaso(Formularios::Nivel nivel, const std::shared_ptr<_Cls_Calc>& motor, bool& dado,
+                     std::function<ClaveAgrupamiento()> clave);
 
     // The row's widgets, once built.
     void Controles(BotonImagen* boton, QLabel* factor, QWidget* ayuda);
 
-    // A new showing: the dialog has not been offered yet.
+    // A new showing: the dialog has not been offered yet, no factor is shown.
     void Empezar();
+    // The dialog is offered: its button is enabled.
+    void Ofrecer();
     // The catalogue says whether the calculation number has groupings: the
-    // button is enabled; without any the requirement is met and the factor
+    // dialog is offered; without any the requirement is met and the factor
     // and its help are hidden.
     void Consultar(const QString& numeroCalculo);
     // The restore. Shown from what the step kept, a grouping that still
@@ -47,26 +53,34 @@ public:
     // Leaving the step: the factor shown is remembered when the grouping was
     // given through the dialog, forgotten otherwise.
     void Guardar();
+    // The dialog accepted a grouping of this correction factor: it is shown
+    // with two decimals.
+    void Aceptado(double factor);
 
+    // The factor shown ("" for none).
+    const QString& Factor() const { return factor_; }
     // Whether the dialog has been offered during this showing (or a grouping
     // accepted earlier still holds).
     bool Ofrecido() const { return ofrecido_; }
     // The dialog has been offered (opened, or found not due).
     void Marcar_Ofrecido() { ofrecido_ = true; }
     // Siguiente: true on the first press of a showing on which the dialog is
-    // offered (its button enabled); a press with the button disabled finds
-    // it not due.
+    // offered; a press on a showing without the dialog finds it not due.
     bool Por_Ofrecer();
     // The check of Siguiente: the grouping data are not given.
     bool Falta() const { return !dado_; }
 
 private:
+    void Mostrar_Factor(const QString& factor);
+
     AgrupamientoAceptado& recordado_;
     const std::shared_ptr<_Cls_Calc>& motor_;
     bool& dado_;
-    std::function<QString()> clave_;
+    std::function<ClaveAgrupamiento()> clave_;
     BotonImagen* boton_ = nullptr;
-    QLabel* factor_ = nullptr;
+    QLabel* etiqueta_ = nullptr;
     QWidget* ayuda_ = nullptr;
-    bool ofrecido_ = false;
+    bool pedido_ = false;    // the dialog is offered (its button enabled)
+    bool ofrecido_ = false;  // offered during this showing
+    QString factor_;         // the factor shown
 };

@@ -24,6 +24,7 @@
 #include "General.h"
 #include "Utilidades.h"
 #include "agrupamientocatalogo.h"
+#include "frmbtpantallascondiciones.h"
 #include "marcoresaltado.h"
 #include "rutas.h"
 
@@ -546,8 +547,10 @@ void FrmBTPantalla21::Marcar_Agrupamiento(bool dado) {
     }
 }
 
-PantallaAsistente* FrmBTPantalla21::Llamador() const {
-    return asistente::Cargada(strDesde() == QLatin1String("Tipo1") ? kAire : kEnterrado);
+AgrupamientoPaso* FrmBTPantalla21::Agrupamiento_Abridor() const {
+    auto* paso = dynamic_cast<FrmBTPantallaCondiciones*>(
+        asistente::Cargada(strDesde() == QLatin1String("Tipo1") ? kAire : kEnterrado));
+    return paso ? &paso->Agrupamiento() : nullptr;
 }
 
 void FrmBTPantalla21::Tomar_Datos() {

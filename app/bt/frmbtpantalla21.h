@@ -75,7 +75,7 @@ protected:
     // The grouping flag of the opener (strDesde); a grouping not given
     // counts so on both conditions steps, as a reopening marked both.
     void Marcar_Agrupamiento(bool dado) override;
-    PantallaAsistente* Llamador() const override;
+    AgrupamientoPaso* Agrupamiento_Abridor() const override;
 
 private:
     void Cargar_Agrupamientos();

@@ -57,7 +57,7 @@ FrmBTPantallaCondiciones::FrmBTPantallaCondiciones(Tendido tendido)
                          QStringLiteral("Elección de la configuración"), /*guardarAlSalir=*/true}),
       tendido_(tendido),
       agrupamiento_(
-          Nombre(), Calculos::objCalculoBT,
+          Nivel::BT, Calculos::objCalculoBT,
           tendido == Tendido::Aire ? General::BT().bolAgrupamientoTipo1BT : General::BT().bolAgrupamientoTipo2BT,
           [this] { return Clave_Agrupamiento(); }) {
     (void)registrada19;
@@ -211,11 +211,9 @@ QString FrmBTPantallaCondiciones::Desde() const {
     return tendido_ == Tendido::Aire ? QStringLiteral("Tipo1") : QStringLiteral("Tipo2");
 }
 
-QString FrmBTPantallaCondiciones::Clave_Agrupamiento() const {
+ClaveAgrupamiento FrmBTPantallaCondiciones::Clave_Agrupamiento() const {
     const auto& v = Calculos::BT();
-    return QStringList{v.strNumeroCalculoBT, v.strCableBT, v.strAlimentacionBT,
-                       QString::number(General::BT().intAgrupamientoMultiple)}
-        .join(u'|');
+    return {v.strNumeroCalculoBT, v.strCableBT, v.strAlimentacionBT, General::BT().intAgrupamientoMultiple};
 }
 
 // --- load -------------------------------------------------------------------------------------
@@ -265,7 +263,7 @@ void FrmBTPantallaCondiciones::Preparar() {
     if (!Cable_Exento() && g.intAgrupamientoMultiple == 0)
         agrupamiento_.Consultar(v.strNumeroCalculoBT);
     else
-        imgAgrupamiento_->setEnabled(true);
+        agrupamiento_.Ofrecer();
 
     if (Cable_Sin_Paralelos()) {
         Deshabilitar_Combo(cmbFase_);

@@ -68,6 +68,9 @@ public:
     void Guardar_Datos() override;
     void Tomar_Datos() override;
 
+    // The grouping row, which the grouping dialog hands its factor back to.
+    AgrupamientoPaso& Agrupamiento() { return agrupamiento_; }
+
     // Set once the grouping dialog has been opened from this screen during
     // the visit, or once Siguiente found that it is not due, or when the
     // screen loads again with a grouping accepted on an earlier visit.
@@ -117,7 +120,7 @@ private:
     QString Desde() const;
     // What an accepted grouping holds for: the calculation number, the
     // cable, the supply and the dialog's mode.
-    QString Clave_Agrupamiento() const;
+    ClaveAgrupamiento Clave_Agrupamiento() const;
 
     Tendido tendido_;
     AgrupamientoPaso agrupamiento_;  // the grouping's row, its offer and the grouping remembered

@@ -49,7 +49,7 @@ const condiciones::Estilo kEstilo{.anchoLeyenda = 260,
 FrmMTPantalla09::FrmMTPantalla09()
     : PantallaAsistente({kPantalla, Nivel::MT, Tipo::Paso, QStringLiteral("Elección de la configuración"),
                          /*guardarAlSalir=*/true}),
-      agrupamiento_(kPantalla, Calculos::objCalculoMT, General::MT().bolAgrupamientoMT, &Clave_Agrupamiento) {
+      agrupamiento_(Nivel::MT, Calculos::objCalculoMT, General::MT().bolAgrupamientoMT, &Clave_Agrupamiento) {
     (void)registrada;
     const condiciones::Marco marco = condiciones::Crear_Marco(Contenido(), font(), kEstilo);
     Frame1_ = marco.frame;
@@ -124,9 +124,9 @@ std::optional<double>& FrmMTPantalla09::dblLongitudConductor() {
     return Formularios::Numeros().dblLongitudConductor;
 }
 
-QString FrmMTPantalla09::Clave_Agrupamiento() {
+ClaveAgrupamiento FrmMTPantalla09::Clave_Agrupamiento() {
     const auto& v = Calculos::MT();
-    return QStringList{v.strNumeroCalculoMT, v.strCableMT, v.strAlimentacionMT}.join(u'|');
+    return {v.strNumeroCalculoMT, v.strCableMT, v.strAlimentacionMT, 0};
 }
 
 // --- load -------------------------------------------------------------------------------------
@@ -148,7 +148,6 @@ void FrmMTPantalla09::Preparar() {
     const auto& v = Calculos::MT();
     lblFormaInstalacion_->setText(g.strFormaInstalacionMT);
     lblCable_->setText(g.strDescripcionCableMT);
-    LblAgrupamiento_->clear();
 
     Cargar_Listas();
 

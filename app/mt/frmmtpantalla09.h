@@ -56,6 +56,9 @@ public:
 
     // The grouping dialog has been offered during this showing, or a grouping
     // accepted on an earlier showing still holds.
+    // The grouping row, which the grouping dialog hands its factor back to.
+    AgrupamientoPaso& Agrupamiento() { return agrupamiento_; }
+
     bool bolAgrupamientoVisto() const { return agrupamiento_.Ofrecido(); }
 
     // The length (m) the screen was left with, none when its box was left
@@ -84,7 +87,7 @@ private:
     bool Caida_Requerida() const;
     // What an accepted grouping holds for: the calculation number, the cable
     // and the supply.
-    static QString Clave_Agrupamiento();
+    static ClaveAgrupamiento Clave_Agrupamiento();
 
     AgrupamientoPaso agrupamiento_;  // the grouping's row, its offer and the grouping remembered
     // What the calculation number asks, settled when the screen loads.

@@ -19,6 +19,7 @@
 #include "Calculos.h"
 #include "General.h"
 #include "agrupamientocatalogo.h"
+#include "frmmtpantalla09.h"
 #include "marcoresaltado.h"
 #include "rutas.h"
 
@@ -356,6 +357,7 @@ void FrmMTPantallaAgrupamiento::Marcar_Agrupamiento(bool dado) {
     General::MT().bolAgrupamientoMT = dado;
 }
 
-PantallaAsistente* FrmMTPantallaAgrupamiento::Llamador() const {
-    return asistente::Cargada(kCondiciones);
+AgrupamientoPaso* FrmMTPantallaAgrupamiento::Agrupamiento_Abridor() const {
+    auto* paso = dynamic_cast<FrmMTPantalla09*>(asistente::Cargada(kCondiciones));
+    return paso ? &paso->Agrupamiento() : nullptr;
 }

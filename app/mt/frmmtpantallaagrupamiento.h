@@ -50,7 +50,7 @@ protected:
     void Elegir_Lugar(int indice) override { Picture1_Click(indice); }
     bool Elegir_Radio(int indice) override;
     void Marcar_Agrupamiento(bool dado) override;
-    PantallaAsistente* Llamador() const override;
+    AgrupamientoPaso* Agrupamiento_Abridor() const override;
 
 private:
     void Cargar_Agrupamientos();
