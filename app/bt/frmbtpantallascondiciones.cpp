@@ -265,36 +265,41 @@ void FrmBTPantallaCondiciones::Preparar() {
     else
         agrupamiento_.Ofrecer();
 
-    if (Cable_Sin_Paralelos()) {
+    datos_ = condiciones::DatosBT{};
+    datos_.aire = tendido_ == Tendido::Aire;
+    datos_.sinParalelos = Cable_Sin_Paralelos();
+    if (datos_.sinParalelos) {
         Deshabilitar_Combo(cmbFase_);
         Deshabilitar_Combo(cmbNeutro_);
+        datos_.neutroPedido = false;
     }
     const QString& alimentacion = v.strAlimentacionBT;
     if (alimentacion == QLatin1String("CC2C") || alimentacion == QLatin1String("CA2C") ||
         alimentacion == QLatin1String("CA3C")) {
         Deshabilitar_Combo(cmbNeutro_);
+        datos_.neutroPedido = false;
     } else if (v.intFasesCableBT > 1) {
         // A four-wire supply on a cable of two or more cores: the neutral is a
         // core of the same cable.
         Deshabilitar_Combo(cmbNeutro_);
+        datos_.neutroPedido = false;
     }
 
     if (tendido_ == Tendido::Aire) {
-        filaViento_ = v.bolPreensambladoBT;
-        Label14_->setVisible(filaViento_);
-        cmbViento_->setVisible(filaViento_);
-        Label15_->setVisible(filaViento_);
+        datos_.vientoPedido = v.bolPreensambladoBT;
+        Label14_->setVisible(datos_.vientoPedido);
+        cmbViento_->setVisible(datos_.vientoPedido);
+        Label15_->setVisible(datos_.vientoPedido);
     }
     // Only the methods with a solar factor (the bundle and the service
     // drops) ask the sun and its radiation H: for every other method the sun
     // changes no figure.
-    solAplicable_ = Calculos::Calculo_Con_Sol(v.strNumeroCalculoBT);
-    filaFactorH_ = solAplicable_;
-    lblFactorH_->setVisible(filaFactorH_);
-    cmbFactorH_->setVisible(filaFactorH_);
+    datos_.solPedido = Calculos::Calculo_Con_Sol(v.strNumeroCalculoBT);
+    lblFactorH_->setVisible(datos_.solPedido);
+    cmbFactorH_->setVisible(datos_.solPedido);
     if (chkSol_) {
-        filaSol_.Habilitar(solAplicable_);
-        if (!solAplicable_) chkSol_->setChecked(false);
+        filaSol_.Habilitar(datos_.solPedido);
+        if (!datos_.solPedido) chkSol_->setChecked(false);
     }
 }
 
@@ -333,7 +338,7 @@ void FrmBTPantallaCondiciones::Recuperar_Propios(Caso caso) {
     }
     // A sun tick kept or saved where the method takes no solar factor was
     // never part of the figures: it shows clear.
-    if (chkSol_ && !solAplicable_) chkSol_->setChecked(false);
+    if (chkSol_ && !datos_.solPedido) chkSol_->setChecked(false);
     // Lists that the cable allows no parallel conductors in show the single
     // conductor they stand for.
     if (Cable_Sin_Paralelos()) {
@@ -425,77 +430,21 @@ void FrmBTPantallaCondiciones::Guardar_Datos() {
     agrupamiento_.Guardar();
 }
 
+void FrmBTPantallaCondiciones::Leer_Respuestas() {
+    datos_.temperatura = cmbTemperatura_->currentText();
+    datos_.sol = chkSol_ && chkSol_->isChecked();
+    datos_.resistividad = cmbResistividad_ ? cmbResistividad_->currentText() : QString();
+    datos_.longitud = Text1_->text();
+    datos_.fase = cmbFase_->currentText();
+    datos_.neutro = cmbNeutro_->currentText();
+    datos_.asignacion = Estado() ? Estado()->Valor(QStringLiteral("Option1")) : 0;
+    datos_.factorH = cmbFactorH_->currentText();
+    datos_.viento = cmbViento_ ? cmbViento_->currentText() : QString();
+}
+
 void FrmBTPantallaCondiciones::Tomar_Datos() {
-    auto& v = Calculos::BT();
-    _Cls_Calc* m = Motor();
-
-    if (tendido_ == Tendido::Aire) {
-        if (const auto t = General::Entero16_Guardado(cmbTemperatura_->currentText())) {
-            v.intTemperaturaAmbienteBT = *t;
-            if (m) m->put_TAMB(*t);
-        }
-        v.bolSolBT = solAplicable_ && chkSol_->isChecked();
-        if (m) m->put_SOL(v.bolSolBT ? SI : NO);
-    } else {
-        if (const auto t = General::Numero_Guardado(cmbTemperatura_->currentText())) {
-            v.dblTemperaturaTerrenoBT = *t;
-            if (const auto r = General::Entero16(*t); r && m) m->put_TTER(*r);
-        }
-        if (const auto r = General::Numero_Guardado(cmbResistividad_->currentText()))
-            if (const auto rter = General::Entero16(*r * 100)) {
-                v.intResistividadTerrenoBT = *rter;
-                if (m) m->put_RTER(*rter);
-            }
-    }
-
-    if (!Text1_->text().isEmpty())
-        if (const auto l = General::Numero_Guardado(Text1_->text())) {
-            v.dblLongitudBT = *l;
-            if (m) m->put_LCON(static_cast<float>(*l));
-        }
-
-    if (Cable_Sin_Paralelos()) {
-        // Wires and cords: one conductor per phase and in the neutral.
-        v.intConductoresFaseBT = 1;
-        v.intConductoresNeutroBT = 1;
-        if (m) {
-            m->put_NCSL(1);
-            m->put_NCSN(1);
-        }
-    } else {
-        if (cmbFase_->isEnabled())
-            if (const auto n = General::Entero16_Guardado(cmbFase_->currentText())) {
-                v.intConductoresFaseBT = *n;
-                if (m) m->put_NCSL(*n);
-            }
-        if (cmbNeutro_->isEnabled()) {
-            if (const auto n = General::Entero16_Guardado(cmbNeutro_->currentText())) {
-                v.intConductoresNeutroBT = *n;
-                if (m) m->put_NCSN(*n);
-            }
-        } else if (v.intFasesCableBT >= 2) {
-            // The neutral is a core of each parallel cable.
-            v.intConductoresNeutroBT = v.intConductoresFaseBT;
-            if (m) m->put_NCSN(v.intConductoresNeutroBT);
-        }
-    }
-
-    static constexpr std::int32_t kAsignacion[] = {LLP, LLS, LLC};
-    const int opcion = Estado() ? Estado()->Valor(QStringLiteral("Option1")) : 0;
-    if (opcion >= 0 && opcion <= 2 && m) m->put_AsignacionLinea(kAsignacion[opcion]);
-
-    if (filaFactorH_)
-        if (const auto h = General::Entero16_Guardado(cmbFactorH_->currentText())) {
-            v.intFactorHBT = *h;
-            if (m) m->put_H(static_cast<float>(*h));
-        }
-    v.bolVientoPedidoBT = filaViento_;
-    if (filaViento_)
-        if (const auto w = General::Numero_Guardado(cmbViento_->currentText())) {
-            v.dblVelocidadVientoBT = *w;
-            if (m) m->put_VEVI(static_cast<float>(*w));
-        }
-
+    Leer_Respuestas();
+    condiciones::Entregar(datos_, Calculos::BT(), Motor());
     General::BT().bolEficienciaEnergeticaBT = chkEficiencia_->isChecked();
 }
 

@@ -25,6 +25,7 @@
 #include <optional>
 
 #include "agrupamientopaso.h"
+#include "entregacondiciones.h"
 #include "filascondiciones.h"
 #include "pantallaasistente.h"
 
@@ -114,6 +115,9 @@ private:
     // The cable allows no parallel conductors (codes "VNL", "NMB", "GMX", "HDK").
     bool Cable_Sin_Paralelos() const;
 
+    // What the boxes and lists show, into the record.
+    void Leer_Respuestas();
+
     // This screen's admissible-drop "data given" flag.
     bool& Caida_Tension_Dada() const;
     // "Tipo1" or "Tipo2".
@@ -124,9 +128,9 @@ private:
 
     Tendido tendido_;
     AgrupamientoPaso agrupamiento_;  // the grouping's row, its offer and the grouping remembered
-    bool filaViento_ = false;        // the wind row is shown
-    bool filaFactorH_ = false;       // the Factor H row is shown
-    bool solAplicable_ = false;      // the method takes a solar factor: the sun tick is enabled
+    // What the step asks (settled when it loads) and what was chosen, as
+    // the hand-over reads it.
+    condiciones::DatosBT datos_;
 
     QGroupBox* Frame1_ = nullptr;
     QLabel* lblFormaInstalacion_ = nullptr;

@@ -151,17 +151,20 @@ void FrmMTPantalla09::Preparar() {
 
     Cargar_Listas();
 
-    // Depth and voltage class apply to cables directly buried only.
-    directamenteEnterrado_ = v.strNumeroCalculoMT == QLatin1String("21.5");
-    CmbProfundidadEnterrado_->setEnabled(directamenteEnterrado_);
-    CmbKv_->setEnabled(directamenteEnterrado_);
+    datos_ = condiciones::DatosMT{};
+    // Depth and voltage class apply to cables directly buried only; cables
+    // in buried ducts send neither.
+    datos_.ductosEnterrados = v.strNumeroCalculoMT == QLatin1String("21.6");
+    datos_.directamenteEnterrado = v.strNumeroCalculoMT == QLatin1String("21.5");
+    CmbProfundidadEnterrado_->setEnabled(datos_.directamenteEnterrado);
+    CmbKv_->setEnabled(datos_.directamenteEnterrado);
     // The sun only where the method takes a solar factor (no medium-voltage
     // one does): elsewhere it is shown clear and disabled, and goes to the
     // engine as no sun.
-    solAplicable_ = Calculos::Calculo_Con_Sol(v.strNumeroCalculoMT);
-    filaSol_.Habilitar(solAplicable_);
+    datos_.solPedido = Calculos::Calculo_Con_Sol(v.strNumeroCalculoMT);
+    filaSol_.Habilitar(datos_.solPedido);
     // Bare lines on insulators (21.4) take no ambient temperature.
-    temperaturaAmbiente_ = v.strNumeroCalculoMT != QLatin1String("21.4");
+    datos_.temperaturaAmbiente = v.strNumeroCalculoMT != QLatin1String("21.4");
 
     if (v.strTipoInstalacionMT == QLatin1String("IA")) {
         filaTerreno_.Mostrar(false);
@@ -177,7 +180,7 @@ void FrmMTPantalla09::Preparar() {
 
 void FrmMTPantalla09::Recuperar_Propios(Caso caso) {
     Formularios::EstadoPantalla* e = Estado();
-    const int profundidad = directamenteEnterrado_ ? 0 : -1;
+    const int profundidad = datos_.directamenteEnterrado ? 0 : -1;
     agrupamiento_.Recuperar(caso == Caso::Guardado);
     switch (caso) {
         case Caso::Defecto:
@@ -215,10 +218,10 @@ void FrmMTPantalla09::Recuperar_Propios(Caso caso) {
     }
     // A sun tick kept or saved where the method takes no solar factor never
     // took part in the figures.
-    if (!solAplicable_) Check1_->setChecked(false);
+    if (!datos_.solPedido) Check1_->setChecked(false);
     // Switched-off lists show no selection; an enabled list never stays
     // without one (it takes its first-visit entry).
-    if (!directamenteEnterrado_) {
+    if (!datos_.directamenteEnterrado) {
         CmbProfundidadEnterrado_->setCurrentIndex(-1);
         CmbKv_->setCurrentIndex(-1);
     }
@@ -231,7 +234,7 @@ void FrmMTPantalla09::Recuperar_Propios(Caso caso) {
     }
 
     // Calculation 21.4 takes no admissible drop and no ambient temperature.
-    if (temperaturaAmbiente_) {
+    if (datos_.temperaturaAmbiente) {
         imgCaida_->setEnabled(true);
     } else if (Regreso_Tras_Fallo()) {
         // Back after a failed calculation the notice is not repeated.
@@ -245,7 +248,7 @@ void FrmMTPantalla09::Recuperar_Propios(Caso caso) {
                      msg::Icono::Informacion, msg::kTitulo, msg::Botones::Aceptar);
         imgCaida_->setEnabled(false);
     }
-    Combo1_->setEnabled(temperaturaAmbiente_);
+    Combo1_->setEnabled(datos_.temperaturaAmbiente);
 }
 
 bool FrmMTPantalla09::Verificar_Datos_Agrupamiento() const {
@@ -323,49 +326,21 @@ void FrmMTPantalla09::Guardar_Datos() {
     agrupamiento_.Guardar();
 }
 
+void FrmMTPantalla09::Leer_Respuestas() {
+    datos_.temperaturaAmbienteTexto = Combo1_->currentText();
+    datos_.sol = Check1_->isChecked();
+    datos_.temperaturaTerreno = Combo2_->currentText();
+    datos_.resistividad = Combo3_->currentText();
+    datos_.longitud = Text1_->text();
+    datos_.fase = Combo4_->currentText();
+    datos_.neutro = Combo5_->currentText();
+    datos_.profundidad = CmbProfundidadEnterrado_->currentText();
+    datos_.claseTension = CmbKv_->currentIndex();
+}
+
 void FrmMTPantalla09::Tomar_Datos() {
-    auto& v = Calculos::MT();
-    _Cls_Calc* m = Motor();
-
-    if (temperaturaAmbiente_) {
-        if (const auto t = General::Entero16_Guardado(Combo1_->currentText())) v.intTemperaturaAmbienteMT = *t;
-        if (m) m->put_TAMB(v.intTemperaturaAmbienteMT);
-    }
-
-    v.bolSolMT = solAplicable_ && Check1_->isChecked();
-    if (m) m->put_SOL(v.bolSolMT ? SI : NO);
-
-    if (const auto t = General::Entero16_Guardado(Combo2_->currentText())) v.intTemperaturaTerrenoMT = *t;
-    if (m) m->put_TTER(v.intTemperaturaTerrenoMT);
-
-    if (const auto r = General::Numero_Guardado(Combo3_->currentText())) v.dblResistividadTerrenoMT = *r * 100;
-    if (m)
-        if (const auto rter = General::Entero16(v.dblResistividadTerrenoMT)) m->put_RTER(*rter);
-
-    if (!Text1_->text().isEmpty())
-        if (const auto l = General::Numero_Guardado(Text1_->text())) {
-            v.dblLongitudMT = *l;
-            if (m) m->put_LCON(static_cast<float>(*l));
-        }
-
-    if (const auto n = General::Entero16_Guardado(Combo4_->currentText())) v.intConductoresFaseMT = *n;
-    if (m) m->put_NCSL(v.intConductoresFaseMT);
-    if (const auto n = General::Entero16_Guardado(Combo5_->currentText())) v.intConductoresNeutroMT = *n;
-    if (m) m->put_NCSN(v.intConductoresNeutroMT);
-
-    if (v.strNumeroCalculoMT == QLatin1String("21.6")) {
-        // Cables in buried ducts: no depth and no voltage class, so an
-        // earlier 21.5 on the same engine leaves nothing behind.
-        if (m) {
-            m->put_ProfundidadEnterradoAgrupamiento(0.0f);
-            m->put_CapacidadKVAgrupamiento(0);
-        }
-        return;
-    }
-    if (!directamenteEnterrado_) return;
-    if (const auto p = General::Numero_Guardado(CmbProfundidadEnterrado_->currentText()); p && m)
-        m->put_ProfundidadEnterradoAgrupamiento(static_cast<float>(*p));
-    if (CmbKv_->currentIndex() >= 0 && m) m->put_CapacidadKVAgrupamiento(CmbKv_->currentIndex() + 1);
+    Leer_Respuestas();
+    condiciones::Entregar(datos_, Calculos::MT(), Motor());
 }
 
 // --- routes -----------------------------------------------------------------------------------

@@ -26,6 +26,7 @@
 #include <optional>
 
 #include "agrupamientopaso.h"
+#include "entregacondiciones.h"
 #include "filascondiciones.h"
 #include "pantallaasistente.h"
 
@@ -78,6 +79,9 @@ private:
     // depth and voltage-class lists none).
     void Cargar_Listas();
 
+    // What the boxes and lists show, into the record.
+    void Leer_Respuestas();
+
     bool Verificar_Datos_Agrupamiento() const;
     bool Verificar_Datos_CaidaTension() const;
     void Cargar_Datos_CaidaTension();
@@ -90,10 +94,9 @@ private:
     static ClaveAgrupamiento Clave_Agrupamiento();
 
     AgrupamientoPaso agrupamiento_;  // the grouping's row, its offer and the grouping remembered
-    // What the calculation number asks, settled when the screen loads.
-    bool solAplicable_ = false;           // the method takes a solar factor: the sun tick is enabled
-    bool temperaturaAmbiente_ = true;     // the ambient temperature counts (every number but 21.4)
-    bool directamenteEnterrado_ = false;  // 21.5: the burial depth and the voltage class are asked
+    // What the calculation number asks, settled when the screen loads, and
+    // what was chosen, as the hand-over reads it.
+    condiciones::DatosMT datos_;
 
     QGroupBox* Frame1_ = nullptr;
     QLabel* lblFormaInstalacion_ = nullptr;

@@ -5,10 +5,14 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "NullCalc.h"
 #include "agrupamientoaceptado.h"
 #include "agrupamientopaso.h"
+#include "entregacondiciones.h"
+#include "test_lvcondiciones_comun.h"
+#include "test_mvcondiciones_comun.h"
 
 namespace {
 
@@ -116,6 +120,183 @@ TEST(AgrupamientoPaso, StepsOfALevelShareItsGroupingKeyedNotByStep) {
     enterrado.Ofrecer();
     enterrado.Recuperar(/*guardado=*/true);
     EXPECT_EQ(enterrado.Factor(), QString());
+}
+
+// --- the conditions steps' hand-over ----------------------------------------------------------
+
+std::vector<std::string> Secuencia(const mvc::Grabador& m) {
+    std::vector<std::string> r;
+    for (const auto& l : m.llamadas) r.push_back(l.miembro + "=" + l.valor);
+    return r;
+}
+
+struct CasoBT {
+    const char* que;
+    condiciones::DatosBT datos;
+    qint16 nucleos;  // cores of the cable
+    std::vector<std::string> esperado;
+    bool vientoPedido;
+};
+
+condiciones::DatosBT Aire(bool sol, bool viento) {
+    condiciones::DatosBT d;
+    d.aire = true;
+    d.solPedido = sol;
+    d.vientoPedido = viento;
+    d.temperatura = QStringLiteral("40");
+    d.sol = true;
+    d.longitud = QStringLiteral("125,5");
+    d.fase = QStringLiteral("2");
+    d.neutro = QStringLiteral("3");
+    d.asignacion = 1;
+    d.factorH = QStringLiteral("1000");
+    d.viento = QStringLiteral("0,6");
+    return d;
+}
+
+condiciones::DatosBT Enterrado() {
+    condiciones::DatosBT d = Aire(false, false);
+    d.aire = false;
+    d.temperatura = QStringLiteral("25");
+    d.resistividad = QStringLiteral("1,5");
+    d.asignacion = 2;
+    return d;
+}
+
+template <class F>
+condiciones::DatosBT Con(condiciones::DatosBT d, F cambio) {
+    cambio(d);
+    return d;
+}
+
+TEST(EntregaCondicionesBT, TheRecordAloneSaysWhatTheEngineReceives) {
+    // SOL: SI is -1, NO 0; the line's assignment: LLP 1, LLS 2, LLC 3; the
+    // ground's resistivity in hundredths of K·m/W (1,5 -> 150).
+    const CasoBT casos[] = {
+        {"in air, a solar method, a bundle: sun, H and wind",
+         Aire(true, true),
+         1,
+         {"TAMB=40", "SOL=-1", "LCON=125.5", "NCSL=2", "NCSN=3", "AsignacionLinea=2", "H=1000", "VEVI=0.6"},
+         true},
+        {"in air, no solar factor: the tick goes as no sun, no H, no wind",
+         Aire(false, false),
+         1,
+         {"TAMB=40", "SOL=0", "LCON=125.5", "NCSL=2", "NCSN=3", "AsignacionLinea=2"},
+         false},
+        {"buried, wires: one conductor per phase and in the neutral",
+         Con(Enterrado(), [](auto& d) { d.sinParalelos = true; }),
+         1,
+         {"TTER=25", "RTER=150", "LCON=125.5", "NCSL=1", "NCSN=1", "AsignacionLinea=3"},
+         false},
+        {"buried, a multi-core cable: the neutral is a core of each parallel cable",
+         Con(Enterrado(), [](auto& d) { d.neutroPedido = false; }),
+         4,
+         {"TTER=25", "RTER=150", "LCON=125.5", "NCSL=2", "NCSN=2", "AsignacionLinea=3"},
+         false},
+        {"buried, a single-core cable without a neutral list: no neutral",
+         Con(Enterrado(), [](auto& d) { d.neutroPedido = false; }),
+         1,
+         {"TTER=25", "RTER=150", "LCON=125.5", "NCSL=2", "AsignacionLinea=3"},
+         false},
+        {"nothing typed, no number, no assignment: only the sun",
+         Con(Aire(false, false),
+             [](auto& d) {
+                 d.temperatura = QStringLiteral("x");
+                 d.longitud.clear();
+                 d.fase.clear();
+                 d.neutro.clear();
+                 d.asignacion = -1;
+             }),
+         1,
+         {"SOL=0"},
+         false},
+    };
+    for (const CasoBT& c : casos) {
+        SCOPED_TRACE(c.que);
+        Calculos::ValoresBT v;
+        v.intFasesCableBT = c.nucleos;
+        v.bolVientoPedidoBT = !c.vientoPedido;
+        lvc::MotorRegistro m;
+        condiciones::Entregar(c.datos, v, &m);
+        EXPECT_EQ(m.Secuencia(), c.esperado);
+        EXPECT_EQ(v.bolVientoPedidoBT, c.vientoPedido);
+        if (c.datos.sinParalelos) {
+            EXPECT_EQ(v.intConductoresFaseBT, 1);
+            EXPECT_EQ(v.intConductoresNeutroBT, 1);
+        }
+    }
+}
+
+TEST(EntregaCondicionesBT, WithoutAnEngineTheValuesStillTakeTheRecord) {
+    Calculos::ValoresBT v;
+    condiciones::Entregar(Aire(true, true), v, nullptr);
+    EXPECT_EQ(v.intTemperaturaAmbienteBT, 40);
+    EXPECT_TRUE(v.bolSolBT);
+    EXPECT_DOUBLE_EQ(v.dblLongitudBT, 125.5);
+    EXPECT_EQ(v.intConductoresFaseBT, 2);
+    EXPECT_EQ(v.intConductoresNeutroBT, 3);
+    EXPECT_EQ(v.intFactorHBT, 1000);
+    EXPECT_DOUBLE_EQ(v.dblVelocidadVientoBT, 0.6);
+}
+
+struct CasoMT {
+    const char* que;
+    condiciones::DatosMT datos;
+    std::vector<std::string> esperado;
+};
+
+condiciones::DatosMT DatosMT() {
+    condiciones::DatosMT d;
+    d.temperaturaAmbienteTexto = QStringLiteral("40");
+    d.sol = true;
+    d.temperaturaTerreno = QStringLiteral("20");
+    d.resistividad = QStringLiteral("1,2");
+    d.longitud = QStringLiteral("300");
+    d.fase = QStringLiteral("2");
+    d.neutro = QStringLiteral("1");
+    d.profundidad = QStringLiteral("1,2");
+    d.claseTension = 1;
+    return d;
+}
+
+template <class F>
+condiciones::DatosMT ConMT(F cambio) {
+    condiciones::DatosMT d = DatosMT();
+    cambio(d);
+    return d;
+}
+
+TEST(EntregaCondicionesMT, TheRecordAloneSaysWhatTheEngineReceives) {
+    // The voltage class goes as its index plus one (6.6 kV: 2); the depth
+    // only for cables directly buried, 0 for cables in buried ducts.
+    const std::vector<std::string> comunes = {"TTER=20", "RTER=120", "LCON=300", "NCSL=2", "NCSN=1"};
+    const auto con = [&](std::vector<std::string> antes, std::vector<std::string> despues) {
+        antes.insert(antes.end(), comunes.begin(), comunes.end());
+        antes.insert(antes.end(), despues.begin(), despues.end());
+        return antes;
+    };
+    const CasoMT casos[] = {
+        {"aerial: no depth, no class; the sun not asked goes as none", DatosMT(), con({"TAMB=40", "SOL=0"}, {})},
+        {"a solar method takes the tick", ConMT([](auto& d) { d.solPedido = true; }), con({"TAMB=40", "SOL=-1"}, {})},
+        {"bare lines (21.4): no ambient temperature", ConMT([](auto& d) { d.temperaturaAmbiente = false; }),
+         con({"SOL=0"}, {})},
+        {"directly buried (21.5): depth and class", ConMT([](auto& d) { d.directamenteEnterrado = true; }),
+         con({"TAMB=40", "SOL=0"}, {"ProfundidadEnterradoAgrupamiento=1.2", "CapacidadKVAgrupamiento=2"})},
+        {"directly buried without a class chosen: the depth only", ConMT([](auto& d) {
+             d.directamenteEnterrado = true;
+             d.claseTension = -1;
+         }),
+         con({"TAMB=40", "SOL=0"}, {"ProfundidadEnterradoAgrupamiento=1.2"})},
+        {"in buried ducts (21.6): both sent as 0", ConMT([](auto& d) { d.ductosEnterrados = true; }),
+         con({"TAMB=40", "SOL=0"}, {"ProfundidadEnterradoAgrupamiento=0", "CapacidadKVAgrupamiento=0"})},
+    };
+    for (const CasoMT& c : casos) {
+        SCOPED_TRACE(c.que);
+        Calculos::ValoresMT v;
+        mvc::Grabador m;
+        condiciones::Entregar(c.datos, v, &m);
+        EXPECT_EQ(Secuencia(m), c.esperado);
+    }
 }
 
 }  // namespace
