@@ -24,6 +24,7 @@
 #include "General.h"
 #include "Utilidades.h"
 #include "agrupamientocatalogo.h"
+#include "entregaagrupamiento.h"
 #include "frmbtpantallascondiciones.h"
 #include "marcoresaltado.h"
 #include "rutas.h"
@@ -121,25 +122,6 @@ const bool registrada = asistente::Registrar_Pantalla(kNombre, [] { return new F
 
 QString Elemento(const char* control, int indice) {
     return QString::fromLatin1(control) + u'(' + QString::number(indice) + u')';
-}
-
-// What a place of the multiple grouping stands for: the use letter, the
-// calculation and the grouping.
-struct MetodoMultiple {
-    QString letra;
-    std::int32_t calculo;
-    std::int32_t agrupamiento;
-    const char* nombre;
-};
-
-// The method of calculation `numero` at place `lugar`; none for a number
-// the multiple grouping does not have.
-std::optional<MetodoMultiple> Metodo_Multiple(const QString& numero, int lugar) {
-    if (numero == QLatin1String("4.6")) return MetodoMultiple{QStringLiteral("A"), SEC_46, AI_01, "AI_01"};
-    if (numero != QLatin1String("4.9")) return std::nullopt;
-    // 4.9: the first place is method C, the others method E.
-    if (lugar == 0) return MetodoMultiple{QStringLiteral("C"), SEC_49, AI_03, "AI_03"};
-    return MetodoMultiple{QStringLiteral("E"), SEC_49, AI_04, "AI_04"};
 }
 
 }  // namespace
@@ -283,6 +265,7 @@ void FrmBTPantalla21::Cargar_Lugares() {
 void FrmBTPantalla21::Cargar_Agrupamientos() {
     const auto filas = agrupamiento::Leer_Agrupamientos(Calculos::BT().strNumeroCalculoBT, kLugares);
     for (size_t n = 0; n < filas.size(); ++n) {
+        codigos_[n] = filas[n].codigo;
         Opciones1_[n]->setText(filas[n].codigo);
         Opciones1_[n]->setEnabled(true);
     }
@@ -298,12 +281,14 @@ void FrmBTPantalla21::Cargar_Agrupamientos_Multiple() {
         const QString& numero = filas[static_cast<size_t>(n)].numero;
         const bool bandeja = numero == QLatin1String("4.9");
         const auto i = static_cast<size_t>(n);
+        codigos_[i] = codigo;
         Opciones1_[i]->setText(codigo);
         Opciones1_[i]->setEnabled(true);
         Habilitar_Lugar(n);
         numeros[i] = numero;
         // A cable tray shows its grouping twice: method C and method E.
         if (bandeja && n + 1 < kLugares) {
+            codigos_[i + 1] = codigo;
             Opciones1_[i + 1]->setText(codigo);
             Opciones1_[i + 1]->setEnabled(true);
             numeros[i + 1] = numero;
@@ -440,7 +425,7 @@ QString FrmBTPantalla21::Numero_Preguntas() const {
 
 void FrmBTPantalla21::Cargar_Preguntas() {
     const int lugar = Option1_->checkedId();
-    const QString codigo = lugar >= 0 ? Opciones1_[static_cast<size_t>(lugar)]->text() : QString();
+    const QString codigo = lugar >= 0 ? codigos_[static_cast<size_t>(lugar)] : QString();
     const std::vector<agrupamiento::Pregunta> filas =
         agrupamiento::Leer_Preguntas(Numero_Preguntas(), codigo, kPreguntas);
 
@@ -468,7 +453,7 @@ void FrmBTPantalla21::Cargar_Preguntas() {
 void FrmBTPantalla21::Cargar_Opciones(int fila, qint64 pregunta) {
     if (fila < 0 || fila >= kPreguntas) return;
     const int lugar = Option1_->checkedId();
-    const QString codigo = lugar >= 0 ? Opciones1_[static_cast<size_t>(lugar)]->text() : QString();
+    const QString codigo = lugar >= 0 ? codigos_[static_cast<size_t>(lugar)] : QString();
     const QStringList respuestas = agrupamiento::Leer_Respuestas(Numero_Preguntas(), codigo, pregunta);
     if (respuestas.isEmpty()) return;  // the list stays empty and hidden
 
@@ -557,86 +542,20 @@ void FrmBTPantalla21::Tomar_Datos() {
     Formularios::EstadoPantalla* e = Estado();
     if (!e) return;
     auto& v = Calculos::BT();
-    auto& g = General::BT();
     _Cls_Calc* m = Motor();
-    const int lugar = e->Valor(QStringLiteral("Option1"));
-    const int radio = e->Valor(QStringLiteral("_Option2"));
-
-    // The first answer, a whole number; a text that is no number repeats the
-    // value sent last to the same input.
-    const std::optional<qint16> primera = General::Entero16_Guardado(Combo1_[0]->currentText());
-    const auto circuitos = [&] {
-        if (primera) v.intAgrCircuitosBT = *primera;
-        if (m) m->put_AgrCircuitos(v.intAgrCircuitosBT);
-    };
-    const auto caños = [&] {
-        if (primera) v.intAgrCanosCircuitosBT = *primera;
-        if (m) m->put_AgrCañosCircuitos(v.intAgrCanosCircuitosBT);
-    };
-    // The separation on the selected radio's row, in metres; 0 for the modes
-    // without one, so that the factor rows of those modes are found.
-    const auto separacion = [&](bool conSeparacion) {
-        if (!conSeparacion) {
-            v.dblAgrSeparacionBT = 0;
-        } else if (radio >= 0 && radio < kPreguntas) {
-            if (const auto s = General::Numero_Guardado(Combo1_[static_cast<size_t>(radio)]->currentText()))
-                v.dblAgrSeparacionBT = static_cast<float>(*s);
-        }
-        if (m) m->put_AgrSeparacion(static_cast<float>(v.dblAgrSeparacionBT));
-    };
-    const auto tipo = [&](std::int32_t codigo, const char* nombre) {
-        v.strTipoAgrupamientoBT = QString::fromLatin1(nombre);
-        if (m) m->put_TipoAgrupamiento(codigo);
-    };
-
-    if (g.intAgrupamientoMultiple == 0) {
-        const QString& numero = v.strNumeroCalculoBT;
-        const QString codigo =
-            lugar >= 0 && lugar < kLugares ? Opciones1_[static_cast<size_t>(lugar)]->text() : QString();
-        if (numero == QLatin1String("4.4") && codigo == QLatin1String("AE_01")) {
-            tipo(AE_01, "AE_01");
-            circuitos();
-            // Radios 1, 2, 3: in contact, one diameter apart, a separation.
-            const std::int32_t modo = radio >= 1 && radio <= 3 ? radio : 0;
-            if (m) m->put_AgrModoAE_01(modo);
-            separacion(radio == AE01_SEPARACION_BORDES_INTERNOS);
-        } else if ((numero == QLatin1String("4.5") &&
-                    (codigo == QLatin1String("AE_02_1") || codigo == QLatin1String("AE_02_2"))) ||
-                   (numero == QLatin1String("4.7") &&
-                    (codigo == QLatin1String("AI_02_1") || codigo == QLatin1String("AI_02_2")))) {
-            const bool enterrado = numero == QLatin1String("4.5");
-            const bool segundo = codigo.endsWith(QLatin1String("_2"));
-            if (enterrado)
-                tipo(segundo ? AE_02_2 : AE_02_1, segundo ? "AE_02_2" : "AE_02_1");
-            else
-                tipo(segundo ? AI_02_2 : AI_02_1, segundo ? "AI_02_2" : "AI_02_1");
-            caños();
-            // Radios 1, 2: in contact, a separation.
-            const std::int32_t modo = radio >= 1 && radio <= 2 ? radio : 0;
-            if (m) m->put_AgrModoAE_02(modo);
-            separacion(radio == AE02_SEPARACION_BORDES_INTERNOS);
-        } else if (numero == QLatin1String("4.6")) {
-            tipo(AI_01, "AI_01");
-            circuitos();
-        } else if (numero == QLatin1String("4.9")) {
-            // Cables laid on the floor: a single layer on a solid surface.
-            tipo(AI_03, "AI_03");
-            circuitos();
-        }
-    } else {
-        const QString numero =
-            lugar >= 0 && lugar < kLugares ? strNumeroCalculoImagen()[static_cast<size_t>(lugar)] : QString();
-        if (const std::optional<MetodoMultiple> metodo = Metodo_Multiple(numero, lugar)) {
-            v.strUtilizacionBT = metodo->letra;
-            v.strNumeroCalculoBT = numero;
-            if (m) {
-                m->put_Utilizacion(metodo->letra.toStdString());
-                m->put_TipoCalculo(metodo->calculo);
-            }
-            tipo(metodo->agrupamiento, metodo->nombre);
-            circuitos();
-        }
-    }
+    agrupamiento::RespuestasBT r;
+    r.lugar = e->Valor(QStringLiteral("Option1"));
+    r.radio = e->Valor(QStringLiteral("_Option2"));
+    r.multiple = General::BT().intAgrupamientoMultiple != 0;
+    const bool enLugar = r.lugar >= 0 && r.lugar < kLugares;
+    if (!r.multiple)
+        r.numero = v.strNumeroCalculoBT;
+    else if (enLugar)
+        r.numero = strNumeroCalculoImagen()[static_cast<size_t>(r.lugar)];
+    if (enLugar) r.codigo = codigos_[static_cast<size_t>(r.lugar)];
+    r.primera = Combo1_[0]->currentText();
+    if (r.radio >= 0 && r.radio < kPreguntas) r.separacion = Combo1_[static_cast<size_t>(r.radio)]->currentText();
+    agrupamiento::Entregar(r, v, m);
 
     // The laying arrangement of the cable's rows for the method.
     v.intFormaAgrupamientoBT =

@@ -99,5 +99,6 @@ private:
     std::array<QLabel*, kPreguntas> Label1_{};
     std::array<QComboBox*, kPreguntas> Combo1_{};
     std::array<bool, kLugares> disponible_{};
+    std::array<QString, kLugares> codigos_{};  // the arrangement code of each slot, "" for none
     int resaltado_ = 0;
 };

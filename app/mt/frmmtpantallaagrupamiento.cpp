@@ -19,6 +19,7 @@
 #include "Calculos.h"
 #include "General.h"
 #include "agrupamientocatalogo.h"
+#include "entregaagrupamiento.h"
 #include "frmmtpantalla09.h"
 #include "marcoresaltado.h"
 #include "rutas.h"
@@ -35,17 +36,6 @@ const QSize kTamanoImagen(112, 86);
 QString Elemento(const char* nombre, int i) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(nombre)).arg(i);
 }
-
-// Rule selected by each arrangement code of the aerial methods 21.1 and 21.2.
-struct ReglaAerea {
-    const char* codigo;
-    std::int32_t tipo;
-    bool bandejas;  // the first list holds the trays, the second the cables
-};
-constexpr ReglaAerea kReglasAereas[] = {
-    {"AA_04_1", AA_04_1, true}, {"AA_04_2", AA_04_2, true},  {"AA_04_3", AA_04_3, false},
-    {"AA_04_4", AA_04_4, true}, {"AA_04_5", AA_04_5, false}, {"AA_04_6", AA_04_6, true},
-};
 
 }  // namespace
 
@@ -139,9 +129,7 @@ FrmMTPantallaAgrupamiento::FrmMTPantallaAgrupamiento()
 }
 
 QString FrmMTPantallaAgrupamiento::Codigo(int indice) const {
-    QButtonGroup* g = Opciones(QStringLiteral("Option1"));
-    QAbstractButton* b = g ? g->button(indice) : nullptr;
-    return b ? b->text() : QString();
+    return indice >= 0 && indice < kLugares ? codigos_[static_cast<size_t>(indice)] : QString();
 }
 
 // --- load -------------------------------------------------------------------------------------
@@ -161,6 +149,7 @@ void FrmMTPantallaAgrupamiento::Cargar_Agrupamientos() {
     const auto filas = agrupamiento::Leer_Agrupamientos(Calculos::MT().strNumeroCalculoMT, kLugares);
     for (int n = 0; n < static_cast<int>(filas.size()); ++n) {
         const agrupamiento::Agrupamiento& a = filas[static_cast<size_t>(n)];
+        codigos_[static_cast<size_t>(n)] = a.codigo;
         if (QAbstractButton* o = opciones->button(n)) {
             o->setText(a.codigo);
             o->setEnabled(true);
@@ -186,6 +175,7 @@ void FrmMTPantallaAgrupamiento::Vaciar_Preguntas() {
         Label1_[n]->clear();
         Combo1_[n]->clear();
         Combo1_[n]->setVisible(false);
+        listaPedida_[static_cast<size_t>(n)] = false;
     }
     radios->setExclusive(true);
 }
@@ -222,6 +212,7 @@ void FrmMTPantallaAgrupamiento::Cargar_Opciones(int fila, qint64 idPregunta) {
     lista->addItems(respuestas);
     lista->setVisible(true);
     lista->setCurrentIndex(0);
+    listaPedida_[static_cast<size_t>(fila)] = true;
 }
 
 // --- choosing ---------------------------------------------------------------------------------
@@ -291,62 +282,17 @@ void FrmMTPantallaAgrupamiento::Recuperar_Propios(Caso caso) {
 
 // --- engine -----------------------------------------------------------------------------------
 
-std::optional<qint16> FrmMTPantallaAgrupamiento::Cantidad(int fila) const {
-    const QComboBox* lista = Combo1_[fila];
-    if (lista->count() == 0 || lista->currentIndex() < 0) return std::nullopt;
-    bool ok = false;
-    const double v = General::Leer_Numero_Guardado(lista->currentText(), &ok);
-    if (!ok || !std::isfinite(v)) return std::nullopt;
-    const double r = std::nearbyint(v);
-    if (r < std::numeric_limits<qint16>::min() || r > std::numeric_limits<qint16>::max()) return std::nullopt;
-    return static_cast<qint16>(r);
-}
-
 void FrmMTPantallaAgrupamiento::Tomar_Datos() {
-    _Cls_Calc* m = Motor();
-    auto& v = Calculos::MT();
-    const QString numero = v.strNumeroCalculoMT;
-    const QString codigo = Codigo(Opcion_Elegida(QStringLiteral("Option1")));
-    const auto bandejas = [&](std::optional<qint16> n) {
-        if (n) v.intAgrBandejasMT = *n;
-        if (m) m->put_AgrBandejas(v.intAgrBandejasMT);
-    };
-    const auto cables = [&](std::optional<qint16> n) {
-        if (n) v.intAgrCablesMT = *n;
-        if (m) m->put_AgrCables(v.intAgrCablesMT);
-    };
-    // Contact or 7 cm by the answer radio; a radio that names no mode sends 0.
-    const auto modoAE03 = [&]() -> std::int32_t {
-        const int r = Opcion_Elegida(QStringLiteral("Option2"));
-        return r == 1 ? AE03_EN_CONTACTO : r == 2 ? AE03_SEPARACION_7_CM : 0;
-    };
-
-    if (numero == QLatin1String("21.1") || numero == QLatin1String("21.2")) {
-        for (const ReglaAerea& r : kReglasAereas) {
-            if (codigo != QLatin1String(r.codigo)) continue;
-            if (m) m->put_TipoAgrupamiento(r.tipo);
-            if (r.bandejas) {
-                bandejas(Cantidad(0));
-                std::optional<qint16> n = Cantidad(1);
-                if (r.tipo == AA_04_6 && Combo1_[1]->currentText() == QLatin1String("Mayor a 3")) n = 4;
-                cables(n);
-            } else {
-                // Cables on ladders: the rows of these rules hold no tray count.
-                bandejas(qint16{0});
-                cables(Cantidad(0));
-            }
-        }
-    } else if (numero == QLatin1String("21.5") && codigo == QLatin1String("AE_03")) {
-        if (m) m->put_TipoAgrupamiento(AE_03);
-        cables(Cantidad(0));
-        if (m) m->put_AgrModoAE_03(modoAE03());
-    } else if (numero == QLatin1String("21.6") && codigo == QLatin1String("AE_04")) {
-        // Ducts use the buried rule AE_03, then the engine's duct factor.
-        if (m) m->put_TipoAgrupamiento(AE_03);
-        cables(Combo1_[0]->isVisibleTo(this) ? Cantidad(0) : std::optional<qint16>(qint16{0}));
-        if (m) m->put_AgrModoAE_03(modoAE03());
-        if (m) m->put_AgrModoAE_04(Option2_[0]->isChecked() ? AE04_UN_TUBO : AE04_TRES_TUBOS);
+    agrupamiento::RespuestasMT r;
+    r.numero = Calculos::MT().strNumeroCalculoMT;
+    r.codigo = Codigo(Opcion_Elegida(QStringLiteral("Option1")));
+    r.radio = Opcion_Elegida(QStringLiteral("Option2"));
+    for (size_t i = 0; i < r.listas.size(); ++i) {
+        const QComboBox* lista = Combo1_[i];
+        if (lista->count() > 0 && lista->currentIndex() >= 0) r.listas[i] = lista->currentText();
     }
+    r.primeraPedida = listaPedida_[0];
+    agrupamiento::Entregar(r, Calculos::MT(), Motor());
 }
 
 bool FrmMTPantallaAgrupamiento::Elegir_Radio(int indice) {

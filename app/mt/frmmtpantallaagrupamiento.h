@@ -58,10 +58,10 @@ private:
     void Cargar_Preguntas();
     void Cargar_Opciones(int fila, qint64 idPregunta);
     void Mover_Resaltado();
-    // The whole number an answer list shows, if any.
-    std::optional<qint16> Cantidad(int fila) const;
 
-    int elegido_ = 0;  // slot the highlight frame stands on
+    int elegido_ = 0;                             // slot the highlight frame stands on
+    std::array<QString, kLugares> codigos_{};     // the arrangement code of each slot, "" for none
+    std::array<bool, kPreguntas> listaPedida_{};  // the question has a list of answers
     std::array<QToolButton*, 6> Picture1_{};
     std::array<QLabel*, 6> Text1_{};
     std::array<QLabel*, 4> Label1_{};

@@ -10,6 +10,7 @@
 #include "NullCalc.h"
 #include "agrupamientoaceptado.h"
 #include "agrupamientopaso.h"
+#include "entregaagrupamiento.h"
 #include "entregacondiciones.h"
 #include "test_lvcondiciones_comun.h"
 #include "test_mvcondiciones_comun.h"
@@ -295,6 +296,129 @@ TEST(EntregaCondicionesMT, TheRecordAloneSaysWhatTheEngineReceives) {
         Calculos::ValoresMT v;
         mvc::Grabador m;
         condiciones::Entregar(c.datos, v, &m);
+        EXPECT_EQ(Secuencia(m), c.esperado);
+    }
+}
+
+// --- the grouping dialogs' hand-over --------------------------------------------------------
+
+struct CasoAgrupamientoBT {
+    const char* que;
+    agrupamiento::RespuestasBT r;
+    std::vector<std::string> esperado;
+};
+
+agrupamiento::RespuestasBT RespuestasBT(const char* numero, const char* codigo, int lugar, int radio, bool multiple,
+                                        const char* primera, const char* separacion = "") {
+    return {QString::fromLatin1(numero),  QString::fromLatin1(codigo),    lugar, radio, multiple,
+            QString::fromLatin1(primera), QString::fromLatin1(separacion)};
+}
+
+TEST(EntregaAgrupamientoBT, TheArrangementsTablePicksTheEngineGrouping) {
+    // The engine's codes: AE_01 12, AE_02_1 13, AE_02_2 14, AI_01 17,
+    // AI_02_1 18, AI_02_2 19, AI_03 20, AI_04 21; SEC_46 and SEC_49 the
+    // calculations 4.6 and 4.9.
+    const CasoAgrupamientoBT casos[] = {
+        {"4.4, circuits one diameter apart",
+         RespuestasBT("4.4", "AE_01", 0, 2, false, "2", "0,25"),
+         {"TipoAgrupamiento=12", "AgrCircuitos=2", "AgrModoAE_01=2", "AgrSeparacion=0"}},
+        {"4.4, a separation",
+         RespuestasBT("4.4", "AE_01", 0, 3, false, "12", "0,25"),
+         {"TipoAgrupamiento=12", "AgrCircuitos=12", "AgrModoAE_01=3", "AgrSeparacion=0.25"}},
+        {"4.5, ducts with a separation",
+         RespuestasBT("4.5", "AE_02_2", 0, 2, false, "10", "0,5"),
+         {"TipoAgrupamiento=14", "AgrCanosCircuitos=10", "AgrModoAE_02=2", "AgrSeparacion=0.5"}},
+        {"4.7, conduits in contact; a radio beyond the modes sends 0",
+         RespuestasBT("4.7", "AI_02_1", 0, 3, false, "3", "1"),
+         {"TipoAgrupamiento=18", "AgrCanosCircuitos=3", "AgrModoAE_02=0", "AgrSeparacion=0"}},
+        {"4.6, any arrangement: circuits only",
+         RespuestasBT("4.6", "", 0, -1, false, "9"),
+         {"TipoAgrupamiento=17", "AgrCircuitos=9"}},
+        {"4.9 on the floor: method C's single layer",
+         RespuestasBT("4.9", "AI_03", 0, -1, false, "4"),
+         {"TipoAgrupamiento=20", "AgrCircuitos=4"}},
+        {"an arrangement without an engine grouping", RespuestasBT("4.4", "AE_09", 0, 1, false, "2"), {}},
+        {"a number without groupings", RespuestasBT("4.14", "", 0, -1, false, ""), {}},
+        {"conduits settled in the dialog: method A",
+         RespuestasBT("4.6", "AI_01", 0, -1, true, "5"),
+         {"Utilizacion=A", "TipoCalculo=" + std::to_string(SEC_46), "TipoAgrupamiento=17", "AgrCircuitos=5"}},
+        {"trays, first slot: method C",
+         RespuestasBT("4.9", "AI_03", 0, -1, true, "6"),
+         {"Utilizacion=C", "TipoCalculo=" + std::to_string(SEC_49), "TipoAgrupamiento=20", "AgrCircuitos=6"}},
+        {"trays, second slot: method E",
+         RespuestasBT("4.9", "AI_03", 1, -1, true, "6"),
+         {"Utilizacion=E", "TipoCalculo=" + std::to_string(SEC_49), "TipoAgrupamiento=21", "AgrCircuitos=6"}},
+        {"a multiple slot of no number", RespuestasBT("", "", 4, -1, true, "6"), {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        Calculos::ValoresBT v;
+        v.strNumeroCalculoBT = QStringLiteral("x");
+        v.strUtilizacionBT = QStringLiteral("x");
+        lvc::MotorRegistro m;
+        agrupamiento::Entregar(c.r, v, &m);
+        EXPECT_EQ(m.Secuencia(), c.esperado);
+        // Only where the dialog settles the method does it rewrite it.
+        const bool metodo = !c.esperado.empty() && c.esperado.front().starts_with("Utilizacion=");
+        EXPECT_EQ(v.strNumeroCalculoBT, metodo ? c.r.numero : QStringLiteral("x"));
+        EXPECT_EQ(v.strUtilizacionBT,
+                  metodo ? QString::fromStdString(c.esperado.front().substr(12)) : QStringLiteral("x"));
+    }
+}
+
+TEST(EntregaAgrupamientoBT, AFirstAnswerThatIsNoNumberRepeatsTheCountSentLast) {
+    Calculos::ValoresBT v;
+    v.intAgrCircuitosBT = 7;
+    lvc::MotorRegistro m;
+    agrupamiento::Entregar(RespuestasBT("4.6", "", 0, -1, false, "Mayor a 3"), v, &m);
+    EXPECT_EQ(m.Ultimo("AgrCircuitos"), "7");
+    EXPECT_EQ(v.strTipoAgrupamientoBT, QStringLiteral("AI_01"));
+}
+
+struct CasoAgrupamientoMT {
+    const char* que;
+    agrupamiento::RespuestasMT r;
+    std::vector<std::string> esperado;
+};
+
+agrupamiento::RespuestasMT RespuestasMT(const char* numero, const char* codigo, int radio, const char* primera,
+                                        const char* segunda, bool primeraPedida = true) {
+    return {QString::fromLatin1(numero),
+            QString::fromLatin1(codigo),
+            radio,
+            {QString::fromLatin1(primera), QString::fromLatin1(segunda)},
+            primeraPedida};
+}
+
+TEST(EntregaAgrupamientoMT, EveryKeyOfTheRuleIsSentFromTheRecord) {
+    // AA_04_x are the engine's 1 to 6, AE_03 7; AE03 modes: 1 contact,
+    // 2 at 7 cm; AE04: 1 one duct, 2 three ducts.
+    const CasoAgrupamientoMT casos[] = {
+        {"trays and cables",
+         RespuestasMT("21.1", "AA_04_1", -1, "2", "3"),
+         {"TipoAgrupamiento=" + std::to_string(AA_04_1), "AgrBandejas=2", "AgrCables=3"}},
+        {"more than three cables on AA_04_6",
+         RespuestasMT("21.2", "AA_04_6", -1, "1", "Mayor a 3"),
+         {"TipoAgrupamiento=" + std::to_string(AA_04_6), "AgrBandejas=1", "AgrCables=4"}},
+        {"ladders: no tray count",
+         RespuestasMT("21.1", "AA_04_3", -1, "5", ""),
+         {"TipoAgrupamiento=" + std::to_string(AA_04_3), "AgrBandejas=0", "AgrCables=5"}},
+        {"directly buried, 7 cm apart",
+         RespuestasMT("21.5", "AE_03", 2, "4", ""),
+         {"TipoAgrupamiento=" + std::to_string(AE_03), "AgrCables=4", "AgrModoAE_03=2"}},
+        {"buried ducts, one duct, no count asked",
+         RespuestasMT("21.6", "AE_04", 0, "", "", false),
+         {"TipoAgrupamiento=" + std::to_string(AE_03), "AgrCables=0", "AgrModoAE_03=0", "AgrModoAE_04=1"}},
+        {"buried ducts in contact, three ducts",
+         RespuestasMT("21.6", "AE_04", 1, "3", ""),
+         {"TipoAgrupamiento=" + std::to_string(AE_03), "AgrCables=3", "AgrModoAE_03=1", "AgrModoAE_04=2"}},
+        {"an arrangement of another number", RespuestasMT("21.5", "AE_04", 1, "3", ""), {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.que);
+        Calculos::ValoresMT v;
+        mvc::Grabador m;
+        agrupamiento::Entregar(c.r, v, &m);
         EXPECT_EQ(Secuencia(m), c.esperado);
     }
 }
