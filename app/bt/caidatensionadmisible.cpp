@@ -168,7 +168,18 @@ void PantallaCaidaTensionAdmisible::Preparar() {
     sujecion_ = new SujecionDialogo(this);
     Formatear_Grilla_mfgCaidas();
     Cargar_Grilla_mfgCaidas();
-    if (!perfilCaida_.cargaMotor()) Deshabilitar_Texto(Text2_);
+    pedidas_.arranquePedida = perfilCaida_.cargaMotor();
+    if (!pedidas_.arranquePedida) Deshabilitar_Texto(Text2_);
+}
+
+CaidasPedidas PantallaCaidaTensionAdmisible::Pedidas() const {
+    const auto leer = [this](const QLineEdit* t) {
+        return t->text().isEmpty() ? std::nullopt : perfilCaida_.leerValor(t->text());
+    };
+    CaidasPedidas p = pedidas_;
+    p.permanente = leer(Text1_);
+    p.arranque = leer(Text2_);
+    return p;
 }
 
 void PantallaCaidaTensionAdmisible::Recuperar_Propios(Caso caso) {
@@ -187,7 +198,7 @@ void PantallaCaidaTensionAdmisible::Recuperar_Propios(Caso caso) {
             break;
     }
     // A start box that is switched off is always blank.
-    if (!Text2_->isEnabled()) Text2_->clear();
+    if (!pedidas_.arranquePedida) Text2_->clear();
 }
 
 bool PantallaCaidaTensionAdmisible::Aplicar_Dato(const QString& datoId, const QString& valor) {
@@ -196,7 +207,7 @@ bool PantallaCaidaTensionAdmisible::Aplicar_Dato(const QString& datoId, const QS
         Text1_->setText(General::Texto_Guardado(valor));
         return true;
     }
-    if (datoId == QLatin1String("Text2") && Text2_->isEnabled()) {
+    if (datoId == QLatin1String("Text2") && pedidas_.arranquePedida) {
         Text2_->setText(General::Texto_Guardado(valor));
         return true;
     }
@@ -217,7 +228,7 @@ void PantallaCaidaTensionAdmisible::Comprobar(QString& mensajes) {
                                        "valor entre 0,1 y 5."),
                         Text1_);
     }
-    if (Text2_->isEnabled()) {
+    if (pedidas_.arranquePedida) {
         if (Text2_->text().isEmpty())
             Agregar_Mensaje(mensajes, QStringLiteral("Ingrese el tramo durante el transitorio de arranque del motor."),
                             Text2_);
@@ -227,10 +238,9 @@ void PantallaCaidaTensionAdmisible::Comprobar(QString& mensajes) {
 }
 
 void PantallaCaidaTensionAdmisible::Guardar_Datos() {
-    if (!Text1_->text().isEmpty())
-        if (const auto n = perfilCaida_.leerValor(Text1_->text())) perfilCaida_.guardadaPermanente() = *n;
-    if (Text2_->isEnabled() && !Text2_->text().isEmpty())
-        if (const auto n = perfilCaida_.leerValor(Text2_->text())) perfilCaida_.guardadaArranque() = *n;
+    const CaidasPedidas p = Pedidas();
+    if (p.permanente) perfilCaida_.guardadaPermanente() = *p.permanente;
+    if (p.arranquePedida && p.arranque) perfilCaida_.guardadaArranque() = *p.arranque;
 }
 
 void PantallaCaidaTensionAdmisible::Aplicar_Guardadas(const std::vector<std::pair<QString, QString>>& filas,
@@ -251,15 +261,5 @@ void PantallaCaidaTensionAdmisible::Tomar_Datos() {
     // Accepted: the opener's drop data count as given.
     perfilCaida_.marcarDada();
     if (sujecion_) sujecion_->Aceptado();
-    _Cls_Calc* m = Motor();
-    if (!Text1_->text().isEmpty())
-        if (const auto n = perfilCaida_.leerValor(Text1_->text())) {
-            perfilCaida_.calculoPermanente() = *n;
-            if (m) m->put_DUL(static_cast<float>(*n));
-        }
-    if (Text2_->isEnabled() && !Text2_->text().isEmpty())
-        if (const auto n = perfilCaida_.leerValor(Text2_->text())) {
-            perfilCaida_.calculoArranque() = *n;
-            if (m) m->put_DUAR(static_cast<float>(*n));
-        }
+    Entregar_Caidas(Pedidas(), perfilCaida_.calculoPermanente(), perfilCaida_.calculoArranque(), Motor());
 }

@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "caidaspedidas.h"
 #include "pantallaasistente.h"
 
 class QLineEdit;
@@ -74,8 +75,12 @@ protected:
 private:
     void Formatear_Grilla_mfgCaidas();
     void Cargar_Grilla_mfgCaidas();
+    // The record with the two drops as the boxes show them.
+    CaidasPedidas Pedidas() const;
 
     PerfilCaida perfilCaida_;
+    // What the dialog asks; the boxes fill in the drops (Pedidas).
+    CaidasPedidas pedidas_;
     QTableWidget* mfgCaidas_ = nullptr;
     QLineEdit* Text1_ = nullptr;
     QLineEdit* Text2_ = nullptr;

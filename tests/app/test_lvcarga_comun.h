@@ -127,6 +127,8 @@ public:
     bool put_UnidadMotorElectrico(std::int32_t v) override {
         return Anotar("UnidadMotorElectrico", v, [&] { unidad = v; });
     }
+    bool put_DUL(float v) override { return Anotar("DUL", v); }
+    bool put_DUAR(float v) override { return Anotar("DUAR", v); }
 
     std::int16_t get_Calc_ICC(bool asigna) override { return Tabla("Calc_ICC", tablaIcc, asigna, "ICC"); }
     std::int16_t get_Calc_ICCN(bool asigna) override { return Tabla("Calc_ICCN", tablaIccn, asigna, "ICCN"); }
