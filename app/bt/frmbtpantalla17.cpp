@@ -51,7 +51,7 @@ FrmBTPantalla17::FrmBTPantalla17()
                          QStringLiteral("considerando incluso el sistema de arranque (en caso que posea)."),
                      QStringLiteral("La corriente nominal, en el momento del arranque, considerando incluso el "
                                     "sistema de arranque (en caso que posea) debe ser un valor entre 1 y 8"),
-                     /*armonicasSoloHabilitadas=*/true, /*anularArmonicas=*/false}) {
+                     /*anularArmonicas=*/false}) {
     (void)registrada;
 }
 
@@ -94,6 +94,7 @@ void FrmBTPantalla17::Preparar() {
     if (cc) {
         // Direct current: no power factor, active or reactive power to type;
         // the power-factor box keeps its text.
+        pedida_.factorPedido = false;
         Label1_->setEnabled(false);
         Deshabilitar_Texto(Text_[0]);
         Label2_->setEnabled(false);
@@ -104,8 +105,14 @@ void FrmBTPantalla17::Preparar() {
         g->button(2)->setEnabled(false);
         Text_[3]->setEnabled(false);
         Label5_->setEnabled(false);
+        pedida_.magnitudesTecleadas[1] = false;
+        pedida_.magnitudesTecleadas[2] = false;
     }
-    if (cc || General::BT().bolCalculoSimplificadoBT) Check1_->setEnabled(false);
+    // A simplified calculation or direct current has no harmonic currents.
+    if (cc || General::BT().bolCalculoSimplificadoBT) {
+        pedida_.armonicasPosibles = false;
+        Check1_->setEnabled(false);
+    }
     Elegir_Magnitud(Estado()->Valor(QStringLiteral("Option1")));
     Check1_Click();
     Check2_Click();

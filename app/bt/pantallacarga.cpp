@@ -226,11 +226,20 @@ void PantallaCarga::Restaurar_Motor(const std::function<void()>& cargarRendimien
 
 void PantallaCarga::Elegir_Magnitud(int indice) {
     if (indice < 0 || indice > 3) return;
-    // The other three are emptied before they are disabled, so their change
-    // handlers find them empty and recompute nothing.
     for (int i = 0; i < 4; ++i)
-        if (i != indice) Deshabilitar_Texto(Text_[static_cast<size_t>(i + 1)], /*vaciar=*/true);
-    Habilitar_Texto(Text_[static_cast<size_t>(indice + 1)]);
+        if (i != indice) Teclear_Magnitud(i, false);
+    Teclear_Magnitud(indice, true);
+}
+
+void PantallaCarga::Teclear_Magnitud(int indice, bool tecleada) {
+    pedida_.magnitudesTecleadas[static_cast<size_t>(indice)] = tecleada;
+    QLineEdit* t = Text_[static_cast<size_t>(indice + 1)];
+    // A derived box is emptied before it is disabled; its change handler
+    // recomputes nothing from it.
+    if (tecleada)
+        Habilitar_Texto(t);
+    else
+        Deshabilitar_Texto(t, /*vaciar=*/true);
 }
 
 void PantallaCarga::Check1_Click() {
@@ -248,6 +257,7 @@ void PantallaCarga::Check1_Click() {
         Deshabilitar_Texto(Text_[6], true);
         Frame3_->setEnabled(false);
     }
+    pedida_.armonicas = marcada;
     *Valores_Nivel().armonicas = marcada;
 }
 
@@ -264,6 +274,7 @@ void PantallaCarga::Check2_Click() {
         Deshabilitar_Texto(Text_[7], true);
         Frame4_->setEnabled(false);
     }
+    pedida_.motor = marcada;
     *Valores_Nivel().cargaMotor = marcada;
 }
 
@@ -289,13 +300,13 @@ void PantallaCarga::Recalcular(int indice) {
     if (indice < 0 || indice > 3) return;
     QLineEdit* tecleada = Text_[static_cast<size_t>(indice + 1)];
     // The program's writes into the derived (disabled) boxes never recompute.
-    if (!tecleada->isEnabled() || tecleada->text().isEmpty()) return;
+    if (!pedida_.magnitudesTecleadas[static_cast<size_t>(indice)] || tecleada->text().isEmpty()) return;
     _Cls_Calc* m = Motor();
     if (!m) return;  // no engine: nothing is computed and every box keeps its text
     // A power factor above 100 has no sine: nothing is derived from it while
     // it is being typed (the engine would stop on it with a box of its own);
     // the box's check refuses it once, on leaving.
-    if (const auto fp = Numero(Text_[0]->text()); Text_[0]->isEnabled() && fp && *fp > 100) return;
+    if (const auto fp = Numero(Text_[0]->text()); pedida_.factorPedido && fp && *fp > 100) return;
     const Valores v = Valores_Nivel();
 
     Enviar_Factor(m);
@@ -410,12 +421,20 @@ void PantallaCarga::Comprobar(QString& mensajes) {
          0, 50},
         {7, perfil_.vecesVacio, perfil_.vecesRango, 1, 8},
     };
+    const std::array<bool, 8> pedidas = {pedida_.factorPedido || perfil_.comprobarFactorSiempre,
+                                         pedida_.magnitudesTecleadas[0],
+                                         pedida_.magnitudesTecleadas[1],
+                                         pedida_.magnitudesTecleadas[2],
+                                         pedida_.magnitudesTecleadas[3],
+                                         pedida_.armonicas,
+                                         pedida_.armonicas,
+                                         pedida_.motor};
     for (const Control& c : controles) {
         QLineEdit* t = Text_[static_cast<size_t>(c.caja)];
         const QString texto = t->text();
         const std::optional<double> v = Numero(texto);
         const bool fuera = !v || *v < c.minimo || (c.sinMinimo && *v == c.minimo) || *v > c.maximo;
-        if (t->isEnabled() || (c.caja == 0 && perfil_.comprobarFactorSiempre)) {
+        if (pedidas[static_cast<size_t>(c.caja)]) {
             if (texto.isEmpty())
                 Agregar_Mensaje(mensajes, c.vacia, t);
             else if (fuera)
@@ -440,55 +459,20 @@ void PantallaCarga::Vaciar_Grises() {
     if (!Check2_->isChecked()) Text_[7]->clear();
 }
 
+CargaPedida PantallaCarga::Pedida() const {
+    CargaPedida p = pedida_;
+    for (size_t i = 0; i < Text_.size(); ++i) p.cifras[i] = Numero(Text_[i]->text());
+    return p;
+}
+
 void PantallaCarga::Guardar_Datos() {
     PantallaAsistente::Guardar_Datos();  // the two tick boxes and the option
     // A box left empty is kept empty.
-    for (size_t i = 0; i < 7; ++i) Guardar_Numero(i, Numero(Text_[i]->text()));
-    const std::optional<double> veces = Numero(Text_[7]->text());
-    Guardar_Veces(veces ? Entero16(*veces) : std::nullopt);
+    const CargaPedida p = Pedida();
+    for (size_t i = 0; i < 7; ++i) Guardar_Numero(i, p.cifras[i]);
+    Guardar_Veces(p.cifras[7] ? Entero16(*p.cifras[7]) : std::nullopt);
 }
 
 void PantallaCarga::Tomar_Datos() {
-    const Valores v = Valores_Nivel();
-    _Cls_Calc* m = Motor();
-    // The values are the boxes' texts as shown.
-    const auto tomar = [this](size_t caja, double* destino) {
-        if (Text_[caja]->text().isEmpty()) return false;
-        const std::optional<double> n = Numero(Text_[caja]->text());
-        if (!n) return false;
-        *destino = *n;
-        return true;
-    };
-    // The power factor goes also when the box is disabled (direct current).
-    if (tomar(0, v.factor) && m) m->put_FP(*v.factor);
-    if (tomar(1, v.corriente) && m) m->put_I(static_cast<float>(*v.corriente));
-    if (tomar(2, v.activa) && m) m->put_P(static_cast<float>(*v.activa));
-    if (tomar(3, v.reactiva) && m) m->put_Q(static_cast<float>(*v.reactiva));
-    if (tomar(4, v.aparente) && m) m->put_S(static_cast<float>(*v.aparente));
-
-    // Harmonic shares only while the load is said to generate them; otherwise
-    // the engine gets none, whatever an earlier pass gave it.
-    const bool armonicas = Check1_->isChecked() && (!perfil_.armonicasSoloHabilitadas || Check1_->isEnabled());
-    if (armonicas) {
-        if (Text_[5]->isEnabled() && tomar(5, v.armonica3) && m) m->put_I3AR(static_cast<float>(*v.armonica3));
-        if (Text_[6]->isEnabled() && tomar(6, v.armonica9) && m) m->put_I9AR(static_cast<float>(*v.armonica9));
-    } else {
-        if (perfil_.anularArmonicas) {
-            *v.armonica3 = 0;
-            *v.armonica9 = 0;
-        }
-        if (m) {
-            m->put_I3AR(0);
-            m->put_I9AR(0);
-        }
-    }
-    if (Text_[7]->isEnabled() && tomar(7, v.veces) && m)
-        if (auto veces = Entero16(*v.veces)) m->put_VIAR(*veces);
-
-    if (armonicas) {
-        if (m) *v.corregida = m->get_Calc_IEAR();
-    } else {
-        *v.corregida = *v.corriente;
-    }
-    if (m) m->put_IEAR(static_cast<float>(*v.corregida));
+    Entregar_Carga(Pedida(), Valores_Nivel(), perfil_.anularArmonicas, Motor());
 }

@@ -16,6 +16,7 @@
 
 #include <array>
 
+#include "cargapedida.h"
 #include "pantallaasistente.h"
 
 class BotonImagen;
@@ -59,8 +60,6 @@ protected:
         // The two messages of the start-current multiple (empty, out of range).
         QString vecesVacio;
         QString vecesRango;
-        // The harmonic shares count only while their tick box is enabled.
-        bool armonicasSoloHabilitadas = false;
         // Without harmonics the kept shares are set to 0 as well.
         bool anularArmonicas = false;
         // The three power boxes: the integer digits they take (their length
@@ -69,20 +68,7 @@ protected:
         qint64 potenciaMaxima = 3000000;
     };
     // The calculation values of the level the screen writes.
-    struct Valores {
-        double* corriente;
-        double* activa;
-        double* reactiva;
-        double* aparente;
-        bool* armonicas;       // the load generates harmonics
-        bool* cargaMotor;      // the load is a motor (start-current multiple)
-        bool* motorElectrico;  // the motor's current is known or computed by the dialog
-        double* factor;        // power factor, percent
-        double* armonica3;     // third-harmonic share, percent
-        double* armonica9;     // ninth-harmonic share, percent
-        double* veces;         // start-current multiple
-        double* corregida;     // load current corrected for the harmonics
-    };
+    using Valores = ValoresCarga;
     PantallaCarga(Ficha ficha, Perfil perfil);
 
     // --- the level's profile ---
@@ -116,6 +102,14 @@ protected:
     // without the motor's: greyed boxes show what a new calculation shows
     // there, empty, never a number kept from another calculation.
     void Vaciar_Grises();
+    // The magnitude box of `indice` (0..3) typed by the user or not.
+    void Teclear_Magnitud(int indice, bool tecleada);
+    // What the step asks, with the boxes' figures filled in.
+    CargaPedida Pedida() const;
+
+    // What the step asks, settled where it enables or disables the boxes;
+    // the hand-over reads it (Pedida), never the widgets' state.
+    CargaPedida pedida_;
 
     std::array<QLineEdit*, 8> Text_{};  // Text1 .. Text8
     QCheckBox* Check1_ = nullptr;

@@ -39,7 +39,7 @@ FrmMTPantalla07::FrmMTPantalla07()
                          QStringLiteral("considerando incluso el sistema de arranque (en caso que posea)"),
                      QStringLiteral("La corriente nominal, en el momento del arranque, considerando incluso el "
                                     "sistema de arranque (en caso que posea) debe sr un valor entre 1 y 8"),
-                     /*armonicasSoloHabilitadas=*/false, /*anularArmonicas=*/true,
+                     /*anularArmonicas=*/true,
                      // A medium-voltage feeder's power: up to 300 MVA, about
                      // the largest current (5000 A) at 33 kV.
                      /*digitosPotencia=*/9, /*potenciaMaxima=*/300000000}) {

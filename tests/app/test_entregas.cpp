@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "caidaspedidas.h"
+#include "cargapedida.h"
 #include "test_lvcarga_comun.h"
 
 namespace {
@@ -54,5 +55,151 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoCaidas{"StartEmpty", {true, 0.1, std::nullopt}, 0.1, kPrevio, {{"DUL", 0.1f}}},
                       CasoCaidas{"NothingTyped", {true, std::nullopt, std::nullopt}, kPrevio, kPrevio, {}}),
     [](const ::testing::TestParamInfo<CasoCaidas>& i) { return std::string(i.param.nombre); });
+
+// --- the load step ----------------------------------------------------------------------
+
+// The boxes of a case: power factor, current, active, reactive and apparent
+// power, third and ninth harmonic shares, start-current multiple.
+using Cifras = std::array<std::optional<double>, 8>;
+constexpr std::nullopt_t kVacia = std::nullopt;
+
+// The calculation values a hand-over writes, all starting at kPrevio.
+struct ValoresEsperados {
+    double factor = kPrevio, corriente = kPrevio, activa = kPrevio, reactiva = kPrevio, aparente = kPrevio;
+    double armonica3 = kPrevio, armonica9 = kPrevio, veces = kPrevio, corregida = kPrevio;
+    bool operator==(const ValoresEsperados&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const ValoresEsperados& v) {
+    return os << "FP " << v.factor << " I " << v.corriente << " P " << v.activa << " Q " << v.reactiva << " S "
+              << v.aparente << " 3rd " << v.armonica3 << " 9th " << v.armonica9 << " start " << v.veces << " corrected "
+              << v.corregida;
+}
+
+struct CasoCarga {
+    const char* nombre;
+    CargaPedida pedida;
+    bool anularArmonicas;
+    std::vector<Llamada> llamadas;
+    ValoresEsperados valores;
+};
+
+CargaPedida Pedida(Cifras cifras, bool armonicas = false, bool motor = false, bool armonicasPosibles = true) {
+    CargaPedida p;
+    p.cifras = cifras;
+    p.armonicas = armonicas;
+    p.motor = motor;
+    p.armonicasPosibles = armonicasPosibles;
+    return p;
+}
+
+// 10 A with 40 % of third and 20 % of ninth harmonic: sqrt(10² + 4² + 2²).
+const double kCorregida = std::sqrt(120.0);
+
+class EntregaCarga : public ::testing::TestWithParam<CasoCarga> {};
+
+TEST_P(EntregaCarga, GivesTheEngineWhatTheStepAsks) {
+    const CasoCarga& c = GetParam();
+    MotorGrabador motor;
+    ValoresEsperados v;
+    bool armonicas = false, cargaMotor = false, motorElectrico = false;
+    const ValoresCarga valores{&v.corriente,    &v.activa, &v.reactiva,  &v.aparente,  &armonicas, &cargaMotor,
+                               &motorElectrico, &v.factor, &v.armonica3, &v.armonica9, &v.veces,   &v.corregida};
+    Entregar_Carga(c.pedida, valores, c.anularArmonicas, &motor);
+    EXPECT_EQ(motor.llamadas, c.llamadas);
+    EXPECT_EQ(v, c.valores);
+    // The flags of the tick boxes are the step's own, not the hand-over's.
+    EXPECT_FALSE(armonicas || cargaMotor || motorElectrico);
+}
+
+const Cifras kCorriente = {85, 10, 5000, 3000, 6000, kVacia, kVacia, kVacia};
+const Cifras kArmonicas = {85, 10, 5000, 3000, 6000, 40, 20, kVacia};
+const Cifras kMotor = {85, 10, 5000, 3000, 6000, kVacia, kVacia, 6};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EntregaCarga,
+    ::testing::Values(
+        CasoCarga{
+            "NoHarmonicsNoMotor",
+            Pedida(kCorriente),
+            false,
+            {{"FP", 85}, {"I", 10}, {"P", 5000}, {"Q", 3000}, {"S", 6000}, {"I3AR", 0}, {"I9AR", 0}, {"IEAR", 10}},
+            {85, 10, 5000, 3000, 6000, kPrevio, kPrevio, kPrevio, 10}},
+        // Without harmonics the medium-voltage step sets the kept shares to 0.
+        CasoCarga{
+            "NoHarmonicsSharesCleared",
+            Pedida(kCorriente),
+            true,
+            {{"FP", 85}, {"I", 10}, {"P", 5000}, {"Q", 3000}, {"S", 6000}, {"I3AR", 0}, {"I9AR", 0}, {"IEAR", 10}},
+            {85, 10, 5000, 3000, 6000, 0, 0, kPrevio, 10}},
+        CasoCarga{"HarmonicsCorrectTheCurrent",
+                  Pedida(kArmonicas, /*armonicas=*/true),
+                  false,
+                  {{"FP", 85},
+                   {"I", 10},
+                   {"P", 5000},
+                   {"Q", 3000},
+                   {"S", 6000},
+                   {"I3AR", 40},
+                   {"I9AR", 20},
+                   {"Calc_IEAR", kCorregida},
+                   {"IEAR", static_cast<float>(kCorregida)}},
+                  {85, 10, 5000, 3000, 6000, 40, 20, kPrevio, static_cast<float>(kCorregida)}},
+        // Ticked where harmonics cannot count (a simplified calculation):
+        // the shares in the boxes are not given.
+        CasoCarga{
+            "HarmonicsThatCannotCount",
+            Pedida(kArmonicas, /*armonicas=*/true, /*motor=*/false, /*armonicasPosibles=*/false),
+            false,
+            {{"FP", 85}, {"I", 10}, {"P", 5000}, {"Q", 3000}, {"S", 6000}, {"I3AR", 0}, {"I9AR", 0}, {"IEAR", 10}},
+            {85, 10, 5000, 3000, 6000, kPrevio, kPrevio, kPrevio, 10}},
+        // Shares typed but the tick cleared: none is given.
+        CasoCarga{
+            "SharesWithoutTheirTick",
+            Pedida(kArmonicas),
+            false,
+            {{"FP", 85}, {"I", 10}, {"P", 5000}, {"Q", 3000}, {"S", 6000}, {"I3AR", 0}, {"I9AR", 0}, {"IEAR", 10}},
+            {85, 10, 5000, 3000, 6000, kPrevio, kPrevio, kPrevio, 10}},
+        CasoCarga{"MotorStartMultiple",
+                  Pedida(kMotor, false, /*motor=*/true),
+                  false,
+                  {{"FP", 85},
+                   {"I", 10},
+                   {"P", 5000},
+                   {"Q", 3000},
+                   {"S", 6000},
+                   {"I3AR", 0},
+                   {"I9AR", 0},
+                   {"VIAR", 6},
+                   {"IEAR", 10}},
+                  {85, 10, 5000, 3000, 6000, kPrevio, kPrevio, 6, 10}},
+        // 2,5 times goes to the engine as a whole number, rounded half to even.
+        CasoCarga{"StartMultipleRoundedToEven",
+                  Pedida({85, 10, 5000, 3000, 6000, kVacia, kVacia, 2.5}, false, /*motor=*/true),
+                  false,
+                  {{"FP", 85},
+                   {"I", 10},
+                   {"P", 5000},
+                   {"Q", 3000},
+                   {"S", 6000},
+                   {"I3AR", 0},
+                   {"I9AR", 0},
+                   {"VIAR", 2},
+                   {"IEAR", 10}},
+                  {85, 10, 5000, 3000, 6000, kPrevio, kPrevio, 2.5, 10}},
+        // Not a motor: a multiple left in its box is not given.
+        CasoCarga{
+            "StartMultipleNotAsked",
+            Pedida(kMotor),
+            false,
+            {{"FP", 85}, {"I", 10}, {"P", 5000}, {"Q", 3000}, {"S", 6000}, {"I3AR", 0}, {"I9AR", 0}, {"IEAR", 10}},
+            {85, 10, 5000, 3000, 6000, kPrevio, kPrevio, kPrevio, 10}},
+        // Direct current with the current typed: no power factor, reactive
+        // or apparent power to give.
+        CasoCarga{"EmptyBoxesGiveNothing",
+                  Pedida({kVacia, 12.5, 3000, kVacia, kVacia, kVacia, kVacia, kVacia}),
+                  false,
+                  {{"I", 12.5}, {"P", 3000}, {"I3AR", 0}, {"I9AR", 0}, {"IEAR", 12.5}},
+                  {kPrevio, 12.5, 3000, kPrevio, kPrevio, kPrevio, kPrevio, kPrevio, 12.5}}),
+    [](const ::testing::TestParamInfo<CasoCarga>& i) { return std::string(i.param.nombre); });
 
 }  // namespace
