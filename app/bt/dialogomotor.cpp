@@ -13,14 +13,14 @@
 #include "CalcInterface.h"
 #include "General.h"
 #include "Utilidades.h"
+#include "asistente.h"
 #include "camposnumericos.h"
+#include "pantallacarga.h"
 #include "sujeciondialogo.h"
 
 namespace {
 
-const double kFactores[] = {77, 88};                 // Option1 0, 1: power factor in percent (0,77 and 0,88)
 const char* const kUnidades[] = {"KW", "CV", "HP"};  // Option3: unit of the shaft power
-constexpr E_UnidadesMotorElectrico kCodigosUnidad[] = {KW, CV, HP};
 constexpr int kOtroFactor = 2;
 constexpr int kOtroRendimiento = 5;
 
@@ -35,17 +35,6 @@ const QString& DialogoMotor::Rango_Factor() {
     static const QString texto =
         QStringLiteral("El factor de potencia debe ser un valor entre 0,1 y 1 (o entre 10 y 100).");
     return texto;
-}
-
-std::optional<DialogoMotor::Cifra> DialogoMotor::Leer_Cifra(const QString& texto) {
-    // "-1" is no power factor of 100 %: a sign makes the figure unreadable.
-    if (texto.contains(QLatin1Char('-')) || texto.contains(QLatin1Char('+'))) return std::nullopt;
-    const std::optional<double> v = Numero(texto);
-    if (!v || *v < 0 || *v > 100) return std::nullopt;
-    // Up to 1 a fraction, above it a percentage; each form is kept as typed
-    // so that a limit on it is met exactly (72 and 0,72 are both 0,72).
-    if (*v <= 1) return Cifra{*v, *v * 100};
-    return Cifra{*v / 100, *v};
 }
 
 namespace {
@@ -170,39 +159,49 @@ void DialogoMotor::Mostrar_Como_Opciones(size_t caja) {
 
 // --- load ---------------------------------------------------------------------------
 
+void DialogoMotor::Pedir_Caja(size_t caja) {
+    pedido_.cajasPedidas[caja] = true;
+    Habilitar_Texto(Text_[caja]);
+}
+
+void DialogoMotor::Dejar_Caja(size_t caja, bool vaciar) {
+    pedido_.cajasPedidas[caja] = false;
+    Deshabilitar_Texto(Text_[caja], vaciar || perfil_.vaciarAlDeshabilitar);
+}
+
 void DialogoMotor::Elegir_Unidad(int unidad) {
     if (unidad < 0 || unidad > 2) return;
     for (int i = 0; i < 3; ++i) {
-        QLineEdit* t = Text_[static_cast<size_t>(i + 1)];
+        const auto caja = static_cast<size_t>(i + 1);
         if (i == unidad)
-            Habilitar_Texto(t);
+            Pedir_Caja(caja);
         else
-            Deshabilitar(t);
+            Dejar_Caja(caja);
     }
 }
 
 void DialogoMotor::Preparar() {
     // Modal to the load screen; kept choices put back unless accepted.
     sujecion_ = new SujecionDialogo(this);
-    Deshabilitar(Text_[0]);
-    Deshabilitar(Text_[4]);
+    Dejar_Caja(0);
+    Dejar_Caja(4);
     Elegir_Unidad(Estado()->Valor(QStringLiteral("Option3")));
 }
 
 void DialogoMotor::Opcion_Click(const QString& grupo, int indice) {
     if (grupo == QLatin1String("Option1")) {
         if (indice == kOtroFactor) {
-            Habilitar_Texto(Text_[0]);
+            Pedir_Caja(0);
             Text_[0]->setText(General::Formatear(0.85, QStringLiteral("0.00")));
         } else {
-            Deshabilitar_Texto(Text_[0], true);
+            Dejar_Caja(0, /*vaciar=*/true);
         }
     } else if (grupo == QLatin1String("Option2")) {
         if (indice == kOtroRendimiento) {
-            Habilitar_Texto(Text_[4]);
+            Pedir_Caja(4);
             Text_[4]->setText(General::Texto_Numero(82.0));
         } else {
-            Deshabilitar_Texto(Text_[4], true);
+            Dejar_Caja(4, /*vaciar=*/true);
         }
     } else if (grupo == QLatin1String("Option3")) {
         Elegir_Unidad(indice);
@@ -247,15 +246,25 @@ void DialogoMotor::Comprobar(QString& mensajes) {
     }
 }
 
+MotorPedido DialogoMotor::Pedido() const {
+    MotorPedido p = pedido_;
+    p.factor = Eleccion(QStringLiteral("Option1"));
+    p.rendimiento = Eleccion(QStringLiteral("Option2"));
+    p.unidad = Eleccion(QStringLiteral("Option3"));
+    for (size_t i = 0; i < Text_.size(); ++i) p.textos[i] = Text_[i]->text();
+    return p;
+}
+
 void DialogoMotor::Guardar_Datos() {
     PantallaAsistente::Guardar_Datos();  // the three choices
-    for (size_t i = 0; i < Text_.size(); ++i) {
-        const QLineEdit* t = Text_[i];
-        if (!t->isEnabled() || t->text().isEmpty()) continue;
+    const MotorPedido p = Pedido();
+    for (size_t i = 0; i < p.textos.size(); ++i) {
+        const QString& texto = p.textos[i];
+        if (!p.cajasPedidas[i] || texto.isEmpty()) continue;
         if (i == 0 || i == 4) {
             // An "Otro" figure is kept as its box shows it.
-            if (const std::optional<Cifra> c = Leer_Cifra(t->text())) Guardar_Numero(i, Como_Opciones(i, *c));
-        } else if (auto v = Numero(t->text())) {
+            if (const std::optional<Cifra> c = Leer_Cifra(texto)) Guardar_Numero(i, Como_Opciones(i, *c));
+        } else if (auto v = Numero(texto)) {
             Guardar_Numero(i, *v);
         }
     }
@@ -263,40 +272,19 @@ void DialogoMotor::Guardar_Datos() {
 
 void DialogoMotor::Tomar_Datos() {
     if (sujecion_) sujecion_->Aceptado();
-    _Cls_Calc* m = Motor();
-
-    // 1. Power factor, percent.
-    double& fp = Factor_Potencia();
-    const int factor = Eleccion(QStringLiteral("Option1"));
-    if (factor == 0 || factor == 1) {
-        fp = kFactores[factor];
-    } else if (factor == kOtroFactor) {
-        if (const std::optional<Cifra> c = Leer_Cifra(Text_[0]->text())) fp = c->porcentaje;
-    }
-    if (m) m->put_FP(fp);
-
-    // 2. Efficiency, in percent.
-    const std::optional<Cifra> otro = Leer_Cifra(Text_[4]->text());
-    Tomar_Rendimiento(m, Eleccion(QStringLiteral("Option2")),
-                      otro ? std::optional<double>(otro->porcentaje) : std::nullopt);
-
-    // 3. Shaft power in its unit, kept apart from the load's active power,
-    // which the load screen recomputes.
-    const int unidad = Eleccion(QStringLiteral("Option3"));
-    if (unidad >= 0 && unidad <= 2) {
-        if (m) m->put_UnidadMotorElectrico(kCodigosUnidad[unidad]);
-        if (auto n = Numero(Text_[static_cast<size_t>(unidad + 1)]->text())) Potencia_Eje() = *n;
-        if (m) m->put_P(static_cast<float>(Potencia_Eje()));
-    }
-
-    // 4. The motor current.
-    if (m) {
-        Corriente() = m->get_Calc_CargaMotorElectrico();
-        m->put_I(static_cast<float>(Corriente()));
-    }
-
-    Datos_Dados() = true;
-
-    // Into the load screen, while it is open.
+    Entregar_Motor(Pedido(), Valores_Nivel(), Motor());
+    // Into the load step, while it is open.
     Devolver_A_Carga();
+}
+
+void DialogoMotor::Devolver_A_Carga() {
+    auto* carga = qobject_cast<PantallaCarga*>(asistente::Cargada(perfil_.carga));
+    if (!carga) return;
+    const ValoresMotor v = Valores_Nivel();
+    const double corriente = *v.corriente;
+    // The power factor alone makes the load step recompute from a typed
+    // power, which rewrites the level's current.
+    carga->Escribir_Factor(*v.factor);
+    carga->Escribir_Corriente(perfil_.corrienteTrasFactor ? *v.corriente : corriente);
+    carga->Text2_Change();
 }

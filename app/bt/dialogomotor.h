@@ -6,16 +6,18 @@
 // the motor data as given; Cancelar leaves everything as it was accepted
 // before.
 //
-// DialogoMotor holds the window, the option clicks, the checks and the engine
-// calls; each level adds a small profile class: its window name, the
-// wording of the efficiency check, whether a greyed box is emptied, where
-// the values are kept, its restore and the write-back into its load screen
+// DialogoMotor holds the window, the option clicks, the checks and the
+// write-back into the load step; the hand-over to the engine is a function
+// of what the dialog asks (motorpedido.h). Each level adds a small profile
+// class: its window name, the wording of the efficiency check, whether a
+// greyed box is emptied, where the values are kept and its restore
 // (FrmBTPantallaMotorElectrico, and FrmMTPantallaMotorElectrico in app/mt).
 #pragma once
 
 #include <array>
 #include <optional>
 
+#include "motorpedido.h"
 #include "pantallaasistente.h"
 
 class QGroupBox;
@@ -31,15 +33,6 @@ public:
     void Guardar_Datos() override;
     void Tomar_Datos() override;
 
-    // A figure typed into an "Otro" box: up to 1 a fraction, above 1 (up to
-    // 100) a percentage. Nothing for a text that is no number, a figure
-    // outside 0 .. 100 or one written with a sign.
-    struct Cifra {
-        double fraccion = 0;
-        double porcentaje = 0;
-    };
-    static std::optional<Cifra> Leer_Cifra(const QString& texto);
-
 protected:
     // The limits of the "Otro" figures, as fractions: a power factor of
     // 0,1 to 1 (10 % to 100 %), an efficiency of 0,72 to 0,98 (72 % to 98 %,
@@ -52,6 +45,11 @@ protected:
     struct Perfil {
         QString rangoRendimiento;           // efficiency out of 72 .. 98
         bool vaciarAlDeshabilitar = false;  // a greyed box loses its text
+        QString carga;                      // window name of the level's load step
+        // The current written back into the load step is the level's
+        // current as it stands once the power factor written before it has
+        // been recomputed from, not the motor's current computed here.
+        bool corrienteTrasFactor = false;
     };
     DialogoMotor(Ficha ficha, Perfil perfil);
 
@@ -60,18 +58,11 @@ protected:
     virtual int Eleccion(const QString& grupo) const { return Opcion_Elegida(grupo); }
     // Keeps the number accepted from box `caja` (0 = Text1 .. 4 = Text5).
     virtual void Guardar_Numero(size_t caja, double valor) = 0;
-    // The level's power factor (percent), shaft power and motor current.
-    virtual double& Factor_Potencia() = 0;
-    virtual double& Potencia_Eje() = 0;
-    virtual double& Corriente() = 0;
-    // Keeps the efficiency of choice `indice` (5: the percentage typed in
-    // "Otro", nothing when it is no figure) and sends it to the engine as
-    // REND, in percent.
-    virtual void Tomar_Rendimiento(_Cls_Calc* m, int indice, std::optional<double> otro) = 0;
-    // The level's flag "motor data were given", set by Aceptar.
-    virtual bool& Datos_Dados() = 0;
-    // Writes the power factor and the current into the open load screen.
-    virtual void Devolver_A_Carga() = 0;
+    // The level's calculation values the hand-over writes.
+    virtual ValoresMotor Valores_Nivel() = 0;
+    // Writes the power factor and the current into the open load step,
+    // which recomputes its powers from the current.
+    virtual void Devolver_A_Carga();
     // Whether the supply is alternating, where a power factor of 0 is
     // refused (it would make every drop 0); on direct current it plays no
     // part.
@@ -84,7 +75,13 @@ protected:
     // Enables the power box of the unit (0 kW, 1 CV, 2 HP) and greys the
     // other two; an index outside the three units changes nothing.
     void Elegir_Unidad(int unidad);
-    void Deshabilitar(QLineEdit* caja) { Deshabilitar_Texto(caja, perfil_.vaciarAlDeshabilitar); }
+    // Box `caja` (0 = Text1 .. 4 = Text5) asked and enabled, or not asked
+    // and greyed (emptied where the level's greyed boxes lose their text, or
+    // where `vaciar` asks).
+    void Pedir_Caja(size_t caja);
+    void Dejar_Caja(size_t caja, bool vaciar = false);
+    // What the dialog asks, with the choices and the boxes' texts filled in.
+    MotorPedido Pedido() const;
     // Rewrites the figure of "Otro" box `caja` (0 the power factor, 4 the
     // efficiency) as its options show theirs: the power factor as a
     // fraction, the efficiency as a percentage. A figure out of range, one
@@ -103,4 +100,6 @@ protected:
 private:
     Perfil perfil_;
     SujecionDialogo* sujecion_ = nullptr;
+    // What the dialog asks, settled where it enables or disables its boxes.
+    MotorPedido pedido_;
 };

@@ -11,7 +11,6 @@
 #include "CalcInterface.h"
 #include "Calculos.h"
 #include "General.h"
-#include "frmbtpantalla17.h"
 
 namespace {
 
@@ -26,8 +25,6 @@ const bool reiniciada = General::Registrar_Reinicio(Formularios::Nivel::BT, [] {
     FrmBTPantallaMotorElectrico::Numeros() = {};
     FrmBTPantallaMotorElectrico::bolInicializar() = true;
 });
-
-const qint16 kRendimientos[] = {72, 82, 83, 89, 91};  // Option2 0..4: efficiency in percent
 
 }  // namespace
 
@@ -45,7 +42,7 @@ FrmBTPantallaMotorElectrico::FrmBTPantallaMotorElectrico()
     : DialogoMotor({kNombre, Nivel::BT, Tipo::Dialogo, QStringLiteral("Motor eléctrico"),
                     /*guardarAlSalir=*/true, /*tomarAntesDeGuardar=*/false, /*cancelarEnDialogo=*/true},
                    {QStringLiteral("El rendimiento mecánico debe ser un avlaor entre 72 y 98."),
-                    /*vaciarAlDeshabilitar=*/false}) {
+                    /*vaciarAlDeshabilitar=*/false, kCarga, /*corrienteTrasFactor=*/false}) {
     (void)registrada;
     (void)reiniciada;
 }
@@ -59,7 +56,7 @@ void FrmBTPantallaMotorElectrico::Preparar() {
         Frame1_->setEnabled(false);
         Label1_->setEnabled(false);
         for (QAbstractButton* b : Opciones(QStringLiteral("Option1"))->buttons()) b->setEnabled(false);
-        Deshabilitar_Texto(Text_[0]);
+        Dejar_Caja(0);
     }
 }
 
@@ -94,32 +91,10 @@ void FrmBTPantallaMotorElectrico::Guardar_Numero(size_t caja, double valor) {
     Numeros()[caja] = valor;
 }
 
-bool& FrmBTPantallaMotorElectrico::Datos_Dados() {
-    return General::BT().bolMotorElectricoBT;
-}
-
-double& FrmBTPantallaMotorElectrico::Factor_Potencia() {
-    return Calculos::BT().dblFactorPotenciaBT;
-}
-
-double& FrmBTPantallaMotorElectrico::Potencia_Eje() {
-    return Calculos::BT().dblPotenciaEjeBT;
-}
-
-double& FrmBTPantallaMotorElectrico::Corriente() {
-    return Calculos::BT().dblCorrienteBT;
-}
-
-// Whole percent.
-void FrmBTPantallaMotorElectrico::Tomar_Rendimiento(_Cls_Calc* m, int indice, std::optional<double> otro) {
+ValoresMotor FrmBTPantallaMotorElectrico::Valores_Nivel() {
     auto& v = Calculos::BT();
-    if (indice >= 0 && indice <= 4) {
-        v.intRendimientoBT = kRendimientos[indice];
-    } else if (indice == 5 && otro) {
-        // A figure of 0 .. 100: it fits.
-        v.intRendimientoBT = static_cast<qint16>(std::nearbyint(*otro));
-    }
-    if (m) m->put_REND(static_cast<float>(v.intRendimientoBT));
+    return {&v.dblFactorPotenciaBT, &v.dblPotenciaEjeBT, &v.dblCorrienteBT, &General::BT().bolMotorElectricoBT,
+            &v.intRendimientoBT};
 }
 
 bool FrmBTPantallaMotorElectrico::Factor_Alterno() const {
@@ -127,16 +102,6 @@ bool FrmBTPantallaMotorElectrico::Factor_Alterno() const {
 }
 
 void FrmBTPantallaMotorElectrico::Devolver_A_Carga() {
-    // Power factor and current, then the load screen's recomputation from the
-    // current. Both texts are taken first: the new power factor alone makes
-    // the load screen recompute from a typed power, which rewrites the current.
-    const auto& v = Calculos::BT();
-    if (auto* carga = qobject_cast<FrmBTPantalla17*>(asistente::Cargada(kCarga))) {
-        const QString factor = General::Formatear(v.dblFactorPotenciaBT, QStringLiteral("##0.00"));
-        const QString corriente = General::Formatear(v.dblCorrienteBT, QStringLiteral("###0.00"));
-        if (auto* t = carga->findChild<QLineEdit*>(QStringLiteral("Text1"))) t->setText(factor);
-        if (auto* t = carga->findChild<QLineEdit*>(QStringLiteral("Text2"))) t->setText(corriente);
-        carga->Text2_Change();
-    }
+    DialogoMotor::Devolver_A_Carga();
     bolInicializar() = false;
 }

@@ -32,11 +32,7 @@ protected:
     bool Aplicar_Dato(const QString& datoId, const QString& valor) override;
 
     void Guardar_Numero(size_t caja, double valor) override;
-    bool& Datos_Dados() override;
-    double& Factor_Potencia() override;
-    double& Potencia_Eje() override;
-    double& Corriente() override;
-    void Tomar_Rendimiento(_Cls_Calc* m, int indice, std::optional<double> otro) override;
+    ValoresMotor Valores_Nivel() override;
     void Devolver_A_Carga() override;
     bool Factor_Alterno() const override;
 };

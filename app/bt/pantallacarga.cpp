@@ -296,6 +296,14 @@ void PantallaCarga::Text2_Change() {
     Recalcular(0);
 }
 
+void PantallaCarga::Escribir_Factor(double factor) {
+    Text_[0]->setText(General::Formatear(factor, QStringLiteral("##0.00")));
+}
+
+void PantallaCarga::Escribir_Corriente(double corriente) {
+    Text_[1]->setText(General::Formatear(corriente, kMascaraCorriente));
+}
+
 void PantallaCarga::Recalcular(int indice) {
     if (indice < 0 || indice > 3) return;
     QLineEdit* tecleada = Text_[static_cast<size_t>(indice + 1)];

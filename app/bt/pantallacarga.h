@@ -34,6 +34,10 @@ public:
     // Text2 is the typed (enabled) box. The electric-motor dialog calls it
     // after writing the motor's power factor and current.
     void Text2_Change();
+    // The electric-motor dialog's answer: its power factor (percent) into
+    // Text1 and its current into Text2, as the boxes show them.
+    void Escribir_Factor(double factor);
+    void Escribir_Corriente(double corriente);
     // The motor button: asks whether the nameplate values are known.
     void imgMotorElectrico_Click();
     // Click handlers of the two tick boxes.

@@ -6,7 +6,6 @@
 #include "Calculos.h"
 #include "General.h"
 #include "controlesmt.h"
-#include "frmmtpantalla07.h"
 
 namespace {
 
@@ -14,8 +13,6 @@ const QString kNombre = QStringLiteral("frmMTPantallaMotorElectrico");
 const QString kCarga = QStringLiteral("frmMTPantalla07");
 
 const bool registrada = asistente::Registrar_Pantalla(kNombre, [] { return new FrmMTPantallaMotorElectrico; });
-
-const double kRendimientos[] = {72, 82, 83, 89, 91};  // Option2 0..4, percent
 
 constexpr int kOtroFactor = 2;
 constexpr int kOtroRendimiento = 5;
@@ -31,7 +28,7 @@ FrmMTPantallaMotorElectrico::FrmMTPantallaMotorElectrico()
     : DialogoMotor({kNombre, Nivel::MT, Tipo::Dialogo, QStringLiteral("Motor eléctrico"),
                     /*guardarAlSalir=*/true, /*tomarAntesDeGuardar=*/false, /*cancelarEnDialogo=*/true},
                    {QStringLiteral("El rendimiento mecánico debe ser un valor entre 72 y 98."),
-                    /*vaciarAlDeshabilitar=*/true}) {
+                    /*vaciarAlDeshabilitar=*/true, kCarga, /*corrienteTrasFactor=*/true}) {
     (void)registrada;
 }
 
@@ -56,13 +53,13 @@ void FrmMTPantallaMotorElectrico::Recuperar_Propios(Caso caso) {
             // The boxes follow the restored choices; a box that stays enabled
             // keeps the text of its row.
             if (Eleccion(QStringLiteral("Option1")) == kOtroFactor)
-                Habilitar_Texto(Text_[0]);
+                Pedir_Caja(0);
             else
-                Deshabilitar(Text_[0]);
+                Dejar_Caja(0);
             if (Eleccion(QStringLiteral("Option2")) == kOtroRendimiento)
-                Habilitar_Texto(Text_[4]);
+                Pedir_Caja(4);
             else
-                Deshabilitar(Text_[4]);
+                Dejar_Caja(4);
             Elegir_Unidad(Eleccion(QStringLiteral("Option3")));
             break;
         }
@@ -76,41 +73,8 @@ void FrmMTPantallaMotorElectrico::Guardar_Numero(size_t caja, double valor) {
     Guardados().text[caja + 1] = valor;
 }
 
-bool& FrmMTPantallaMotorElectrico::Datos_Dados() {
-    return General::MT().bolMotorElectricoMT;
-}
-
-double& FrmMTPantallaMotorElectrico::Factor_Potencia() {
-    return Calculos::MT().dblFactorPotenciaMT;
-}
-
-double& FrmMTPantallaMotorElectrico::Potencia_Eje() {
-    return Calculos::MT().dblPotenciaEjeMT;
-}
-
-double& FrmMTPantallaMotorElectrico::Corriente() {
-    return Calculos::MT().dblCorrienteMT;
-}
-
-// Kept and sent in percent.
-void FrmMTPantallaMotorElectrico::Tomar_Rendimiento(_Cls_Calc* m, int indice, std::optional<double> otro) {
+ValoresMotor FrmMTPantallaMotorElectrico::Valores_Nivel() {
     auto& c = Calculos::MT();
-    if (indice >= 0 && indice < kOtroRendimiento) {
-        c.dblRendimientoMT = kRendimientos[indice];
-        if (m) m->put_REND(static_cast<float>(c.dblRendimientoMT));
-    } else if (indice == kOtroRendimiento && otro) {
-        c.dblRendimientoMT = *otro;
-        if (m) m->put_REND(static_cast<float>(*otro));
-    }
-}
-
-void FrmMTPantallaMotorElectrico::Devolver_A_Carga() {
-    const auto& c = Calculos::MT();
-    if (auto* carga = qobject_cast<FrmMTPantalla07*>(asistente::Cargada(kCarga))) {
-        if (auto* t1 = carga->findChild<QLineEdit*>(QStringLiteral("Text1")))
-            t1->setText(General::Formatear(c.dblFactorPotenciaMT, QStringLiteral("##0.00")));
-        if (auto* t2 = carga->findChild<QLineEdit*>(QStringLiteral("Text2")))
-            t2->setText(General::Formatear(c.dblCorrienteMT, QStringLiteral("###0.00")));
-        carga->Text2_Change();
-    }
+    return {&c.dblFactorPotenciaMT, &c.dblPotenciaEjeMT, &c.dblCorrienteMT, &General::MT().bolMotorElectricoMT,
+            &c.dblRendimientoMT};
 }

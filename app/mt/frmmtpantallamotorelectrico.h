@@ -27,10 +27,5 @@ protected:
 
     int Eleccion(const QString& grupo) const override;
     void Guardar_Numero(size_t caja, double valor) override;
-    bool& Datos_Dados() override;
-    double& Factor_Potencia() override;
-    double& Potencia_Eje() override;
-    double& Corriente() override;
-    void Tomar_Rendimiento(_Cls_Calc* m, int indice, std::optional<double> otro) override;
-    void Devolver_A_Carga() override;
+    ValoresMotor Valores_Nivel() override;
 };

@@ -8,6 +8,7 @@
 
 #include "caidaspedidas.h"
 #include "cargapedida.h"
+#include "motorpedido.h"
 #include "test_lvcarga_comun.h"
 
 namespace {
@@ -201,5 +202,172 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"I", 12.5}, {"P", 3000}, {"I3AR", 0}, {"I9AR", 0}, {"IEAR", 12.5}},
                   {kPrevio, 12.5, 3000, kPrevio, kPrevio, kPrevio, kPrevio, kPrevio, 12.5}}),
     [](const ::testing::TestParamInfo<CasoCarga>& i) { return std::string(i.param.nombre); });
+
+// --- the electric-motor dialog --------------------------------------------------------------
+
+struct CasoMotor {
+    const char* nombre;
+    bool rendimientoEntero;  // the efficiency kept whole (low voltage) or as given (medium voltage)
+    int factor, rendimiento, unidad;
+    std::array<const char*, 5> textos;
+    std::vector<Llamada> llamadas;
+    double fp, potenciaEje, corriente, eficiencia;  // the values afterwards
+};
+
+// A three-phase 380 V supply; the current of P W of shaft power is
+// P / (1,732 · 380 · cos phi · efficiency), both given in percent.
+double Corriente_Motor(double vatios, double cosFi, double rendimiento) {
+    return vatios / (1.732 * 380 * (cosFi / 100) * (rendimiento / 100));
+}
+
+class EntregaMotor : public ::testing::TestWithParam<CasoMotor> {
+protected:
+    void SetUp() override {
+        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Argentina));
+        separador_ = General::strSeparadorDecimal;
+        General::strSeparadorDecimal = QStringLiteral(",");
+    }
+    void TearDown() override {
+        General::strSeparadorDecimal = separador_;
+        QLocale::setDefault(QLocale::c());
+    }
+
+private:
+    QString separador_;
+};
+
+TEST_P(EntregaMotor, ComputesTheCurrentFromTheChoices) {
+    const CasoMotor& c = GetParam();
+    MotorGrabador motor;
+    motor.ua = 380;
+    MotorPedido pedido;
+    pedido.factor = c.factor;
+    pedido.rendimiento = c.rendimiento;
+    pedido.unidad = c.unidad;
+    for (size_t i = 0; i < c.textos.size(); ++i) pedido.textos[i] = QString::fromUtf8(c.textos[i]);
+    double fp = kPrevio, potenciaEje = kPrevio, corriente = kPrevio;
+    qint16 entero = 70;
+    double real = 70;
+    bool dados = false;
+    ValoresMotor valores{&fp, &potenciaEje, &corriente, &dados, &real};
+    if (c.rendimientoEntero) valores.rendimiento = &entero;
+    Entregar_Motor(pedido, valores, &motor);
+    EXPECT_EQ(motor.llamadas, c.llamadas);
+    EXPECT_EQ(fp, c.fp);
+    EXPECT_EQ(potenciaEje, c.potenciaEje);
+    EXPECT_EQ(corriente, c.corriente);
+    EXPECT_EQ(c.rendimientoEntero ? entero : real, c.eficiencia);
+    EXPECT_TRUE(dados);
+}
+
+// The current the recording engine computes and the dialog keeps.
+double Guardada(double vatios, double cosFi, double rendimiento) {
+    return static_cast<float>(Corriente_Motor(vatios, cosFi, rendimiento));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, EntregaMotor,
+    ::testing::Values(
+        // 0,77 and 82 %, 10 kW.
+        CasoMotor{"ListedChoicesInKw",
+                  true,
+                  0,
+                  1,
+                  0,
+                  {"", "10", "", "", ""},
+                  {{"FP", 77},
+                   {"REND", 82},
+                   {"UnidadMotorElectrico", KW},
+                   {"P", 10},
+                   {"Calc_CargaMotorElectrico", Corriente_Motor(10000, 77, 82)},
+                   {"I", Guardada(10000, 77, 82)}},
+                  77,
+                  10,
+                  Guardada(10000, 77, 82),
+                  82},
+        // "Otro" figures: a power factor typed as a fraction, an efficiency
+        // as a percentage; 20 CV of 736 W.
+        CasoMotor{"OtherFiguresInCv",
+                  false,
+                  2,
+                  5,
+                  1,
+                  {"0,85", "", "20", "", "90"},
+                  {{"FP", 85},
+                   {"REND", 90},
+                   {"UnidadMotorElectrico", CV},
+                   {"P", 20},
+                   {"Calc_CargaMotorElectrico", Corriente_Motor(20 * 736, 85, 90)},
+                   {"I", Guardada(20 * 736, 85, 90)}},
+                  85,
+                  20,
+                  Guardada(20 * 736, 85, 90),
+                  90},
+        // An efficiency of 85,5 % is kept whole at low voltage (86, half to
+        // even), as typed at medium voltage; 0,88 and 5 HP of 746 W.
+        CasoMotor{"HalfPercentKeptWhole",
+                  true,
+                  1,
+                  5,
+                  2,
+                  {"", "", "", "5", "85,5"},
+                  {{"FP", 88},
+                   {"REND", 86},
+                   {"UnidadMotorElectrico", HP},
+                   {"P", 5},
+                   {"Calc_CargaMotorElectrico", Corriente_Motor(5 * 746, 88, 86)},
+                   {"I", Guardada(5 * 746, 88, 86)}},
+                  88,
+                  5,
+                  Guardada(5 * 746, 88, 86),
+                  86},
+        CasoMotor{"HalfPercentKeptAsTyped",
+                  false,
+                  1,
+                  5,
+                  2,
+                  {"", "", "", "5", "85,5"},
+                  {{"FP", 88},
+                   {"REND", 85.5},
+                   {"UnidadMotorElectrico", HP},
+                   {"P", 5},
+                   {"Calc_CargaMotorElectrico", Corriente_Motor(5 * 746, 88, 85.5)},
+                   {"I", Guardada(5 * 746, 88, 85.5)}},
+                  88,
+                  5,
+                  Guardada(5 * 746, 88, 85.5),
+                  85.5},
+        // Unreadable "Otro" figures leave the values as they were: the kept
+        // whole efficiency is sent again, a kept one as given is not; an
+        // empty power box sends the power kept before.
+        CasoMotor{"UnreadableFiguresWhole",
+                  true,
+                  2,
+                  5,
+                  0,
+                  {"-0,8", "", "", "", "abc"},
+                  {{"FP", kPrevio},
+                   {"REND", 70},
+                   {"UnidadMotorElectrico", KW},
+                   {"P", kPrevio},
+                   {"Calc_CargaMotorElectrico", 0},
+                   {"I", 0}},
+                  kPrevio,
+                  kPrevio,
+                  0,
+                  70},
+        CasoMotor{
+            "UnreadableFiguresAsGiven",
+            false,
+            2,
+            5,
+            0,
+            {"-0,8", "", "", "", "abc"},
+            {{"FP", kPrevio}, {"UnidadMotorElectrico", KW}, {"P", kPrevio}, {"Calc_CargaMotorElectrico", 0}, {"I", 0}},
+            kPrevio,
+            kPrevio,
+            0,
+            70}),
+    [](const ::testing::TestParamInfo<CasoMotor>& i) { return std::string(i.param.nombre); });
 
 }  // namespace
