@@ -34,7 +34,6 @@ const QString kSalto = QStringLiteral("\n\r");
 constexpr int kGrupoAyuda = ayuda::kCarga;
 
 const QString kMascaraCorriente = QStringLiteral("###0.00");
-const QString kMascaraPotencia = QStringLiteral("######0.00");
 
 // The engine code of the magnitude typed with each option (current, P, Q, S).
 constexpr std::int32_t kOrigen[] = {I_CORRIENTECONDUCTOR, P_POTENCIAACTIVA, Q_POTENCIAREACTIVA, S_POTENCIAAPARENTE};
@@ -62,7 +61,9 @@ QLineEdit* Caja(const QString& nombre, int largo, const QString& muestra, QWidge
 }  // namespace
 
 PantallaCarga::PantallaCarga(Ficha ficha, Perfil perfil)
-    : PantallaAsistente(std::move(ficha)), perfil_(std::move(perfil)) {
+    : PantallaAsistente(std::move(ficha)),
+      perfil_(std::move(perfil)),
+      mascaraPotencia_(Mascara_Digitos(perfil_.digitosPotencia)) {
     QWidget* c = Contenido();
     const QString muestraCorriente = QStringLiteral("0000,000");
     const QString muestraPotencia = QString(perfil_.digitosPotencia, u'0') + QStringLiteral(",000");
@@ -189,16 +190,15 @@ PantallaCarga::PantallaCarga(Ficha ficha, Perfil perfil)
     campos::Numero_Sin_Normalizar(Text_[0], 3, QStringLiteral("##0.00"),
                                   [this](QLineEdit*) { Validar_Factor_Potencia(); });
     const int digitos = perfil_.digitosPotencia;
-    const QString mascaraPotencia = Mascara_Digitos(digitos);
     if (perfil_.normalizarCorrienteYActiva) {
         Campo_Numerico(Text_[1], 4);
         Campo_Numerico(Text_[2], digitos);
     } else {
         campos::Numero_Sin_Normalizar(Text_[1], 4, kMascaraCorriente);
-        campos::Numero_Sin_Normalizar(Text_[2], digitos, mascaraPotencia);
+        campos::Numero_Sin_Normalizar(Text_[2], digitos, mascaraPotencia_);
     }
-    campos::Numero_Sin_Normalizar(Text_[3], digitos, mascaraPotencia);
-    campos::Numero_Sin_Normalizar(Text_[4], digitos, mascaraPotencia);
+    campos::Numero_Sin_Normalizar(Text_[3], digitos, mascaraPotencia_);
+    campos::Numero_Sin_Normalizar(Text_[4], digitos, mascaraPotencia_);
     campos::Numero_Sin_Normalizar(Text_[5], 2, QStringLiteral("#0.00"));
     campos::Numero_Sin_Normalizar(Text_[6], 2, QStringLiteral("#0.00"));
     campos::Solo_Digitos(Text_[7]);
@@ -339,11 +339,11 @@ void PantallaCarga::Recalcular(int indice) {
     const std::int32_t origen = kOrigen[static_cast<size_t>(indice)];
     const auto activa = [&] {
         *v.activa = m->get_Calc_P(origen);
-        Text_[2]->setText(General::Formatear(*v.activa, kMascaraPotencia));
+        Text_[2]->setText(General::Formatear(*v.activa, mascaraPotencia_));
     };
     const auto reactiva = [&] {
         *v.reactiva = m->get_Calc_Q(origen);
-        Text_[3]->setText(General::Formatear(*v.reactiva, kMascaraPotencia));
+        Text_[3]->setText(General::Formatear(*v.reactiva, mascaraPotencia_));
     };
     if (indice != 0) {
         // The current first: the powers are computed from the stored current.
@@ -358,7 +358,7 @@ void PantallaCarga::Recalcular(int indice) {
         if (indice != 2) reactiva();
         if (indice != 3) {
             *v.aparente = m->get_Calc_S(origen);
-            Text_[4]->setText(General::Formatear(*v.aparente, kMascaraPotencia));
+            Text_[4]->setText(General::Formatear(*v.aparente, mascaraPotencia_));
         }
     }
     if (indice != 0) {

@@ -130,4 +130,7 @@ protected:
 
 private:
     Perfil perfil_;
+    // The mask of the three power boxes: the level's integer digits and two
+    // decimals.
+    QString mascaraPotencia_;
 };

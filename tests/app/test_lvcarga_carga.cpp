@@ -2,6 +2,7 @@
 // current and powers while the user types, direct current, harmonics and
 // motor rows, the field checks, the hand-over to the engine, the routes and
 // the restore from kept values and from a project's saved rows.
+#include <QTest>
 #include <functional>
 
 #include "test_foco_comun.h"
@@ -503,6 +504,21 @@ TEST_F(CargaBT, TheStartMultipleTakesDigitsOnly) {
     EXPECT_EQ(t8->text(), QStringLiteral("5"));
     tecla(Qt::Key_Backspace, QString(QChar(8)));
     EXPECT_TRUE(t8->text().isEmpty());
+}
+
+// Each low-voltage power box takes seven figures and two decimals, typed key
+// by key (an eighth figure and a third decimal are refused).
+TEST_F(CargaBT, ThePowerBoxesTakeSevenFiguresAndTwoDecimals) {
+    Abrir();
+    for (int opcion = 1; opcion <= 3; ++opcion) {
+        SCOPED_TRACE(opcion);
+        Elegir(w, QStringLiteral("Option1"), opcion);
+        QLineEdit* t = T(opcion + 2);
+        ASSERT_TRUE(t->isEnabled());
+        t->clear();
+        QTest::keyClicks(t, QStringLiteral("30000000,005"));
+        EXPECT_EQ(t->text(), QStringLiteral("3000000,00"));
+    }
 }
 
 TEST_F(CargaBT, MotorButton) {

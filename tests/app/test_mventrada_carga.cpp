@@ -344,6 +344,16 @@ TEST_F(CargaMT, ThePowerBoxesTakeNineFiguresAndTwoDecimals) {
     }
 }
 
+// A power derived from the largest current shows all its nine figures:
+// 5000 A at 13,2 kV is 1,732 · 13200 · 5000 = 114 312 000 VA.
+TEST_F(CargaMT, ADerivedPowerShowsItsNineFigures) {
+    Hasta_Carga();
+    Escribir("Text2", QStringLiteral("5000"));
+    EXPECT_TRUE(Texto_De("Text5").contains(QRegularExpression(QStringLiteral("^\\d{9},\\d\\d$"))))
+        << Texto_De("Text5").toStdString();
+    EXPECT_NEAR(Leer(Texto_De("Text5")), kRaiz3 * kTension * 5000, 0.02 + 1e-6 * kTension * 5000);
+}
+
 // The power bound is 300 000 000 (VA, W or var) inclusive. At 13,2 kV such a
 // power draws more than 5000 A, so the derived current is refused too, but
 // the power itself only above its bound.
