@@ -65,12 +65,31 @@ PantallaCarga::PantallaCarga(Ficha ficha, Perfil perfil)
       perfil_(std::move(perfil)),
       mascaraPotencia_(Mascara_Digitos(perfil_.digitosPotencia)) {
     QWidget* c = Contenido();
+    QGroupBox* Frame1 = Crear_Magnitudes(c);
+    QGroupBox* Frame2 = Crear_Tipo_Carga(c);
+    Crear_Armonicas(c);
+    Crear_Arranque(c);
+
+    // Harmonic currents and motor start, side by side.
+    auto* fila = new QHBoxLayout;
+    fila->setSpacing(6);
+    fila->addWidget(Frame3_, 55);
+    fila->addWidget(Frame4_, 45);
+
+    Disposicion()->addWidget(Frame1);
+    Disposicion()->addWidget(Frame2);
+    Disposicion()->addLayout(fila);
+    Disposicion()->addStretch(1);
+
+    Conectar_Campos();
+}
+
+QGroupBox* PantallaCarga::Crear_Magnitudes(QWidget* c) {
     const QString muestraCorriente = QStringLiteral("0000,000");
     const QString muestraPotencia = QString(perfil_.digitosPotencia, u'0') + QStringLiteral(",000");
     // Integer digits, the separator and two decimals.
     const int largoPotencia = perfil_.digitosPotencia + 3;
 
-    // Electrical magnitudes.
     auto* Frame1 = new QGroupBox(QStringLiteral("Magnitudes eléctricas"), c);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     auto* g1 = new QGridLayout(Frame1);
@@ -115,8 +134,10 @@ PantallaCarga::PantallaCarga(Ficha ficha, Perfil perfil)
         g1->addWidget(Crear_ImgHelp(kGrupoAyuda, i + 2, Frame1), fila, 5);
     }
     g1->setColumnStretch(4, 1);
+    return Frame1;
+}
 
-    // Kind of load.
+QGroupBox* PantallaCarga::Crear_Tipo_Carga(QWidget* c) {
     auto* Frame2 = new QGroupBox(QStringLiteral("Tipo de carga"), c);
     Frame2->setObjectName(QStringLiteral("Frame2"));
     auto* h2 = new QHBoxLayout(Frame2);
@@ -132,8 +153,10 @@ PantallaCarga::PantallaCarga(Ficha ficha, Perfil perfil)
     h2->addWidget(Crear_ImgHelp(kGrupoAyuda, 6, Frame2));
     connect(Check1_, &QCheckBox::toggled, this, [this](bool) { Check1_Click(); });
     connect(Check2_, &QCheckBox::toggled, this, [this](bool) { Check2_Click(); });
+    return Frame2;
+}
 
-    // Harmonic currents and motor start, side by side.
+void PantallaCarga::Crear_Armonicas(QWidget* c) {
     Frame3_ = new QGroupBox(QStringLiteral("Corrientes armónicas"), c);
     Frame3_->setObjectName(QStringLiteral("Frame3"));
     auto* g3 = new QGridLayout(Frame3_);
@@ -156,7 +179,9 @@ PantallaCarga::PantallaCarga(Ficha ficha, Perfil perfil)
         LabelsArmonicas_[static_cast<size_t>(2 * i + 1)] = u;
     }
     g3->setColumnStretch(0, 1);
+}
 
+void PantallaCarga::Crear_Arranque(QWidget* c) {
     Frame4_ = new QGroupBox(QStringLiteral("Motor eléctrico"), c);
     Frame4_->setObjectName(QStringLiteral("Frame4"));
     auto* h4 = new QHBoxLayout(Frame4_);
@@ -169,17 +194,9 @@ PantallaCarga::PantallaCarga(Ficha ficha, Perfil perfil)
     Text_[7] = Caja(QStringLiteral("Text8"), 1, QStringLiteral("000"), Frame4_);
     h4->addWidget(Label11_, 1);
     h4->addWidget(Text_[7], 0, Qt::AlignVCenter);
+}
 
-    auto* fila = new QHBoxLayout;
-    fila->setSpacing(6);
-    fila->addWidget(Frame3_, 55);
-    fila->addWidget(Frame4_, 45);
-
-    Disposicion()->addWidget(Frame1);
-    Disposicion()->addWidget(Frame2);
-    Disposicion()->addLayout(fila);
-    Disposicion()->addStretch(1);
-
+void PantallaCarga::Conectar_Campos() {
     // Live recomputation: a change of the typed box, or of the power factor.
     for (int i = 0; i < 4; ++i)
         connect(Text_[static_cast<size_t>(i + 1)], &QLineEdit::textChanged, this, [this, i] { Recalcular(i); });

@@ -129,6 +129,14 @@ protected:
     QLabel* Label11_ = nullptr;
 
 private:
+    // The window's groups, built by the constructor.
+    QGroupBox* Crear_Magnitudes(QWidget* contenido);  // the power factor and the four magnitudes
+    QGroupBox* Crear_Tipo_Carga(QWidget* contenido);  // the two tick boxes
+    void Crear_Armonicas(QWidget* contenido);         // Frame3_: the harmonic shares
+    void Crear_Arranque(QWidget* contenido);          // Frame4_: the start-current multiple
+    // The live recomputation and the boxes' field handlers.
+    void Conectar_Campos();
+
     Perfil perfil_;
     // The mask of the three power boxes: the level's integer digits and two
     // decimals.
