@@ -26,23 +26,12 @@ const bool registrada = asistente::Registrar_Pantalla(kNombre, [] { return new F
 // Title of the boxes that pass no title of their own.
 const QString kTituloAplicacion = QStringLiteral("MoltrenTarvix2");
 
-const double kTensiones[] = {12, 24, 110, 220, 380};
-
-using General::Numero;
-
-// A number rounded half to even into the engine's 16-bit or 32-bit inputs;
-// nothing when it does not fit, so the input is not sent.
-template <typename T>
-std::optional<T> Redondear(double v) {
-    const double r = std::nearbyint(v);
-    if (!std::isfinite(r) || r < std::numeric_limits<T>::min() || r > std::numeric_limits<T>::max())
-        return std::nullopt;
-    return static_cast<T>(r);
-}
-
-QString Texto_Combo(const QComboBox* c) {
-    return c->currentText();
-}
+// The low-voltage hand-over: its voltages and protections; the table's
+// time is looked up without storing and sent like a typed one.
+const alimentacion::Diferencias kDiferencias{
+    {12, 24, 110, 220, 380},
+    {{QStringLiteral("PRFU"), PRFU}, {QStringLiteral("PRNH"), PRNH}, {QStringLiteral("PRIA"), PRIA}},
+    /*tiempoAsignadoPorTabla=*/false};
 
 }  // namespace
 
@@ -111,6 +100,9 @@ void FrmBTPantalla16::Recuperar_Propios(Caso caso) {
     // The simplified calculation asks neither the breaking capacity nor the
     // short-circuit currents.
     if (General::BT().bolCalculoSimplificadoBT) {
+        registro_.capacidadPedida = false;
+        registro_.trifasicaPedida = false;
+        registro_.monofasicaPedida = false;
         Label4_->setEnabled(false);
         Deshabilitar_Combo(Combo1_);
         Label6_->setEnabled(false);
@@ -131,54 +123,24 @@ void FrmBTPantalla16::Recuperar_Propios(Caso caso) {
 // --- Siguiente ----------------------------------------------------------------------
 
 bool FrmBTPantalla16::Comprobar_Valores_Adoptados() {
+    const alimentacion::Registro& r = Registro_Leido();
     // The simplified calculation asks no short-circuit value.
-    if (General::BT().bolCalculoSimplificadoBT) return true;
-    Formularios::EstadoPantalla* e = Estado();
-    const bool trifasicaDesconocida = Frame5_->isEnabled() && e->Valor(QStringLiteral("Option4")) == 0;
-    const bool monofasicaDesconocida = Frame6_->isEnabled() && e->Valor(QStringLiteral("Option5")) == 0;
-    const int opcionTiempo = Opcion_Elegida(QStringLiteral("Option6"));
-    const bool tiempoDesconocido = opcionTiempo == 0;
-    if (!trifasicaDesconocida && !monofasicaDesconocida && !tiempoDesconocido) return true;
+    if (!r.trifasicaPedida && !r.monofasicaPedida) return true;
+    if (!r.TrifasicaDesconocida() && !r.MonofasicaDesconocida() && !r.TiempoDesconocido()) return true;
 
     // The table is keyed by the rated current: without a valid one there is
     // nothing to look up, and the list of field errors says so.
-    const std::optional<double> nominal = Numero(Text2_->text());
-    if (!nominal || *nominal < 1.5 || *nominal > 6300) return true;
+    if (!r.corrienteNominal || *r.corrienteNominal < 1.5 || *r.corrienteNominal > 6300) return true;
 
-    const auto& v = Calculos::BT();
-    _Cls_Calc* m = Motor();
-    if (m)
-        if (auto prin = Redondear<std::int16_t>(*nominal)) m->put_PRIN(*prin);
-    Adoptados a;
-    if (trifasicaDesconocida) {
-        a.trifasica = m ? m->get_Calc_ICC(false) : v.dblIccTrifasicaBT;
-        a.ceroDeTabla = a.ceroDeTabla || a.trifasica == 0;
-    } else {
-        a.trifasica = Numero(Texto_Combo(Combo2_)).value_or(0);
-    }
-    if (monofasicaDesconocida) {
-        a.monofasica = m ? m->get_Calc_ICCN(false) : v.dblIccMonofasicaBT;
-        a.ceroDeTabla = a.ceroDeTabla || a.monofasica == 0;
-    } else {
-        a.monofasica = Numero(Texto_Combo(Combo3_)).value_or(0);
-    }
-    if (a.monofasica > a.trifasica) a.trifasica = a.monofasica;
-    if (tiempoDesconocido) {
-        a.tiempo = m ? m->get_Calc_TPRO(false) : v.dblTiempoProteccionBT;
-        a.ceroDeTabla = a.ceroDeTabla || a.tiempo == 0;
-    } else if (opcionTiempo >= 1 && opcionTiempo <= 5) {
-        a.tiempo = Tiempo_Fijo(opcionTiempo);
-    } else {
-        a.tiempo = Numero(Text3_->text()).value_or(0);
-    }
-
+    const alimentacion::Adoptados a = alimentacion::Adoptar(r, Valores_Guardados(), Motor());
     // A rated current beyond the table gives no value: the calculation would
     // rest on a zero current or time, so the user must give them.
-    if (a.ceroDeTabla) {
+    if (a.sinTabla) {
         Rechazar_Sin_Tabla();
         return false;
     }
-    if (!trifasicaDesconocida && !monofasicaDesconocida) return true;  // only the time: nothing to confirm
+    // Only the time: nothing to confirm.
+    if (!r.TrifasicaDesconocida() && !r.MonofasicaDesconocida()) return true;
 
     return Preguntar_Valores_Adoptados(a.trifasica, a.monofasica, a.tiempo);
 }
@@ -189,94 +151,31 @@ bool FrmBTPantalla16::Confirmar() {
     return Comprobar_Capacidades() && Comprobar_Valores_Adoptados();
 }
 
+alimentacion::Valores FrmBTPantalla16::Valores_Guardados() {
+    const auto& v = Calculos::BT();
+    alimentacion::Valores a;
+    a.tension = v.dblTensionRedBT;
+    a.proteccion = v.strTipoProteccionBT;
+    a.corrienteNominal = v.dblCorrienteProteccionBT;
+    a.capacidadRuptura = v.dblCapacidadRupturaBT;
+    a.iccTrifasica = v.dblIccTrifasicaBT;
+    a.iccMonofasica = v.dblIccMonofasicaBT;
+    a.tiempo = v.dblTiempoProteccionBT;
+    return a;
+}
+
 void FrmBTPantalla16::Tomar_Datos() {
+    alimentacion::Valores a = Valores_Guardados();
+    alimentacion::Entregar(Registro_Leido(), kDiferencias, a, Motor());
+    // The low-voltage values keep no neutral system.
     auto& v = Calculos::BT();
-    _Cls_Calc* m = Motor();
-
-    // 1. Line voltage.
-    const int tension = Opcion_Elegida(QStringLiteral("Option1"));
-    if (tension >= 0 && tension <= 4) {
-        v.dblTensionRedBT = kTensiones[tension];
-    } else if (tension == 5) {
-        if (auto n = Numero(Text1_->text())) v.dblTensionRedBT = *n;
-    }
-    if (m)
-        if (auto ua = Redondear<std::int32_t>(v.dblTensionRedBT)) m->put_UA(*ua);
-
-    // 2. Neutral system.
-    const int neutro = Opcion_Elegida(QStringLiteral("Option2"));
-    if (m && neutro >= 0) m->put_SistemaNeutro(neutro == 0 ? NTT : NIT);
-
-    // 3. Kind of protection.
-    switch (Opcion_Elegida(QStringLiteral("Option3"))) {
-        case 0:
-            v.strTipoProteccionBT = QStringLiteral("PRFU");
-            if (m) m->put_TipoProteccionAguasArriba(PRFU);
-            break;
-        case 1:
-            v.strTipoProteccionBT = QStringLiteral("PRNH");
-            if (m) m->put_TipoProteccionAguasArriba(PRNH);
-            break;
-        case 2:
-            v.strTipoProteccionBT = QStringLiteral("PRIA");
-            if (m) m->put_TipoProteccionAguasArriba(PRIA);
-            break;
-        default:
-            break;
-    }
-
-    // 4. Rated current: the key of the three table lookups, so it goes first.
-    if (auto n = Numero(Text2_->text())) v.dblCorrienteProteccionBT = *n;
-    if (m)
-        if (auto prin = Redondear<std::int16_t>(v.dblCorrienteProteccionBT)) m->put_PRIN(*prin);
-
-    // 5. Breaking capacity (not an engine input).
-    if (Combo1_->isEnabled())
-        if (auto n = Numero(Texto_Combo(Combo1_))) v.dblCapacidadRupturaBT = *n;
-
-    // The simplified calculation asks none of these: no earlier calculation's
-    // values may reach the reports or the save.
-    if (General::BT().bolCalculoSimplificadoBT) {
-        v.dblCapacidadRupturaBT = 0;
-        v.dblIccTrifasicaBT = 0;
-        v.dblIccMonofasicaBT = 0;
-    }
-
-    // 6, 7. Short-circuit currents, given or from the table.
-    Formularios::EstadoPantalla* e = Estado();
-    if (Frame5_->isEnabled()) {
-        if (e->Valor(QStringLiteral("Option4")) == 0) {
-            if (m) v.dblIccTrifasicaBT = m->get_Calc_ICC(true);
-        } else if (auto n = Numero(Texto_Combo(Combo2_))) {
-            v.dblIccTrifasicaBT = *n;
-            if (m) m->put_ICC(static_cast<float>(v.dblIccTrifasicaBT));
-        }
-    }
-    if (Frame6_->isEnabled()) {
-        if (e->Valor(QStringLiteral("Option5")) == 0) {
-            if (m) v.dblIccMonofasicaBT = m->get_Calc_ICCN(true);
-        } else if (auto n = Numero(Texto_Combo(Combo3_))) {
-            v.dblIccMonofasicaBT = *n;
-            if (m) m->put_ICCN(static_cast<float>(v.dblIccMonofasicaBT));
-        }
-    }
-    // 8. The three-phase current is at least the single-phase one.
-    if (v.dblIccMonofasicaBT > v.dblIccTrifasicaBT) {
-        v.dblIccTrifasicaBT = v.dblIccMonofasicaBT;
-        if (m) m->put_ICC(static_cast<float>(v.dblIccTrifasicaBT));
-    }
-
-    // 9. Operating time.
-    const int tiempo = Opcion_Elegida(QStringLiteral("Option6"));
-    if (tiempo == 0) {
-        if (m) v.dblTiempoProteccionBT = m->get_Calc_TPRO(false);
-    } else if (tiempo >= 1 && tiempo <= 5) {
-        v.dblTiempoProteccionBT = Tiempo_Fijo(tiempo);
-    } else if (tiempo == 6) {
-        if (auto n = Numero(Text3_->text())) v.dblTiempoProteccionBT = *n;
-    }
-    if (m)
-        if (auto tpro = Redondear<std::int16_t>(v.dblTiempoProteccionBT)) m->put_TPRO(*tpro);
+    v.dblTensionRedBT = a.tension;
+    v.strTipoProteccionBT = a.proteccion;
+    v.dblCorrienteProteccionBT = a.corrienteNominal;
+    v.dblCapacidadRupturaBT = a.capacidadRuptura;
+    v.dblIccTrifasicaBT = a.iccTrifasica;
+    v.dblIccMonofasicaBT = a.iccMonofasica;
+    v.dblTiempoProteccionBT = a.tiempo;
 }
 
 // --- routes -------------------------------------------------------------------------

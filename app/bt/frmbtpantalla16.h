@@ -37,14 +37,8 @@ protected:
     void Cargar_Combo(QComboBox* combo, const double* valores, int cantidad) override;
 
 private:
-    // The three short-circuit values the calculation adopts, as Tomar_Datos
-    // would take them.
-    struct Adoptados {
-        double trifasica = 0;
-        double monofasica = 0;
-        double tiempo = 0;
-        bool ceroDeTabla = false;  // a value marked "Desconocido" has no table row
-    };
+    // The low-voltage calculation's supply values.
+    static alimentacion::Valores Valores_Guardados();
     // The adopted-values question (or, without table values, the refusal);
     // true lets Siguiente go on.
     bool Comprobar_Valores_Adoptados();

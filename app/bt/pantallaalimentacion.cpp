@@ -26,8 +26,6 @@ const QString kSalto = QStringLiteral("\n\r");
 // Help topics of the supply screen.
 constexpr int kGrupoAyuda = ayuda::kAlimentacion;
 
-const double kTiempos[] = {50, 100, 200, 300, 400};  // Option6 indices 1..5
-
 // Fixed lists of the three current boxes, kA.
 const double kCapacidades[] = {1.5, 3, 4.5, 6, 10, 15, 25, 36, 45, 70, 150};
 const double kTrifasicas[] = {0.5, 1.5, 3, 4.5, 6, 10, 15, 18, 25, 36, 45, 70, 150};
@@ -172,10 +170,6 @@ PantallaAlimentacion::PantallaAlimentacion(Ficha ficha, Perfil perfil)
     for (QComboBox* combo : {Combo1_, Combo2_, Combo3_}) Campo_Numerico(combo, 3, perfil_.mascaraListas);
 }
 
-double PantallaAlimentacion::Tiempo_Fijo(int opcion) {
-    return opcion >= 1 && opcion <= 5 ? kTiempos[opcion - 1] : 0;
-}
-
 void PantallaAlimentacion::Preparar() {
     Deshabilitar_Control(Text1_);
     Deshabilitar_Control(Text3_);
@@ -202,6 +196,14 @@ void PantallaAlimentacion::Deshabilitar_Control(QComboBox* lista) {
 }
 
 void PantallaAlimentacion::Opcion_Click(const QString& grupo, int indice) {
+    using alimentacion::Registro;
+    static const std::pair<QLatin1String, int Registro::*> kElecciones[] = {
+        {QLatin1String("Option1"), &Registro::tension},    {QLatin1String("Option2"), &Registro::neutro},
+        {QLatin1String("Option3"), &Registro::proteccion}, {QLatin1String("Option4"), &Registro::trifasica},
+        {QLatin1String("Option5"), &Registro::monofasica}, {QLatin1String("Option6"), &Registro::tiempo}};
+    for (const auto& [nombre, eleccion] : kElecciones)
+        if (grupo == nombre) registro_.*eleccion = indice;
+
     if (grupo == QLatin1String("Option1")) {
         if (indice == 5)
             Habilitar_Texto(Text1_);
@@ -334,6 +336,17 @@ void PantallaAlimentacion::Rechazar_Sin_Tabla() {
                                 "Ingrese los valores marcados como Desconocido."),
                  msg::Icono::Critico, msg::kTitulo, msg::Botones::Aceptar);
     Enfocar_Rechazado(Text2_);
+}
+
+const alimentacion::Registro& PantallaAlimentacion::Registro_Leido() {
+    registro_.tensionOtra = Numero(Text1_->text());
+    registro_.corrienteNominal = Numero(Text2_->text());
+    registro_.capacidadRuptura = Numero(Combo1_->currentText());
+    registro_.capacidadDesconocida = Combo1_->currentText() == QLatin1String("Desconocido");
+    registro_.iccTrifasica = Numero(Combo2_->currentText());
+    registro_.iccMonofasica = Numero(Combo3_->currentText());
+    registro_.tiempoOtro = Numero(Text3_->text());
+    return registro_;
 }
 
 void PantallaAlimentacion::Guardar_Datos() {

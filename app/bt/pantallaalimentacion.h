@@ -16,6 +16,7 @@
 
 #include <optional>
 
+#include "entregaalimentacion.h"
 #include "pantallaasistente.h"
 
 class QComboBox;
@@ -78,8 +79,9 @@ protected:
     // Greys the "Otra"/"Otro" boxes and the two short-circuit lists and fills
     // the three lists with their fixed values.
     void Preparar() override;
-    // The operating time (ms) of the fixed choices 1 .. 5 of Option6.
-    static double Tiempo_Fijo(int opcion);
+    // What the step asks and what the user chose, the figures read from the
+    // boxes now; the hand-over and the adopted-values question read this.
+    const alimentacion::Registro& Registro_Leido();
 
     void Opcion_Click(const QString& grupo, int indice) override;
     // The field checks of Siguiente.
@@ -114,6 +116,10 @@ protected:
     QLabel* Label6_ = nullptr;
     QLabel* Label7_ = nullptr;
     QLabel* Label8_ = nullptr;
+
+    // The groups asked are set where the step enables or disables them, the
+    // choices where an option is clicked.
+    alimentacion::Registro registro_;
 
 private:
     Perfil perfil_;

@@ -19,16 +19,13 @@ const bool registrada = asistente::Registrar_Pantalla(kNombre, [] { return new F
 
 using mt::kSalto;
 
-const double kTensiones[] = {2300, 3300, 6600, 13200, 33000};  // Option1 indices 0..4
-
-// The text of a breaking capacity that was not given.
-const QString kDesconocido = QStringLiteral("Desconocido");
+// The medium-voltage hand-over: its voltages and protections; the table's
+// time is stored by the lookup itself.
+const alimentacion::Diferencias kDiferencias{{2300, 3300, 6600, 13200, 33000},
+                                             {{QStringLiteral("PRNH"), PRNH}, {QStringLiteral("PRIA"), PRIA}},
+                                             /*tiempoAsignadoPorTabla=*/true};
 
 const QString kMascaraCombo = QStringLiteral("###0.00");
-
-QString Texto(const QComboBox* c) {
-    return c->currentText();
-}
 
 }  // namespace
 
@@ -102,137 +99,39 @@ bool FrmMTPantalla06::Confirmar() {
 }
 
 bool FrmMTPantalla06::Comprobar_Valores_Adoptados() {
-    Formularios::EstadoPantalla* e = Estado();
-    if (!e) return true;
-    const bool trifasicaDesconocida = e->Valor(QStringLiteral("Option4")) == 0;
-    const bool monofasicaDesconocida = e->Valor(QStringLiteral("Option5")) == 0;
-    const bool tiempoDesconocido = e->Valor(QStringLiteral("Option6")) == 0;
-    if (!trifasicaDesconocida && !monofasicaDesconocida && !tiempoDesconocido) return true;
+    const alimentacion::Registro& r = Registro_Leido();
+    if (!r.TrifasicaDesconocida() && !r.MonofasicaDesconocida() && !r.TiempoDesconocido()) return true;
     // The values the calculation adopts are those the hand-over takes.
-    Tomar_Datos();
-    if (sinTabla_) {
+    if (Entregar()) {
         // A rating beyond the table would leave the short-circuit check
         // without a current or a time.
         Rechazar_Sin_Tabla();
         return false;
     }
-    if (!trifasicaDesconocida && !monofasicaDesconocida) return true;
+    if (!r.TrifasicaDesconocida() && !r.MonofasicaDesconocida()) return true;
     const auto& c = Calculos::MT();
     return Preguntar_Valores_Adoptados(c.dblIccTrifasicaMT, c.dblIccMonofasicaMT, c.dblTiempoProteccionMT);
 }
 
 void FrmMTPantalla06::Tomar_Datos() {
+    Entregar();
+}
+
+bool FrmMTPantalla06::Entregar() {
     auto& c = Calculos::MT();
-    _Cls_Calc* m = Motor();
-    Formularios::EstadoPantalla* e = Estado();
-    if (!e) return;
-    sinTabla_ = false;
-
-    // Line voltage.
-    const int tension = e->Valor(QStringLiteral("Option1"));
-    if (tension >= 0 && tension < static_cast<int>(std::size(kTensiones)))
-        c.dblTensionRedMT = kTensiones[tension];
-    else if (tension == 5)
-        if (const auto v = mt::Numero(Text1_->text())) c.dblTensionRedMT = *v;
-    if (m)
-        if (const auto ua = mt::Redondear<std::int32_t>(c.dblTensionRedMT)) m->put_UA(*ua);
-
-    // Neutral system and protection.
-    switch (e->Valor(QStringLiteral("Option2"))) {
-        case 0:
-            c.strSistemaNeutroMT = QStringLiteral("TT");
-            if (m) m->put_SistemaNeutro(NTT);
-            break;
-        case 1:
-            c.strSistemaNeutroMT = QStringLiteral("IT");
-            if (m) m->put_SistemaNeutro(NIT);
-            break;
-        default:
-            break;
-    }
-    switch (e->Valor(QStringLiteral("Option3"))) {
-        case 0:
-            c.strTipoProteccionMT = QStringLiteral("PRNH");
-            if (m) m->put_TipoProteccionAguasArriba(PRNH);
-            break;
-        case 1:
-            c.strTipoProteccionMT = QStringLiteral("PRIA");
-            if (m) m->put_TipoProteccionAguasArriba(PRIA);
-            break;
-        default:
-            break;
-    }
-
-    // Rated current: the table lookups below read it.
-    if (const auto v = mt::Numero(Text2_->text())) {
-        c.dblCorrienteProteccionMT = *v;
-        if (m)
-            if (const auto prin = mt::Redondear<std::int16_t>(*v)) m->put_PRIN(*prin);
-    }
-
-    // Breaking capacity: kept, sent to no engine input.
-    if (Texto(Combo1_) == kDesconocido)
-        c.dblCapacidadRupturaMT = 0;
-    else if (const auto v = mt::Numero(Texto(Combo1_)))
-        c.dblCapacidadRupturaMT = *v;
-
-    // Short-circuit currents.
-    switch (e->Valor(QStringLiteral("Option4"))) {
-        case 0:
-            if (m) {
-                c.dblIccTrifasicaMT = m->get_Calc_ICC(true);
-                if (c.dblIccTrifasicaMT == 0) sinTabla_ = true;
-            }
-            break;
-        case 1:
-            if (const auto v = mt::Numero(Texto(Combo2_))) {
-                c.dblIccTrifasicaMT = *v;
-                if (m) m->put_ICC(static_cast<float>(*v));
-            }
-            break;
-        default:
-            break;
-    }
-    switch (e->Valor(QStringLiteral("Option5"))) {
-        case 0:
-            if (m) {
-                c.dblIccMonofasicaMT = m->get_Calc_ICCN(true);
-                if (c.dblIccMonofasicaMT == 0) sinTabla_ = true;
-            }
-            break;
-        case 1:
-            if (const auto v = mt::Numero(Texto(Combo3_))) {
-                c.dblIccMonofasicaMT = *v;
-                if (m) m->put_ICCN(static_cast<float>(*v));
-            }
-            break;
-        default:
-            break;
-    }
-    if (c.dblIccMonofasicaMT > c.dblIccTrifasicaMT) {
-        c.dblIccTrifasicaMT = c.dblIccMonofasicaMT;
-        if (m) m->put_ICC(static_cast<float>(c.dblIccTrifasicaMT));
-    }
-
-    // Clearing time.
-    const int tiempo = e->Valor(QStringLiteral("Option6"));
-    if (tiempo == 0) {
-        if (m) {
-            const std::int16_t t = m->get_Calc_TPRO(true);
-            c.dblTiempoProteccionMT = t;
-            if (t == 0) sinTabla_ = true;
-            m->put_TPRO(t);
-        }
-    } else if (tiempo >= 1 && tiempo <= 5) {
-        c.dblTiempoProteccionMT = Tiempo_Fijo(tiempo);
-        if (m) m->put_TPRO(static_cast<std::int16_t>(c.dblTiempoProteccionMT));
-    } else if (tiempo == 6) {
-        if (const auto v = mt::Numero(Text3_->text())) {
-            c.dblTiempoProteccionMT = *v;
-            if (m)
-                if (const auto t = mt::Redondear<std::int16_t>(*v)) m->put_TPRO(*t);
-        }
-    }
+    alimentacion::Valores a{c.dblTensionRedMT,          c.strSistemaNeutroMT,    c.strTipoProteccionMT,
+                            c.dblCorrienteProteccionMT, c.dblCapacidadRupturaMT, c.dblIccTrifasicaMT,
+                            c.dblIccMonofasicaMT,       c.dblTiempoProteccionMT};
+    const bool sinTabla = alimentacion::Entregar(Registro_Leido(), kDiferencias, a, Motor());
+    c.dblTensionRedMT = a.tension;
+    c.strSistemaNeutroMT = a.neutro;
+    c.strTipoProteccionMT = a.proteccion;
+    c.dblCorrienteProteccionMT = a.corrienteNominal;
+    c.dblCapacidadRupturaMT = a.capacidadRuptura;
+    c.dblIccTrifasicaMT = a.iccTrifasica;
+    c.dblIccMonofasicaMT = a.iccMonofasica;
+    c.dblTiempoProteccionMT = a.tiempo;
+    return sinTabla;
 }
 
 std::vector<PantallaAsistente::Ruta> FrmMTPantalla06::Rutas_Siguientes() const {

@@ -38,6 +38,7 @@ private:
     // The adopted-values question, or the refusal when the table has no
     // value; true lets Siguiente go on.
     bool Comprobar_Valores_Adoptados();
-
-    bool sinTabla_ = false;  // the last hand-over took a 0 from the short-circuit table
+    // The hand-over; true when a value marked "Desconocido" found no table
+    // row.
+    bool Entregar();
 };

@@ -1,0 +1,146 @@
+#include "entregaalimentacion.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace alimentacion {
+
+namespace {
+
+const double kTiempos[] = {50, 100, 200, 300, 400};  // Option6 indices 1..5
+
+// A number rounded half to even into the engine's 16-bit or 32-bit inputs;
+// nothing when it does not fit, so the input is not sent.
+template <typename T>
+std::optional<T> Redondear(double v) {
+    const double r = std::nearbyint(v);
+    if (!std::isfinite(r) || r < static_cast<double>(std::numeric_limits<T>::min()) ||
+        r > static_cast<double>(std::numeric_limits<T>::max()))
+        return std::nullopt;
+    return static_cast<T>(r);
+}
+
+// Option6's fixed times, 50 .. 400 ms.
+bool Tiempo_Es_Fijo(int opcion) {
+    return opcion >= 1 && opcion <= 5;
+}
+
+// One short-circuit current: 0 when not asked, the table's when unknown
+// (stored in the engine by the lookup), else the figure typed, sent.
+void Entregar_Corriente(bool pedida, int opcion, const std::optional<double>& tecleada, double& valor,
+                        bool& sinTabla, _Cls_Calc* motor, std::int16_t (_Cls_Calc::*tabla)(bool),
+                        bool (_Cls_Calc::*enviar)(float)) {
+    if (!pedida) {
+        valor = 0;
+    } else if (opcion == kDesconocido) {
+        if (motor) {
+            valor = (motor->*tabla)(true);
+            if (valor == 0) sinTabla = true;
+        }
+    } else if (opcion == kValor && tecleada) {
+        valor = *tecleada;
+        if (motor) (motor->*enviar)(static_cast<float>(valor));
+    }
+}
+
+// The operating time (ms) of a fixed choice.
+double Tiempo_Fijo(int opcion) {
+    return Tiempo_Es_Fijo(opcion) ? kTiempos[opcion - 1] : 0;
+}
+
+}  // namespace
+
+bool Entregar(const Registro& registro, const Diferencias& diferencias, Valores& valores, _Cls_Calc* motor) {
+    bool sinTabla = false;
+
+    // Line voltage.
+    if (registro.tension >= 0 && registro.tension < static_cast<int>(diferencias.tensiones.size()))
+        valores.tension = diferencias.tensiones[static_cast<size_t>(registro.tension)];
+    else if (registro.tension == kTensionOtra && registro.tensionOtra)
+        valores.tension = *registro.tensionOtra;
+    if (motor)
+        if (const auto ua = Redondear<std::int32_t>(valores.tension)) motor->put_UA(*ua);
+
+    // Neutral system: sent even where the step greys it (direct current).
+    if (registro.neutro == 0 || registro.neutro == 1) {
+        valores.neutro = registro.neutro == 0 ? QStringLiteral("TT") : QStringLiteral("IT");
+        if (motor) motor->put_SistemaNeutro(registro.neutro == 0 ? NTT : NIT);
+    }
+
+    // Kind of protection.
+    if (registro.proteccion >= 0 && registro.proteccion < static_cast<int>(diferencias.protecciones.size())) {
+        const Proteccion& p = diferencias.protecciones[static_cast<size_t>(registro.proteccion)];
+        valores.proteccion = p.codigo;
+        if (motor) motor->put_TipoProteccionAguasArriba(p.motor);
+    }
+
+    // Rated current: the key of the table lookups below, so it goes first.
+    if (registro.corrienteNominal) {
+        valores.corrienteNominal = *registro.corrienteNominal;
+        if (motor)
+            if (const auto prin = Redondear<std::int16_t>(valores.corrienteNominal)) motor->put_PRIN(*prin);
+    }
+
+    // Breaking capacity: kept, sent to no engine input.
+    if (!registro.capacidadPedida || registro.capacidadDesconocida)
+        valores.capacidadRuptura = 0;
+    else if (registro.capacidadRuptura)
+        valores.capacidadRuptura = *registro.capacidadRuptura;
+
+    // Short-circuit currents; the three-phase one is at least the single-phase one.
+    Entregar_Corriente(registro.trifasicaPedida, registro.trifasica, registro.iccTrifasica, valores.iccTrifasica,
+                       sinTabla, motor, &_Cls_Calc::get_Calc_ICC, &_Cls_Calc::put_ICC);
+    Entregar_Corriente(registro.monofasicaPedida, registro.monofasica, registro.iccMonofasica,
+                       valores.iccMonofasica, sinTabla, motor, &_Cls_Calc::get_Calc_ICCN, &_Cls_Calc::put_ICCN);
+    if (valores.iccMonofasica > valores.iccTrifasica) {
+        valores.iccTrifasica = valores.iccMonofasica;
+        if (motor) motor->put_ICC(static_cast<float>(valores.iccTrifasica));
+    }
+
+    // Operating time.
+    bool tiempoDado = false;
+    if (registro.tiempo == kDesconocido) {
+        if (motor) {
+            valores.tiempo = motor->get_Calc_TPRO(diferencias.tiempoAsignadoPorTabla);
+            if (valores.tiempo == 0) sinTabla = true;
+            tiempoDado = true;
+        }
+    } else if (Tiempo_Es_Fijo(registro.tiempo)) {
+        valores.tiempo = Tiempo_Fijo(registro.tiempo);
+        tiempoDado = true;
+    } else if (registro.tiempo == kTiempoOtro && registro.tiempoOtro) {
+        valores.tiempo = *registro.tiempoOtro;
+        tiempoDado = true;
+    }
+    if (motor && tiempoDado)
+        if (const auto tpro = Redondear<std::int16_t>(valores.tiempo)) motor->put_TPRO(*tpro);
+
+    return sinTabla;
+}
+
+Adoptados Adoptar(const Registro& registro, const Valores& valores, _Cls_Calc* motor) {
+    // The table is keyed by the rated current.
+    if (motor && registro.corrienteNominal)
+        if (const auto prin = Redondear<std::int16_t>(*registro.corrienteNominal)) motor->put_PRIN(*prin);
+    Adoptados a;
+    const auto deTabla = [&](double guardado, std::int16_t (_Cls_Calc::*tabla)(bool)) {
+        const double v = motor ? (motor->*tabla)(false) : guardado;
+        if (v == 0) a.sinTabla = true;
+        return v;
+    };
+    a.trifasica = registro.TrifasicaDesconocida() ? deTabla(valores.iccTrifasica, &_Cls_Calc::get_Calc_ICC)
+                                                  : registro.iccTrifasica.value_or(0);
+    a.monofasica = registro.MonofasicaDesconocida() ? deTabla(valores.iccMonofasica, &_Cls_Calc::get_Calc_ICCN)
+                                                    : registro.iccMonofasica.value_or(0);
+    if (a.monofasica > a.trifasica) a.trifasica = a.monofasica;
+    if (registro.TiempoDesconocido())
+        a.tiempo = deTabla(valores.tiempo, &_Cls_Calc::get_Calc_TPRO);
+    else if (Tiempo_Es_Fijo(registro.tiempo))
+        a.tiempo = Tiempo_Fijo(registro.tiempo);
+    else
+        a.tiempo = registro.tiempoOtro.value_or(0);
+    return a;
+}
+
+}  // namespace alimentacion
