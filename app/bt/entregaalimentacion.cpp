@@ -28,9 +28,8 @@ bool Tiempo_Es_Fijo(int opcion) {
 
 // One short-circuit current: 0 when not asked, the table's when unknown
 // (stored in the engine by the lookup), else the figure typed, sent.
-void Entregar_Corriente(bool pedida, int opcion, const std::optional<double>& tecleada, double& valor,
-                        bool& sinTabla, _Cls_Calc* motor, std::int16_t (_Cls_Calc::*tabla)(bool),
-                        bool (_Cls_Calc::*enviar)(float)) {
+void Entregar_Corriente(bool pedida, int opcion, const std::optional<double>& tecleada, double& valor, bool& sinTabla,
+                        _Cls_Calc* motor, std::int16_t (_Cls_Calc::*tabla)(bool), bool (_Cls_Calc::*enviar)(float)) {
     if (!pedida) {
         valor = 0;
     } else if (opcion == kDesconocido) {
@@ -91,8 +90,8 @@ bool Entregar(const Registro& registro, const Diferencias& diferencias, Valores&
     // Short-circuit currents; the three-phase one is at least the single-phase one.
     Entregar_Corriente(registro.trifasicaPedida, registro.trifasica, registro.iccTrifasica, valores.iccTrifasica,
                        sinTabla, motor, &_Cls_Calc::get_Calc_ICC, &_Cls_Calc::put_ICC);
-    Entregar_Corriente(registro.monofasicaPedida, registro.monofasica, registro.iccMonofasica,
-                       valores.iccMonofasica, sinTabla, motor, &_Cls_Calc::get_Calc_ICCN, &_Cls_Calc::put_ICCN);
+    Entregar_Corriente(registro.monofasicaPedida, registro.monofasica, registro.iccMonofasica, valores.iccMonofasica,
+                       sinTabla, motor, &_Cls_Calc::get_Calc_ICCN, &_Cls_Calc::put_ICCN);
     if (valores.iccMonofasica > valores.iccTrifasica) {
         valores.iccTrifasica = valores.iccMonofasica;
         if (motor) motor->put_ICC(static_cast<float>(valores.iccTrifasica));

@@ -61,7 +61,7 @@ struct Proteccion {
 
 // What sets the levels apart in the hand-over.
 struct Diferencias {
-    std::array<double, 5> tensiones{};      // V of Option1's fixed choices
+    std::array<double, 5> tensiones{};     // V of Option1's fixed choices
     std::vector<Proteccion> protecciones;  // Option3's choices in order
     // The table's time is stored in the engine by the lookup itself; when
     // false it is looked up without storing and sent as TPRO like a typed one.

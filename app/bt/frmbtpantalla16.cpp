@@ -36,8 +36,7 @@ const alimentacion::Diferencias kDiferencias{
 }  // namespace
 
 FrmBTPantalla16::Numeros& FrmBTPantalla16::Guardados() {
-    static Numeros n;
-    return n;
+    return Calculos::BT().guardados.alimentacion;
 }
 
 FrmBTPantalla16::FrmBTPantalla16()
@@ -79,7 +78,7 @@ void FrmBTPantalla16::Recuperar_Propios(Caso caso) {
     switch (caso) {
         case Caso::Defecto:
             // The option groups have taken their first-visit choices.
-            Olvidar_Numeros();
+            Vaciar_Cajas();
             break;
         case Caso::Guardado:
             // A disabled box shows the last number kept from it, one left

@@ -255,7 +255,7 @@ void FrmBTPantalla24::Seguir_Seccion_Elegida() {
 }
 
 void FrmBTPantalla24::Recuperar_Propios(Caso caso) {
-    auto& n = Formularios::Numeros();
+    auto& n = Calculos::BT().guardados;
     switch (caso) {
         case Caso::Defecto:
             // The four list indexes start at 0 and the three boxes empty; the
@@ -340,7 +340,7 @@ void FrmBTPantalla24::imgSiguiente_Click() {
 
 void FrmBTPantalla24::Guardar_Datos() {
     PantallaAsistente::Guardar_Datos();  // the four list indexes
-    auto& n = Formularios::Numeros();
+    auto& n = Calculos::BT().guardados;
     // A box left empty is kept empty.
     const auto guardar = [](QLineEdit* caja, std::optional<double>& destino) { destino = Numero(caja->text()); };
     guardar(Text1_, n.dblText1_frmBTPantalla24);

@@ -19,23 +19,14 @@ const QString kCarga = QStringLiteral("frmBTPantalla17");
 
 const bool registrada = asistente::Registrar_Pantalla(kNombre, [] { return new FrmBTPantallaMotorElectrico; });
 
-// A new calculation opens the dialog on its defaults, with nothing of the
-// motor before.
-const bool reiniciada = General::Registrar_Reinicio(Formularios::Nivel::BT, [] {
-    FrmBTPantallaMotorElectrico::Numeros() = {};
-    FrmBTPantallaMotorElectrico::bolInicializar() = true;
-});
-
 }  // namespace
 
 std::array<std::optional<double>, 5>& FrmBTPantallaMotorElectrico::Numeros() {
-    static std::array<std::optional<double>, 5> n{};
-    return n;
+    return Calculos::BT().guardados.motor;
 }
 
 bool& FrmBTPantallaMotorElectrico::bolInicializar() {
-    static bool b = false;
-    return b;
+    return Calculos::BT().guardados.inicializarMotor;
 }
 
 FrmBTPantallaMotorElectrico::FrmBTPantallaMotorElectrico()
@@ -44,7 +35,6 @@ FrmBTPantallaMotorElectrico::FrmBTPantallaMotorElectrico()
                    {QStringLiteral("El rendimiento mecánico debe ser un avlaor entre 72 y 98."),
                     /*vaciarAlDeshabilitar=*/false, kCarga, /*corrienteTrasFactor=*/false}) {
     (void)registrada;
-    (void)reiniciada;
 }
 
 // --- load ---------------------------------------------------------------------------

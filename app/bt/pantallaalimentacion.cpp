@@ -367,8 +367,7 @@ void PantallaAlimentacion::Guardar_Datos() {
     guardar(Text3_, Text3_->text(), &n.text3);
 }
 
-void PantallaAlimentacion::Olvidar_Numeros() {
-    Numeros_Guardados() = Numeros{};
+void PantallaAlimentacion::Vaciar_Cajas() {
     Text1_->clear();
     Text2_->clear();
     Text3_->clear();

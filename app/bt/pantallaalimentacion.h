@@ -16,6 +16,7 @@
 
 #include <optional>
 
+#include "Guardados.h"
 #include "entregaalimentacion.h"
 #include "pantallaasistente.h"
 
@@ -29,17 +30,10 @@ class PantallaAlimentacion : public PantallaAsistente {
 
 public:
     // The numbers last kept from the six boxes, none for a box left empty.
-    // Each level keeps its own (its screen's Guardados()): they survive the
-    // window, and a first visit of a calculation starts them empty.
-    struct Numeros {
-        std::optional<double> combo1;
-        std::optional<double> combo2;
-        std::optional<double> combo3;
-        std::optional<double> text1;
-        std::optional<double> text2;
-        std::optional<double> text3;
-        bool operator==(const Numeros&) const = default;
-    };
+    // Each level keeps its own (its screen's Guardados()) with its
+    // calculation values: they survive the window, and a new calculation
+    // starts them empty.
+    using Numeros = Guardados::Alimentacion;
 
     void Guardar_Datos() override;
 
@@ -70,8 +64,8 @@ protected:
     // Fills a list with `valores` (kA), no item chosen.
     virtual void Cargar_Combo(QComboBox* combo, const double* valores, int cantidad) = 0;
 
-    // A first visit: the kept numbers and the three text boxes empty.
-    void Olvidar_Numeros();
+    // A first visit: the three text boxes empty.
+    void Vaciar_Cajas();
     // The kept numbers of the three lists, of the three text boxes.
     void Mostrar_Listas_Guardadas();
     void Mostrar_Cajas_Guardadas();

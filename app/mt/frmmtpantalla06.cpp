@@ -30,8 +30,7 @@ const QString kMascaraCombo = QStringLiteral("###0.00");
 }  // namespace
 
 FrmMTPantalla06::Numeros& FrmMTPantalla06::Guardados() {
-    static Numeros n;
-    return n;
+    return Calculos::MT().guardados.alimentacion;
 }
 
 FrmMTPantalla06::FrmMTPantalla06()
@@ -70,7 +69,7 @@ void FrmMTPantalla06::Recuperar_Propios(Caso caso) {
     switch (caso) {
         case Caso::Defecto:
             // The options have been selected (and clicked) with their defaults.
-            Olvidar_Numeros();
+            Vaciar_Cajas();
             break;
         case Caso::Guardado: {
             Mostrar_Listas_Guardadas();

@@ -7,7 +7,9 @@
 // screen, which is unloaded by then. The values start as 0, false or empty
 // text, and every new calculation of the level starts them so again
 // (General::Nuevo_Calculo_BT / _MT): a screen the new calculation has not
-// handed over yet shows and sends nothing of the calculation before. Units
+// handed over yet shows and sends nothing of the calculation before; what the
+// steps keep of their boxes between visits is part of the level's values
+// (guardados) and is replaced with them. Units
 // in the comments are those of the engine inputs the values are sent as.
 //
 // Access: Calculos::BT().dblCorrienteBT, Calculos::MT().strCableMT,
@@ -18,6 +20,7 @@
 #include <memory>
 
 #include "CalcInterface.h"
+#include "Guardados.h"
 
 namespace Calculos {
 
@@ -130,6 +133,9 @@ struct ValoresBT {
     qint16 intConductoresAlumbradoBT = 0;
     QString strTiroBT;  // desired pull, kg, as text
 
+    // What the steps keep of their boxes between visits.
+    Guardados::BT guardados;
+
     bool operator==(const ValoresBT&) const = default;
 };
 
@@ -177,6 +183,9 @@ struct ValoresMT {
     // Working values of the grouping dialog.
     qint16 intAgrCablesMT = 0;
     qint16 intAgrBandejasMT = 0;
+
+    // What the steps keep of their boxes between visits.
+    Guardados::MT guardados;
 
     bool operator==(const ValoresMT&) const = default;
 };

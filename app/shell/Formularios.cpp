@@ -209,9 +209,4 @@ bool Hay_Pantalla_Marcada(Nivel nivel) {
     return false;
 }
 
-NumerosGuardados& Numeros() {
-    static NumerosGuardados n;
-    return n;
-}
-
 }  // namespace Formularios

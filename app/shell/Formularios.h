@@ -129,17 +129,4 @@ QStringList Nombres_Pantallas(Nivel nivel);
 // set, i.e. a calculation of that level is in progress or being reopened.
 bool Hay_Pantalla_Marcada(Nivel nivel);
 
-// Numbers that two screens keep of their boxes between visits (they are not
-// saved under these names: the save windows take the calculation values).
-// None while the box was left empty or a new calculation has begun
-// (General::Nuevo_Calculo_BT / _MT).
-struct NumerosGuardados {
-    std::optional<double> dblText1_frmBTPantalla24;  // span, m
-    std::optional<double> dblText2_frmBTPantalla24;  // height difference, m
-    std::optional<double> dblText3_frmBTPantalla24;  // stay angle, degrees
-    std::optional<double> dblLongitudConductor;      // frmMTPantalla09: the length left with, m
-    bool operator==(const NumerosGuardados&) const = default;
-};
-NumerosGuardados& Numeros();
-
 }  // namespace Formularios

@@ -100,39 +100,12 @@ void Limpiar_Cargar_MT() {
     limpiarCargar(Nivel::MT);
 }
 
-namespace {
-
-std::vector<std::function<void()>>& reinicios(Nivel nivel) {
-    static std::vector<std::function<void()>> bt;
-    static std::vector<std::function<void()>> mt;
-    return nivel == Nivel::BT ? bt : mt;
-}
-
-void reiniciar(Nivel nivel) {
-    for (const auto& r : reinicios(nivel))
-        if (r) r();
-}
-
-}  // namespace
-
-bool Registrar_Reinicio(Nivel nivel, std::function<void()> reinicio) {
-    reinicios(nivel).push_back(std::move(reinicio));
-    return true;
-}
-
 void Nuevo_Calculo_BT() {
     Calculos::BT() = Calculos::ValoresBT{};
-    Formularios::NumerosGuardados& n = Formularios::Numeros();
-    n.dblText1_frmBTPantalla24.reset();
-    n.dblText2_frmBTPantalla24.reset();
-    n.dblText3_frmBTPantalla24.reset();
-    reiniciar(Nivel::BT);
 }
 
 void Nuevo_Calculo_MT() {
     Calculos::MT() = Calculos::ValoresMT{};
-    Formularios::Numeros().dblLongitudConductor.reset();
-    reiniciar(Nivel::MT);
 }
 
 void Limpiar_Datos_Dados_BT() {

@@ -153,16 +153,11 @@ void Limpiar_Cargar_MT();
 // A new calculation of the level -- started from the menu (also by the
 // project browser, which reopens through the same commands) or by the final
 // screen's Reiniciar -- shows nothing of the one before: the level's
-// calculation values (Calculos::BT / MT) take their initial state, and so
-// does every number a screen keeps of its boxes between visits, through the
-// resets the screens register with Registrar_Reinicio. The kept option,
-// list and tick values (Formularios) keep their own rule.
+// calculation values (Calculos::BT / MT), which hold every number a screen
+// keeps of its boxes between visits, take their initial state. The kept
+// option, list and tick values (Formularios) keep their own rule.
 void Nuevo_Calculo_BT();
 void Nuevo_Calculo_MT();
-// Registers what a screen keeps of its boxes, to be put back to its initial
-// state by the level's Nuevo_Calculo. Returns true, so that it can
-// initialise a namespace-scope constant.
-bool Registrar_Reinicio(Nivel nivel, std::function<void()> reinicio);
 
 // Every "data given" flag of the level := false (the DatosDados group).
 // mnuBajaCompleto_Click runs the LV one (and clears bolCalculoSimplificadoBT

@@ -62,15 +62,20 @@ struct Caso {
 
 std::vector<Caso> Casos() {
     std::vector<Caso> c;
-    const std::vector<Llamada> cabecera{{"UA", 380}, {"SistemaNeutro", NTT}, {"TipoProteccionAguasArriba", PRIA},
-                                        {"PRIN", 63}};
+    const std::vector<Llamada> cabecera{
+        {"UA", 380}, {"SistemaNeutro", NTT}, {"TipoProteccionAguasArriba", PRIA}, {"PRIN", 63}};
     const auto con = [&](std::vector<Llamada> resto) {
         std::vector<Llamada> l = cabecera;
         l.insert(l.end(), resto.begin(), resto.end());
         return l;
     };
 
-    c.push_back({"everything typed, low voltage", &kBT, Todo_Dado(), 10, 6, 200,
+    c.push_back({"everything typed, low voltage",
+                 &kBT,
+                 Todo_Dado(),
+                 10,
+                 6,
+                 200,
                  {380, QStringLiteral("TT"), QStringLiteral("PRIA"), 63, 10, 6, 3, 100},
                  con({{"ICC", 6}, {"ICCN", 3}, {"TPRO", 100}}),
                  false});
@@ -95,7 +100,13 @@ std::vector<Caso> Casos() {
         r.proteccion = 1;
         Valores m = v;
         m.tension = 6600;
-        c.push_back({"unknown values, medium voltage", &kMT, r, 10, 12, 200, m,
+        c.push_back({"unknown values, medium voltage",
+                     &kMT,
+                     r,
+                     10,
+                     12,
+                     200,
+                     m,
                      {{"UA", 6600},
                       {"SistemaNeutro", NTT},
                       {"TipoProteccionAguasArriba", PRIA},
@@ -116,7 +127,12 @@ std::vector<Caso> Casos() {
         Registro r = Todo_Dado();
         r.capacidadPedida = r.trifasicaPedida = r.monofasicaPedida = false;
         r.tiempo = 3;
-        c.push_back({"simplified calculation", &kBT, r, 10, 6, 200,
+        c.push_back({"simplified calculation",
+                     &kBT,
+                     r,
+                     10,
+                     6,
+                     200,
                      {380, QStringLiteral("TT"), QStringLiteral("PRIA"), 63, 0, 0, 0, 200},
                      con({{"TPRO", 200}}),
                      false});
@@ -127,7 +143,12 @@ std::vector<Caso> Casos() {
         r.trifasica = alimentacion::kDesconocido;
         r.tension = 0;
         r.proteccion = 0;
-        c.push_back({"no table row", &kMT, r, 0, 6, 200,
+        c.push_back({"no table row",
+                     &kMT,
+                     r,
+                     0,
+                     6,
+                     200,
                      {2300, QStringLiteral("TT"), QStringLiteral("PRNH"), 63, 10, 3, 3, 100},
                      {{"UA", 2300},
                       {"SistemaNeutro", NTT},
@@ -150,7 +171,12 @@ std::vector<Caso> Casos() {
         r.proteccion = 0;
         r.tiempo = alimentacion::kTiempoOtro;
         r.tiempoOtro = 120.5;
-        c.push_back({"other voltage and time", &kBT, r, 10, 6, 200,
+        c.push_back({"other voltage and time",
+                     &kBT,
+                     r,
+                     10,
+                     6,
+                     200,
                      {230.5, QStringLiteral("IT"), QStringLiteral("PRFU"), 63, 10, 6, 3, 120.5},
                      {{"UA", 230},
                       {"SistemaNeutro", NIT},
@@ -173,7 +199,13 @@ std::vector<Caso> Casos() {
         v.neutro = QStringLiteral("TT");
         v.proteccion = QStringLiteral("PRNH");
         v.capacidadRuptura = 0;
-        c.push_back({"empty boxes", &kMT, r, 10, 6, 200, v,
+        c.push_back({"empty boxes",
+                     &kMT,
+                     r,
+                     10,
+                     6,
+                     200,
+                     v,
                      {{"UA", 220}, {"SistemaNeutro", NTT}, {"TipoProteccionAguasArriba", PRNH}},
                      false});
     }

@@ -448,7 +448,7 @@ protected:
         Limpiar_Estado();
         for (auto t : {FrmBTPantallaCondiciones::Tendido::Aire, FrmBTPantallaCondiciones::Tendido::Enterrado})
             FrmBTPantallaCondiciones::dblText1(t).reset();
-        Formularios::Numeros() = Formularios::NumerosGuardados{};
+        Calculos::BT().guardados = Guardados::BT{};
     }
 
     // The rows of a grid, its cells joined.

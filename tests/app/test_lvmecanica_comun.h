@@ -123,7 +123,7 @@ protected:
         General::strSeparadorDecimal = General::Obtener_Separador_Decimal();
         General::BT() = General::EstadoBT{};
         Calculos::BT() = Calculos::ValoresBT{};
-        Formularios::Numeros() = Formularios::NumerosGuardados{};
+        Calculos::BT().guardados = Guardados::BT{};
         FrmBTPantalla23::Guardados() = FrmBTPantalla23::Numeros{};
         for (auto* e : Formularios::Pantallas(Formularios::Nivel::BT))
             *e = Formularios::EstadoPantalla(&e->Definicion());

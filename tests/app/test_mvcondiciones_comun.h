@@ -215,7 +215,7 @@ inline void Limpiar_Estado_MT() {
     Calculos::MT() = Calculos::ValoresMT{};
     for (Formularios::EstadoPantalla* e : Formularios::Pantallas(Formularios::Nivel::MT))
         *e = Formularios::EstadoPantalla(&e->Definicion());
-    Formularios::Numeros() = {};
+    Calculos::MT().guardados = {};
     for (const QString& n : Formularios::Nombres_Pantallas(Formularios::Nivel::MT)) asistente::Objeto_Pantalla(n) = {};
 }
 

@@ -167,7 +167,7 @@ TEST_F(EstadoAsistente, EndOfLowVoltageCalculationClearsFlagsModeAndEngineOnly) 
     MarcarTodo();
     Calculos::BT().dblCorrienteBT = 25;
     Calculos::BT().strCableBT = QStringLiteral("C1");
-    Formularios::Numeros().dblText1_frmBTPantalla24 = 80;
+    Calculos::BT().guardados.dblText1_frmBTPantalla24 = 80;
     ASSERT_TRUE(General::Nuevo_Motor_BT());
     ASSERT_TRUE(General::Nuevo_Motor_MT());
     General::BT() = BTLleno();  // the new engines cleared the data-given flags
@@ -197,7 +197,7 @@ TEST_F(EstadoAsistente, EndOfLowVoltageCalculationClearsFlagsModeAndEngineOnly) 
     EXPECT_EQ(General::MT(), MTLleno());
     // The end leaves the calculation values; a new calculation resets them.
     EXPECT_EQ(Calculos::BT(), calculo);
-    EXPECT_EQ(Formularios::Numeros().dblText1_frmBTPantalla24, 80);
+    EXPECT_EQ(Calculos::BT().guardados.dblText1_frmBTPantalla24, 80);
 }
 
 TEST_F(EstadoAsistente, EndOfMediumVoltageCalculationClearsItsFlagsAndEngineOnly) {
@@ -222,32 +222,23 @@ TEST_F(EstadoAsistente, EndOfMediumVoltageCalculationClearsItsFlagsAndEngineOnly
     EXPECT_EQ(General::BT(), BTLleno());
 }
 
-// A new calculation of a level starts its calculation values and the boxes'
-// kept numbers of that level at their initial state, and runs the resets
-// its screens registered (the low-voltage motor dialog's: its next opening
-// starts from its defaults); the other level, the wizard state, the flag
-// pairs and the kept option values are left alone.
+// A new calculation of a level starts its calculation values, which hold
+// what its steps keep of their boxes, at their initial state; the other
+// level, the wizard state, the flag pairs and the kept option values are
+// left alone. (What the screens then show: the walk-through tests.)
 TEST_F(EstadoAsistente, ANewCalculationStartsTheValuesOfItsLevelOnly) {
-    struct Motor {
-        const std::array<std::optional<double>, 5> numeros = FrmBTPantallaMotorElectrico::Numeros();
-        const bool inicializar = FrmBTPantallaMotorElectrico::bolInicializar();
-        ~Motor() {
-            FrmBTPantallaMotorElectrico::Numeros() = numeros;
-            FrmBTPantallaMotorElectrico::bolInicializar() = inicializar;
+    struct Restaurar {
+        ~Restaurar() {
             Calculos::BT() = {};
             Calculos::MT() = {};
-            Formularios::Numeros() = {};
         }
-    } motor;
-    FrmBTPantallaMotorElectrico::Numeros() = {0.85, 30, std::nullopt, std::nullopt, 82};
-    FrmBTPantallaMotorElectrico::bolInicializar() = false;
+    } restaurar;
     const auto llenar = [] {
         Calculos::BT().dblLongitudBT = 45;
-        Calculos::BT().strCableBT = QStringLiteral("KLDQ4C");
-        Calculos::BT().dblCorrienteBT = 80;
+        Calculos::BT().guardados.motor[1] = 30;
+        Calculos::BT().guardados.alimentacion.text2 = 63;
         Calculos::MT().dblLongitudMT = 800;
-        Calculos::MT().dblCorrienteMT = 120;
-        Formularios::Numeros() = {40, 2.5, 45, 800};
+        Calculos::MT().guardados.dblLongitudConductor = 800;
     };
     llenar();
     General::BT() = BTLleno();
@@ -260,25 +251,17 @@ TEST_F(EstadoAsistente, ANewCalculationStartsTheValuesOfItsLevelOnly) {
 
     EXPECT_EQ(Calculos::BT(), Calculos::ValoresBT{});
     EXPECT_EQ(Calculos::MT(), mt);
-    EXPECT_EQ(Formularios::Numeros(), (Formularios::NumerosGuardados{std::nullopt, std::nullopt, std::nullopt, 800}));
-    EXPECT_EQ(FrmBTPantallaMotorElectrico::Numeros(), (std::array<std::optional<double>, 5>{}));
-    EXPECT_TRUE(FrmBTPantallaMotorElectrico::bolInicializar());
     EXPECT_EQ(General::BT(), BTLleno());
     EXPECT_EQ(General::MT(), MTLleno());
     EXPECT_EQ(ValoresGuardados(), valores);
     EXPECT_TRUE(Formularios::Hay_Pantalla_Marcada(Nivel::BT));
 
     llenar();
-    FrmBTPantallaMotorElectrico::Numeros()[1] = 30;
-    FrmBTPantallaMotorElectrico::bolInicializar() = false;
     const Calculos::ValoresBT bt = Calculos::BT();
     General::Nuevo_Calculo_MT();
 
     EXPECT_EQ(Calculos::MT(), Calculos::ValoresMT{});
     EXPECT_EQ(Calculos::BT(), bt);
-    EXPECT_EQ(Formularios::Numeros(), (Formularios::NumerosGuardados{40, 2.5, 45, std::nullopt}));
-    EXPECT_EQ(FrmBTPantallaMotorElectrico::Numeros()[1], 30.0);
-    EXPECT_FALSE(FrmBTPantallaMotorElectrico::bolInicializar());
 }
 
 TEST_F(EstadoAsistente, MainWindowLoadLeavesEveryPairFalseAndNoEngine) {

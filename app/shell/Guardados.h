@@ -1,0 +1,44 @@
+// What the steps of a calculation keep of their boxes between visits: plain
+// records that the level's calculation values hold (Calculos::ValoresBT /
+// ValoresMT::guardados), so that a new calculation replaces them with the
+// rest of the level's values in one assignment. None stands for a box left
+// empty.
+#pragma once
+
+#include <array>
+#include <optional>
+
+namespace Guardados {
+
+// The supply step's six boxes, as last kept.
+struct Alimentacion {
+    std::optional<double> combo1;
+    std::optional<double> combo2;
+    std::optional<double> combo3;
+    std::optional<double> text1;
+    std::optional<double> text2;
+    std::optional<double> text3;
+    bool operator==(const Alimentacion&) const = default;
+};
+
+// Low voltage.
+struct BT {
+    Alimentacion alimentacion;
+    // The motor dialog's five boxes, and whether it opens on its defaults.
+    std::array<std::optional<double>, 5> motor{};
+    bool inicializarMotor = true;
+    // The overhead-line mechanics step (frmBTPantalla24).
+    std::optional<double> dblText1_frmBTPantalla24;  // span, m
+    std::optional<double> dblText2_frmBTPantalla24;  // height difference, m
+    std::optional<double> dblText3_frmBTPantalla24;  // stay angle, degrees
+    bool operator==(const BT&) const = default;
+};
+
+// Medium voltage.
+struct MT {
+    Alimentacion alimentacion;
+    std::optional<double> dblLongitudConductor;  // frmMTPantalla09: the length left with, m
+    bool operator==(const MT&) const = default;
+};
+
+}  // namespace Guardados
