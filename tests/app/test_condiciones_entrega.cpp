@@ -125,7 +125,7 @@ TEST(AgrupamientoPaso, StepsOfALevelShareItsGroupingKeyedNotByStep) {
 
 // --- the conditions steps' hand-over ----------------------------------------------------------
 
-std::vector<std::string> Secuencia(const mvc::Grabador& m) {
+std::vector<std::string> Secuencia(const mvmotor::MotorGrabador& m) {
     std::vector<std::string> r;
     for (const auto& l : m.llamadas) r.push_back(l.miembro + "=" + l.valor);
     return r;
@@ -294,7 +294,7 @@ TEST(EntregaCondicionesMT, TheRecordAloneSaysWhatTheEngineReceives) {
     for (const CasoMT& c : casos) {
         SCOPED_TRACE(c.que);
         Calculos::ValoresMT v;
-        mvc::Grabador m;
+        mvmotor::MotorGrabador m;
         condiciones::Entregar(c.datos, v, &m);
         EXPECT_EQ(Secuencia(m), c.esperado);
     }
@@ -417,7 +417,7 @@ TEST(EntregaAgrupamientoMT, EveryKeyOfTheRuleIsSentFromTheRecord) {
     for (const auto& c : casos) {
         SCOPED_TRACE(c.que);
         Calculos::ValoresMT v;
-        mvc::Grabador m;
+        mvmotor::MotorGrabador m;
         agrupamiento::Entregar(c.r, v, &m);
         EXPECT_EQ(Secuencia(m), c.esperado);
     }

@@ -122,7 +122,7 @@ TEST_F(CondicionesMT, HandOverPerCalculationNumber) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.numero);
         mvc::Limpiar_Estado_MT();
-        mvc::Grabador* m = Nuevo_Motor();
+        mvc::MotorGrabador* m = Nuevo_Motor();
         General::MT().bolAgrupamientoMT = true;
         General::MT().bolCaidaTensionMT = true;
         PantallaAsistente* p = Abrir(c.numero, c.alimentacion);
@@ -358,7 +358,7 @@ TEST_F(CondicionesMT, KeptIndicesOfSwitchedOffListsAreReplacedWhenTheListComesBa
     EXPECT_EQ(e.Valor(QStringLiteral("ComboKV")), -1);
     EXPECT_EQ(FrmMTPantalla09::dblLongitudConductor(), 80.0);
 
-    mvc::Grabador* m = Motor();
+    mvc::MotorGrabador* m = Motor();
     p = Abrir("21.5");
     EXPECT_EQ(Lista(p, "CmbProfundidadEnterrado")->currentIndex(), 0);
     EXPECT_EQ(Lista(p, "CmbKv")->currentIndex(), 0);
@@ -380,7 +380,7 @@ TEST_F(CondicionesMT, SunIsShownClearAndDisabledAndSentAsNoSun) {
     for (const char* numero : {"21.1", "21.3"}) {
         SCOPED_TRACE(numero);
         mvc::Limpiar_Estado_MT();
-        mvc::Grabador* m = Nuevo_Motor();
+        mvc::MotorGrabador* m = Nuevo_Motor();
         General::MT().bolAgrupamientoMT = true;
         General::MT().bolCaidaTensionMT = true;
         Calculos::MT().bolSolMT = true;  // as an earlier calculation left it
@@ -430,7 +430,7 @@ TEST_F(CondicionesMT, ReopenedCalculationRestoresRowsAndSettlesTheDialogsFlags) 
     Guardar_Filas(7, QStringLiteral("frmMTPantallaCaidaTensionAdmisible"), {{"Text1", "2,5"}, {"Text2", "12"}});
     Marcar_Reapertura(
         7, {k09, QStringLiteral("frmMTPantallaAgrupamiento"), QStringLiteral("frmMTPantallaCaidaTensionAdmisible")});
-    mvc::Grabador* m = Nuevo_Motor();
+    mvc::MotorGrabador* m = Nuevo_Motor();
     PantallaAsistente* p = Abrir("21.1");
     ASSERT_NE(p, nullptr);
     // No medium-voltage method takes a solar factor: the saved tick never

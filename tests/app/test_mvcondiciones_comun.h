@@ -19,8 +19,6 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QToolButton>
-#include <charconv>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +36,7 @@
 #include "botonimagen.h"
 #include "mdimoltrentarvix2.h"
 #include "pantallaasistente.h"
+#include "test_mvmotor_comun.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) {
     *os << '"' << s.toStdString() << '"';
@@ -45,161 +44,8 @@ inline void PrintTo(const QString& s, std::ostream* os) {
 
 namespace mvc {
 
-inline std::string Texto(float v) {
-    char b[32];
-    auto r = std::to_chars(b, b + sizeof b, v);
-    return std::string(b, r.ptr);
-}
-
-// Records every input of the conditions, drop and grouping screens and the
-// calculations asked for; everything else goes to the real engine object.
-class Grabador : public NullCalc {
-public:
-    struct Llamada {
-        std::string miembro;
-        std::string valor;
-    };
-    std::vector<Llamada> llamadas;
-    std::shared_ptr<_Cls_Calc> real;
-
-    std::string Ultimo(const std::string& miembro) const {
-        for (auto it = llamadas.rbegin(); it != llamadas.rend(); ++it)
-            if (it->miembro == miembro) return it->valor;
-        return {};
-    }
-    int Veces(const std::string& miembro) const {
-        int n = 0;
-        for (const auto& l : llamadas) n += l.miembro == miembro;
-        return n;
-    }
-    std::vector<std::string> Miembros() const {
-        std::vector<std::string> r;
-        for (const auto& l : llamadas) r.push_back(l.miembro);
-        return r;
-    }
-    void Olvidar() { llamadas.clear(); }
-
-#define MVC_PUT(Nombre, Tipo)                       \
-    bool put_##Nombre(Tipo v) override {            \
-        Anotar(#Nombre, Valor(v));                  \
-        return real ? real->put_##Nombre(v) : true; \
-    }
-    MVC_PUT(TipoCalculo, std::int32_t)
-    MVC_PUT(Cable, const std::string&)
-    MVC_PUT(Alimentacion, std::int32_t)
-    MVC_PUT(TipoInstalacion, std::int32_t)
-    MVC_PUT(Utilizacion, const std::string&)
-    MVC_PUT(TipoAgrupamiento, std::int32_t)
-    MVC_PUT(AgrBandejas, std::int16_t)
-    MVC_PUT(AgrCables, std::int16_t)
-    MVC_PUT(AgrModoAE_03, std::int32_t)
-    MVC_PUT(AgrModoAE_04, std::int32_t)
-    MVC_PUT(ProfundidadEnterradoAgrupamiento, float)
-    MVC_PUT(CapacidadKVAgrupamiento, std::int32_t)
-    MVC_PUT(MotorElectrico, std::int32_t)
-    MVC_PUT(SistemaNeutro, std::int32_t)
-    MVC_PUT(TipoProteccionAguasArriba, std::int32_t)
-    MVC_PUT(UA, std::int32_t)
-    MVC_PUT(PRIN, std::int16_t)
-    MVC_PUT(ICC, float)
-    MVC_PUT(ICCN, float)
-    MVC_PUT(TPRO, std::int16_t)
-    MVC_PUT(FP, double)
-    MVC_PUT(I, float)
-    MVC_PUT(IEAR, float)
-    MVC_PUT(NCSL, std::int16_t)
-    MVC_PUT(NCSN, std::int16_t)
-    MVC_PUT(RTER, std::int16_t)
-    MVC_PUT(TAMB, std::int16_t)
-    MVC_PUT(TTER, std::int16_t)
-    MVC_PUT(LCON, float)
-    MVC_PUT(DUL, float)
-    MVC_PUT(DUAR, float)
-    MVC_PUT(VIAR, std::int16_t)
-    MVC_PUT(SOL, std::int32_t)
-#undef MVC_PUT
-
-    void CalcularSecciones(bool soloAgrupamiento) override {
-        Anotar("CalcularSecciones", soloAgrupamiento ? "1" : "0");
-        if (real) real->CalcularSecciones(soloAgrupamiento);
-    }
-    float get_CorreccionPorAgrupamiento() const override {
-        return real ? real->get_CorreccionPorAgrupamiento() : 1;
-    }
-    std::string get_DescripError() const override {
-        return real ? real->get_DescripError() : std::string();
-    }
-    std::int32_t get_CodError() const override {
-        return real ? real->get_CodError() : 0;
-    }
-    std::string get_ResultadoSeccion() const override {
-        return real ? real->get_ResultadoSeccion() : std::string();
-    }
-    std::int16_t get_LengthCollection() const override {
-        return real ? real->get_LengthCollection() : 0;
-    }
-    float get_ItemCollectionSecciones(std::int16_t i, std::int32_t v) override {
-        return real ? real->get_ItemCollectionSecciones(i, v) : 0;
-    }
-    bool get_SeccionNeutro() const override {
-        return real && real->get_SeccionNeutro();
-    }
-    float get_ItemCollectionNeutro(std::int32_t v) const override {
-        return real ? real->get_ItemCollectionNeutro(v) : 0;
-    }
-    float get_CortoCircuito() const override {
-        return real ? real->get_CortoCircuito() : 0;
-    }
-    float get_CortoCircuitoNeutro() const override {
-        return real ? real->get_CortoCircuitoNeutro() : 0;
-    }
-    float get_SeccionIdeal() const override {
-        return real ? real->get_SeccionIdeal() : 0;
-    }
-    std::string get_ObservacionesAdicionales() const override {
-        return real ? real->get_ObservacionesAdicionales() : std::string();
-    }
-    float get_CorreccionPorArmonicas() const override {
-        return real ? real->get_CorreccionPorArmonicas() : 1;
-    }
-    std::string get_AdvertenciaProteccion() const override {
-        return real ? real->get_AdvertenciaProteccion() : std::string();
-    }
-    std::string get_ObservacionesSeccion() const override {
-        return real ? real->get_ObservacionesSeccion() : std::string();
-    }
-    std::string get_ObservacionesMecanicas() const override {
-        return real ? real->get_ObservacionesMecanicas() : std::string();
-    }
-    void SetNotifier(EngineNotifier n) override {
-        if (real) real->SetNotifier(std::move(n));
-    }
-    void SetDecimalSeparator(const std::string& s) override {
-        if (real) real->SetDecimalSeparator(s);
-    }
-
-private:
-    static std::string Valor(std::int32_t v) {
-        return std::to_string(v);
-    }
-    static std::string Valor(std::int16_t v) {
-        return std::to_string(v);
-    }
-    static std::string Valor(float v) {
-        return Texto(v);
-    }
-    static std::string Valor(double v) {
-        char b[32];
-        auto r = std::to_chars(b, b + sizeof b, v);
-        return std::string(b, r.ptr);
-    }
-    static std::string Valor(const std::string& v) {
-        return v;
-    }
-    void Anotar(const char* miembro, std::string valor) {
-        llamadas.push_back({miembro, std::move(valor)});
-    }
-};
+using mvmotor::MotorGrabador;
+using mvmotor::Texto;
 
 inline void Procesar_Borrados() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -242,14 +88,14 @@ protected:
     }
 
     // A recording engine object over a real one, as the wizard's engine.
-    Grabador* Nuevo_Motor() {
-        auto g = std::make_shared<Grabador>();
+    MotorGrabador* Nuevo_Motor() {
+        auto g = std::make_shared<MotorGrabador>();
         g->real = tcom::CreateObject(kClsCalcClassName);
         EXPECT_NE(g->real, nullptr) << "the engine library did not load";
         Calculos::objCalculoMT = g;
         return g.get();
     }
-    Grabador* Motor() const { return dynamic_cast<Grabador*>(Calculos::objCalculoMT.get()); }
+    MotorGrabador* Motor() const { return dynamic_cast<MotorGrabador*>(Calculos::objCalculoMT.get()); }
 
     // The state the earlier steps leave for a calculation number.
     static void Metodo(const char* numero, const char* alimentacion = "CA3C") {

@@ -36,7 +36,7 @@ protected:
     // The grouping dialog over the conditions screen of a calculation number.
     FrmMTPantallaAgrupamiento* Agrupamiento(const char* numero, bool conPantalla = true) {
         Metodo(numero);
-        mvc::Grabador* m = Motor() ? Motor() : Nuevo_Motor();
+        mvc::MotorGrabador* m = Motor() ? Motor() : Nuevo_Motor();
         static const std::map<std::string, std::int32_t> tipos = {{"21.1", 211}, {"21.2", 212}, {"21.3", 213},
                                                                   {"21.4", 214}, {"21.5", 215}, {"21.6", 216}};
         m->put_TipoCalculo(tipos.at(numero));
@@ -96,7 +96,7 @@ TEST_F(DialogosMT, DropChecksAndHandOver) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.t1) + " / " + c.t2);
         mvc::Limpiar_Estado_MT();
-        mvc::Grabador* m = Nuevo_Motor();
+        mvc::MotorGrabador* m = Nuevo_Motor();
         g.mensajes.clear();
         PantallaAsistente* d = Caida(c.motor);
         Caja(d, "Text1")->setText(QString::fromUtf8(c.t1));
@@ -220,7 +220,7 @@ TEST_F(DialogosMT, AerialArrangementsSendEveryKeyAndShowTheCatalogueFactor) {
         SCOPED_TRACE(c.slot);
         FrmMTPantallaAgrupamiento* d = Agrupamiento("21.2");
         ASSERT_NE(d, nullptr);
-        mvc::Grabador* m = Motor();
+        mvc::MotorGrabador* m = Motor();
         // An earlier arrangement left a tray count in the engine.
         m->put_AgrBandejas(3);
         d->Picture1_Click(c.slot);
@@ -271,7 +271,7 @@ TEST_F(DialogosMT, BuriedArrangementsSendTheirModes) {
         ASSERT_NE(d, nullptr);
         if (c.radio >= 0) Control<QRadioButton>(d, QStringLiteral("Option2(%1)").arg(c.radio))->click();
         Lista(d, "Combo1(0)")->setCurrentIndex(Lista(d, "Combo1(0)")->findText(QStringLiteral("3")));
-        mvc::Grabador* m = Motor();
+        mvc::MotorGrabador* m = Motor();
         m->Olvidar();
         Clic(d, "imgAceptar");
         EXPECT_EQ(m->Ultimo("TipoAgrupamiento"), "15") << "ducts use the buried rule";
@@ -303,7 +303,7 @@ TEST_F(DialogosMT, DuctCountsAreListedByValueAndDownTwiceFromOnePicksThree) {
         QTest::keyClick(l0, Qt::Key_Down);
         QTest::keyClick(l0, Qt::Key_Down);
         EXPECT_EQ(l0->currentText(), QStringLiteral("3"));
-        mvc::Grabador* m = Motor();
+        mvc::MotorGrabador* m = Motor();
         m->Olvidar();
         Clic(d, "imgAceptar");
         EXPECT_EQ(m->Ultimo("AgrCables"), "3");
@@ -316,7 +316,7 @@ TEST_F(DialogosMT, NumbersWithoutGroupingsSendNothing) {
     FrmMTPantallaAgrupamiento* d = Agrupamiento("21.3");
     ASSERT_NE(d, nullptr);
     EXPECT_FALSE(Control<QWidget>(d, QStringLiteral("Picture1(0)"))->isEnabled());
-    mvc::Grabador* m = Motor();
+    mvc::MotorGrabador* m = Motor();
     m->Olvidar();
     Clic(d, "imgAceptar");
     EXPECT_EQ(m->Veces("TipoAgrupamiento"), 0);
@@ -327,7 +327,7 @@ TEST_F(DialogosMT, NumbersWithoutGroupingsSendNothing) {
 
 TEST_F(DialogosMT, AceptarWithoutItsScreenKeepsTheInputsButComputesNothing) {
     FrmMTPantallaAgrupamiento* d = Agrupamiento("21.1", /*conPantalla=*/false);
-    mvc::Grabador* m = Motor();
+    mvc::MotorGrabador* m = Motor();
     m->Olvidar();
     Clic(d, "imgAceptar");
     EXPECT_EQ(m->Ultimo("TipoAgrupamiento"), "4");
@@ -396,7 +396,7 @@ TEST_F(DialogosMT, ASavedAnswerOutsideItsListIsAskedAgain) {
         for (int r = 0; r < 4; ++r)
             EXPECT_FALSE(Control<QRadioButton>(d, QStringLiteral("Option2(%1)").arg(r))->isChecked()) << r;
         EXPECT_FALSE(General::MT().bolAgrupamientoMT);
-        mvc::Grabador* m = Motor();
+        mvc::MotorGrabador* m = Motor();
         m->Olvidar();
         // Pressed from the keyboard: the focus goes to the question to answer.
         foco::Pulsar(Control<QWidget>(d, QStringLiteral("imgAceptar")));
@@ -438,7 +438,7 @@ TEST_F(DialogosMT, AKeptArrangementOfAnotherMethodGivesWayToTheFirstOne) {
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(Formularios::Pantalla(kAgr).Valor(QStringLiteral("Option1")), 0);
     EXPECT_EQ(Control<QLabel>(d, QStringLiteral("Label1(0)"))->text(), QStringLiteral("Cantidad de circuitos"));
-    mvc::Grabador* m = Motor();
+    mvc::MotorGrabador* m = Motor();
     m->Olvidar();
     Clic(d, "imgAceptar");
     EXPECT_EQ(m->Ultimo("TipoAgrupamiento"), "15");

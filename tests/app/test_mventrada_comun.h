@@ -16,8 +16,6 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTableWidget>
-#include <charconv>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,6 +36,7 @@
 #include "frmmtpantallamotorelectrico.h"
 #include "mdimoltrentarvix2.h"
 #include "pantallaasistente.h"
+#include "test_mvmotor_comun.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) {
     *os << '"' << s.toStdString() << '"';
@@ -45,158 +44,8 @@ inline void PrintTo(const QString& s, std::ostream* os) {
 
 namespace mvt {
 
-// The shortest text of a single-precision value ("0.1", "211").
-inline std::string Texto(float v) {
-    char b[32];
-    auto r = std::to_chars(b, b + sizeof b, v);
-    return std::string(b, r.ptr);
-}
-inline std::string Texto(double v) {
-    char b[32];
-    auto r = std::to_chars(b, b + sizeof b, v);
-    return std::string(b, r.ptr);
-}
-
-// An engine object that keeps every input and every question of the screens,
-// in order, and answers through a real engine object (or with the answers a
-// test sets).
-class MotorGrabador : public NullCalc {
-public:
-    struct Llamada {
-        std::string miembro;
-        std::string valor;
-    };
-    std::vector<Llamada> llamadas;
-    std::shared_ptr<_Cls_Calc> real;
-    // Answers that replace the real engine's for a getter ("Calc_ICC" ...).
-    std::map<std::string, double> respuestas;
-
-    std::string Ultimo(const std::string& miembro) const {
-        for (auto it = llamadas.rbegin(); it != llamadas.rend(); ++it)
-            if (it->miembro == miembro) return it->valor;
-        return {};
-    }
-    bool Fijado(const std::string& miembro) const { return Veces(miembro) > 0; }
-    int Veces(const std::string& miembro) const {
-        int n = 0;
-        for (const auto& l : llamadas) n += l.miembro == miembro;
-        return n;
-    }
-    std::vector<std::string> Miembros() const {
-        std::vector<std::string> r;
-        for (const auto& l : llamadas) r.push_back(l.miembro);
-        return r;
-    }
-    void Olvidar() { llamadas.clear(); }
-
-#define MVT_PUT(Nombre, Tipo)                       \
-    bool put_##Nombre(Tipo v) override {            \
-        Anotar(#Nombre, Valor(v));                  \
-        return real ? real->put_##Nombre(v) : true; \
-    }
-    MVT_PUT(TipoCalculo, std::int32_t)
-    MVT_PUT(DebugFile, std::int32_t)
-    MVT_PUT(NombreFileDebug, const std::string&)
-    MVT_PUT(Cable, const std::string&)
-    MVT_PUT(Alimentacion, std::int32_t)
-    MVT_PUT(TipoInstalacion, std::int32_t)
-    MVT_PUT(Utilizacion, const std::string&)
-    MVT_PUT(SistemaNeutro, std::int32_t)
-    MVT_PUT(TipoProteccionAguasArriba, std::int32_t)
-    MVT_PUT(MotorElectrico, std::int32_t)
-    MVT_PUT(UnidadMotorElectrico, std::int32_t)
-    MVT_PUT(UA, std::int32_t)
-    MVT_PUT(IEAR, float)
-    MVT_PUT(I, float)
-    MVT_PUT(I3AR, float)
-    MVT_PUT(I9AR, float)
-    MVT_PUT(ICC, float)
-    MVT_PUT(ICCN, float)
-    MVT_PUT(TPRO, std::int16_t)
-    MVT_PUT(PRIN, std::int16_t)
-    MVT_PUT(FP, double)
-    MVT_PUT(VIAR, std::int16_t)
-    MVT_PUT(P, float)
-    MVT_PUT(S, float)
-    MVT_PUT(Q, float)
-    MVT_PUT(REND, float)
-#undef MVT_PUT
-
-    float get_Calc_CargaMotorElectrico() override {
-        return Preguntar<float>("Calc_CargaMotorElectrico", "",
-                                [this] { return real->get_Calc_CargaMotorElectrico(); });
-    }
-    float get_Calc_IEAR() override {
-        return Preguntar<float>("Calc_IEAR", "", [this] { return real->get_Calc_IEAR(); });
-    }
-    float get_Calc_S(std::int32_t o) override {
-        return Preguntar<float>("Calc_S", std::to_string(o), [this, o] { return real->get_Calc_S(o); });
-    }
-    float get_Calc_P(std::int32_t o) override {
-        return Preguntar<float>("Calc_P", std::to_string(o), [this, o] { return real->get_Calc_P(o); });
-    }
-    float get_Calc_Q(std::int32_t o) override {
-        return Preguntar<float>("Calc_Q", std::to_string(o), [this, o] { return real->get_Calc_Q(o); });
-    }
-    float get_Calc_I(std::int32_t o, bool a) override {
-        return Preguntar<float>("Calc_I", std::to_string(o) + (a ? ",1" : ",0"),
-                                [this, o, a] { return real->get_Calc_I(o, a); });
-    }
-    std::int16_t get_Calc_ICC(bool a) override {
-        return Preguntar<std::int16_t>("Calc_ICC", a ? "1" : "0", [this, a] { return real->get_Calc_ICC(a); });
-    }
-    std::int16_t get_Calc_ICCN(bool a) override {
-        return Preguntar<std::int16_t>("Calc_ICCN", a ? "1" : "0", [this, a] { return real->get_Calc_ICCN(a); });
-    }
-    std::int16_t get_Calc_TPRO(bool a) override {
-        return Preguntar<std::int16_t>("Calc_TPRO", a ? "1" : "0", [this, a] { return real->get_Calc_TPRO(a); });
-    }
-
-    void SetNotifier(EngineNotifier n) override {
-        if (real) real->SetNotifier(std::move(n));
-    }
-    void SetDecimalSeparator(const std::string& s) override {
-        if (real) real->SetDecimalSeparator(s);
-    }
-
-    // Objects created since the fixture started.
-    static int& Creados() {
-        static int n = 0;
-        return n;
-    }
-    // Whether new objects answer through a real engine object.
-    static bool& ConReal() {
-        static bool r = true;
-        return r;
-    }
-
-private:
-    static std::string Valor(std::int32_t v) {
-        return std::to_string(v);
-    }
-    static std::string Valor(std::int16_t v) {
-        return std::to_string(v);
-    }
-    static std::string Valor(float v) {
-        return Texto(v);
-    }
-    static std::string Valor(double v) {
-        return Texto(v);
-    }
-    static std::string Valor(const std::string& v) {
-        return v;
-    }
-    void Anotar(const char* miembro, std::string valor) {
-        llamadas.push_back({miembro, std::move(valor)});
-    }
-    template <typename T, typename F>
-    T Preguntar(const char* miembro, std::string argumentos, F f) {
-        Anotar(miembro, std::move(argumentos));
-        const auto it = respuestas.find(miembro);
-        if (it != respuestas.end()) return static_cast<T>(it->second);
-        return real ? f() : T{};
-    }
-};
+using mvmotor::MotorGrabador;
+using mvmotor::Texto;
 
 // Makes the recording object; with ConReal() it wraps a real engine object
 // made by the shipped library (the test factory steps aside meanwhile).

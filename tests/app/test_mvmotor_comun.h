@@ -154,9 +154,9 @@ public:
     }
 
     // The calculation's results, not recorded.
-#define MVMOTOR_GET(Tipo, Nombre)                                         \
-    Tipo get_##Nombre() const override {                                  \
-        return real ? real->get_##Nombre() : NullCalc::get_##Nombre();    \
+#define MVMOTOR_GET(Tipo, Nombre)                                      \
+    Tipo get_##Nombre() const override {                               \
+        return real ? real->get_##Nombre() : NullCalc::get_##Nombre(); \
     }
     MVMOTOR_GET(std::int32_t, CodError)
     MVMOTOR_GET(std::string, DescripError)

@@ -30,9 +30,9 @@ protected:
 
     // Aerial three-phase 13.2 kV circuit, calculation 21.1, as the earlier
     // screens hand it to the engine and keep it.
-    mvc::Grabador* Circuito(double corriente = 120, double longitud = 800, int fase = 1,
-                            const std::string& cable = kCable) {
-        mvc::Grabador* m = Nuevo_Motor();
+    mvc::MotorGrabador* Circuito(double corriente = 120, double longitud = 800, int fase = 1,
+                                 const std::string& cable = kCable) {
+        mvc::MotorGrabador* m = Nuevo_Motor();
         m->put_TipoInstalacion(IA);
         m->put_Alimentacion(CA3C);
         m->put_Utilizacion("A");
@@ -92,7 +92,7 @@ protected:
 TEST_F(ResultadoMT, SectionResultListsTheEngineRowsWithTheIdealSelected) {
     for (int fase : {1, 2}) {
         SCOPED_TRACE(fase);
-        mvc::Grabador* m = Circuito(120, 800, fase);
+        mvc::MotorGrabador* m = Circuito(120, 800, fase);
         PantallaAsistente* p = Seccion();
         ASSERT_NE(p, nullptr);
         ASSERT_TRUE(g.mensajes.empty()) << g.mensajes[0].texto.toStdString();
@@ -146,7 +146,7 @@ TEST_F(ResultadoMT, FeederInDuctsTakesTheStandardsSection) {
     };
     for (const Caso& k : {Caso{AE04_TRES_TUBOS, "120", "201,00"}, Caso{AE04_UN_TUBO, "185", "223,39"}}) {
         SCOPED_TRACE(k.seccion);
-        mvc::Grabador* m = Circuito(200, 500, 1, "OM33AI");
+        mvc::MotorGrabador* m = Circuito(200, 500, 1, "OM33AI");
         m->put_TipoCalculo(SEC_216);
         m->put_TipoInstalacion(IE);
         m->put_Utilizacion("F");
@@ -182,7 +182,7 @@ TEST_F(ResultadoMT, FeederInDuctsTakesTheStandardsSection) {
 TEST_F(ResultadoMT, AMotorWhoseStartSetsTheSectionIsNamedInTheCaption) {
     for (bool motor : {true, false}) {
         SCOPED_TRACE(motor);
-        mvc::Grabador* m = Circuito(120, 1500, 1, "BR6CI");
+        mvc::MotorGrabador* m = Circuito(120, 1500, 1, "BR6CI");
         m->put_UA(6600);
         m->put_TAMB(30);
         m->put_VIAR(5);
@@ -207,7 +207,7 @@ TEST_F(ResultadoMT, AMotorWhoseStartSetsTheSectionIsNamedInTheCaption) {
 // 1 m deep (0.97): 200 A takes 95 mm2, Iz = 230.75 A, behind 250 A. The
 // remarks open with the warning.
 TEST_F(ResultadoMT, ProtectionAboveTheAdmissibleCurrentOpensTheRemarks) {
-    mvc::Grabador* m = Circuito(200, 500, 1, "OU13CI");
+    mvc::MotorGrabador* m = Circuito(200, 500, 1, "OU13CI");
     // The user's decimal separator, as the program gives it to a new engine.
     m->SetDecimalSeparator(General::strSeparadorDecimal.toStdString());
     m->put_TipoCalculo(SEC_215);
@@ -238,7 +238,7 @@ TEST_F(ResultadoMT, ProtectionAboveTheAdmissibleCurrentOpensTheRemarks) {
 // lines of that advice are separated by one carriage return. The box runs
 // them on with one blank at each break.
 TEST_F(ResultadoMT, SectionResultRemarksRunOnWithOneBlankAtEachBreak) {
-    mvc::Grabador* m = Circuito();
+    mvc::MotorGrabador* m = Circuito();
     PantallaAsistente* p = Seccion();
     ASSERT_NE(p, nullptr);
     ASSERT_TRUE(g.mensajes.empty()) << g.mensajes[0].texto.toStdString();
@@ -279,7 +279,7 @@ TEST_F(ResultadoMT, AFailureTheEngineHasAnnouncedIsNotRepeated) {
     testsupport::CatalogoEditable catalogo;
     ASSERT_TRUE(
         catalogo.Sql("UPDATE CORRIENTES_ADMISIBLES_NEW SET Resistencia = NULL WHERE IdCable = '" + kCable + "'"));
-    mvc::Grabador* m = Circuito();
+    mvc::MotorGrabador* m = Circuito();
     // The engine's own boxes are the program's message boxes.
     m->SetNotifier([](const std::string& texto, const std::string& titulo, EngineMessageIcon) {
         msg::Mostrar(QString::fromStdString(texto), msg::Icono::Critico, QString::fromStdString(titulo));
@@ -290,7 +290,7 @@ TEST_F(ResultadoMT, AFailureTheEngineHasAnnouncedIsNotRepeated) {
 }
 
 TEST_F(ResultadoMT, SiguienteGoesToThePricesAndAnteriorBackComputesAgain) {
-    mvc::Grabador* m = Circuito();
+    mvc::MotorGrabador* m = Circuito();
     PantallaAsistente* p = Seccion();
     Clic(p, "imgSiguiente");
     PantallaAsistente* precios = Cargada("frmMTPantalla12");
@@ -377,7 +377,7 @@ TEST_F(ResultadoMT, DataReportShowsTheInputsAndTheChosenSection) {
         SCOPED_TRACE(c.numero);
         // A small current: the ideal section is the cable's smallest, so it is
         // not the third row of the engine.
-        mvc::Grabador* m = Circuito(5, 10);
+        mvc::MotorGrabador* m = Circuito(5, 10);
         m->CalcularSecciones(false);
         ASSERT_TRUE(m->get_DescripError().empty()) << m->get_DescripError();
         ASSERT_NE(m->get_ItemCollectionSecciones(3, IT_SECCION_CE), m->get_SeccionIdeal());
@@ -423,7 +423,7 @@ TEST_F(ResultadoMT, DataReportShowsTheInputsAndTheChosenSection) {
 TEST_F(ResultadoMT, ALineOnInsulatorsStatesNoDropAndTheAmbientItsRemarkNames) {
     for (const bool motor : {false, true}) {
         SCOPED_TRACE(motor ? "motor" : "no motor");
-        mvc::Grabador* m = Circuito(120, 2000, 1, "ZF13CI");
+        mvmotor::MotorGrabador* m = Circuito(120, 2000, 1, "ZF13CI");
         m->put_Utilizacion("D");
         m->put_TipoCalculo(SEC_214);
         m->put_DUL(0);
