@@ -634,105 +634,121 @@ bool Imprimir_Informe(DestinoInforme& objDestino, const Imagen& picLogo, const Q
                             Tomar_Datos_Informe(strTipo));
 }
 
-DatosInforme Tomar_Datos_Informe(const QString& strTipo) {
-    DatosInforme d;
-    d.strTipo = strTipo;
-    std::shared_ptr<_Cls_Calc> motor;
-    if (strTipo == QLatin1String("BT")) {
-        const Calculos::ValoresBT& v = Calculos::BT();
-        const General::EstadoBT& e = General::BT();
-        d.strAlimentacion = v.strAlimentacionBT;
-        d.dblTensionRed = v.dblTensionRedBT;
-        d.strTipoProteccion = v.strTipoProteccionBT;
-        d.dblCorrienteProteccion = v.dblCorrienteProteccionBT;
-        d.dblCapacidadRuptura = v.dblCapacidadRupturaBT;
-        d.dblIccTrifasica = v.dblIccTrifasicaBT;
-        d.dblIccMonofasica = v.dblIccMonofasicaBT;
-        d.dblTiempoProteccion = v.dblTiempoProteccionBT;
-        d.dblCorrienteCorregida = v.dblCorrienteCorregidaBT;
-        d.dblFactorPotencia = v.dblFactorPotenciaBT;
-        d.bolMotorElectrico = e.bolCargaMotorBT;
-        d.bolArmonicas = e.bolArmonicasBT;
-        d.strCable = v.strCableBT;
-        d.strTipoInstalacion = v.strTipoInstalacionBT;
-        d.bolEnterrado = e.strTipoTendidoBT == QLatin1String("Tipo2");
-        d.figuras = Figuras_Calculadas(Formularios::Nivel::BT);
-        d.intTemperaturaAmbiente = d.figuras.temperaturaAmbiente;
-        d.bolSolAplicable = Calculos::Calculo_Con_Sol(v.strNumeroCalculoBT);
-        d.bolSol = v.bolSolBT;
-        d.bolViento = v.bolVientoPedidoBT && !d.bolEnterrado;
-        d.dblVelocidadViento = v.dblVelocidadVientoBT;
-        // The conditions screen keeps the ground temperature as typed and
-        // sends it to the engine rounded half to even.
-        d.intTemperaturaTerreno = General::Entero16(v.dblTemperaturaTerrenoBT).value_or(0);
-        d.dblResistividadTerreno = v.intResistividadTerrenoBT / 100.0;
-        d.dblCaidaTension = v.dblCaidaTensionBT;
-        d.dblCaidaTensionArranque = v.dblCaidaTensionArranqueBT;
-        d.dblLongitud = v.dblLongitudBT;
-        d.intConductoresFase = v.intConductoresFaseBT;
-        d.intConductoresNeutro = v.intConductoresNeutroBT;
-        motor = Calculos::objCalculoBT;
-    } else {
-        const Calculos::ValoresMT& v = Calculos::MT();
-        const General::EstadoMT& e = General::MT();
-        d.strAlimentacion = v.strAlimentacionMT;
-        d.dblTensionRed = v.dblTensionRedMT;
-        d.strTipoProteccion = v.strTipoProteccionMT;
-        d.dblCorrienteProteccion = v.dblCorrienteProteccionMT;
-        d.dblCapacidadRuptura = v.dblCapacidadRupturaMT;
-        d.dblIccTrifasica = v.dblIccTrifasicaMT;
-        d.dblIccMonofasica = v.dblIccMonofasicaMT;
-        d.dblTiempoProteccion = v.dblTiempoProteccionMT;
-        d.dblCorrienteCorregida = v.dblCorrienteCorregidaMT;
-        d.dblFactorPotencia = v.dblFactorPotenciaMT;
-        d.bolMotorElectrico = e.bolCargaMotorMT;
-        d.bolArmonicas = e.bolArmonicasMT;
-        d.strCable = v.strCableMT;
-        d.strTipoInstalacion = v.strTipoInstalacionMT;
-        d.bolEnterrado = v.strTipoInstalacionMT == QLatin1String("IE");
-        d.figuras = Figuras_Calculadas(Formularios::Nivel::MT);
-        d.intTemperaturaAmbiente = d.figuras.temperaturaAmbiente;
-        d.bolSolAplicable = Calculos::Calculo_Con_Sol(v.strNumeroCalculoMT);
-        d.bolSol = v.bolSolMT;
-        // No medium-voltage screen asks for the wind: no wind row.
-        d.bolViento = false;
-        d.dblVelocidadViento = v.dblVelocidadVientoMT;
-        d.intTemperaturaTerreno = v.intTemperaturaTerrenoMT;
-        d.dblResistividadTerreno = v.dblResistividadTerrenoMT / 100.0;
-        d.dblCaidaTension = v.dblCaidaTensionMT;
-        d.dblCaidaTensionArranque = v.dblCaidaTensionArranqueMT;
-        d.dblLongitud = v.dblLongitudMT;
-        d.intConductoresFase = v.intConductoresFaseMT;
-        d.intConductoresNeutro = v.intConductoresNeutroMT;
-        motor = Calculos::objCalculoMT;
-    }
-    if (!motor) return d;
+namespace {
 
+// The low-voltage calculation's inputs the report prints.
+void Datos_Entrada_BT(DatosInforme& d) {
+    const Calculos::ValoresBT& v = Calculos::BT();
+    const General::EstadoBT& e = General::BT();
+    d.strAlimentacion = v.strAlimentacionBT;
+    d.dblTensionRed = v.dblTensionRedBT;
+    d.strTipoProteccion = v.strTipoProteccionBT;
+    d.dblCorrienteProteccion = v.dblCorrienteProteccionBT;
+    d.dblCapacidadRuptura = v.dblCapacidadRupturaBT;
+    d.dblIccTrifasica = v.dblIccTrifasicaBT;
+    d.dblIccMonofasica = v.dblIccMonofasicaBT;
+    d.dblTiempoProteccion = v.dblTiempoProteccionBT;
+    d.dblCorrienteCorregida = v.dblCorrienteCorregidaBT;
+    d.dblFactorPotencia = v.dblFactorPotenciaBT;
+    d.bolMotorElectrico = e.bolCargaMotorBT;
+    d.bolArmonicas = e.bolArmonicasBT;
+    d.strCable = v.strCableBT;
+    d.strTipoInstalacion = v.strTipoInstalacionBT;
+    d.bolEnterrado = e.strTipoTendidoBT == QLatin1String("Tipo2");
+    d.figuras = Figuras_Calculadas(Formularios::Nivel::BT);
+    d.intTemperaturaAmbiente = d.figuras.temperaturaAmbiente;
+    d.bolSolAplicable = Calculos::Calculo_Con_Sol(v.strNumeroCalculoBT);
+    d.bolSol = v.bolSolBT;
+    d.bolViento = v.bolVientoPedidoBT && !d.bolEnterrado;
+    d.dblVelocidadViento = v.dblVelocidadVientoBT;
+    // The conditions screen keeps the ground temperature as typed and
+    // sends it to the engine rounded half to even.
+    d.intTemperaturaTerreno = General::Entero16(v.dblTemperaturaTerrenoBT).value_or(0);
+    d.dblResistividadTerreno = v.intResistividadTerrenoBT / 100.0;
+    d.dblCaidaTension = v.dblCaidaTensionBT;
+    d.dblCaidaTensionArranque = v.dblCaidaTensionArranqueBT;
+    d.dblLongitud = v.dblLongitudBT;
+    d.intConductoresFase = v.intConductoresFaseBT;
+    d.intConductoresNeutro = v.intConductoresNeutroBT;
+}
+
+// The medium-voltage calculation's inputs the report prints.
+void Datos_Entrada_MT(DatosInforme& d) {
+    const Calculos::ValoresMT& v = Calculos::MT();
+    const General::EstadoMT& e = General::MT();
+    d.strAlimentacion = v.strAlimentacionMT;
+    d.dblTensionRed = v.dblTensionRedMT;
+    d.strTipoProteccion = v.strTipoProteccionMT;
+    d.dblCorrienteProteccion = v.dblCorrienteProteccionMT;
+    d.dblCapacidadRuptura = v.dblCapacidadRupturaMT;
+    d.dblIccTrifasica = v.dblIccTrifasicaMT;
+    d.dblIccMonofasica = v.dblIccMonofasicaMT;
+    d.dblTiempoProteccion = v.dblTiempoProteccionMT;
+    d.dblCorrienteCorregida = v.dblCorrienteCorregidaMT;
+    d.dblFactorPotencia = v.dblFactorPotenciaMT;
+    d.bolMotorElectrico = e.bolCargaMotorMT;
+    d.bolArmonicas = e.bolArmonicasMT;
+    d.strCable = v.strCableMT;
+    d.strTipoInstalacion = v.strTipoInstalacionMT;
+    d.bolEnterrado = v.strTipoInstalacionMT == QLatin1String("IE");
+    d.figuras = Figuras_Calculadas(Formularios::Nivel::MT);
+    d.intTemperaturaAmbiente = d.figuras.temperaturaAmbiente;
+    d.bolSolAplicable = Calculos::Calculo_Con_Sol(v.strNumeroCalculoMT);
+    d.bolSol = v.bolSolMT;
+    // No medium-voltage screen asks for the wind: no wind row.
+    d.bolViento = false;
+    d.dblVelocidadViento = v.dblVelocidadVientoMT;
+    d.intTemperaturaTerreno = v.intTemperaturaTerrenoMT;
+    d.dblResistividadTerreno = v.dblResistividadTerrenoMT / 100.0;
+    d.dblCaidaTension = v.dblCaidaTensionMT;
+    d.dblCaidaTensionArranque = v.dblCaidaTensionArranqueMT;
+    d.dblLongitud = v.dblLongitudMT;
+    d.intConductoresFase = v.intConductoresFaseMT;
+    d.intConductoresNeutro = v.intConductoresNeutroMT;
+}
+
+// What the engine computed: the chosen section's row, the remarks and the
+// neutral's row.
+void Datos_Resultado(DatosInforme& d, _Cls_Calc& motor) {
     // The row of the chosen section: the first whose section equals the
     // engine's ideal section (the rows around it are smaller and larger ones).
-    const float ideal = motor->get_SeccionIdeal();
-    const int filas = motor->get_LengthCollection();
+    const float ideal = motor.get_SeccionIdeal();
+    const int filas = motor.get_LengthCollection();
     for (int i = 1; i <= filas; ++i) {
-        if (motor->get_ItemCollectionSecciones(static_cast<std::int16_t>(i), IT_SECCION_CE) != ideal) continue;
+        if (motor.get_ItemCollectionSecciones(static_cast<std::int16_t>(i), IT_SECCION_CE) != ideal) continue;
         for (int item = IT_SECCION_CE; item <= IT_CAIDA_TENSION_ARRANQUE; ++item)
-            d.sngSeccion[item - 1] = motor->get_ItemCollectionSecciones(static_cast<std::int16_t>(i), item);
+            d.sngSeccion[item - 1] = motor.get_ItemCollectionSecciones(static_cast<std::int16_t>(i), item);
         break;
     }
-    d.strResultadoSeccion = QString::fromStdString(motor->get_ResultadoSeccion());
-    d.sngCorreccionArmonicas = motor->get_CorreccionPorArmonicas();
-    d.strAdvertenciaProteccion = QString::fromStdString(motor->get_AdvertenciaProteccion());
+    d.strResultadoSeccion = QString::fromStdString(motor.get_ResultadoSeccion());
+    d.sngCorreccionArmonicas = motor.get_CorreccionPorArmonicas();
+    d.strAdvertenciaProteccion = QString::fromStdString(motor.get_AdvertenciaProteccion());
     // The remarks the result step showed (those of the section calculation,
     // which the mechanics' calculation does not keep in the remarks it
     // writes), then the mechanics' own, line by line as their screen shows
     // them.
-    d.strObservaciones = Observaciones_Seguidas(QString::fromStdString(motor->get_ObservacionesSeccion()));
-    d.strObservacionesMecanicas = QString::fromStdString(motor->get_ObservacionesMecanicas());
+    d.strObservaciones = Observaciones_Seguidas(QString::fromStdString(motor.get_ObservacionesSeccion()));
+    d.strObservacionesMecanicas = QString::fromStdString(motor.get_ObservacionesMecanicas());
     d.strObservacionesMecanicas.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     d.strObservacionesMecanicas.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    d.bolSeccionNeutro = motor->get_SeccionNeutro();
+    d.bolSeccionNeutro = motor.get_SeccionNeutro();
     if (d.bolSeccionNeutro)
         for (int item = IT_SECCION_CE; item <= IT_CAIDA_TENSION_ARRANQUE; ++item)
-            d.sngNeutro[item - 1] = motor->get_ItemCollectionNeutro(item);
+            d.sngNeutro[item - 1] = motor.get_ItemCollectionNeutro(item);
+}
+
+}  // namespace
+
+DatosInforme Tomar_Datos_Informe(const QString& strTipo) {
+    DatosInforme d;
+    d.strTipo = strTipo;
+    const bool bt = strTipo == QLatin1String("BT");
+    if (bt)
+        Datos_Entrada_BT(d);
+    else
+        Datos_Entrada_MT(d);
+    const std::shared_ptr<_Cls_Calc> motor = bt ? Calculos::objCalculoBT : Calculos::objCalculoMT;
+    if (motor) Datos_Resultado(d, *motor);
     return d;
 }
 
