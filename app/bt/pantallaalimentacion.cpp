@@ -359,12 +359,12 @@ void PantallaAlimentacion::Guardar_Datos() {
         if (!siempre && !control->isEnabled()) return;
         *destino = Numero(texto);
     };
-    guardar(Combo1_, Combo1_->currentText(), &n.combo1);
-    guardar(Combo2_, Combo2_->currentText(), &n.combo2);
-    guardar(Combo3_, Combo3_->currentText(), &n.combo3);
-    guardar(Text1_, Text1_->text(), &n.text1);
-    guardar(Text2_, Text2_->text(), &n.text2, true);
-    guardar(Text3_, Text3_->text(), &n.text3);
+    guardar(Combo1_, Combo1_->currentText(), &n.capacidadRuptura);
+    guardar(Combo2_, Combo2_->currentText(), &n.iccTrifasica);
+    guardar(Combo3_, Combo3_->currentText(), &n.iccMonofasica);
+    guardar(Text1_, Text1_->text(), &n.tension);
+    guardar(Text2_, Text2_->text(), &n.corrienteNominal, true);
+    guardar(Text3_, Text3_->text(), &n.tiempo);
 }
 
 void PantallaAlimentacion::Vaciar_Cajas() {
@@ -375,14 +375,14 @@ void PantallaAlimentacion::Vaciar_Cajas() {
 
 void PantallaAlimentacion::Mostrar_Listas_Guardadas() {
     const Numeros& n = Numeros_Guardados();
-    Combo1_->setEditText(General::Texto_Numero(n.combo1));
-    Combo2_->setEditText(General::Texto_Numero(n.combo2));
-    Combo3_->setEditText(General::Texto_Numero(n.combo3));
+    Combo1_->setEditText(General::Texto_Numero(n.capacidadRuptura));
+    Combo2_->setEditText(General::Texto_Numero(n.iccTrifasica));
+    Combo3_->setEditText(General::Texto_Numero(n.iccMonofasica));
 }
 
 void PantallaAlimentacion::Mostrar_Cajas_Guardadas() {
     const Numeros& n = Numeros_Guardados();
-    Text1_->setText(General::Texto_Numero(n.text1));
-    Text2_->setText(General::Texto_Numero(n.text2));
-    Text3_->setText(General::Texto_Numero(n.text3));
+    Text1_->setText(General::Texto_Numero(n.tension));
+    Text2_->setText(General::Texto_Numero(n.corrienteNominal));
+    Text3_->setText(General::Texto_Numero(n.tiempo));
 }

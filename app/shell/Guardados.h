@@ -12,12 +12,12 @@ namespace Guardados {
 
 // The supply step's six boxes, as last kept.
 struct Alimentacion {
-    std::optional<double> combo1;
-    std::optional<double> combo2;
-    std::optional<double> combo3;
-    std::optional<double> text1;
-    std::optional<double> text2;
-    std::optional<double> text3;
+    std::optional<double> capacidadRuptura;  // Combo1, kA
+    std::optional<double> iccTrifasica;      // Combo2, the network's, kA
+    std::optional<double> iccMonofasica;     // Combo3, the network's, kA
+    std::optional<double> tension;           // Text1, the "Otra" line voltage, V
+    std::optional<double> corrienteNominal;  // Text2, the protection's, A
+    std::optional<double> tiempo;            // Text3, the "Otro" clearing time, ms
     bool operator==(const Alimentacion&) const = default;
 };
 

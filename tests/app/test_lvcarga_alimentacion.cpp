@@ -603,7 +603,7 @@ TEST_F(AlimentacionBT, AnteriorKeepsAndTheReturnShowsWhatWasKept) {
     Abrir();
     EXPECT_FALSE(Texto(w, "Text3")->isEnabled());
     EXPECT_EQ(Texto(w, "Text3")->text(), QString());
-    EXPECT_EQ(FrmBTPantalla16::Guardados().text3, 120.0);  // kept all the same
+    EXPECT_EQ(FrmBTPantalla16::Guardados().tiempo, 120.0);  // kept all the same
 }
 
 TEST_F(AlimentacionBT, NumericFieldsOnEnterAndLeave) {

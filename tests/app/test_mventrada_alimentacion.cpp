@@ -526,8 +526,8 @@ TEST_F(AlimentacionMT, AnteriorKeepsTheEntriesUncheckedAndTheyComeBack) {
     EXPECT_FALSE(Lista_("Combo3")->isEnabled());
     EXPECT_EQ(Combo("Combo3"), QString());
     // A disabled list keeps no number.
-    EXPECT_EQ(FrmMTPantalla06::Guardados().combo2, 10);
-    EXPECT_EQ(FrmMTPantalla06::Guardados().combo3, std::nullopt);
+    EXPECT_EQ(FrmMTPantalla06::Guardados().iccTrifasica, 10);
+    EXPECT_EQ(FrmMTPantalla06::Guardados().iccMonofasica, std::nullopt);
 }
 
 TEST_F(AlimentacionMT, AReopenedCalculationShowsItsSavedRows) {

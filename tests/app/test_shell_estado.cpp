@@ -236,7 +236,7 @@ TEST_F(EstadoAsistente, ANewCalculationStartsTheValuesOfItsLevelOnly) {
     const auto llenar = [] {
         Calculos::BT().dblLongitudBT = 45;
         Calculos::BT().guardados.motor[1] = 30;
-        Calculos::BT().guardados.alimentacion.text2 = 63;
+        Calculos::BT().guardados.alimentacion.corrienteNominal = 63;
         Calculos::MT().dblLongitudMT = 800;
         Calculos::MT().guardados.dblLongitudConductor = 800;
     };
