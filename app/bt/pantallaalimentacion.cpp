@@ -70,8 +70,19 @@ PantallaAlimentacion::PantallaAlimentacion(Ficha ficha, Perfil perfil)
     : PantallaAsistente(std::move(ficha)), perfil_(std::move(perfil)) {
     QWidget* c = Contenido();
     Disposicion()->setSpacing(2);
+    QGroupBox* Frame1 = Crear_Tension(c);
+    Frame2_ = Crear_Neutro(c);
+    QGroupBox* Frame3 = Crear_Proteccion(c);
+    QGroupBox* Frame4 = Crear_Nominal_Y_Capacidad(c);
+    Frame5_ = Crear_Trifasica(c);
+    Frame6_ = Crear_Monofasica(c);
+    QGroupBox* Frame7 = Crear_Tiempo(c);
+    for (QGroupBox* f : {Frame1, Frame2_, Frame3, Frame4, Frame5_, Frame6_, Frame7}) Disposicion()->addWidget(f);
+    Disposicion()->addStretch(1);
+    Preparar_Campos_Numericos();
+}
 
-    // Line voltage.
+QGroupBox* PantallaAlimentacion::Crear_Tension(QWidget* c) {
     auto* Frame1 = Marco(QStringLiteral("Frame1"), QStringLiteral("Tensión de red - Tensión de línea (V.)"), c);
     auto* h1 = new QHBoxLayout(Frame1);
     h1->setContentsMargins(8, 2, 8, 4);
@@ -80,25 +91,31 @@ PantallaAlimentacion::PantallaAlimentacion(Ficha ficha, Perfil perfil)
     h1->addWidget(Text1_);
     h1->addStretch(1);
     h1->addWidget(Crear_ImgHelp(kGrupoAyuda, 5, Frame1));
+    return Frame1;
+}
 
-    // Neutral system.
-    Frame2_ = Marco(QStringLiteral("Frame2"), QStringLiteral("Sistema de neutro"), c);
-    auto* h2 = new QHBoxLayout(Frame2_);
+QGroupBox* PantallaAlimentacion::Crear_Neutro(QWidget* c) {
+    auto* Frame2 = Marco(QStringLiteral("Frame2"), QStringLiteral("Sistema de neutro"), c);
+    auto* h2 = new QHBoxLayout(Frame2);
     h2->setContentsMargins(8, 2, 8, 4);
     Crear_Opciones(QStringLiteral("Option2"),
-                   {QStringLiteral("TT puesto a tierra"), QStringLiteral("IT neutro aislado")}, Frame2_, h2);
+                   {QStringLiteral("TT puesto a tierra"), QStringLiteral("IT neutro aislado")}, Frame2, h2);
     h2->addStretch(1);
-    h2->addWidget(Crear_ImgHelp(kGrupoAyuda, 6, Frame2_));
+    h2->addWidget(Crear_ImgHelp(kGrupoAyuda, 6, Frame2));
+    return Frame2;
+}
 
-    // Kind of protection.
+QGroupBox* PantallaAlimentacion::Crear_Proteccion(QWidget* c) {
     auto* Frame3 = Marco(QStringLiteral("Frame3"), QStringLiteral("Tipo de protección"), c);
     auto* h3 = new QHBoxLayout(Frame3);
     h3->setContentsMargins(8, 2, 8, 4);
     Crear_Opciones(QStringLiteral("Option3"), perfil_.protecciones, Frame3, h3);
     h3->addStretch(1);
     h3->addWidget(Crear_ImgHelp(kGrupoAyuda, 7, Frame3));
+    return Frame3;
+}
 
-    // Rated current and breaking capacity.
+QGroupBox* PantallaAlimentacion::Crear_Nominal_Y_Capacidad(QWidget* c) {
     auto* Frame4 = Marco(QStringLiteral("Frame4"), QString(), c);
     auto* g4 = new QGridLayout(Frame4);
     g4->setContentsMargins(8, 4, 8, 4);
@@ -119,32 +136,39 @@ PantallaAlimentacion::PantallaAlimentacion(Ficha ficha, Perfil perfil)
     g4->setColumnStretch(3, 1);
     Label2->setBuddy(Text2_);
     Label4_->setBuddy(Combo1_);
+    return Frame4;
+}
 
-    // Three-phase short-circuit current.
-    Frame5_ = Marco(QStringLiteral("Frame5"), QStringLiteral("Corriente de cortocircuito trifásico de la red"), c);
-    auto* h5 = new QHBoxLayout(Frame5_);
+QGroupBox* PantallaAlimentacion::Crear_Trifasica(QWidget* c) {
+    auto* Frame5 = Marco(QStringLiteral("Frame5"), QStringLiteral("Corriente de cortocircuito trifásico de la red"), c);
+    auto* h5 = new QHBoxLayout(Frame5);
     h5->setContentsMargins(8, 2, 8, 4);
-    Crear_Opciones(QStringLiteral("Option4"), {QStringLiteral("Desconocido"), QStringLiteral("Valor")}, Frame5_, h5);
-    Combo2_ = Lista_Editable(QStringLiteral("Combo2"), Frame5_);
-    Label7_ = Rotulo(QStringLiteral("Label7"), QStringLiteral("kA"), Frame5_);
+    Crear_Opciones(QStringLiteral("Option4"), {QStringLiteral("Desconocido"), QStringLiteral("Valor")}, Frame5, h5);
+    Combo2_ = Lista_Editable(QStringLiteral("Combo2"), Frame5);
+    Label7_ = Rotulo(QStringLiteral("Label7"), QStringLiteral("kA"), Frame5);
     h5->addWidget(Combo2_);
     h5->addWidget(Label7_);
     h5->addStretch(1);
-    h5->addWidget(Crear_ImgHelp(kGrupoAyuda, 2, Frame5_));
+    h5->addWidget(Crear_ImgHelp(kGrupoAyuda, 2, Frame5));
+    return Frame5;
+}
 
-    // Single-phase short-circuit current.
-    Frame6_ = Marco(QStringLiteral("Frame6"), QStringLiteral("Corriente de cortocircuito monofásico de la red"), c);
-    auto* h6 = new QHBoxLayout(Frame6_);
+QGroupBox* PantallaAlimentacion::Crear_Monofasica(QWidget* c) {
+    auto* Frame6 =
+        Marco(QStringLiteral("Frame6"), QStringLiteral("Corriente de cortocircuito monofásico de la red"), c);
+    auto* h6 = new QHBoxLayout(Frame6);
     h6->setContentsMargins(8, 2, 8, 4);
-    Crear_Opciones(QStringLiteral("Option5"), {QStringLiteral("Desconocido"), QStringLiteral("Valor")}, Frame6_, h6);
-    Combo3_ = Lista_Editable(QStringLiteral("Combo3"), Frame6_);
-    Label8_ = Rotulo(QStringLiteral("Label8"), QStringLiteral("kA"), Frame6_);
+    Crear_Opciones(QStringLiteral("Option5"), {QStringLiteral("Desconocido"), QStringLiteral("Valor")}, Frame6, h6);
+    Combo3_ = Lista_Editable(QStringLiteral("Combo3"), Frame6);
+    Label8_ = Rotulo(QStringLiteral("Label8"), QStringLiteral("kA"), Frame6);
     h6->addWidget(Combo3_);
     h6->addWidget(Label8_);
     h6->addStretch(1);
-    h6->addWidget(Crear_ImgHelp(kGrupoAyuda, 3, Frame6_));
+    h6->addWidget(Crear_ImgHelp(kGrupoAyuda, 3, Frame6));
+    return Frame6;
+}
 
-    // Operating time of the protection.
+QGroupBox* PantallaAlimentacion::Crear_Tiempo(QWidget* c) {
     auto* Frame7 = Marco(QStringLiteral("Frame7"), QStringLiteral("Tiempo de actuación de la protección (ms.)"), c);
     auto* h7 = new QHBoxLayout(Frame7);
     h7->setContentsMargins(8, 2, 8, 4);
@@ -156,11 +180,10 @@ PantallaAlimentacion::PantallaAlimentacion(Ficha ficha, Perfil perfil)
     h7->addWidget(Text3_);
     h7->addStretch(1);
     h7->addWidget(Crear_ImgHelp(kGrupoAyuda, 4, Frame7));
+    return Frame7;
+}
 
-    for (QGroupBox* f : {Frame1, Frame2_, Frame3, Frame4, Frame5_, Frame6_, Frame7}) Disposicion()->addWidget(f);
-    Disposicion()->addStretch(1);
-
-    // Numeric fields.
+void PantallaAlimentacion::Preparar_Campos_Numericos() {
     if (perfil_.normalizarTension)
         Campo_Numerico(Text1_, 5);
     else

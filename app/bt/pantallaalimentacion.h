@@ -58,6 +58,24 @@ protected:
     };
     PantallaAlimentacion(Ficha ficha, Perfil perfil);
 
+private:
+    // The constructor's groups of controls, each in a frame of its own on
+    // `c` and returned: the line voltage (Frame1), the neutral system
+    // (Frame2), the kind of protection (Frame3), the rated current and the
+    // breaking capacity (Frame4), the network's three-phase (Frame5) and
+    // single-phase (Frame6) short-circuit currents, the protection's
+    // operating time (Frame7).
+    QGroupBox* Crear_Tension(QWidget* c);
+    QGroupBox* Crear_Neutro(QWidget* c);
+    QGroupBox* Crear_Proteccion(QWidget* c);
+    QGroupBox* Crear_Nominal_Y_Capacidad(QWidget* c);
+    QGroupBox* Crear_Trifasica(QWidget* c);
+    QGroupBox* Crear_Monofasica(QWidget* c);
+    QGroupBox* Crear_Tiempo(QWidget* c);
+    // The number filters of the six boxes.
+    void Preparar_Campos_Numericos();
+
+protected:
     // --- the level's profile ---
     // The level's kept numbers.
     virtual Numeros& Numeros_Guardados() = 0;
