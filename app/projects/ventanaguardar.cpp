@@ -83,7 +83,23 @@ VentanaGuardar::VentanaGuardar(Nivel nivel, QWidget* parent) : QWidget(parent), 
                                                            : QStringLiteral("Proyectos y Cálculos - Media Tensión"),
                                         this));
 
-    // Toolbar: two drop-down buttons whose menu items carry the keys.
+    Crear_Barra_Menu(raiz);
+    Crear_Listas(raiz);
+    Crear_Marco_Nombre(raiz);
+    Crear_Pie(raiz);
+    resize(760, 440);
+
+    Conectar_Controles();
+
+    // Opening: the name frame closed, the projects listed, the first one chosen.
+    Deshabilitar_Nombre();
+    Cargar_Proyectos();
+    Ajustar_Columnas(lvwCalculos_);
+    if (lstProyectos_->count() > 0) seleccionarProyecto(0);
+}
+
+// Toolbar: two drop-down buttons whose menu items carry the keys.
+void VentanaGuardar::Crear_Barra_Menu(QVBoxLayout* raiz) {
     tlbMenu_ = new QToolBar(this);
     tlbMenu_->setObjectName(QStringLiteral("tlbMenu"));
     auto agregarBoton = [&](const QString& titulo, const QString& nombre, const QStringList& claves) {
@@ -110,7 +126,10 @@ VentanaGuardar::VentanaGuardar(Nivel nivel, QWidget* parent) : QWidget(parent), 
         QStringLiteral("Calculos"), QStringLiteral("tlbCalculos"),
         {QStringLiteral("CalculoNuevo"), QStringLiteral("CalculoRenombrar"), QStringLiteral("CalculoEliminar")});
     raiz->addWidget(tlbMenu_);
+}
 
+// The projects list beside the calculations list.
+void VentanaGuardar::Crear_Listas(QVBoxLayout* raiz) {
     auto* listas = new QHBoxLayout;
     frmProyectos_ = new QGroupBox(QStringLiteral("Proyectos"), this);
     frmProyectos_->setObjectName(QStringLiteral("frmProyectos"));
@@ -129,7 +148,10 @@ VentanaGuardar::VentanaGuardar(Nivel nivel, QWidget* parent) : QWidget(parent), 
     listas->addWidget(frmProyectos_, 2745);
     listas->addWidget(frmCalculos_, 4725);
     raiz->addLayout(listas, 1);
+}
 
+// The name frame: the typed name with its Aceptar and Cancelar.
+void VentanaGuardar::Crear_Marco_Nombre(QVBoxLayout* raiz) {
     frmNombre_ = new QGroupBox(QStringLiteral("Nombre"), this);
     frmNombre_->setObjectName(QStringLiteral("frmNombre"));
     auto* ln = new QHBoxLayout(frmNombre_);
@@ -143,7 +165,10 @@ VentanaGuardar::VentanaGuardar(Nivel nivel, QWidget* parent) : QWidget(parent), 
     ln->addWidget(cmdAceptar_);
     ln->addWidget(cmdCancelar_);
     raiz->addWidget(frmNombre_);
+}
 
+// Below the separator: the logo, Guardar and Cerrar.
+void VentanaGuardar::Crear_Pie(QVBoxLayout* raiz) {
     raiz->addWidget(linea("Line1", this));
     auto* pie = new QHBoxLayout;
     pie->addWidget(Crear_Franja_Logo(this));
@@ -155,8 +180,9 @@ VentanaGuardar::VentanaGuardar(Nivel nivel, QWidget* parent) : QWidget(parent), 
     pie->addWidget(imgGuardar_);
     pie->addWidget(imgCerrar_);
     raiz->addLayout(pie);
-    resize(760, 440);
+}
 
+void VentanaGuardar::Conectar_Controles() {
     // A project is chosen when its row is selected, by the mouse, the keyboard
     // or the window itself; the list merely taking the focus chooses nothing.
     connect(lstProyectos_, &QListWidget::itemSelectionChanged, this, [this] {
@@ -174,12 +200,6 @@ VentanaGuardar::VentanaGuardar(Nivel nivel, QWidget* parent) : QWidget(parent), 
     connect(txtNombre_, &QLineEdit::returnPressed, this, &VentanaGuardar::cmdAceptar_Click);
     connect(imgGuardar_, &BotonImagen::clicked, this, &VentanaGuardar::imgGuardar_Click);
     connect(imgCerrar_, &BotonImagen::clicked, this, &VentanaGuardar::imgCerrar_Click);
-
-    // Opening: the name frame closed, the projects listed, the first one chosen.
-    Deshabilitar_Nombre();
-    Cargar_Proyectos();
-    Ajustar_Columnas(lvwCalculos_);
-    if (lstProyectos_->count() > 0) seleccionarProyecto(0);
 }
 
 // --- lists ----------------------------------------------------------------------

@@ -19,6 +19,7 @@ class QPushButton;
 class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
+class QVBoxLayout;
 class BotonImagen;
 
 namespace proy {
@@ -65,6 +66,14 @@ public slots:
     void imgCerrar_Click();
 
 private:
+    // The window's controls, top to bottom, added to its root layout.
+    void Crear_Barra_Menu(QVBoxLayout* raiz);
+    void Crear_Listas(QVBoxLayout* raiz);
+    void Crear_Marco_Nombre(QVBoxLayout* raiz);
+    void Crear_Pie(QVBoxLayout* raiz);
+    // Lists, name frame and buttons to their handlers.
+    void Conectar_Controles();
+
     QString nombreEscrito() const;
     void seleccionarProyecto(int fila);
     QTreeWidgetItem* calculoSeleccionado(bool elegirPrimero);
