@@ -109,6 +109,14 @@ FrmBTPantalla24::FrmBTPantalla24()
     (void)registrada;
     QWidget* c = Contenido();
 
+    Crear_Marco_Datos(c);
+    Crear_Mensaje(c);
+    Crear_Botones(c);
+    Preparar_Campos();
+}
+
+// The data frame: each input beside its label, its unit after it.
+void FrmBTPantalla24::Crear_Marco_Datos(QWidget* c) {
     auto* Frame1 = new QGroupBox(QStringLiteral("Datos del cálculo línea preensamblada"), c);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     auto* g = new QGridLayout(Frame1);
@@ -161,7 +169,9 @@ FrmBTPantalla24::FrmBTPantalla24()
     }
     g->setColumnStretch(1, 1);
     Disposicion()->addWidget(Frame1);
+}
 
+void FrmBTPantalla24::Crear_Mensaje(QWidget* c) {
     // The notice of the validated Siguiente, hidden until then.
     lblMensaje_ = new QLabel(QStringLiteral("Procesando... Aguarde por favor..."), c);
     lblMensaje_->setObjectName(QStringLiteral("lblMensaje"));
@@ -172,7 +182,9 @@ FrmBTPantalla24::FrmBTPantalla24()
     lblMensaje_->setVisible(false);
     Disposicion()->addWidget(lblMensaje_);
     Disposicion()->addStretch(1);
+}
 
+void FrmBTPantalla24::Crear_Botones(QWidget* c) {
     // Validated Siguiente and Guardar, above the separator line.
     auto* arriba = new QHBoxLayout;
     arriba->addStretch(1);
@@ -192,7 +204,10 @@ FrmBTPantalla24::FrmBTPantalla24()
         disconnect(b, &BotonImagen::clicked, this, nullptr);
         connect(b, &BotonImagen::clicked, this, &FrmBTPantalla24::imgSiguiente1_Click);
     }
+}
 
+// The boxes' number filters and the inputs' tab order.
+void FrmBTPantalla24::Preparar_Campos() {
     Campo(Text1_, 3, QStringLiteral("##0.00"));
     Campo(Text2_, 3, QStringLiteral("##0.00"));
     Campo(Text3_, 2, QStringLiteral("#0.00"));

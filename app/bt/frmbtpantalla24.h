@@ -47,6 +47,12 @@ protected:
     QStringList Anteriores() const override;
 
 private:
+    // The step's controls, top to bottom, in the content area `c`.
+    void Crear_Marco_Datos(QWidget* c);
+    void Crear_Mensaje(QWidget* c);
+    void Crear_Botones(QWidget* c);
+    void Preparar_Campos();
+
     // The bundle's section opens on the "Sección seleccionada" of the section
     // step, when the list has it.
     void Seguir_Seccion_Elegida();
