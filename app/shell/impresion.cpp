@@ -202,7 +202,9 @@ Imagen Imagen::Reducida(const QSizeF& maximo) const {
     return r;
 }
 
-Imagen Logo_Tarvix() {
+namespace {
+
+Imagen Dibujar_Logo() {
     // 2550 x 375 twips, drawn at 8 pixels per 15 twips so it stays sharp on paper.
     const QSizeF tamano(2550, 375);
     const double escala = 8.0 / kTwipsPorPixel;
@@ -254,6 +256,14 @@ Imagen Logo_Tarvix() {
     return Imagen::Desde_Imagen(img, tamano);
 }
 
+}  // namespace
+
+Imagen Logo_Tarvix() {
+    // Drawn once: the strip heads every step of both wizards and every page.
+    static const Imagen logo = Dibujar_Logo();
+    return logo;
+}
+
 QWidget* Franja_Titulo(const QString& titulo, const QString& nombre, QWidget* padre) {
     auto* franja = new QLabel(titulo, padre);
     franja->setObjectName(nombre);
@@ -275,7 +285,9 @@ QWidget* Franja_Logo(const QString& nombre, QWidget* padre) {
     logo->setObjectName(nombre);
     const Imagen tira = Logo_Tarvix();
     const QSize px(qRound(tira.tamano.width() / kTwipsPorPixel), qRound(tira.tamano.height() / kTwipsPorPixel));
-    QPixmap pm = QPixmap::fromImage(tira.imagen.scaled(px * 2, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    // Scaled once for the screen, at twice its pixels for sharp displays.
+    static const QImage escalada = tira.imagen.scaled(px * 2, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QPixmap pm = QPixmap::fromImage(escalada);
     pm.setDevicePixelRatio(2.0);
     logo->setPixmap(pm);
     logo->setFixedSize(px);
