@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <cmath>
+#include <iterator>
 
 #include "AccesoBD.h"
 #include "CalcInterface.h"
@@ -23,11 +24,16 @@ using mt::kSalto;
 // Efficiency of the electric-motor dialog's choices, percent (Option2 0..4).
 const double kRendimientos[] = {72, 82, 83, 89, 91};
 
+// Where each of the boxes Text1 .. Text7 is kept.
+using Carga = Guardados::MT::Carga;
+constexpr std::optional<double> Carga::*kCajas[] = {
+    &Carga::factorPotencia,   &Carga::corriente, &Carga::potenciaActiva, &Carga::potenciaReactiva,
+    &Carga::potenciaAparente, &Carga::armonica3, &Carga::armonica9};
+
 }  // namespace
 
 FrmMTPantalla07::Numeros& FrmMTPantalla07::Guardados() {
-    static Numeros n;
-    return n;
+    return Calculos::MT().guardados.carga;
 }
 
 FrmMTPantalla07::FrmMTPantalla07()
@@ -70,11 +76,11 @@ void FrmMTPantalla07::Validar_Factor_Potencia() {
 }
 
 void FrmMTPantalla07::Guardar_Numero(size_t caja, std::optional<double> valor) {
-    Guardados().text[caja + 1] = valor;
+    Guardados().*kCajas[caja] = valor;
 }
 
 void FrmMTPantalla07::Guardar_Veces(std::optional<qint16> veces) {
-    Guardados().text8 = veces;
+    Guardados().vecesArranque = veces;
 }
 
 // --- load and restore ----------------------------------------------------------------
@@ -92,10 +98,10 @@ void FrmMTPantalla07::Recuperar_Propios(Caso caso) {
         case Caso::Defecto:
             Check1_Click();
             Check2_Click();
-            // A new calculation keeps nothing of the one before.
-            n = Numeros{};
-            n.text[1] = 85;
-            T(1)->setText(General::Texto_Numero(n.text[1]));
+            // A first visit comes after a new calculation has replaced the
+            // kept numbers (all empty); the power factor shown is kept.
+            n.factorPotencia = 85;
+            T(1)->setText(General::Texto_Numero(n.factorPotencia));
             for (int i = 2; i <= 8; ++i) T(i)->clear();
             break;
         case Caso::Guardado:
@@ -104,8 +110,8 @@ void FrmMTPantalla07::Recuperar_Propios(Caso caso) {
             // Every box is refilled, enabled or not; writing the typed
             // magnitude recomputes the others, which then get their own
             // kept numbers again.
-            for (int i = 1; i <= 7; ++i) T(i)->setText(General::Texto_Numero(n.text[static_cast<size_t>(i)]));
-            T(8)->setText(n.text8 ? QString::number(*n.text8) : QString());
+            for (size_t i = 0; i < std::size(kCajas); ++i) Text_[i]->setText(General::Texto_Numero(n.*kCajas[i]));
+            T(8)->setText(n.vecesArranque ? QString::number(*n.vecesArranque) : QString());
             Vaciar_Grises();
             break;
         case Caso::Proyecto:

@@ -6,8 +6,7 @@
 // conditions.
 #pragma once
 
-#include <array>
-
+#include "Guardados.h"
 #include "pantallacarga.h"
 
 class FrmMTPantalla07 : public PantallaCarga {
@@ -17,13 +16,10 @@ public:
     FrmMTPantalla07();
 
     // The numbers last kept from the eight boxes, none for a box left empty.
-    // They belong to the screen object: they survive the window; a first
-    // visit of a calculation starts them anew with only the power factor (85).
-    struct Numeros {
-        std::array<std::optional<double>, 8> text{};  // Text1 .. Text7 at indices 1 .. 7
-        std::optional<qint16> text8;
-        bool operator==(const Numeros&) const = default;
-    };
+    // They are kept with the level's calculation values: they survive the
+    // window, and a new calculation starts them empty (its first visit keeps
+    // the power factor it shows, 85).
+    using Numeros = ::Guardados::MT::Carga;
     static Numeros& Guardados();
 
     // Leaving the power-factor box: the number is formatted and a value above

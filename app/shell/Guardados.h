@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 
 namespace Guardados {
@@ -38,6 +39,19 @@ struct BT {
 struct MT {
     Alimentacion alimentacion;
     std::optional<double> dblLongitudConductor;  // frmMTPantalla09: the length left with, m
+    // The load step's eight boxes (frmMTPantalla07), as last kept.
+    struct Carga {
+        std::optional<double> factorPotencia;       // Text1, percent
+        std::optional<double> corriente;            // Text2, per conductor, A
+        std::optional<double> potenciaActiva;       // Text3, W
+        std::optional<double> potenciaReactiva;     // Text4, VAr
+        std::optional<double> potenciaAparente;     // Text5, VA
+        std::optional<double> armonica3;            // Text6, third-harmonic share, percent
+        std::optional<double> armonica9;            // Text7, ninth-harmonic share, percent
+        std::optional<std::int16_t> vecesArranque;  // Text8, start-current multiple
+        bool operator==(const Carga&) const = default;
+    };
+    Carga carga;
     bool operator==(const MT&) const = default;
 };
 

@@ -101,7 +101,7 @@ TEST_F(CargaMT, AFirstVisitShowsTheDefaults) {
     EXPECT_FALSE(Control<QGroupBox>(QStringLiteral("Frame4"))->isEnabled());
     EXPECT_FALSE(Control<QGroupBox>(QStringLiteral("Frame3"))->isEnabled());
     EXPECT_FALSE(Control<BotonImagen>(QStringLiteral("imgMotorElectrico"))->isEnabled());
-    EXPECT_EQ(FrmMTPantalla07::Guardados().text[1], 85);
+    EXPECT_EQ(FrmMTPantalla07::Guardados().factorPotencia, 85);
     EXPECT_FALSE(General::MT().bolArmonicasMT);
     EXPECT_FALSE(General::MT().bolCargaMotorMT);
     for (int i = 1; i <= 6; ++i)
@@ -502,12 +502,69 @@ TEST_F(CargaMT, AnteriorKeepsTheBoxesAndSendsNothing) {
     // The boxes are refilled in order: the current, written before the typed
     // power, shows the recomputation; the powers after it their kept numbers.
     EXPECT_EQ(Texto_De("Text2"), General::Formatear(Calculos::MT().dblCorrienteMT, QStringLiteral("###0.00")));
-    ASSERT_TRUE(FrmMTPantalla07::Guardados().text[4].has_value());
+    ASSERT_TRUE(FrmMTPantalla07::Guardados().potenciaReactiva.has_value());
     EXPECT_EQ(Texto_De("Text4"),
-              General::Formatear(*FrmMTPantalla07::Guardados().text[4], QStringLiteral("######0.00")));
+              General::Formatear(*FrmMTPantalla07::Guardados().potenciaReactiva, QStringLiteral("######0.00")));
     // The start multiple without the motor's tick: greyed and empty, as in
     // a new calculation.
     EXPECT_EQ(Texto_De("Text8"), QString());
+}
+
+// Within a calculation the load step shows again what was typed in it after
+// Siguiente and Anterior; a new calculation, from the menu after Cancelar or
+// from the final step's Reiniciar, shows the step as its first visit does:
+// the power factor 85 and every other box empty.
+TEST_F(CargaMT, ANewCalculationShowsTheLoadAsAFirstVisit) {
+    struct Caso {
+        const char* nombre;
+        std::function<void()> empezar;  // from the load step to the new calculation's first step
+    };
+    const Caso casos[] = {
+        {"Menu",
+         [this] {
+             Clic("imgCancelar");
+             Iniciar();
+         }},
+        {"Reiniciar",
+         [this] {
+             // The final step shown in place of the steps between.
+             asistente::Descargar(Actual());
+             Procesar_Borrados();
+             asistente::Mostrar(QStringLiteral("frmMTPantallaResultado"));
+             Clic("imgReiniciar");
+         }},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Hasta_Carga();
+        ASSERT_EQ(Nombre_Actual(), k07);
+        Tilde("Check2")->click();
+        Escribir("Text1", QStringLiteral("90"));
+        Escribir("Text2", QStringLiteral("120"));
+        Escribir("Text8", QStringLiteral("6"));
+        Clic("imgSiguiente");
+        ASSERT_EQ(Nombre_Actual(), k09) << g.textos().join(u'|').toStdString();
+        Clic("imgAnterior");
+        ASSERT_EQ(Nombre_Actual(), k07);
+        EXPECT_EQ(Texto_De("Text1"), QStringLiteral("90,00"));
+        EXPECT_EQ(Texto_De("Text2"), QStringLiteral("120,00"));
+        EXPECT_EQ(Texto_De("Text8"), QStringLiteral("6"));
+
+        c.empezar();
+        ASSERT_EQ(Nombre_Actual(), QStringLiteral("frmMTPantalla01"));
+        Primeros_Pasos();
+        Clic("imgSiguiente");
+        Llenar_Alimentacion();
+        Clic("imgSiguiente");
+        ASSERT_EQ(Nombre_Actual(), k07);
+        EXPECT_EQ(Texto_De("Text1"), QStringLiteral("85,00"));
+        for (const char* caja : {"Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text8"})
+            EXPECT_EQ(Texto_De(caja), QString()) << caja;
+        Tilde("Check2")->click();
+        EXPECT_EQ(Texto_De("Text8"), QString());
+        Clic("imgCancelar");
+        ASSERT_FALSE(asistente::Hay_Pantalla_Cargada(Formularios::Nivel::MT));
+    }
 }
 
 TEST_F(CargaMT, TheMotorQuestionOpensTheDialogOnlyWhenTheValuesAreUnknown) {

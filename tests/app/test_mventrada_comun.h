@@ -80,7 +80,6 @@ inline void Limpiar_Estado_MT() {
     for (Formularios::EstadoPantalla* e : Formularios::Pantallas(Formularios::Nivel::MT))
         *e = Formularios::EstadoPantalla(&e->Definicion());
     FrmMTPantalla06::Guardados() = {};
-    FrmMTPantalla07::Guardados() = {};
     FrmMTPantallaMotorElectrico::Guardados() = {};
     for (const QString& n : Formularios::Nombres_Pantallas(Formularios::Nivel::MT)) asistente::Objeto_Pantalla(n) = {};
 }
@@ -204,14 +203,19 @@ protected:
         mdi->mnuMedia_Click();
         Procesar_Borrados();
     }
-    // From the menu to the cable choice: installation, network and method.
-    void Hasta_Cables(int instalacion = 0, int red = 1, int metodo = 0) {
-        Iniciar();
+    // From the first step to the cable choice: installation, network and
+    // method.
+    void Primeros_Pasos(int instalacion = 0, int red = 1, int metodo = 0) {
         Opcion("Option1", instalacion);
         Opcion("Option2", red);
         Clic("imgSiguiente");
         Opcion("Option1", metodo);
         Clic("imgSiguiente");
+    }
+    // From the menu to the cable choice.
+    void Hasta_Cables(int instalacion = 0, int red = 1, int metodo = 0) {
+        Iniciar();
+        Primeros_Pasos(instalacion, red, metodo);
     }
     // On to the supply screen with the first cable of the list.
     void Hasta_Alimentacion(int instalacion = 0, int red = 1, int metodo = 0) {
