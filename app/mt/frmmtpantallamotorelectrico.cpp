@@ -19,9 +19,8 @@ constexpr int kOtroRendimiento = 5;
 
 }  // namespace
 
-FrmMTPantallaMotorElectrico::Numeros& FrmMTPantallaMotorElectrico::Guardados() {
-    static Numeros n;
-    return n;
+std::array<std::optional<double>, 5>& FrmMTPantallaMotorElectrico::Guardados() {
+    return Calculos::MT().guardados.motor;
 }
 
 FrmMTPantallaMotorElectrico::FrmMTPantallaMotorElectrico()
@@ -43,11 +42,12 @@ void FrmMTPantallaMotorElectrico::Recuperar_Propios(Caso caso) {
     switch (caso) {
         case Caso::Defecto:
             // The three choices have been set to their first options.
-            Guardados() = Numeros{};
+            // Nothing has been accepted since the calculation began, so the
+            // kept numbers are as a new calculation starts them: empty.
             for (QLineEdit* t : Text_) t->clear();
             break;
         case Caso::Guardado:
-            for (size_t i = 0; i < Text_.size(); ++i) Text_[i]->setText(General::Texto_Numero(Guardados().text[i + 1]));
+            for (size_t i = 0; i < Text_.size(); ++i) Text_[i]->setText(General::Texto_Numero(Guardados()[i]));
             break;
         case Caso::Proyecto: {
             // The boxes follow the restored choices; a box that stays enabled
@@ -70,7 +70,7 @@ void FrmMTPantallaMotorElectrico::Recuperar_Propios(Caso caso) {
 // --- Aceptar ------------------------------------------------------------------------
 
 void FrmMTPantallaMotorElectrico::Guardar_Numero(size_t caja, double valor) {
-    Guardados().text[caja + 1] = valor;
+    Guardados()[caja] = valor;
 }
 
 ValoresMotor FrmMTPantallaMotorElectrico::Valores_Nivel() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "dialogomotor.h"
 
@@ -13,14 +14,11 @@ class FrmMTPantallaMotorElectrico : public DialogoMotor {
 public:
     FrmMTPantallaMotorElectrico();
 
-    // The numbers last accepted from the five boxes (Text1 .. Text5 at
-    // indices 1 .. 5), none for a box that has given none. They outlive the
-    // window; the first opening of a calculation starts them anew.
-    struct Numeros {
-        std::array<std::optional<double>, 6> text{};
-        bool operator==(const Numeros&) const = default;
-    };
-    static Numeros& Guardados();
+    // The numbers last accepted from the five boxes (Text1 .. Text5), none
+    // for a box that has given none. They are kept with the level's
+    // calculation values: they outlive the window, and a new calculation
+    // starts them empty.
+    static std::array<std::optional<double>, 5>& Guardados();
 
 protected:
     void Recuperar_Propios(Caso caso) override;

@@ -52,6 +52,10 @@ struct MT {
         bool operator==(const Carga&) const = default;
     };
     Carga carga;
+    // The motor dialog's five boxes (frmMTPantallaMotorElectrico), as last
+    // accepted: Text1 the "Otro" power factor, Text2 .. Text4 the shaft power
+    // in kW, CV and HP, Text5 the "Otro" efficiency.
+    std::array<std::optional<double>, 5> motor{};
     bool operator==(const MT&) const = default;
 };
 

@@ -510,11 +510,14 @@ TEST_F(CargaMT, AnteriorKeepsTheBoxesAndSendsNothing) {
     EXPECT_EQ(Texto_De("Text8"), QString());
 }
 
-// Within a calculation the load step shows again what was typed in it after
-// Siguiente and Anterior; a new calculation, from the menu after Cancelar or
-// from the final step's Reiniciar, shows the step as its first visit does:
-// the power factor 85 and every other box empty.
-TEST_F(CargaMT, ANewCalculationShowsTheLoadAsAFirstVisit) {
+// Within a calculation the load step and its motor dialog show again what
+// was typed and accepted in them, after Siguiente and Anterior and on
+// reopening the dialog; a new calculation, from the menu after Cancelar or
+// from the final step's Reiniciar, shows them as their first visit does: the
+// step with the power factor 85 and every other box empty, the dialog on its
+// first options with its boxes empty, and after an Aceptar of the new
+// motor, nothing of the last one in the boxes it greys.
+TEST_F(CargaMT, ANewCalculationShowsTheLoadAndItsMotorAsAFirstVisit) {
     struct Caso {
         const char* nombre;
         std::function<void()> empezar;  // from the load step to the new calculation's first step
@@ -534,11 +537,24 @@ TEST_F(CargaMT, ANewCalculationShowsTheLoadAsAFirstVisit) {
              Clic("imgReiniciar");
          }},
     };
+    const auto abrirMotor = [this] {
+        g.respuestas = {msg::Respuesta::No};
+        Clic("imgMotorElectrico");
+        return Dialogo(kMotor);
+    };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         Hasta_Carga();
         ASSERT_EQ(Nombre_Actual(), k07);
         Tilde("Check2")->click();
+        PantallaAsistente* d = abrirMotor();
+        ASSERT_NE(d, nullptr);
+        Opcion("Option1", 2, d);
+        Escribir("Text1", QStringLiteral("0,90"), d);
+        Opcion("Option3", 2, d);
+        Escribir("Text4", QStringLiteral("100"), d);
+        Clic("imgAceptar", d);
+        ASSERT_EQ(Dialogo(kMotor), nullptr) << g.textos().join(u'|').toStdString();
         Escribir("Text1", QStringLiteral("90"));
         Escribir("Text2", QStringLiteral("120"));
         Escribir("Text8", QStringLiteral("6"));
@@ -549,6 +565,13 @@ TEST_F(CargaMT, ANewCalculationShowsTheLoadAsAFirstVisit) {
         EXPECT_EQ(Texto_De("Text1"), QStringLiteral("90,00"));
         EXPECT_EQ(Texto_De("Text2"), QStringLiteral("120,00"));
         EXPECT_EQ(Texto_De("Text8"), QStringLiteral("6"));
+        d = abrirMotor();
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(Opcion_Elegida("Option1", d), 2);
+        EXPECT_EQ(Opcion_Elegida("Option3", d), 2);
+        EXPECT_EQ(Texto_De("Text1", d), QStringLiteral("0,90"));
+        EXPECT_EQ(Texto_De("Text4", d), QStringLiteral("100,00"));
+        Clic("imgCancelar", d);
 
         c.empezar();
         ASSERT_EQ(Nombre_Actual(), QStringLiteral("frmMTPantalla01"));
@@ -562,6 +585,19 @@ TEST_F(CargaMT, ANewCalculationShowsTheLoadAsAFirstVisit) {
             EXPECT_EQ(Texto_De(caja), QString()) << caja;
         Tilde("Check2")->click();
         EXPECT_EQ(Texto_De("Text8"), QString());
+        d = abrirMotor();
+        ASSERT_NE(d, nullptr);
+        for (const char* grupo : {"Option1", "Option2", "Option3"}) EXPECT_EQ(Opcion_Elegida(grupo, d), 0) << grupo;
+        for (const char* caja : {"Text1", "Text2", "Text3", "Text4", "Text5"})
+            EXPECT_EQ(Texto_De(caja, d), QString()) << caja;
+        Escribir("Text2", QStringLiteral("50"), d);
+        Clic("imgAceptar", d);
+        ASSERT_EQ(Dialogo(kMotor), nullptr) << g.textos().join(u'|').toStdString();
+        d = abrirMotor();
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(Texto_De("Text2", d), QStringLiteral("50,00"));
+        for (const char* caja : {"Text1", "Text3", "Text4", "Text5"}) EXPECT_EQ(Texto_De(caja, d), QString()) << caja;
+        Clic("imgCancelar", d);
         Clic("imgCancelar");
         ASSERT_FALSE(asistente::Hay_Pantalla_Cargada(Formularios::Nivel::MT));
     }

@@ -80,7 +80,6 @@ inline void Limpiar_Estado_MT() {
     for (Formularios::EstadoPantalla* e : Formularios::Pantallas(Formularios::Nivel::MT))
         *e = Formularios::EstadoPantalla(&e->Definicion());
     FrmMTPantalla06::Guardados() = {};
-    FrmMTPantallaMotorElectrico::Guardados() = {};
     for (const QString& n : Formularios::Nombres_Pantallas(Formularios::Nivel::MT)) asistente::Objeto_Pantalla(n) = {};
 }
 
