@@ -3,7 +3,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QRadioButton>
-#include <algorithm>
 #include <optional>
 
 #include "CalcInterface.h"
@@ -20,6 +19,18 @@ void DialogoAgrupamiento::Filas_Preguntas(QButtonGroup* grupo, const std::array<
     grupoRadios_ = grupo;
     radios_ = radios;
     listas_ = listas;
+}
+
+void DialogoAgrupamiento::Pedir_Radio(int fila, bool pedida) {
+    if (fila < 0 || fila >= kPreguntas) return;
+    preguntas_.radios[static_cast<size_t>(fila)] = pedida;
+    if (QRadioButton* r = radios_[static_cast<size_t>(fila)]) r->setVisible(pedida);
+}
+
+void DialogoAgrupamiento::Pedir_Lista(int fila, bool pedida) {
+    if (fila < 0 || fila >= kPreguntas) return;
+    preguntas_.listas[static_cast<size_t>(fila)] = pedida;
+    if (QComboBox* l = listas_[static_cast<size_t>(fila)]) l->setVisible(pedida);
 }
 
 void DialogoAgrupamiento::Preparar() {
@@ -57,7 +68,7 @@ bool DialogoAgrupamiento::Aplicar_Dato(const QString& datoId, const QString& val
     if (const int fila = static_cast<int>(claves.indexOf(datoId)); fila >= 0) {
         filaLeida_ = true;
         QComboBox* lista = listas_[static_cast<size_t>(fila)];
-        if (!lista || lista->count() == 0) return false;  // a question without answers (or not asked) keeps none
+        if (!lista || !preguntas_.listas[static_cast<size_t>(fila)]) return false;  // a question not asked keeps none
         const std::optional<int> n = agrupamiento::Indice_Guardado(valor, lista->count());
         if (!n) {
             // A count saved with a longer list, say: no answer, not the first.
@@ -73,8 +84,8 @@ bool DialogoAgrupamiento::Aplicar_Dato(const QString& datoId, const QString& val
         const std::optional<int> n = agrupamiento::Indice_Guardado(valor, kPreguntas);
         // Only a grouping with laying modes reads the radio: it must name
         // one of them.
-        const bool modo = n && radios_[static_cast<size_t>(*n)] && !radios_[static_cast<size_t>(*n)]->isHidden();
-        if (Hay_Radios() && !modo) {
+        const bool modo = n && preguntas_.radios[static_cast<size_t>(*n)];
+        if (preguntas_.Hay_Radios() && !modo) {
             agrupamiento::Quitar_Eleccion(grupoRadios_);
             sinRespuesta_ = true;
             return false;
@@ -90,27 +101,23 @@ void DialogoAgrupamiento::Revisar_Guardado() {
     if (!todo && !sinRespuesta_) return;
     if (todo) {
         Elegir_Lugar(0);
-        for (QComboBox* lista : listas_)
-            if (lista && lista->count() > 0) lista->setCurrentIndex(-1);
+        for (size_t i = 0; i < listas_.size(); ++i)
+            if (listas_[i] && preguntas_.listas[i]) listas_[i]->setCurrentIndex(-1);
         agrupamiento::Quitar_Eleccion(grupoRadios_);
     }
     Marcar_Agrupamiento(false);
 }
 
-bool DialogoAgrupamiento::Hay_Radios() const {
-    return std::any_of(radios_.begin(), radios_.end(), [](QRadioButton* r) { return r && !r->isHidden(); });
-}
-
 QWidget* DialogoAgrupamiento::Campo_Sin_Respuesta() const {
-    for (QComboBox* lista : listas_)
-        if (lista && !lista->isHidden() && lista->count() > 0 && lista->currentIndex() < 0) return lista;
-    QRadioButton* primera = nullptr;
-    for (QRadioButton* r : radios_) {
-        if (!r || r->isHidden()) continue;
-        if (r->isChecked()) return nullptr;
-        if (!primera) primera = r;
-    }
-    return primera;
+    std::array<int, kPreguntas> elegidas{};
+    for (size_t i = 0; i < listas_.size(); ++i) elegidas[i] = listas_[i] ? listas_[i]->currentIndex() : -1;
+    int radio = -1;
+    for (size_t i = 0; i < radios_.size(); ++i)
+        if (radios_[i] && radios_[i]->isChecked()) radio = static_cast<int>(i);
+    const std::optional<agrupamiento::Falta> falta = agrupamiento::Sin_Respuesta(preguntas_, elegidas, radio);
+    if (!falta) return nullptr;
+    const auto fila = static_cast<size_t>(falta->fila);
+    return falta->radio ? static_cast<QWidget*>(radios_[fila]) : listas_[fila];
 }
 
 // --- Aceptar ---------------------------------------------------------------------------------------------

@@ -15,7 +15,11 @@
 // is the one missing), never taken as the first one, and the grouping counts
 // as not given until it is accepted again.
 //
-// Aceptar refuses while a shown question is left unanswered. Otherwise the
+// Which questions are asked (which radios and lists are shown) is kept in a
+// plain record, set where the level's dialog shows or hides them
+// (Pedir_Radio, Pedir_Lista); the restore and Aceptar's check read it.
+//
+// Aceptar refuses while a question asked is left unanswered. Otherwise the
 // opener's grouping counts as given, the inputs go to the engine and are
 // kept, the grouping-only calculation runs and its factor is handed back to
 // the opener's grouping row (Agrupamiento_Abridor), which shows it with two
@@ -30,6 +34,7 @@
 #include <vector>
 
 #include "agrupamientopaso.h"
+#include "entregaagrupamiento.h"
 #include "pantallaasistente.h"
 
 class QButtonGroup;
@@ -41,8 +46,8 @@ class DialogoAgrupamiento : public PantallaAsistente {
     Q_OBJECT
 
 public:
-    static constexpr int kLugares = 6;    // picture slots
-    static constexpr int kPreguntas = 4;  // question rows
+    static constexpr int kLugares = 6;                           // picture slots
+    static constexpr int kPreguntas = agrupamiento::kPreguntas;  // question rows
 
     void imgAceptar_Click() override;
 
@@ -53,6 +58,12 @@ protected:
     // radios and the answer lists, row by row.
     void Filas_Preguntas(QButtonGroup* grupo, const std::array<QRadioButton*, kPreguntas>& radios,
                          const std::array<QComboBox*, kPreguntas>& listas);
+    // Shows or hides row `fila`'s answer radio or list of answers, and
+    // records whether the question asks it. The rows start asking nothing.
+    void Pedir_Radio(int fila, bool pedida);
+    void Pedir_Lista(int fila, bool pedida);
+    // What the question rows ask now.
+    const agrupamiento::Preguntas& Preguntas_Pedidas() const { return preguntas_; }
 
     // --- the level's own ---
     // Fills the slots for this opening (before the restore).
@@ -80,11 +91,9 @@ protected:
     void Revisar_Guardado();
     // A saved row chose an available slot.
     bool Lugar_Elegido() const { return lugarElegido_; }
-    // An answer radio is shown: the grouping has laying modes.
-    bool Hay_Radios() const;
-    // The first question left without an answer: a shown list without one,
-    // or the first shown radio when none is chosen; nullptr when every
-    // question is answered.
+    // The first question asked and left without an answer (its list or
+    // radio, as agrupamiento::Sin_Respuesta finds it); nullptr when every
+    // question asked is answered.
     QWidget* Campo_Sin_Respuesta() const;
 
 private:
@@ -95,8 +104,9 @@ private:
     QButtonGroup* grupoRadios_ = nullptr;
     std::array<QRadioButton*, kPreguntas> radios_{};
     std::array<QComboBox*, kPreguntas> listas_{};
-    bool filaLeida_ = false;     // a saved row of this dialog was read
-    bool lugarElegido_ = false;  // a saved row chose an available slot
-    bool lugarPerdido_ = false;  // the saved slot holds no grouping
-    bool sinRespuesta_ = false;  // a saved answer or radio is not in its list
+    agrupamiento::Preguntas preguntas_;  // what the rows ask
+    bool filaLeida_ = false;             // a saved row of this dialog was read
+    bool lugarElegido_ = false;          // a saved row chose an available slot
+    bool lugarPerdido_ = false;          // the saved slot holds no grouping
+    bool sinRespuesta_ = false;          // a saved answer or radio is not in its list
 };

@@ -1,5 +1,6 @@
 #include "entregaagrupamiento.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -7,6 +8,19 @@
 #include "Utilidades.h"
 
 namespace agrupamiento {
+
+bool Preguntas::Hay_Radios() const {
+    return std::find(radios.begin(), radios.end(), true) != radios.end();
+}
+
+std::optional<Falta> Sin_Respuesta(const Preguntas& p, const std::array<int, kPreguntas>& elegidas, int radio) {
+    for (int i = 0; i < kPreguntas; ++i)
+        if (p.listas[static_cast<size_t>(i)] && elegidas[static_cast<size_t>(i)] < 0) return Falta{false, i};
+    if (radio >= 0 && radio < kPreguntas && p.radios[static_cast<size_t>(radio)]) return std::nullopt;
+    for (int i = 0; i < kPreguntas; ++i)
+        if (p.radios[static_cast<size_t>(i)]) return Falta{true, i};
+    return std::nullopt;
+}
 
 namespace {
 

@@ -1,7 +1,8 @@
-// What the grouping dialogs of both levels hand the engine, below their
-// widgets: a plain record of the arrangement chosen and its answers (the
-// texts the lists show), the table that says which engine grouping an
-// arrangement stands for, and the hand-over as a function of both.
+// What the grouping dialogs of both levels ask and hand the engine, below
+// their widgets: a plain record of the questions asked, the check of their
+// answers, a record of the arrangement chosen and its answers (the texts the
+// lists show), the table that says which engine grouping an arrangement
+// stands for, and the hand-over as a function of both.
 #pragma once
 
 #include <QString>
@@ -14,6 +15,33 @@
 class _Cls_Calc;
 
 namespace agrupamiento {
+
+// --- the questions (both levels) ---
+
+inline constexpr int kPreguntas = 4;  // question rows
+
+// What the dialog's question rows ask: an answer radio (a laying mode) and
+// a list of answers, row by row. Set where the dialog shows or hides them.
+struct Preguntas {
+    std::array<bool, kPreguntas> radios{};
+    std::array<bool, kPreguntas> listas{};
+
+    // The grouping has laying modes.
+    bool Hay_Radios() const;
+};
+
+// A question left without an answer: the list or the radio of row `fila`.
+struct Falta {
+    bool radio = false;
+    int fila = -1;
+    bool operator==(const Falta&) const = default;
+};
+
+// The first question asked and left without an answer, given the answer
+// chosen in each row's list (-1: none) and the radio chosen (-1: none): a
+// list asked without one, or else the first radio asked when no radio asked
+// is chosen. None when every question asked is answered.
+std::optional<Falta> Sin_Respuesta(const Preguntas& p, const std::array<int, kPreguntas>& elegidas, int radio);
 
 // --- low voltage (frmBTPantalla21) ---
 

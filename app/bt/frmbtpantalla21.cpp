@@ -398,9 +398,9 @@ void FrmBTPantalla21::Option1_Click(int Index) {
     if (Formularios::EstadoPantalla* e = Estado()) e->Asignar(QStringLiteral("Option1"), Index);
     // Every question row is emptied and hidden.
     Option2_->setExclusive(false);
-    for (QRadioButton* r : Opciones2_) {
-        r->setChecked(false);
-        r->hide();
+    for (int i = 0; i < kPreguntas; ++i) {
+        Opciones2_[static_cast<size_t>(i)]->setChecked(false);
+        Pedir_Radio(i, false);
     }
     Option2_->setExclusive(true);
     for (QLabel* l : Label1_) {
@@ -409,10 +409,11 @@ void FrmBTPantalla21::Option1_Click(int Index) {
         pal.setColor(QPalette::WindowText, palette().color(QPalette::Dark));
         l->setPalette(pal);
     }
-    for (QComboBox* c : Combo1_) {
+    for (int i = 0; i < kPreguntas; ++i) {
+        QComboBox* c = Combo1_[static_cast<size_t>(i)];
         c->clear();
         Deshabilitar_Combo(c);
-        c->hide();
+        Pedir_Lista(i, false);
     }
     Cargar_Preguntas();
 }
@@ -437,7 +438,7 @@ void FrmBTPantalla21::Cargar_Preguntas() {
         pal.setColor(QPalette::WindowText, palette().color(QPalette::ButtonText));
         l->setPalette(pal);
         if (filas[i].radio) {
-            Opciones2_[i]->show();
+            Pedir_Radio(static_cast<int>(i), true);
             if (primerRadio) {
                 // The first radio is the default laying mode (recorded by its
                 // toggle handler).
@@ -460,7 +461,7 @@ void FrmBTPantalla21::Cargar_Opciones(int fila, qint64 pregunta) {
     QComboBox* c = Combo1_[static_cast<size_t>(fila)];
     c->clear();
     Habilitar_Combo(c);
-    c->show();
+    Pedir_Lista(fila, true);
     c->addItems(respuestas);
     c->setCurrentIndex(0);
 }
@@ -471,10 +472,9 @@ void FrmBTPantalla21::Option2_Click(int Index) {
 
 bool FrmBTPantalla21::Elegir_Radio(int Index) {
     if (Index < 0 || Index >= kPreguntas) return false;
-    QRadioButton* r = Opciones2_[static_cast<size_t>(Index)];
-    // Only a radio of the shown questions can be the laying mode.
-    if (r->isHidden()) return false;
-    r->setChecked(true);
+    // Only a radio of the questions asked can be the laying mode.
+    if (!Preguntas_Pedidas().radios[static_cast<size_t>(Index)]) return false;
+    Opciones2_[static_cast<size_t>(Index)]->setChecked(true);
     Option2_Click(Index);
     return true;
 }

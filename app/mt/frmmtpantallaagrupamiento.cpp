@@ -171,11 +171,10 @@ void FrmMTPantallaAgrupamiento::Vaciar_Preguntas() {
     radios->setExclusive(false);
     for (int n = 0; n < kPreguntas; ++n) {
         Option2_[n]->setChecked(false);
-        Option2_[n]->setVisible(false);
+        Pedir_Radio(n, false);
         Label1_[n]->clear();
         Combo1_[n]->clear();
-        Combo1_[n]->setVisible(false);
-        listaPedida_[static_cast<size_t>(n)] = false;
+        Pedir_Lista(n, false);
     }
     radios->setExclusive(true);
 }
@@ -189,14 +188,10 @@ void FrmMTPantallaAgrupamiento::Cargar_Preguntas() {
     bool primerRadio = true;
     for (int n = 0; n < static_cast<int>(lista.size()); ++n) {
         const agrupamiento::Pregunta& p = lista[n];
-        if (p.radio) {
-            Option2_[n]->setVisible(true);
-            if (primerRadio) {
-                Option2_[n]->setChecked(true);  // the group keeps the answer at once
-                primerRadio = false;
-            }
-        } else {
-            Option2_[n]->setVisible(false);
+        Pedir_Radio(n, p.radio);
+        if (p.radio && primerRadio) {
+            Option2_[n]->setChecked(true);  // the group keeps the answer at once
+            primerRadio = false;
         }
         Label1_[n]->setText(p.texto);
         Cargar_Opciones(n, p.id);
@@ -210,9 +205,8 @@ void FrmMTPantallaAgrupamiento::Cargar_Opciones(int fila, qint64 idPregunta) {
     QComboBox* lista = Combo1_[fila];
     lista->clear();
     lista->addItems(respuestas);
-    lista->setVisible(true);
+    Pedir_Lista(fila, true);
     lista->setCurrentIndex(0);
-    listaPedida_[static_cast<size_t>(fila)] = true;
 }
 
 // --- choosing ---------------------------------------------------------------------------------
@@ -291,7 +285,7 @@ void FrmMTPantallaAgrupamiento::Tomar_Datos() {
         const QComboBox* lista = Combo1_[i];
         if (lista->count() > 0 && lista->currentIndex() >= 0) r.listas[i] = lista->currentText();
     }
-    r.primeraPedida = listaPedida_[0];
+    r.primeraPedida = Preguntas_Pedidas().listas[0];
     agrupamiento::Entregar(r, Calculos::MT(), Motor());
 }
 

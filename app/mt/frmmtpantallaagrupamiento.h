@@ -59,9 +59,8 @@ private:
     void Cargar_Opciones(int fila, qint64 idPregunta);
     void Mover_Resaltado();
 
-    int elegido_ = 0;                             // slot the highlight frame stands on
-    std::array<QString, kLugares> codigos_{};     // the arrangement code of each slot, "" for none
-    std::array<bool, kPreguntas> listaPedida_{};  // the question has a list of answers
+    int elegido_ = 0;                          // slot the highlight frame stands on
+    std::array<QString, kLugares> codigos_{};  // the arrangement code of each slot, "" for none
     std::array<QToolButton*, 6> Picture1_{};
     std::array<QLabel*, 6> Text1_{};
     std::array<QLabel*, 4> Label1_{};
