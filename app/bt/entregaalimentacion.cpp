@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "Utilidades.h"
+
 namespace alimentacion {
 
 namespace {
@@ -49,6 +51,67 @@ double Tiempo_Fijo(int opcion) {
 }
 
 }  // namespace
+
+bool Registro::Pedido(Campo campo) const {
+    switch (campo) {
+        case Campo::TensionOtra:
+            return tension == kTensionOtra;
+        case Campo::CorrienteNominal:
+            return true;
+        case Campo::CapacidadRuptura:
+            return capacidadPedida;
+        case Campo::IccTrifasica:
+            return trifasicaPedida && trifasica == kValor;
+        case Campo::IccMonofasica:
+            return monofasicaPedida && monofasica == kValor;
+        case Campo::TiempoOtro:
+            return tiempo == kTiempoOtro;
+    }
+    return false;
+}
+
+void Registro::Leer(const Textos& textos) {
+    const auto texto = [&](Campo c) -> const QString& { return textos[static_cast<size_t>(c)]; };
+    tensionOtra = General::Numero(texto(Campo::TensionOtra));
+    corrienteNominal = General::Numero(texto(Campo::CorrienteNominal));
+    capacidadRuptura = General::Numero(texto(Campo::CapacidadRuptura));
+    capacidadDesconocida = texto(Campo::CapacidadRuptura) == QLatin1String("Desconocido");
+    iccTrifasica = General::Numero(texto(Campo::IccTrifasica));
+    iccMonofasica = General::Numero(texto(Campo::IccMonofasica));
+    tiempoOtro = General::Numero(texto(Campo::TiempoOtro));
+}
+
+std::vector<Rechazo> Rechazos(const Registro& registro, const Textos& textos, double tensionMinima,
+                              double tensionMaxima) {
+    struct Limites {
+        Campo campo;
+        double minimo;
+        double maximo;
+    };
+    const Limites limites[] = {
+        {Campo::TensionOtra, tensionMinima, tensionMaxima},
+        {Campo::CorrienteNominal, 1.5, 6300},
+        {Campo::CapacidadRuptura, 1.5, 150},
+        {Campo::IccTrifasica, 0.5, 150},
+        {Campo::IccMonofasica, 0.1, 150},
+        {Campo::TiempoOtro, 2, 5000},
+    };
+    std::vector<Rechazo> rechazos;
+    for (const Limites& l : limites) {
+        if (!registro.Pedido(l.campo)) continue;
+        const QString& texto = textos[static_cast<size_t>(l.campo)];
+        if (texto.isEmpty()) {
+            rechazos.push_back({l.campo, Motivo::Vacio});
+            continue;
+        }
+        if (l.campo == Campo::CapacidadRuptura && texto == QLatin1String("Desconocido")) continue;
+        std::optional<double> v = General::Numero(texto);
+        // The time is sent as a whole number of ms: the bounds apply to it.
+        if (v && l.campo == Campo::TiempoOtro) v = std::nearbyint(*v);
+        if (!v || *v < l.minimo || *v > l.maximo) rechazos.push_back({l.campo, Motivo::Fuera});
+    }
+    return rechazos;
+}
 
 bool Entregar(const Registro& registro, const Diferencias& diferencias, Valores& valores, _Cls_Calc* motor) {
     bool sinTabla = false;

@@ -1,8 +1,8 @@
 // The supply step below its widgets: what the step asks and what the user
-// chose in it (Registro), and its hand-over to the engine and to the level's
-// calculation values (Entregar), one function for both voltage levels with
-// what sets the levels apart named in Diferencias. The step's widgets only
-// show the record and fill it.
+// chose in it (Registro), its field checks (Rechazos), and its hand-over to
+// the engine and to the level's calculation values (Entregar), one function
+// for both voltage levels with what sets the levels apart named in
+// Diferencias. The step's widgets only show the record and fill it.
 #pragma once
 
 #include <QString>
@@ -19,6 +19,12 @@ inline constexpr int kTensionOtra = 5;  // Option1 "Otra"
 inline constexpr int kDesconocido = 0;  // Option4 .. Option6 "Desconocido"
 inline constexpr int kValor = 1;        // Option4, Option5 "Valor"
 inline constexpr int kTiempoOtro = 6;   // Option6 "Otro"
+
+// The six figures the step may ask, in the order its checks list them.
+enum class Campo { TensionOtra, CorrienteNominal, CapacidadRuptura, IccTrifasica, IccMonofasica, TiempoOtro };
+inline constexpr int kCampos = 6;
+// The texts typed in the six figures, in Campo's order.
+using Textos = std::array<QString, kCampos>;
 
 // What the supply step asks and what the user chose.
 struct Registro {
@@ -50,7 +56,32 @@ struct Registro {
     bool TrifasicaDesconocida() const { return trifasicaPedida && trifasica == kDesconocido; }
     bool MonofasicaDesconocida() const { return monofasicaPedida && monofasica == kDesconocido; }
     bool TiempoDesconocido() const { return tiempo == kDesconocido; }
+
+    // Whether the step asks the figure now: the rated current always, the
+    // breaking capacity when its group is asked, a current when its group is
+    // asked and marked "Valor", the voltage on "Otra", the time on "Otro".
+    bool Pedido(Campo campo) const;
+    // The figures read from the texts typed (as General::Numero reads them).
+    void Leer(const Textos& textos);
 };
+
+// Why the field checks refuse a figure asked: left empty, or holding no
+// number within its bounds.
+enum class Motivo { Vacio, Fuera };
+struct Rechazo {
+    Campo campo;
+    Motivo motivo;
+    bool operator==(const Rechazo&) const = default;
+};
+
+// The field checks of Siguiente: every figure asked that is refused, in
+// Campo's order. The bounds are inclusive: the voltage within the level's
+// [tensionMinima, tensionMaxima], the rated current 1.5 .. 6300 A, the
+// breaking capacity 1.5 .. 150 kA (or "Desconocido"), the three-phase
+// current 0.5 .. 150 kA, the single-phase one 0.1 .. 150 kA, and the time
+// 2 .. 5000 ms once rounded to the whole number it is sent as.
+std::vector<Rechazo> Rechazos(const Registro& registro, const Textos& textos, double tensionMinima,
+                              double tensionMaxima);
 
 // A kind of protection of Option3: its code in the calculation values and
 // its engine input.

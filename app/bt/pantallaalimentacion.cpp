@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
-#include <cmath>
+#include <array>
 #include <iterator>
 
 #include "General.h"
@@ -204,10 +204,23 @@ void PantallaAlimentacion::Preparar() {
 }
 
 void PantallaAlimentacion::Vaciar_Grises() {
-    for (QLineEdit* caja : {Text1_, Text2_, Text3_})
-        if (!caja->isEnabled()) caja->clear();
-    for (QComboBox* lista : {Combo1_, Combo2_, Combo3_})
-        if (!lista->isEnabled()) lista->setEditText(QString());
+    for (int i = 0; i < alimentacion::kCampos; ++i) {
+        const auto campo = static_cast<alimentacion::Campo>(i);
+        if (registro_.Pedido(campo)) continue;
+        QWidget* control = Control(campo);
+        if (auto* caja = qobject_cast<QLineEdit*>(control)) caja->clear();
+        if (auto* lista = qobject_cast<QComboBox*>(control)) lista->setEditText(QString());
+    }
+}
+
+QWidget* PantallaAlimentacion::Control(alimentacion::Campo campo) const {
+    const std::array<QWidget*, alimentacion::kCampos> controles = {Text1_, Text2_, Combo1_, Combo2_, Combo3_, Text3_};
+    return controles[static_cast<size_t>(campo)];
+}
+
+alimentacion::Textos PantallaAlimentacion::Textos_Tecleados() const {
+    return {Text1_->text(),         Text2_->text(),         Combo1_->currentText(),
+            Combo2_->currentText(), Combo3_->currentText(), Text3_->text()};
 }
 
 void PantallaAlimentacion::Deshabilitar_Control(QLineEdit* caja) {
@@ -251,11 +264,11 @@ void PantallaAlimentacion::Opcion_Click(const QString& grupo, int indice) {
 }
 
 bool PantallaAlimentacion::Comprobar_Capacidad(bool trifasica) {
-    // Only a breaking capacity asked for is compared.
-    if (!Combo1_->isEnabled()) return true;
+    // Only a breaking capacity asked for is compared, with a current typed.
+    using alimentacion::Campo;
+    if (!registro_.Pedido(Campo::CapacidadRuptura)) return true;
+    if (!registro_.Pedido(trifasica ? Campo::IccTrifasica : Campo::IccMonofasica)) return true;
     const QComboBox* corriente = trifasica ? Combo2_ : Combo3_;
-    const Formularios::EstadoPantalla* e = Estado();
-    if (!e || e->Valor(trifasica ? QStringLiteral("Option4") : QStringLiteral("Option5")) != 1) return true;
     if (Combo1_->currentText().isEmpty() || corriente->currentText().isEmpty()) return true;
     const std::optional<double> capacidad = Numero(Combo1_->currentText());
     const std::optional<double> icc = Numero(corriente->currentText());
@@ -276,63 +289,27 @@ bool PantallaAlimentacion::Comprobar_Capacidades() {
 
 void PantallaAlimentacion::Comprobar(QString& mensajes) {
     // An empty box gives the missing-value line; a box holding anything that is
-    // no number within the bounds (inclusive) gives the range line.
-    const auto fuera = [](const QString& texto, double minimo, double maximo) {
-        const std::optional<double> v = Numero(texto);
-        return !v || *v < minimo || *v > maximo;
+    // no number within its bounds gives the range line.
+    struct Lineas {
+        QString vacio;
+        QString fuera;
     };
-    if (Text1_->isEnabled()) {
-        if (Text1_->text().isEmpty())
-            Agregar_Mensaje(mensajes, perfil_.tensionVacia, Text1_);
-        else if (fuera(Text1_->text(), perfil_.tensionMinima, perfil_.tensionMaxima))
-            Agregar_Mensaje(mensajes, perfil_.tensionFuera, Text1_);
-    }
-    if (Text2_->text().isEmpty())
-        Agregar_Mensaje(mensajes, QStringLiteral("Debe ingresar una corriente nominal de la protección."), Text2_);
-    else if (fuera(Text2_->text(), 1.5, 6300))
-        Agregar_Mensaje(mensajes,
-                        QStringLiteral("La corriente nominal de la protección debe ser un valor entre 1,5 y 6300."),
-                        Text2_);
-    if (Combo1_->isEnabled()) {
-        const QString capacidad = Combo1_->currentText();
-        if (capacidad.isEmpty())
-            Agregar_Mensaje(mensajes, perfil_.capacidadVacia, Combo1_);
-        else if (capacidad != QLatin1String("Desconocido") && fuera(capacidad, 1.5, 150))
-            Agregar_Mensaje(mensajes,
-                            QStringLiteral("La capacidad de ruptura ó poder de corte de la protección debe un "
-                                           "valor entre 1,5 y 150."),
-                            Combo1_);
-    }
-    if (Combo2_->isEnabled()) {
-        if (Combo2_->currentText().isEmpty())
-            Agregar_Mensaje(mensajes,
-                            QStringLiteral("Debe ingresar una corriente de corto circuito trifásico de la red."),
-                            Combo2_);
-        else if (fuera(Combo2_->currentText(), 0.5, 150))
-            Agregar_Mensaje(mensajes, perfil_.trifasicaFuera, Combo2_);
-    }
-    if (Combo3_->isEnabled()) {
-        if (Combo3_->currentText().isEmpty())
-            Agregar_Mensaje(mensajes,
-                            QStringLiteral("Debe ingresar una corriente de corto circuito monofásico de la red."),
-                            Combo3_);
-        else if (fuera(Combo3_->currentText(), 0.1, 150))
-            Agregar_Mensaje(mensajes, perfil_.monofasicaFuera, Combo3_);
-    }
-    if (Text3_->isEnabled()) {
-        if (Text3_->text().isEmpty()) {
-            Agregar_Mensaje(mensajes,
-                            QStringLiteral("Debe ingresar un tiempo de actuación de la protección en el campo Otro."),
-                            Text3_);
-        } else {
-            // The time is sent as a whole number of ms: the bounds apply to it.
-            const std::optional<double> v = Numero(Text3_->text());
-            const double r = v ? std::nearbyint(*v) : 0;
-            if (!v || r < 2 || r > 5000)
-                Agregar_Mensaje(
-                    mensajes,
-                    QStringLiteral("El tiempo de actuación de la protección debe ser un valor entre 2 y 5000"), Text3_);
-        }
+    const std::array<Lineas, alimentacion::kCampos> lineas = {{
+        {perfil_.tensionVacia, perfil_.tensionFuera},
+        {QStringLiteral("Debe ingresar una corriente nominal de la protección."),
+         QStringLiteral("La corriente nominal de la protección debe ser un valor entre 1,5 y 6300.")},
+        {perfil_.capacidadVacia,
+         QStringLiteral("La capacidad de ruptura ó poder de corte de la protección debe un valor entre 1,5 y 150.")},
+        {QStringLiteral("Debe ingresar una corriente de corto circuito trifásico de la red."), perfil_.trifasicaFuera},
+        {QStringLiteral("Debe ingresar una corriente de corto circuito monofásico de la red."),
+         perfil_.monofasicaFuera},
+        {QStringLiteral("Debe ingresar un tiempo de actuación de la protección en el campo Otro."),
+         QStringLiteral("El tiempo de actuación de la protección debe ser un valor entre 2 y 5000")},
+    }};
+    for (const alimentacion::Rechazo& r :
+         alimentacion::Rechazos(registro_, Textos_Tecleados(), perfil_.tensionMinima, perfil_.tensionMaxima)) {
+        const Lineas& l = lineas[static_cast<size_t>(r.campo)];
+        Agregar_Mensaje(mensajes, r.motivo == alimentacion::Motivo::Vacio ? l.vacio : l.fuera, Control(r.campo));
     }
 }
 
@@ -362,32 +339,22 @@ void PantallaAlimentacion::Rechazar_Sin_Tabla() {
 }
 
 const alimentacion::Registro& PantallaAlimentacion::Registro_Leido() {
-    registro_.tensionOtra = Numero(Text1_->text());
-    registro_.corrienteNominal = Numero(Text2_->text());
-    registro_.capacidadRuptura = Numero(Combo1_->currentText());
-    registro_.capacidadDesconocida = Combo1_->currentText() == QLatin1String("Desconocido");
-    registro_.iccTrifasica = Numero(Combo2_->currentText());
-    registro_.iccMonofasica = Numero(Combo3_->currentText());
-    registro_.tiempoOtro = Numero(Text3_->text());
+    registro_.Leer(Textos_Tecleados());
     return registro_;
 }
 
 void PantallaAlimentacion::Guardar_Datos() {
     PantallaAsistente::Guardar_Datos();
     Numeros& n = Numeros_Guardados();
-    // A disabled box keeps the number kept before, one left empty is kept
+    // A box not asked keeps the number kept before, one left empty is kept
     // empty; the rated current is always asked.
-    const auto guardar = [](const QWidget* control, const QString& texto, std::optional<double>* destino,
-                            bool siempre = false) {
-        if (!siempre && !control->isEnabled()) return;
-        *destino = Numero(texto);
-    };
-    guardar(Combo1_, Combo1_->currentText(), &n.capacidadRuptura);
-    guardar(Combo2_, Combo2_->currentText(), &n.iccTrifasica);
-    guardar(Combo3_, Combo3_->currentText(), &n.iccMonofasica);
-    guardar(Text1_, Text1_->text(), &n.tension);
-    guardar(Text2_, Text2_->text(), &n.corrienteNominal, true);
-    guardar(Text3_, Text3_->text(), &n.tiempo);
+    static constexpr std::optional<double> Numeros::*kGuardados[alimentacion::kCampos] = {
+        &Numeros::tension,      &Numeros::corrienteNominal, &Numeros::capacidadRuptura,
+        &Numeros::iccTrifasica, &Numeros::iccMonofasica,    &Numeros::tiempo};
+    const alimentacion::Textos textos = Textos_Tecleados();
+    for (int i = 0; i < alimentacion::kCampos; ++i)
+        if (registro_.Pedido(static_cast<alimentacion::Campo>(i)))
+            n.*kGuardados[i] = Numero(textos[static_cast<size_t>(i)]);
 }
 
 void PantallaAlimentacion::Vaciar_Cajas() {

@@ -96,7 +96,8 @@ protected:
     const alimentacion::Registro& Registro_Leido();
 
     void Opcion_Click(const QString& grupo, int indice) override;
-    // The field checks of Siguiente.
+    // The field checks of Siguiente (alimentacion::Rechazos), each refusal
+    // with its line.
     void Comprobar(QString& mensajes) override;
     // The adopted-values question; true when the user goes on.
     bool Preguntar_Valores_Adoptados(double trifasica, double monofasica, double tiempo) const;
@@ -109,9 +110,12 @@ protected:
     bool Comprobar_Capacidad(bool trifasica);
     // Both comparisons; stops at the first failure, so one box at most.
     bool Comprobar_Capacidades();
-    // Greyed boxes show what a new calculation shows there, empty, never a
-    // number kept while they were in use.
+    // Boxes not asked show what a new calculation shows there, empty, never
+    // a number kept while they were in use.
     void Vaciar_Grises();
+    // The box or list of a figure, and the texts typed in the six of them.
+    QWidget* Control(alimentacion::Campo campo) const;
+    alimentacion::Textos Textos_Tecleados() const;
     void Deshabilitar_Control(QLineEdit* caja);
     void Deshabilitar_Control(QComboBox* lista);
 

@@ -6,6 +6,8 @@
 // raised to the single-phase one.
 #include <gtest/gtest.h>
 
+#include <QLocale>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -277,6 +279,223 @@ TEST(SupplyHandOver, AdoptedValuesAreLookedUpWithoutStoring) {
             }
         }
     }
+}
+
+// --- the field checks ---
+
+using alimentacion::Campo;
+using alimentacion::Motivo;
+using alimentacion::Rechazo;
+using alimentacion::Textos;
+
+// The texts are read in the C locale ("." as the decimal separator); the
+// locale in use is put back after each test.
+class SupplyChecks : public ::testing::Test {
+protected:
+    void SetUp() override { QLocale::setDefault(QLocale::c()); }
+    void TearDown() override { QLocale::setDefault(previo_); }
+
+private:
+    QLocale previo_;
+};
+
+// The six texts in the order of Campo: voltage, rated current, breaking
+// capacity, three-phase, single-phase, time.
+Textos T(const char* tension, const char* nominal, const char* capacidad, const char* trifasica, const char* monofasica,
+         const char* tiempo) {
+    return {QString::fromUtf8(tension),   QString::fromUtf8(nominal),    QString::fromUtf8(capacidad),
+            QString::fromUtf8(trifasica), QString::fromUtf8(monofasica), QString::fromUtf8(tiempo)};
+}
+
+// A record asking what `pedir` names: the voltage on "Otra", the currents on
+// "Valor", the time on "Otro"; the capacity and the currents' groups asked
+// unless `simplificado`.
+Registro Pidiendo(bool tension, bool trifasica, bool monofasica, bool tiempo, bool simplificado = false) {
+    Registro r;
+    r.tension = tension ? alimentacion::kTensionOtra : 4;
+    r.trifasica = trifasica ? alimentacion::kValor : alimentacion::kDesconocido;
+    r.monofasica = monofasica ? alimentacion::kValor : alimentacion::kDesconocido;
+    r.tiempo = tiempo ? alimentacion::kTiempoOtro : 3;
+    r.capacidadPedida = r.trifasicaPedida = r.monofasicaPedida = !simplificado;
+    return r;
+}
+
+TEST_F(SupplyChecks, RefuseTheFiguresAskedThatAreEmptyOrOutOfBounds) {
+    struct CasoCampos {
+        const char* nombre;
+        Registro registro;
+        Textos textos;
+        double minima, maxima;  // the level's voltage bounds
+        std::vector<Rechazo> esperados;
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    const CasoCampos casos[] = {
+        {"only the rated current and the capacity asked, both sound",
+         Pidiendo(false, false, false, false),
+         T("", "63", "10", "", "", ""),
+         12,
+         1000,
+         {}},
+        {"boxes not asked are never read",
+         Pidiendo(false, false, false, false),
+         T("x", "63", "10", "x", "", "x"),
+         12,
+         1000,
+         {}},
+        {"the rated current empty",
+         Pidiendo(false, false, false, false),
+         T("", "", "10", "", "", ""),
+         12,
+         1000,
+         {{Campo::CorrienteNominal, Motivo::Vacio}}},
+        {"the rated current at its bounds",
+         Pidiendo(false, false, false, false),
+         T("", "1.5", "150", "", "", ""),
+         12,
+         1000,
+         {}},
+        {"the rated current under 1.5",
+         Pidiendo(false, false, false, false),
+         T("", "1.49", "10", "", "", ""),
+         12,
+         1000,
+         {{Campo::CorrienteNominal, Motivo::Fuera}}},
+        {"the rated current over 6300, the capacity no number",
+         Pidiendo(false, false, false, false),
+         T("", "6300.5", "diez", "", "", ""),
+         12,
+         1000,
+         {{Campo::CorrienteNominal, Motivo::Fuera}, {Campo::CapacidadRuptura, Motivo::Fuera}}},
+        {"a capacity marked unknown",
+         Pidiendo(false, false, false, false),
+         T("", "63", "Desconocido", "", "", ""),
+         12,
+         1000,
+         {}},
+        {"the capacity empty",
+         Pidiendo(false, false, false, false),
+         T("", "63", "", "", "", ""),
+         12,
+         1000,
+         {{Campo::CapacidadRuptura, Motivo::Vacio}}},
+        {"the capacity over 150",
+         Pidiendo(false, false, false, false),
+         T("", "63", "150.01", "", "", ""),
+         12,
+         1000,
+         {{Campo::CapacidadRuptura, Motivo::Fuera}}},
+        {"the simplified calculation asks no capacity nor currents",
+         Pidiendo(false, true, true, false, true),
+         T("", "63", "", "", "", ""),
+         12,
+         1000,
+         {}},
+        {"another voltage within the low-voltage bounds",
+         Pidiendo(true, false, false, false),
+         T("12", "63", "10", "", "", ""),
+         12,
+         1000,
+         {}},
+        {"another voltage under 12",
+         Pidiendo(true, false, false, false),
+         T("11.99", "63", "10", "", "", ""),
+         12,
+         1000,
+         {{Campo::TensionOtra, Motivo::Fuera}}},
+        {"another voltage over 1000",
+         Pidiendo(true, false, false, false),
+         T("1000.1", "63", "10", "", "", ""),
+         12,
+         1000,
+         {{Campo::TensionOtra, Motivo::Fuera}}},
+        {"another medium voltage under 1100",
+         Pidiendo(true, false, false, false),
+         T("1099", "63", "10", "", "", ""),
+         1100,
+         inf,
+         {{Campo::TensionOtra, Motivo::Fuera}}},
+        {"another medium voltage without a top",
+         Pidiendo(true, false, false, false),
+         T("500000", "63", "10", "", "", ""),
+         1100,
+         inf,
+         {}},
+        {"the currents at their lower bounds",
+         Pidiendo(false, true, true, false),
+         T("", "63", "10", "0.5", "0.1", ""),
+         12,
+         1000,
+         {}},
+        {"the currents under their bounds",
+         Pidiendo(false, true, true, false),
+         T("", "63", "10", "0.49", "0.09", ""),
+         12,
+         1000,
+         {{Campo::IccTrifasica, Motivo::Fuera}, {Campo::IccMonofasica, Motivo::Fuera}}},
+        {"the single-phase current over 150",
+         Pidiendo(false, false, true, false),
+         T("", "63", "10", "", "151", ""),
+         12,
+         1000,
+         {{Campo::IccMonofasica, Motivo::Fuera}}},
+        // 1.5 ms is sent as 2, 2.5 as 2 and 5000.5 as 5000 (halves to even);
+        // 1.49 is sent as 1.
+        {"a time of 1.5 ms is sent as 2",
+         Pidiendo(false, false, false, true),
+         T("", "63", "10", "", "", "1.5"),
+         12,
+         1000,
+         {}},
+        {"a time of 2.5 ms is sent as 2",
+         Pidiendo(false, false, false, true),
+         T("", "63", "10", "", "", "2.5"),
+         12,
+         1000,
+         {}},
+        {"a time of 5000.5 ms is sent as 5000",
+         Pidiendo(false, false, false, true),
+         T("", "63", "10", "", "", "5000.5"),
+         12,
+         1000,
+         {}},
+        {"a time of 1.49 ms is sent as 1",
+         Pidiendo(false, false, false, true),
+         T("", "63", "10", "", "", "1.49"),
+         12,
+         1000,
+         {{Campo::TiempoOtro, Motivo::Fuera}}},
+        {"a time of 5001 ms",
+         Pidiendo(false, false, false, true),
+         T("", "63", "10", "", "", "5001"),
+         12,
+         1000,
+         {{Campo::TiempoOtro, Motivo::Fuera}}},
+        {"everything asked and empty, in the order of the boxes",
+         Pidiendo(true, true, true, true),
+         T("", "", "", "", "", ""),
+         12,
+         1000,
+         {{Campo::TensionOtra, Motivo::Vacio},
+          {Campo::CorrienteNominal, Motivo::Vacio},
+          {Campo::CapacidadRuptura, Motivo::Vacio},
+          {Campo::IccTrifasica, Motivo::Vacio},
+          {Campo::IccMonofasica, Motivo::Vacio},
+          {Campo::TiempoOtro, Motivo::Vacio}}},
+    };
+    for (const CasoCampos& c : casos)
+        EXPECT_EQ(alimentacion::Rechazos(c.registro, c.textos, c.minima, c.maxima), c.esperados) << c.nombre;
+}
+
+TEST_F(SupplyChecks, TheFiguresAreReadFromTheTextsTyped) {
+    Registro r;
+    r.Leer(T("400.5", "63", "Desconocido", "6", "", "x"));
+    EXPECT_EQ(r.tensionOtra, 400.5);
+    EXPECT_EQ(r.corrienteNominal, 63);
+    EXPECT_EQ(r.capacidadRuptura, std::nullopt);
+    EXPECT_TRUE(r.capacidadDesconocida);
+    EXPECT_EQ(r.iccTrifasica, 6);
+    EXPECT_EQ(r.iccMonofasica, std::nullopt);
+    EXPECT_EQ(r.tiempoOtro, std::nullopt);
 }
 
 }  // namespace
