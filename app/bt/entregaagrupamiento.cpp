@@ -1,8 +1,6 @@
 #include "entregaagrupamiento.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 #include "CalcInterface.h"
 #include "Utilidades.h"
@@ -109,17 +107,6 @@ void Entregar(const RespuestasBT& r, Calculos::ValoresBT& v, _Cls_Calc* m) {
 
 namespace {
 
-// The whole number an answer shows, if any.
-std::optional<qint16> Cantidad_MT(const QString& respuesta) {
-    if (respuesta.isEmpty()) return std::nullopt;
-    bool ok = false;
-    const double v = General::Leer_Numero_Guardado(respuesta, &ok);
-    if (!ok || !std::isfinite(v)) return std::nullopt;
-    const double r = std::nearbyint(v);
-    if (r < std::numeric_limits<qint16>::min() || r > std::numeric_limits<qint16>::max()) return std::nullopt;
-    return static_cast<qint16>(r);
-}
-
 // Rule selected by each arrangement code of the aerial methods 21.1 and 21.2.
 struct ReglaAerea {
     const char* codigo;
@@ -150,24 +137,24 @@ void Entregar(const RespuestasMT& r, Calculos::ValoresMT& v, _Cls_Calc* m) {
             if (r.codigo != QLatin1String(regla.codigo)) continue;
             if (m) m->put_TipoAgrupamiento(regla.tipo);
             if (regla.bandejas) {
-                bandejas(Cantidad_MT(r.listas[0]));
-                std::optional<qint16> n = Cantidad_MT(r.listas[1]);
+                bandejas(General::Entero16_Guardado(r.listas[0]));
+                std::optional<qint16> n = General::Entero16_Guardado(r.listas[1]);
                 if (regla.tipo == AA_04_6 && r.listas[1] == QLatin1String("Mayor a 3")) n = 4;
                 cables(n);
             } else {
                 // Cables on ladders: the rows of these rules hold no tray count.
                 bandejas(qint16{0});
-                cables(Cantidad_MT(r.listas[0]));
+                cables(General::Entero16_Guardado(r.listas[0]));
             }
         }
     } else if (r.numero == QLatin1String("21.5") && r.codigo == QLatin1String("AE_03")) {
         if (m) m->put_TipoAgrupamiento(AE_03);
-        cables(Cantidad_MT(r.listas[0]));
+        cables(General::Entero16_Guardado(r.listas[0]));
         if (m) m->put_AgrModoAE_03(modoAE03);
     } else if (r.numero == QLatin1String("21.6") && r.codigo == QLatin1String("AE_04")) {
         // Ducts use the buried rule AE_03, then the engine's duct factor.
         if (m) m->put_TipoAgrupamiento(AE_03);
-        cables(r.primeraPedida ? Cantidad_MT(r.listas[0]) : std::optional<qint16>(qint16{0}));
+        cables(r.primeraPedida ? General::Entero16_Guardado(r.listas[0]) : std::optional<qint16>(qint16{0}));
         if (m) m->put_AgrModoAE_03(modoAE03);
         if (m) m->put_AgrModoAE_04(r.radio == 0 ? AE04_UN_TUBO : AE04_TRES_TUBOS);
     }

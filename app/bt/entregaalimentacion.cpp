@@ -1,8 +1,6 @@
 #include "entregaalimentacion.h"
 
-#include <cmath>
 #include <cstdint>
-#include <limits>
 
 #include "Utilidades.h"
 
@@ -11,17 +9,6 @@ namespace alimentacion {
 namespace {
 
 const double kTiempos[] = {50, 100, 200, 300, 400};  // Option6 indices 1..5
-
-// A number rounded half to even into the engine's 16-bit or 32-bit inputs;
-// nothing when it does not fit, so the input is not sent.
-template <typename T>
-std::optional<T> Redondear(double v) {
-    const double r = std::nearbyint(v);
-    if (!std::isfinite(r) || r < static_cast<double>(std::numeric_limits<T>::min()) ||
-        r > static_cast<double>(std::numeric_limits<T>::max()))
-        return std::nullopt;
-    return static_cast<T>(r);
-}
 
 // Option6's fixed times, 50 .. 400 ms.
 bool Tiempo_Es_Fijo(int opcion) {
@@ -107,7 +94,7 @@ std::vector<Rechazo> Rechazos(const Registro& registro, const Textos& textos, do
         if (l.campo == Campo::CapacidadRuptura && texto == QLatin1String("Desconocido")) continue;
         std::optional<double> v = General::Numero(texto);
         // The time is sent as a whole number of ms: the bounds apply to it.
-        if (v && l.campo == Campo::TiempoOtro) v = std::nearbyint(*v);
+        if (v && l.campo == Campo::TiempoOtro) v = General::Redondear<std::int16_t>(*v);
         if (!v || *v < l.minimo || *v > l.maximo) rechazos.push_back({l.campo, Motivo::Fuera});
     }
     return rechazos;
@@ -122,7 +109,7 @@ bool Entregar(const Registro& registro, const Diferencias& diferencias, Valores&
     else if (registro.tension == kTensionOtra && registro.tensionOtra)
         valores.tension = *registro.tensionOtra;
     if (motor)
-        if (const auto ua = Redondear<std::int32_t>(valores.tension)) motor->put_UA(*ua);
+        if (const auto ua = General::Redondear<std::int32_t>(valores.tension)) motor->put_UA(*ua);
 
     // Neutral system: sent even where the step greys it (direct current).
     if (registro.neutro == 0 || registro.neutro == 1) {
@@ -141,7 +128,7 @@ bool Entregar(const Registro& registro, const Diferencias& diferencias, Valores&
     if (registro.corrienteNominal) {
         valores.corrienteNominal = *registro.corrienteNominal;
         if (motor)
-            if (const auto prin = Redondear<std::int16_t>(valores.corrienteNominal)) motor->put_PRIN(*prin);
+            if (const auto prin = General::Redondear<std::int16_t>(valores.corrienteNominal)) motor->put_PRIN(*prin);
     }
 
     // Breaking capacity: kept, sent to no engine input.
@@ -176,7 +163,7 @@ bool Entregar(const Registro& registro, const Diferencias& diferencias, Valores&
         tiempoDado = true;
     }
     if (motor && tiempoDado)
-        if (const auto tpro = Redondear<std::int16_t>(valores.tiempo)) motor->put_TPRO(*tpro);
+        if (const auto tpro = General::Redondear<std::int16_t>(valores.tiempo)) motor->put_TPRO(*tpro);
 
     return sinTabla;
 }
@@ -184,7 +171,7 @@ bool Entregar(const Registro& registro, const Diferencias& diferencias, Valores&
 Adoptados Adoptar(const Registro& registro, const Valores& valores, _Cls_Calc* motor) {
     // The table is keyed by the rated current.
     if (motor && registro.corrienteNominal)
-        if (const auto prin = Redondear<std::int16_t>(*registro.corrienteNominal)) motor->put_PRIN(*prin);
+        if (const auto prin = General::Redondear<std::int16_t>(*registro.corrienteNominal)) motor->put_PRIN(*prin);
     Adoptados a;
     const auto deTabla = [&](double guardado, std::int16_t (_Cls_Calc::*tabla)(bool)) {
         const double v = motor ? (motor->*tabla)(false) : guardado;

@@ -6,8 +6,6 @@
 #include "Utilidades.h"
 
 #include <QString>
-#include <cmath>
-#include <limits>
 #include <optional>
 
 class QComboBox;
@@ -32,17 +30,6 @@ QComboBox* Lista_Editable(const QString& nombre, QWidget* padre, const QString& 
 // The number a text holds, read in the locale; nothing for a text that is no
 // number.
 using General::Numero;
-
-// A number rounded half to even into a 16-bit or 32-bit engine input;
-// nothing when it does not fit.
-template <typename T>
-std::optional<T> Redondear(double v) {
-    const double r = std::nearbyint(v);
-    if (!std::isfinite(r) || r < static_cast<double>(std::numeric_limits<T>::min()) ||
-        r > static_cast<double>(std::numeric_limits<T>::max()))
-        return std::nullopt;
-    return static_cast<T>(r);
-}
 
 // A number as an item of the fixed lists: whole digits, the decimal
 // separator of the locale and two decimals.

@@ -664,13 +664,6 @@ QString Texto_Guardado(const QString& valor) {
     return v ? Texto_Numero(*v) : valor;
 }
 
-std::optional<qint16> Entero16(double v) {
-    const double r = std::nearbyint(v);
-    if (!std::isfinite(r) || r < std::numeric_limits<qint16>::min() || r > std::numeric_limits<qint16>::max())
-        return std::nullopt;
-    return static_cast<qint16>(r);
-}
-
 std::optional<qint16> Entero16_Guardado(const QString& texto) {
     const std::optional<double> v = Numero_Guardado(texto);
     return v ? Entero16(*v) : std::nullopt;

@@ -48,7 +48,10 @@
 // digit, "." the locale's decimal separator), never a thousands separator.
 #pragma once
 
+#include <cmath>
+#include <limits>
 #include <optional>
+#include <type_traits>
 
 #include <QChar>
 #include <QLocale>
@@ -212,8 +215,24 @@ std::optional<double> Numero_Guardado(const QString& texto);
 // so that a project saved under a comma locale shows "1.5" under a point
 // locale and back; a text that is no number is returned as it is.
 QString Texto_Guardado(const QString& valor);
-// A value rounded half to even into a 16-bit integer; nothing outside it.
-std::optional<qint16> Entero16(double v);
+// A value rounded half to even (2.5 -> 2, 3.5 -> 4, -0.5 -> 0) into the
+// integer type T, as the engine's 16-bit and 32-bit inputs take it; nothing
+// for a value that is not finite or rounds outside T. (The halves go to even
+// under the default rounding mode, which the program never changes.)
+template <typename T>
+std::optional<T> Redondear(double v) {
+    static_assert(std::is_integral_v<T> && std::numeric_limits<T>::digits < std::numeric_limits<double>::digits,
+                  "every bound of T must be a double");
+    const double r = std::nearbyint(v);
+    if (!std::isfinite(r) || r < static_cast<double>(std::numeric_limits<T>::min()) ||
+        r > static_cast<double>(std::numeric_limits<T>::max()))
+        return std::nullopt;
+    return static_cast<T>(r);
+}
+// The 16-bit case, the engine's most common integer input.
+inline std::optional<qint16> Entero16(double v) {
+    return Redondear<qint16>(v);
+}
 // A stored or listed number text (read as Numero_Guardado reads it) rounded
 // the same way; nothing for a text that is no number or a value outside it.
 std::optional<qint16> Entero16_Guardado(const QString& texto);

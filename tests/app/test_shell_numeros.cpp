@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <limits>
 #include <optional>
 
 #include "General.h"
@@ -483,6 +484,47 @@ TEST(Numeros, StoredWholeNumbersWithinSixteenBits) {
                           {"abc", std::nullopt},
                           {"1.000,5", std::nullopt}};
     for (const auto& c : casos) EXPECT_EQ(General::Entero16_Guardado(c.texto), c.valor) << c.texto;
+}
+
+// The engine's integer inputs: halves to the even neighbour on both sides of
+// zero, the bounds of 16 and 32 bits themselves taken, a value rounding one
+// beyond them, NaN and the infinities give nothing.
+TEST(Numeros, RoundingIntoTheEnginesIntegerInputs) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Caso {
+        double valor;
+        std::optional<qint16> a16;
+        std::optional<qint32> a32;
+    };
+    const Caso casos[] = {
+        {0.5, 0, 0},
+        {1.5, 2, 2},
+        {2.5, 2, 2},
+        {2.4999, 2, 2},
+        {2.5001, 3, 3},
+        {-0.5, 0, 0},
+        {-1.5, -2, -2},
+        {-2.5, -2, -2},
+        {-2.6, -3, -3},
+        {32767.4, 32767, 32767},
+        {32767.5, std::nullopt, 32768},  // 32768 is even
+        {-32768.5, -32768, -32768},      // -32768 is even
+        {-32769, std::nullopt, -32769},
+        {2147483647.4, std::nullopt, 2147483647},
+        {2147483647.5, std::nullopt, std::nullopt},  // 2147483648 is even
+        {-2147483648.5, std::nullopt, -2147483648},
+        {-2147483649.0, std::nullopt, std::nullopt},
+        {1e300, std::nullopt, std::nullopt},
+        {nan, std::nullopt, std::nullopt},
+        {inf, std::nullopt, std::nullopt},
+        {-inf, std::nullopt, std::nullopt},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(General::Redondear<qint16>(c.valor), c.a16) << c.valor;
+        EXPECT_EQ(General::Entero16(c.valor), c.a16) << c.valor;
+        EXPECT_EQ(General::Redondear<qint32>(c.valor), c.a32) << c.valor;
+    }
 }
 
 // The lists write their decimal entries with the separator the main window
