@@ -1,6 +1,8 @@
 #include "entregaalimentacion.h"
 
+#include <concepts>
 #include <cstdint>
+#include <type_traits>
 
 #include "Utilidades.h"
 
@@ -37,7 +39,62 @@ double Tiempo_Fijo(int opcion) {
     return Tiempo_Es_Fijo(opcion) ? kTiempos[opcion - 1] : 0;
 }
 
+// Calls `f` on each supply value and the level's field of the same meaning,
+// the pair of one level named here once for reading and writing.
+template <typename A, typename N, typename F>
+requires std::same_as<std::remove_const_t<N>, Calculos::ValoresBT>
+void Emparejar(A& a, N& n, F&& f) {
+    f(a.tension, n.dblTensionRedBT);
+    f(a.proteccion, n.strTipoProteccionBT);
+    f(a.corrienteNominal, n.dblCorrienteProteccionBT);
+    f(a.capacidadRuptura, n.dblCapacidadRupturaBT);
+    f(a.iccTrifasica, n.dblIccTrifasicaBT);
+    f(a.iccMonofasica, n.dblIccMonofasicaBT);
+    f(a.tiempo, n.dblTiempoProteccionBT);
+}
+
+template <typename A, typename N, typename F>
+requires std::same_as<std::remove_const_t<N>, Calculos::ValoresMT>
+void Emparejar(A& a, N& n, F&& f) {
+    f(a.tension, n.dblTensionRedMT);
+    f(a.neutro, n.strSistemaNeutroMT);
+    f(a.proteccion, n.strTipoProteccionMT);
+    f(a.corrienteNominal, n.dblCorrienteProteccionMT);
+    f(a.capacidadRuptura, n.dblCapacidadRupturaMT);
+    f(a.iccTrifasica, n.dblIccTrifasicaMT);
+    f(a.iccMonofasica, n.dblIccMonofasicaMT);
+    f(a.tiempo, n.dblTiempoProteccionMT);
+}
+
+template <typename N>
+Valores Leer(const N& nivel) {
+    Valores a;
+    Emparejar(a, nivel, [](auto& valor, const auto& campo) { valor = campo; });
+    return a;
+}
+
+template <typename N>
+void Escribir(const Valores& a, N& nivel) {
+    Emparejar(a, nivel, [](const auto& valor, auto& campo) { campo = valor; });
+}
+
 }  // namespace
+
+Valores Leer_Valores(const Calculos::ValoresBT& nivel) {
+    return Leer(nivel);
+}
+
+Valores Leer_Valores(const Calculos::ValoresMT& nivel) {
+    return Leer(nivel);
+}
+
+void Escribir_Valores(const Valores& valores, Calculos::ValoresBT& nivel) {
+    Escribir(valores, nivel);
+}
+
+void Escribir_Valores(const Valores& valores, Calculos::ValoresMT& nivel) {
+    Escribir(valores, nivel);
+}
 
 bool Registro::Pedido(Campo campo) const {
     switch (campo) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "CalcInterface.h"
+#include "Calculos.h"
 
 namespace alimentacion {
 
@@ -111,6 +112,14 @@ struct Valores {
     double tiempo = 0;            // ms (TPRO)
     bool operator==(const Valores&) const = default;
 };
+
+// A level's supply values read from its calculation values, and written
+// back. The low-voltage values keep no neutral system: it reads as "" and is
+// not written.
+Valores Leer_Valores(const Calculos::ValoresBT& nivel);
+Valores Leer_Valores(const Calculos::ValoresMT& nivel);
+void Escribir_Valores(const Valores& valores, Calculos::ValoresBT& nivel);
+void Escribir_Valores(const Valores& valores, Calculos::ValoresMT& nivel);
 
 // Hands the record to `valores` and to the engine (none: the values alone).
 // A figure left empty keeps the value it had; a group not asked is 0. The

@@ -131,7 +131,7 @@ bool FrmBTPantalla16::Comprobar_Valores_Adoptados() {
     // nothing to look up, and the list of field errors says so.
     if (!r.corrienteNominal || *r.corrienteNominal < 1.5 || *r.corrienteNominal > 6300) return true;
 
-    const alimentacion::Adoptados a = alimentacion::Adoptar(r, Valores_Guardados(), Motor());
+    const alimentacion::Adoptados a = alimentacion::Adoptar(r, alimentacion::Leer_Valores(Calculos::BT()), Motor());
     // A rated current beyond the table gives no value: the calculation would
     // rest on a zero current or time, so the user must give them.
     if (a.sinTabla) {
@@ -150,31 +150,10 @@ bool FrmBTPantalla16::Confirmar() {
     return Comprobar_Capacidades() && Comprobar_Valores_Adoptados();
 }
 
-alimentacion::Valores FrmBTPantalla16::Valores_Guardados() {
-    const auto& v = Calculos::BT();
-    alimentacion::Valores a;
-    a.tension = v.dblTensionRedBT;
-    a.proteccion = v.strTipoProteccionBT;
-    a.corrienteNominal = v.dblCorrienteProteccionBT;
-    a.capacidadRuptura = v.dblCapacidadRupturaBT;
-    a.iccTrifasica = v.dblIccTrifasicaBT;
-    a.iccMonofasica = v.dblIccMonofasicaBT;
-    a.tiempo = v.dblTiempoProteccionBT;
-    return a;
-}
-
 void FrmBTPantalla16::Tomar_Datos() {
-    alimentacion::Valores a = Valores_Guardados();
+    alimentacion::Valores a = alimentacion::Leer_Valores(Calculos::BT());
     alimentacion::Entregar(Registro_Leido(), kDiferencias, a, Motor());
-    // The low-voltage values keep no neutral system.
-    auto& v = Calculos::BT();
-    v.dblTensionRedBT = a.tension;
-    v.strTipoProteccionBT = a.proteccion;
-    v.dblCorrienteProteccionBT = a.corrienteNominal;
-    v.dblCapacidadRupturaBT = a.capacidadRuptura;
-    v.dblIccTrifasicaBT = a.iccTrifasica;
-    v.dblIccMonofasicaBT = a.iccMonofasica;
-    v.dblTiempoProteccionBT = a.tiempo;
+    alimentacion::Escribir_Valores(a, Calculos::BT());
 }
 
 // --- routes -------------------------------------------------------------------------

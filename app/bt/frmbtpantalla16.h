@@ -37,8 +37,6 @@ protected:
     void Cargar_Combo(QComboBox* combo, const double* valores, int cantidad) override;
 
 private:
-    // The low-voltage calculation's supply values.
-    static alimentacion::Valores Valores_Guardados();
     // The adopted-values question (or, without table values, the refusal);
     // true lets Siguiente go on.
     bool Comprobar_Valores_Adoptados();

@@ -117,19 +117,9 @@ void FrmMTPantalla06::Tomar_Datos() {
 }
 
 bool FrmMTPantalla06::Entregar() {
-    auto& c = Calculos::MT();
-    alimentacion::Valores a{c.dblTensionRedMT,          c.strSistemaNeutroMT,    c.strTipoProteccionMT,
-                            c.dblCorrienteProteccionMT, c.dblCapacidadRupturaMT, c.dblIccTrifasicaMT,
-                            c.dblIccMonofasicaMT,       c.dblTiempoProteccionMT};
+    alimentacion::Valores a = alimentacion::Leer_Valores(Calculos::MT());
     const bool sinTabla = alimentacion::Entregar(Registro_Leido(), kDiferencias, a, Motor());
-    c.dblTensionRedMT = a.tension;
-    c.strSistemaNeutroMT = a.neutro;
-    c.strTipoProteccionMT = a.proteccion;
-    c.dblCorrienteProteccionMT = a.corrienteNominal;
-    c.dblCapacidadRupturaMT = a.capacidadRuptura;
-    c.dblIccTrifasicaMT = a.iccTrifasica;
-    c.dblIccMonofasicaMT = a.iccMonofasica;
-    c.dblTiempoProteccionMT = a.tiempo;
+    alimentacion::Escribir_Valores(a, Calculos::MT());
     return sinTabla;
 }
 

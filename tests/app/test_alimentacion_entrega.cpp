@@ -281,6 +281,49 @@ TEST(SupplyHandOver, AdoptedValuesAreLookedUpWithoutStoring) {
     }
 }
 
+// --- the level's values ---
+
+// Each supply value goes to the level's field of the same meaning and back;
+// the level's other values are left alone. The fields are set one by one
+// here, so that reading them checks the pairs; writing is then checked by
+// reading back.
+TEST(SupplyValues, EachLevelsFieldsAreReadAndWrittenByMeaning) {
+    const Valores nuevos{220, QStringLiteral("IT"), QStringLiteral("PRFU"), 32, 25, 15, 4.5, 300};
+
+    Calculos::ValoresBT bt;
+    bt.dblTensionRedBT = 380;
+    bt.strTipoProteccionBT = QStringLiteral("PRNH");
+    bt.dblCorrienteProteccionBT = 63;
+    bt.dblCapacidadRupturaBT = 10;
+    bt.dblIccTrifasicaBT = 6;
+    bt.dblIccMonofasicaBT = 3;
+    bt.dblTiempoProteccionBT = 100;
+    bt.strAlimentacionBT = QStringLiteral("CC2C");
+    // The low-voltage values keep no neutral system.
+    EXPECT_EQ(alimentacion::Leer_Valores(bt), (Valores{380, QString(), QStringLiteral("PRNH"), 63, 10, 6, 3, 100}));
+    alimentacion::Escribir_Valores(nuevos, bt);
+    Valores sinNeutro = nuevos;
+    sinNeutro.neutro.clear();
+    EXPECT_EQ(alimentacion::Leer_Valores(bt), sinNeutro);
+    EXPECT_EQ(bt.strAlimentacionBT, QStringLiteral("CC2C"));
+
+    Calculos::ValoresMT mt;
+    mt.dblTensionRedMT = 13200;
+    mt.strSistemaNeutroMT = QStringLiteral("TT");
+    mt.strTipoProteccionMT = QStringLiteral("PRIA");
+    mt.dblCorrienteProteccionMT = 200;
+    mt.dblCapacidadRupturaMT = 25;
+    mt.dblIccTrifasicaMT = 18;
+    mt.dblIccMonofasicaMT = 10;
+    mt.dblTiempoProteccionMT = 400;
+    mt.strNumeroCalculoMT = QStringLiteral("21.5");
+    EXPECT_EQ(alimentacion::Leer_Valores(mt),
+              (Valores{13200, QStringLiteral("TT"), QStringLiteral("PRIA"), 200, 25, 18, 10, 400}));
+    alimentacion::Escribir_Valores(nuevos, mt);
+    EXPECT_EQ(alimentacion::Leer_Valores(mt), nuevos);
+    EXPECT_EQ(mt.strNumeroCalculoMT, QStringLiteral("21.5"));
+}
+
 // --- the field checks ---
 
 using alimentacion::Campo;
