@@ -38,8 +38,7 @@ bool Corriente_Continua() {
 }  // namespace
 
 FrmBTPantalla17::Numeros& FrmBTPantalla17::Guardados() {
-    static Numeros n;
-    return n;
+    return Calculos::BT().guardados.carga;
 }
 
 FrmBTPantalla17::FrmBTPantalla17()
@@ -80,11 +79,11 @@ void FrmBTPantalla17::Validar_Factor_Potencia() {
 }
 
 void FrmBTPantalla17::Guardar_Numero(size_t caja, std::optional<double> valor) {
-    Guardados().dblText[caja] = valor;
+    Guardados().numeros[caja] = valor;
 }
 
 void FrmBTPantalla17::Guardar_Veces(std::optional<qint16> veces) {
-    Guardados().intText8 = veces;
+    Guardados().vecesArranque = veces;
 }
 
 // --- load ---------------------------------------------------------------------------
@@ -122,15 +121,15 @@ void FrmBTPantalla17::Recuperar_Propios(Caso caso) {
     Numeros& n = Guardados();
     switch (caso) {
         case Caso::Defecto:
-            // A new calculation keeps nothing of the one before.
-            n = Numeros{};
-            n.dblText[0] = 85;
+            // The record is a new calculation's (nothing else makes a first
+            // visit of this step); it holds the power factor shown.
+            n.numeros[0] = 85;
             Text_[0]->setText(QStringLiteral("85"));
             for (size_t i = 1; i < Text_.size(); ++i) Text_[i]->setText(QString());
             break;
         case Caso::Guardado:
-            for (size_t i = 0; i < 7; ++i) Text_[i]->setText(General::Texto_Numero(n.dblText[i]));
-            Text_[7]->setText(n.intText8 ? QString::number(*n.intText8) : QString());
+            for (size_t i = 0; i < 7; ++i) Text_[i]->setText(General::Texto_Numero(n.numeros[i]));
+            Text_[7]->setText(n.vecesArranque ? QString::number(*n.vecesArranque) : QString());
             Vaciar_Grises();
             break;
         case Caso::Proyecto:

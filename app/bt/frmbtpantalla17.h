@@ -6,8 +6,7 @@
 // cables in air (frmBTPantalla19) or buried cables (frmBTPantalla20).
 #pragma once
 
-#include <array>
-
+#include "Guardados.h"
 #include "pantallacarga.h"
 
 class FrmBTPantalla17 : public PantallaCarga {
@@ -16,14 +15,10 @@ class FrmBTPantalla17 : public PantallaCarga {
 public:
     FrmBTPantalla17();
 
-    // The screen's own copy of its eight boxes, kept when it is left (none
-    // for a box left empty). It belongs to the screen object and outlives
-    // the window; a first visit of a calculation starts it anew.
-    struct Numeros {
-        std::array<std::optional<double>, 7> dblText{};  // Text1 .. Text7
-        std::optional<qint16> intText8;
-        bool operator==(const Numeros&) const = default;
-    };
+    // The eight boxes as kept when the step is left (none for a box left
+    // empty), with the level's calculation values: they outlive the window
+    // and a new calculation replaces them.
+    using Numeros = ::Guardados::Carga;
     static Numeros& Guardados();
 
 protected:

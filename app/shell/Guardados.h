@@ -5,6 +5,7 @@
 // empty.
 #pragma once
 
+#include <QtGlobal>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -22,9 +23,19 @@ struct Alimentacion {
     bool operator==(const Alimentacion&) const = default;
 };
 
+// The low-voltage load step's eight boxes (frmBTPantalla17).
+struct Carga {
+    // Text1 .. Text7: the power factor (%), the current (A), the active,
+    // reactive and apparent powers, the 3rd and 9th harmonics (%).
+    std::array<std::optional<double>, 7> numeros{};
+    std::optional<qint16> vecesArranque;  // Text8, the start current in times the rated one
+    bool operator==(const Carga&) const = default;
+};
+
 // Low voltage.
 struct BT {
     Alimentacion alimentacion;
+    Carga carga;
     // The motor dialog's five boxes, and whether it opens on its defaults.
     std::array<std::optional<double>, 5> motor{};
     bool inicializarMotor = true;
