@@ -47,8 +47,7 @@ QLabel* Rotulo(const QString& nombre, const QString& texto, QWidget* padre) {
 }  // namespace
 
 FrmBTPantalla23::Numeros& FrmBTPantalla23::Guardados() {
-    static Numeros n;
-    return n;
+    return Calculos::BT().guardados.eficiencia;
 }
 
 FrmBTPantalla23::FrmBTPantalla23()
@@ -99,15 +98,17 @@ FrmBTPantalla23::FrmBTPantalla23()
 // --- restore ---------------------------------------------------------------------
 
 void FrmBTPantalla23::Recuperar_Propios(Caso caso) {
-    Numeros& n = Guardados();
+    const Numeros& n = Guardados();
     switch (caso) {
         case Caso::Defecto:
-            n = Numeros{};
+            // The boxes start empty, and so does the record: nothing but a
+            // new calculation, whose record is fresh, makes a first visit of
+            // this step.
             break;
         case Caso::Guardado:
-            Text1_->setText(General::Texto_Numero(n.dblFactorCarga));
-            Text2_->setText(General::Texto_Numero(n.dblHorasUtilizacion));
-            Text3_->setText(General::Texto_Numero(n.dblCostoEnergia));
+            Text1_->setText(General::Texto_Numero(n.factorCarga));
+            Text2_->setText(General::Texto_Numero(n.horasUtilizacion));
+            Text3_->setText(General::Texto_Numero(n.costoEnergia));
             break;
         case Caso::Proyecto:
             break;
@@ -155,9 +156,9 @@ void FrmBTPantalla23::Guardar_Datos() {
     // A box left empty is kept empty.
     Numeros& n = Guardados();
     const auto guardar = [](QLineEdit* caja, std::optional<double>& destino) { destino = Numero(caja->text()); };
-    guardar(Text1_, n.dblFactorCarga);
-    guardar(Text2_, n.dblHorasUtilizacion);
-    guardar(Text3_, n.dblCostoEnergia);
+    guardar(Text1_, n.factorCarga);
+    guardar(Text2_, n.horasUtilizacion);
+    guardar(Text3_, n.costoEnergia);
 }
 
 void FrmBTPantalla23::Tomar_Datos() {

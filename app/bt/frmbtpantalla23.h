@@ -7,6 +7,7 @@
 // comparison the final screen shows) and goes on to the cable prices.
 #pragma once
 
+#include "Guardados.h"
 #include "pantallaasistente.h"
 
 class QLineEdit;
@@ -17,15 +18,10 @@ class FrmBTPantalla23 : public PantallaAsistente {
 public:
     FrmBTPantalla23();
 
-    // The numbers last kept from the three boxes, none for a box left empty.
-    // They belong to the screen object, not to its window; a first visit of a
-    // calculation starts them empty.
-    struct Numeros {
-        std::optional<double> dblFactorCarga;
-        std::optional<double> dblHorasUtilizacion;
-        std::optional<double> dblCostoEnergia;
-        bool operator==(const Numeros&) const = default;
-    };
+    // The numbers last kept from the three boxes, none for a box left empty,
+    // with the level's calculation values: they outlive the window and a
+    // new calculation replaces them.
+    using Numeros = ::Guardados::Eficiencia;
     static Numeros& Guardados();
 
     // A year has no more hours of use than this.

@@ -32,6 +32,14 @@ struct Carga {
     bool operator==(const Carga&) const = default;
 };
 
+// The low-voltage energy-efficiency step's three boxes (frmBTPantalla23).
+struct Eficiencia {
+    std::optional<double> factorCarga;       // Text1, %
+    std::optional<double> horasUtilizacion;  // Text2, hours a year
+    std::optional<double> costoEnergia;      // Text3, price of a kWh
+    bool operator==(const Eficiencia&) const = default;
+};
+
 // Low voltage.
 struct BT {
     Alimentacion alimentacion;
@@ -43,6 +51,7 @@ struct BT {
     std::optional<double> dblText1_frmBTPantalla24;  // span, m
     std::optional<double> dblText2_frmBTPantalla24;  // height difference, m
     std::optional<double> dblText3_frmBTPantalla24;  // stay angle, degrees
+    Eficiencia eficiencia;
     bool operator==(const BT&) const = default;
 };
 

@@ -35,9 +35,11 @@ protected:
     }
 };
 
+// The numbers kept by a calculation before go with the new calculation.
 TEST_F(Eficiencia, FirstVisitShowsEmptyBoxesAndTheStepInTheBreadcrumb) {
     Motor_Grabador();
     FrmBTPantalla23::Guardados() = {1, 2, 3};
+    General::Nuevo_Calculo_BT();
     PantallaAsistente* p = Abrir();
     ASSERT_NE(p, nullptr);
     for (const char* t : {"Text1", "Text2", "Text3"}) {
