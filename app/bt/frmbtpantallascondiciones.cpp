@@ -185,9 +185,8 @@ void FrmBTPantallaCondiciones::Construir_Comunes_Fin(condiciones::Filas& filas) 
 }
 
 std::optional<double>& FrmBTPantallaCondiciones::dblText1(Tendido tendido) {
-    static std::optional<double> aire;
-    static std::optional<double> enterrado;
-    return tendido == Tendido::Aire ? aire : enterrado;
+    Guardados::BT& g = Calculos::BT().guardados;
+    return tendido == Tendido::Aire ? g.longitudAire : g.longitudEnterrado;
 }
 
 // --- small helpers ----------------------------------------------------------------------------
@@ -309,8 +308,10 @@ void FrmBTPantallaCondiciones::Recuperar_Propios(Caso caso) {
     agrupamiento_.Recuperar(caso == Caso::Guardado);
     switch (caso) {
         case Caso::Defecto:
+            // The kept length is none on a first visit: only leaving this
+            // screen keeps one, and that marks it visited until a new
+            // calculation replaces the record.
             Text1_->clear();
-            dblText1(tendido_).reset();
             break;
         case Caso::Guardado:
             Text1_->setText(General::Texto_Numero(dblText1(tendido_)));

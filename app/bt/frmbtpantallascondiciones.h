@@ -51,9 +51,9 @@ public:
     Tendido Tipo_Tendido() const { return tendido_; }
 
     // The length the screen was left with (metres), none when its box was
-    // left empty; kept by Guardar_Datos. It belongs to the screen object:
-    // each screen has its own and it outlives the window, not the
-    // calculation (a new one starts without).
+    // left empty; kept by Guardar_Datos. Each screen has its own, with the
+    // level's calculation values: it outlives the window and a new
+    // calculation replaces it.
     static std::optional<double>& dblText1(Tendido tendido);
 
     // Opens the grouping dialog (or says that grouping does not apply).

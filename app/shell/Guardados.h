@@ -52,6 +52,9 @@ struct BT {
     std::optional<double> dblText2_frmBTPantalla24;  // height difference, m
     std::optional<double> dblText3_frmBTPantalla24;  // stay angle, degrees
     Eficiencia eficiencia;
+    // The conditions steps' length box (Text1), m.
+    std::optional<double> longitudAire;       // frmBTPantalla19, cables in air
+    std::optional<double> longitudEnterrado;  // frmBTPantalla20, buried cables
     bool operator==(const BT&) const = default;
 };
 
