@@ -253,8 +253,7 @@ void FrmBTPantalla24::Preparar() {
 }
 
 std::optional<double>& FrmBTPantalla24::dblSeccionSeguida() {
-    static std::optional<double> seccion;
-    return seccion;
+    return Calculos::BT().guardados.seccionSeguida;
 }
 
 void FrmBTPantalla24::Seguir_Seccion_Elegida() {
@@ -273,15 +272,12 @@ void FrmBTPantalla24::Recuperar_Propios(Caso caso) {
     auto& n = Calculos::BT().guardados;
     switch (caso) {
         case Caso::Defecto:
-            // The four list indexes start at 0 and the three boxes empty; the
-            // controls stay as loaded, the bundle's section on the one the
-            // section step chose.
+            // The four list indexes start at 0; the controls stay as loaded,
+            // the bundle's section on the one the section step chose. The
+            // kept boxes and section are a new calculation's, none: nothing
+            // else makes a first visit of this step.
             if (Formularios::EstadoPantalla* e = Estado())
                 for (const char* k : {"Combo1", "Combo2", "Combo3", "Combo4"}) e->Asignar(QString::fromLatin1(k), 0);
-            n.dblText1_frmBTPantalla24.reset();
-            n.dblText2_frmBTPantalla24.reset();
-            n.dblText3_frmBTPantalla24.reset();
-            dblSeccionSeguida().reset();
             Seguir_Seccion_Elegida();
             break;
         case Caso::Guardado:

@@ -56,7 +56,8 @@ private:
     // The bundle's section opens on the "Sección seleccionada" of the section
     // step, when the list has it.
     void Seguir_Seccion_Elegida();
-    // The chosen section the list last followed (nothing: none).
+    // The chosen section the list last followed (nothing: none), kept with
+    // the level's calculation values.
     static std::optional<double>& dblSeccionSeguida();
 
     void Cargar_Combo1();

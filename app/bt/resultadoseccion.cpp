@@ -406,8 +406,7 @@ FrmBTPantalla25::FrmBTPantalla25()
                           "tiempo de despeje de las protecciones,expresada en mm².")}) {}
 
 std::optional<double>& FrmBTPantalla25::dblSeccionSeleccionada() {
-    static std::optional<double> seccion;
-    return seccion;
+    return Calculos::BT().guardados.seccionElegida;
 }
 
 void FrmBTPantalla25::Tomar_Datos() {

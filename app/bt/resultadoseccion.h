@@ -99,7 +99,9 @@ public:
     FrmBTPantalla25();
 
     // The section (mm²) chosen when the step was last left by Siguiente;
-    // nothing when none was chosen. The overhead mechanics open on it.
+    // nothing when none was chosen. The overhead mechanics open on it. It
+    // is kept with the level's calculation values, so a new calculation
+    // starts without.
     static std::optional<double>& dblSeccionSeleccionada();
 
     void Tomar_Datos() override;

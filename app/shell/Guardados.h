@@ -55,6 +55,11 @@ struct BT {
     // The conditions steps' length box (Text1), m.
     std::optional<double> longitudAire;       // frmBTPantalla19, cables in air
     std::optional<double> longitudEnterrado;  // frmBTPantalla20, buried cables
+    // The section (mm²) the section step (frmBTPantalla25) showed chosen
+    // when it was last left by Siguiente, and the one the mechanics step's
+    // bundle list (frmBTPantalla24, Combo1) last followed.
+    std::optional<double> seccionElegida;
+    std::optional<double> seccionSeguida;
     bool operator==(const BT&) const = default;
 };
 
