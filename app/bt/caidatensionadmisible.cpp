@@ -185,6 +185,11 @@ CaidasPedidas PantallaCaidaTensionAdmisible::Pedidas() const {
 void PantallaCaidaTensionAdmisible::Recuperar_Propios(Caso caso) {
     switch (caso) {
         case Caso::Defecto:
+            // Not only a new calculation opens the dialog for the first time:
+            // a reopened calculation without saved drops marks it unopened
+            // when a screen that opens it is shown, which may follow drops
+            // accepted in the same calculation (the low-voltage screens for
+            // cables in air and buried share the dialog).
             perfilCaida_.guardadaPermanente().reset();
             perfilCaida_.guardadaArranque().reset();
             Text1_->clear();

@@ -41,8 +41,8 @@ public:
         bool (*cargaMotor)() = nullptr;
         // Marks the opener's drop data as given (on Aceptar).
         void (*marcarDada)() = nullptr;
-        // The last accepted drops (none until a box gives one); the first
-        // opening of a calculation starts them anew.
+        // The last accepted drops (none until a box gives one), kept with
+        // the level's calculation values; a first opening starts them anew.
         std::optional<double>& (*guardadaPermanente)() = nullptr;
         std::optional<double>& (*guardadaArranque)() = nullptr;
         // The calculation values the engine receives.

@@ -55,13 +55,11 @@ QString& FrmBTPantallaCaidaTensionAdmisible::strDesde() {
 }
 
 std::optional<double>& FrmBTPantallaCaidaTensionAdmisible::dblCaidaPermanente() {
-    static std::optional<double> valor;
-    return valor;
+    return Calculos::BT().guardados.caidaAdmisible.permanente;
 }
 
 std::optional<double>& FrmBTPantallaCaidaTensionAdmisible::dblCaidaArranque() {
-    static std::optional<double> valor;
-    return valor;
+    return Calculos::BT().guardados.caidaAdmisible.arranque;
 }
 
 FrmBTPantallaCaidaTensionAdmisible::FrmBTPantallaCaidaTensionAdmisible() : PantallaCaidaTensionAdmisible(Perfil()) {

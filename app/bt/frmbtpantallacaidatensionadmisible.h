@@ -14,7 +14,8 @@ public:
     // The opener: "Tipo1" the in-air conditions screen, anything else the
     // buried one. Set before the dialog is shown.
     static QString& strDesde();
-    // The last accepted drops; they outlive the window, not the calculation.
+    // The last accepted drops, kept with the level's calculation values:
+    // they outlive the window, not the calculation.
     static std::optional<double>& dblCaidaPermanente();
     static std::optional<double>& dblCaidaArranque();
 };

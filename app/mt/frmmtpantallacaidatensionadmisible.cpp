@@ -37,13 +37,11 @@ PantallaCaidaTensionAdmisible::PerfilCaida Perfil() {
 }  // namespace
 
 std::optional<double>& FrmMTPantallaCaidaTensionAdmisible::dblCaidaPermanente() {
-    static std::optional<double> valor;
-    return valor;
+    return Calculos::MT().guardados.caidaAdmisible.permanente;
 }
 
 std::optional<double>& FrmMTPantallaCaidaTensionAdmisible::dblCaidaArranque() {
-    static std::optional<double> valor;
-    return valor;
+    return Calculos::MT().guardados.caidaAdmisible.arranque;
 }
 
 FrmMTPantallaCaidaTensionAdmisible::FrmMTPantallaCaidaTensionAdmisible() : PantallaCaidaTensionAdmisible(Perfil()) {

@@ -11,8 +11,8 @@ class FrmMTPantallaCaidaTensionAdmisible : public PantallaCaidaTensionAdmisible 
 public:
     FrmMTPantallaCaidaTensionAdmisible();
 
-    // The last drops accepted (%); they belong to the dialog object and
-    // outlive the window, not the calculation.
+    // The last drops accepted (%), kept with the level's calculation
+    // values: they outlive the window, not the calculation.
     static std::optional<double>& dblCaidaPermanente();
     static std::optional<double>& dblCaidaArranque();
 };

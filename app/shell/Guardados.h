@@ -23,6 +23,13 @@ struct Alimentacion {
     bool operator==(const Alimentacion&) const = default;
 };
 
+// The admissible-drop dialog's two boxes as last accepted, %.
+struct CaidaAdmisible {
+    std::optional<double> permanente;  // Text1, in steady operation
+    std::optional<double> arranque;    // Text2, during the motor start
+    bool operator==(const CaidaAdmisible&) const = default;
+};
+
 // The low-voltage load step's eight boxes (frmBTPantalla17).
 struct Carga {
     // Text1 .. Text7: the power factor (%), the current (A), the active,
@@ -60,11 +67,13 @@ struct BT {
     // bundle list (frmBTPantalla24, Combo1) last followed.
     std::optional<double> seccionElegida;
     std::optional<double> seccionSeguida;
+    CaidaAdmisible caidaAdmisible;  // frmBTPantallaCaidaTensionAdmisible
     bool operator==(const BT&) const = default;
 };
 
 // Medium voltage.
 struct MT {
+    CaidaAdmisible caidaAdmisible;  // frmMTPantallaCaidaTensionAdmisible
     Alimentacion alimentacion;
     std::optional<double> dblLongitudConductor;  // frmMTPantalla09: the length left with, m
     // The load step's eight boxes (frmMTPantalla07), as last kept.
