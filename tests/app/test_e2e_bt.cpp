@@ -941,6 +941,96 @@ TEST_F(RecorridoBT, OverheadLineWithMechanicsAndEfficiencyReachesTheFinalScreen)
     EXPECT_TRUE(g.mensajes.empty());
 }
 
+// A new calculation, from the menu after Salir or by Reiniciar on the final
+// screen, shows on the steps typed into in the calculation before what a
+// first visit shows: the load's power factor its own 85, every other box
+// empty, the drop dialog's too. An overhead line with both optional steps
+// reaches all of them; each calculation types the same figures.
+TEST_F(RecorridoBT, ANewCalculationShowsNoneOfTheBoxesTypedInTheOneBefore) {
+    const QString k04 = QStringLiteral("frmBTPantalla04");
+    const QString k24 = QStringLiteral("frmBTPantalla24");
+    const QString kMecanico = QStringLiteral("frmBTPantallaResultadoCalculoMecanico");
+    const QString k23 = QStringLiteral("frmBTPantalla23");
+    struct Caja {
+        const char* nombre;
+        QString esperado;  // as a first visit shows it
+        QString escrito;   // typed on each calculation (none: left as shown)
+    };
+    // The boxes of a step or dialog: all checked (after a new start), then
+    // typed (a typed figure may fill others).
+    const auto llenar = [](PantallaAsistente* p, const QString& paso, const std::vector<Caja>& cajas, bool comprobar) {
+        const auto caja = [p](const Caja& c) { return p ? En<QLineEdit>(p, QString::fromLatin1(c.nombre)) : nullptr; };
+        for (const Caja& c : cajas) {
+            ASSERT_NE(caja(c), nullptr) << paso.toStdString() << " " << c.nombre;
+            if (comprobar) {
+                EXPECT_EQ(caja(c)->text(), c.esperado) << paso.toStdString() << " " << c.nombre;
+            }
+        }
+        for (const Caja& c : cajas)
+            if (!c.escrito.isEmpty()) caja(c)->setText(c.escrito);
+    };
+    const auto recorrer = [&](bool comprobar) {
+        ASSERT_EQ(Nombre_Actual(), k03);
+        Opcion("Option1", 0);
+        ASSERT_TRUE(Siguiente(kCond));
+        ASSERT_TRUE(Siguiente(k04));
+        Opcion("Option1", 0);
+        ASSERT_TRUE(Siguiente(k14));
+        Cable(QString());
+        ASSERT_TRUE(Siguiente(k16));
+        Alimentacion();
+        ASSERT_TRUE(Siguiente(k17));
+        llenar(Actual(), k17,
+               {{"Text1", QStringLiteral("85,00"), QStringLiteral("90")},
+                {"Text2", QString(), QStringLiteral("40")},
+                {"Text3", QString(), QString()},
+                {"Text4", QString(), QString()},
+                {"Text5", QString(), QString()}},
+               comprobar);
+        ASSERT_TRUE(Siguiente(k19));
+        PantallaAsistente* condiciones = Actual();
+        llenar(condiciones, k19, {{"Text1", QString(), QStringLiteral("40")}}, comprobar);
+        Control<QCheckBox>(QStringLiteral("Check2"))->setChecked(true);  // the energy efficiency
+        Clic(condiciones, "imgCaida");
+        llenar(asistente::Cargada(kCaida), kCaida, {{"Text1", QString(), QStringLiteral("3")}}, comprobar);
+        Clic(asistente::Cargada(kCaida), "imgAceptar");
+        ASSERT_TRUE(Siguiente_Condiciones());
+        ASSERT_TRUE(Siguiente(k24));
+        llenar(Actual(), k24,
+               {{"Text1", QString(), QStringLiteral("40")},
+                {"Text2", QString(), QStringLiteral("0")},
+                {"Text3", QString(), QStringLiteral("45")}},
+               comprobar);
+        ASSERT_TRUE(Siguiente(kMecanico, "ImgSiguiente"));
+        ASSERT_TRUE(Siguiente(k23));
+        llenar(Actual(), k23,
+               {{"Text1", QString(), QStringLiteral("0,8")},
+                {"Text2", QString(), QStringLiteral("4000")},
+                {"Text3", QString(), QStringLiteral("0,1")}},
+               comprobar);
+        ASSERT_TRUE(Siguiente(kPrecios));
+        ASSERT_TRUE(Siguiente(k26));
+        ASSERT_TRUE(Siguiente(k27));
+    };
+
+    mdi->mnuBajaCompleto_Click();
+    Procesar_Borrados();
+    ASSERT_NO_FATAL_FAILURE(recorrer(false));
+    for (const bool reiniciar : {false, true}) {
+        SCOPED_TRACE(reiniciar ? "Reiniciar" : "Salir and the menu");
+        if (reiniciar) {
+            Clic(Actual(), "imgReiniciar");
+        } else {
+            Clic(Actual(), "imgSalir");
+            ASSERT_FALSE(asistente::Hay_Pantalla_Cargada(Formularios::Nivel::BT));
+            mdi->mnuBajaCompleto_Click();
+        }
+        Procesar_Borrados();
+        ASSERT_NO_FATAL_FAILURE(recorrer(true));
+    }
+    EXPECT_TRUE(g.mensajes.empty());
+}
+
 // The mechanical inputs passed with the Siguiente of the bottom row, as a new
 // user presses it, on the roads with and without the energy efficiency: the
 // step after the mechanical results shows alone, the breadcrumb names each

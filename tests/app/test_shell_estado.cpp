@@ -235,10 +235,17 @@ TEST_F(EstadoAsistente, ANewCalculationStartsTheValuesOfItsLevelOnly) {
     } restaurar;
     const auto llenar = [] {
         Calculos::BT().dblLongitudBT = 45;
-        Calculos::BT().guardados.motor[1] = 30;
-        Calculos::BT().guardados.alimentacion.corrienteNominal = 63;
+        Guardados::BT& bt = Calculos::BT().guardados;
+        bt.motor[1] = 30;
+        bt.alimentacion.corrienteNominal = 63;
+        bt.carga.numeros[1] = 25;
+        bt.eficiencia.horasUtilizacion = 4000;
+        bt.longitudEnterrado = 45;
+        bt.seccionElegida = 16;
+        bt.caidaAdmisible.permanente = 3;
         Calculos::MT().dblLongitudMT = 800;
         Calculos::MT().guardados.dblLongitudConductor = 800;
+        Calculos::MT().guardados.caidaAdmisible.permanente = 5;
     };
     llenar();
     General::BT() = BTLleno();
