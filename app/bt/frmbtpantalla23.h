@@ -21,7 +21,7 @@ public:
     // The numbers last kept from the three boxes, none for a box left empty,
     // with the level's calculation values: they outlive the window and a
     // new calculation replaces them.
-    using Numeros = ::Guardados::Eficiencia;
+    using Numeros = ::Guardados::BT::Eficiencia;
     static Numeros& Guardados();
 
     // A year has no more hours of use than this.

@@ -30,25 +30,24 @@ struct CaidaAdmisible {
     bool operator==(const CaidaAdmisible&) const = default;
 };
 
-// The low-voltage load step's eight boxes (frmBTPantalla17).
-struct Carga {
-    // Text1 .. Text7: the power factor (%), the current (A), the active,
-    // reactive and apparent powers, the 3rd and 9th harmonics (%).
-    std::array<std::optional<double>, 7> numeros{};
-    std::optional<qint16> vecesArranque;  // Text8, the start current in times the rated one
-    bool operator==(const Carga&) const = default;
-};
-
-// The low-voltage energy-efficiency step's three boxes (frmBTPantalla23).
-struct Eficiencia {
-    std::optional<double> factorCarga;       // Text1, %
-    std::optional<double> horasUtilizacion;  // Text2, hours a year
-    std::optional<double> costoEnergia;      // Text3, price of a kWh
-    bool operator==(const Eficiencia&) const = default;
-};
-
 // Low voltage.
 struct BT {
+    // The load step's eight boxes (frmBTPantalla17).
+    struct Carga {
+        // Text1 .. Text7: the power factor (%), the current (A), the active,
+        // reactive and apparent powers, the 3rd and 9th harmonics (%).
+        std::array<std::optional<double>, 7> numeros{};
+        std::optional<qint16> vecesArranque;  // Text8, the start current in times the rated one
+        bool operator==(const Carga&) const = default;
+    };
+    // The energy-efficiency step's three boxes (frmBTPantalla23).
+    struct Eficiencia {
+        std::optional<double> factorCarga;       // Text1, %
+        std::optional<double> horasUtilizacion;  // Text2, hours a year
+        std::optional<double> costoEnergia;      // Text3, price of a kWh
+        bool operator==(const Eficiencia&) const = default;
+    };
+
     Alimentacion alimentacion;
     Carga carga;
     // The motor dialog's five boxes, and whether it opens on its defaults.
