@@ -79,7 +79,7 @@ void FrmBTPantalla17::Validar_Factor_Potencia() {
 }
 
 void FrmBTPantalla17::Guardar_Numero(size_t caja, std::optional<double> valor) {
-    Guardados().numeros[caja] = valor;
+    Guardados().Numero(caja) = valor;
 }
 
 void FrmBTPantalla17::Guardar_Veces(std::optional<qint16> veces) {
@@ -123,12 +123,12 @@ void FrmBTPantalla17::Recuperar_Propios(Caso caso) {
         case Caso::Defecto:
             // The record is a new calculation's (nothing else makes a first
             // visit of this step); it holds the power factor shown.
-            n.numeros[0] = 85;
+            n.factorPotencia = 85;
             Text_[0]->setText(QStringLiteral("85"));
             for (size_t i = 1; i < Text_.size(); ++i) Text_[i]->setText(QString());
             break;
         case Caso::Guardado:
-            for (size_t i = 0; i < 7; ++i) Text_[i]->setText(General::Texto_Numero(n.numeros[i]));
+            for (size_t i = 0; i < Numeros::kCajasNumero; ++i) Text_[i]->setText(General::Texto_Numero(n.Numero(i)));
             Text_[7]->setText(n.vecesArranque ? QString::number(*n.vecesArranque) : QString());
             Vaciar_Grises();
             break;

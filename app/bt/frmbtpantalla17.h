@@ -18,7 +18,7 @@ public:
     // The eight boxes as kept when the step is left (none for a box left
     // empty), with the level's calculation values: they outlive the window
     // and a new calculation replaces them.
-    using Numeros = ::Guardados::BT::Carga;
+    using Numeros = ::Guardados::Carga;
     static Numeros& Guardados();
 
 protected:

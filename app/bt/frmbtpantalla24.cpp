@@ -281,9 +281,9 @@ void FrmBTPantalla24::Recuperar_Propios(Caso caso) {
             Seguir_Seccion_Elegida();
             break;
         case Caso::Guardado:
-            Text1_->setText(General::Texto_Numero(n.dblText1_frmBTPantalla24));
-            Text2_->setText(General::Texto_Numero(n.dblText2_frmBTPantalla24));
-            Text3_->setText(General::Texto_Numero(n.dblText3_frmBTPantalla24));
+            Text1_->setText(General::Texto_Numero(n.vano));
+            Text2_->setText(General::Texto_Numero(n.desnivel));
+            Text3_->setText(General::Texto_Numero(n.anguloRetenida));
             // The section kept from the last visit stays unless the section
             // step has chosen another since.
             if (FrmBTPantalla25::dblSeccionSeleccionada() != dblSeccionSeguida()) Seguir_Seccion_Elegida();
@@ -354,9 +354,9 @@ void FrmBTPantalla24::Guardar_Datos() {
     auto& n = Calculos::BT().guardados;
     // A box left empty is kept empty.
     const auto guardar = [](QLineEdit* caja, std::optional<double>& destino) { destino = Numero(caja->text()); };
-    guardar(Text1_, n.dblText1_frmBTPantalla24);
-    guardar(Text2_, n.dblText2_frmBTPantalla24);
-    guardar(Text3_, n.dblText3_frmBTPantalla24);
+    guardar(Text1_, n.vano);
+    guardar(Text2_, n.desnivel);
+    guardar(Text3_, n.anguloRetenida);
 }
 
 void FrmBTPantalla24::Tomar_Datos() {

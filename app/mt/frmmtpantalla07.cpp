@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <cmath>
-#include <iterator>
 
 #include "AccesoBD.h"
 #include "CalcInterface.h"
@@ -23,12 +22,6 @@ using mt::kSalto;
 
 // Efficiency of the electric-motor dialog's choices, percent (Option2 0..4).
 const double kRendimientos[] = {72, 82, 83, 89, 91};
-
-// Where each of the boxes Text1 .. Text7 is kept.
-using Carga = Guardados::MT::Carga;
-constexpr std::optional<double> Carga::*kCajas[] = {
-    &Carga::factorPotencia,   &Carga::corriente, &Carga::potenciaActiva, &Carga::potenciaReactiva,
-    &Carga::potenciaAparente, &Carga::armonica3, &Carga::armonica9};
 
 }  // namespace
 
@@ -76,7 +69,7 @@ void FrmMTPantalla07::Validar_Factor_Potencia() {
 }
 
 void FrmMTPantalla07::Guardar_Numero(size_t caja, std::optional<double> valor) {
-    Guardados().*kCajas[caja] = valor;
+    Guardados().Numero(caja) = valor;
 }
 
 void FrmMTPantalla07::Guardar_Veces(std::optional<qint16> veces) {
@@ -110,7 +103,7 @@ void FrmMTPantalla07::Recuperar_Propios(Caso caso) {
             // Every box is refilled, enabled or not; writing the typed
             // magnitude recomputes the others, which then get their own
             // kept numbers again.
-            for (size_t i = 0; i < std::size(kCajas); ++i) Text_[i]->setText(General::Texto_Numero(n.*kCajas[i]));
+            for (size_t i = 0; i < Numeros::kCajasNumero; ++i) Text_[i]->setText(General::Texto_Numero(n.Numero(i)));
             T(8)->setText(n.vecesArranque ? QString::number(*n.vecesArranque) : QString());
             Vaciar_Grises();
             break;

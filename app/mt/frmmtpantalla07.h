@@ -19,7 +19,7 @@ public:
     // They are kept with the level's calculation values: they survive the
     // window, and a new calculation starts them empty (its first visit keeps
     // the power factor it shows, 85).
-    using Numeros = ::Guardados::MT::Carga;
+    using Numeros = ::Guardados::Carga;
     static Numeros& Guardados();
 
     // Leaving the power-factor box: the number is formatted and a value above

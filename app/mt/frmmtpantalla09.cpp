@@ -121,7 +121,7 @@ FrmMTPantalla09::FrmMTPantalla09()
 }
 
 std::optional<double>& FrmMTPantalla09::dblLongitudConductor() {
-    return Calculos::MT().guardados.dblLongitudConductor;
+    return Calculos::MT().guardados.longitudConductor;
 }
 
 ClaveAgrupamiento FrmMTPantalla09::Clave_Agrupamiento() {

@@ -7,7 +7,7 @@
 
 #include <QtGlobal>
 #include <array>
-#include <cstdint>
+#include <cstddef>
 #include <optional>
 
 namespace Guardados {
@@ -30,16 +30,32 @@ struct CaidaAdmisible {
     bool operator==(const CaidaAdmisible&) const = default;
 };
 
+// The load step's eight boxes, as last kept (frmBTPantalla17 and
+// frmMTPantalla07 alike).
+struct Carga {
+    std::optional<double> factorPotencia;    // Text1, %
+    std::optional<double> corriente;         // Text2, A
+    std::optional<double> potenciaActiva;    // Text3, W
+    std::optional<double> potenciaReactiva;  // Text4, var
+    std::optional<double> potenciaAparente;  // Text5, VA
+    std::optional<double> armonica3;         // Text6, third-harmonic share, %
+    std::optional<double> armonica9;         // Text7, ninth-harmonic share, %
+    std::optional<qint16> vecesArranque;     // Text8, start current in times the rated one
+
+    // Text1 .. Text7 by their index 0 .. 6.
+    std::optional<double>& Numero(std::size_t caja) { return this->*kNumeros[caja]; }
+    const std::optional<double>& Numero(std::size_t caja) const { return this->*kNumeros[caja]; }
+    static constexpr std::size_t kCajasNumero = 7;
+    bool operator==(const Carga&) const = default;
+
+private:
+    static constexpr std::optional<double> Carga::*kNumeros[kCajasNumero] = {
+        &Carga::factorPotencia,   &Carga::corriente, &Carga::potenciaActiva, &Carga::potenciaReactiva,
+        &Carga::potenciaAparente, &Carga::armonica3, &Carga::armonica9};
+};
+
 // Low voltage.
 struct BT {
-    // The load step's eight boxes (frmBTPantalla17).
-    struct Carga {
-        // Text1 .. Text7: the power factor (%), the current (A), the active,
-        // reactive and apparent powers, the 3rd and 9th harmonics (%).
-        std::array<std::optional<double>, 7> numeros{};
-        std::optional<qint16> vecesArranque;  // Text8, the start current in times the rated one
-        bool operator==(const Carga&) const = default;
-    };
     // The energy-efficiency step's three boxes (frmBTPantalla23).
     struct Eficiencia {
         std::optional<double> factorCarga;       // Text1, %
@@ -53,45 +69,33 @@ struct BT {
     // The motor dialog's five boxes, and whether it opens on its defaults.
     std::array<std::optional<double>, 5> motor{};
     bool inicializarMotor = true;
-    // The overhead-line mechanics step (frmBTPantalla24).
-    std::optional<double> dblText1_frmBTPantalla24;  // span, m
-    std::optional<double> dblText2_frmBTPantalla24;  // height difference, m
-    std::optional<double> dblText3_frmBTPantalla24;  // stay angle, degrees
-    Eficiencia eficiencia;
     // The conditions steps' length box (Text1), m.
     std::optional<double> longitudAire;       // frmBTPantalla19, cables in air
     std::optional<double> longitudEnterrado;  // frmBTPantalla20, buried cables
+    CaidaAdmisible caidaAdmisible;            // frmBTPantallaCaidaTensionAdmisible
     // The section (mm²) the section step (frmBTPantalla25) showed chosen
     // when it was last left by Siguiente, and the one the mechanics step's
     // bundle list (frmBTPantalla24, Combo1) last followed.
     std::optional<double> seccionElegida;
     std::optional<double> seccionSeguida;
-    CaidaAdmisible caidaAdmisible;  // frmBTPantallaCaidaTensionAdmisible
+    // The overhead-line mechanics step (frmBTPantalla24).
+    std::optional<double> vano;            // Text1, span, m
+    std::optional<double> desnivel;        // Text2, height difference, m
+    std::optional<double> anguloRetenida;  // Text3, stay angle, degrees
+    Eficiencia eficiencia;
     bool operator==(const BT&) const = default;
 };
 
 // Medium voltage.
 struct MT {
-    CaidaAdmisible caidaAdmisible;  // frmMTPantallaCaidaTensionAdmisible
     Alimentacion alimentacion;
-    std::optional<double> dblLongitudConductor;  // frmMTPantalla09: the length left with, m
-    // The load step's eight boxes (frmMTPantalla07), as last kept.
-    struct Carga {
-        std::optional<double> factorPotencia;       // Text1, percent
-        std::optional<double> corriente;            // Text2, per conductor, A
-        std::optional<double> potenciaActiva;       // Text3, W
-        std::optional<double> potenciaReactiva;     // Text4, VAr
-        std::optional<double> potenciaAparente;     // Text5, VA
-        std::optional<double> armonica3;            // Text6, third-harmonic share, percent
-        std::optional<double> armonica9;            // Text7, ninth-harmonic share, percent
-        std::optional<std::int16_t> vecesArranque;  // Text8, start-current multiple
-        bool operator==(const Carga&) const = default;
-    };
     Carga carga;
     // The motor dialog's five boxes (frmMTPantallaMotorElectrico), as last
     // accepted: Text1 the "Otro" power factor, Text2 .. Text4 the shaft power
     // in kW, CV and HP, Text5 the "Otro" efficiency.
     std::array<std::optional<double>, 5> motor{};
+    std::optional<double> longitudConductor;  // frmMTPantalla09: the length left with, m
+    CaidaAdmisible caidaAdmisible;            // frmMTPantallaCaidaTensionAdmisible
     bool operator==(const MT&) const = default;
 };
 

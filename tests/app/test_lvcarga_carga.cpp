@@ -42,7 +42,7 @@ TEST_F(CargaBT, FirstVisit) {
     EXPECT_FALSE(Boton(w, QStringLiteral("imgMotorElectrico"))->isEnabled());
     EXPECT_FALSE(General::BT().bolArmonicasBT);
     EXPECT_FALSE(General::BT().bolCargaMotorBT);
-    EXPECT_EQ(FrmBTPantalla17::Guardados().numeros[0], 85.0);
+    EXPECT_EQ(FrmBTPantalla17::Guardados().factorPotencia, 85.0);
     EXPECT_TRUE(grabador.mensajes.empty());
 }
 
@@ -98,7 +98,7 @@ TEST_F(CargaBT, ATypedPowerGivesTheCurrentFirst) {
     Abrir();
     for (const Caso& c : casos) {
         Elegir(w, QStringLiteral("Option1"), c.opcion);
-        EXPECT_EQ(FrmBTPantalla17::Guardados().numeros[0], 85.0);
+        EXPECT_EQ(FrmBTPantalla17::Guardados().factorPotencia, 85.0);
         EXPECT_EQ(Formularios::Pantalla(kPantalla).Valor(QStringLiteral("Option1")), c.opcion);
         // The other three boxes are emptied and greyed; the new one keeps
         // what it showed.
@@ -557,7 +557,7 @@ TEST_F(CargaBT, ComingBackFromTheConditionsShowsWhatWasKept) {
     ASSERT_TRUE(grabador.mensajes.empty());
     Procesar();
     const QString corriente =
-        General::Formatear(FrmBTPantalla17::Guardados().numeros[1].value_or(-1), QStringLiteral("###0.00"));
+        General::Formatear(FrmBTPantalla17::Guardados().corriente.value_or(-1), QStringLiteral("###0.00"));
 
     // The conditions screen's Anterior, without setting this screen's names.
     auto* condiciones = asistente::Cargada(QStringLiteral("frmBTPantalla19"));
@@ -609,7 +609,9 @@ TEST_F(CargaBT, AGreyedBoxShowsWhatANewCalculationHas) {
         EXPECT_FALSE(T(n)->isEnabled()) << n;
         EXPECT_EQ(T(n)->text(), QString()) << n;
     }
-    EXPECT_EQ(FrmBTPantalla17::Guardados(), (FrmBTPantalla17::Numeros{{85}, std::nullopt}));
+    FrmBTPantalla17::Numeros primeraVisita;
+    primeraVisita.factorPotencia = 85;
+    EXPECT_EQ(FrmBTPantalla17::Guardados(), primeraVisita);
 
     // On, and back from the conditions screen: the greyed boxes stay empty.
     T(2)->setText(QStringLiteral("10"));
@@ -635,7 +637,7 @@ TEST_F(CargaBT, AnteriorKeepsWithoutHandingOver) {
     Procesar();
     EXPECT_TRUE(Cargada(QStringLiteral("frmBTPantalla16")));
     EXPECT_TRUE(motor->llamadas.empty());
-    EXPECT_EQ(FrmBTPantalla17::Guardados().numeros[1], 12.5);
+    EXPECT_EQ(FrmBTPantalla17::Guardados().corriente, 12.5);
     EXPECT_TRUE(Formularios::Pantalla(kPantalla).bolVisitado);
     EXPECT_EQ(General::BT().strDireccionBT, General::kRetroceder);
 }

@@ -491,7 +491,7 @@ TEST_F(Entradas, BottomSiguientePassesTheResultsOnTheChosenRoad) {
         EXPECT_EQ(m->Valor("HSQP"), 2);
         EXPECT_EQ(m->Valor("ALFA"), 45);
         EXPECT_TRUE(Formularios::Pantalla(kEntradas).bolVisitado);
-        EXPECT_EQ(Calculos::BT().guardados.dblText2_frmBTPantalla24, 2.5);
+        EXPECT_EQ(Calculos::BT().guardados.desnivel, 2.5);
         EXPECT_EQ(Migas(Actual()).mid(7),
                   (QStringList{kTituloEntradas, kTituloResultado, asistente::Titulo_Paso(c.destino)}));
         EXPECT_EQ(Resaltada(Actual()), 9);
@@ -588,7 +588,7 @@ TEST_F(Entradas, BottomSiguienteChecksTheBoxesFirst) {
             ASSERT_EQ(Pasos_Visibles(), QStringList{kEntradas});
         }
         const int calculos = m ? m->mecanicos : 0;
-        const std::optional<double> vanoGuardado = Calculos::BT().guardados.dblText1_frmBTPantalla24;
+        const std::optional<double> vanoGuardado = Calculos::BT().guardados.vano;
         if (m) m->valores.clear();
         Escribir(c.t1, c.t2, c.t3);
         Clic("imgSiguiente1", Actual());
@@ -601,7 +601,7 @@ TEST_F(Entradas, BottomSiguienteChecksTheBoxesFirst) {
         EXPECT_EQ(Migas(Actual()).mid(7), QStringList{kTituloEntradas});
         EXPECT_EQ(Resaltada(Actual()), 7);
         EXPECT_EQ(Formularios::Pantalla(kEntradas).bolVisitado, c.validadoAntes);
-        EXPECT_EQ(Calculos::BT().guardados.dblText1_frmBTPantalla24, vanoGuardado);
+        EXPECT_EQ(Calculos::BT().guardados.vano, vanoGuardado);
         EXPECT_FALSE(Control<QLabel>(QStringLiteral("lblMensaje"))->isVisible());
         if (m) {
             EXPECT_EQ(m->mecanicos, calculos);
@@ -633,7 +633,7 @@ TEST_F(Entradas, GuardarOpensTheSaveWindowAndKeepsNothing) {
     EXPECT_EQ(abiertas, 1);
     EXPECT_EQ(Nombre_Actual(), kEntradas);
     EXPECT_FALSE(Formularios::Pantalla(kEntradas).bolVisitado);
-    EXPECT_EQ(Calculos::BT().guardados.dblText1_frmBTPantalla24, std::nullopt);
+    EXPECT_EQ(Calculos::BT().guardados.vano, std::nullopt);
     EXPECT_EQ(Calculos::BT().dblLongitudVanoBT, 0);
 }
 

@@ -167,7 +167,7 @@ TEST_F(EstadoAsistente, EndOfLowVoltageCalculationClearsFlagsModeAndEngineOnly) 
     MarcarTodo();
     Calculos::BT().dblCorrienteBT = 25;
     Calculos::BT().strCableBT = QStringLiteral("C1");
-    Calculos::BT().guardados.dblText1_frmBTPantalla24 = 80;
+    Calculos::BT().guardados.vano = 80;
     ASSERT_TRUE(General::Nuevo_Motor_BT());
     ASSERT_TRUE(General::Nuevo_Motor_MT());
     General::BT() = BTLleno();  // the new engines cleared the data-given flags
@@ -197,7 +197,7 @@ TEST_F(EstadoAsistente, EndOfLowVoltageCalculationClearsFlagsModeAndEngineOnly) 
     EXPECT_EQ(General::MT(), MTLleno());
     // The end leaves the calculation values; a new calculation resets them.
     EXPECT_EQ(Calculos::BT(), calculo);
-    EXPECT_EQ(Calculos::BT().guardados.dblText1_frmBTPantalla24, 80);
+    EXPECT_EQ(Calculos::BT().guardados.vano, 80);
 }
 
 TEST_F(EstadoAsistente, EndOfMediumVoltageCalculationClearsItsFlagsAndEngineOnly) {
@@ -238,13 +238,13 @@ TEST_F(EstadoAsistente, ANewCalculationStartsTheValuesOfItsLevelOnly) {
         Guardados::BT& bt = Calculos::BT().guardados;
         bt.motor[1] = 30;
         bt.alimentacion.corrienteNominal = 63;
-        bt.carga.numeros[1] = 25;
+        bt.carga.corriente = 25;
         bt.eficiencia.horasUtilizacion = 4000;
         bt.longitudEnterrado = 45;
         bt.seccionElegida = 16;
         bt.caidaAdmisible.permanente = 3;
         Calculos::MT().dblLongitudMT = 800;
-        Calculos::MT().guardados.dblLongitudConductor = 800;
+        Calculos::MT().guardados.longitudConductor = 800;
         Calculos::MT().guardados.caidaAdmisible.permanente = 5;
     };
     llenar();
