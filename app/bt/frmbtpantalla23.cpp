@@ -7,8 +7,6 @@
 #include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <cmath>
-#include <limits>
 
 #include "CalcInterface.h"
 #include "Calculos.h"
@@ -173,9 +171,7 @@ void FrmBTPantalla23::Tomar_Datos() {
         if (const auto x = Numero(Text2_->text())) {
             v.dblHorasUtilizacionBT = *x;
             // Halves to the even neighbour; the checks keep it within a year.
-            const double h = std::nearbyint(*x);
-            if (m && h >= std::numeric_limits<std::int16_t>::min() && h <= std::numeric_limits<std::int16_t>::max())
-                m->put_TUTIM(static_cast<std::int16_t>(h));
+            if (const auto h = General::Entero16(*x); h && m) m->put_TUTIM(*h);
         }
     if (!Text3_->text().isEmpty())
         if (const auto x = Numero(Text3_->text())) {

@@ -11,7 +11,6 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <cmath>
-#include <limits>
 
 #include "CalcInterface.h"
 #include "Calculos.h"
@@ -59,15 +58,6 @@ void Campo(QLineEdit* campo, int enteros, const QString& mascara) {
 }
 
 using General::Numero;
-
-// Rounded half to even into a 32-bit engine input; nothing when it does not fit.
-std::optional<std::int32_t> Entero_Largo(double v) {
-    const double r = std::nearbyint(v);
-    if (!std::isfinite(r) || r < std::numeric_limits<std::int32_t>::min() ||
-        r > std::numeric_limits<std::int32_t>::max())
-        return std::nullopt;
-    return static_cast<std::int32_t>(r);
-}
 
 QLabel* Rotulo(const QString& nombre, const QString& texto, QWidget* padre) {
     auto* l = new QLabel(texto, padre);
@@ -365,12 +355,12 @@ void FrmBTPantalla24::Tomar_Datos() {
     if (!Text1_->text().isEmpty())
         if (const std::optional<double> x = Numero(Text1_->text())) {
             v.dblLongitudVanoBT = *x;
-            if (const auto r = Entero_Largo(*x); r && m) m->put_VANO(*r);
+            if (const auto r = General::Redondear<std::int32_t>(*x); r && m) m->put_VANO(*r);
         }
     if (!Text2_->text().isEmpty())
         if (const std::optional<double> x = Numero(Text2_->text())) {
             v.dblDiferenciaAlturaBT = *x;
-            if (const auto r = Entero_Largo(*x); r && m) m->put_HSQP(*r);
+            if (const auto r = General::Redondear<std::int32_t>(*x); r && m) m->put_HSQP(*r);
         }
     v.intSeccionPreensambladoBT = static_cast<qint16>(Combo1_->currentText().toInt());
     if (m) m->put_SEN_CM(static_cast<float>(v.intSeccionPreensambladoBT));

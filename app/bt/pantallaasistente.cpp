@@ -21,7 +21,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <memory>
 
@@ -162,17 +161,6 @@ void colorear(QWidget* w, bool habilitado) {
     for (auto grupo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         pal.setColor(grupo, QPalette::Base, c);
     w->setPalette(pal);
-}
-
-// "Integer value of Valor": a stored number rounded half to even; nothing
-// for a text that is no number or lies outside the 16-bit range.
-std::optional<int> entero(const QString& valor) {
-    bool ok = false;
-    const double d = General::Leer_Numero_Guardado(valor, &ok);
-    if (!ok || !std::isfinite(d)) return std::nullopt;
-    const double r = std::nearbyint(d);
-    if (r < std::numeric_limits<qint16>::min() || r > std::numeric_limits<qint16>::max()) return std::nullopt;
-    return static_cast<int>(r);
 }
 
 QString nombreElemento(const QString& control, int indice) {
@@ -683,7 +671,7 @@ bool PantallaAsistente::Aplicar_Dato(const QString& datoId, const QString& valor
     const QString familia = datoId.left(4);
     const QString control = Control_De(datoId);
     if (familia == QLatin1String("Opti") || familia == QLatin1String("_Opt")) {
-        const auto n = entero(valor);
+        const auto n = General::Entero16_Guardado(valor);
         return n && Elegir_Opcion(control, *n);
     }
     if (familia == QLatin1String("Comb")) {
@@ -694,7 +682,7 @@ bool PantallaAsistente::Aplicar_Dato(const QString& datoId, const QString& valor
             c->setEditText(General::Texto_Guardado(valor));
             return true;
         }
-        const auto n = entero(valor);
+        const auto n = General::Entero16_Guardado(valor);
         if (!n || *n < 0 || *n >= c->count()) return false;
         c->setCurrentIndex(*n);
         return true;
@@ -708,14 +696,14 @@ bool PantallaAsistente::Aplicar_Dato(const QString& datoId, const QString& valor
     }
     if (familia == QLatin1String("Chec")) {
         auto* c = findChild<QCheckBox*>(control);
-        const auto n = entero(valor);
+        const auto n = General::Entero16_Guardado(valor);
         if (!c || !n || (*n != 0 && *n != 1)) return false;
         c->setChecked(*n == 1);
         return true;
     }
     if (datoId.startsWith(QLatin1String("Col"))) return grilla_ != nullptr;  // the column is always the first
     if (datoId.startsWith(QLatin1String("Row"))) {
-        const auto n = entero(valor);
+        const auto n = General::Entero16_Guardado(valor);
         return n && Elegir_Fila(*n);
     }
     return false;
