@@ -13,6 +13,7 @@
 
 #include "CalcInterface.h"
 #include "NullCalc.h"
+#include "test_llamadas.h"
 
 namespace mvmotor {
 
@@ -28,34 +29,11 @@ inline std::string Texto(double v) {
     return std::string(b, r.ptr);
 }
 
-class MotorGrabador : public NullCalc {
+class MotorGrabador : public NullCalc, public grabacion::Llamadas {
 public:
-    struct Llamada {
-        std::string miembro;
-        std::string valor;
-    };
-    std::vector<Llamada> llamadas;
     std::shared_ptr<_Cls_Calc> real;
     // Answers that replace the real engine's for a question ("Calc_ICC" ...).
     std::map<std::string, double> respuestas;
-
-    std::string Ultimo(const std::string& miembro) const {
-        for (auto it = llamadas.rbegin(); it != llamadas.rend(); ++it)
-            if (it->miembro == miembro) return it->valor;
-        return {};
-    }
-    bool Fijado(const std::string& miembro) const { return Veces(miembro) > 0; }
-    int Veces(const std::string& miembro) const {
-        int n = 0;
-        for (const auto& l : llamadas) n += l.miembro == miembro;
-        return n;
-    }
-    std::vector<std::string> Miembros() const {
-        std::vector<std::string> r;
-        for (const auto& l : llamadas) r.push_back(l.miembro);
-        return r;
-    }
-    void Olvidar() { llamadas.clear(); }
 
     // Objects made by the test factory since the fixture started.
     static int& Creados() {
@@ -202,9 +180,6 @@ private:
     }
     static std::string Valor(const std::string& v) {
         return v;
-    }
-    void Anotar(const char* miembro, std::string valor) {
-        llamadas.push_back({miembro, std::move(valor)});
     }
     template <typename T, typename F>
     T Preguntar(const char* miembro, std::string argumentos, F f) {

@@ -27,35 +27,13 @@
 #include "botonimagen.h"
 #include "mdimoltrentarvix2.h"
 #include "pantallaasistente.h"
+#include "test_llamadas.h"
 
 namespace wt {
 
 // An engine object that keeps every input the screens set, in order.
-class MotorGrabador : public NullCalc {
+class MotorGrabador : public NullCalc, public grabacion::Llamadas {
 public:
-    struct Llamada {
-        std::string miembro;
-        std::string valor;
-    };
-    std::vector<Llamada> llamadas;
-
-    // The last value given to a member ("" when never set).
-    std::string Ultimo(const std::string& miembro) const {
-        for (auto it = llamadas.rbegin(); it != llamadas.rend(); ++it)
-            if (it->miembro == miembro) return it->valor;
-        return {};
-    }
-    bool Fijado(const std::string& miembro) const {
-        for (const auto& l : llamadas)
-            if (l.miembro == miembro) return true;
-        return false;
-    }
-    std::vector<std::string> Miembros() const {
-        std::vector<std::string> r;
-        for (const auto& l : llamadas) r.push_back(l.miembro);
-        return r;
-    }
-
     bool put_TipoCalculo(std::int32_t v) override { return Anotar("TipoCalculo", std::to_string(v)); }
     bool put_CalculoSimplificado(std::int32_t v) override { return Anotar("CalculoSimplificado", std::to_string(v)); }
     bool put_DebugFile(std::int32_t v) override { return Anotar("DebugFile", std::to_string(v)); }
@@ -69,12 +47,6 @@ public:
     static int& Creados() {
         static int n = 0;
         return n;
-    }
-
-private:
-    bool Anotar(const char* miembro, std::string valor) {
-        llamadas.push_back({miembro, std::move(valor)});
-        return true;
     }
 };
 
