@@ -19,6 +19,8 @@ constexpr std::string_view kIntro =
     "Para la determinación de las secciones admisibles el programa ha tenido en cuenta ";
 // The checks the opening sentence can name, in its order.
 constexpr std::string_view kCorrientes = "las corrientes eficaces con su contenido armónico";
+// A simplified calculation asks no harmonic shares: it sized the plain load.
+constexpr std::string_view kCorrienteSinArmonicas = "la corriente de carga sin contenido armónico";
 constexpr std::string_view kCaidaRegimen = "la caída de tensión en régimen";
 constexpr std::string_view kCaidas = "las caídas de tensión en régimen y durante transitorios de arranque";
 constexpr std::string_view kCortoCircuito = "la verificación al corto circuito según datos disponibles";
@@ -181,7 +183,7 @@ std::vector<std::string_view> Cls_Calc::CriteriosVerificados() const {
     // The start of a motor is checked on the supplies whose steady drop is.
     const bool caida = calculos::verificaCaida(reglas.caida, Alimentacion);
     const bool arranque = caida && reglas.caidaArranque && MotorElectrico;
-    std::vector<std::string_view> criterios{kCorrientes};
+    std::vector<std::string_view> criterios{CalculoSimplificado ? kCorrienteSinArmonicas : kCorrientes};
     if (arranque)
         criterios.push_back(kCaidas);
     else if (caida)

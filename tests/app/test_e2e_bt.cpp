@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMap>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -588,6 +589,13 @@ TEST_F(RecorridoBT, SimplifiedServiceLineInAirReachesTheFinalScreen) {
     ASSERT_TRUE(Siguiente(k19));
     ASSERT_TRUE(Siguiente_Condiciones());
     EXPECT_EQ(Seccion_Elegida(), seccion);
+    // The calculation asked no harmonics and no short circuit: its remark
+    // names the plain load current and the steady drop it was sized by.
+    const QString observaciones = Control<QPlainTextEdit>(QStringLiteral("LblObservaciones"))->toPlainText();
+    EXPECT_TRUE(observaciones.startsWith(
+        QStringLiteral("Para la determinación de las secciones admisibles el programa ha tenido en cuenta la "
+                       "corriente de carga sin contenido armónico y la caída de tensión en régimen.")))
+        << observaciones.toStdString();
     ASSERT_TRUE(Siguiente(kPrecios));
     ASSERT_TRUE(Siguiente(k26));
     ASSERT_TRUE(Siguiente(k27));

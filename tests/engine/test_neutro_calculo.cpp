@@ -121,8 +121,8 @@ TEST_F(CalculoNeutroTest, SimplifiedRemarkNamesTheMotorsStartAndNoShortCircuit) 
     EXPECT_EQ(c().get_CortoCircuito(), 0);
     EXPECT_EQ(c().get_ObservacionesAdicionales(),
               kNeutro35a50 + "\r\r" + kArmonicas224 +
-                  "\r\rPara la determinación de las secciones admisibles el programa ha tenido en cuenta las "
-                  "corrientes eficaces con su contenido armónico, las caídas de tensión en régimen y durante "
+                  "\r\rPara la determinación de las secciones admisibles el programa ha tenido en cuenta la "
+                  "corriente de carga sin contenido armónico, las caídas de tensión en régimen y durante "
                   "transitorios de arranque y las secciones mínimas impuestas por reglamentos según categoría de "
                   "la línea.\r\r");
 }
@@ -149,8 +149,8 @@ TEST_F(CalculoNeutroTest, SimplifiedCalculationAlsoRaisesAFourCoreCableByItsNeut
     EXPECT_EQ(c().get_ResultadoSeccion(), "Intensidad en el neutro");
     EXPECT_EQ(c().get_ObservacionesAdicionales(),
               kNeutro35a50 + "\r\r" + kArmonicas224 +
-                  "\r\rPara la determinación de las secciones admisibles el programa ha tenido en cuenta las "
-                  "corrientes eficaces con su contenido armónico, la caída de tensión en régimen y las secciones "
+                  "\r\rPara la determinación de las secciones admisibles el programa ha tenido en cuenta la "
+                  "corriente de carga sin contenido armónico, la caída de tensión en régimen y las secciones "
                   "mínimas impuestas por reglamentos según categoría de la línea.\r\r");
 }
 

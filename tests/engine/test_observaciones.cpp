@@ -31,11 +31,11 @@ const std::string kFrase214 =
 // A simplified calculation checks no short circuit.
 const std::string kFraseSimplificada =
     kIntro +
-    "las corrientes eficaces con su contenido armónico, la caída de tensión en régimen y las secciones "
+    "la corriente de carga sin contenido armónico, la caída de tensión en régimen y las secciones "
     "mínimas impuestas por reglamentos según categoría de la línea.";
 // A simplified service drop: no short circuit, and no regulatory minimum.
 const std::string kFraseSimplificada43 =
-    kIntro + "las corrientes eficaces con su contenido armónico y la caída de tensión en régimen.";
+    kIntro + "la corriente de carga sin contenido armónico y la caída de tensión en régimen.";
 const std::string kConsideradas = "Las condiciones consideradas son:";
 const std::string kInstalacion = "Las condiciones de instalación son:";
 // The bundle's lighting conductors are those of the catalogue's bundle rows.
@@ -283,15 +283,15 @@ TEST_F(NeutroTest, RemarksOpeningSentenceNamesTheChecksThatRan) {
                   "transitorios de arranque, la verificación al corto circuito según datos disponibles y las "
                   "secciones mínimas impuestas por reglamentos según categoría de la línea."},
         {SEC_44, true, CA4C, "CU4", false,
-         kIntro + "las corrientes eficaces con su contenido armónico, la caída de tensión en régimen y las "
+         kIntro + "la corriente de carga sin contenido armónico, la caída de tensión en régimen y las "
                   "secciones mínimas impuestas por reglamentos según categoría de la línea."},
         {SEC_44, true, CA4C, "CU4", true,
-         kIntro + "las corrientes eficaces con su contenido armónico, las caídas de tensión en régimen y durante "
+         kIntro + "la corriente de carga sin contenido armónico, las caídas de tensión en régimen y durante "
                   "transitorios de arranque y las secciones mínimas impuestas por reglamentos según categoría de "
                   "la línea."},
         // The bundle takes the minimum section of its line too.
         {SEC_41, true, CA4C, "PEE3X", false,
-         kIntro + "las corrientes eficaces con su contenido armónico, la caída de tensión en régimen y las "
+         kIntro + "la corriente de carga sin contenido armónico, la caída de tensión en régimen y las "
                   "secciones mínimas impuestas por reglamentos según categoría de la línea."},
         {SEC_41, false, CA4C, "PEE3X", true,
          kIntro + "las corrientes eficaces con su contenido armónico, las caídas de tensión en régimen y durante "
@@ -302,9 +302,9 @@ TEST_F(NeutroTest, RemarksOpeningSentenceNamesTheChecksThatRan) {
          kIntro + "las corrientes eficaces con su contenido armónico, la caída de tensión en régimen y la "
                   "verificación al corto circuito según datos disponibles."},
         {SEC_414, true, CA2C, "CU1", false,
-         kIntro + "las corrientes eficaces con su contenido armónico y la caída de tensión en régimen."},
+         kIntro + "la corriente de carga sin contenido armónico y la caída de tensión en régimen."},
         {SEC_414, true, CA3C, "CU1", true,
-         kIntro + "las corrientes eficaces con su contenido armónico y las caídas de tensión en régimen y durante "
+         kIntro + "la corriente de carga sin contenido armónico y las caídas de tensión en régimen y durante "
                   "transitorios de arranque."},
         // Service drops, of any cable.
         {SEC_43, false, CA4C, "AMDA4C", true,
@@ -314,7 +314,7 @@ TEST_F(NeutroTest, RemarksOpeningSentenceNamesTheChecksThatRan) {
          kIntro + "las corrientes eficaces con su contenido armónico, la caída de tensión en régimen y la "
                   "verificación al corto circuito según datos disponibles."},
         {SEC_43, true, CA4C, "AMDA4C", true,
-         kIntro + "las corrientes eficaces con su contenido armónico y las caídas de tensión en régimen y durante "
+         kIntro + "la corriente de carga sin contenido armónico y las caídas de tensión en régimen y durante "
                   "transitorios de arranque."},
         // Lines on insulators check no drop, a motor or not.
         {SEC_214, false, CA3C, "ZF13CI", false,
@@ -324,7 +324,7 @@ TEST_F(NeutroTest, RemarksOpeningSentenceNamesTheChecksThatRan) {
          kIntro + "las corrientes eficaces con su contenido armónico y la verificación al corto circuito según "
                   "datos disponibles, pero no se calcula la caída de tensión."},
         {SEC_214, true, CA3C, "ZF13CI", false,
-         kIntro + "las corrientes eficaces con su contenido armónico, pero no se calcula la caída de tensión."},
+         kIntro + "la corriente de carga sin contenido armónico, pero no se calcula la caída de tensión."},
         // Overhead lines check their drops on three-phase without neutral only.
         {SEC_213, false, CA3C, "ZF13CI", true,
          kIntro + "las corrientes eficaces con su contenido armónico, las caídas de tensión en régimen y durante "
@@ -332,7 +332,7 @@ TEST_F(NeutroTest, RemarksOpeningSentenceNamesTheChecksThatRan) {
         {SEC_213, false, CA4C, "ZF13CI", true,
          kIntro + "las corrientes eficaces con su contenido armónico y la verificación al corto circuito según "
                   "datos disponibles."},
-        {SEC_213, true, CA2C, "ZF13CI", false, kIntro + "las corrientes eficaces con su contenido armónico."},
+        {SEC_213, true, CA2C, "ZF13CI", false, kIntro + "la corriente de carga sin contenido armónico."},
         // Medium-voltage cables: no minimum section.
         {SEC_211, false, CA3C, "ZF6CI", true,
          kIntro + "las corrientes eficaces con su contenido armónico, las caídas de tensión en régimen y durante "
