@@ -209,6 +209,33 @@ TEST_F(Marco, AfterARefusalTheFirstBoxNamedHasTheFocusWithItsTextSelected) {
     }
 }
 
+// The refused box may already have the focus: a figure typed, then
+// Siguiente pressed without the focus leaving the box (the button takes no
+// focus from a click). No focus event comes to select the text then: the
+// refusal selects it itself, so that typing replaces the refused figure.
+TEST_F(Marco, ARefusedBoxThatHadTheFocusHasItsTextSelected) {
+    auto* siguiente = Control<QAbstractButton>(QStringLiteral("imgSiguiente"));
+    for (int refusada = 1; refusada <= 3; ++refusada) {
+        SCOPED_TRACE(refusada);
+        for (int i = 1; i <= 3; ++i) Texto(i)->setText(QStringLiteral("5,00"));
+        Texto(refusada)->clear();
+        foco::Esperar_En(Texto(refusada));
+        foco::Procesar();
+        foco::Escribir(QStringLiteral("0.00"));
+        ASSERT_EQ(Texto(refusada)->text(), QStringLiteral("0,00"));
+        ASSERT_FALSE(Texto(refusada)->hasSelectedText());
+        g.mensajes.clear();
+        siguiente->click();
+        foco::Procesar();
+        EXPECT_EQ(g.textos(), QStringList{QStringLiteral("El valor %1 no puede ser cero.\n\r").arg(refusada)});
+        EXPECT_EQ(Nombre_Actual(), kPaso);
+        EXPECT_EQ(QApplication::focusWidget(), Texto(refusada));
+        EXPECT_EQ(Texto(refusada)->selectedText(), QStringLiteral("0,00"));
+        foco::Escribir(QStringLiteral("7"));
+        EXPECT_EQ(Texto(refusada)->text(), QStringLiteral("7"));
+    }
+}
+
 // A message that names no box: the focus goes to the control it names.
 TEST_F(Marco, AfterARefusalNamingNoBoxTheControlNamedHasTheFocus) {
     PantallaAsistente* d = asistente::Mostrar(kDialogo);
