@@ -206,6 +206,15 @@ TEST_F(Catalogo, AMissingDamagedOrEmptyCatalogueIsSaidOnceAtStartAndTheWindowsRe
                  "UPDATE [TABLAS 51_52_53_CM] SET Peso = x'00ff' "
                  "WHERE rowid = (SELECT min(rowid) FROM [TABLAS 51_52_53_CM]);");
          }},
+        // Texts compare as texts in a column the file declares TEXT: the
+        // figures, all written as texts there, are none.
+        {"velocidades del viento en una columna declarada de texto", F::Danada,
+         [](const fs::path& f) {
+             Sql(f,
+                 "CREATE TABLE copia AS SELECT Zona_Id, Estado, Temperatura, CAST(Velocidad_Viento AS TEXT) AS "
+                 "Velocidad_Viento, Espesor_Manguito FROM ZONAS; DROP TABLE ZONAS; ALTER TABLE copia RENAME TO "
+                 "ZONAS;");
+         }},
         {"un texto en una columna de nombre con eñe", F::Danada,
          [](const fs::path& f) {
              Sql(f,
@@ -304,6 +313,15 @@ TEST_F(Catalogo, AMissingOrInfiniteFigureIsADamageWhereAnEmptyOneHasNoMeaning) {
         {"tensión nominal infinita negativa", {"CABLES", "Cable_Tension", "-1e999"}, true},
         {"temperatura infinita en una clave", {"CORRECCION_POR_TEMPERATURA", "Temperatura", "1e999"}, true},
         {"diámetro infinito", {"TABLAS 51_52_53_CM", "Diametro", "1e999"}, true},
+        {"cantidad de conductores infinita (columna entera)", {"CABLES", "Cable_Polos", "1e999"}, true},
+        // A text or bytes in a column of figures of any kind, even where the
+        // figure may be empty: an empty text is no empty figure.
+        {"un texto en una columna entera", {"CABLES", "Cable_Polos", "'cuatro'"}, true},
+        {"un texto en una columna numérica", {"FACTOR_CORTO_CIRCUITO", "Factor_K", "'k'"}, true},
+        {"un texto vacío como precio", {"CORRIENTES_ADMISIBLES_NEW", "PrXM", "''"}, true},
+        {"bytes en una columna entera", {"CORRECCION_POR_TEMPERATURA", "Temperatura", "x'01'"}, true},
+        {"bytes vacíos en una columna numérica", {"CABLES", "Cable_Tension", "x''"}, true},
+        {"tensión nominal NaN (columna numérica)", {"CABLES", "Cable_Tension", "1e999 - 1e999"}, true},
         // Empty where the readers give it a meaning: accepted.
         {"sin corriente admisible (0)", {"CORRIENTES_ADMISIBLES_NEW", "CorrienteAdm", "NULL", kFilasBT}, false},
         {"sin reactancia (0)", {"CORRIENTES_ADMISIBLES_NEW", "Reactancia", "NULL", kFilasBT}, false},
@@ -337,6 +355,17 @@ TEST_F(Catalogo, AMissingOrInfiniteFigureIsADamageWhereAnEmptyOneHasNoMeaning) {
         {"sin número de estado climático (sólo ordena)", {"ZONAS", "Estado", "NULL"}, false},
         {"sin opción de radio en una pregunta", {"PreguntasXAgrupamiento", "preg_Radio", "NULL"}, false},
         {"sin precio en cable_secciones, que nada lee", {"cable_secciones", "precio_por_metro", "NULL"}, false},
+        {"opción de radio NaN (columna entera, SQLite la guarda vacía)",
+         {"PreguntasXAgrupamiento", "preg_Radio", "1e999 - 1e999"},
+         false},
+        // Finite, however large, and whole numbers where reals belong.
+        {"resistencia entera", {"CORRIENTES_ADMISIBLES_NEW", "Resistencia", "3"}, false},
+        {"resistencia de 1.7e308", {"CORRIENTES_ADMISIBLES_NEW", "Resistencia", "1.7e308"}, false},
+        {"el mayor real finito", {"CORRIENTES_ADMISIBLES_NEW", "CorrienteAdm", "1.7976931348623157e308"}, false},
+        {"el menor real finito", {"ZONAS", "Temperatura", "-1.7976931348623157e308"}, false},
+        {"tensión nominal de -1.7e308 (columna numérica)", {"CABLES", "Cable_Tension", "-1.7e308"}, false},
+        {"el mayor entero (columna entera)", {"CABLES", "Cable_Polos", "9223372036854775807"}, false},
+        {"el menor entero (columna entera)", {"CABLES", "Cable_Polos", "-9223372036854775808"}, false},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
