@@ -109,6 +109,20 @@ TEST(Rewrite, JetWordsBecomeSqlite) {
         {"SELECT 'TOP 3 RIGHT(x,1)' FROM T", "SELECT 'TOP 3 RIGHT(x,1)' FROM T"},
         {"UPDATE Proyectos SET pro_Nombre = ? WHERE ProyectoId = 1",
          "UPDATE Proyectos SET pro_Nombre = ? WHERE ProyectoId = 1"},
+        // Jet words in any mix of case.
+        {"SeLeCt ToP 2 Año FROM T", "SELECT Año FROM T LIMIT 2"},
+        {"SELECT iIf(IsNull(a),0,a) FROM T", "SELECT IFNULL(a,0) FROM T"},
+        {"DeLeTe * FrOm T", "DELETE FROM T"},
+        {"uPdAtE T t SET t.a = 1 WHERE T.b = 2", "UPDATE T SET a = 1 WHERE b = 2"},
+        // A word quoted in one place and written in another.
+        {"SELECT x FROM T WHERE a = 'top' AND RIGHT(b,2) = 'ab'",
+         "SELECT x FROM T WHERE a = 'top' AND substr(b,-2) = 'ab'"},
+        {"SELECT x FROM T WHERE a = 'SELECT TOP 1 y' AND b = 'iif(isnull(c),0,c)' AND d = 'DELETE * FROM'",
+         "SELECT x FROM T WHERE a = 'SELECT TOP 1 y' AND b = 'iif(isnull(c),0,c)' AND d = 'DELETE * FROM'"},
+        // The words inside longer names are no Jet words.
+        {"SELECT Tope, Copyright(a,1), StopTop FROM T WHERE Topes = 3 AND Deleted = 0",
+         "SELECT Tope, Copyright(a,1), StopTop FROM T WHERE Topes = 3 AND Deleted = 0"},
+        {"UPDATE Updates SET a = 1", "UPDATE Updates SET a = 1"},
     };
     for (const auto& c : cases) EXPECT_EQ(tdb::rewriteJetSql(c.jet), c.sqlite) << c.jet;
 }
