@@ -413,10 +413,16 @@ std::optional<Falla> Revisar_Base(const std::filesystem::path& archivo, const st
             };
             // SQLite turns every number written as text into a number in a
             // column of figures: what stays text there (or bytes) is none.
-            // 1e999 is the infinity, as SQLite stores it.
+            // 1e999 is the infinity, as SQLite stores it. SQLite sorts texts
+            // and bytes after every number, so a value at or beyond either
+            // infinity is a text, bytes or an infinity; a Null (a NaN too,
+            // which SQLite keeps as Null) compares as neither. The unary +
+            // keeps the column's affinity out of the comparison: in a column
+            // the file declares TEXT, the infinities would be compared as
+            // the texts 'Inf' and '-Inf'.
             for (const std::string& columna : tabla.figuras) {
-                const std::string col = identificador(columna);
-                o("typeof(" + col + ") IN ('text', 'blob') OR " + col + " IN (1e999, -1e999)");
+                const std::string col = "+" + identificador(columna);
+                o(col + " >= 1e999 OR " + col + " <= -1e999");
             }
             for (const CifraObligada& cifra : obligadas) {
                 if (QString::fromUtf8(cifra.tabla).compare(QString::fromStdString(tabla.nombre), Qt::CaseInsensitive))
