@@ -38,6 +38,14 @@ bool iequals(std::string_view a, std::string_view b) {
     return true;
 }
 
+// Whether `text` holds `word`, ASCII letters compared without regard to
+// case, as the rewrite's patterns compare them.
+bool icontains(std::string_view text, std::string_view word) {
+    return std::search(text.begin(), text.end(), word.begin(), word.end(), [](char x, char y) {
+               return asciiLower(static_cast<unsigned char>(x)) == asciiLower(static_cast<unsigned char>(y));
+           }) != text.end();
+}
+
 template <typename T>
 std::string shortest(T v) {
     char buf[64];
@@ -683,22 +691,25 @@ std::string rewriteJetSql(std::string_view sqlView) {
     static const std::regex delStar(R"(\bDELETE\s+\*\s+FROM\b)", std::regex::icase);
     static const std::regex updAlias(R"(^\s*UPDATE\s+([\w\[\]]+)\s+(\w+)\s+SET\s+)", std::regex::icase);
 
+    // Each pattern runs only on text that holds its keyword: a long
+    // statement with none of them (the start's check of a catalogue's
+    // figures) is not scanned five times by the regex engine.
     std::string limit;
     std::string alias;
-    {
+    if (icontains(sql, "UPDATE")) {
         std::smatch m;
         if (std::regex_search(sql, m, updAlias) && !iequals(m[2].str(), "SET")) alias = m[2].str();
     }
     sql = mapUnquoted(sql, [&](const std::string& run) {
         std::string r = run;
         std::smatch m;
-        if (limit.empty() && std::regex_search(r, m, top)) {
+        if (limit.empty() && icontains(r, "TOP") && std::regex_search(r, m, top)) {
             limit = m[2].str();
             r = m.prefix().str() + "SELECT" + m[1].str() + " " + m.suffix().str();
         }
-        r = std::regex_replace(r, iif, "IFNULL($2,0)");
-        r = std::regex_replace(r, right, "substr($1,-$2)");
-        r = std::regex_replace(r, delStar, "DELETE FROM");
+        if (icontains(r, "IIF")) r = std::regex_replace(r, iif, "IFNULL($2,0)");
+        if (icontains(r, "RIGHT")) r = std::regex_replace(r, right, "substr($1,-$2)");
+        if (icontains(r, "DELETE")) r = std::regex_replace(r, delStar, "DELETE FROM");
         if (!alias.empty()) {
             std::smatch um;
             if (std::regex_search(r, um, updAlias))
