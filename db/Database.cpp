@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <iterator>
 #include <mutex>
+#include <optional>
 #include <regex>
 #include <system_error>
 #include <thread>
@@ -45,6 +46,23 @@ bool icontains(std::string_view text, std::string_view word) {
                return asciiLower(static_cast<unsigned char>(x)) == asciiLower(static_cast<unsigned char>(y));
            }) != text.end();
 }
+
+// A case-blind pattern compiled the first time it is needed: compiling
+// one costs far more than a run on a statement, and a process may never
+// send a statement with its keyword.
+class LazyRegex {
+public:
+    explicit LazyRegex(const char* pattern) : pattern_(pattern) {}
+    const std::regex& get() const {
+        std::call_once(once_, [this] { regex_.emplace(pattern_, std::regex::icase); });
+        return *regex_;
+    }
+
+private:
+    const char* pattern_;
+    mutable std::once_flag once_;
+    mutable std::optional<std::regex> regex_;
+};
 
 template <typename T>
 std::string shortest(T v) {
@@ -684,35 +702,34 @@ std::filesystem::path databasePath(std::string_view logicalName) {
 
 std::string rewriteJetSql(std::string_view sqlView) {
     std::string sql(sqlView);
-    static const std::regex top(R"(\bSELECT(\s+DISTINCT)?\s+TOP\s+(\d+)\s+)", std::regex::icase);
-    static const std::regex iif(R"(\bIIF\s*\(\s*ISNULL\s*\(\s*([\w.\[\]]+)\s*\)\s*,\s*0\s*,\s*([\w.\[\]]+)\s*\))",
-                                std::regex::icase);
-    static const std::regex right(R"(\bRIGHT\s*\(\s*([\w.\[\]]+)\s*,\s*(\d+)\s*\))", std::regex::icase);
-    static const std::regex delStar(R"(\bDELETE\s+\*\s+FROM\b)", std::regex::icase);
-    static const std::regex updAlias(R"(^\s*UPDATE\s+([\w\[\]]+)\s+(\w+)\s+SET\s+)", std::regex::icase);
+    static const LazyRegex top(R"(\bSELECT(\s+DISTINCT)?\s+TOP\s+(\d+)\s+)");
+    static const LazyRegex iif(R"(\bIIF\s*\(\s*ISNULL\s*\(\s*([\w.\[\]]+)\s*\)\s*,\s*0\s*,\s*([\w.\[\]]+)\s*\))");
+    static const LazyRegex right(R"(\bRIGHT\s*\(\s*([\w.\[\]]+)\s*,\s*(\d+)\s*\))");
+    static const LazyRegex delStar(R"(\bDELETE\s+\*\s+FROM\b)");
+    static const LazyRegex updAlias(R"(^\s*UPDATE\s+([\w\[\]]+)\s+(\w+)\s+SET\s+)");
 
-    // Each pattern runs only on text that holds its keyword: a long
-    // statement with none of them (the start's check of a catalogue's
-    // figures) is not scanned five times by the regex engine.
+    // Each pattern is compiled and run only on text that holds its
+    // keyword: a long statement with none of them (the start's check of a
+    // catalogue's figures) costs no regex at all.
     std::string limit;
     std::string alias;
     if (icontains(sql, "UPDATE")) {
         std::smatch m;
-        if (std::regex_search(sql, m, updAlias) && !iequals(m[2].str(), "SET")) alias = m[2].str();
+        if (std::regex_search(sql, m, updAlias.get()) && !iequals(m[2].str(), "SET")) alias = m[2].str();
     }
     sql = mapUnquoted(sql, [&](const std::string& run) {
         std::string r = run;
         std::smatch m;
-        if (limit.empty() && icontains(r, "TOP") && std::regex_search(r, m, top)) {
+        if (limit.empty() && icontains(r, "TOP") && std::regex_search(r, m, top.get())) {
             limit = m[2].str();
             r = m.prefix().str() + "SELECT" + m[1].str() + " " + m.suffix().str();
         }
-        if (icontains(r, "IIF")) r = std::regex_replace(r, iif, "IFNULL($2,0)");
-        if (icontains(r, "RIGHT")) r = std::regex_replace(r, right, "substr($1,-$2)");
-        if (icontains(r, "DELETE")) r = std::regex_replace(r, delStar, "DELETE FROM");
+        if (icontains(r, "IIF")) r = std::regex_replace(r, iif.get(), "IFNULL($2,0)");
+        if (icontains(r, "RIGHT")) r = std::regex_replace(r, right.get(), "substr($1,-$2)");
+        if (icontains(r, "DELETE")) r = std::regex_replace(r, delStar.get(), "DELETE FROM");
         if (!alias.empty()) {
             std::smatch um;
-            if (std::regex_search(r, um, updAlias))
+            if (std::regex_search(r, um, updAlias.get()))
                 r = um.prefix().str() + "UPDATE " + um[1].str() + " SET " + um.suffix().str();
             const std::regex qual("\\b" + alias + "\\.", std::regex::icase);
             r = std::regex_replace(r, qual, "");
