@@ -213,6 +213,14 @@ void Fijar_Calculo_Reabierto(Nivel nivel, int calculoId) {
         General::MT().intCalculoIdMT = calculoId;
 }
 
+int Saved_Calculation(Nivel nivel) {
+    return nivel == Nivel::BT ? Calculos::BT().savedCalculationId : Calculos::MT().savedCalculationId;
+}
+
+void Set_Saved_Calculation(Nivel nivel, int calculoId) {
+    (nivel == Nivel::BT ? Calculos::BT().savedCalculationId : Calculos::MT().savedCalculationId) = calculoId;
+}
+
 bool Calculo_Simplificado_BT() {
     return General::BT().bolCalculoSimplificadoBT;
 }

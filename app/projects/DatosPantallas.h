@@ -71,6 +71,11 @@ bool Marcar_Formulario(Nivel nivel, const QString& formulario);
 int Calculo_Reabierto(Nivel nivel);
 void Fijar_Calculo_Reabierto(Nivel nivel, int calculoId);
 
+// The calculation row the level's calculation in progress was reopened from
+// or last saved to (0: none); a new calculation of the level forgets it.
+int Saved_Calculation(Nivel nivel);
+void Set_Saved_Calculation(Nivel nivel, int calculoId);
+
 // The mode of the low-voltage calculation in progress.
 bool Calculo_Simplificado_BT();
 

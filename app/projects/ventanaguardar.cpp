@@ -91,11 +91,12 @@ VentanaGuardar::VentanaGuardar(Nivel nivel, QWidget* parent) : QWidget(parent), 
 
     Conectar_Controles();
 
-    // Opening: the name frame closed, the projects listed, the first one chosen.
+    // Opening: the name frame closed, the projects listed; the calculation in
+    // progress chosen when it has a row, otherwise the first project.
     Deshabilitar_Nombre();
     Cargar_Proyectos();
     Ajustar_Columnas(lvwCalculos_);
-    if (lstProyectos_->count() > 0) seleccionarProyecto(0);
+    if (!startOnSavedCalculation() && lstProyectos_->count() > 0) seleccionarProyecto(0);
 }
 
 // Toolbar: two drop-down buttons whose menu items carry the keys.
@@ -243,6 +244,42 @@ void VentanaGuardar::seleccionarProyecto(int fila) {
     lstProyectos_->setCurrentRow(fila, QItemSelectionModel::ClearAndSelect);
 }
 
+int VentanaGuardar::projectRow(int proyectoId) const {
+    for (int i = 0; i < lstProyectos_->count(); ++i)
+        if (Proyecto_De_Fila(lstProyectos_, i) == proyectoId) return i;
+    return -1;
+}
+
+QTreeWidgetItem* VentanaGuardar::calculationRow(const QString& nombre) const {
+    for (int i = 0; i < lvwCalculos_->topLevelItemCount(); ++i)
+        if (lvwCalculos_->topLevelItem(i)->text(0) == nombre) return lvwCalculos_->topLevelItem(i);
+    return nullptr;
+}
+
+void VentanaGuardar::chooseCalculation(QTreeWidgetItem* fila) {
+    if (!fila) return;
+    selectQuietly(fila);
+    lvwCalculos_ItemClick(fila);
+}
+
+void VentanaGuardar::selectQuietly(QTreeWidgetItem* fila) {
+    const QSignalBlocker bloqueo(lvwCalculos_);
+    lvwCalculos_->setCurrentItem(fila);
+    fila->setSelected(true);
+}
+
+bool VentanaGuardar::startOnSavedCalculation() {
+    const int id = Saved_Calculation(nivel_);
+    if (id <= 0) return false;
+    const auto lugar = Find_Calculation(id);
+    if (!lugar) return false;  // deleted since (or the lookup failed and was shown)
+    const int fila = projectRow(lugar->proyectoId);
+    if (fila < 0) return false;
+    seleccionarProyecto(fila);
+    chooseCalculation(calculationRow(lugar->nombre));
+    return true;
+}
+
 void VentanaGuardar::lstProyectos_Click() {
     const int fila = Proyecto_Seleccionado(lstProyectos_);
     if (fila < 0) return;
@@ -373,9 +410,7 @@ QTreeWidgetItem* VentanaGuardar::calculoSeleccionado(bool elegirPrimero) {
     if (!seleccion.isEmpty()) return seleccion.first();
     if (!elegirPrimero || lvwCalculos_->topLevelItemCount() == 0) return nullptr;
     QTreeWidgetItem* primera = lvwCalculos_->topLevelItem(0);
-    const QSignalBlocker bloqueo(lvwCalculos_);  // chosen here, recorded by the caller
-    lvwCalculos_->setCurrentItem(primera);
-    primera->setSelected(true);
+    selectQuietly(primera);  // chosen here, recorded by the caller
     return primera;
 }
 
@@ -551,6 +586,7 @@ bool VentanaGuardar::Grabar(int calculoId) {
     QPointer<VentanaGuardar> yo(this);
     switch (Grabar_Calculo(calculoId, tipo, tension, Bloques_A_Grabar(nivel_))) {
         case ResultadoGrabacion::Grabado:
+            Set_Saved_Calculation(nivel_, calculoId);
             avisar(QStringLiteral("El cálculo fue guardado correctamente."), msg::Icono::Informacion);
             if (yo && !bt) {
                 const auto seleccion = lvwCalculos_->selectedItems();

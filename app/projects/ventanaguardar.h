@@ -76,6 +76,18 @@ private:
 
     QString nombreEscrito() const;
     void seleccionarProyecto(int fila);
+    // The row of a project by its identifier, of a calculation by its name
+    // as listed; -1 / nullptr when not listed.
+    int projectRow(int proyectoId) const;
+    QTreeWidgetItem* calculationRow(const QString& nombre) const;
+    // Selects a calculation row and records it as a click does.
+    void chooseCalculation(QTreeWidgetItem* fila);
+    // Selects a calculation row without recording it.
+    void selectQuietly(QTreeWidgetItem* fila);
+    // Chooses the project and row of the calculation the level's calculation
+    // in progress was reopened from or saved to; false when it has none
+    // (never saved, or its row is gone).
+    bool startOnSavedCalculation();
     QTreeWidgetItem* calculoSeleccionado(bool elegirPrimero);
     bool hayProyectoSinSeleccion() const;
     // Records a calculation row as a click does; `fallo` tells whether the

@@ -9,8 +9,9 @@
 // (General::Nuevo_Calculo_BT / _MT): a screen the new calculation has not
 // handed over yet shows and sends nothing of the calculation before; what the
 // steps keep of their boxes between visits is part of the level's values
-// (guardados) and is replaced with them. Units
-// in the comments are those of the engine inputs the values are sent as.
+// (guardados) and is replaced with them, and so is the calculation row the
+// calculation was reopened from or saved to. Units in the comments are
+// those of the engine inputs the values are sent as.
 //
 // Access: Calculos::BT().dblCorrienteBT, Calculos::MT().strCableMT,
 // Calculos::objCalculoBT. Only the user-interface thread touches them.
@@ -136,6 +137,10 @@ struct ValoresBT {
     // What the steps keep of their boxes between visits.
     Guardados::BT guardados;
 
+    // The calculation row (CalculoId) this calculation was reopened from or
+    // last saved to, 0 when none: the save window starts on it.
+    int savedCalculationId = 0;
+
     bool operator==(const ValoresBT&) const = default;
 };
 
@@ -186,6 +191,10 @@ struct ValoresMT {
 
     // What the steps keep of their boxes between visits.
     Guardados::MT guardados;
+
+    // The calculation row (CalculoId) this calculation was reopened from or
+    // last saved to, 0 when none: the save window starts on it.
+    int savedCalculationId = 0;
 
     bool operator==(const ValoresMT&) const = default;
 };

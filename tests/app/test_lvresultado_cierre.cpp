@@ -522,11 +522,14 @@ TEST_F(LvFinal, ReiniciarReturnsToTheFirstStepOfTheSameMode) {
         Formularios::Pantalla(QStringLiteral("frmBTPantalla19")).bolVisitado = true;
         Calculos::BT().dblLongitudBT = 45;
         Calculos::BT().strCableBT = QStringLiteral("KLDQ4C");
+        Calculos::BT().savedCalculationId = 7;
         Abrir();
         Clic("imgReiniciar");
-        // A new calculation: nothing of the values of the one before.
+        // A new calculation: nothing of the values of the one before, nor
+        // the row it was saved to.
         EXPECT_EQ(Calculos::BT().dblLongitudBT, 0);
         EXPECT_EQ(Calculos::BT().strCableBT, QString());
+        EXPECT_EQ(Calculos::BT().savedCalculationId, 0);
         EXPECT_EQ(Nombre_Actual(), QString::fromLatin1(caso.primera));
         EXPECT_EQ(Menu_Habilitado(QStringLiteral("mnuBaja")), caso.menu);
         EXPECT_FALSE(Formularios::Pantalla(QStringLiteral("frmBTPantalla19")).bolVisitado);

@@ -534,10 +534,12 @@ TEST_F(ResultadoMT, FinalScreenRestartsTheWizardAtItsFirstScreen) {
     ASSERT_NE(p, nullptr);
     Calculos::MT().dblLongitudMT = 800;
     Calculos::MT().strCableMT = QString::fromStdString(kCable);
+    Calculos::MT().savedCalculationId = 7;
     Clic(p, "imgReiniciar");
     EXPECT_EQ(Cargada("frmMTPantallaResultado"), nullptr);
     EXPECT_NE(Cargada("frmMTPantalla01"), nullptr);
-    // A new calculation: nothing of the values of the one before.
+    // A new calculation: nothing of the values of the one before, nor the
+    // row it was saved to.
     EXPECT_EQ(Calculos::MT(), Calculos::ValoresMT{});
     EXPECT_NE(Calculos::objCalculoMT, nullptr);
     EXPECT_NE(Calculos::objCalculoMT, anterior) << "a new engine object";

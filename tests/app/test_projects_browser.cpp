@@ -9,6 +9,7 @@
 #include "Utilidades.h"
 #include "botonimagen.h"
 #include "frmbtproyectoscalculos.h"
+#include "frmmtproyectoscalculos.h"
 #include "frmproyectoscalculos.h"
 #include "mdimoltrentarvix2.h"
 #include "proyectoscomun.h"
@@ -72,6 +73,7 @@ protected:
     void CerrarVentanas() override {
         delete FrmProyectosCalculos::Abierta();
         delete FrmBTProyectosCalculos::Abierta();
+        delete FrmMTProyectosCalculos::Abierta();
     }
 
     // Opens the browser, picks the project row and the calculation row.
@@ -298,6 +300,65 @@ TEST_F(Navegador, TheMainWindowStartsTheWizardThroughItsMenuHandler) {
     EXPECT_EQ(abiertas02, 0);
     EXPECT_FALSE(General::BT().bolCalculoSimplificadoBT);
     EXPECT_EQ(Marcadas(Nivel::BT), QStringList{"frmBTPantalla03"});
+}
+
+// A feeder reopened from "Obra MT" and edited: its save window starts on it,
+// and Guardar answered with the default buttons (Sí, Sí) writes it, never the
+// low-voltage calculation of the first project; the same for a low-voltage
+// calculation reopened from that second project.
+TEST_F(Navegador, GuardarAfterReopeningWritesTheReopenedRow) {
+    FrmProyectosCalculos::Instalar_Arrancador({});  // the main window's handlers
+    MdiMoltrenTarvix2 mdi;
+    ventanas::Sustituto instalacion(QStringLiteral("frmBTPantalla03"), [] {});
+    ventanas::Sustituto media(QStringLiteral("frmMTPantalla01"), [] {});
+    const int obraBT = NuevoProyecto("Obra BT");
+    const int obraMT = NuevoProyecto("Obra MT");
+    const int acometida = NuevoCalculo(obraBT, "Acometida BT", "Completo", "Baja");
+    const int alimentador = NuevoCalculo(obraMT, "Alimentador", "Completo", "Media");
+    const int tablero = NuevoCalculo(obraMT, "Tablero", "Completo", "Baja");
+    const std::vector<Fila> deAcometida{{"frmBTPantalla03", "Option1", "0"}};
+    Guardar_Filas(acometida, deAcometida);
+    Guardar_Filas(alimentador, {{"frmMTPantalla01", "Option1", "0"}});
+    Guardar_Filas(tablero, {{"frmBTPantalla03", "Option1", "1"}});
+    struct Caso {
+        Nivel nivel;
+        QString calculo;
+        int id;
+        std::vector<Fila> escritas;
+    };
+    for (const Caso& k : {Caso{Nivel::MT, "Alimentador", alimentador, pt::FilasMT()},
+                          Caso{Nivel::BT, "Tablero", tablero, pt::FilasBT()}}) {
+        SCOPED_TRACE(k.calculo.toStdString());
+        pt::LimpiarEstado();
+        auto w = Elegir_Calculo(1, k.calculo);  // in "Obra MT"
+        Abrir(w);
+        ASSERT_EQ(Textos(), QStringList{kAbrir});
+        // Every screen walked again and edited.
+        for (Formularios::EstadoPantalla* e : Formularios::Pantallas(k.nivel)) e->bolCargarBD = false;
+        k.nivel == Nivel::BT ? pt::Llenar_Estado_BT() : pt::Llenar_Estado_MT();
+
+        proy::VentanaGuardar* guardar = k.nivel == Nivel::BT
+                                            ? static_cast<proy::VentanaGuardar*>(FrmBTProyectosCalculos::Mostrar())
+                                            : FrmMTProyectosCalculos::Mostrar();
+        ASSERT_NE(guardar, nullptr);
+        ASSERT_EQ(Proyectos(guardar)->selectedItems().size(), 1);
+        EXPECT_EQ(Proyectos(guardar)->selectedItems()[0]->text(), QStringLiteral("Obra MT"));
+        ASSERT_EQ(Lista(guardar)->selectedItems().size(), 1);
+        EXPECT_EQ(Lista(guardar)->selectedItems()[0]->text(0), k.calculo);
+        EXPECT_EQ(guardar->intCalculoId(), k.id);
+        g.mensajes.clear();
+        guardar->findChild<BotonImagen*>(QStringLiteral("imgGuardar"))->click();
+        EXPECT_EQ(Textos(), (QStringList{QStringLiteral("¿Está seguro que desea guardar el cálculo en \"%1\" del "
+                                                        "proyecto \"Obra MT\"?")
+                                             .arg(k.calculo),
+                                         QStringLiteral("El cálculo \"%1\" del proyecto \"Obra MT\" contiene datos "
+                                                        "guardados previamente. ¿Desea sobreescribir dichos datos?")
+                                             .arg(k.calculo),
+                                         QStringLiteral("El cálculo fue guardado correctamente.")}));
+        EXPECT_EQ(Filas(k.id), k.escritas);
+        CerrarVentanas();
+    }
+    EXPECT_EQ(Filas(acometida), deAcometida);
 }
 
 TEST_F(Navegador, EverySavedKeyComesBackAfterReopening) {

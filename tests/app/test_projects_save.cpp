@@ -7,12 +7,16 @@
 #include <QTreeWidget>
 #include <filesystem>
 
+#include "DatosPantallas.h"
 #include "botonimagen.h"
 #include "frmbtproyectoscalculos.h"
 #include "frmmtproyectoscalculos.h"
+#include "mdimoltrentarvix2.h"
 #include "proyectoscomun.h"
 #include "test_projects_comun.h"
+#include "ventanas.h"
 
+using Formularios::Nivel;
 using msg::Respuesta;
 using pt::Fila;
 
@@ -72,6 +76,52 @@ void Elegir(QTreeWidget* t, const QString& nombre) {
     t->setCurrentItem(f);
 }
 
+void Elegir_Proyecto(QListWidget* l, const QString& nombre) {
+    for (int i = 0; i < l->count(); ++i)
+        if (l->item(i)->text() == nombre) return l->setCurrentRow(i);
+    ADD_FAILURE() << "no project " << nombre.toStdString();
+}
+
+proy::VentanaGuardar* Ventana(Nivel nivel) {
+    if (nivel == Nivel::BT) return FrmBTProyectosCalculos::Mostrar();
+    return FrmMTProyectosCalculos::Mostrar();
+}
+
+// What a save window has chosen: the selected project, the selected
+// calculation row (empty: none), and what it recorded as the row clicked.
+struct Eleccion {
+    QString proyecto;
+    QString fila;
+    int id = 0;
+    QString nombre;  // the low-voltage window's recorded name; the other keeps none
+    bool operator==(const Eleccion&) const = default;
+};
+
+void PrintTo(const Eleccion& e, std::ostream* os) {
+    *os << "{proyecto \"" << e.proyecto.toStdString() << "\", fila \"" << e.fila.toStdString() << "\", id " << e.id
+        << ", nombre \"" << e.nombre.toStdString() << "\"}";
+}
+
+Eleccion Elegido(proy::VentanaGuardar* w) {
+    Eleccion e;
+    if (const auto p = Proyectos(w)->selectedItems(); !p.isEmpty()) e.proyecto = p.first()->text();
+    if (const auto c = Calculos_(w)->selectedItems(); !c.isEmpty()) e.fila = c.first()->text(0);
+    e.id = w->intCalculoId();
+    e.nombre = w->strCalculoNombre();
+    return e;
+}
+
+// A window that has chosen a project and no row, and recorded none.
+Eleccion Solo_Proyecto(const QString& proyecto) {
+    return {proyecto, QString(), 0, QString()};
+}
+
+// The choice a window of that level shows for a project and a row recorded
+// as clicked.
+Eleccion Eleccion_De(Nivel nivel, const QString& proyecto, const QString& fila, int id) {
+    return {proyecto, fila, id, nivel == Nivel::BT ? fila : QString()};
+}
+
 class Guardado : public pt::Almacen {
 protected:
     void CerrarVentanas() override {
@@ -96,6 +146,29 @@ protected:
         rs.moveFirst();
         return {rs.get("cal_Tipo").toString(), rs.get("cal_Tension").toString(), rs.get("cal_Fecha").toString()};
     }
+
+    // Two projects, in name order: "Obra BT" with the saved low-voltage
+    // "Acometida BT" and "Tablero", and "Obra MT" with "Acople" and the saved
+    // medium-voltage "Alimentador". Taking the first project and its first
+    // row reaches "Acometida BT" only.
+    struct Obras {
+        int obraBT = 0, acometida = 0, tablero = 0;
+        int obraMT = 0, acople = 0, alimentador = 0;
+    };
+    Obras Crear_Obras() const {
+        Obras o;
+        o.obraMT = NuevoProyecto("Obra MT");
+        o.obraBT = NuevoProyecto("Obra BT");
+        o.alimentador = NuevoCalculo(o.obraMT, "Alimentador", "Completo", "Media");
+        o.acople = NuevoCalculo(o.obraMT, "Acople", "completo", "media");
+        o.tablero = NuevoCalculo(o.obraBT, "Tablero");
+        o.acometida = NuevoCalculo(o.obraBT, "Acometida BT", "Completo", "Baja");
+        Guardar_Filas(o.acometida, kFilasAcometida);
+        Guardar_Filas(o.alimentador, kFilasAlimentador);
+        return o;
+    }
+    inline static const std::vector<Fila> kFilasAcometida = {{"frmBTPantalla03", "Option1", "0"}};
+    inline static const std::vector<Fila> kFilasAlimentador = {{"frmMTPantalla01", "Option1", "0"}};
 };
 
 }  // namespace
@@ -689,4 +762,112 @@ TEST_F(Guardado, AReopenedCalculationKeepsTheRowsOfScreensNotOpenedAgain) {
     esperadas[0].valor = QStringLiteral("0");
     esperadas[1].valor = QStringLiteral("2");
     EXPECT_EQ(Filas(c), esperadas);
+}
+
+// --- where the window starts ------------------------------------------------------------
+
+// A calculation reopened from the browser or saved earlier is where the save
+// window of its level starts: its project chosen, its row selected and
+// recorded as a click records it. Without one, or when its row or project
+// is gone, the window starts on the first project with no row.
+TEST_F(Guardado, TheWindowStartsOnTheRowTheCalculationInProgressBelongsTo) {
+    const Obras o = Crear_Obras();
+    const int vieja = NuevoProyecto("Obra vieja");
+    const int pozo = NuevoCalculo(vieja, "Pozo");
+    const int celda = NuevoCalculo(o.obraMT, "Celda");
+    ASSERT_TRUE(Sql("DELETE FROM CalculosPorProyecto WHERE CalculoId = ?", {celda}));
+    ASSERT_TRUE(proy::Borrar_Proyecto(vieja));
+    const QStringList enObraBT{"Acometida BT", "Tablero"};
+    const QStringList enObraMT{"Acople", "Alimentador"};
+    struct Caso {
+        const char* nombre;
+        Nivel ventana;
+        int bt, mt;  // the row each level's calculation belongs to
+        Eleccion esperada;
+        QStringList filas;
+    };
+    const Caso casos[] = {
+        {"low voltage, second row", Nivel::BT, o.tablero, o.alimentador,
+         Eleccion_De(Nivel::BT, "Obra BT", "Tablero", o.tablero), enObraBT},
+        {"medium voltage, second project", Nivel::MT, o.tablero, o.alimentador,
+         Eleccion_De(Nivel::MT, "Obra MT", "Alimentador", o.alimentador), enObraMT},
+        {"low voltage on a medium-voltage row", Nivel::BT, o.acople, 0,
+         Eleccion_De(Nivel::BT, "Obra MT", "Acople", o.acople), enObraMT},
+        {"medium voltage never saved", Nivel::MT, o.alimentador, 0, Solo_Proyecto("Obra BT"), enObraBT},
+        {"low voltage never saved", Nivel::BT, 0, o.alimentador, Solo_Proyecto("Obra BT"), enObraBT},
+        {"row deleted", Nivel::MT, 0, celda, Solo_Proyecto("Obra BT"), enObraBT},
+        {"project deleted", Nivel::BT, pozo, 0, Solo_Proyecto("Obra BT"), enObraBT},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        proy::Set_Saved_Calculation(Nivel::BT, k.bt);
+        proy::Set_Saved_Calculation(Nivel::MT, k.mt);
+        g.mensajes.clear();
+        proy::VentanaGuardar* w = Ventana(k.ventana);
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(Textos().isEmpty()) << Textos().join(" | ").toStdString();
+        EXPECT_EQ(Elegido(w), k.esperada);
+        EXPECT_EQ(Nombres(Calculos_(w)), k.filas);
+        CerrarVentanas();
+    }
+}
+
+// The row a save wrote is where the level's save window starts next time,
+// until that row is deleted.
+TEST_F(Guardado, TheRowLastSavedToIsWhereTheWindowStartsAgain) {
+    const Obras o = Crear_Obras();
+    pt::Llenar_Estado_BT();
+    pt::Llenar_Estado_MT();
+    struct Caso {
+        Nivel nivel;
+        QString proyecto, calculo;
+        int id;
+    };
+    for (const Caso& k :
+         {Caso{Nivel::BT, "Obra BT", "Tablero", o.tablero}, Caso{Nivel::MT, "Obra MT", "Acople", o.acople}}) {
+        SCOPED_TRACE(k.calculo.toStdString());
+        proy::VentanaGuardar* w = Ventana(k.nivel);
+        ASSERT_NE(w, nullptr);
+        Elegir_Proyecto(Proyectos(w), k.proyecto);
+        Elegir(Calculos_(w), k.calculo);
+        g.mensajes.clear();
+        Guardar(w);
+        ASSERT_EQ(Textos().value(1), kGuardado);
+        CerrarVentanas();
+
+        w = Ventana(k.nivel);
+        EXPECT_EQ(Elegido(w), Eleccion_De(k.nivel, k.proyecto, k.calculo, k.id));
+        g.respuestas = {Respuesta::Si};
+        Menu(w, "CalculoEliminar");
+        CerrarVentanas();
+        w = Ventana(k.nivel);
+        EXPECT_EQ(Elegido(w), Solo_Proyecto("Obra BT"));
+        CerrarVentanas();
+    }
+    EXPECT_EQ(Filas(o.acometida), kFilasAcometida);
+    EXPECT_EQ(Filas(o.alimentador), kFilasAlimentador);
+}
+
+// A new calculation from the menu forgets the row the one before was saved
+// to: its save window starts on the first project again.
+TEST_F(Guardado, ANewCalculationFromTheMenuForgetsTheRowSavedTo) {
+    const Obras o = Crear_Obras();
+    MdiMoltrenTarvix2 mdi;
+    ventanas::Sustituto aviso(QStringLiteral("frmBTPantalla02"), [] {});
+    ventanas::Sustituto instalacion(QStringLiteral("frmBTPantalla03"), [] {});
+    ventanas::Sustituto media(QStringLiteral("frmMTPantalla01"), [] {});
+    struct Caso {
+        const char* menu;
+        Nivel nivel;
+    };
+    for (const Caso& k :
+         {Caso{"mnuBajaSimplificado", Nivel::BT}, Caso{"mnuBajaCompleto", Nivel::BT}, Caso{"mnuMedia", Nivel::MT}}) {
+        SCOPED_TRACE(k.menu);
+        proy::Set_Saved_Calculation(k.nivel, o.alimentador);
+        mdi.Menu(QLatin1String(k.menu))->trigger();
+        proy::VentanaGuardar* w = Ventana(k.nivel);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(Elegido(w), Solo_Proyecto("Obra BT"));
+        CerrarVentanas();
+    }
 }
