@@ -534,7 +534,8 @@ void VentanaGuardar::imgGuardar_Click() {
     }
     // The row shown as selected is the target, recorded as a click records it.
     QTreeWidgetItem* calculo = calculoSeleccionado(true);
-    const QString nombreCalculo = calculo->text(0).trimmed();
+    const QString listado = calculo->text(0);
+    const QString nombreCalculo = listado.trimmed();
     bool fallo = false;
     registrarCalculo(calculo, &fallo);
     if (fallo) return;
@@ -576,7 +577,11 @@ void VentanaGuardar::imgGuardar_Click() {
     if (!yo) return;
     if (escribir && !Grabar(id)) return;  // the failure has been shown once
 
-    if (yo && nivel_ == Nivel::BT) lstProyectos_Click();
+    if (yo && nivel_ == Nivel::BT) {
+        // Listed again with its new words; the row saved to stays the choice.
+        lstProyectos_Click();
+        chooseCalculation(calculationRow(listado));
+    }
 }
 
 bool VentanaGuardar::Grabar(int calculoId) {

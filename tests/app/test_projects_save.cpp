@@ -848,6 +848,45 @@ TEST_F(Guardado, TheRowLastSavedToIsWhereTheWindowStartsAgain) {
     EXPECT_EQ(Filas(o.alimentador), kFilasAlimentador);
 }
 
+// Guardar again in the same window writes the same row: the low-voltage
+// window lists its calculations again after a save, and the row saved to
+// stays selected.
+TEST_F(Guardado, ASecondGuardarInTheWindowWritesTheSameRow) {
+    const Obras o = Crear_Obras();
+    pt::Llenar_Estado_BT();
+    pt::Llenar_Estado_MT();
+    struct Caso {
+        Nivel nivel;
+        QString calculo;
+        int id;
+        std::vector<Fila> escritas;
+    };
+    for (const Caso& k :
+         {Caso{Nivel::BT, "Tablero", o.tablero, pt::FilasBT()}, Caso{Nivel::MT, "Acople", o.acople, pt::FilasMT()}}) {
+        SCOPED_TRACE(k.calculo.toStdString());
+        const QString proyecto = k.nivel == Nivel::BT ? QStringLiteral("Obra BT") : QStringLiteral("Obra MT");
+        proy::VentanaGuardar* w = Ventana(k.nivel);
+        ASSERT_NE(w, nullptr);
+        Elegir_Proyecto(Proyectos(w), proyecto);
+        Elegir(Calculos_(w), k.calculo);
+        Guardar(w);
+        EXPECT_EQ(Elegido(w), Eleccion_De(k.nivel, proyecto, k.calculo, k.id));
+        g.mensajes.clear();
+        Guardar(w);
+        EXPECT_EQ(Textos(), (QStringList{QStringLiteral("¿Está seguro que desea guardar el cálculo en \"%1\" del "
+                                                        "proyecto \"%2\"?")
+                                             .arg(k.calculo, proyecto),
+                                         QStringLiteral("El cálculo \"%1\" del proyecto \"%2\" contiene datos "
+                                                        "guardados previamente. ¿Desea sobreescribir dichos datos?")
+                                             .arg(k.calculo, proyecto),
+                                         kGuardado}));
+        EXPECT_EQ(Filas(k.id), k.escritas);
+        CerrarVentanas();
+    }
+    EXPECT_EQ(Filas(o.acometida), kFilasAcometida);
+    EXPECT_EQ(Filas(o.alimentador), kFilasAlimentador);
+}
+
 // A new calculation from the menu forgets the row the one before was saved
 // to: its save window starts on the first project again.
 TEST_F(Guardado, ANewCalculationFromTheMenuForgetsTheRowSavedTo) {
