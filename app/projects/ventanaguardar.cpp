@@ -63,6 +63,11 @@ QString preguntaSobreescribir(const QString& calculo, const QString& proyecto, s
            QStringLiteral(". ¿Desea sobreescribir dichos datos?");
 }
 
+// A name operation whose statement ran, or failed (shown).
+VentanaGuardar::Outcome doneOrFailed(bool ejecutado) {
+    return ejecutado ? VentanaGuardar::Outcome::Done : VentanaGuardar::Outcome::Failed;
+}
+
 QFrame* linea(const char* nombre, QWidget* padre) {
     auto* l = new QFrame(padre);
     l->setObjectName(QLatin1String(nombre));
@@ -250,6 +255,12 @@ int VentanaGuardar::projectRow(int proyectoId) const {
     return -1;
 }
 
+int VentanaGuardar::projectRowNamed(const QString& nombre) const {
+    for (int i = 0; i < lstProyectos_->count(); ++i)
+        if (lstProyectos_->item(i)->text() == nombre) return i;
+    return -1;
+}
+
 QTreeWidgetItem* VentanaGuardar::calculationRow(const QString& nombre) const {
     for (int i = 0; i < lvwCalculos_->topLevelItemCount(); ++i)
         if (lvwCalculos_->topLevelItem(i)->text(0) == nombre) return lvwCalculos_->topLevelItem(i);
@@ -368,26 +379,27 @@ void VentanaGuardar::tlbMenu_ButtonMenuClick(const QString& clave) {
 
 void VentanaGuardar::cmdAceptar_Click() {
     if (!frmNombre_->isEnabled()) return;
-    if (strOperacion_ == QLatin1String("ProyectoNuevo")) {
-        const bool sinFalloDeLaBase = Crear_Proyecto();
-        Deshabilitar_Nombre();
-        if (sinFalloDeLaBase) Cargar_Proyectos();
-    } else if (strOperacion_ == QLatin1String("ProyectoRenombrar")) {
-        const bool sinFalloDeLaBase = Renombrar_Proyecto();
-        Deshabilitar_Nombre();
-        if (!sinFalloDeLaBase) return;
+    const QString nombre = nombreEscrito();
+    Outcome resultado = Outcome::Refused;
+    if (strOperacion_ == QLatin1String("ProyectoNuevo"))
+        resultado = Crear_Proyecto();
+    else if (strOperacion_ == QLatin1String("ProyectoRenombrar"))
+        resultado = Renombrar_Proyecto();
+    else if (strOperacion_ == QLatin1String("CalculoNuevo"))
+        resultado = Crear_Calculo();
+    else if (strOperacion_ == QLatin1String("CalculoRenombrar"))
+        resultado = Renombrar_Calculo();
+    Deshabilitar_Nombre();
+    if (resultado == Outcome::Failed || strOperacion_.isEmpty()) return;
+    // The lists are read again, also after a refused name; a project or
+    // calculation just made or renamed is the one chosen.
+    if (strOperacion_.startsWith(QLatin1String("Proyecto"))) {
         Cargar_Proyectos();
-        lvwCalculos_->clear();
-    } else if (strOperacion_ == QLatin1String("CalculoNuevo")) {
-        const bool sinFalloDeLaBase = Crear_Calculo();
-        Deshabilitar_Nombre();
-        if (sinFalloDeLaBase) Cargar_Calculos();
-    } else if (strOperacion_ == QLatin1String("CalculoRenombrar")) {
-        const bool sinFalloDeLaBase = Renombrar_Calculo();
-        Deshabilitar_Nombre();
-        if (sinFalloDeLaBase) Cargar_Calculos();
+        if (strOperacion_ == QLatin1String("ProyectoRenombrar")) lvwCalculos_->clear();
+        if (resultado == Outcome::Done) seleccionarProyecto(projectRowNamed(nombre));
     } else {
-        Deshabilitar_Nombre();
+        Cargar_Calculos();
+        if (resultado == Outcome::Done) chooseCalculation(calculationRow(nombre));
     }
 }
 
@@ -414,34 +426,35 @@ QTreeWidgetItem* VentanaGuardar::calculoSeleccionado(bool elegirPrimero) {
     return primera;
 }
 
-bool VentanaGuardar::Crear_Proyecto() {
+VentanaGuardar::Outcome VentanaGuardar::Crear_Proyecto() {
     const QString nombre = nombreEscrito();
     if (nombre.isEmpty()) {
         avisar(QStringLiteral("Ingrese el nombre del proyecto que desea crear."), msg::Icono::Critico);
-        return true;
+        return Outcome::Refused;
     }
     bool fallo = false;
     if (Existe_Proyecto(nombre, &fallo)) {
-        if (fallo) return false;
+        if (fallo) return Outcome::Failed;
         avisar(QStringLiteral("El nombre de proyecto ya existe."), msg::Icono::Critico);
-        return true;
+        return Outcome::Refused;
     }
-    return Insertar_Proyecto(nombre);
+    return doneOrFailed(Insertar_Proyecto(nombre));
 }
 
-bool VentanaGuardar::Renombrar_Proyecto() {
+VentanaGuardar::Outcome VentanaGuardar::Renombrar_Proyecto() {
     const QString nombre = nombreEscrito();
     if (nombre.isEmpty()) {
         avisar(QStringLiteral("Ingrese el nuevo nombre del proyecto."), msg::Icono::Critico);
-        return true;
+        return Outcome::Refused;
     }
     bool fallo = false;
     if (Existe_Proyecto(nombre, &fallo)) {
-        if (fallo) return false;
+        if (fallo) return Outcome::Failed;
         avisar(QStringLiteral("El nombre de proyecto ya existe."), msg::Icono::Critico);
-        return true;
+        return Outcome::Refused;
     }
-    return intProyectoId_ <= 0 || Cambiar_Nombre_Proyecto(intProyectoId_, nombre);
+    if (intProyectoId_ <= 0) return Outcome::Refused;
+    return doneOrFailed(Cambiar_Nombre_Proyecto(intProyectoId_, nombre));
 }
 
 bool VentanaGuardar::Eliminar_Proyecto() {
@@ -461,40 +474,41 @@ bool VentanaGuardar::Eliminar_Proyecto() {
     return true;
 }
 
-bool VentanaGuardar::Crear_Calculo() {
+VentanaGuardar::Outcome VentanaGuardar::Crear_Calculo() {
     const QString nombre = nombreEscrito();
     if (nombre.isEmpty()) {
         avisar(QStringLiteral("Ingrese el nombre del cálculo que desea crear."), msg::Icono::Critico);
-        return true;
+        return Outcome::Refused;
     }
     bool fallo = false;
     if (Existe_Calculo(intProyectoId_, nombre, &fallo)) {
-        if (fallo) return false;
+        if (fallo) return Outcome::Failed;
         avisar(QStringLiteral("El nombre de cálculo para el proyecto ya existe."), msg::Icono::Critico);
-        return true;
+        return Outcome::Refused;
     }
-    if (intProyectoId_ <= 0) return true;
+    if (intProyectoId_ <= 0) return Outcome::Refused;
     if (nivel_ == Nivel::BT)
-        return Insertar_Calculo(intProyectoId_, nombre, QStringLiteral(" "), QStringLiteral("baja"));
-    return Insertar_Calculo(intProyectoId_, nombre, QStringLiteral("completo"), QStringLiteral("media"));
+        return doneOrFailed(Insertar_Calculo(intProyectoId_, nombre, QStringLiteral(" "), QStringLiteral("baja")));
+    return doneOrFailed(Insertar_Calculo(intProyectoId_, nombre, QStringLiteral("completo"), QStringLiteral("media")));
 }
 
-bool VentanaGuardar::Renombrar_Calculo() {
+VentanaGuardar::Outcome VentanaGuardar::Renombrar_Calculo() {
     const int fila = Proyecto_Seleccionado(lstProyectos_);
     QTreeWidgetItem* calculo = calculoSeleccionado(true);
-    if (fila < 0 || !calculo) return true;
+    if (fila < 0 || !calculo) return Outcome::Refused;
     const QString nombre = nombreEscrito();
     if (nombre.isEmpty()) {
         avisar(QStringLiteral("Ingrese el nuevo nombre del cálculo."), msg::Icono::Critico);
-        return true;
+        return Outcome::Refused;
     }
     bool fallo = false;
     if (Existe_Calculo(intProyectoId_, nombre, &fallo)) {
-        if (fallo) return false;
+        if (fallo) return Outcome::Failed;
         avisar(QStringLiteral("El nombre de cálculo ya existe."), msg::Icono::Critico);
-        return true;
+        return Outcome::Refused;
     }
-    return Cambiar_Nombre_Calculo(Proyecto_De_Fila(lstProyectos_, fila), calculo->text(0).trimmed(), nombre);
+    return doneOrFailed(
+        Cambiar_Nombre_Calculo(Proyecto_De_Fila(lstProyectos_, fila), calculo->text(0).trimmed(), nombre));
 }
 
 bool VentanaGuardar::Eliminar_Calculo() {

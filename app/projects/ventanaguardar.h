@@ -44,14 +44,20 @@ public:
     void Habilitar_Nombre();
     void Deshabilitar_Nombre();
 
-    // Operations, on the typed name and the selected rows. False when a
-    // database failure was shown: the operation stopped there, and the lists
-    // are left as they are (reading them again would only fail again).
-    bool Crear_Proyecto();
-    bool Renombrar_Proyecto();
+    // Operations, on the typed name and the selected rows. A database
+    // failure has been shown when they end so (Failed, or false for the
+    // deletions): the operation stopped there, and the lists are left as
+    // they are (reading them again would only fail again).
+    enum class Outcome {
+        Done,     // the name was written
+        Refused,  // nothing written: the name was refused (said) or there was nothing to act on
+        Failed,
+    };
+    Outcome Crear_Proyecto();
+    Outcome Renombrar_Proyecto();
     bool Eliminar_Proyecto();
-    bool Crear_Calculo();
-    bool Renombrar_Calculo();
+    Outcome Crear_Calculo();
+    Outcome Renombrar_Calculo();
     bool Eliminar_Calculo();
 
 public slots:
@@ -76,9 +82,10 @@ private:
 
     QString nombreEscrito() const;
     void seleccionarProyecto(int fila);
-    // The row of a project by its identifier, of a calculation by its name
-    // as listed; -1 / nullptr when not listed.
+    // The row of a project by its identifier or its name, of a calculation
+    // by its name as listed; -1 / nullptr when not listed.
     int projectRow(int proyectoId) const;
+    int projectRowNamed(const QString& nombre) const;
     QTreeWidgetItem* calculationRow(const QString& nombre) const;
     // Selects a calculation row and records it as a click does.
     void chooseCalculation(QTreeWidgetItem* fila);

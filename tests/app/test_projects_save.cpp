@@ -234,7 +234,13 @@ TEST_F(Guardado, NewProjectNamesAreCheckedAndAlwaysCloseTheFrame) {
         }
         EXPECT_FALSE(Nombre(w)->isEnabled());
         EXPECT_TRUE(Nombre(w)->text().isEmpty());
-        EXPECT_EQ(Proyectos(w)->currentRow(), -1);
+        // The project just made is the one chosen; after a refusal none is.
+        if (c.mensaje.isEmpty()) {
+            ASSERT_EQ(Proyectos(w)->selectedItems().size(), 1);
+            EXPECT_EQ(Proyectos(w)->selectedItems()[0]->text(), c.nombre);
+        } else {
+            EXPECT_EQ(Proyectos(w)->currentRow(), -1);
+        }
     }
     EXPECT_EQ(Proyectos_En_Base(), (QStringList{"Obra Norte", "Obra Nórte", "D'Alessandro \"B\""}));
     EXPECT_EQ(Nombres(Proyectos(w)), (QStringList{"D'Alessandro \"B\"", "Obra Norte", "Obra Nórte"}));
@@ -260,7 +266,9 @@ TEST_F(Guardado, RenamingAProjectRefusesTakenAndEmptyNames) {
         g.mensajes.clear();
         Nombrar(w, "ProyectoRenombrar", c.nombre);
         EXPECT_EQ(Textos(), c.mensaje.isEmpty() ? QStringList{} : QStringList{c.mensaje}) << c.nombre.toStdString();
-        EXPECT_EQ(Calculos_(w)->topLevelItemCount(), 0);
+        // Renamed, the project is chosen and its calculations listed.
+        EXPECT_EQ(Nombres(Calculos_(w)), c.mensaje.isEmpty() ? QStringList{"uno"} : QStringList{});
+        EXPECT_EQ(Proyectos(w)->selectedItems().size(), c.mensaje.isEmpty() ? 1 : 0);
     }
     EXPECT_EQ(Proyectos_En_Base(), (QStringList{"Alfa", "Gamma 'G'"}));
     // Its identifier and calculations stay.
@@ -315,6 +323,7 @@ TEST_F(Guardado, NewCalculationsGoToTheChosenProjectWithTheLevelsWords) {
     auto* bt = FrmBTProyectosCalculos::Mostrar();
     ASSERT_NE(bt, nullptr);
     Nombrar(bt, "ProyectoNuevo", QStringLiteral("Alfa"));
+    Nombrar(bt, "ProyectoNuevo", QStringLiteral("BETA"));  // refused: no project chosen then
     ASSERT_EQ(Proyectos(bt)->currentRow(), -1);
     g.mensajes.clear();
     // No project chosen: the first one by name takes it.
@@ -595,17 +604,17 @@ TEST_F(Guardado, TheOverwriteQuestionSaysWhenTheSavedRowsAreTheOtherLevels) {
     }
 }
 
-// A new project leaves the project list without a choice while the
-// calculation list still shows the calculations of the project chosen
-// before; Guardar then takes the first project's first calculation, which
-// may hold the other level's calculation. Both questions say which.
-TEST_F(Guardado, AfterANewProjectTheQuestionsNameTheCalculationGuardarTakes) {
+// A refused new project name leaves the project list without a choice
+// while the calculation list still shows the calculations of the project
+// chosen before; Guardar then takes the first project's first calculation,
+// which may hold the other level's calculation. Both questions say which.
+TEST_F(Guardado, AfterARefusedNewProjectTheQuestionsNameTheCalculationGuardarTakes) {
     struct Caso {
         bool ventanaBT;
         std::string primero;  // the calculation Guardar takes, holding the other level's rows
         std::string tension;
         std::vector<Fila> filas;
-        QString proyectoNuevo;
+        QString proyectoNuevo;  // a name already taken
         QStringList preguntas;
     };
     const Caso casos[] = {
@@ -614,7 +623,7 @@ TEST_F(Guardado, AfterANewProjectTheQuestionsNameTheCalculationGuardarTakes) {
          "Alimentador 8 MVA",
          "Media",
          pt::FilasMT(),
-         QStringLiteral("Alumbrado Av. Costanera"),
+         QStringLiteral("ACERÍA SUR"),
          {QStringLiteral("¿Está seguro que desea guardar el cálculo en \"Alimentador 8 MVA\" del proyecto \"Acería "
                          "Sur\"?"),
           QStringLiteral("El cálculo \"Alimentador 8 MVA\" del proyecto \"Acería Sur\" contiene datos guardados "
@@ -624,7 +633,7 @@ TEST_F(Guardado, AfterANewProjectTheQuestionsNameTheCalculationGuardarTakes) {
          "Alumbrado playa",
          "Baja",
          pt::FilasBT(),
-         QStringLiteral("Subestación 33 kV"),
+         QStringLiteral(" acería sur "),
          {QStringLiteral("¿Está seguro que desea guardar el cálculo en \"Alumbrado playa\" del proyecto \"Acería "
                          "Sur\"?"),
           QStringLiteral("El cálculo \"Alumbrado playa\" del proyecto \"Acería Sur\" contiene datos guardados "
@@ -642,7 +651,9 @@ TEST_F(Guardado, AfterANewProjectTheQuestionsNameTheCalculationGuardarTakes) {
         QWidget* w =
             k.ventanaBT ? static_cast<QWidget*>(FrmBTProyectosCalculos::Mostrar()) : FrmMTProyectosCalculos::Mostrar();
         ASSERT_NE(w, nullptr);
+        g.mensajes.clear();
         Nombrar(w, "ProyectoNuevo", k.proyectoNuevo);
+        ASSERT_EQ(Textos(), QStringList{QStringLiteral("El nombre de proyecto ya existe.")});
         ASSERT_EQ(Proyectos(w)->currentRow(), -1);
         ASSERT_EQ(Nombres(Calculos_(w)), (QStringList{QString::fromStdString(k.primero), "Tablero general"}));
         g.mensajes.clear();
@@ -846,6 +857,134 @@ TEST_F(Guardado, TheRowLastSavedToIsWhereTheWindowStartsAgain) {
     }
     EXPECT_EQ(Filas(o.acometida), kFilasAcometida);
     EXPECT_EQ(Filas(o.alimentador), kFilasAlimentador);
+}
+
+// A project just created or renamed is the one chosen, with its
+// calculations listed (none for a new one, so Guardar says so); a
+// calculation just created or renamed is the row selected and recorded, and
+// Guardar's question names it. A row clicked afterwards is the target
+// instead.
+TEST_F(Guardado, ANameJustMadeIsTheOneChosen) {
+    struct Lugar {
+        QString proyecto;
+        QString fila = QString();  // empty: none
+    };
+    struct Caso {
+        const char* nombre;
+        Nivel nivel;
+        Lugar antes;  // chosen before the toolbar choice; empty: as the window opens
+        const char* clave;
+        QString escrito;
+        Lugar elegido;
+        QStringList filas;
+    };
+    const Caso casos[] = {
+        {"new project", Nivel::BT, {}, "ProyectoNuevo", "Obra Nueva", {"Obra Nueva"}, {}},
+        {"new project, typed with blanks",
+         Nivel::MT,
+         {"Obra MT", "Alimentador"},
+         "ProyectoNuevo",
+         "  Obra Nueva ",
+         {"Obra Nueva"},
+         {}},
+        {"project renamed",
+         Nivel::BT,
+         {"Obra MT"},
+         "ProyectoRenombrar",
+         "Obra MT Norte",
+         {"Obra MT Norte"},
+         {"Acople", "Alimentador"}},
+        {"new calculation",
+         Nivel::MT,
+         {"Obra MT"},
+         "CalculoNuevo",
+         "Celda",
+         {"Obra MT", "Celda"},
+         {"Acople", "Alimentador", "Celda"}},
+        {"new calculation between others",
+         Nivel::BT,
+         {},
+         "CalculoNuevo",
+         "Barra",
+         {"Obra BT", "Barra"},
+         {"Acometida BT", "Barra", "Tablero"}},
+        {"calculation renamed",
+         Nivel::BT,
+         {"Obra MT", "Alimentador"},
+         "CalculoRenombrar",
+         "Alimentador 13,2 kV",
+         {"Obra MT", "Alimentador 13,2 kV"},
+         {"Acople", "Alimentador 13,2 kV"}},
+        {"calculation renamed, medium voltage",
+         Nivel::MT,
+         {{}, "Tablero"},
+         "CalculoRenombrar",
+         "Tablero 2",
+         {"Obra BT", "Tablero 2"},
+         {"Acometida BT", "Tablero 2"}},
+    };
+    const auto pregunta = [](const QString& calculo, const QString& proyecto) {
+        return QStringLiteral("¿Está seguro que desea guardar el cálculo en \"%1\" del proyecto \"%2\"?")
+            .arg(calculo, proyecto);
+    };
+    pt::Llenar_Estado_BT();
+    pt::Llenar_Estado_MT();
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        for (const char* tabla : {"DatosPorCalculo", "CalculosPorProyecto", "Proyectos"})
+            ASSERT_TRUE(Sql(std::string("DELETE FROM ") + tabla));
+        Crear_Obras();
+        proy::VentanaGuardar* w = Ventana(k.nivel);
+        ASSERT_NE(w, nullptr);
+        if (!k.antes.proyecto.isEmpty()) Elegir_Proyecto(Proyectos(w), k.antes.proyecto);
+        if (!k.antes.fila.isEmpty()) Elegir(Calculos_(w), k.antes.fila);
+        g.mensajes.clear();
+        Nombrar(w, k.clave, k.escrito);
+        ASSERT_TRUE(Textos().isEmpty()) << Textos().join(" | ").toStdString();
+
+        Eleccion elegido = Elegido(w);
+        if (k.elegido.fila.isEmpty()) {
+            // No row chosen: a row recorded before does not count here.
+            elegido.id = 0;
+            elegido.nombre.clear();
+            EXPECT_EQ(elegido, Solo_Proyecto(k.elegido.proyecto));
+        } else {
+            const int id = static_cast<int>(
+                Contar("SELECT CalculoId FROM CalculosPorProyecto c JOIN Proyectos p ON p.ProyectoId = c.ProyectoId "
+                       "WHERE p.pro_Nombre = ? AND c.cal_Nombre = ?",
+                       {k.elegido.proyecto.toStdString(), k.elegido.fila.toStdString()}));
+            ASSERT_GT(id, 0);
+            EXPECT_EQ(elegido, Eleccion_De(k.nivel, k.elegido.proyecto, k.elegido.fila, id));
+        }
+        EXPECT_EQ(Nombres(Calculos_(w)), k.filas);
+        // Guardar takes the row chosen, or the first one when none is.
+        g.respuestas = {Respuesta::No};
+        Guardar(w);
+        if (k.filas.isEmpty())
+            EXPECT_EQ(Textos(), QStringList{QStringLiteral("No existen Cálculos dados de alta para el Proyecto ") +
+                                            k.elegido.proyecto + QLatin1Char('.')});
+        else
+            EXPECT_EQ(Textos(), QStringList{pregunta(k.elegido.fila.isEmpty() ? k.filas[0] : k.elegido.fila,
+                                                     k.elegido.proyecto)});
+        EXPECT_EQ(Contar("SELECT COUNT(*) FROM DatosPorCalculo"), 2);
+        CerrarVentanas();
+    }
+
+    // A click after a new calculation makes the clicked row the target.
+    for (const char* tabla : {"DatosPorCalculo", "CalculosPorProyecto", "Proyectos"})
+        ASSERT_TRUE(Sql(std::string("DELETE FROM ") + tabla));
+    const Obras o = Crear_Obras();
+    proy::VentanaGuardar* w = Ventana(Nivel::MT);
+    ASSERT_NE(w, nullptr);
+    Elegir_Proyecto(Proyectos(w), QStringLiteral("Obra MT"));
+    Nombrar(w, "CalculoNuevo", QStringLiteral("Celda"));
+    Elegir(Calculos_(w), QStringLiteral("Acople"));
+    EXPECT_EQ(Elegido(w), Eleccion_De(Nivel::MT, "Obra MT", "Acople", o.acople));
+    g.mensajes.clear();
+    Guardar(w);
+    EXPECT_EQ(Textos(), (QStringList{pregunta("Acople", "Obra MT"), kGuardado}));
+    EXPECT_EQ(Filas(o.acople), pt::FilasMT());
+    EXPECT_TRUE(Filas(proy::Obtener_Calculo_Id(o.obraMT, QStringLiteral("Celda"))).empty());
 }
 
 // Guardar again in the same window writes the same row: the low-voltage
