@@ -231,11 +231,8 @@ bool FrmProyectosCalculos::Marcar_Formularios(proy::Nivel nivel) {
 
 void FrmProyectosCalculos::imgAbrir_Click() {
     if (proy::Proyecto_Seleccionado(lstProyectos_) < 0 || nombreElegido().isEmpty()) return;
-    QPointer<FrmProyectosCalculos> yo(this);
-    if (msg::Mostrar(QStringLiteral("¿Está seguro que desea abrir el cálculo?"), msg::Icono::Pregunta, msg::kTitulo,
-                     msg::Botones::SiNo) != msg::Respuesta::Si ||
-        !yo || proy::Proyecto_Seleccionado(lstProyectos_) < 0)
-        return;
+    // What refuses the calculation is said first; the question is asked only
+    // of a calculation that can be opened.
     const QString proyecto = lstProyectos_->item(proy::Proyecto_Seleccionado(lstProyectos_))->text();
     const Identificacion calculo = Identificar_Calculo(proyecto, nombreElegido());
     if (calculo.fallo) return;  // shown once; a failed lookup is not "no data"
@@ -264,6 +261,11 @@ void FrmProyectosCalculos::imgAbrir_Click() {
     // Without a usable cable catalogue no wizard can start: said once, and
     // nothing is marked for a restore.
     if (cables::Avisar_Sin_Cables()) return;
+    QPointer<FrmProyectosCalculos> yo(this);
+    if (msg::Mostrar(QStringLiteral("¿Está seguro que desea abrir el cálculo?"), msg::Icono::Pregunta, msg::kTitulo,
+                     msg::Botones::SiNo) != msg::Respuesta::Si ||
+        !yo)
+        return;
     // The marking reads the store before anything is changed: when it fails
     // nothing is kept and no wizard starts.
     const int anterior = proy::Calculo_Reabierto(nivel);

@@ -520,7 +520,7 @@ TEST_F(ProyectosBD, ReopeningWhileTheStoreIsLockedSaysTheFailureNotNoData) {
     tdb::startUserAction();
     g.mensajes.clear();
     Boton(w, "imgAbrir");
-    EXPECT_EQ(Textos(), (QStringList{kAbrir, TextoBloqueo()}));
+    EXPECT_EQ(Textos(), QStringList{TextoBloqueo()});
     EXPECT_TRUE(arrancados.empty());
     EXPECT_FALSE(w.isNull());
     EXPECT_EQ(proy::Calculo_Reabierto(Nivel::BT), 0);

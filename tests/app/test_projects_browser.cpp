@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QTreeWidget>
 
+#include "BaseCables.h"
 #include "DatosPantallas.h"
 #include "Utilidades.h"
 #include "botonimagen.h"
@@ -143,8 +144,8 @@ TEST_F(Navegador, ACalculationNeverSavedHasNoData) {
     Guardar_Filas(otro, {{"frmBTPantalla03", "Option1", "1"}});
     auto w = Elegir_Calculo(0, QStringLiteral("nuevo"));
     Abrir(w);
-    ASSERT_EQ(Textos(), (QStringList{kAbrir, kSinDatos}));
-    EXPECT_EQ(g.mensajes[1].icono, msg::Icono::Critico);
+    ASSERT_EQ(Textos(), QStringList{kSinDatos});
+    EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Critico);
     EXPECT_TRUE(arrancados.empty());
     EXPECT_TRUE(Marcadas(Nivel::BT).isEmpty());
     Procesar_Borrados();
@@ -199,7 +200,7 @@ TEST_F(Navegador, TheKindDecidesTheWizardAndOnlyItsScreensAreMarked) {
         Abrir(w);
         Procesar_Borrados();
         if (!c.abre) {
-            EXPECT_EQ(Textos(), (QStringList{kAbrir, kSinDatos}));
+            EXPECT_EQ(Textos(), QStringList{kSinDatos});
             EXPECT_TRUE(arrancados.empty());
             EXPECT_FALSE(w.isNull());
             EXPECT_EQ(General::BT().intCalculoIdBT, 0);
@@ -234,9 +235,9 @@ TEST_F(Navegador, ARunningWizardOfTheSameLevelIsNotReopenedOver) {
     btEnCurso = true;
     auto w = Elegir_Calculo(0, QStringLiteral("bt"));
     Abrir(w);
-    ASSERT_EQ(Textos(), (QStringList{kAbrir, QStringLiteral("Existe un cálculo de Baja Tensión en curso. Cancélelo o "
-                                                            "finalícelo antes de abrir otro cálculo.")}));
-    EXPECT_EQ(g.mensajes[1].icono, msg::Icono::Critico);
+    ASSERT_EQ(Textos(), QStringList{QStringLiteral("Existe un cálculo de Baja Tensión en curso. Cancélelo o "
+                                                   "finalícelo antes de abrir otro cálculo.")});
+    EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Critico);
     EXPECT_EQ(General::BT().intCalculoIdBT, 5);
     EXPECT_TRUE(Marcadas(Nivel::BT).isEmpty());
     EXPECT_TRUE(arrancados.empty());
@@ -252,9 +253,89 @@ TEST_F(Navegador, ARunningWizardOfTheSameLevelIsNotReopenedOver) {
     arrancados.clear();
     auto w2 = Elegir_Calculo(0, QStringLiteral("mt"));
     Abrir(w2);
-    EXPECT_EQ(Textos().value(1), QStringLiteral("Existe un cálculo de Media Tensión en curso. Cancélelo o finalícelo "
-                                                "antes de abrir otro cálculo."));
+    EXPECT_EQ(Textos(), QStringList{QStringLiteral("Existe un cálculo de Media Tensión en curso. Cancélelo o "
+                                                   "finalícelo antes de abrir otro cálculo.")});
     EXPECT_TRUE(arrancados.empty());
+}
+
+// Abrir says what refuses the calculation picked before it asks anything:
+// the question comes only when the calculation can be opened, and then it
+// comes first.
+TEST_F(Navegador, AbrirRefusesBeforeItAsks) {
+    const int obra = NuevoProyecto("Obra");
+    NuevoProyecto("Vacía");
+    const int bt = NuevoCalculo(obra, "bt", "Completo", "Baja");
+    const int mt = NuevoCalculo(obra, "mt", "Completo", "Media");
+    const int nuevo = NuevoCalculo(obra, "nuevo");
+    const int alta = NuevoCalculo(obra, "alta", "Completo", "Alta");
+    Guardar_Filas(bt, {{"frmBTPantalla03", "Option1", "1"}});
+    Guardar_Filas(mt, {{"frmMTPantalla01", "Option1", "1"}});
+    Guardar_Filas(alta, {{"frmMTPantalla01", "Option1", "1"}});
+    const QString btEnCursoTexto = QStringLiteral(
+        "Existe un cálculo de Baja Tensión en curso. Cancélelo o finalícelo antes de abrir otro cálculo.");
+    const QString mtEnCursoTexto = QStringLiteral(
+        "Existe un cálculo de Media Tensión en curso. Cancélelo o finalícelo antes de abrir otro cálculo.");
+    const QString sinCatalogo = AccesoBD::Texto_Falla(AccesoBD::Falla::NoEncontrada, tmp.path() / "Cables.db");
+    struct Caso {
+        const char* nombre;
+        QString calculo;
+        int proyecto;  // the project row picked after the calculation
+        bool bt, mt;   // the level's wizard in progress
+        bool catalogoFaltante;
+        QString negativa;  // empty: the calculation opens
+        int id;
+    };
+    const Caso casos[] = {
+        {"low voltage in progress", "bt", 0, true, false, false, btEnCursoTexto, bt},
+        {"medium voltage in progress", "mt", 0, false, true, false, mtEnCursoTexto, mt},
+        {"never saved", "nuevo", 0, false, false, false, kSinDatos, nuevo},
+        {"never saved, the other level in progress", "nuevo", 0, false, true, false, kSinDatos, nuevo},
+        {"no known level", "alta", 0, false, false, false, kSinDatos, alta},
+        {"a project without it", "bt", 1, false, false, false, kSinDatos, bt},
+        {"no cable catalogue", "mt", 0, false, false, true, sinCatalogo, mt},
+        {"low voltage, the other level in progress", "bt", 0, false, true, false, {}, bt},
+        {"medium voltage, the other level in progress", "mt", 0, true, false, false, {}, mt},
+    };
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        pt::LimpiarEstado();
+        arrancados.clear();
+        btEnCurso = k.bt;
+        mtEnCurso = k.mt;
+        testsupport::OlvidarBasesDanadas();
+        if (k.catalogoFaltante) {
+            ASSERT_FALSE(cables::Preparar_Base_Cables());
+        }
+        auto w = Elegir_Calculo(0, k.calculo);
+        Proyectos(w)->setCurrentRow(k.proyecto);
+        g.mensajes.clear();
+        if (!k.negativa.isEmpty()) {
+            Abrir(w);
+            Procesar_Borrados();
+            EXPECT_EQ(Textos(), QStringList{k.negativa});
+            EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Critico);
+            EXPECT_FALSE(w.isNull());
+            EXPECT_TRUE(arrancados.empty());
+            EXPECT_TRUE(Marcadas(Nivel::BT).isEmpty());
+            EXPECT_TRUE(Marcadas(Nivel::MT).isEmpty());
+            CerrarVentanas();
+            continue;
+        }
+        g.respuestas = {Respuesta::No};
+        Abrir(w);
+        EXPECT_EQ(Textos(), QStringList{kAbrir});
+        EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Pregunta);
+        EXPECT_TRUE(arrancados.empty());
+        g.mensajes.clear();
+        Abrir(w);
+        Procesar_Borrados();
+        EXPECT_EQ(Textos(), QStringList{kAbrir});
+        EXPECT_EQ(arrancados.size(), 1u);
+        EXPECT_TRUE(w.isNull());
+        const Nivel nivel = k.calculo == QLatin1String("bt") ? Nivel::BT : Nivel::MT;
+        EXPECT_EQ(proy::Calculo_Reabierto(nivel), k.id);
+    }
+    testsupport::OlvidarBasesDanadas();
 }
 
 TEST_F(Navegador, AShownScreenOfTheWizardCountsAsRunning) {
@@ -267,7 +348,7 @@ TEST_F(Navegador, AShownScreenOfTheWizardCountsAsRunning) {
     pantalla->show();
     auto w = Elegir_Calculo(0, QStringLiteral("bt"));
     Abrir(w);
-    EXPECT_EQ(Textos().size(), 2);
+    EXPECT_EQ(Textos().size(), 1);
     EXPECT_TRUE(arrancados.empty());
     pantalla->hide();
     g.mensajes.clear();
