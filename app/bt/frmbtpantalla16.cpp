@@ -116,7 +116,6 @@ void FrmBTPantalla16::Recuperar_Propios(Caso caso) {
         Label8_->setEnabled(false);
         Frame6_->setEnabled(false);
     }
-    if (caso == Caso::Guardado) Vaciar_Grises();
 }
 
 // --- Siguiente ----------------------------------------------------------------------

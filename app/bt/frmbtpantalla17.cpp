@@ -130,7 +130,6 @@ void FrmBTPantalla17::Recuperar_Propios(Caso caso) {
         case Caso::Guardado:
             for (size_t i = 0; i < Numeros::kCajasNumero; ++i) Text_[i]->setText(General::Texto_Numero(n.Numero(i)));
             Text_[7]->setText(n.vecesArranque ? QString::number(*n.vecesArranque) : QString());
-            Vaciar_Grises();
             break;
         case Caso::Proyecto:
             Restaurar_Motor([this] { Cargar_Rendimiento_Motor(); });

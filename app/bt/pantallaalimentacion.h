@@ -112,7 +112,7 @@ protected:
     bool Comprobar_Capacidades();
     // Boxes not asked show what a new calculation shows there, empty, never
     // a number kept while they were in use.
-    void Vaciar_Grises();
+    void Vaciar_Grises() override;
     // The box or list of a figure, and the texts typed in the six of them.
     QWidget* Control(alimentacion::Campo campo) const;
     alimentacion::Textos Textos_Tecleados() const;

@@ -583,6 +583,7 @@ void PantallaAsistente::Recuperar_Datos() {
         Mostrar_Guardados();
         Recuperar_Propios(Caso::Guardado);
     }
+    Vaciar_Grises();
     // Each figure in the form leaving its box gives it, whether it comes
     // back from this calculation, from a saved one or as a default.
     campos::Mostrar_Como_Al_Salir(this);

@@ -222,6 +222,10 @@ protected:
     // run at the end of each case of Recuperar_Datos.
     enum class Caso { Defecto, Guardado, Proyecto };
     virtual void Recuperar_Propios(Caso caso) { (void)caso; }
+    // Empties the boxes of the groups the step does not ask: run after
+    // every restore, so that a greyed box shows no figure, neither one kept
+    // while it was asked nor the value a reopened calculation saved for it.
+    virtual void Vaciar_Grises() {}
     // One saved row of the reopened calculation into its control; returns
     // whether the row was used. The default finds the control by the key's
     // family ("Opti", "_Opt", "Comb", "Text", "Chec", "Col", "Row").

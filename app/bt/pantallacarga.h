@@ -105,7 +105,7 @@ protected:
     // The harmonic shares without their tick, the start-current multiple
     // without the motor's: greyed boxes show what a new calculation shows
     // there, empty, never a number kept from another calculation.
-    void Vaciar_Grises();
+    void Vaciar_Grises() override;
     // The magnitude box of `indice` (0..3) typed by the user or not.
     void Teclear_Magnitud(int indice, bool tecleada);
     // What the step asks, with the boxes' figures filled in.

@@ -81,7 +81,6 @@ void FrmMTPantalla06::Recuperar_Propios(Caso caso) {
                     Elegir_Opcion(grupo, e->Valor(grupo));
                 }
             Mostrar_Cajas_Guardadas();
-            Vaciar_Grises();
             break;
         }
         case Caso::Proyecto:

@@ -105,7 +105,6 @@ void FrmMTPantalla07::Recuperar_Propios(Caso caso) {
             // kept numbers again.
             for (size_t i = 0; i < Numeros::kCajasNumero; ++i) Text_[i]->setText(General::Texto_Numero(n.Numero(i)));
             T(8)->setText(n.vecesArranque ? QString::number(*n.vecesArranque) : QString());
-            Vaciar_Grises();
             break;
         case Caso::Proyecto:
             Restaurar_Motor([this] { Cargar_Rendimiento_Motor(); });

@@ -3,10 +3,12 @@
 // hand-over to the engine and to the calculation values, the routes and the
 // restore from kept values and from a project's saved rows.
 #include <algorithm>
+#include <array>
 #include <functional>
 
 #include "Component.h"
 
+#include "DatosPantallas.h"
 #include "test_foco_comun.h"
 #include "test_lvcarga_comun.h"
 
@@ -760,8 +762,8 @@ TEST_F(AlimentacionBTProyecto, RestoresTheSavedRows) {
     EXPECT_TRUE(Texto(w, "Text1")->isEnabled());
     EXPECT_EQ(Texto(w, "Text2")->text(), QStringLiteral("125,00"));
     EXPECT_EQ(Lista(w, "Combo1")->currentText(), QStringLiteral("25,00"));
-    // "Desconocido": the saved blank, greyed.
-    EXPECT_EQ(Lista(w, "Combo2")->currentText(), QStringLiteral(" "));
+    // "Desconocido": greyed and empty, not the saved blank.
+    EXPECT_EQ(Lista(w, "Combo2")->currentText(), QString());
     EXPECT_FALSE(Lista(w, "Combo2")->isEnabled());
     EXPECT_EQ(Lista(w, "Combo3")->currentText(), QStringLiteral("4,50"));
     EXPECT_FALSE(Texto(w, "Text3")->isEnabled());
@@ -781,5 +783,118 @@ TEST_F(AlimentacionBTProyecto, ARowThatDoesNotFitIsIgnored) {
     EXPECT_EQ(Elegida(w, QStringLiteral("Option1")), 2);
     EXPECT_EQ(Formularios::Pantalla(kPantalla).Valor(QStringLiteral("Option3")), antes);
 }
+
+using Filas = std::vector<std::pair<QString, QString>>;
+
+// The rows a save of the low-voltage calculation writes for the supply step.
+Filas Filas_A_Grabar() {
+    Filas filas;
+    for (const proy::BloqueDatos& b : proy::Bloques_A_Grabar(Formularios::Nivel::BT))
+        if (b.formulario == kPantalla)
+            for (const proy::DatoGuardado& d : b.datos) filas.emplace_back(d.dato, d.valor);
+    return filas;
+}
+
+// A reopened supply whose rows carry, for the boxes its choices grey, the
+// save's blank " " (a voltage other than "Otra", a time other than "Otro",
+// an unknown current) or the calculation's 0 (the breaking capacity and the
+// currents the simplified calculation does not ask).
+struct CasoGrisesAlimentacion {
+    const char* nombre;
+    bool simplificado;
+    Filas filas;
+    // What Text1, Text2, Text3, Combo1, Combo2 and Combo3 show.
+    std::array<const char*, 6> textos;
+    std::vector<Llamada> llamadas;
+};
+
+class GrisesAlimentacionBT : public AlimentacionBTProyecto,
+                             public ::testing::WithParamInterface<CasoGrisesAlimentacion> {};
+
+// The greyed boxes are empty, the boxes asked show their figures with their
+// decimals; Siguiente hands over what the choices ask (the unknown currents
+// from the table, 10 and 6 kA), and a save writes the rows read.
+TEST_P(GrisesAlimentacionBT, TheGreyedBoxesOfAReopenedSupplyAreEmpty) {
+    const CasoGrisesAlimentacion& c = GetParam();
+    std::string filas = "INSERT INTO DatosPorCalculo VALUES ";
+    for (const auto& [dato, valor] : c.filas)
+        filas += "(7,'frmBTPantalla16','" + dato.toStdString() + "','" + valor.toStdString() + "'),";
+    filas.back() = ';';
+    Base(filas);
+    General::BT().bolCalculoSimplificadoBT = c.simplificado;
+    Abrir();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(grabador.mensajes.empty());
+    QWidget* const controles[] = {Texto(w, "Text1"),  Texto(w, "Text2"),  Texto(w, "Text3"),
+                                  Lista(w, "Combo1"), Lista(w, "Combo2"), Lista(w, "Combo3")};
+    for (size_t i = 0; i < c.textos.size(); ++i) {
+        QWidget* control = controles[i];
+        const auto* lista = qobject_cast<QComboBox*>(control);
+        const QString texto = lista ? lista->currentText() : qobject_cast<QLineEdit*>(control)->text();
+        EXPECT_EQ(texto, QString::fromLatin1(c.textos[i])) << control->objectName().toStdString();
+        // Only the boxes asked show a figure.
+        EXPECT_EQ(control->isEnabled(), !texto.isEmpty()) << control->objectName().toStdString();
+    }
+
+    motor->llamadas.clear();
+    w->imgSiguiente_Click();
+    Procesar();
+    EXPECT_TRUE(Cargada("frmBTPantalla17")) << Textos().join(u'|').toStdString();
+    EXPECT_EQ(motor->llamadas, c.llamadas);
+    EXPECT_EQ(Filas_A_Grabar(), c.filas);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, GrisesAlimentacionBT,
+    ::testing::Values(
+        // 220 V, TT, circuit breaker, 100 A, 25 kA, both currents unknown, 100 ms.
+        CasoGrisesAlimentacion{"Complete",
+                               false,
+                               {{"Combo1", "25"},
+                                {"Combo2", " "},
+                                {"Combo3", " "},
+                                {"Option1", "3"},
+                                {"Option2", "0"},
+                                {"Option3", "2"},
+                                {"Option4", "0"},
+                                {"Option5", "0"},
+                                {"Option6", "2"},
+                                {"Text1", " "},
+                                {"Text2", "100"},
+                                {"Text3", " "}},
+                               {"", "100,00", "", "25,00", "", ""},
+                               // The adopted values are looked up for the
+                               // question, then stored.
+                               {{"PRIN", 100},
+                                {"Calc_ICC", 0},
+                                {"Calc_ICCN", 0},
+                                {"UA", 220},
+                                {"SistemaNeutro", NTT},
+                                {"TipoProteccionAguasArriba", PRIA},
+                                {"PRIN", 100},
+                                {"Calc_ICC", 1},
+                                {"ICC", 10},
+                                {"Calc_ICCN", 1},
+                                {"ICCN", 6},
+                                {"TPRO", 100}}},
+        // 380 V, IT, NH fuse, 100 A, the time typed: 150 ms.
+        CasoGrisesAlimentacion{
+            "Simplified",
+            true,
+            {{"Combo1", "0"},
+             {"Combo2", "0"},
+             {"Combo3", "0"},
+             {"Option1", "4"},
+             {"Option2", "1"},
+             {"Option3", "1"},
+             {"Option4", "1"},
+             {"Option5", "1"},
+             {"Option6", "6"},
+             {"Text1", " "},
+             {"Text2", "100"},
+             {"Text3", "150"}},
+            {"", "100,00", "150,00", "", "", ""},
+            {{"UA", 380}, {"SistemaNeutro", NIT}, {"TipoProteccionAguasArriba", PRNH}, {"PRIN", 100}, {"TPRO", 150}}}),
+    [](const auto& info) { return std::string(info.param.nombre); });
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <functional>
 
+#include "DatosPantallas.h"
 #include "test_foco_comun.h"
 #include "test_lvcarga_comun.h"
 
@@ -714,6 +715,73 @@ TEST_F(CargaBTProyecto, AFailedQueryCountsAsMotorRows) {
     EXPECT_EQ(Calculos::BT().intRendimientoBT, 0);
     EXPECT_TRUE(General::BT().bolMotorElectricoBT);
 }
+
+// The rows a save of the low-voltage calculation writes for the load step,
+// as "DatoId=Valor".
+QStringList Filas_A_Grabar() {
+    QStringList filas;
+    for (const proy::BloqueDatos& b : proy::Bloques_A_Grabar(Formularios::Nivel::BT))
+        if (b.formulario == kPantalla)
+            for (const proy::DatoGuardado& d : b.datos) filas << d.dato + u'=' + d.valor;
+    return filas;
+}
+
+// A reopened load that had neither harmonics nor a motor, its rows holding
+// for the greyed boxes the calculation's 0, or a share and a multiple handed
+// over before their ticks were removed.
+struct CasoGrises {
+    const char* nombre;
+    const char* armonica3;
+    const char* armonica9;
+    const char* veces;
+};
+
+class GrisesCargaBT : public CargaBTProyecto, public ::testing::WithParamInterface<CasoGrises> {};
+
+// The greyed boxes are empty, as on a first visit; the boxes asked show
+// their figures with their decimals. Siguiente hands over what a load
+// without harmonics or motor hands over (10 A at 380 V three-phase, cos phi
+// 0.85: 5594.36 W, 3467.07 VAr, 6581.6 VA), and a save writes the load's
+// rows from what the calculation holds: it was never given the greyed
+// figures, so they stay at a new calculation's 0.
+TEST_P(GrisesCargaBT, TheGreyedBoxesOfAReopenedLoadAreEmpty) {
+    const CasoGrises& c = GetParam();
+    Base(std::string("INSERT INTO DatosPorCalculo VALUES (3,'frmBTPantalla17','Check1','0'),"
+                     "(3,'frmBTPantalla17','Check2','0'),(3,'frmBTPantalla17','Option1','0'),"
+                     "(3,'frmBTPantalla17','Text1','85'),(3,'frmBTPantalla17','Text2','10'),"
+                     "(3,'frmBTPantalla17','Text3','5594,36'),(3,'frmBTPantalla17','Text4','3467,07'),"
+                     "(3,'frmBTPantalla17','Text5','6581,6'),(3,'frmBTPantalla17','Text6','") +
+         c.armonica3 + "'),(3,'frmBTPantalla17','Text7','" + c.armonica9 + "'),(3,'frmBTPantalla17','Text8','" +
+         c.veces + "');");
+    Abrir();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(grabador.mensajes.empty());
+    EXPECT_FALSE(Casilla(w, "Check1")->isChecked());
+    EXPECT_FALSE(Casilla(w, "Check2")->isChecked());
+    const char* esperados[] = {"85,00", "10,00", "5594,36", "3467,07", "6581,60", "", "", ""};
+    for (int n = 1; n <= 8; ++n) EXPECT_EQ(T(n)->text(), QString::fromLatin1(esperados[n - 1])) << n;
+    for (int n : {6, 7, 8}) EXPECT_FALSE(T(n)->isEnabled()) << n;
+
+    motor->llamadas.clear();
+    w->imgSiguiente_Click();
+    EXPECT_TRUE(grabador.mensajes.empty());
+    EXPECT_EQ(motor->llamadas, (std::vector<Llamada>{{"FP", 85},
+                                                     {"I", 10},
+                                                     {"P", static_cast<double>(5594.36f)},
+                                                     {"Q", static_cast<double>(3467.07f)},
+                                                     {"S", static_cast<double>(6581.6f)},
+                                                     {"I3AR", 0},
+                                                     {"I9AR", 0},
+                                                     {"IEAR", 10}}));
+    EXPECT_EQ(Filas_A_Grabar(),
+              (QStringList{"Check1=0", "Check2=0", "Option1=0", "Text1=85", "Text2=10", "Text3=5594,36",
+                           "Text4=3467,07", "Text5=6581,6", "Text6=0", "Text7=0", "Text8=0"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, GrisesCargaBT,
+                         ::testing::Values(CasoGrises{"Zeros", "0", "0", "0"},
+                                           CasoGrises{"UntickedAfterAHandOver", "40", "20", "6"}),
+                         [](const auto& info) { return std::string(info.param.nombre); });
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <functional>
 
+#include "DatosPantallas.h"
 #include "test_foco_comun.h"
 #include "test_mventrada_comun.h"
 
@@ -564,6 +565,50 @@ TEST_F(AlimentacionMT, AReopenedCalculationShowsItsSavedRows) {
     ASSERT_EQ(g.textos(), QStringList{Adoptados("5,5", "5,5", "150")});
     EXPECT_EQ(Nombre_Actual(), k07);
     EXPECT_EQ(MotorMT()->Ultimo("UA"), "22000");
+}
+
+// A reopened supply of 13200 V and 100 ms: the voltage and time boxes its
+// choices grey, whose rows carry the save's blank, are empty; the boxes
+// asked show their figures with their decimals. Siguiente hands over what
+// the choices ask, and a save writes the rows read.
+TEST_F(AlimentacionMT, TheGreyedBoxesOfAReopenedSupplyAreEmpty) {
+    const std::vector<std::pair<const char*, const char*>> guardadas = {
+        {"Combo1", "25"}, {"Combo2", "10"}, {"Combo3", "5"},  {"Option1", "3"}, {"Option2", "0"}, {"Option3", "1"},
+        {"Option4", "1"}, {"Option5", "1"}, {"Option6", "2"}, {"Text1", " "},   {"Text2", "100"}, {"Text3", " "}};
+    Guardar_Filas(4, k06, guardadas);
+    Marcar_Reapertura(4, {k06});
+    Hasta_Alimentacion();
+    ASSERT_EQ(Nombre_Actual(), k06);
+    EXPECT_TRUE(g.mensajes.empty());
+    for (const char* caja : {"Text1", "Text3"}) {
+        EXPECT_FALSE(Caja(caja)->isEnabled()) << caja;
+        EXPECT_EQ(Texto_De(caja), QString()) << caja;
+    }
+    EXPECT_EQ(Texto_De("Text2"), QStringLiteral("100,00"));
+    EXPECT_EQ(Combo("Combo1"), QStringLiteral("25,00"));
+    EXPECT_EQ(Combo("Combo2"), QStringLiteral("10,00"));
+    EXPECT_EQ(Combo("Combo3"), QStringLiteral("5,00"));
+
+    MotorGrabador* motor = MotorMT();
+    motor->Olvidar();
+    Clic("imgSiguiente");
+    ASSERT_EQ(Nombre_Actual(), k07) << g.textos().join(u'|').toStdString();
+    std::vector<std::pair<std::string, std::string>> llamadas;
+    for (const auto& l : motor->llamadas) llamadas.emplace_back(l.miembro, l.valor);
+    EXPECT_EQ(llamadas, (std::vector<std::pair<std::string, std::string>>{{"UA", "13200"},
+                                                                          {"SistemaNeutro", "2"},
+                                                                          {"TipoProteccionAguasArriba", "2"},
+                                                                          {"PRIN", "100"},
+                                                                          {"ICC", "10"},
+                                                                          {"ICCN", "5"},
+                                                                          {"TPRO", "100"}}));
+    std::vector<std::pair<QString, QString>> filas;
+    for (const proy::BloqueDatos& b : proy::Bloques_A_Grabar(Formularios::Nivel::MT))
+        if (b.formulario == k06)
+            for (const proy::DatoGuardado& d : b.datos) filas.emplace_back(d.dato, d.valor);
+    std::vector<std::pair<QString, QString>> esperadas;
+    for (const auto& [dato, valor] : guardadas) esperadas.emplace_back(dato, valor);
+    EXPECT_EQ(filas, esperadas);
 }
 
 }  // namespace

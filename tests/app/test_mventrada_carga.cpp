@@ -9,10 +9,12 @@
 #include <QKeyEvent>
 #include <QRegularExpression>
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
 
+#include "DatosPantallas.h"
 #include "test_foco_comun.h"
 #include "test_mventrada_comun.h"
 
@@ -694,6 +696,79 @@ TEST_F(CargaMT, AReopenedCalculationRestoresTicksChoiceTextsAndTheMotorEfficienc
         Clic("imgCancelar");
     }
 }
+
+// A reopened load that had neither harmonics nor a motor, its rows holding
+// for the greyed boxes the calculation's 0, or a share and a multiple kept
+// by an earlier save.
+struct CasoGrises {
+    const char* nombre;
+    const char* armonica3;
+    const char* armonica9;
+    const char* veces;
+};
+
+class GrisesCargaMT : public CargaMT, public ::testing::WithParamInterface<CasoGrises> {};
+
+// The greyed boxes are empty, as on a first visit; the boxes asked show
+// their figures with their decimals (50 A at 13200 V, cos phi 0.9:
+// 1028808 W, 498274.46 VAr, 1143120 VA). Siguiente hands over what a load
+// without harmonics or motor hands over, and a save writes the load's rows
+// from what the calculation holds: without harmonics the shares are 0, and
+// the multiple was never given.
+TEST_P(GrisesCargaMT, TheGreyedBoxesOfAReopenedLoadAreEmpty) {
+    const CasoGrises& c = GetParam();
+    Guardar_Filas(9, k07,
+                  {{"Check1", "0"},
+                   {"Check2", "0"},
+                   {"Option1", "0"},
+                   {"Text1", "90"},
+                   {"Text2", "50"},
+                   {"Text3", "1028808"},
+                   {"Text4", "498274,46"},
+                   {"Text5", "1143120"},
+                   {"Text6", c.armonica3},
+                   {"Text7", c.armonica9},
+                   {"Text8", c.veces}});
+    Marcar_Reapertura(9, {k07});
+    Hasta_Carga();
+    ASSERT_EQ(Nombre_Actual(), k07);
+    EXPECT_TRUE(g.mensajes.empty());
+    EXPECT_FALSE(Tilde("Check1")->isChecked());
+    EXPECT_FALSE(Tilde("Check2")->isChecked());
+    const char* esperados[] = {"90,00", "50,00", "1028808,00", "498274,46", "1143120,00", "", "", ""};
+    for (int n = 1; n <= 8; ++n) {
+        const QByteArray caja = QStringLiteral("Text%1").arg(n).toLatin1();
+        EXPECT_EQ(Texto_De(caja.constData()), QString::fromLatin1(esperados[n - 1])) << n;
+    }
+    for (const char* caja : {"Text6", "Text7", "Text8"}) EXPECT_FALSE(Caja(caja)->isEnabled()) << caja;
+
+    MotorGrabador* m = Motor_Limpio();
+    Clic("imgSiguiente");
+    ASSERT_EQ(Nombre_Actual(), k09) << g.textos().join(u'|').toStdString();
+    const std::vector<std::string> carga = {"FP", "I", "P", "Q", "S", "I3AR", "I9AR", "VIAR", "IEAR"};
+    std::vector<std::pair<std::string, std::string>> llamadas;
+    for (const auto& l : m->llamadas)
+        if (std::find(carga.begin(), carga.end(), l.miembro) != carga.end()) llamadas.emplace_back(l.miembro, l.valor);
+    EXPECT_EQ(llamadas, (std::vector<std::pair<std::string, std::string>>{{"FP", "90"},
+                                                                          {"I", "50"},
+                                                                          {"P", Texto(1028808.0f)},
+                                                                          {"Q", Texto(498274.46f)},
+                                                                          {"S", Texto(1143120.0f)},
+                                                                          {"I3AR", "0"},
+                                                                          {"I9AR", "0"},
+                                                                          {"IEAR", "50"}}));
+    QStringList filas;
+    for (const proy::BloqueDatos& b : proy::Bloques_A_Grabar(Formularios::Nivel::MT))
+        if (b.formulario == k07)
+            for (const proy::DatoGuardado& d : b.datos) filas << d.dato + u'=' + d.valor;
+    EXPECT_EQ(filas, (QStringList{"Check1=0", "Check2=0", "Option1=0", "Text1=90", "Text2=50", "Text3=1028808",
+                                  "Text4=498274,46", "Text5=1143120", "Text6=0", "Text7=0", "Text8=0"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, GrisesCargaMT,
+                         ::testing::Values(CasoGrises{"Zeros", "0", "0", "0"},
+                                           CasoGrises{"SavedShares", "40", "20", "6"}),
+                         [](const auto& info) { return std::string(info.param.nombre); });
 
 TEST_F(CargaMT, AMissingProjectStoreLeavesTheScreenUsable) {
     Marcar_Reapertura(6, {k07});
