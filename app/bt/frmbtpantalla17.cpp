@@ -5,10 +5,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <cmath>
-#include <limits>
 
-#include "AccesoBD.h"
 #include "CalcInterface.h"
 #include "Calculos.h"
 #include "General.h"
@@ -28,8 +25,6 @@ const QString kTituloAplicacion = QStringLiteral("MoltrenTarvix2");
 const QString kSalto = QStringLiteral("\n\r");
 
 using General::Numero;
-
-using General::Entero16;
 
 bool Corriente_Continua() {
     return Calculos::BT().strAlimentacionBT == QLatin1String("CC2C");
@@ -78,14 +73,6 @@ void FrmBTPantalla17::Validar_Factor_Potencia() {
     Rechazar_Factor_Mayor_100();
 }
 
-void FrmBTPantalla17::Guardar_Numero(size_t caja, std::optional<double> valor) {
-    Guardados().Numero(caja) = valor;
-}
-
-void FrmBTPantalla17::Guardar_Veces(std::optional<qint16> veces) {
-    Guardados().vecesArranque = veces;
-}
-
 // --- load ---------------------------------------------------------------------------
 
 void FrmBTPantalla17::Preparar() {
@@ -117,44 +104,13 @@ void FrmBTPantalla17::Preparar() {
     Check2_Click();
 }
 
-void FrmBTPantalla17::Recuperar_Propios(Caso caso) {
-    Numeros& n = Guardados();
-    switch (caso) {
-        case Caso::Defecto:
-            // The record is a new calculation's (nothing else makes a first
-            // visit of this step); it holds the power factor shown.
-            n.factorPotencia = 85;
-            Text_[0]->setText(QStringLiteral("85"));
-            for (size_t i = 1; i < Text_.size(); ++i) Text_[i]->setText(QString());
-            break;
-        case Caso::Guardado:
-            for (size_t i = 0; i < Numeros::kCajasNumero; ++i) Text_[i]->setText(General::Texto_Numero(n.Numero(i)));
-            Text_[7]->setText(n.vecesArranque ? QString::number(*n.vecesArranque) : QString());
-            break;
-        case Caso::Proyecto:
-            Restaurar_Motor([this] { Cargar_Rendimiento_Motor(); });
-            break;
-    }
-}
-
 void FrmBTPantalla17::Cargar_Rendimiento_Motor() {
-    // The motor dialog's efficiency is saved as its "Text5" row, in percent.
-    AccesoBD::Conexion cn;
-    AccesoBD::Recordset rs;
-    AccesoBD::Abrir_Conexion(cn, AccesoBD::Base_Proyectos());
-    AccesoBD::Abrir_Recordset(
-        cn, rs,
-        QStringLiteral("SELECT Valor ") + QStringLiteral("FROM DatosPorCalculo ") +
-            QStringLiteral("WHERE CalculoId = ? ") + QStringLiteral("AND FormularioId = ? ") +
-            QStringLiteral("AND DatoId = 'Text5';"),
-        {tdb::Value(static_cast<std::int64_t>(General::BT().intCalculoIdBT)), AccesoBD::Valor(kMotor)});
     std::optional<qint16> rendimiento;
-    if (rs && !rs->eof()) {
-        bool ok = false;
-        const double v = General::Leer_Numero_Guardado(AccesoBD::Campo_Texto(rs, "Valor"), &ok);
-        if (ok && std::isfinite(v)) rendimiento = Entero16(v);
-    }
-    AccesoBD::Cerrar_Conexion(cn, rs);
+    for (const auto& [dato, valor] : Filas_Guardadas(kMotor))
+        if (dato.compare(QLatin1String("Text5"), Qt::CaseInsensitive) == 0) {
+            rendimiento = General::Entero16_Guardado(valor);
+            break;
+        }
     if (!rendimiento) return;
     Calculos::BT().intRendimientoBT = *rendimiento;
     if (_Cls_Calc* m = Motor()) m->put_REND(static_cast<float>(*rendimiento));

@@ -6,7 +6,6 @@
 // cables in air (frmBTPantalla19) or buried cables (frmBTPantalla20).
 #pragma once
 
-#include "Guardados.h"
 #include "pantallacarga.h"
 
 class FrmBTPantalla17 : public PantallaCarga {
@@ -15,15 +14,12 @@ class FrmBTPantalla17 : public PantallaCarga {
 public:
     FrmBTPantalla17();
 
-    // The eight boxes as kept when the step is left (none for a box left
-    // empty), with the level's calculation values: they outlive the window
-    // and a new calculation replaces them.
-    using Numeros = ::Guardados::Carga;
+    // The eight boxes as kept when the step is left, with the level's
+    // calculation values.
     static Numeros& Guardados();
 
 protected:
     void Preparar() override;
-    void Recuperar_Propios(Caso caso) override;
     void Opcion_Click(const QString& grupo, int indice) override;
     std::vector<Ruta> Rutas_Siguientes() const override;
     QStringList Anteriores() const override;
@@ -32,10 +28,7 @@ protected:
     int Magnitud_Elegida() const override;
     void Enviar_Factor(_Cls_Calc* m) override;
     void Validar_Factor_Potencia() override;
-    void Guardar_Numero(size_t caja, std::optional<double> valor) override;
-    void Guardar_Veces(std::optional<qint16> veces) override;
-
-private:
-    // The motor efficiency of the reopened calculation, to the engine.
-    void Cargar_Rendimiento_Motor();
+    Numeros& Numeros_Guardados() const override { return Guardados(); }
+    // The dialog's efficiency is its "Text5" row, in percent.
+    void Cargar_Rendimiento_Motor() override;
 };

@@ -228,15 +228,37 @@ bool PantallaCarga::Verificar_Datos_MotorElectrico() const {
     return Hay_Filas_Guardadas(perfil_.motor);
 }
 
-void PantallaCarga::Restaurar_Motor(const std::function<void()>& cargarRendimiento) {
+void PantallaCarga::Restaurar_Motor() {
     if (Verificar_Datos_MotorElectrico()) {
-        cargarRendimiento();
+        Cargar_Rendimiento_Motor();
     } else {
         Formularios::EstadoPantalla& motor = Formularios::Pantalla(perfil_.motor);
         motor.bolVisitado = false;
         motor.bolCargarBD = false;
     }
     *Valores_Nivel().motorElectrico = true;
+}
+
+void PantallaCarga::Recuperar_Propios(Caso caso) {
+    Numeros& n = Numeros_Guardados();
+    switch (caso) {
+        case Caso::Defecto:
+            // The record is a new calculation's (nothing else makes a first
+            // visit of this step); it keeps the power factor shown.
+            n.factorPotencia = 85;
+            Text_[0]->setText(General::Texto_Numero(n.factorPotencia));
+            for (size_t i = 1; i < Text_.size(); ++i) Text_[i]->clear();
+            break;
+        case Caso::Guardado:
+            // Writing the typed magnitude recomputes the others, which then
+            // get their own kept numbers again.
+            for (size_t i = 0; i < Numeros::kCajasNumero; ++i) Text_[i]->setText(General::Texto_Numero(n.Numero(i)));
+            Text_[7]->setText(n.vecesArranque ? QString::number(*n.vecesArranque) : QString());
+            break;
+        case Caso::Proyecto:
+            Restaurar_Motor();
+            break;
+    }
 }
 
 // --- option, tick boxes, motor button ---------------------------------------------------
@@ -494,8 +516,9 @@ void PantallaCarga::Guardar_Datos() {
     PantallaAsistente::Guardar_Datos();  // the two tick boxes and the option
     // A box left empty is kept empty.
     const CargaPedida p = Pedida();
-    for (size_t i = 0; i < 7; ++i) Guardar_Numero(i, p.cifras[i]);
-    Guardar_Veces(p.cifras[7] ? Entero16(*p.cifras[7]) : std::nullopt);
+    Numeros& n = Numeros_Guardados();
+    for (size_t i = 0; i < Numeros::kCajasNumero; ++i) n.Numero(i) = p.cifras[i];
+    n.vecesArranque = p.cifras[7] ? Entero16(*p.cifras[7]) : std::nullopt;
 }
 
 void PantallaCarga::Tomar_Datos() {

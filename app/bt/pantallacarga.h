@@ -16,6 +16,7 @@
 
 #include <array>
 
+#include "Guardados.h"
 #include "cargapedida.h"
 #include "pantallaasistente.h"
 
@@ -30,6 +31,13 @@ class PantallaCarga : public PantallaAsistente {
     Q_OBJECT
 
 public:
+    // The numbers last kept from the eight boxes, none for a box left empty.
+    // Each level keeps its own (its screen's Guardados()) with its
+    // calculation values: they survive the window, and a new calculation
+    // starts them empty (its first visit keeps the power factor it shows,
+    // 85).
+    using Numeros = Guardados::Carga;
+
     // Recomputation from the current typed in Text2; does nothing unless
     // Text2 is the typed (enabled) box. The electric-motor dialog calls it
     // after writing the motor's power factor and current.
@@ -83,10 +91,16 @@ protected:
     virtual void Enviar_Factor(_Cls_Calc* m) = 0;
     // Leaving the power-factor box.
     virtual void Validar_Factor_Potencia() = 0;
-    // Keeps the number of box `caja` (0 = Text1 .. 6 = Text7), and the
-    // start-current multiple of Text8; none for a box left empty.
-    virtual void Guardar_Numero(size_t caja, std::optional<double> valor) = 0;
-    virtual void Guardar_Veces(std::optional<qint16> veces) = 0;
+    // The level's kept numbers.
+    virtual Numeros& Numeros_Guardados() const = 0;
+    // The motor efficiency of the reopened calculation's motor-dialog rows,
+    // to the calculation values and the engine; nothing without such a row.
+    virtual void Cargar_Rendimiento_Motor() = 0;
+
+    // The boxes of a first visit (the power factor 85, the others empty) or
+    // of a return (the kept numbers, every box refilled, enabled or not);
+    // after a reopened calculation's rows, Restaurar_Motor.
+    void Recuperar_Propios(Caso caso) override;
 
     // Enables the typed box of `indice` (0..3) and empties and disables the
     // others; an index outside the four changes nothing.
@@ -96,9 +110,10 @@ protected:
     // Whether the calculation has saved rows of the motor dialog; a failed
     // query counts as rows found.
     bool Verificar_Datos_MotorElectrico() const;
-    // After a reopened calculation: without rows of the motor dialog its
-    // flag pair is cleared; the load is marked as an electric motor.
-    void Restaurar_Motor(const std::function<void()>& cargarRendimiento);
+    // After a reopened calculation: with rows of the motor dialog its
+    // efficiency is loaded, without them its flag pair is cleared; the load
+    // is marked as an electric motor.
+    void Restaurar_Motor();
     // The factor box refuses a value above 100: message, box emptied, focus
     // kept (while enabled).
     void Rechazar_Factor_Mayor_100();

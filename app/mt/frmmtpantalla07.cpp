@@ -4,7 +4,6 @@
 #include <QLineEdit>
 #include <cmath>
 
-#include "AccesoBD.h"
 #include "CalcInterface.h"
 #include "Calculos.h"
 #include "General.h"
@@ -68,14 +67,6 @@ void FrmMTPantalla07::Validar_Factor_Potencia() {
     Text1_Validate();
 }
 
-void FrmMTPantalla07::Guardar_Numero(size_t caja, std::optional<double> valor) {
-    Guardados().Numero(caja) = valor;
-}
-
-void FrmMTPantalla07::Guardar_Veces(std::optional<qint16> veces) {
-    Guardados().vecesArranque = veces;
-}
-
 // --- load and restore ----------------------------------------------------------------
 
 void FrmMTPantalla07::Preparar() {
@@ -85,54 +76,13 @@ void FrmMTPantalla07::Preparar() {
     Check2_Click();
 }
 
-void FrmMTPantalla07::Recuperar_Propios(Caso caso) {
-    Numeros& n = Guardados();
-    switch (caso) {
-        case Caso::Defecto:
-            Check1_Click();
-            Check2_Click();
-            // A first visit comes after a new calculation has replaced the
-            // kept numbers (all empty); the power factor shown is kept.
-            n.factorPotencia = 85;
-            T(1)->setText(General::Texto_Numero(n.factorPotencia));
-            for (int i = 2; i <= 8; ++i) T(i)->clear();
-            break;
-        case Caso::Guardado:
-            Check1_Click();
-            Check2_Click();
-            // Every box is refilled, enabled or not; writing the typed
-            // magnitude recomputes the others, which then get their own
-            // kept numbers again.
-            for (size_t i = 0; i < Numeros::kCajasNumero; ++i) Text_[i]->setText(General::Texto_Numero(n.Numero(i)));
-            T(8)->setText(n.vecesArranque ? QString::number(*n.vecesArranque) : QString());
-            break;
-        case Caso::Proyecto:
-            Restaurar_Motor([this] { Cargar_Rendimiento_Motor(); });
-            break;
-    }
-}
-
 void FrmMTPantalla07::Cargar_Rendimiento_Motor() {
-    // The dialog saves its efficiency choice ("Option2") and its kept
-    // efficiency ("Text5"): the percent of the choice, or for "Otro" the
-    // fraction typed.
     QString eleccion;
     QString rendimiento;
-    AccesoBD::Conexion cn;
-    AccesoBD::Recordset rs;
-    AccesoBD::Abrir_Conexion(cn, AccesoBD::Base_Proyectos());
-    AccesoBD::Abrir_Recordset(
-        cn, rs,
-        QStringLiteral("SELECT DatoId, Valor ") + QStringLiteral("FROM DatosPorCalculo ") +
-            QStringLiteral("WHERE CalculoId = ? ") + QStringLiteral("AND FormularioId = ? ") +
-            QStringLiteral("ORDER BY rowid;"),
-        {tdb::Value(static_cast<std::int64_t>(General::MT().intCalculoIdMT)), AccesoBD::Valor(kMotor)});
-    for (; rs && !rs->eof(); rs->moveNext()) {
-        const QString dato = AccesoBD::Campo_Texto(rs, "DatoId");
-        if (dato == QLatin1String("Option2")) eleccion = AccesoBD::Campo_Texto(rs, "Valor");
-        if (dato == QLatin1String("Text5")) rendimiento = AccesoBD::Campo_Texto(rs, "Valor");
+    for (const auto& [dato, valor] : Filas_Guardadas(kMotor)) {
+        if (dato == QLatin1String("Option2")) eleccion = valor;
+        if (dato == QLatin1String("Text5")) rendimiento = valor;
     }
-    AccesoBD::Cerrar_Conexion(cn, rs);
 
     bool ok = false;
     const double indice = General::Leer_Numero_Guardado(eleccion, &ok);

@@ -6,7 +6,6 @@
 // conditions.
 #pragma once
 
-#include "Guardados.h"
 #include "pantallacarga.h"
 
 class FrmMTPantalla07 : public PantallaCarga {
@@ -15,11 +14,8 @@ class FrmMTPantalla07 : public PantallaCarga {
 public:
     FrmMTPantalla07();
 
-    // The numbers last kept from the eight boxes, none for a box left empty.
-    // They are kept with the level's calculation values: they survive the
-    // window, and a new calculation starts them empty (its first visit keeps
-    // the power factor it shows, 85).
-    using Numeros = ::Guardados::Carga;
+    // The eight boxes as kept when the step is left, with the level's
+    // calculation values.
     static Numeros& Guardados();
 
     // Leaving the power-factor box: the number is formatted and a value above
@@ -28,7 +24,6 @@ public:
 
 protected:
     void Preparar() override;
-    void Recuperar_Propios(Caso caso) override;
     void Opcion_Click(const QString& grupo, int indice) override;
     std::vector<Ruta> Rutas_Siguientes() const override;
     QStringList Anteriores() const override;
@@ -37,12 +32,13 @@ protected:
     int Magnitud_Elegida() const override;
     void Enviar_Factor(_Cls_Calc* m) override;
     void Validar_Factor_Potencia() override;
-    void Guardar_Numero(size_t caja, std::optional<double> valor) override;
-    void Guardar_Veces(std::optional<qint16> veces) override;
+    Numeros& Numeros_Guardados() const override { return Guardados(); }
+    // The dialog saves its efficiency choice ("Option2") and its kept
+    // efficiency ("Text5"): the percent of the choice, or for "Otro" the
+    // fraction typed.
+    void Cargar_Rendimiento_Motor() override;
 
 private:
-    // The motor efficiency, in percent, of the dialog's saved rows.
-    void Cargar_Rendimiento_Motor();
     // Box TextN (1 .. 8).
     QLineEdit* T(int n) const { return Text_[static_cast<size_t>(n - 1)]; }
 };
