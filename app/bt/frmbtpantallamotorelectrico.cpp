@@ -21,7 +21,7 @@ const bool registrada = asistente::Registrar_Pantalla(kNombre, [] { return new F
 
 }  // namespace
 
-std::array<std::optional<double>, 5>& FrmBTPantallaMotorElectrico::Numeros() {
+std::array<std::optional<double>, 5>& FrmBTPantallaMotorElectrico::Guardados() {
     return Calculos::BT().guardados.motor;
 }
 
@@ -62,7 +62,7 @@ void FrmBTPantallaMotorElectrico::Recuperar_Propios(Caso) {
         for (QLineEdit* t : Text_) t->clear();
     } else {
         for (const QString& g : grupos) Elegir_Opcion(g, e->Valor(g));
-        for (size_t i = 0; i < Text_.size(); ++i) Text_[i]->setText(General::Texto_Numero(Numeros()[i]));
+        for (size_t i = 0; i < Text_.size(); ++i) Text_[i]->setText(General::Texto_Numero(Guardados()[i]));
         Otros_Como_Opciones();
     }
 }
@@ -78,7 +78,7 @@ bool FrmBTPantallaMotorElectrico::Aplicar_Dato(const QString&, const QString&) {
 // --- Aceptar ------------------------------------------------------------------------
 
 void FrmBTPantallaMotorElectrico::Guardar_Numero(size_t caja, double valor) {
-    Numeros()[caja] = valor;
+    Guardados()[caja] = valor;
 }
 
 ValoresMotor FrmBTPantallaMotorElectrico::Valores_Nivel() {

@@ -20,7 +20,7 @@ public:
 
     // The five numbers last accepted from Text1 .. Text5 (none at start and
     // in a new calculation, until a box gives one).
-    static std::array<std::optional<double>, 5>& Numeros();
+    static std::array<std::optional<double>, 5>& Guardados();
     // True: the next load starts from the defaults instead of the kept
     // state; a successful Aceptar clears it. A new calculation sets it.
     static bool& bolInicializar();

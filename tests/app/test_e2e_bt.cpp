@@ -77,7 +77,7 @@ void Limpiar_Estado() {
     General::Finalizar_Calculo_BT();
     General::BT() = General::EstadoBT{};
     Calculos::BT() = Calculos::ValoresBT{};
-    FrmBTPantallaMotorElectrico::Numeros() = {};
+    FrmBTPantallaMotorElectrico::Guardados() = {};
     FrmBTPantallaMotorElectrico::bolInicializar() = false;
     for (auto* e : Formularios::Pantallas(Formularios::Nivel::BT)) *e = Formularios::EstadoPantalla(&e->Definicion());
 }

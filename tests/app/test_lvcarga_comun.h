@@ -239,7 +239,7 @@ inline void Limpiar_Estado() {
     }
     FrmBTPantalla16::Guardados() = {};
     FrmBTPantalla17::Guardados() = {};
-    FrmBTPantallaMotorElectrico::Numeros() = {};
+    FrmBTPantallaMotorElectrico::Guardados() = {};
     FrmBTPantallaMotorElectrico::bolInicializar() = false;
     asistente::Objeto_Pantalla(QStringLiteral("frmBTPantalla16")) = {};
     asistente::Objeto_Pantalla(QStringLiteral("frmBTPantalla17")) = {};

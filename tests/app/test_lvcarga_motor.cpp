@@ -112,7 +112,7 @@ TEST_F(MotorBT, AceptarComputesTheCurrentAndWritesItIntoTheLoad) {
     EXPECT_TRUE(General::BT().bolMotorElectricoBT);
     EXPECT_EQ(e.Valor(QStringLiteral("Option1")), 1);
     EXPECT_EQ(e.Valor(QStringLiteral("Option2")), 1);
-    EXPECT_EQ(FrmBTPantallaMotorElectrico::Numeros()[1], 10.0);
+    EXPECT_EQ(FrmBTPantallaMotorElectrico::Guardados()[1], 10.0);
 }
 
 TEST_F(MotorBT, OtherValuesAndTheirLimits) {
@@ -236,7 +236,7 @@ TEST_F(MotorBT, OtroFillsItsValuesAndTheyAreSent) {
     EXPECT_EQ(Calculos::BT().intRendimientoBT, 82);
     EXPECT_DOUBLE_EQ(Calculos::BT().dblPotenciaEjeBT, 20);
     // The greyed kW and CV boxes gave nothing.
-    EXPECT_EQ(FrmBTPantallaMotorElectrico::Numeros(),
+    EXPECT_EQ(FrmBTPantallaMotorElectrico::Guardados(),
               (std::array<std::optional<double>, 5>{0.85, std::nullopt, std::nullopt, 20, 82}));
 }
 
@@ -446,8 +446,8 @@ TEST_F(MotorBT, DirectCurrentDisablesThePowerFactor) {
 TEST_F(MotorBT, OnDirectCurrentAZeroOtroFactorIsNotChecked) {
     // "Otro" with 0 kept from an earlier acceptance on an alternating supply.
     Formularios::Pantalla(kMotor).Asignar(QStringLiteral("Option1"), 2);
-    FrmBTPantallaMotorElectrico::Numeros()[0] = 0;
-    FrmBTPantallaMotorElectrico::Numeros()[1] = 5;
+    FrmBTPantallaMotorElectrico::Guardados()[0] = 0;
+    FrmBTPantallaMotorElectrico::Guardados()[1] = 5;
     Calculos::BT().strAlimentacionBT = QStringLiteral("CC2C");
     motor->alimentacion = CC2C;
     motor->ua = 220;

@@ -127,7 +127,7 @@ protected:
         General::Finalizar_Calculo_BT();
         // Reiniciar starts a new calculation, which readies the motor dialog
         // for its defaults: back as the program starts.
-        FrmBTPantallaMotorElectrico::Numeros() = {};
+        FrmBTPantallaMotorElectrico::Guardados() = {};
         FrmBTPantallaMotorElectrico::bolInicializar() = false;
         QLocale::setDefault(QLocale::c());
         General::strSeparadorDecimal = General::Obtener_Separador_Decimal();
