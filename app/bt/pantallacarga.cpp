@@ -249,12 +249,19 @@ void PantallaCarga::Recuperar_Propios(Caso caso) {
             Text_[0]->setText(General::Texto_Numero(n.factorPotencia));
             for (size_t i = 1; i < Text_.size(); ++i) Text_[i]->clear();
             break;
-        case Caso::Guardado:
-            // Writing the typed magnitude recomputes the others, which then
-            // get their own kept numbers again.
-            for (size_t i = 0; i < Numeros::kCajasNumero; ++i) Text_[i]->setText(General::Texto_Numero(n.Numero(i)));
+        case Caso::Guardado: {
+            // The typed magnitude last: writing it derives the other three
+            // anew, at the supply's voltage as it is now, which the user may
+            // have changed on the way back.
+            const int elegida = Magnitud_Elegida();
+            const bool hayTecleada = elegida >= 0 && elegida < 4;
+            const size_t tecleada = hayTecleada ? static_cast<size_t>(elegida) + 1 : 0;  // Text2 .. Text5
+            for (size_t i = 0; i < Numeros::kCajasNumero; ++i)
+                if (!hayTecleada || i != tecleada) Text_[i]->setText(General::Texto_Numero(n.Numero(i)));
             Text_[7]->setText(n.vecesArranque ? QString::number(*n.vecesArranque) : QString());
+            if (hayTecleada) Text_[tecleada]->setText(General::Texto_Numero(n.Numero(tecleada)));
             break;
+        }
         case Caso::Proyecto:
             Restaurar_Motor();
             break;

@@ -585,6 +585,64 @@ TEST_F(CargaBT, ComingBackFromTheConditionsShowsWhatWasKept) {
     EXPECT_TRUE(Cargada(QStringLiteral("frmBTPantalla19")));
 }
 
+// Back on the supply screen the voltage went from 380 to 220 V: coming
+// forward again, the typed magnitude stays and the other three are derived
+// at 220 V (three-phase, cos phi 0.85), shown and handed over, never the
+// figures kept at 380 V.
+TEST_F(CargaBT, ComingBackAfterTheVoltageChangedDerivesTheOthersAnew) {
+    struct Caso {
+        int opcion;
+        int caja;  // the typed box, Text<caja>
+        const char* valor;
+        const char* a380[4];  // Text2 .. Text5 at 380 V
+        const char* a220[4];  // at 220 V
+    };
+    const Caso casos[] = {
+        // 1.732 x 380 x 10 = 6581.60 VA; at 220 V 3810.40 VA, x 0.85 and x
+        // sin(acos 0.85) = 0.526783.
+        {0, 2, "10", {"10,00", "5594,36", "3467,07", "6581,60"}, {"10,00", "3238,84", "2007,25", "3810,40"}},
+        // 5000 W / (1.732 x 220 x 0.85) = 15.44 A; 5000 / 0.85 = 5882.35 VA.
+        {1, 3, "5000", {"8,94", "5000,00", "3098,72", "5882,35"}, {"15,44", "5000,00", "3098,72", "5882,35"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.opcion);
+        motor->ua = 380;
+        General::BT().strDireccionBT = General::kAvanzar;
+        Abrir();
+        Elegir(w, QStringLiteral("Option1"), c.opcion);
+        T(c.caja)->setText(QString::fromLatin1(c.valor));
+        for (int i = 0; i < 4; ++i) {
+            if (i + 2 != c.caja) {
+                EXPECT_EQ(T(i + 2)->text(), QString::fromLatin1(c.a380[i])) << i + 2;
+            }
+        }
+        w->imgSiguiente_Click();
+        ASSERT_TRUE(grabador.mensajes.empty());
+        Procesar();
+
+        // Back to the supply screen, which hands 220 V over; then forward.
+        asistente::Descargar(asistente::Cargada(QStringLiteral("frmBTPantalla19")));
+        motor->ua = 220;
+        General::BT().strDireccionBT = General::kRetroceder;
+        w = qobject_cast<FrmBTPantalla17*>(asistente::Mostrar(kPantalla));
+        ASSERT_NE(w, nullptr);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(T(i + 2)->text(), QString::fromLatin1(c.a220[i])) << i + 2;
+        w->imgSiguiente_Click();
+        EXPECT_TRUE(grabador.mensajes.empty());
+        EXPECT_NEAR(Calculos::BT().dblCorrienteBT, General::Numero(QString::fromLatin1(c.a220[0])).value_or(0), 0.01);
+        EXPECT_NEAR(Calculos::BT().dblPotenciaActivaBT, General::Numero(QString::fromLatin1(c.a220[1])).value_or(0),
+                    0.01);
+        EXPECT_NEAR(Calculos::BT().dblPotenciaAparenteBT, General::Numero(QString::fromLatin1(c.a220[3])).value_or(0),
+                    0.01);
+        // The next case starts a new calculation on the same supply.
+        lv::Cerrar_Pantallas();
+        lv::Limpiar_Estado();
+        Calculos::objCalculoBT = motor;
+        Calculos::BT().strAlimentacionBT = QStringLiteral("CA3C");
+        General::BT().strTipoTendidoBT = QStringLiteral("Tipo1");
+    }
+}
+
 // The harmonic shares and the start multiple of an earlier calculation
 // (30 %, 6 times) never come back in greyed boxes: a new calculation shows
 // them empty, and so does a visit back to the screen without the ticks.
