@@ -61,14 +61,6 @@ int FrmBTPantalla17::Magnitud_Elegida() const {
     return Opcion_Elegida(QStringLiteral("Option1"));
 }
 
-void FrmBTPantalla17::Enviar_Factor(_Cls_Calc* m) {
-    if (Corriente_Continua()) {
-        m->put_FP(0);
-    } else if (auto fp = Numero(Text_[0]->text())) {
-        m->put_FP(*fp);
-    }
-}
-
 void FrmBTPantalla17::Validar_Factor_Potencia() {
     Rechazar_Factor_Mayor_100();
 }

@@ -26,7 +26,6 @@ protected:
 
     Valores Valores_Nivel() const override;
     int Magnitud_Elegida() const override;
-    void Enviar_Factor(_Cls_Calc* m) override;
     void Validar_Factor_Potencia() override;
     Numeros& Numeros_Guardados() const override { return Guardados(); }
     // The dialog's efficiency is its "Text5" row, in percent.

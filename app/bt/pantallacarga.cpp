@@ -350,6 +350,13 @@ void PantallaCarga::Escribir_Corriente(double corriente) {
     Text_[1]->setText(General::Formatear(corriente, kMascaraCorriente));
 }
 
+void PantallaCarga::Enviar_Factor(_Cls_Calc* m) {
+    if (!pedida_.factorPedido)
+        m->put_FP(0);
+    else if (const auto fp = Numero(Text_[0]->text()))
+        m->put_FP(*fp);
+}
+
 void PantallaCarga::Recalcular(int indice) {
     if (indice < 0 || indice > 3) return;
     QLineEdit* tecleada = Text_[static_cast<size_t>(indice + 1)];

@@ -87,8 +87,6 @@ protected:
     virtual Valores Valores_Nivel() const = 0;
     // The selected magnitude (0 current .. 3 apparent power).
     virtual int Magnitud_Elegida() const = 0;
-    // Sends the power factor of the live recomputation.
-    virtual void Enviar_Factor(_Cls_Calc* m) = 0;
     // Leaving the power-factor box.
     virtual void Validar_Factor_Potencia() = 0;
     // The level's kept numbers.
@@ -107,6 +105,9 @@ protected:
     void Elegir_Magnitud(int indice);
     // The live recomputation from the box of option index `indice`.
     void Recalcular(int indice);
+    // Sends the power factor of the live recomputation: the one typed, or
+    // 0 where the supply has none (direct current).
+    void Enviar_Factor(_Cls_Calc* m);
     // Whether the calculation has saved rows of the motor dialog; a failed
     // query counts as rows found.
     bool Verificar_Datos_MotorElectrico() const;

@@ -58,11 +58,6 @@ int FrmMTPantalla07::Magnitud_Elegida() const {
     return e ? e->Valor(QStringLiteral("Option1")) : -1;
 }
 
-void FrmMTPantalla07::Enviar_Factor(_Cls_Calc* m) {
-    if (!T(1)->text().isEmpty())
-        if (const auto fp = mt::Numero(T(1)->text())) m->put_FP(*fp);
-}
-
 void FrmMTPantalla07::Validar_Factor_Potencia() {
     Text1_Validate();
 }

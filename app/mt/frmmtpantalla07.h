@@ -30,7 +30,6 @@ protected:
 
     Valores Valores_Nivel() const override;
     int Magnitud_Elegida() const override;
-    void Enviar_Factor(_Cls_Calc* m) override;
     void Validar_Factor_Potencia() override;
     Numeros& Numeros_Guardados() const override { return Guardados(); }
     // The dialog saves its efficiency choice ("Option2") and its kept
