@@ -2,13 +2,34 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Database.h"
+#include "DatosPantallas.h"
 
 namespace testsupport {
+
+// The rows (DatoId, Valor) a save of the level's calculation writes for one
+// screen, in the order it writes them.
+inline std::vector<std::pair<QString, QString>> Filas_A_Grabar(Formularios::Nivel nivel, const QString& formulario) {
+    std::vector<std::pair<QString, QString>> filas;
+    for (const proy::BloqueDatos& b : proy::Bloques_A_Grabar(nivel))
+        if (b.formulario == formulario)
+            for (const proy::DatoGuardado& d : b.datos) filas.emplace_back(d.dato, d.valor);
+    return filas;
+}
+
+// The same rows as "DatoId=Valor".
+inline QStringList Filas_Como_Texto(const std::vector<std::pair<QString, QString>>& filas) {
+    QStringList texto;
+    for (const auto& [dato, valor] : filas) texto << dato + u'=' + valor;
+    return texto;
+}
 
 // Makes a connection to a file that only the test uses write without waiting
 // for the disk (no sync, the rollback journal in memory). The program's own

@@ -8,7 +8,6 @@
 
 #include "Component.h"
 
-#include "DatosPantallas.h"
 #include "test_foco_comun.h"
 #include "test_lvcarga_comun.h"
 
@@ -786,15 +785,6 @@ TEST_F(AlimentacionBTProyecto, ARowThatDoesNotFitIsIgnored) {
 
 using Filas = std::vector<std::pair<QString, QString>>;
 
-// The rows a save of the low-voltage calculation writes for the supply step.
-Filas Filas_A_Grabar() {
-    Filas filas;
-    for (const proy::BloqueDatos& b : proy::Bloques_A_Grabar(Formularios::Nivel::BT))
-        if (b.formulario == kPantalla)
-            for (const proy::DatoGuardado& d : b.datos) filas.emplace_back(d.dato, d.valor);
-    return filas;
-}
-
 // A reopened supply whose rows carry, for the boxes its choices grey, the
 // save's blank " " (a voltage other than "Otra", a time other than "Otro",
 // an unknown current) or the calculation's 0 (the breaking capacity and the
@@ -841,7 +831,7 @@ TEST_P(GrisesAlimentacionBT, TheGreyedBoxesOfAReopenedSupplyAreEmpty) {
     Procesar();
     EXPECT_TRUE(Cargada("frmBTPantalla17")) << Textos().join(u'|').toStdString();
     EXPECT_EQ(motor->llamadas, c.llamadas);
-    EXPECT_EQ(Filas_A_Grabar(), c.filas);
+    EXPECT_EQ(testsupport::Filas_A_Grabar(Formularios::Nivel::BT, kPantalla), c.filas);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -5,7 +5,6 @@
 #include <QTest>
 #include <functional>
 
-#include "DatosPantallas.h"
 #include "test_foco_comun.h"
 #include "test_lvcarga_comun.h"
 
@@ -774,16 +773,6 @@ TEST_F(CargaBTProyecto, AFailedQueryCountsAsMotorRows) {
     EXPECT_TRUE(General::BT().bolMotorElectricoBT);
 }
 
-// The rows a save of the low-voltage calculation writes for the load step,
-// as "DatoId=Valor".
-QStringList Filas_A_Grabar() {
-    QStringList filas;
-    for (const proy::BloqueDatos& b : proy::Bloques_A_Grabar(Formularios::Nivel::BT))
-        if (b.formulario == kPantalla)
-            for (const proy::DatoGuardado& d : b.datos) filas << d.dato + u'=' + d.valor;
-    return filas;
-}
-
 // A reopened load that had neither harmonics nor a motor, its rows holding
 // for the greyed boxes the calculation's 0, or a share and a multiple handed
 // over before their ticks were removed.
@@ -831,7 +820,7 @@ TEST_P(GrisesCargaBT, TheGreyedBoxesOfAReopenedLoadAreEmpty) {
                                                      {"I3AR", 0},
                                                      {"I9AR", 0},
                                                      {"IEAR", 10}}));
-    EXPECT_EQ(Filas_A_Grabar(),
+    EXPECT_EQ(testsupport::Filas_Como_Texto(testsupport::Filas_A_Grabar(Formularios::Nivel::BT, kPantalla)),
               (QStringList{"Check1=0", "Check2=0", "Option1=0", "Text1=85", "Text2=10", "Text3=5594,36",
                            "Text4=3467,07", "Text5=6581,6", "Text6=0", "Text7=0", "Text8=0"}));
 }

@@ -8,7 +8,6 @@
 #include <QGroupBox>
 #include <functional>
 
-#include "DatosPantallas.h"
 #include "test_foco_comun.h"
 #include "test_mventrada_comun.h"
 
@@ -602,13 +601,9 @@ TEST_F(AlimentacionMT, TheGreyedBoxesOfAReopenedSupplyAreEmpty) {
                                                                           {"ICC", "10"},
                                                                           {"ICCN", "5"},
                                                                           {"TPRO", "100"}}));
-    std::vector<std::pair<QString, QString>> filas;
-    for (const proy::BloqueDatos& b : proy::Bloques_A_Grabar(Formularios::Nivel::MT))
-        if (b.formulario == k06)
-            for (const proy::DatoGuardado& d : b.datos) filas.emplace_back(d.dato, d.valor);
     std::vector<std::pair<QString, QString>> esperadas;
     for (const auto& [dato, valor] : guardadas) esperadas.emplace_back(dato, valor);
-    EXPECT_EQ(filas, esperadas);
+    EXPECT_EQ(testsupport::Filas_A_Grabar(Formularios::Nivel::MT, k06), esperadas);
 }
 
 }  // namespace

@@ -14,7 +14,6 @@
 #include <filesystem>
 #include <functional>
 
-#include "DatosPantallas.h"
 #include "test_foco_comun.h"
 #include "test_mventrada_comun.h"
 
@@ -757,12 +756,9 @@ TEST_P(GrisesCargaMT, TheGreyedBoxesOfAReopenedLoadAreEmpty) {
                                                                           {"I3AR", "0"},
                                                                           {"I9AR", "0"},
                                                                           {"IEAR", "50"}}));
-    QStringList filas;
-    for (const proy::BloqueDatos& b : proy::Bloques_A_Grabar(Formularios::Nivel::MT))
-        if (b.formulario == k07)
-            for (const proy::DatoGuardado& d : b.datos) filas << d.dato + u'=' + d.valor;
-    EXPECT_EQ(filas, (QStringList{"Check1=0", "Check2=0", "Option1=0", "Text1=90", "Text2=50", "Text3=1028808",
-                                  "Text4=498274,46", "Text5=1143120", "Text6=0", "Text7=0", "Text8=0"}));
+    EXPECT_EQ(testsupport::Filas_Como_Texto(testsupport::Filas_A_Grabar(Formularios::Nivel::MT, k07)),
+              (QStringList{"Check1=0", "Check2=0", "Option1=0", "Text1=90", "Text2=50", "Text3=1028808",
+                           "Text4=498274,46", "Text5=1143120", "Text6=0", "Text7=0", "Text8=0"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, GrisesCargaMT,
