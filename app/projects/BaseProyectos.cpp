@@ -17,6 +17,7 @@
 #include "Mensajes.h"
 #include "TextFold.h"
 #include "arranque.h"
+#include "notices.h"
 
 namespace proy {
 
@@ -96,6 +97,12 @@ bool enTransaccion(Conexion& cx, Pasos pasos) {
         return false;
     }
     return true;
+}
+
+// A change that reached the store is announced to the windows that list it.
+bool announced(bool hecho) {
+    if (hecho) notices::Announce(notices::Change::Projects);
+    return hecho;
 }
 
 // A presence test: true when a row comes back, true as well when the query
@@ -948,57 +955,58 @@ std::vector<DatoGuardado> Leer_Datos_Agrupamiento(int calculoId, const QString& 
 
 bool Insertar_Proyecto(const QString& nombre) {
     Conexion cx;
-    return cx.ejecutar("INSERT INTO Proyectos (pro_Nombre, pro_NombreClave, pro_Fecha) VALUES (?1, fold(?1), ?2);",
-                       {utf8(nombre.trimmed()), utf8(Fecha_Hoy())});
+    return announced(
+        cx.ejecutar("INSERT INTO Proyectos (pro_Nombre, pro_NombreClave, pro_Fecha) VALUES (?1, fold(?1), ?2);",
+                    {utf8(nombre.trimmed()), utf8(Fecha_Hoy())}));
 }
 
 bool Cambiar_Nombre_Proyecto(int proyectoId, const QString& nombre) {
     Conexion cx;
-    return cx.ejecutar(
-        "UPDATE Proyectos pro SET pro.pro_Nombre = ?1, pro.pro_NombreClave = fold(?1) "
-        "WHERE pro.ProyectoId = ?2;",
-        {utf8(nombre.trimmed()), proyectoId});
+    return announced(
+        cx.ejecutar("UPDATE Proyectos pro SET pro.pro_Nombre = ?1, pro.pro_NombreClave = fold(?1) "
+                    "WHERE pro.ProyectoId = ?2;",
+                    {utf8(nombre.trimmed()), proyectoId}));
 }
 
 bool Borrar_Proyecto(int proyectoId) {
     Conexion cx;
-    return enTransaccion(cx, [&] {
+    return announced(enTransaccion(cx, [&] {
         return cx.ejecutar(
                    "DELETE FROM DatosPorCalculo WHERE CalculoId IN "
                    "(SELECT CalculoId FROM CalculosPorProyecto WHERE ProyectoId = ?);",
                    {proyectoId}) &&
                cx.ejecutar("DELETE FROM CalculosPorProyecto WHERE ProyectoId = ?;", {proyectoId}) &&
                cx.ejecutar("DELETE FROM Proyectos WHERE ProyectoId = ?;", {proyectoId});
-    });
+    }));
 }
 
 bool Insertar_Calculo(int proyectoId, const QString& nombre, const QString& tipo, const QString& tension) {
     Conexion cx;
-    return cx.ejecutar(
+    return announced(cx.ejecutar(
         "INSERT INTO CalculosPorProyecto (ProyectoId, cal_Nombre, cal_NombreClave, cal_Tipo, cal_Tension, cal_Fecha) "
         "VALUES (?1, ?2, fold(?2), ?3, ?4, ?5);",
-        {proyectoId, utf8(nombre.trimmed()), utf8(tipo), utf8(tension), utf8(Fecha_Hoy())});
+        {proyectoId, utf8(nombre.trimmed()), utf8(tipo), utf8(tension), utf8(Fecha_Hoy())}));
 }
 
 bool Cambiar_Nombre_Calculo(int proyectoId, const QString& nombreActual, const QString& nombreNuevo) {
     Conexion cx;
-    return cx.ejecutar(
-        "UPDATE CalculosPorProyecto SET cal_Nombre = ?1, cal_NombreClave = fold(?1) "
-        "WHERE ProyectoId = ?2 AND cal_NombreClave = fold(?3);",
-        {utf8(nombreNuevo.trimmed()), proyectoId, utf8(nombreActual.trimmed())});
+    return announced(
+        cx.ejecutar("UPDATE CalculosPorProyecto SET cal_Nombre = ?1, cal_NombreClave = fold(?1) "
+                    "WHERE ProyectoId = ?2 AND cal_NombreClave = fold(?3);",
+                    {utf8(nombreNuevo.trimmed()), proyectoId, utf8(nombreActual.trimmed())}));
 }
 
 bool Borrar_Calculo(int proyectoId, const QString& nombre) {
     Conexion cx;
     const std::string n = utf8(nombre.trimmed());
-    return enTransaccion(cx, [&] {
+    return announced(enTransaccion(cx, [&] {
         return cx.ejecutar(
                    "DELETE FROM DatosPorCalculo WHERE CalculoId IN (SELECT CalculoId FROM "
                    "CalculosPorProyecto WHERE ProyectoId = ? AND cal_NombreClave = fold(?));",
                    {proyectoId, n}) &&
                cx.ejecutar("DELETE FROM CalculosPorProyecto WHERE ProyectoId = ? AND cal_NombreClave = fold(?);",
                            {proyectoId, n});
-    });
+    }));
 }
 
 ResultadoGrabacion Grabar_Calculo(int calculoId, const QString& tipo, const QString& tension,
@@ -1037,7 +1045,7 @@ ResultadoGrabacion Grabar_Calculo(int calculoId, const QString& tipo, const QStr
         }
         return true;
     });
-    if (ok) return ResultadoGrabacion::Grabado;
+    if (announced(ok)) return ResultadoGrabacion::Grabado;
     return inexistente ? ResultadoGrabacion::CalculoInexistente : ResultadoGrabacion::Fallido;
 }
 

@@ -159,7 +159,9 @@ std::vector<DatoGuardado> Leer_Datos_Agrupamiento(int calculoId, const QString& 
 
 // --- changes ----------------------------------------------------------------
 
-// Each returns true when the statement ran.
+// Each returns true when the statement ran; a change that reached the store
+// (these and a calculation saved) is announced (notices.h) to the windows that
+// list projects and calculations.
 bool Insertar_Proyecto(const QString& nombre);
 bool Cambiar_Nombre_Proyecto(int proyectoId, const QString& nombre);
 // Deletes the project, its calculations and their saved values at once.

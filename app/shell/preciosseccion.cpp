@@ -7,6 +7,7 @@
 #include "General.h"
 #include "Mensajes.h"
 #include "camposnumericos.h"
+#include "notices.h"
 
 namespace precios {
 
@@ -69,6 +70,7 @@ bool Escribir_Precio(const QString& strCable, const QVariant& seccion, double pr
         }
     }
     AccesoBD::Cerrar_Conexion(cn, rs);
+    if (escrito) notices::Announce(notices::Change::Prices);
     return escrito;
 }
 

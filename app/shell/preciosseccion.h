@@ -29,7 +29,8 @@ double Obtener_Precio_Seccion(const QString& strCable, const QVariant& seccion);
 // Sets the price of every row of the cable and section. Returns true when
 // the statement ran and changed at least one row; a failure is shown with
 // the database's text, a statement that finds no row of that cable and
-// section says so (critical icon), and both give false.
+// section says so (critical icon), and both give false. A price written is
+// announced (notices.h) to the windows that show prices.
 bool Escribir_Precio(const QString& strCable, const QVariant& seccion, double precio);
 
 // A section as kept with a row: the float of an engine row (its shortest

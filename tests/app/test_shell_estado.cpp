@@ -9,12 +9,15 @@
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
 #include <map>
+#include <memory>
+#include <vector>
 
 #include "Calculos.h"
 #include "Component.h"
 #include "General.h"
 #include "NullCalc.h"
 #include "frmbtpantallamotorelectrico.h"
+#include "notices.h"
 
 namespace {
 
@@ -578,6 +581,37 @@ TEST(Formularios, ScreenLeftAndShownAgainAfterCancelShowsDefaults) {
     EXPECT_EQ(p.Valor("Option6"), 2);  // kept until the next unvisited load
     p.Restablecer();
     EXPECT_EQ(p.Valor("Option6"), 6);
+}
+
+// A change is told to the living watchers of that change, in the order they
+// asked; a window destroyed before or during an announcement is not told.
+TEST(Avisos, SeDicenALosVivosEnOrden) {
+    using notices::Change;
+    std::vector<QString> dichos;
+    auto primero = std::make_unique<QObject>();
+    auto segundo = std::make_unique<QObject>();
+    auto cerrado = std::make_unique<QObject>();
+    auto otro = std::make_unique<QObject>();
+    notices::Watch(primero.get(), Change::Projects, [&] {
+        dichos.push_back(QStringLiteral("primero"));
+        segundo.reset();  // closed by the first one's action
+    });
+    notices::Watch(segundo.get(), Change::Projects, [&] { dichos.push_back(QStringLiteral("segundo")); });
+    notices::Watch(cerrado.get(), Change::Projects, [&] { dichos.push_back(QStringLiteral("cerrado")); });
+    notices::Watch(otro.get(), Change::Prices, [&] { dichos.push_back(QStringLiteral("precios")); });
+    cerrado.reset();
+
+    notices::Announce(Change::Projects);
+    EXPECT_EQ(dichos, std::vector<QString>{QStringLiteral("primero")});
+    dichos.clear();
+    notices::Announce(Change::Prices);
+    EXPECT_EQ(dichos, std::vector<QString>{QStringLiteral("precios")});
+    dichos.clear();
+    primero.reset();
+    otro.reset();
+    notices::Announce(Change::Projects);
+    notices::Announce(Change::Prices);
+    EXPECT_TRUE(dichos.empty());
 }
 
 }  // namespace
