@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QSet>
 #include <cctype>
+#include <charconv>
+#include <limits>
 #include <system_error>
 #include <utility>
 
@@ -349,6 +351,17 @@ std::string identificador(const std::string& nombre) {
     return out + '"';
 }
 
+// The largest finite single-precision number in the shortest decimal that
+// reads back as the same double (3.4028234663852886e+38).
+const std::string& limiteFigura() {
+    static const std::string texto = [] {
+        char buf[32];
+        const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<double>(std::numeric_limits<float>::max()));
+        return std::string(buf, r.ptr);
+    }();
+    return texto;
+}
+
 }  // namespace
 
 std::optional<std::vector<Tabla>> Tablas_Esquema(const std::string& sql) {
@@ -413,16 +426,17 @@ std::optional<Falla> Revisar_Base(const std::filesystem::path& archivo, const st
             };
             // SQLite turns every number written as text into a number in a
             // column of figures: what stays text there (or bytes) is none.
-            // 1e999 is the infinity, as SQLite stores it. SQLite sorts texts
-            // and bytes after every number, so a value at or beyond either
-            // infinity is a text, bytes or an infinity; a Null (a NaN too,
+            // The engine holds the figures in single precision, where one
+            // beyond the largest finite float is an infinity (1e999 is the
+            // infinity, as SQLite stores it). SQLite sorts texts and bytes
+            // after every number, so a value beyond either limit is a text,
+            // bytes or a figure out of the engine's range; a Null (a NaN too,
             // which SQLite keeps as Null) compares as neither. The unary +
             // keeps the column's affinity out of the comparison: in a column
-            // the file declares TEXT, the infinities would be compared as
-            // the texts 'Inf' and '-Inf'.
+            // the file declares TEXT, the limits would be compared as texts.
             for (const std::string& columna : tabla.figuras) {
                 const std::string col = "+" + identificador(columna);
-                o(col + " >= 1e999 OR " + col + " <= -1e999");
+                o(col + " > " + limiteFigura() + " OR " + col + " < -" + limiteFigura());
             }
             for (const CifraObligada& cifra : obligadas) {
                 if (QString::fromUtf8(cifra.tabla).compare(QString::fromStdString(tabla.nombre), Qt::CaseInsensitive))

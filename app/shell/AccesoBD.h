@@ -177,13 +177,15 @@ struct CifraObligada {
 // pass PRAGMA quick_check, it holds `tablas` with their columns (names
 // compared without regard to case) and, when `tablaConFilas` is given, that
 // table holds at least one row. With `conFiguras`, every value of a column
-// that holds figures is stored as a finite number or Null (a text or bytes
-// where a figure belongs is a damage: its readers fail, or compare it as
-// text; so is an infinite figure, on which every formula overflows; SQLite
-// keeps no NaN, it reads as Null), and no figure of `obligadas` is Null.
+// that holds figures is stored as a number within single precision (at
+// most the largest finite float in magnitude) or Null (a text or bytes where
+// a figure belongs is a damage: its readers fail, or compare it as text; so
+// is an infinite figure, or one the engine's floats hold as an infinity, on
+// which every formula overflows; SQLite keeps no NaN, it reads as Null), and
+// no figure of `obligadas` is Null.
 // Returns what is wrong: NoEncontrada, NoEsArchivo or Danada (an empty file,
 // one without a table or column of the schema, or without the rows it must
-// hold, or with a figure of the wrong type, infinite or missing, or no
+// hold, or with a figure of the wrong type, out of range or missing, or no
 // database at all); nothing when the file is sound. A file another program
 // holds locked cannot be checked now and is not judged.
 std::optional<Falla> Revisar_Base(const std::filesystem::path& archivo, const std::vector<Tabla>& tablas,

@@ -73,9 +73,10 @@ bool Verificar_Base_Cables(QString* motivo) {
     const std::filesystem::path ruta = tdb::databasePath(tdb::kCablesDatabase);
     // A catalogue whose tables are there but hold no cable is as useless as
     // an empty file.
-    // Every figure must be a finite number, and those read as stored must
-    // be there: a text, an infinity or a Null where one belongs would stop
-    // every calculation that reads it.
+    // Every figure must be a number within the engine's single precision,
+    // and those read as stored must be there: a text, an infinity (or a
+    // figure the engine would hold as one) or a Null where one belongs would
+    // stop every calculation that reads it.
     const std::optional<AccesoBD::Falla> falla =
         AccesoBD::Revisar_Base(ruta, tablasEsperadas(), "CABLES", true, kLeidasTalCual);
     if (!falla) return true;

@@ -9,11 +9,11 @@ namespace cables {
 
 // Checks Cables.db without writing it: it opens, its pages pass a quick
 // check, it holds the tables of the schema the program was built with, with
-// their columns, every figure is stored as a finite number (or Null, where
-// its readers give an empty one a meaning), and it lists at least one cable.
-// A file that another program holds locked cannot be checked and is not
-// judged. False when it is missing, damaged (a figure of the wrong type,
-// infinite or missing included) or empty, or a folder has its name; `motivo`
+// their columns, every figure is stored as a number within the engine's
+// single precision (or Null, where its readers give an empty one a meaning),
+// and it lists at least one cable. A file that another program holds locked
+// cannot be checked and is not judged. False when it is missing, damaged (a
+// figure of the wrong type, out of range or missing included) or empty, or a folder has its name; `motivo`
 // then receives the message for the user (naming the file and saying to put
 // back the one installed with the program).
 bool Verificar_Base_Cables(QString* motivo = nullptr);

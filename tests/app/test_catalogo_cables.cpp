@@ -259,9 +259,10 @@ TEST_F(Catalogo, AMissingDamagedOrEmptyCatalogueIsSaidOnceAtStartAndTheWindowsRe
 }
 
 // A figure that a calculation reads as it is stored must be there, and no
-// figure may be infinite: an empty section, resistance, factor ... (a NaN
-// too, which SQLite stores as Null) or an infinity (1e999, which SQLite
-// keeps as one) makes the catalogue damaged: one box names the file, the
+// figure may be infinite or beyond the engine's single precision: an empty
+// section, resistance, factor ... (a NaN too, which SQLite stores as Null),
+// an infinity (1e999, which SQLite keeps as one) or a figure of 3.5e38 makes
+// the catalogue damaged: one box names the file, the
 // file keeps every byte, and the windows that read it refuse with the same
 // words. A figure its readers take as 0 or as none when empty may be empty,
 // and such a catalogue starts without a word.
@@ -358,14 +359,30 @@ TEST_F(Catalogo, AMissingOrInfiniteFigureIsADamageWhereAnEmptyOneHasNoMeaning) {
         {"opción de radio NaN (columna entera, SQLite la guarda vacía)",
          {"PreguntasXAgrupamiento", "preg_Radio", "1e999 - 1e999"},
          false},
-        // Finite, however large, and whole numbers where reals belong.
+        // The engine holds every figure in single precision: the largest
+        // finite float (3.4028234663852886e38, FLT_MAX) is accepted, a
+        // figure beyond it in either sign would be an infinity there, in
+        // every kind of column the check covers (REAL, NUMERIC, INTEGER).
         {"resistencia entera", {"CORRIENTES_ADMISIBLES_NEW", "Resistencia", "3"}, false},
-        {"resistencia de 1.7e308", {"CORRIENTES_ADMISIBLES_NEW", "Resistencia", "1.7e308"}, false},
-        {"el mayor real finito", {"CORRIENTES_ADMISIBLES_NEW", "CorrienteAdm", "1.7976931348623157e308"}, false},
-        {"el menor real finito", {"ZONAS", "Temperatura", "-1.7976931348623157e308"}, false},
-        {"tensión nominal de -1.7e308 (columna numérica)", {"CABLES", "Cable_Tension", "-1.7e308"}, false},
+        {"el mayor float (real)", {"CORRIENTES_ADMISIBLES_NEW", "Resistencia", "3.4028234663852886e38"}, false},
+        {"el menor float (real)", {"ZONAS", "Temperatura", "-3.4028234663852886e38"}, false},
+        {"el mayor float (columna numérica)", {"CABLES", "Cable_Tension", "3.4028234663852886e38"}, false},
+        {"el menor float (columna entera)", {"CABLES", "Cable_Polos", "-3.4028234663852886e38"}, false},
         {"el mayor entero (columna entera)", {"CABLES", "Cable_Polos", "9223372036854775807"}, false},
         {"el menor entero (columna entera)", {"CABLES", "Cable_Polos", "-9223372036854775808"}, false},
+        {"resistencia de 3.5e38", {"CORRIENTES_ADMISIBLES_NEW", "Resistencia", "3.5e38"}, true},
+        {"resistencia de 1e300", {"CORRIENTES_ADMISIBLES_NEW", "Resistencia", "1e300"}, true},
+        {"reactancia de 1e300, que puede faltar", {"CORRIENTES_ADMISIBLES_NEW", "Reactancia", "1e300"}, true},
+        {"corriente admisible de 1e300, que puede faltar",
+         {"CORRIENTES_ADMISIBLES_NEW", "CorrienteAdm", "1e300"},
+         true},
+        {"el mayor real finito", {"CORRIENTES_ADMISIBLES_NEW", "CorrienteAdm", "1.7976931348623157e308"}, true},
+        {"el menor real finito", {"ZONAS", "Temperatura", "-1.7976931348623157e308"}, true},
+        {"precio de -3.5e38", {"CORRIENTES_ADMISIBLES_NEW", "PrXM", "-3.5e38"}, true},
+        {"tensión nominal de 3.5e38 (columna numérica)", {"CABLES", "Cable_Tension", "3.5e38"}, true},
+        {"tensión nominal de -1.7e308 (columna numérica)", {"CABLES", "Cable_Tension", "-1.7e308"}, true},
+        {"cantidad de conductores de 3.5e38 (columna entera)", {"CABLES", "Cable_Polos", "3.5e38"}, true},
+        {"cantidad de conductores de -1e300 (columna entera)", {"CABLES", "Cable_Polos", "-1e300"}, true},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
