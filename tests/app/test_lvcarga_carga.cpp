@@ -550,7 +550,9 @@ TEST_F(CargaBT, ComingBackFromTheConditionsShowsWhatWasKept) {
     Elegir(w, QStringLiteral("Option1"), 1);
     T(3)->setText(QStringLiteral("5000"));
     Casilla(w, "Check1")->setChecked(true);
+    // Both shares other than the 40 and 20 that ticking the box writes.
     T(6)->setText(QStringLiteral("30"));
+    T(7)->setText(QStringLiteral("15"));
     Casilla(w, "Check2")->setChecked(true);
     T(8)->setText(QStringLiteral("7"));
     w->imgSiguiente_Click();
@@ -575,12 +577,16 @@ TEST_F(CargaBT, ComingBackFromTheConditionsShowsWhatWasKept) {
     EXPECT_EQ(T(2)->text(), corriente);
     EXPECT_EQ(T(3)->text(), QStringLiteral("5000,00"));
     EXPECT_EQ(T(6)->text(), QStringLiteral("30,00"));
-    EXPECT_EQ(T(7)->text(), QStringLiteral("20,00"));
+    EXPECT_EQ(T(7)->text(), QStringLiteral("15,00"));
     EXPECT_EQ(T(8)->text(), QStringLiteral("7"));
-    // Siguiente still goes to the same conditions screen.
+    // Siguiente still goes to the same conditions screen, with the shares
+    // as typed.
     grabador.mensajes.clear();
+    motor->llamadas.clear();
     w->imgSiguiente_Click();
     EXPECT_TRUE(grabador.mensajes.empty());
+    EXPECT_EQ(motor->Valores("I3AR"), std::vector<double>{30});
+    EXPECT_EQ(motor->Valores("I9AR"), std::vector<double>{15});
     EXPECT_TRUE(Cargada(QStringLiteral("frmBTPantalla19")));
 }
 
