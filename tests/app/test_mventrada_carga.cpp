@@ -482,6 +482,66 @@ TEST_F(CargaMT, SiguienteHandsOverWhatTheScreenShows) {
     EXPECT_EQ(asistente::Objeto_Pantalla(k09).strfrmSiguiente, QStringLiteral("frmMTPantallaCalculoSeccion"));
 }
 
+// Back on the supply step the voltage went from 13200 to 6600 V: coming
+// forward again, the typed magnitude stays and the other three are derived
+// at 6600 V (three-phase, cos phi 0.85, the engine's 1.732), shown and
+// handed over, never the figures kept at 13200 V.
+TEST_F(CargaMT, ComingBackAfterTheVoltageChangedDerivesTheOthersAnew) {
+    struct Caso {
+        int opcion;
+        const char* caja;  // the typed box
+        const char* valor;
+        double a13200[4];  // Text2 .. Text5
+        double a6600[4];
+    };
+    const double senoFi = std::sqrt(1 - 0.85 * 0.85);  // 0.526783
+    const Caso casos[] = {
+        // 1.732 x 13200 x 50 = 1143120 VA, x 0.85 = 971652 W, x 0.526783 =
+        // 602175.83 VAr; at 6600 V half of each.
+        {0, "Text2", "50", {50, 971652, 1143120 * senoFi, 1143120}, {50, 485826, 571560 * senoFi, 571560}},
+        // 500000 W / (1.732 x 13200 x 0.85) = 25.73 A, at 6600 V 51.46 A;
+        // 500000 / 0.85 = 588235.29 VA, x 0.526783 = 309872.35 VAr at both.
+        {1,
+         "Text3",
+         "500000",
+         {500000 / (1.732 * 13200 * 0.85), 500000, 500000 / 0.85 * senoFi, 500000 / 0.85},
+         {500000 / (1.732 * 6600 * 0.85), 500000, 500000 / 0.85 * senoFi, 500000 / 0.85}},
+    };
+    const char* const cajas[4] = {"Text2", "Text3", "Text4", "Text5"};
+    const auto comparar = [&](const double(&esperado)[4]) {
+        for (int i = 0; i < 4; ++i)
+            EXPECT_NEAR(Leer(Texto_De(cajas[i])), esperado[i], 0.02 + 1e-6 * esperado[i]) << cajas[i];
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caja);
+        Hasta_Carga();
+        ASSERT_EQ(Opcion_Elegida("Option1", Actual()), 0);
+        Opcion("Option1", c.opcion);
+        Escribir(c.caja, QString::fromLatin1(c.valor));
+        comparar(c.a13200);
+
+        // Back to the supply step, 6600 V, and forward.
+        Clic("imgAnterior");
+        ASSERT_EQ(Nombre_Actual(), k06);
+        Opcion("Option1", 2);
+        Clic("imgSiguiente");
+        ASSERT_EQ(Nombre_Actual(), k07);
+        EXPECT_EQ(Opcion_Elegida("Option1"), c.opcion);
+        comparar(c.a6600);
+        Clic("imgSiguiente");
+        ASSERT_EQ(Nombre_Actual(), k09);
+        EXPECT_TRUE(g.mensajes.empty());
+        const auto& v = Calculos::MT();
+        EXPECT_EQ(v.dblTensionRedMT, 6600);
+        EXPECT_NEAR(v.dblCorrienteMT, c.a6600[0], 0.01);
+        EXPECT_NEAR(v.dblPotenciaActivaMT, c.a6600[1], 0.02 + 1e-6 * c.a6600[1]);
+        EXPECT_NEAR(v.dblPotenciaAparenteMT, c.a6600[3], 0.02 + 1e-6 * c.a6600[3]);
+        // The next case starts a new calculation from the menu.
+        Clic("imgCancelar");
+        g.mensajes.clear();
+    }
+}
+
 TEST_F(CargaMT, AnteriorKeepsTheBoxesAndSendsNothing) {
     Hasta_Carga();
     Opcion("Option1", 1);
