@@ -63,6 +63,14 @@ QString preguntaSobreescribir(const QString& calculo, const QString& proyecto, s
            QStringLiteral(". ¿Desea sobreescribir dichos datos?");
 }
 
+// The first of `count` rows that `matches`, -1 when none.
+template <class Matches>
+int firstRow(int count, Matches matches) {
+    for (int i = 0; i < count; ++i)
+        if (matches(i)) return i;
+    return -1;
+}
+
 // A name operation whose statement ran, or failed (shown).
 VentanaGuardar::Outcome doneOrFailed(bool ejecutado) {
     return ejecutado ? VentanaGuardar::Outcome::Done : VentanaGuardar::Outcome::Failed;
@@ -250,21 +258,17 @@ void VentanaGuardar::seleccionarProyecto(int fila) {
 }
 
 int VentanaGuardar::projectRow(int proyectoId) const {
-    for (int i = 0; i < lstProyectos_->count(); ++i)
-        if (Proyecto_De_Fila(lstProyectos_, i) == proyectoId) return i;
-    return -1;
+    return firstRow(lstProyectos_->count(), [&](int i) { return Proyecto_De_Fila(lstProyectos_, i) == proyectoId; });
 }
 
 int VentanaGuardar::projectRowNamed(const QString& nombre) const {
-    for (int i = 0; i < lstProyectos_->count(); ++i)
-        if (lstProyectos_->item(i)->text() == nombre) return i;
-    return -1;
+    return firstRow(lstProyectos_->count(), [&](int i) { return lstProyectos_->item(i)->text() == nombre; });
 }
 
 QTreeWidgetItem* VentanaGuardar::calculationRow(const QString& nombre) const {
-    for (int i = 0; i < lvwCalculos_->topLevelItemCount(); ++i)
-        if (lvwCalculos_->topLevelItem(i)->text(0) == nombre) return lvwCalculos_->topLevelItem(i);
-    return nullptr;
+    const int fila = firstRow(lvwCalculos_->topLevelItemCount(),
+                              [&](int i) { return lvwCalculos_->topLevelItem(i)->text(0) == nombre; });
+    return fila < 0 ? nullptr : lvwCalculos_->topLevelItem(fila);
 }
 
 void VentanaGuardar::chooseCalculation(QTreeWidgetItem* fila) {
