@@ -25,17 +25,17 @@ namespace proy {
 
 namespace {
 
-msg::Respuesta preguntar(const QString& texto, const QString& titulo = msg::kTitulo) {
+msg::Respuesta ask(const QString& texto, const QString& titulo = msg::kTitulo) {
     return msg::Mostrar(texto, msg::Icono::Pregunta, titulo, msg::Botones::SiNo);
 }
 
-void avisar(const QString& texto, msg::Icono icono) {
+void tell(const QString& texto, msg::Icono icono) {
     msg::Mostrar(texto, icono, msg::kTitulo, msg::Botones::Aceptar);
 }
 
 // The level a calculation's saved rows belong to, by the screens they were
 // saved from; none when they name no known screen or screens of both levels.
-std::optional<Nivel> nivelDeLosDatos(const std::vector<QString>& formularios) {
+std::optional<Nivel> levelOfRows(const std::vector<QString>& formularios) {
     std::optional<Nivel> nivel;
     for (const QString& f : formularios) {
         const Formularios::EstadoPantalla* pantalla = Formularios::Buscar_Pantalla(f);
@@ -49,12 +49,12 @@ std::optional<Nivel> nivelDeLosDatos(const std::vector<QString>& formularios) {
 // The save's two questions name the calculation they write to and its
 // project; the second says the level of the rows it replaces when they are
 // the other level's (`otroNivel`).
-QString preguntaGuardar(const QString& calculo, const QString& proyecto) {
+QString saveQuestion(const QString& calculo, const QString& proyecto) {
     return QStringLiteral("¿Está seguro que desea guardar el cálculo en \"") + calculo +
            QStringLiteral("\" del proyecto \"") + proyecto + QStringLiteral("\"?");
 }
 
-QString preguntaSobreescribir(const QString& calculo, const QString& proyecto, std::optional<Nivel> otroNivel) {
+QString overwriteQuestion(const QString& calculo, const QString& proyecto, std::optional<Nivel> otroNivel) {
     QString nivel;
     if (otroNivel)
         nivel = *otroNivel == Nivel::MT ? QStringLiteral(" de media tensión") : QStringLiteral(" de baja tensión");
@@ -76,7 +76,7 @@ VentanaGuardar::Outcome doneOrFailed(bool ejecutado) {
     return ejecutado ? VentanaGuardar::Outcome::Done : VentanaGuardar::Outcome::Failed;
 }
 
-QFrame* linea(const char* nombre, QWidget* padre) {
+QFrame* separatorLine(const char* nombre, QWidget* padre) {
     auto* l = new QFrame(padre);
     l->setObjectName(QLatin1String(nombre));
     l->setFrameShape(QFrame::HLine);
@@ -96,24 +96,24 @@ VentanaGuardar::VentanaGuardar(Nivel nivel, QWidget* parent) : QWidget(parent), 
                                                            : QStringLiteral("Proyectos y Cálculos - Media Tensión"),
                                         this));
 
-    Crear_Barra_Menu(raiz);
-    Crear_Listas(raiz);
-    Crear_Marco_Nombre(raiz);
-    Crear_Pie(raiz);
+    buildToolbar(raiz);
+    buildLists(raiz);
+    buildNameFrame(raiz);
+    buildFooter(raiz);
     resize(760, 440);
 
-    Conectar_Controles();
+    connectControls();
 
     // Opening: the name frame closed, the projects listed; the calculation in
     // progress chosen when it has a row, otherwise the first project.
     Deshabilitar_Nombre();
     Cargar_Proyectos();
     Ajustar_Columnas(lvwCalculos_);
-    if (!startOnSavedCalculation() && lstProyectos_->count() > 0) seleccionarProyecto(0);
+    if (!startOnSavedCalculation() && lstProyectos_->count() > 0) selectProject(0);
 }
 
 // Toolbar: two drop-down buttons whose menu items carry the keys.
-void VentanaGuardar::Crear_Barra_Menu(QVBoxLayout* raiz) {
+void VentanaGuardar::buildToolbar(QVBoxLayout* raiz) {
     tlbMenu_ = new QToolBar(this);
     tlbMenu_->setObjectName(QStringLiteral("tlbMenu"));
     auto agregarBoton = [&](const QString& titulo, const QString& nombre, const QStringList& claves) {
@@ -143,7 +143,7 @@ void VentanaGuardar::Crear_Barra_Menu(QVBoxLayout* raiz) {
 }
 
 // The projects list beside the calculations list.
-void VentanaGuardar::Crear_Listas(QVBoxLayout* raiz) {
+void VentanaGuardar::buildLists(QVBoxLayout* raiz) {
     auto* listas = new QHBoxLayout;
     frmProyectos_ = new QGroupBox(QStringLiteral("Proyectos"), this);
     frmProyectos_->setObjectName(QStringLiteral("frmProyectos"));
@@ -165,7 +165,7 @@ void VentanaGuardar::Crear_Listas(QVBoxLayout* raiz) {
 }
 
 // The name frame: the typed name with its Aceptar and Cancelar.
-void VentanaGuardar::Crear_Marco_Nombre(QVBoxLayout* raiz) {
+void VentanaGuardar::buildNameFrame(QVBoxLayout* raiz) {
     frmNombre_ = new QGroupBox(QStringLiteral("Nombre"), this);
     frmNombre_->setObjectName(QStringLiteral("frmNombre"));
     auto* ln = new QHBoxLayout(frmNombre_);
@@ -182,8 +182,8 @@ void VentanaGuardar::Crear_Marco_Nombre(QVBoxLayout* raiz) {
 }
 
 // Below the separator: the logo, Guardar and Cerrar.
-void VentanaGuardar::Crear_Pie(QVBoxLayout* raiz) {
-    raiz->addWidget(linea("Line1", this));
+void VentanaGuardar::buildFooter(QVBoxLayout* raiz) {
+    raiz->addWidget(separatorLine("Line1", this));
     auto* pie = new QHBoxLayout;
     pie->addWidget(Crear_Franja_Logo(this));
     pie->addStretch(1);
@@ -196,7 +196,7 @@ void VentanaGuardar::Crear_Pie(QVBoxLayout* raiz) {
     raiz->addLayout(pie);
 }
 
-void VentanaGuardar::Conectar_Controles() {
+void VentanaGuardar::connectControls() {
     // A project is chosen when its row is selected, by the mouse, the keyboard
     // or the window itself; the list merely taking the focus chooses nothing.
     connect(lstProyectos_, &QListWidget::itemSelectionChanged, this, [this] {
@@ -224,7 +224,7 @@ void VentanaGuardar::Cargar_Proyectos() {
     proyectosFallidos_ = !filas;
     if (!filas) return;  // the failure has been shown
     if (filas->empty()) {
-        avisar(QStringLiteral("No existen proyectos guardados previamente."), msg::Icono::Critico);
+        tell(QStringLiteral("No existen proyectos guardados previamente."), msg::Icono::Critico);
         return;
     }
     Llenar_Lista_Proyectos(lstProyectos_, *filas);
@@ -233,7 +233,7 @@ void VentanaGuardar::Cargar_Proyectos() {
 void VentanaGuardar::Cargar_Calculos() {
     // Selecting the first project lists its calculations through its click.
     if (Proyecto_Seleccionado(lstProyectos_) < 0 && lstProyectos_->count() > 0) {
-        seleccionarProyecto(0);
+        selectProject(0);
         return;
     }
     const QSignalBlocker bloqueo(lvwCalculos_);
@@ -248,7 +248,7 @@ void VentanaGuardar::Cargar_Calculos() {
     Llenar_Lista_Calculos(lvwCalculos_, *filas);
 }
 
-void VentanaGuardar::seleccionarProyecto(int fila) {
+void VentanaGuardar::selectProject(int fila) {
     if (fila < 0 || fila >= lstProyectos_->count()) return;
     if (Proyecto_Seleccionado(lstProyectos_) == fila) {
         lstProyectos_Click();  // choosing the chosen row again lists it again
@@ -290,7 +290,7 @@ bool VentanaGuardar::startOnSavedCalculation() {
     if (!lugar) return false;  // deleted since (or the lookup failed and was shown)
     const int fila = projectRow(lugar->proyectoId);
     if (fila < 0) return false;
-    seleccionarProyecto(fila);
+    selectProject(fila);
     chooseCalculation(calculationRow(lugar->nombre));
     return true;
 }
@@ -304,10 +304,10 @@ void VentanaGuardar::lstProyectos_Click() {
 
 void VentanaGuardar::lvwCalculos_ItemClick(QTreeWidgetItem* fila) {
     bool fallo = false;
-    registrarCalculo(fila, &fallo);
+    recordCalculation(fila, &fallo);
 }
 
-void VentanaGuardar::registrarCalculo(QTreeWidgetItem* fila, bool* fallo) {
+void VentanaGuardar::recordCalculation(QTreeWidgetItem* fila, bool* fallo) {
     *fallo = false;
     if (!fila) return;
     const QString nombre = fila->text(0).trimmed();
@@ -348,7 +348,7 @@ void VentanaGuardar::Deshabilitar_Nombre() {
 
 // --- toolbar and name confirmation -------------------------------------------------
 
-bool VentanaGuardar::hayProyectoSinSeleccion() const {
+bool VentanaGuardar::projectsListedNoneSelected() const {
     return lstProyectos_->count() > 0 && Proyecto_Seleccionado(lstProyectos_) < 0;
 }
 
@@ -364,26 +364,26 @@ void VentanaGuardar::tlbMenu_ButtonMenuClick(const QString& clave) {
         strOperacion_ = clave;
         Habilitar_Nombre();
     } else if (clave == QLatin1String("ProyectoEliminar")) {
-        if (!hayProyectos || hayProyectoSinSeleccion()) return;
+        if (!hayProyectos || projectsListedNoneSelected()) return;
         if (Eliminar_Proyecto()) Cargar_Proyectos();
     } else if (clave == QLatin1String("CalculoNuevo")) {
         if (!hayProyectos) return;
         strOperacion_ = clave;
-        if (Proyecto_Seleccionado(lstProyectos_) < 0) seleccionarProyecto(0);
+        if (Proyecto_Seleccionado(lstProyectos_) < 0) selectProject(0);
         Habilitar_Nombre();
     } else if (clave == QLatin1String("CalculoRenombrar")) {
-        if (!hayProyectos || !hayCalculos || hayProyectoSinSeleccion()) return;
+        if (!hayProyectos || !hayCalculos || projectsListedNoneSelected()) return;
         strOperacion_ = clave;
         Habilitar_Nombre();
     } else if (clave == QLatin1String("CalculoEliminar")) {
-        if (!hayProyectos || !hayCalculos || hayProyectoSinSeleccion()) return;
+        if (!hayProyectos || !hayCalculos || projectsListedNoneSelected()) return;
         if (Eliminar_Calculo()) Cargar_Calculos();
     }
 }
 
 void VentanaGuardar::cmdAceptar_Click() {
     if (!frmNombre_->isEnabled()) return;
-    const QString nombre = nombreEscrito();
+    const QString nombre = typedName();
     Outcome resultado = Outcome::Refused;
     if (strOperacion_ == QLatin1String("ProyectoNuevo"))
         resultado = Crear_Proyecto();
@@ -400,7 +400,7 @@ void VentanaGuardar::cmdAceptar_Click() {
     if (strOperacion_.startsWith(QLatin1String("Proyecto"))) {
         Cargar_Proyectos();
         if (strOperacion_ == QLatin1String("ProyectoRenombrar")) lvwCalculos_->clear();
-        if (resultado == Outcome::Done) seleccionarProyecto(projectRowNamed(nombre));
+        if (resultado == Outcome::Done) selectProject(projectRowNamed(nombre));
     } else {
         Cargar_Calculos();
         if (resultado == Outcome::Done) chooseCalculation(calculationRow(nombre));
@@ -417,11 +417,11 @@ void VentanaGuardar::imgCerrar_Click() {
 
 // --- operations -----------------------------------------------------------------------
 
-QString VentanaGuardar::nombreEscrito() const {
+QString VentanaGuardar::typedName() const {
     return txtNombre_->text().trimmed();
 }
 
-QTreeWidgetItem* VentanaGuardar::calculoSeleccionado(bool elegirPrimero) {
+QTreeWidgetItem* VentanaGuardar::selectedCalculation(bool elegirPrimero) {
     const auto seleccion = lvwCalculos_->selectedItems();
     if (!seleccion.isEmpty()) return seleccion.first();
     if (!elegirPrimero || lvwCalculos_->topLevelItemCount() == 0) return nullptr;
@@ -431,30 +431,30 @@ QTreeWidgetItem* VentanaGuardar::calculoSeleccionado(bool elegirPrimero) {
 }
 
 VentanaGuardar::Outcome VentanaGuardar::Crear_Proyecto() {
-    const QString nombre = nombreEscrito();
+    const QString nombre = typedName();
     if (nombre.isEmpty()) {
-        avisar(QStringLiteral("Ingrese el nombre del proyecto que desea crear."), msg::Icono::Critico);
+        tell(QStringLiteral("Ingrese el nombre del proyecto que desea crear."), msg::Icono::Critico);
         return Outcome::Refused;
     }
     bool fallo = false;
     if (Existe_Proyecto(nombre, &fallo)) {
         if (fallo) return Outcome::Failed;
-        avisar(QStringLiteral("El nombre de proyecto ya existe."), msg::Icono::Critico);
+        tell(QStringLiteral("El nombre de proyecto ya existe."), msg::Icono::Critico);
         return Outcome::Refused;
     }
     return doneOrFailed(Insertar_Proyecto(nombre));
 }
 
 VentanaGuardar::Outcome VentanaGuardar::Renombrar_Proyecto() {
-    const QString nombre = nombreEscrito();
+    const QString nombre = typedName();
     if (nombre.isEmpty()) {
-        avisar(QStringLiteral("Ingrese el nuevo nombre del proyecto."), msg::Icono::Critico);
+        tell(QStringLiteral("Ingrese el nuevo nombre del proyecto."), msg::Icono::Critico);
         return Outcome::Refused;
     }
     bool fallo = false;
     if (Existe_Proyecto(nombre, &fallo)) {
         if (fallo) return Outcome::Failed;
-        avisar(QStringLiteral("El nombre de proyecto ya existe."), msg::Icono::Critico);
+        tell(QStringLiteral("El nombre de proyecto ya existe."), msg::Icono::Critico);
         return Outcome::Refused;
     }
     if (intProyectoId_ <= 0) return Outcome::Refused;
@@ -464,14 +464,14 @@ VentanaGuardar::Outcome VentanaGuardar::Renombrar_Proyecto() {
 bool VentanaGuardar::Eliminar_Proyecto() {
     const int fila = Proyecto_Seleccionado(lstProyectos_);
     if (fila < 0) return true;
-    if (preguntar(QStringLiteral("¿Está seguro que desea eliminar el proyecto?")) != msg::Respuesta::Si) return true;
+    if (ask(QStringLiteral("¿Está seguro que desea eliminar el proyecto?")) != msg::Respuesta::Si) return true;
     const int proyecto = Proyecto_De_Fila(lstProyectos_, fila);
     bool fallo = false;
     const bool tieneCalculos = Proyecto_Tiene_Calculos(proyecto, &fallo);
     if (fallo) return false;
     if (tieneCalculos &&
-        preguntar(QStringLiteral("El proyecto contiene cálculos guardados previamente. ¿Está seguro que desea "
-                                 "eliminarlo?")) != msg::Respuesta::Si)
+        ask(QStringLiteral("El proyecto contiene cálculos guardados previamente. ¿Está seguro que desea "
+                           "eliminarlo?")) != msg::Respuesta::Si)
         return true;
     if (!Borrar_Proyecto(proyecto)) return false;
     lvwCalculos_->clear();
@@ -479,15 +479,15 @@ bool VentanaGuardar::Eliminar_Proyecto() {
 }
 
 VentanaGuardar::Outcome VentanaGuardar::Crear_Calculo() {
-    const QString nombre = nombreEscrito();
+    const QString nombre = typedName();
     if (nombre.isEmpty()) {
-        avisar(QStringLiteral("Ingrese el nombre del cálculo que desea crear."), msg::Icono::Critico);
+        tell(QStringLiteral("Ingrese el nombre del cálculo que desea crear."), msg::Icono::Critico);
         return Outcome::Refused;
     }
     bool fallo = false;
     if (Existe_Calculo(intProyectoId_, nombre, &fallo)) {
         if (fallo) return Outcome::Failed;
-        avisar(QStringLiteral("El nombre de cálculo para el proyecto ya existe."), msg::Icono::Critico);
+        tell(QStringLiteral("El nombre de cálculo para el proyecto ya existe."), msg::Icono::Critico);
         return Outcome::Refused;
     }
     if (intProyectoId_ <= 0) return Outcome::Refused;
@@ -498,17 +498,17 @@ VentanaGuardar::Outcome VentanaGuardar::Crear_Calculo() {
 
 VentanaGuardar::Outcome VentanaGuardar::Renombrar_Calculo() {
     const int fila = Proyecto_Seleccionado(lstProyectos_);
-    QTreeWidgetItem* calculo = calculoSeleccionado(true);
+    QTreeWidgetItem* calculo = selectedCalculation(true);
     if (fila < 0 || !calculo) return Outcome::Refused;
-    const QString nombre = nombreEscrito();
+    const QString nombre = typedName();
     if (nombre.isEmpty()) {
-        avisar(QStringLiteral("Ingrese el nuevo nombre del cálculo."), msg::Icono::Critico);
+        tell(QStringLiteral("Ingrese el nuevo nombre del cálculo."), msg::Icono::Critico);
         return Outcome::Refused;
     }
     bool fallo = false;
     if (Existe_Calculo(intProyectoId_, nombre, &fallo)) {
         if (fallo) return Outcome::Failed;
-        avisar(QStringLiteral("El nombre de cálculo ya existe."), msg::Icono::Critico);
+        tell(QStringLiteral("El nombre de cálculo ya existe."), msg::Icono::Critico);
         return Outcome::Refused;
     }
     return doneOrFailed(
@@ -517,9 +517,9 @@ VentanaGuardar::Outcome VentanaGuardar::Renombrar_Calculo() {
 
 bool VentanaGuardar::Eliminar_Calculo() {
     const int fila = Proyecto_Seleccionado(lstProyectos_);
-    QTreeWidgetItem* calculo = calculoSeleccionado(true);
+    QTreeWidgetItem* calculo = selectedCalculation(true);
     if (fila < 0 || !calculo) return true;
-    if (preguntar(QStringLiteral("¿Está seguro que desea eliminar el cálculo?")) != msg::Respuesta::Si) return true;
+    if (ask(QStringLiteral("¿Está seguro que desea eliminar el cálculo?")) != msg::Respuesta::Si) return true;
     return Borrar_Calculo(Proyecto_De_Fila(lstProyectos_, fila), calculo->text(0).trimmed());
 }
 
@@ -534,36 +534,36 @@ void VentanaGuardar::imgGuardar_Click() {
         if (proyectosFallidos_) return;
     }
     if (lstProyectos_->count() == 0) {
-        avisar(QStringLiteral("No existen Proyectos de Cálculos de Baja Tensión dados de alta."),
-               msg::Icono::Informacion);
+        tell(QStringLiteral("No existen Proyectos de Cálculos de Baja Tensión dados de alta."),
+             msg::Icono::Informacion);
         return;
     }
     if (Proyecto_Seleccionado(lstProyectos_) < 0)
-        seleccionarProyecto(0);
+        selectProject(0);
     else if (calculosFallidos_)
         Cargar_Calculos();
     const int fila = Proyecto_Seleccionado(lstProyectos_);
     if (fila < 0 || calculosFallidos_) return;
     const QString proyecto = lstProyectos_->item(fila)->text();
     if (lvwCalculos_->topLevelItemCount() == 0) {
-        avisar(QStringLiteral("No existen Cálculos dados de alta para el Proyecto ") + proyecto + QLatin1Char('.'),
-               msg::Icono::Informacion);
+        tell(QStringLiteral("No existen Cálculos dados de alta para el Proyecto ") + proyecto + QLatin1Char('.'),
+             msg::Icono::Informacion);
         return;
     }
     // The row shown as selected is the target, recorded as a click records it.
-    QTreeWidgetItem* calculo = calculoSeleccionado(true);
+    QTreeWidgetItem* calculo = selectedCalculation(true);
     const QString listado = calculo->text(0);
     const QString nombreCalculo = listado.trimmed();
     bool fallo = false;
-    registrarCalculo(calculo, &fallo);
+    recordCalculation(calculo, &fallo);
     if (fallo) return;
 
     if (!Hay_Calculo_En_Curso(nivel_)) {
-        avisar(QStringLiteral("No existe un cálculo en curso para guardar."), msg::Icono::Informacion);
+        tell(QStringLiteral("No existe un cálculo en curso para guardar."), msg::Icono::Informacion);
         return;
     }
     QPointer<VentanaGuardar> yo(this);
-    if (preguntar(preguntaGuardar(nombreCalculo, proyecto.trimmed())) != msg::Respuesta::Si || !yo) return;
+    if (ask(saveQuestion(nombreCalculo, proyecto.trimmed())) != msg::Respuesta::Si || !yo) return;
 
     int id = 0;
     if (nivel_ == Nivel::BT) {
@@ -577,7 +577,7 @@ void VentanaGuardar::imgGuardar_Click() {
         intCalculoId_ = id;
     }
     if (id <= 0) {
-        avisar(QStringLiteral("No se encuentra el cálculo seleccionado en la base de datos."), msg::Icono::Critico);
+        tell(QStringLiteral("No se encuentra el cálculo seleccionado en la base de datos."), msg::Icono::Critico);
         return;
     }
 
@@ -587,13 +587,13 @@ void VentanaGuardar::imgGuardar_Click() {
     if (!guardados) return;  // the failure has been shown
     bool escribir = true;
     if (!guardados->empty()) {
-        std::optional<Nivel> otroNivel = nivelDeLosDatos(*guardados);
+        std::optional<Nivel> otroNivel = levelOfRows(*guardados);
         if (otroNivel == nivel_) otroNivel.reset();
-        escribir = preguntar(preguntaSobreescribir(nombreCalculo, proyecto.trimmed(), otroNivel),
-                             Titulo_Aplicacion()) == msg::Respuesta::Si;
+        escribir = ask(overwriteQuestion(nombreCalculo, proyecto.trimmed(), otroNivel), Titulo_Aplicacion()) ==
+                   msg::Respuesta::Si;
     }
     if (!yo) return;
-    if (escribir && !Grabar(id)) return;  // the failure has been shown once
+    if (escribir && !writeCalculation(id)) return;  // the failure has been shown once
 
     if (yo && nivel_ == Nivel::BT) {
         // Listed again with its new words; the row saved to stays the choice.
@@ -602,7 +602,7 @@ void VentanaGuardar::imgGuardar_Click() {
     }
 }
 
-bool VentanaGuardar::Grabar(int calculoId) {
+bool VentanaGuardar::writeCalculation(int calculoId) {
     const bool bt = nivel_ == Nivel::BT;
     const QString tipo = bt && Calculo_Simplificado_BT() ? QStringLiteral("Simplificado") : QStringLiteral("Completo");
     const QString tension = bt ? QStringLiteral("Baja") : QStringLiteral("Media");
@@ -610,14 +610,14 @@ bool VentanaGuardar::Grabar(int calculoId) {
     switch (Grabar_Calculo(calculoId, tipo, tension, Bloques_A_Grabar(nivel_))) {
         case ResultadoGrabacion::Grabado:
             Set_Saved_Calculation(nivel_, calculoId);
-            avisar(QStringLiteral("El cálculo fue guardado correctamente."), msg::Icono::Informacion);
+            tell(QStringLiteral("El cálculo fue guardado correctamente."), msg::Icono::Informacion);
             if (yo && !bt) {
                 const auto seleccion = lvwCalculos_->selectedItems();
                 if (!seleccion.isEmpty()) Resaltar_Fila_Calculo(seleccion.first());
             }
             return true;
         case ResultadoGrabacion::CalculoInexistente:
-            avisar(QStringLiteral("No se encuentra el cálculo seleccionado en la base de datos."), msg::Icono::Critico);
+            tell(QStringLiteral("No se encuentra el cálculo seleccionado en la base de datos."), msg::Icono::Critico);
             return true;
         case ResultadoGrabacion::Fallido:
             break;  // shown by the store; nothing was changed

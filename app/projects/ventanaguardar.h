@@ -73,15 +73,17 @@ public slots:
 
 private:
     // The window's controls, top to bottom, added to its root layout.
-    void Crear_Barra_Menu(QVBoxLayout* raiz);
-    void Crear_Listas(QVBoxLayout* raiz);
-    void Crear_Marco_Nombre(QVBoxLayout* raiz);
-    void Crear_Pie(QVBoxLayout* raiz);
+    void buildToolbar(QVBoxLayout* raiz);
+    void buildLists(QVBoxLayout* raiz);
+    void buildNameFrame(QVBoxLayout* raiz);
+    void buildFooter(QVBoxLayout* raiz);
     // Lists, name frame and buttons to their handlers.
-    void Conectar_Controles();
+    void connectControls();
 
-    QString nombreEscrito() const;
-    void seleccionarProyecto(int fila);
+    // The name in the name frame, trimmed.
+    QString typedName() const;
+    // Selects a project row, which lists its calculations as a click does.
+    void selectProject(int fila);
     // The row of a project by its identifier or its name, of a calculation
     // by its name as listed; -1 / nullptr when not listed.
     int projectRow(int proyectoId) const;
@@ -95,13 +97,16 @@ private:
     // in progress was reopened from or saved to; false when it has none
     // (never saved, or its row is gone).
     bool startOnSavedCalculation();
-    QTreeWidgetItem* calculoSeleccionado(bool elegirPrimero);
-    bool hayProyectoSinSeleccion() const;
+    // The calculation row shown selected; with none, the first row selected
+    // without recording it when `elegirPrimero`, otherwise nullptr.
+    QTreeWidgetItem* selectedCalculation(bool elegirPrimero);
+    // True when projects are listed and none is selected.
+    bool projectsListedNoneSelected() const;
     // Records a calculation row as a click does; `fallo` tells whether the
     // lookup failed (the failure has been shown).
-    void registrarCalculo(QTreeWidgetItem* fila, bool* fallo);
+    void recordCalculation(QTreeWidgetItem* fila, bool* fallo);
     // Writes the calculation; false when a database step failed.
-    bool Grabar(int calculoId);
+    bool writeCalculation(int calculoId);
 
     Nivel nivel_;
     QString strOperacion_;
