@@ -72,7 +72,8 @@ int Calculo_Reabierto(Nivel nivel);
 void Fijar_Calculo_Reabierto(Nivel nivel, int calculoId);
 
 // The calculation row the level's calculation in progress was reopened from
-// or last saved to (0: none); a new calculation of the level forgets it.
+// or last saved to (0: none): where the level's save window starts. A new
+// calculation of the level starts on none, or on the row it reopens.
 int Saved_Calculation(Nivel nivel);
 void Set_Saved_Calculation(Nivel nivel, int calculoId);
 

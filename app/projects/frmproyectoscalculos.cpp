@@ -280,8 +280,6 @@ void FrmProyectosCalculos::imgAbrir_Click() {
     const Arrancador arrancar = arrancador() ? arrancador() : Arrancador(&arrancarPorMenu);
     proy::Cerrar_Ventana(this);
     arrancar(asistente);
-    // The wizard's start began a new calculation; this is the row it is saved to.
-    proy::Set_Saved_Calculation(nivel, calculo.id);
 }
 
 void FrmProyectosCalculos::imgCerrar_Click() {

@@ -19,6 +19,7 @@
 #include "Formularios.h"
 #include "Mensajes.h"
 #include "botonimagen.h"
+#include "notices.h"
 #include "proyectoscomun.h"
 
 namespace proy {
@@ -104,10 +105,21 @@ VentanaGuardar::VentanaGuardar(Nivel nivel, QWidget* parent) : QWidget(parent), 
 
     connectControls();
 
-    // Opening: the name frame closed, the projects listed; the calculation in
-    // progress chosen when it has a row, otherwise the first project.
+    startAfresh(true);
+    // Another calculation of the level starts the open window again.
+    notices::Watch(this, nivel == Nivel::BT ? notices::Change::CalculationBT : notices::Change::CalculationMT,
+                   [this] { startAfresh(false); });
+}
+
+void VentanaGuardar::startAfresh(bool sayNoProjects) {
+    strOperacion_.clear();
+    intProyectoId_ = 0;
+    intCalculoId_ = 0;
+    strCalculoNombre_.clear();
+    calculosFallidos_ = false;
     Deshabilitar_Nombre();
-    Cargar_Proyectos();
+    lvwCalculos_->clear();
+    fillProjects(sayNoProjects);
     Ajustar_Columnas(lvwCalculos_);
     if (!startOnSavedCalculation() && lstProyectos_->count() > 0) selectProject(0);
 }
@@ -219,12 +231,16 @@ void VentanaGuardar::connectControls() {
 // --- lists ----------------------------------------------------------------------
 
 void VentanaGuardar::Cargar_Proyectos() {
+    fillProjects(true);
+}
+
+void VentanaGuardar::fillProjects(bool sayNoProjects) {
     lstProyectos_->clear();
     const auto filas = Leer_Proyectos();
     proyectosFallidos_ = !filas;
     if (!filas) return;  // the failure has been shown
     if (filas->empty()) {
-        tell(QStringLiteral("No existen proyectos guardados previamente."), msg::Icono::Critico);
+        if (sayNoProjects) tell(QStringLiteral("No existen proyectos guardados previamente."), msg::Icono::Critico);
         return;
     }
     Llenar_Lista_Proyectos(lstProyectos_, *filas);

@@ -79,6 +79,15 @@ private:
     void buildFooter(QVBoxLayout* raiz);
     // Lists, name frame and buttons to their handlers.
     void connectControls();
+    // Starts as the window opens: the name frame closed, nothing recorded,
+    // the lists read again; the calculation in progress chosen when it has a
+    // row, otherwise the first project with no row. At the opening a store
+    // without projects is said (`sayNoProjects`); when another calculation
+    // of the level starts the open window again it is not: the user is
+    // elsewhere, and the empty list and Guardar say it.
+    void startAfresh(bool sayNoProjects);
+    // Cargar_Proyectos, saying a store without projects only when asked.
+    void fillProjects(bool sayNoProjects);
 
     // The name in the name frame, trimmed.
     QString typedName() const;

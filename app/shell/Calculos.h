@@ -10,8 +10,9 @@
 // handed over yet shows and sends nothing of the calculation before; what the
 // steps keep of their boxes between visits is part of the level's values
 // (guardados) and is replaced with them, and so is the calculation row the
-// calculation was reopened from or saved to. Units in the comments are
-// those of the engine inputs the values are sent as.
+// calculation was reopened from or saved to (a reopened calculation starts
+// on its own row). Units in the comments are those of the engine inputs the
+// values are sent as.
 //
 // Access: Calculos::BT().dblCorrienteBT, Calculos::MT().strCableMT,
 // Calculos::objCalculoBT. Only the user-interface thread touches them.

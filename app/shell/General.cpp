@@ -1,6 +1,7 @@
 #include "General.h"
 
 #include <QMdiSubWindow>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "Component.h"
 #include "Mensajes.h"
 #include "Utilidades.h"
+#include "notices.h"
 
 namespace General {
 
@@ -28,6 +30,13 @@ void limpiarVisitados(Nivel nivel) {
 
 void limpiarCargar(Nivel nivel) {
     for (auto* p : Formularios::Pantallas(nivel)) p->bolCargarBD = false;
+}
+
+// The project browser, reopening a calculation, marks the screens of the
+// level to be read from the project before it starts the wizard.
+bool reopening(Nivel nivel) {
+    const auto pantallas = Formularios::Pantallas(nivel);
+    return std::any_of(pantallas.begin(), pantallas.end(), [](const auto* p) { return p->bolCargarBD; });
 }
 
 // A database number as a signed 16-bit integer, rounding halves to even;
@@ -102,10 +111,14 @@ void Limpiar_Cargar_MT() {
 
 void Nuevo_Calculo_BT() {
     Calculos::BT() = Calculos::ValoresBT{};
+    if (reopening(Nivel::BT)) Calculos::BT().savedCalculationId = BT().intCalculoIdBT;
+    notices::Announce(notices::Change::CalculationBT);
 }
 
 void Nuevo_Calculo_MT() {
     Calculos::MT() = Calculos::ValoresMT{};
+    if (reopening(Nivel::MT)) Calculos::MT().savedCalculationId = MT().intCalculoIdMT;
+    notices::Announce(notices::Change::CalculationMT);
 }
 
 void Limpiar_Datos_Dados_BT() {

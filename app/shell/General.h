@@ -154,10 +154,14 @@ void Limpiar_Cargar_MT();
 // project browser, which reopens through the same commands) or by the final
 // screen's Reiniciar -- shows nothing of the one before: the level's
 // calculation values (Calculos::BT / MT), which hold every number a screen
-// keeps of its boxes between visits and the calculation row it was saved
-// to, take their initial state (the browser names the row it reopened once
-// the wizard has started). The kept option, list and tick values
-// (Formularios) keep their own rule.
+// keeps of its boxes between visits, take their initial state. The
+// calculation row of the one in progress (savedCalculationId) is none,
+// except when the browser is reopening a calculation (it has marked screens
+// of the level to be read from the project): then it is the reopened row,
+// intCalculoIdBT / intCalculoIdMT. Then the windows that follow the level
+// are told (notices::Change::CalculationBT / CalculationMT): an open save
+// window starts again. The kept option, list and tick values (Formularios)
+// keep their own rule.
 void Nuevo_Calculo_BT();
 void Nuevo_Calculo_MT();
 

@@ -6,6 +6,7 @@
 
 #include "../engine/LineaRealista.h"
 #include "frmprintpreview.h"
+#include "notices.h"
 #include "test_lvresultado_comun.h"
 #include "ventanas.h"
 
@@ -524,12 +525,17 @@ TEST_F(LvFinal, ReiniciarReturnsToTheFirstStepOfTheSameMode) {
         Calculos::BT().strCableBT = QStringLiteral("KLDQ4C");
         Calculos::BT().savedCalculationId = 7;
         Abrir();
+        QObject vigia;
+        std::vector<notices::Change> dichos;
+        for (auto c : {notices::Change::CalculationBT, notices::Change::CalculationMT})
+            notices::Watch(&vigia, c, [&dichos, c] { dichos.push_back(c); });
         Clic("imgReiniciar");
         // A new calculation: nothing of the values of the one before, nor
-        // the row it was saved to.
+        // the row it was saved to; an open save window of the level is told.
         EXPECT_EQ(Calculos::BT().dblLongitudBT, 0);
         EXPECT_EQ(Calculos::BT().strCableBT, QString());
         EXPECT_EQ(Calculos::BT().savedCalculationId, 0);
+        EXPECT_EQ(dichos, std::vector<notices::Change>{notices::Change::CalculationBT});
         EXPECT_EQ(Nombre_Actual(), QString::fromLatin1(caso.primera));
         EXPECT_EQ(Menu_Habilitado(QStringLiteral("mnuBaja")), caso.menu);
         EXPECT_FALSE(Formularios::Pantalla(QStringLiteral("frmBTPantalla19")).bolVisitado);

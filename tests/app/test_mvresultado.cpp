@@ -9,6 +9,7 @@
 
 #include "frmprintpreview.h"
 #include "impresion.h"
+#include "notices.h"
 #include "test_foco_comun.h"
 
 namespace {
@@ -535,12 +536,17 @@ TEST_F(ResultadoMT, FinalScreenRestartsTheWizardAtItsFirstScreen) {
     Calculos::MT().dblLongitudMT = 800;
     Calculos::MT().strCableMT = QString::fromStdString(kCable);
     Calculos::MT().savedCalculationId = 7;
+    QObject vigia;
+    std::vector<notices::Change> dichos;
+    for (auto c : {notices::Change::CalculationBT, notices::Change::CalculationMT})
+        notices::Watch(&vigia, c, [&dichos, c] { dichos.push_back(c); });
     Clic(p, "imgReiniciar");
     EXPECT_EQ(Cargada("frmMTPantallaResultado"), nullptr);
     EXPECT_NE(Cargada("frmMTPantalla01"), nullptr);
     // A new calculation: nothing of the values of the one before, nor the
-    // row it was saved to.
+    // row it was saved to; an open save window of the level is told.
     EXPECT_EQ(Calculos::MT(), Calculos::ValoresMT{});
+    EXPECT_EQ(dichos, std::vector<notices::Change>{notices::Change::CalculationMT});
     EXPECT_NE(Calculos::objCalculoMT, nullptr);
     EXPECT_NE(Calculos::objCalculoMT, anterior) << "a new engine object";
     EXPECT_FALSE(mdi->Menu(QStringLiteral("mnuMedia"))->isEnabled());

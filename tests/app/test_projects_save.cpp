@@ -6,12 +6,16 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <filesystem>
+#include <memory>
 
 #include "DatosPantallas.h"
+#include "asistente.h"
 #include "botonimagen.h"
 #include "frmbtproyectoscalculos.h"
 #include "frmmtproyectoscalculos.h"
+#include "frmproyectoscalculos.h"
 #include "mdimoltrentarvix2.h"
+#include "pantallaasistente.h"
 #include "proyectoscomun.h"
 #include "test_projects_comun.h"
 #include "ventanas.h"
@@ -1048,4 +1052,330 @@ TEST_F(Guardado, ANewCalculationFromTheMenuForgetsTheRowSavedTo) {
         EXPECT_EQ(Elegido(w), Solo_Proyecto("Obra BT"));
         CerrarVentanas();
     }
+}
+
+// --- another calculation with the window left open -----------------------------------------
+
+namespace {
+
+const QString kAbrirCalculo = QStringLiteral("¿Está seguro que desea abrir el cálculo?");
+
+// The ways the user begins another calculation of a level while its save
+// window stays open.
+enum class Start {
+    Reiniciar,      // the result screen's Reiniciar
+    Menu,           // the main window's menu item of the level
+    SalirThenMenu,  // the result screen's Salir, then the menu item
+    Reopen,         // Salir, then a calculation of the level reopened from the browser
+};
+
+const char* StartName(Start s) {
+    switch (s) {
+        case Start::Reiniciar:
+            return "Reiniciar";
+        case Start::Menu:
+            return "menu";
+        case Start::SalirThenMenu:
+            return "Salir, then the menu";
+        case Start::Reopen:
+            return "reopened from the browser";
+    }
+    return "?";
+}
+
+// What differs between the levels here. Every calculation named lives in
+// "Obra B"; "Obra A", first in name order, holds only "Nuevo", never saved.
+struct Level {
+    Nivel nivel;
+    void (MdiMoltrenTarvix2::*menu)();            // a new calculation from the menu
+    void (MdiMoltrenTarvix2::*menuAfterSalir)();  // the same, after Salir
+    QString resultScreen;                         // the wizard's last screen
+    QString earlier;                              // the row the calculation before was saved to
+    QString reopened;                             // a saved calculation of the level, which the browser reopens
+};
+
+const Level kLevelBT{Nivel::BT,
+                     &MdiMoltrenTarvix2::mnuBajaSimplificado_Click,
+                     &MdiMoltrenTarvix2::mnuBajaCompleto_Click,
+                     QStringLiteral("frmBTPantalla27"),
+                     QStringLiteral("Ramal BT"),
+                     QStringLiteral("Reabierto BT")};
+const Level kLevelMT{Nivel::MT,
+                     &MdiMoltrenTarvix2::mnuMedia_Click,
+                     &MdiMoltrenTarvix2::mnuMedia_Click,
+                     QStringLiteral("frmMTPantallaResultado"),
+                     QStringLiteral("Alimentador"),
+                     QStringLiteral("Reabierto MT")};
+
+QString SaveQuestion(const QString& calculo, const QString& proyecto) {
+    return QStringLiteral("¿Está seguro que desea guardar el cálculo en \"%1\" del proyecto \"%2\"?")
+        .arg(calculo, proyecto);
+}
+
+QString OverwriteQuestion(const QString& calculo, const QString& proyecto) {
+    return QStringLiteral(
+               "El cálculo \"%1\" del proyecto \"%2\" contiene datos guardados previamente. ¿Desea sobreescribir "
+               "dichos datos?")
+        .arg(calculo, proyecto);
+}
+
+// A calculation in progress of the level with every screen walked (none
+// left to read from a project) and a line of `metres`.
+void FillCalculation(Nivel nivel, double metres) {
+    for (Formularios::EstadoPantalla* e : Formularios::Pantallas(nivel)) e->bolCargarBD = false;
+    if (nivel == Nivel::BT) {
+        pt::Llenar_Estado_BT();
+        Calculos::BT().dblLongitudBT = metres;
+    } else {
+        pt::Llenar_Estado_MT();
+        Calculos::MT().dblLongitudMT = metres;
+    }
+}
+
+// The rows FillCalculation's calculation writes, its length given as saved.
+std::vector<Fila> RowsOf(Nivel nivel, const QString& metres) {
+    std::vector<Fila> filas = nivel == Nivel::BT ? pt::FilasBT() : pt::FilasMT();
+    for (Fila& f : filas)
+        if (f.dato == QLatin1String("Text1") &&
+            (f.formulario == QLatin1String("frmBTPantalla19") || f.formulario == QLatin1String("frmBTPantalla20") ||
+             f.formulario == QLatin1String("frmMTPantalla09")))
+            f.valor = metres;
+    return filas;
+}
+
+// The save windows inside the main window. The wizards' first screens are
+// replaced by none: starting a calculation only begins it.
+class AnotherCalculation : public Guardado {
+protected:
+    void SetUp() override {
+        Guardado::SetUp();
+        mdi = std::make_unique<MdiMoltrenTarvix2>();
+    }
+
+    void TearDown() override {
+        for (Nivel n : {Nivel::BT, Nivel::MT})
+            for (PantallaAsistente* p : asistente::Cargadas(n)) asistente::Descargar(p);
+        CerrarVentanas();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        mdi.reset();
+        asistente::Olvidar_Tamanos_Pasos();  // the result screens shown
+        Guardado::TearDown();
+    }
+
+    void CerrarVentanas() override {
+        delete FrmProyectosCalculos::Abierta();
+        Guardado::CerrarVentanas();
+    }
+
+    // "Obra A" with "Nuevo"; "Obra B" with the saved "Alimentador" (medium
+    // voltage), "Ramal BT", "Reabierto BT" (low voltage) and "Reabierto MT".
+    void CreateWorks() {
+        for (const char* tabla : {"DatosPorCalculo", "CalculosPorProyecto", "Proyectos"})
+            ASSERT_TRUE(Sql(std::string("DELETE FROM ") + tabla));
+        const int a = NuevoProyecto("Obra A");
+        const int b = NuevoProyecto("Obra B");
+        NuevoCalculo(a, "Nuevo");
+        Guardar_Filas(NuevoCalculo(b, "Alimentador", "Completo", "Media"), pt::FilasMT());
+        Guardar_Filas(NuevoCalculo(b, "Ramal BT", "Completo", "Baja"), pt::FilasBT());
+        Guardar_Filas(NuevoCalculo(b, "Reabierto BT", "Completo", "Baja"), {{"frmBTPantalla03", "Option1", "1"}});
+        Guardar_Filas(NuevoCalculo(b, "Reabierto MT", "Completo", "Media"), {{"frmMTPantalla01", "Option1", "1"}});
+    }
+
+    int Id(const QString& proyecto, const QString& calculo) const {
+        return static_cast<int>(
+            Contar("SELECT CalculoId FROM CalculosPorProyecto c JOIN Proyectos p ON p.ProyectoId = c.ProyectoId "
+                   "WHERE p.pro_Nombre = ? AND c.cal_Nombre = ?",
+                   {proyecto.toStdString(), calculo.toStdString()}));
+    }
+
+    // Clicks a button of the level's last screen, shown for the purpose.
+    void ClickResultScreen(const Level& l, const char* boton) {
+        PantallaAsistente* p = asistente::Mostrar(l.resultScreen);
+        ASSERT_NE(p, nullptr);
+        auto* b = p->findChild<BotonImagen*>(QLatin1String(boton));
+        ASSERT_NE(b, nullptr) << boton;
+        b->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Reopens a calculation of "Obra B" with the browser's Abrir.
+    void Reopen(const QString& calculo) {
+        FrmProyectosCalculos* b = FrmProyectosCalculos::Mostrar();
+        ASSERT_NE(b, nullptr);
+        Elegir_Proyecto(Proyectos(b), QStringLiteral("Obra B"));
+        Elegir(Calculos_(b), calculo);
+        b->findChild<BotonImagen*>(QStringLiteral("imgAbrir"))->click();  // Sí
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void StartAnother(const Level& l, Start way) {
+        switch (way) {
+            case Start::Reiniciar:
+                ClickResultScreen(l, "imgReiniciar");
+                break;
+            case Start::Menu:
+                (mdi.get()->*l.menu)();
+                break;
+            case Start::SalirThenMenu:
+                ClickResultScreen(l, "imgSalir");
+                (mdi.get()->*l.menuAfterSalir)();
+                break;
+            case Start::Reopen:
+                ClickResultScreen(l, "imgSalir");
+                Reopen(l.reopened);
+                break;
+        }
+    }
+
+    std::unique_ptr<MdiMoltrenTarvix2> mdi;
+
+private:
+    ventanas::Sustituto aviso_{QStringLiteral("frmBTPantalla02"), [] {}};
+    ventanas::Sustituto instalacion_{QStringLiteral("frmBTPantalla03"), [] {}};
+    ventanas::Sustituto media_{QStringLiteral("frmMTPantalla01"), [] {}};
+    asistente::Sustituto pantallaAviso_{QStringLiteral("frmBTPantalla02"), {}};
+    asistente::Sustituto pantallaInstalacion_{QStringLiteral("frmBTPantalla03"), {}};
+    asistente::Sustituto pantallaMedia_{QStringLiteral("frmMTPantalla01"), {}};
+};
+
+}  // namespace
+
+// Another calculation of the level, begun in any way while the save window
+// is open, starts the window as it opens: a calculation reopened from the
+// browser on its row, chosen and recorded; any other on the first project
+// with no row chosen and nothing recorded. The new calculation's Guardar
+// answered with the default Sí, Sí neither names nor writes the row the
+// calculation before was saved to (a 120 m line kept from a 90 m one).
+TEST_F(AnotherCalculation, AnOpenWindowStartsAfreshWithTheNewCalculation) {
+    for (const Level* l : {&kLevelBT, &kLevelMT}) {
+        for (Start way : {Start::Reiniciar, Start::Menu, Start::SalirThenMenu, Start::Reopen}) {
+            SCOPED_TRACE(std::string(l->nivel == Nivel::BT ? "low voltage, " : "medium voltage, ") + StartName(way));
+            pt::LimpiarEstado();
+            CreateWorks();
+            const int earlier = Id(QStringLiteral("Obra B"), l->earlier);
+            // The calculation before: 120 m, saved to its row.
+            FillCalculation(l->nivel, 120);
+            proy::VentanaGuardar* w = Ventana(l->nivel);
+            ASSERT_NE(w, nullptr);
+            Elegir_Proyecto(Proyectos(w), QStringLiteral("Obra B"));
+            Elegir(Calculos_(w), l->earlier);
+            g.mensajes.clear();
+            Guardar(w);
+            ASSERT_EQ(Textos().value(2), kGuardado);
+            ASSERT_EQ(Filas(earlier), RowsOf(l->nivel, QStringLiteral("120")));
+            ASSERT_EQ(Elegido(w), Eleccion_De(l->nivel, QStringLiteral("Obra B"), l->earlier, earlier));
+
+            g.mensajes.clear();
+            StartAnother(*l, way);
+            ASSERT_EQ(Ventana(l->nivel), w) << "the same window, still open";
+            const bool reopened = way == Start::Reopen;
+            const QString proyecto = reopened ? QStringLiteral("Obra B") : QStringLiteral("Obra A");
+            const QString calculo = reopened ? l->reopened : QStringLiteral("Nuevo");
+            const int target = Id(proyecto, calculo);
+            // Nothing said but the browser's question.
+            EXPECT_EQ(Textos(), reopened ? QStringList{kAbrirCalculo} : QStringList{});
+            EXPECT_EQ(Elegido(w),
+                      reopened ? Eleccion_De(l->nivel, proyecto, calculo, target) : Solo_Proyecto(proyecto));
+            EXPECT_EQ(Nombres(Calculos_(w)),
+                      reopened ? (QStringList{"Alimentador", "Ramal BT", "Reabierto BT", "Reabierto MT"})
+                               : QStringList{"Nuevo"});
+
+            // The new calculation: 90 m, saved with the default answers.
+            FillCalculation(l->nivel, 90);
+            g.mensajes.clear();
+            Guardar(w);
+            QStringList dichos{SaveQuestion(calculo, proyecto)};
+            if (reopened) dichos << OverwriteQuestion(calculo, proyecto);
+            dichos << kGuardado;
+            EXPECT_EQ(Textos(), dichos);
+            EXPECT_EQ(Filas(target), RowsOf(l->nivel, QStringLiteral("90")));
+            EXPECT_EQ(Filas(earlier), RowsOf(l->nivel, QStringLiteral("120")));
+            CerrarVentanas();
+        }
+    }
+}
+
+// Only the window of the level that begins another calculation starts
+// again; the other level's keeps the row its user picked. Within one
+// calculation a window shown again keeps the row picked, and a row picked
+// and saved to in the new calculation stays chosen.
+TEST_F(AnotherCalculation, OnlyTheWindowOfThatLevelStartsAgain) {
+    CreateWorks();
+    pt::Llenar_Estado_BT();
+    pt::Llenar_Estado_MT();
+    const QString obraB = QStringLiteral("Obra B");
+    for (const Level* l : {&kLevelBT, &kLevelMT}) {
+        SCOPED_TRACE(l->nivel == Nivel::BT ? "low voltage" : "medium voltage");
+        const Level& otro = l->nivel == Nivel::BT ? kLevelMT : kLevelBT;
+        proy::VentanaGuardar* propia = Ventana(l->nivel);
+        proy::VentanaGuardar* ajena = Ventana(otro.nivel);
+        ASSERT_NE(propia, nullptr);
+        ASSERT_NE(ajena, nullptr);
+        for (proy::VentanaGuardar* w : {propia, ajena}) {
+            Elegir_Proyecto(Proyectos(w), obraB);
+            Elegir(Calculos_(w), l->earlier);
+        }
+        const Eleccion elegida = Eleccion_De(l->nivel, obraB, l->earlier, Id(obraB, l->earlier));
+        const Eleccion elegidaAjena = Eleccion_De(otro.nivel, obraB, l->earlier, Id(obraB, l->earlier));
+        // Shown again within the calculation: as the user left it.
+        ASSERT_EQ(Ventana(l->nivel), propia);
+        EXPECT_EQ(Elegido(propia), elegida);
+
+        (mdi.get()->*l->menu)();
+        EXPECT_EQ(Elegido(propia), Solo_Proyecto(QStringLiteral("Obra A")));
+        EXPECT_EQ(Elegido(ajena), elegidaAjena);
+
+        // In the new calculation the row picked and saved to stays chosen.
+        FillCalculation(l->nivel, 90);
+        Elegir_Proyecto(Proyectos(propia), obraB);
+        Elegir(Calculos_(propia), l->reopened);
+        g.mensajes.clear();
+        Guardar(propia);
+        ASSERT_EQ(Textos().value(2), kGuardado);
+        const Eleccion guardada = Eleccion_De(l->nivel, obraB, l->reopened, Id(obraB, l->reopened));
+        EXPECT_EQ(Elegido(propia), guardada);
+        ASSERT_EQ(Ventana(l->nivel), propia);
+        EXPECT_EQ(Elegido(propia), guardada);
+        EXPECT_EQ(Filas(Id(obraB, l->reopened)), RowsOf(l->nivel, QStringLiteral("90")));
+        CerrarVentanas();
+    }
+}
+
+// Starting again does not repeat the opening's word on a store without
+// projects (the user is elsewhere; the empty list and Guardar say it), and
+// closes a name frame left open; a store that cannot be read is said as the
+// store says it.
+TEST_F(AnotherCalculation, StartingAgainRepeatsNoWordOfAnEmptyStore) {
+    const QString sinProyectos = QStringLiteral("No existen proyectos guardados previamente.");
+    for (const Level* l : {&kLevelBT, &kLevelMT}) {
+        SCOPED_TRACE(l->nivel == Nivel::BT ? "low voltage" : "medium voltage");
+        g.mensajes.clear();
+        proy::VentanaGuardar* w = Ventana(l->nivel);
+        ASSERT_NE(w, nullptr);
+        ASSERT_EQ(Textos(), QStringList{sinProyectos});
+        Menu(w, "ProyectoNuevo");
+        Nombre(w)->setText(QStringLiteral("Obra C"));
+        g.mensajes.clear();
+        (mdi.get()->*l->menu)();
+        EXPECT_TRUE(Textos().isEmpty()) << Textos().join(" | ").toStdString();
+        EXPECT_FALSE(Nombre(w)->isEnabled());
+        EXPECT_TRUE(Nombre(w)->text().isEmpty());
+        EXPECT_TRUE(w->strOperacion().isEmpty());
+        EXPECT_TRUE(Proyectos(w)->isEnabled());
+        EXPECT_EQ(Proyectos(w)->count(), 0);
+        EXPECT_TRUE(Proyectos_En_Base().isEmpty());
+        CerrarVentanas();
+    }
+
+    NuevoProyecto("Obra A");
+    proy::VentanaGuardar* w = Ventana(Nivel::MT);
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(Proyectos(w)->count(), 1);
+    std::filesystem::remove(Base());
+    g.mensajes.clear();
+    mdi->mnuMedia_Click();
+    ASSERT_EQ(g.mensajes.size(), 1u) << Textos().join(" | ").toStdString();
+    EXPECT_TRUE(Textos()[0].contains(QStringLiteral("Proyectos.db")));
+    EXPECT_EQ(Proyectos(w)->count(), 0);
+    EXPECT_FALSE(std::filesystem::exists(Base()));
 }

@@ -228,7 +228,9 @@ TEST_F(EstadoAsistente, EndOfMediumVoltageCalculationClearsItsFlagsAndEngineOnly
 // A new calculation of a level starts its calculation values, which hold
 // what its steps keep of their boxes, at their initial state; the other
 // level, the wizard state, the flag pairs and the kept option values are
-// left alone. (What the screens then show: the walk-through tests.)
+// left alone. (What the screens then show: the walk-through tests.) With
+// every screen marked to be read from the project, as the browser marks a
+// calculation it reopens, the row in progress is the reopened one.
 TEST_F(EstadoAsistente, ANewCalculationStartsTheValuesOfItsLevelOnly) {
     struct Restaurar {
         ~Restaurar() {
@@ -259,7 +261,9 @@ TEST_F(EstadoAsistente, ANewCalculationStartsTheValuesOfItsLevelOnly) {
 
     General::Nuevo_Calculo_BT();
 
-    EXPECT_EQ(Calculos::BT(), Calculos::ValoresBT{});
+    Calculos::ValoresBT btNuevo;
+    btNuevo.savedCalculationId = BTLleno().intCalculoIdBT;
+    EXPECT_EQ(Calculos::BT(), btNuevo);
     EXPECT_EQ(Calculos::MT(), mt);
     EXPECT_EQ(General::BT(), BTLleno());
     EXPECT_EQ(General::MT(), MTLleno());
@@ -270,8 +274,76 @@ TEST_F(EstadoAsistente, ANewCalculationStartsTheValuesOfItsLevelOnly) {
     const Calculos::ValoresBT bt = Calculos::BT();
     General::Nuevo_Calculo_MT();
 
-    EXPECT_EQ(Calculos::MT(), Calculos::ValoresMT{});
+    Calculos::ValoresMT mtNuevo;
+    mtNuevo.savedCalculationId = MTLleno().intCalculoIdMT;
+    EXPECT_EQ(Calculos::MT(), mtNuevo);
     EXPECT_EQ(Calculos::BT(), bt);
+}
+
+// A new calculation of a level starts on no calculation row, unless the
+// browser is reopening a calculation of that level: it has marked a screen
+// of the level to be read from the project (a screen only visited does not
+// count), and the reopened row is then the row in progress. Each new
+// calculation tells the windows that follow its level, and no other.
+TEST_F(EstadoAsistente, ANewCalculationStartsOnTheRowItReopens) {
+    using notices::Change;
+    struct Restaurar {
+        ~Restaurar() {
+            Calculos::BT() = {};
+            Calculos::MT() = {};
+            General::BT() = {};
+            General::MT() = {};
+            for (Nivel n : {Nivel::BT, Nivel::MT})
+                for (auto* p : Formularios::Pantallas(n)) p->bolVisitado = p->bolCargarBD = false;
+        }
+    } restaurar;
+    struct Caso {
+        const char* nombre;
+        Nivel nivel;           // the level whose calculation starts
+        const char* pantalla;  // the screen marked, nullptr: none
+        bool cargar;           // marked to be read from the project, besides visited
+        int fila;              // the row in progress afterwards
+    };
+    const Caso casos[] = {
+        {"low voltage, nothing marked", Nivel::BT, nullptr, false, 0},
+        {"low voltage, a screen visited", Nivel::BT, "frmBTPantalla16", false, 0},
+        {"low voltage, reopening", Nivel::BT, "frmBTPantalla16", true, 77},
+        {"low voltage, the other level reopening", Nivel::BT, "frmMTPantalla09", true, 0},
+        {"medium voltage, nothing marked", Nivel::MT, nullptr, false, 0},
+        {"medium voltage, a screen visited", Nivel::MT, "frmMTPantalla09", false, 0},
+        {"medium voltage, reopening", Nivel::MT, "frmMTPantalla09", true, 12},
+        {"medium voltage, the other level reopening", Nivel::MT, "frmBTPantalla16", true, 0},
+    };
+    QObject vigia;
+    std::vector<Change> dichos;
+    for (Change c : {Change::CalculationBT, Change::CalculationMT})
+        notices::Watch(&vigia, c, [&dichos, c] { dichos.push_back(c); });
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        for (Nivel n : {Nivel::BT, Nivel::MT})
+            for (auto* p : Formularios::Pantallas(n)) p->bolVisitado = p->bolCargarBD = false;
+        if (k.pantalla) {
+            Formularios::Pantalla(QLatin1String(k.pantalla)).bolVisitado = true;
+            Formularios::Pantalla(QLatin1String(k.pantalla)).bolCargarBD = k.cargar;
+        }
+        General::BT() = BTLleno();  // reopened from row 77
+        General::MT() = MTLleno();  // reopened from row 12
+        Calculos::BT().savedCalculationId = 5;
+        Calculos::MT().savedCalculationId = 6;
+        dichos.clear();
+
+        if (k.nivel == Nivel::BT)
+            General::Nuevo_Calculo_BT();
+        else
+            General::Nuevo_Calculo_MT();
+
+        EXPECT_EQ(Calculos::BT().savedCalculationId, k.nivel == Nivel::BT ? k.fila : 5);
+        EXPECT_EQ(Calculos::MT().savedCalculationId, k.nivel == Nivel::MT ? k.fila : 6);
+        // The restore key stays as it is.
+        EXPECT_EQ(General::BT().intCalculoIdBT, 77);
+        EXPECT_EQ(General::MT().intCalculoIdMT, 12);
+        EXPECT_EQ(dichos, std::vector<Change>{k.nivel == Nivel::BT ? Change::CalculationBT : Change::CalculationMT});
+    }
 }
 
 TEST_F(EstadoAsistente, MainWindowLoadLeavesEveryPairFalseAndNoEngine) {
