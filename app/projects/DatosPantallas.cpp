@@ -213,11 +213,11 @@ void Fijar_Calculo_Reabierto(Nivel nivel, int calculoId) {
         General::MT().intCalculoIdMT = calculoId;
 }
 
-int Saved_Calculation(Nivel nivel) {
+int Calculo_Guardado(Nivel nivel) {
     return nivel == Nivel::BT ? Calculos::BT().savedCalculationId : Calculos::MT().savedCalculationId;
 }
 
-void Set_Saved_Calculation(Nivel nivel, int calculoId) {
+void Fijar_Calculo_Guardado(Nivel nivel, int calculoId) {
     (nivel == Nivel::BT ? Calculos::BT().savedCalculationId : Calculos::MT().savedCalculationId) = calculoId;
 }
 

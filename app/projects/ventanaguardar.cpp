@@ -300,7 +300,7 @@ void VentanaGuardar::selectQuietly(QTreeWidgetItem* fila) {
 }
 
 bool VentanaGuardar::startOnSavedCalculation() {
-    const int id = Saved_Calculation(nivel_);
+    const int id = Calculo_Guardado(nivel_);
     if (id <= 0) return false;
     const auto lugar = Find_Calculation(id);
     if (!lugar) return false;  // deleted since (or the lookup failed and was shown)
@@ -625,7 +625,7 @@ bool VentanaGuardar::writeCalculation(int calculoId) {
     QPointer<VentanaGuardar> yo(this);
     switch (Grabar_Calculo(calculoId, tipo, tension, Bloques_A_Grabar(nivel_))) {
         case ResultadoGrabacion::Grabado:
-            Set_Saved_Calculation(nivel_, calculoId);
+            Fijar_Calculo_Guardado(nivel_, calculoId);
             tell(QStringLiteral("El cálculo fue guardado correctamente."), msg::Icono::Informacion);
             if (yo && !bt) {
                 const auto seleccion = lvwCalculos_->selectedItems();

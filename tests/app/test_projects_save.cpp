@@ -815,8 +815,8 @@ TEST_F(Guardado, TheWindowStartsOnTheRowTheCalculationInProgressBelongsTo) {
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.nombre);
-        proy::Set_Saved_Calculation(Nivel::BT, k.bt);
-        proy::Set_Saved_Calculation(Nivel::MT, k.mt);
+        proy::Fijar_Calculo_Guardado(Nivel::BT, k.bt);
+        proy::Fijar_Calculo_Guardado(Nivel::MT, k.mt);
         g.mensajes.clear();
         proy::VentanaGuardar* w = Ventana(k.ventana);
         ASSERT_NE(w, nullptr);
@@ -1045,7 +1045,7 @@ TEST_F(Guardado, ANewCalculationFromTheMenuForgetsTheRowSavedTo) {
     for (const Caso& k :
          {Caso{"mnuBajaSimplificado", Nivel::BT}, Caso{"mnuBajaCompleto", Nivel::BT}, Caso{"mnuMedia", Nivel::MT}}) {
         SCOPED_TRACE(k.menu);
-        proy::Set_Saved_Calculation(k.nivel, o.alimentador);
+        proy::Fijar_Calculo_Guardado(k.nivel, o.alimentador);
         mdi.Menu(QLatin1String(k.menu))->trigger();
         proy::VentanaGuardar* w = Ventana(k.nivel);
         ASSERT_NE(w, nullptr);
