@@ -847,7 +847,7 @@ std::optional<std::vector<ProyectoFila>> Leer_Proyectos() {
 std::optional<std::vector<CalculoFila>> Leer_Calculos(int proyectoId) {
     Conexion cx;
     tdb::Recordset rs;
-    if (!cx.consultar("SELECT cpp.cal_Nombre, cpp.cal_Tipo, cpp.cal_Tension, cpp.cal_Fecha,"
+    if (!cx.consultar("SELECT cpp.CalculoId, cpp.cal_Nombre, cpp.cal_Tipo, cpp.cal_Tension, cpp.cal_Fecha,"
                       "(SELECT COUNT(*) FROM DATOSPORCALCULO WHERE CPP.CALCULOID = DATOSPORCALCULO.CALCULOID) "
                       "AS CalculoGrabado FROM CalculosPorProyecto cpp WHERE cpp.ProyectoID = ? "
                       "ORDER BY cpp.cal_Nombre COLLATE FOLD;",
@@ -856,6 +856,7 @@ std::optional<std::vector<CalculoFila>> Leer_Calculos(int proyectoId) {
     std::vector<CalculoFila> out;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         CalculoFila f;
+        f.id = static_cast<int>(rs.get("CalculoId").toInt64());
         f.nombre = texto(rs.field("cal_Nombre"));
         f.tipo = texto(rs.field("cal_Tipo"));
         f.tension = texto(rs.field("cal_Tension"));

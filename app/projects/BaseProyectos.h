@@ -87,6 +87,7 @@ struct CalculoFila {
     QString tension;
     QString fecha;
     long long grabado = 0;  // number of saved value rows (CalculoGrabado)
+    int id = 0;             // CalculoId: the calculation whatever its name
 };
 
 struct CalculoEncontrado {
@@ -121,8 +122,8 @@ struct BloqueDatos {
 
 // Every project ordered by name. nullopt when the query failed.
 std::optional<std::vector<ProyectoFila>> Leer_Proyectos();
-// The calculations of a project ordered by name, with the count of saved
-// values. nullopt when the query failed.
+// The calculations of a project ordered by name, with their identifiers and
+// the count of saved values. nullopt when the query failed.
 std::optional<std::vector<CalculoFila>> Leer_Calculos(int proyectoId);
 
 // --- presence tests and lookups (names are trimmed here) --------------------

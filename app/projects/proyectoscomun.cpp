@@ -144,9 +144,21 @@ void Llenar_Lista_Calculos(QTreeWidget* lista, const std::vector<CalculoFila>& f
     for (const auto& f : filas) {
         auto* item = new QTreeWidgetItem(lista, QStringList{f.nombre, f.tipo, f.tension, f.fecha});
         item->setToolTip(0, f.nombre);  // the whole name, also where the list is too narrow for it
+        item->setData(0, Qt::UserRole, f.id);
         if (f.grabado > 0) resaltar(item);
     }
     Ajustar_Columnas(lista);
+}
+
+int Calculation_Of_Row(const QTreeWidgetItem* fila) {
+    return fila ? fila->data(0, Qt::UserRole).toInt() : 0;
+}
+
+QTreeWidgetItem* Row_Of_Calculation(const QTreeWidget* lista, int calculoId) {
+    if (calculoId <= 0) return nullptr;
+    for (int i = 0; i < lista->topLevelItemCount(); ++i)
+        if (Calculation_Of_Row(lista->topLevelItem(i)) == calculoId) return lista->topLevelItem(i);
+    return nullptr;
 }
 
 void Preparar_Lista_Proyectos(QListWidget* lista) {

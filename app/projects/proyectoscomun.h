@@ -38,8 +38,13 @@ QString Palabra(const QString& s);
 // changes size; the row fillers below call it whenever the rows change.
 void Preparar_Lista_Calculos(QTreeWidget* lista);
 void Ajustar_Columnas(QTreeWidget* lista);
-// Replaces the rows; a calculation with saved values is drawn bold navy.
+// Replaces the rows; a calculation with saved values is drawn bold navy. Each
+// row keeps its calculation's identifier.
 void Llenar_Lista_Calculos(QTreeWidget* lista, const std::vector<CalculoFila>& filas);
+// The identifier kept by a calculation row (0 when none).
+int Calculation_Of_Row(const QTreeWidgetItem* fila);
+// The row of a calculation by its identifier; nullptr when not listed.
+QTreeWidgetItem* Row_Of_Calculation(const QTreeWidget* lista, int calculoId);
 // Draws one row bold navy, as a calculation with saved values.
 void Resaltar_Fila_Calculo(QTreeWidgetItem* fila);
 // Whether a row is drawn as a calculation with saved values.

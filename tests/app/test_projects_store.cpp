@@ -235,6 +235,20 @@ TEST_F(Store, IdentifiersAreNeverGivenAgain) {
     EXPECT_GT(NuevoProyecto("Q"), p);
 }
 
+// A listed calculation carries its identifier, which a rename leaves as it is.
+TEST_F(Store, ListedCalculationsCarryTheirIdentifiers) {
+    const int p = NuevoProyecto("P");
+    const int b = NuevoCalculo(p, "b");
+    const int a = NuevoCalculo(p, "a");
+    ASSERT_TRUE(proy::Cambiar_Nombre_Calculo(p, QStringLiteral("b"), QStringLiteral("c")));
+    const auto lista = proy::Leer_Calculos(p);
+    ASSERT_TRUE(lista && lista->size() == 2u);
+    EXPECT_EQ((*lista)[0].nombre, QStringLiteral("a"));
+    EXPECT_EQ((*lista)[0].id, a);
+    EXPECT_EQ((*lista)[1].nombre, QStringLiteral("c"));
+    EXPECT_EQ((*lista)[1].id, b);
+}
+
 TEST_F(Store, DeletingACalculationRemovesItsSavedValuesOnly) {
     const int p = NuevoProyecto("P");
     const int uno = NuevoCalculo(p, "uno");
