@@ -3,8 +3,10 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QListWidget>
 #include <QPointer>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -13,6 +15,7 @@
 #include "Mensajes.h"
 #include "botonimagen.h"
 #include "mdimoltrentarvix2.h"
+#include "notices.h"
 #include "proyectoscomun.h"
 #include "ventanas.h"
 
@@ -76,6 +79,15 @@ void avisar(const QString& texto) {
     msg::Mostrar(texto, msg::Icono::Critico, msg::kTitulo, msg::Botones::Aceptar);
 }
 
+// A list filled again scrolls as it did, with its picked row in view (rows
+// added above it push it down). The list is laid out at once, as it would
+// otherwise be only later, so that the scroll is set on its new rows.
+void keepScroll(QAbstractItemView* lista, int desplazamiento, const QModelIndex& elegida) {
+    lista->doItemsLayout();
+    lista->verticalScrollBar()->setValue(desplazamiento);
+    if (elegida.isValid()) lista->scrollTo(elegida);
+}
+
 }  // namespace
 
 FrmProyectosCalculos::FrmProyectosCalculos(QWidget* parent) : QWidget(parent) {
@@ -134,12 +146,20 @@ FrmProyectosCalculos::FrmProyectosCalculos(QWidget* parent) : QWidget(parent) {
 
     Cargar_Proyectos();
     proy::Ajustar_Columnas(lvwCalculos_);
+
+    // A change to the store while the browser is open is shown at once, so
+    // the lists are as the store is whenever the user comes back; only a
+    // failure to read it is said.
+    notices::Watch(this, notices::Change::Projects, [this] { readAgain(false); });
 }
 
 FrmProyectosCalculos* FrmProyectosCalculos::Mostrar() {
     (void)registrado;
     // Without a sound store the browser does not open; the user is told why.
-    if (!Abierta() && proy::Avisar_Sin_Proyectos()) return nullptr;
+    if (FrmProyectosCalculos* abierta = Abierta())
+        abierta->readAgain(true);
+    else if (proy::Avisar_Sin_Proyectos())
+        return nullptr;
     return qobject_cast<FrmProyectosCalculos*>(proy::Mostrar_Ventana(kNombre, [] { return new FrmProyectosCalculos; }));
 }
 
@@ -163,18 +183,22 @@ const QString& FrmProyectosCalculos::strCalculoNombre() {
     return nombreElegido();
 }
 
-void FrmProyectosCalculos::Cargar_Proyectos() {
+void FrmProyectosCalculos::Cargar_Proyectos(bool avisarVacio) {
     lstProyectos_->clear();
     const auto filas = proy::Leer_Proyectos();
     if (!filas) return;  // the failure has been shown
     if (filas->empty()) {
-        avisar(QStringLiteral("No existen proyectos guardados previamente."));
+        if (avisarVacio) avisar(QStringLiteral("No existen proyectos guardados previamente."));
         return;
     }
     proy::Llenar_Lista_Proyectos(lstProyectos_, *filas);
 }
 
 void FrmProyectosCalculos::Cargar_Calculos() {
+    listCalculations(0);
+}
+
+void FrmProyectosCalculos::listCalculations(int calculoId) {
     {
         const QSignalBlocker bloqueo(lvwCalculos_);
         lvwCalculos_->clear();
@@ -189,14 +213,41 @@ void FrmProyectosCalculos::Cargar_Calculos() {
         proy::Llenar_Lista_Calculos(lvwCalculos_, *filas);
     }
     if (lvwCalculos_->topLevelItemCount() > 0) {
-        QTreeWidgetItem* primera = lvwCalculos_->topLevelItem(0);
+        QTreeWidgetItem* elegida = proy::Row_Of_Calculation(lvwCalculos_, calculoId);
+        if (!elegida) elegida = lvwCalculos_->topLevelItem(0);
         {
             const QSignalBlocker bloqueo(lvwCalculos_);
-            lvwCalculos_->setCurrentItem(primera);
-            primera->setSelected(true);
+            lvwCalculos_->setCurrentItem(elegida);
+            elegida->setSelected(true);
         }
-        lvwCalculos_ItemClick(primera);
+        lvwCalculos_ItemClick(elegida);
     }
+}
+
+void FrmProyectosCalculos::readAgain(bool avisarVacio) {
+    const int fila = proy::Proyecto_Seleccionado(lstProyectos_);
+    const int proyecto = fila < 0 ? 0 : proy::Proyecto_De_Fila(lstProyectos_, fila);
+    const auto calculos = lvwCalculos_->selectedItems();
+    const int calculo = calculos.isEmpty() ? 0 : proy::Calculation_Of_Row(calculos.first());
+    const int desplazamientoProyectos = lstProyectos_->verticalScrollBar()->value();
+    const int desplazamientoCalculos = lvwCalculos_->verticalScrollBar()->value();
+
+    {
+        const QSignalBlocker bloqueo(lstProyectos_);
+        Cargar_Proyectos(avisarVacio);
+        for (int i = 0; i < lstProyectos_->count(); ++i) {
+            if (proyecto <= 0 || proy::Proyecto_De_Fila(lstProyectos_, i) != proyecto) continue;
+            lstProyectos_->setCurrentRow(i);
+            lstProyectos_->item(i)->setSelected(true);
+            break;
+        }
+    }
+    const auto proyectos = lstProyectos_->selectionModel()->selectedIndexes();
+    keepScroll(lstProyectos_, desplazamientoProyectos, proyectos.isEmpty() ? QModelIndex() : proyectos.first());
+
+    listCalculations(calculo);
+    const auto elegidos = lvwCalculos_->selectionModel()->selectedRows();
+    keepScroll(lvwCalculos_, desplazamientoCalculos, elegidos.isEmpty() ? QModelIndex() : elegidos.first());
 }
 
 void FrmProyectosCalculos::lstProyectos_Click() {

@@ -33,7 +33,7 @@ public:
     explicit FrmProyectosCalculos(QWidget* parent = nullptr);
 
     // Shows the browser as a child of the main window, or brings the open one
-    // to the front.
+    // to the front with its lists read again.
     static FrmProyectosCalculos* Mostrar();
     static FrmProyectosCalculos* Abierta();
 
@@ -46,7 +46,8 @@ public:
     // It outlives the window.
     static const QString& strCalculoNombre();
 
-    void Cargar_Proyectos();
+    // Lists the projects; an empty store is said unless `avisarVacio` is false.
+    void Cargar_Proyectos(bool avisarVacio = true);
     void Cargar_Calculos();
 
     struct Identificacion {
@@ -68,6 +69,17 @@ public slots:
     void imgCerrar_Click();
 
 private:
+    // Lists the calculations of the project picked and picks the row of
+    // `calculoId` when listed, otherwise the first row, as a project click
+    // does.
+    void listCalculations(int calculoId);
+    // Reads both lists again, keeping what the user picked while it exists:
+    // the project by its identifier, the calculation by its identifier (under
+    // its new name when renamed), each list scrolled as it was and the
+    // picked row in view. A project that is gone leaves none picked and no
+    // calculation listed. `avisarVacio` as for Cargar_Proyectos.
+    void readAgain(bool avisarVacio);
+
     QListWidget* lstProyectos_ = nullptr;
     QTreeWidget* lvwCalculos_ = nullptr;
     BotonImagen* imgAbrir_ = nullptr;

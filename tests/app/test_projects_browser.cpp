@@ -1,9 +1,14 @@
 // The project browser: listing, reopening a saved calculation into its
-// wizard, and the round trip save -> reopen -> every saved key back.
+// wizard, the lists read again when the store changes or the menu shows the
+// browser again, and the round trip save -> reopen -> every saved key back.
 #include <QAction>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QTreeWidget>
+#include <functional>
 
 #include "BaseCables.h"
 #include "DatosPantallas.h"
@@ -44,6 +49,55 @@ void Elegir(QTreeWidget* t, const QString& nombre) {
             return;
         }
     ADD_FAILURE() << "no row " << nombre.toStdString();
+}
+
+// A toolbar choice of a save window, and a name typed and confirmed.
+void Menu(QWidget* w, const char* clave) {
+    QAction* a = w->findChild<QAction*>(QLatin1String(clave));
+    ASSERT_NE(a, nullptr) << clave;
+    a->trigger();
+}
+void Nombrar(QWidget* w, const char* clave, const QString& nombre) {
+    Menu(w, clave);
+    w->findChild<QLineEdit*>(QStringLiteral("txtNombre"))->setText(nombre);
+    w->findChild<QPushButton*>(QStringLiteral("cmdAceptar"))->click();
+}
+
+// What the browser shows: the projects listed and the one picked, the
+// calculations listed (a saved one marked "*") and the one picked, and the
+// calculation name it keeps for Abrir.
+struct Vista {
+    QStringList proyectos;
+    QString proyecto;
+    QStringList calculos;
+    QString calculo;
+    QString nombre;
+    bool operator==(const Vista&) const = default;
+};
+
+void PrintTo(const Vista& v, std::ostream* os) {
+    *os << "{proyectos [" << v.proyectos.join(", ").toStdString() << "] \"" << v.proyecto.toStdString()
+        << "\", calculos [" << v.calculos.join(", ").toStdString() << "] \"" << v.calculo.toStdString()
+        << "\", nombre \"" << v.nombre.toStdString() << "\"}";
+}
+
+Vista Lo_Que_Muestra(QWidget* w) {
+    Vista v;
+    QListWidget* p = Proyectos(w);
+    for (int i = 0; i < p->count(); ++i) v.proyectos << p->item(i)->text();
+    if (const auto s = p->selectedItems(); !s.isEmpty()) v.proyecto = s.first()->text();
+    QTreeWidget* c = Lista(w);
+    for (int i = 0; i < c->topLevelItemCount(); ++i)
+        v.calculos << c->topLevelItem(i)->text(0) + (proy::Fila_Resaltada(c->topLevelItem(i)) ? "*" : "");
+    if (const auto s = c->selectedItems(); !s.isEmpty()) v.calculo = s.first()->text(0);
+    v.nombre = FrmProyectosCalculos::strCalculoNombre();
+    return v;
+}
+
+// Whether a list shows the row picked within its visible part.
+bool A_La_Vista(QAbstractItemView* lista) {
+    const auto elegidas = lista->selectionModel()->selectedIndexes();
+    return !elegidas.isEmpty() && lista->viewport()->rect().contains(lista->visualRect(elegidas.first()));
 }
 
 QStringList Marcadas(Nivel nivel) {
@@ -501,4 +555,174 @@ TEST_F(Navegador, EverySavedKeyComesBackAfterReopening) {
     }
     for (const auto& [nombre, antes] : indices)
         EXPECT_EQ(Formularios::Pantalla(nombre).Valores(), antes) << nombre.toStdString();
+}
+
+// --- the lists read again -------------------------------------------------------------
+
+// The browser left open while the save window saves, creates, deletes and
+// renames calculations lists them as the store holds them after each, and
+// the menu shows it so again; the calculation picked stays picked, under its
+// new name once renamed, and Abrir opens it.
+TEST_F(Navegador, TheBrowserLeftOpenFollowsTheSaveWindow) {
+    const int obra = NuevoProyecto("Obra");
+    NuevoProyecto("Otra");
+    const int dos = NuevoCalculo(obra, "CalcDos", "Completo", "Baja");
+    NuevoCalculo(obra, "CalcUno");
+    Guardar_Filas(dos, {{"frmBTPantalla03", "Option1", "1"}});
+    auto w = Elegir_Calculo(0, QStringLiteral("CalcDos"));
+    ASSERT_EQ(Lo_Que_Muestra(w), (Vista{{"Obra", "Otra"}, "Obra", {"CalcDos*", "CalcUno"}, "CalcDos", "calcdos"}));
+    pt::Llenar_Estado_BT();  // the calculation in progress that is saved
+    proy::VentanaGuardar* guardar = FrmBTProyectosCalculos::Mostrar();
+    ASSERT_NE(guardar, nullptr);
+    struct Paso {
+        const char* nombre;
+        std::function<void()> hacer;  // through the save window, every question answered Sí
+        QStringList calculos;
+        QString calculo;
+    };
+    const Paso pasos[] = {
+        {"saved",
+         [&] {
+             Elegir(Lista(guardar), QStringLiteral("CalcUno"));
+             guardar->findChild<BotonImagen*>(QStringLiteral("imgGuardar"))->click();
+         },
+         {"CalcDos*", "CalcUno*"},
+         "CalcDos"},
+        {"created",
+         [&] { Nombrar(guardar, "CalculoNuevo", QStringLiteral("CalcTres")); },
+         {"CalcDos*", "CalcTres", "CalcUno*"},
+         "CalcDos"},
+        {"deleted",
+         [&] {
+             Elegir(Lista(guardar), QStringLiteral("CalcUno"));
+             Menu(guardar, "CalculoEliminar");
+         },
+         {"CalcDos*", "CalcTres"},
+         "CalcDos"},
+        {"renamed",
+         [&] {
+             Elegir(Lista(guardar), QStringLiteral("CalcDos"));
+             Nombrar(guardar, "CalculoRenombrar", QStringLiteral("DosRen"));
+         },
+         {"CalcTres", "DosRen*"},
+         "DosRen"},
+    };
+    for (const Paso& p : pasos) {
+        SCOPED_TRACE(p.nombre);
+        p.hacer();
+        const Vista esperada{{"Obra", "Otra"}, "Obra", p.calculos, p.calculo, p.calculo.toLower()};
+        EXPECT_EQ(Lo_Que_Muestra(w), esperada);
+        g.mensajes.clear();
+        EXPECT_EQ(FrmProyectosCalculos::Mostrar(), w);
+        EXPECT_EQ(Lo_Que_Muestra(w), esperada);
+        EXPECT_TRUE(Textos().isEmpty());
+    }
+    Abrir(w);
+    EXPECT_EQ(Textos(), QStringList{kAbrir});
+    EXPECT_EQ(arrancados, std::vector<Asistente>{Asistente::BajaCompleto});
+    EXPECT_EQ(proy::Calculo_Reabierto(Nivel::BT), dos);
+}
+
+// Changes made through the store's functions while the browser is open: what
+// is picked stays picked while it exists; a calculation gone gives way to the
+// project's first, as a project click does, and a project gone leaves none
+// picked, as at opening. Nothing is said.
+TEST_F(Navegador, APickThatIsGoneFallsBackAsTheBrowserDoesItself) {
+    const int obra = NuevoProyecto("Obra");
+    const int taller = NuevoProyecto("Taller");
+    for (const char* n : {"a", "b", "c"}) NuevoCalculo(obra, n);
+    NuevoCalculo(taller, "t");
+    auto w = Elegir_Calculo(0, QStringLiteral("b"));
+    struct Paso {
+        const char* nombre;
+        std::function<bool()> hacer;
+        Vista vista;
+    };
+    const Paso pasos[] = {
+        {"another project",
+         [] { return proy::Insertar_Proyecto(QStringLiteral("Nave")); },
+         {{"Nave", "Obra", "Taller"}, "Obra", {"a", "b", "c"}, "b", "b"}},
+        {"project renamed",
+         [&] { return proy::Cambiar_Nombre_Proyecto(obra, QStringLiteral("Obra Norte")); },
+         {{"Nave", "Obra Norte", "Taller"}, "Obra Norte", {"a", "b", "c"}, "b", "b"}},
+        {"calculation renamed",
+         [&] { return proy::Cambiar_Nombre_Calculo(obra, QStringLiteral("b"), QStringLiteral("Bis")); },
+         {{"Nave", "Obra Norte", "Taller"}, "Obra Norte", {"a", "Bis", "c"}, "Bis", "bis"}},
+        {"another calculation",
+         [&] {
+             return proy::Insertar_Calculo(obra, QStringLiteral("0 primero"), QStringLiteral(" "),
+                                           QStringLiteral("baja"));
+         },
+         {{"Nave", "Obra Norte", "Taller"}, "Obra Norte", {"0 primero", "a", "Bis", "c"}, "Bis", "bis"}},
+        {"calculation picked deleted",
+         [&] { return proy::Borrar_Calculo(obra, QStringLiteral("Bis")); },
+         {{"Nave", "Obra Norte", "Taller"}, "Obra Norte", {"0 primero", "a", "c"}, "0 primero", "0 primero"}},
+        {"project picked deleted",
+         [&] { return proy::Borrar_Proyecto(obra); },
+         {{"Nave", "Taller"}, "", {}, "", "0 primero"}},
+    };
+    for (const Paso& p : pasos) {
+        SCOPED_TRACE(p.nombre);
+        ASSERT_TRUE(p.hacer());
+        EXPECT_EQ(Lo_Que_Muestra(w), p.vista);
+        EXPECT_TRUE(Textos().isEmpty());
+    }
+    Abrir(w);  // no project picked: nothing happens
+    EXPECT_TRUE(Textos().isEmpty());
+    EXPECT_TRUE(arrancados.empty());
+}
+
+// A change the program did not make is read when the menu shows the browser
+// again. The store emptied while the browser is open is said only then.
+TEST_F(Navegador, TheMenuReadsTheListsAgainAndOnlyItSaysTheStoreIsEmpty) {
+    const int obra = NuevoProyecto("Obra");
+    NuevoCalculo(obra, "uno");
+    auto w = Elegir_Calculo(0, QStringLiteral("uno"));
+    const int nave = NuevoProyecto("Nave");  // straight into the file: nothing announced
+    NuevoCalculo(obra, "dos");
+    EXPECT_EQ(FrmProyectosCalculos::Mostrar(), w);
+    EXPECT_EQ(Lo_Que_Muestra(w), (Vista{{"Nave", "Obra"}, "Obra", {"dos", "uno"}, "uno", "uno"}));
+    EXPECT_TRUE(Textos().isEmpty());
+
+    ASSERT_TRUE(proy::Borrar_Proyecto(obra));
+    ASSERT_TRUE(proy::Borrar_Proyecto(nave));
+    EXPECT_EQ(Lo_Que_Muestra(w), (Vista{{}, "", {}, "", "uno"}));
+    EXPECT_TRUE(Textos().isEmpty());
+    EXPECT_EQ(FrmProyectosCalculos::Mostrar(), w);
+    EXPECT_EQ(Textos(), QStringList{QStringLiteral("No existen proyectos guardados previamente.")});
+}
+
+// Far down long lists, the rows picked are still in view once the lists have
+// been read again, also when many rows have come above them.
+TEST_F(Navegador, ThePickedRowsStayInViewWhenTheListsAreReadAgain) {
+    int obra = 0;
+    for (int i = 10; i < 50; ++i) {
+        const int p = NuevoProyecto("Proyecto " + std::to_string(i));
+        if (i == 40) obra = p;
+    }
+    for (int i = 10; i < 50; ++i) NuevoCalculo(obra, "Calculo " + std::to_string(i));
+    QPointer<FrmProyectosCalculos> w = FrmProyectosCalculos::Mostrar();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->isVisible());
+    Proyectos(w)->setCurrentRow(30);
+    Proyectos(w)->scrollToItem(Proyectos(w)->currentItem());
+    Elegir(Lista(w), QStringLiteral("Calculo 45"));
+    Lista(w)->scrollToItem(Lista(w)->currentItem());
+    ASSERT_TRUE(A_La_Vista(Proyectos(w)));
+    ASSERT_TRUE(A_La_Vista(Lista(w)));
+    ASSERT_GT(Proyectos(w)->verticalScrollBar()->value(), 0);
+    ASSERT_GT(Lista(w)->verticalScrollBar()->value(), 0);
+
+    // Twenty rows above each picked row (more than the lists show at once).
+    for (char letra = 'a'; letra < 'a' + 20; ++letra) {
+        NuevoProyecto(std::string("Proyecto 15") + letra);
+        NuevoCalculo(obra, std::string("Calculo 15") + letra);
+    }
+    EXPECT_EQ(FrmProyectosCalculos::Mostrar(), w);
+    ASSERT_EQ(Proyectos(w)->count(), 60);
+    ASSERT_EQ(Lista(w)->topLevelItemCount(), 60);
+    EXPECT_EQ(Lo_Que_Muestra(w).proyecto, QStringLiteral("Proyecto 40"));
+    EXPECT_EQ(Lo_Que_Muestra(w).calculo, QStringLiteral("Calculo 45"));
+    EXPECT_TRUE(A_La_Vista(Proyectos(w)));
+    EXPECT_TRUE(A_La_Vista(Lista(w)));
 }
