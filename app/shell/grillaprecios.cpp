@@ -110,8 +110,10 @@ bool Actualizar_Precio(QTableWidget* g, const QString& texto, const QString& cab
     }
     Fila f;
     if (!Fila_Actual(g, f) || cable.isEmpty()) return false;
-    // The price shown is the price of the row: nothing to write.
-    if (texto == f.precioTexto) return false;
+    // The price stored is the price in the box: nothing to write. The
+    // catalogue is asked, not the grid, which may show a price changed since.
+    const std::optional<bool> guardado = Stored_Price_Reads(cable, seccion, texto);
+    if (!guardado || *guardado) return false;  // a failed read has been shown
     // One statement sets the price of every row of the cable and section;
     // the grid shows the new price only once it is in the database.
     if (!Escribir_Precio(cable, seccion, precio)) return false;

@@ -50,9 +50,10 @@ void Mostrar_Precio_Escrito(QTableWidget* g, const Fila& f, double precio, const
 // Actualizar of a price list: the price `texto` typed for the cable and
 // section kept when the current row was chosen. An empty text, or one that
 // holds no price, asks for a price (critical icon); a text equal to the
-// row's price writes nothing; otherwise the price is written and, once in
-// the database, shown as Mostrar_Precio_Escrito shows it. True when it was
-// written.
+// price the catalogue holds on every row of that cable and section, as the
+// grid would show it, writes nothing and says nothing, whatever the grid
+// shows now; otherwise the price is written and, once in the database, shown
+// as Mostrar_Precio_Escrito shows it. True when it was written.
 bool Actualizar_Precio(QTableWidget* g, const QString& texto, const QString& cable, const QVariant& seccion,
                        bool todas);
 

@@ -43,6 +43,26 @@ double Obtener_Precio_Seccion(const QString& strCable, const QVariant& seccion) 
     return precio;
 }
 
+std::optional<bool> Stored_Price_Reads(const QString& strCable, const QVariant& seccion, const QString& texto) {
+    AccesoBD::Conexion cn;
+    AccesoBD::Recordset rs;
+    AccesoBD::Abrir_Conexion(cn, AccesoBD::Base_Cables());
+    AccesoBD::Abrir_Recordset(cn, rs,
+                              QStringLiteral("SELECT DISTINCT prxm ") +
+                                  QStringLiteral("FROM corrientes_admisibles_new ") +
+                                  QStringLiteral("WHERE IDSeccion = ? ") + QStringLiteral("AND IDCable = ?;"),
+                              {Ligar_Seccion(seccion), AccesoBD::Valor(strCable)});
+    std::optional<bool> igual;
+    if (rs && rs->isOpen()) {
+        igual = !rs->eof();
+        for (; !rs->eof(); rs->moveNext()) {
+            if (Texto_Valor(rs->field("prxm")) != texto) igual = false;
+        }
+    }
+    AccesoBD::Cerrar_Conexion(cn, rs);
+    return igual;
+}
+
 bool Escribir_Precio(const QString& strCable, const QVariant& seccion, double precio) {
     const QString sql = QStringLiteral("UPDATE corrientes_admisibles_new ca ") + QStringLiteral("SET ca.prxm = ? ") +
                         QStringLiteral("WHERE ca.idcable = ? ") + QStringLiteral("AND ca.idseccion = ?;");

@@ -14,6 +14,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariant>
+#include <optional>
 
 #include "Database.h"
 
@@ -25,6 +26,13 @@ namespace precios {
 // back); no row, a Null price or a database failure (shown by the access
 // procedures) gives 0.
 double Obtener_Precio_Seccion(const QString& strCable, const QVariant& seccion);
+
+// Whether every catalogue row of the cable and section holds the price
+// `texto` shows, character for character as a price list shows a stored
+// price (Texto_Valor), so that writing it is no change: false when there is
+// no such row. nullopt when the catalogue could not be read (shown by the
+// access procedures).
+std::optional<bool> Stored_Price_Reads(const QString& strCable, const QVariant& seccion, const QString& texto);
 
 // Sets the price of every row of the cable and section. Returns true when
 // the statement ran and changed at least one row; a failure is shown with

@@ -21,6 +21,7 @@
 #include "Mensajes.h"
 #include "frmprecioscables.h"
 #include "mdimoltrentarvix2.h"
+#include "notices.h"
 
 namespace {
 
@@ -192,13 +193,48 @@ TEST_F(Precios, KeyboardMovesChooseTheRowThatIsWritten) {
     EXPECT_EQ(Celda(2, 4), "1,4");
 }
 
-TEST_F(Precios, PriceShownUnchangedWritesNothing) {
-    Abrir();
-    Elegir(1);
-    Ejecutar("UPDATE CORRIENTES_ADMISIBLES_NEW SET PrXM = 3 WHERE IdCable = 'KLDQ4C' AND IdSeccion = 2.5");
-    ventana->imgActualizar_Click();  // the field still holds the row's price text
-    EXPECT_TRUE(mensajes.mensajes.empty());
-    for (const auto& v : Precios_En_Base("KLDQ4C", 2.5)) EXPECT_EQ(v.toDouble(), 3);
+// Actualizar writes nothing only when the box holds the price the catalogue
+// holds on every row of the cable and section, as the grid would show it,
+// whatever the grid shows: a price changed since the list was read (here by
+// another program) is written over.
+TEST_F(Precios, ActualizarComparesTheBoxWithTheStoredPrice) {
+    struct Caso {
+        const char* nombre;
+        const char* cambio;  // run on the catalogue once KLDQ4C 2.5 mm² (0,95) is chosen
+        QString caja;        // typed over the line's price; null: left as shown
+        bool escribe;
+        std::vector<double> guardados;  // the cable section's rows afterwards
+        QString celda;
+    };
+    const char* aTres = "UPDATE CORRIENTES_ADMISIBLES_NEW SET PrXM = 3 WHERE IdCable = 'KLDQ4C' AND IdSeccion = 2.5";
+    const char* unaFila =
+        "UPDATE CORRIENTES_ADMISIBLES_NEW SET PrXM = 1 WHERE IdCable = 'KLDQ4C' AND IdSeccion = 2.5 "
+        "AND IdInstalacion = 'IE'";
+    const Caso casos[] = {
+        {"the price shown, as stored", nullptr, {}, false, {0.95, 0.95, 0.95}, "0,95"},
+        {"the price shown over a stored 3", aTres, {}, true, {0.95, 0.95, 0.95}, "0,95"},
+        {"the stored 3 over the price shown", aTres, "3", false, {3, 3, 3}, "0,95"},
+        {"the price shown, one row stored otherwise", unaFila, {}, true, {0.95, 0.95, 0.95}, "0,95"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Ejecutar("UPDATE CORRIENTES_ADMISIBLES_NEW SET PrXM = 0.95 WHERE IdCable = 'KLDQ4C' AND IdSeccion = 2.5");
+        delete ventana;
+        Abrir();
+        Elegir(1);
+        if (c.cambio) Ejecutar(c.cambio);
+        if (!c.caja.isNull()) precio->setText(c.caja);
+        QObject testigo;
+        int escritos = 0;
+        notices::Watch(&testigo, notices::Change::Prices, [&] { ++escritos; });
+        ventana->imgActualizar_Click();
+        EXPECT_TRUE(mensajes.mensajes.empty());
+        EXPECT_EQ(escritos, c.escribe ? 1 : 0);
+        std::vector<double> guardados;
+        for (const auto& v : Precios_En_Base("KLDQ4C", 2.5)) guardados.push_back(v.toDouble());
+        EXPECT_EQ(guardados, c.guardados);
+        EXPECT_EQ(Celda(1, 4), c.celda);
+    }
 }
 
 TEST_F(Precios, EmptyPriceAsksForOneAndANullPriceShowsEmpty) {
