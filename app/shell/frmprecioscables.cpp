@@ -5,8 +5,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "AccesoBD.h"
 #include "BaseCables.h"
@@ -16,6 +19,7 @@
 #include "grillaprecios.h"
 #include "impresion.h"
 #include "mdimoltrentarvix2.h"
+#include "notices.h"
 #include "preciosseccion.h"
 #include "ventanas.h"
 
@@ -27,6 +31,32 @@ constexpr double kTwipsPorPixel = 15.0;
 
 const bool registrado =
     ventanas::Registrar_Abridor(QStringLiteral("frmPreciosCables"), [] { FrmPreciosCables::Mostrar(); });
+
+// The line of a cable and section as kept with the lines, the one of
+// `precio` when several lines carry that cable and section; -1 when none.
+int lineOf(const QTableWidget* g, const precios::Fila& f, const QVariant& precio) {
+    int primera = -1;
+    for (int r = 0; r < g->rowCount(); ++r) {
+        const QTableWidgetItem* c = g->item(r, precios::ColCable);
+        const QTableWidgetItem* s = g->item(r, precios::ColSeccion);
+        if (!c || !s || c->data(precios::kRolValor).toString() != f.cable || s->data(precios::kRolValor) != f.seccion)
+            continue;
+        const QTableWidgetItem* p = g->item(r, precios::ColPrecio);
+        if (p && p->data(precios::kRolValor) == precio) return r;
+        if (primera < 0) primera = r;
+    }
+    return primera;
+}
+
+// Whether the box holds another price than the one it showed: another
+// number typed, or the box emptied.
+bool priceTyped(const QString& caja, const QString& mostrado) {
+    double tecleado = 0;
+    double anterior = 0;
+    const bool hayTecleado = precios::Leer_Precio(caja, tecleado);
+    const bool hayAnterior = precios::Leer_Precio(mostrado, anterior);
+    return hayTecleado != hayAnterior || (hayTecleado && tecleado != anterior);
+}
 
 }  // namespace
 
@@ -91,8 +121,14 @@ FrmPreciosCables::FrmPreciosCables(QWidget* parent) : QWidget(parent) {
 
     setMinimumWidth(qRound(7770 / kTwipsPorPixel));
 
-    // Form_Load: the list is read once, when the window loads.
+    // Form_Load.
     Cargar_Grilla_mfgPreciosCables();
+    // A price written elsewhere (the wizards' steps) is shown at once, so
+    // the list is as the catalogue is whenever the user comes back; only a
+    // failure to read it is said.
+    notices::Watch(this, notices::Change::Prices, [this] {
+        if (!escribiendo_) readAgain(false);
+    });
 }
 
 FrmPreciosCables::~FrmPreciosCables() {
@@ -114,6 +150,8 @@ FrmPreciosCables* FrmPreciosCables::Mostrar() {
             return nullptr;
         }
         instancia_ = w;
+    } else {
+        w->readAgain(true);
     }
     Mostrar_Hija(w);
     return w;
@@ -124,7 +162,16 @@ void FrmPreciosCables::Formatear_Grilla_mfgPreciosCables() {
 }
 
 void FrmPreciosCables::Cargar_Grilla_mfgPreciosCables() {
+    fillGrid(true, nullptr);
+}
+
+void FrmPreciosCables::fillGrid(bool avisarVacio, const precios::Fila* conservar) {
     QTableWidget* g = mfgPreciosCables_;
+    // The price of the line chosen, to tell it from other lines of its cable
+    // and section.
+    QVariant precio;
+    if (conservar && conservar->fila >= 0)
+        if (const QTableWidgetItem* p = g->item(conservar->fila, ColPrecio)) precio = p->data(kRolValor);
     AccesoBD::Conexion cn;
     AccesoBD::Recordset rs;
     AccesoBD::Abrir_Conexion(cn, AccesoBD::Base_Cables());
@@ -135,21 +182,55 @@ void FrmPreciosCables::Cargar_Grilla_mfgPreciosCables() {
             QStringLiteral("WHERE cab.cable_id = ca.idcable ") + QStringLiteral("AND cab.grupo_id = cg.grupo_id ") +
             QStringLiteral("ORDER BY cab.cable_id, cg.grupo_descripcion, ca.idseccion, ca.prxm;"));
     g->setUpdatesEnabled(false);
-    // A read that failed has been said by the access procedures: no other word.
+    // A read that failed has been said by the access procedures: no other
+    // word, and the lines shown stay.
     lecturaFallida_ = !rs || !rs->isOpen();
     if (!lecturaFallida_ && (rs->bof() || rs->eof())) {
-        msg::Mostrar(QStringLiteral("No hay cables disponibles."), msg::Icono::Critico, msg::kTituloAplicacion,
-                     msg::Botones::Aceptar);
+        if (avisarVacio)
+            msg::Mostrar(QStringLiteral("No hay cables disponibles."), msg::Icono::Critico, msg::kTituloAplicacion,
+                         msg::Botones::Aceptar);
+        // A list read again that is empty now leaves no line to edit.
+        g->setRowCount(0);
+        cable_.clear();
+        seccionTexto_.clear();
+        seccion_ = QVariant();
+        precioElegido_.clear();
+        Text1_->clear();
     } else if (!lecturaFallida_) {
+        const QSignalBlocker bloqueo(g);
         Formatear_Grilla_mfgPreciosCables();
         precios::Cargar_Filas(g, *rs);
-        // The first line chosen whole.
-        g->setCurrentCell(0, ColCable);
-        g->selectRow(0);
+        // The line kept, or the first line, chosen whole.
+        const int fila = conservar ? std::max(0, lineOf(g, *conservar, precio)) : 0;
+        g->setCurrentCell(fila, ColCable);
+        g->selectRow(fila);
         mfgPreciosCables_Click();
     }
     g->setUpdatesEnabled(true);
     AccesoBD::Cerrar_Conexion(cn, rs);
+}
+
+void FrmPreciosCables::readAgain(bool avisarVacio) {
+    QTableWidget* g = mfgPreciosCables_;
+    precios::Fila elegida;
+    elegida.fila = g->currentRow();
+    elegida.cable = cable_;
+    elegida.seccion = seccion_;
+    const QString caja = Text1_->text();
+    const QString mostrado = precioElegido_;
+    const bool tecleado = priceTyped(caja, mostrado);
+    const int desplazamiento = g->verticalScrollBar()->value();
+    fillGrid(avisarVacio, &elegida);
+    if (lecturaFallida_ || g->rowCount() == 0) return;
+    if (tecleado && cable_ == elegida.cable && seccion_ == elegida.seccion) {
+        Text1_->setText(caja);
+        precioElegido_ = mostrado;
+    }
+    // Scrolled as it was, with the line chosen in view; laid out first, as
+    // the grid would otherwise do only later.
+    g->doItemsLayout();
+    g->verticalScrollBar()->setValue(desplazamiento);
+    g->scrollToItem(g->item(g->currentRow(), ColCable));
 }
 
 void FrmPreciosCables::mfgPreciosCables_Click() {
@@ -159,11 +240,17 @@ void FrmPreciosCables::mfgPreciosCables_Click() {
     seccion_ = f.seccion;
     cable_ = f.cable;
     Text1_->setText(f.precioTexto);
+    precioElegido_ = f.precioTexto;
 }
 
 void FrmPreciosCables::imgActualizar_Click() {
-    // The grid shows the new price on every line of that cable and section.
-    precios::Actualizar_Precio(mfgPreciosCables_, Text1_->text(), cable_, seccion_, /*todas=*/true);
+    // The grid shows the new price on every line of that cable and section
+    // itself: the write's announcement is not read back here.
+    escribiendo_ = true;
+    const bool escrito =
+        precios::Actualizar_Precio(mfgPreciosCables_, Text1_->text(), cable_, seccion_, /*todas=*/true);
+    escribiendo_ = false;
+    if (escrito) precioElegido_ = Text1_->text();
 }
 
 void FrmPreciosCables::imgCerrar_Click() {

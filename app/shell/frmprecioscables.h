@@ -6,7 +6,9 @@
 // section, whatever its installation, supply, utilisation and arrangement.
 //
 // Opened from Catálogos > Lista de Precios (form name "frmPreciosCables");
-// a single window, brought to the front when it is already open.
+// a single window, brought to the front when it is already open. The list is
+// read again then, and whenever a price is written elsewhere while the
+// window is open, so it always shows the catalogue's prices.
 #pragma once
 
 #include <QPointer>
@@ -28,8 +30,9 @@ public:
     ~FrmPreciosCables() override;
 
     // Shows the single window as a child of the main window (loading it the
-    // first time) and returns it. Nothing opens (nullptr) when the cable
-    // catalogue cannot be read: the reason has been shown once.
+    // first time, reading its list again when it is open) and returns it.
+    // Nothing opens (nullptr) when the cable catalogue cannot be read: the
+    // reason has been shown once.
     static FrmPreciosCables* Mostrar();
     static FrmPreciosCables* Instancia();
 
@@ -54,6 +57,15 @@ public:
 
 private:
     void Formatear_Grilla_mfgPreciosCables();
+    // Reads the list and chooses the line of `conservar`'s cable and section
+    // (the one of its price among several) when listed, otherwise the first
+    // line. "No hay cables disponibles." is said unless `avisarVacio` is false.
+    void fillGrid(bool avisarVacio, const precios::Fila* conservar);
+    // Reads the list again. The cable and section chosen stay chosen while
+    // listed, the grid scrolled as it was with that line in view; a price
+    // typed in the box and not yet written stays there (an untouched box
+    // shows the price now stored).
+    void readAgain(bool avisarVacio);
 
     QTableWidget* mfgPreciosCables_ = nullptr;
     QLineEdit* Text1_ = nullptr;
@@ -65,6 +77,10 @@ private:
     QString cable_;
     QString seccionTexto_;
     QVariant seccion_;
+    // The price the box showed when the row was chosen (or last written).
+    QString precioElegido_;
+    // A price is being written from this window, which shows it itself.
+    bool escribiendo_ = false;
     // The list could not be read (the failure has been shown).
     bool lecturaFallida_ = false;
 

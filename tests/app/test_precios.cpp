@@ -22,6 +22,7 @@
 #include "frmprecioscables.h"
 #include "mdimoltrentarvix2.h"
 #include "notices.h"
+#include "preciosseccion.h"
 
 namespace {
 
@@ -235,6 +236,88 @@ TEST_F(Precios, ActualizarComparesTheBoxWithTheStoredPrice) {
         EXPECT_EQ(guardados, c.guardados);
         EXPECT_EQ(Celda(1, 4), c.celda);
     }
+}
+
+// A price written elsewhere while the list is open (through the write the
+// wizards' steps use) shows at once on every line of that cable and section.
+// The line chosen stays chosen; its box shows its price as now stored, unless
+// a price was typed there and not yet written, which stays.
+TEST_F(Precios, APriceWrittenElsewhereShowsAtOnce) {
+    // The price column once KLDQ4C 2.5 mm² costs 1,25, or AMDA2C 4 mm² 2.
+    const QStringList kldq{"1,3", "1,25", "1,1", "", "2"};
+    const QStringList amda{"2", "0,95", "1,1", "", "2"};
+    const char* dosLineas =
+        "UPDATE CORRIENTES_ADMISIBLES_NEW SET PrXM = 1 WHERE IdCable = 'KLDQ4C' AND IdSeccion = 2.5 "
+        "AND IdInstalacion = 'IE'";
+    struct Caso {
+        const char* nombre;
+        const char* antes;  // run on the catalogue before the list opens
+        int fila;           // the line chosen
+        QString caja;       // typed into its box; null: left as shown
+        const char* cable;  // the price written elsewhere
+        double seccion;
+        double nuevo;
+        const QStringList& precios;  // the list's price column afterwards
+        int elegida;                 // the line chosen afterwards
+        QString enCaja;
+    };
+    const Caso casos[] = {
+        {"its own line, box as shown", nullptr, 1, {}, "KLDQ4C", 2.5, 1.25, kldq, 1, "1,25"},
+        {"its own line, a price typed", nullptr, 1, "7,5", "KLDQ4C", 2.5, 1.25, kldq, 1, "7,5"},
+        {"its own line, box emptied", nullptr, 1, "", "KLDQ4C", 2.5, 1.25, kldq, 1, ""},
+        {"its own line, its price as the box formats it", nullptr, 0, "1,30", "AMDA2C", 4, 2, amda, 0, "2"},
+        {"another line", nullptr, 1, {}, "AMDA2C", 4, 2, amda, 1, "0,95"},
+        {"one of two lines of its cable and section", dosLineas, 2, {}, "KLDQ4C", 2.5, 1.25, kldq, 1, "1,25"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Ejecutar("UPDATE CORRIENTES_ADMISIBLES_NEW SET PrXM = 0.95 WHERE IdCable = 'KLDQ4C' AND IdSeccion = 2.5");
+        Ejecutar("UPDATE CORRIENTES_ADMISIBLES_NEW SET PrXM = 1.3 WHERE IdCable = 'AMDA2C'");
+        if (c.antes) Ejecutar(c.antes);
+        delete ventana;
+        Abrir();
+        Elegir(c.fila);
+        if (!c.caja.isNull()) precio->setText(c.caja);
+        ASSERT_TRUE(precios::Escribir_Precio(QString::fromLatin1(c.cable), c.seccion, c.nuevo));
+        QStringList columna;
+        for (int f = 0; f < grilla->rowCount(); ++f) columna << Celda(f, 4);
+        EXPECT_EQ(columna, c.precios);
+        EXPECT_EQ(grilla->currentRow(), c.elegida);
+        EXPECT_EQ(ventana->strCableSeleccionado(), Celda(c.elegida, 1));
+        EXPECT_EQ(ventana->strSeccionSeleccionada(), Celda(c.elegida, 3));
+        EXPECT_EQ(precio->text(), c.enCaja);
+        EXPECT_TRUE(mensajes.mensajes.empty());
+    }
+}
+
+// The menu shows the open list read again: a change made by another program
+// shows, the line chosen and a price typed stay; a list emptied since is said
+// as at opening.
+TEST_F(Precios, TheMenuShowsTheListReadAgain) {
+    auto mdi = std::make_unique<MdiMoltrenTarvix2>();
+    mdi->Menu("mnuLista")->trigger();
+    FrmPreciosCables* w = FrmPreciosCables::Instancia();
+    ASSERT_NE(w, nullptr);
+    grilla = w->findChild<QTableWidget*>("mfgPreciosCables");
+    precio = w->findChild<QLineEdit*>("Text1");
+    Elegir(2);
+    precio->setText("1,4");
+    Ejecutar("UPDATE CORRIENTES_ADMISIBLES_NEW SET PrXM = 1.5 WHERE IdCable = 'KLDQ4C'");
+    mdi->Menu("mnuLista")->trigger();
+    EXPECT_EQ(FrmPreciosCables::Instancia(), w);
+    QStringList columna;
+    for (int f = 0; f < grilla->rowCount(); ++f) columna << Celda(f, 4);
+    EXPECT_EQ(columna, (QStringList{"1,3", "1,5", "1,5", "1,5", "2"}));
+    EXPECT_EQ(grilla->currentRow(), 2);
+    EXPECT_EQ(w->strSeccionSeleccionada(), "4");
+    EXPECT_EQ(precio->text(), "1,4");
+    EXPECT_TRUE(mensajes.mensajes.empty());
+
+    Ejecutar("DELETE FROM CORRIENTES_ADMISIBLES_NEW");
+    mdi->Menu("mnuLista")->trigger();
+    EXPECT_EQ(mensajes.textos(), QStringList{"No hay cables disponibles."});
+    EXPECT_EQ(grilla->rowCount(), 0);
+    EXPECT_EQ(precio->text(), "");
 }
 
 TEST_F(Precios, EmptyPriceAsksForOneAndANullPriceShowsEmpty) {

@@ -33,6 +33,7 @@
 #include "asistente.h"
 #include "frmprecioscables.h"
 #include "mdimoltrentarvix2.h"
+#include "notices.h"
 #include "pantallaasistente.h"
 #include "test_campos_comun.h"
 #include "test_foco_comun.h"
@@ -306,5 +307,95 @@ TEST_P(CajasDePrecioDePaso, AfterTheRefusalThePriceBoxHasTheFocus) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStep, CajasDePrecioDePaso, ::testing::ValuesIn(Cajas_De_Paso()), Nombre_Caja);
+
+// A price written in a wizard's step while the price list is open.
+class PrecioEscritoEnUnPaso : public CajasDePrecio {
+protected:
+    // A price typed into a box as the user types it, then Actualizar clicked.
+    static void Escribir_Precio(QWidget* ventana, const QString& texto) {
+        auto* caja = ventana->findChild<QLineEdit*>(QStringLiteral("Text1"));
+        ASSERT_NE(caja, nullptr);
+        Teclear(caja, texto);
+        QTest::mouseClick(ventana->findChild<QAbstractButton*>(QStringLiteral("imgActualizar")), Qt::LeftButton);
+        foco::Procesar();
+    }
+    static void Teclear(QLineEdit* caja, const QString& texto) {
+        foco::Dar_Foco(caja, foco::Via::Clic);
+        QTest::keyClick(caja, Qt::Key_Backspace);
+        foco::Escribir(texto);
+        ASSERT_EQ(caja->text(), texto);
+    }
+    // The price texts of the list's lines of the cable and section.
+    static QStringList Precios_Mostrados(QTableWidget* g, const Caja& c) {
+        QStringList r;
+        for (int f = 0; f < g->rowCount(); ++f)
+            if (g->item(f, 1)->text() == QLatin1String(c.cable) &&
+                g->item(f, 3)->text() == General::Texto_Numero(c.seccion))
+                r << g->item(f, 4)->text();
+        return r;
+    }
+    // Whether the list's current line is one of the cable and section, in view.
+    static bool Linea_Elegida(QTableWidget* g, const Caja& c) {
+        const int f = g->currentRow();
+        return f >= 0 && g->item(f, 1)->text() == QLatin1String(c.cable) &&
+               g->item(f, 3)->text() == General::Texto_Numero(c.seccion) &&
+               g->viewport()->rect().contains(g->visualItemRect(g->item(f, 1)));
+    }
+};
+
+// The list shows the price the step wrote on every line of that cable and
+// section at once, also in its box when the box was left as it was; a price
+// typed in its box and not yet written stays there. Its Actualizar then
+// weighs the box against the stored price: the price now stored writes
+// nothing, the price shown before the step's change is written over it.
+TEST_P(PrecioEscritoEnUnPaso, ThePriceListShowsItAtOnce) {
+    const Caja& c = GetParam();
+    const Caja lista{"PriceList", Caja::Ventana::Lista, c.nivel, nullptr, c.cable, c.seccion, kPedidoCable};
+    const Filas antes = Precios_En_Catalogo(c);
+    ASSERT_FALSE(antes.empty());
+    ASSERT_TRUE(antes[0].has_value()) << "the shipped catalogue prices " << c.cable;
+    ASSERT_NE(*antes[0], 22) << "the price written must be a change";
+    QWidget* w = Abrir(lista);
+    ASSERT_NE(w, nullptr);
+    auto* grilla = w->findChild<QTableWidget*>(QStringLiteral("mfgPreciosCables"));
+    auto* caja = w->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    const QString mostrado = caja->text();
+    ASSERT_EQ(mostrado, General::Texto_Numero(*antes[0]));
+    QWidget* paso = Abrir(c);
+    ASSERT_NE(paso, nullptr);
+
+    Escribir_Precio(paso, QStringLiteral("22,00"));
+    ASSERT_EQ(Precios_En_Catalogo(c), Filas(antes.size(), 22.0));
+    EXPECT_EQ(Precios_Mostrados(grilla, c), QStringList{QStringLiteral("22")});
+    EXPECT_TRUE(Linea_Elegida(grilla, c));
+    EXPECT_EQ(caja->text(), QStringLiteral("22"));
+    EXPECT_TRUE(g.mensajes.empty()) << g.mensajes[0].texto.toStdString();
+
+    QObject testigo;
+    int escritos = 0;
+    notices::Watch(&testigo, notices::Change::Prices, [&] { ++escritos; });
+    QTest::mouseClick(w->findChild<QAbstractButton*>(QStringLiteral("imgActualizar")), Qt::LeftButton);
+    foco::Procesar();
+    EXPECT_EQ(escritos, 0) << "the box holds the stored price";
+    // The price shown before, as the box leaves it (two decimals).
+    const QString anterior = General::Formatear(*antes[0], QStringLiteral("###0.00"));
+    Escribir_Precio(w, anterior);
+    EXPECT_EQ(escritos, 1);
+    EXPECT_EQ(Precios_En_Catalogo(c), Filas(antes.size(), antes[0]));
+    EXPECT_EQ(Precios_Mostrados(grilla, c), QStringList{anterior});
+
+    Teclear(caja, QStringLiteral("23,45"));
+    Escribir_Precio(paso, QStringLiteral("24,00"));
+    EXPECT_EQ(Precios_Mostrados(grilla, c), QStringList{QStringLiteral("24")});
+    EXPECT_TRUE(Linea_Elegida(grilla, c));
+    EXPECT_EQ(caja->text(), QStringLiteral("23,45"));
+    QTest::mouseClick(w->findChild<QAbstractButton*>(QStringLiteral("imgActualizar")), Qt::LeftButton);
+    foco::Procesar();
+    EXPECT_EQ(Precios_En_Catalogo(c), Filas(antes.size(), 23.45));
+    EXPECT_EQ(Precios_Mostrados(grilla, c), QStringList{QStringLiteral("23,45")});
+    EXPECT_TRUE(g.mensajes.empty()) << g.mensajes[0].texto.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStep, PrecioEscritoEnUnPaso, ::testing::ValuesIn(Cajas_De_Paso()), Nombre_Caja);
 
 }  // namespace
