@@ -19,10 +19,11 @@ tdb::Value Ligar_Seccion(const QVariant& seccion) {
     return tdb::Value(seccion.toDouble());
 }
 
-}  // namespace
-
-double Obtener_Precio_Seccion(const QString& strCable, const QVariant& seccion) {
-    double precio = 0;
+// Runs `leer` on the distinct prices of every catalogue row of the cable and
+// section, when they could be read (a failure is shown by the access
+// procedures).
+template <typename Leer>
+void leerPrecios(const QString& strCable, const QVariant& seccion, Leer leer) {
     AccesoBD::Conexion cn;
     AccesoBD::Recordset rs;
     AccesoBD::Abrir_Conexion(cn, AccesoBD::Base_Cables());
@@ -31,35 +32,33 @@ double Obtener_Precio_Seccion(const QString& strCable, const QVariant& seccion) 
                                   QStringLiteral("FROM corrientes_admisibles_new ") +
                                   QStringLiteral("WHERE IDSeccion = ? ") + QStringLiteral("AND IDCable = ?;"),
                               {Ligar_Seccion(seccion), AccesoBD::Valor(strCable)});
-    if (rs && !rs->eof()) {
-        const tdb::Value* v = rs->field("prxm");
+    if (rs && rs->isOpen()) leer(*rs);
+    AccesoBD::Cerrar_Conexion(cn, rs);
+}
+
+}  // namespace
+
+double Obtener_Precio_Seccion(const QString& strCable, const QVariant& seccion) {
+    double precio = 0;
+    leerPrecios(strCable, seccion, [&](tdb::Recordset& rs) {
+        if (rs.eof()) return;
+        const tdb::Value* v = rs.field("prxm");
         if (v && !v->isNull()) {
             const double d = v->toDouble();
             // "######0.00" and read back: rounded to two decimals.
             if (std::isfinite(d)) precio = General::Leer_Numero(General::Formatear(d, QStringLiteral("######0.00")));
         }
-    }
-    AccesoBD::Cerrar_Conexion(cn, rs);
+    });
     return precio;
 }
 
 std::optional<bool> Stored_Price_Reads(const QString& strCable, const QVariant& seccion, const QString& texto) {
-    AccesoBD::Conexion cn;
-    AccesoBD::Recordset rs;
-    AccesoBD::Abrir_Conexion(cn, AccesoBD::Base_Cables());
-    AccesoBD::Abrir_Recordset(cn, rs,
-                              QStringLiteral("SELECT DISTINCT prxm ") +
-                                  QStringLiteral("FROM corrientes_admisibles_new ") +
-                                  QStringLiteral("WHERE IDSeccion = ? ") + QStringLiteral("AND IDCable = ?;"),
-                              {Ligar_Seccion(seccion), AccesoBD::Valor(strCable)});
     std::optional<bool> igual;
-    if (rs && rs->isOpen()) {
-        igual = !rs->eof();
-        for (; !rs->eof(); rs->moveNext()) {
-            if (Texto_Valor(rs->field("prxm")) != texto) igual = false;
-        }
-    }
-    AccesoBD::Cerrar_Conexion(cn, rs);
+    leerPrecios(strCable, seccion, [&](tdb::Recordset& rs) {
+        igual = !rs.eof();
+        for (; !rs.eof(); rs.moveNext())
+            if (Texto_Valor(rs.field("prxm")) != texto) igual = false;
+    });
     return igual;
 }
 

@@ -24,6 +24,8 @@
 
 using msg::Respuesta;
 using pt::Fila;
+using pt::Menu;
+using pt::Nombrar;
 using Asistente = FrmProyectosCalculos::Asistente;
 using Formularios::Nivel;
 
@@ -49,18 +51,6 @@ void Elegir(QTreeWidget* t, const QString& nombre) {
             return;
         }
     ADD_FAILURE() << "no row " << nombre.toStdString();
-}
-
-// A toolbar choice of a save window, and a name typed and confirmed.
-void Menu(QWidget* w, const char* clave) {
-    QAction* a = w->findChild<QAction*>(QLatin1String(clave));
-    ASSERT_NE(a, nullptr) << clave;
-    a->trigger();
-}
-void Nombrar(QWidget* w, const char* clave, const QString& nombre) {
-    Menu(w, clave);
-    w->findChild<QLineEdit*>(QStringLiteral("txtNombre"))->setText(nombre);
-    w->findChild<QPushButton*>(QStringLiteral("cmdAceptar"))->click();
 }
 
 // What the browser shows: the projects listed and the one picked, the

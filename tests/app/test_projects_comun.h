@@ -5,9 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLineEdit>
 #include <QLocale>
+#include <QPushButton>
 #include <QString>
 #include <string>
 #include <vector>
@@ -366,6 +369,23 @@ inline void Llenar_Estado_MT() {
     v.dblCaidaTensionMT = 3;
     v.dblCaidaTensionArranqueMT = 12.5;
     Visitar_Todas(Formularios::Nivel::MT);
+}
+
+// A toolbar choice of a save window by its key ("ProyectoNuevo", ...).
+inline void Menu(QWidget* w, const char* clave) {
+    QAction* a = w->findChild<QAction*>(QLatin1String(clave));
+    ASSERT_NE(a, nullptr) << clave;
+    a->trigger();
+}
+
+// Opens a save window's name frame with a toolbar choice, types and
+// confirms.
+inline void Nombrar(QWidget* w, const char* clave, const QString& nombre) {
+    Menu(w, clave);
+    auto* caja = w->findChild<QLineEdit*>(QStringLiteral("txtNombre"));
+    ASSERT_TRUE(caja && caja->isEnabled()) << clave;
+    caja->setText(nombre);
+    w->findChild<QPushButton*>(QStringLiteral("cmdAceptar"))->click();
 }
 
 }  // namespace pt

@@ -23,6 +23,8 @@
 using Formularios::Nivel;
 using msg::Respuesta;
 using pt::Fila;
+using pt::Menu;
+using pt::Nombrar;
 
 namespace {
 
@@ -36,20 +38,6 @@ QTreeWidget* Calculos_(QWidget* w) {
 }
 QLineEdit* Nombre(QWidget* w) {
     return w->findChild<QLineEdit*>(QStringLiteral("txtNombre"));
-}
-
-void Menu(QWidget* w, const char* clave) {
-    QAction* a = w->findChild<QAction*>(QLatin1String(clave));
-    ASSERT_NE(a, nullptr) << clave;
-    a->trigger();
-}
-
-// Opens the name frame with a toolbar choice, types and confirms.
-void Nombrar(QWidget* w, const char* clave, const QString& nombre) {
-    Menu(w, clave);
-    ASSERT_TRUE(Nombre(w)->isEnabled()) << clave;
-    Nombre(w)->setText(nombre);
-    w->findChild<QPushButton*>(QStringLiteral("cmdAceptar"))->click();
 }
 
 void Guardar(QWidget* w) {
