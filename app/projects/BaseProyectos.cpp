@@ -913,15 +913,14 @@ std::optional<CalculoEncontrado> Buscar_Calculo(const QString& proyecto, const Q
                              texto(rs.field("cal_Tension"))};
 }
 
-std::optional<CalculationPlace> Find_Calculation(int calculoId, bool* fallo) {
+std::optional<int> Project_Of_Calculation(int calculoId, bool* fallo) {
     Conexion cx;
     tdb::Recordset rs;
-    const bool ok =
-        cx.consultar("SELECT ProyectoId, cal_Nombre FROM CalculosPorProyecto WHERE CalculoId = ?;", {calculoId}, rs);
+    const bool ok = cx.consultar("SELECT ProyectoId FROM CalculosPorProyecto WHERE CalculoId = ?;", {calculoId}, rs);
     if (fallo) *fallo = !ok;
     if (!ok || rs.recordCount() == 0) return std::nullopt;
     rs.moveFirst();
-    return CalculationPlace{static_cast<int>(rs.get("ProyectoId").toInt64()), texto(rs.field("cal_Nombre"))};
+    return static_cast<int>(rs.get("ProyectoId").toInt64());
 }
 
 bool Calculo_Tiene_Datos(int calculoId, bool* fallo) {

@@ -96,12 +96,6 @@ struct CalculoEncontrado {
     QString tension;  // cal_Tension as stored
 };
 
-// Where a calculation is filed: its project and its name as stored.
-struct CalculationPlace {
-    int proyectoId = 0;
-    QString nombre;
-};
-
 struct DatoGuardado {
     QString dato;   // DatoId
     QString valor;  // Valor
@@ -143,9 +137,9 @@ int Obtener_Calculo_Id(int proyectoId, const QString& nombre, bool* fallo = null
 // The calculation found by project name and calculation name. nullopt when
 // there is none or the query failed.
 std::optional<CalculoEncontrado> Buscar_Calculo(const QString& proyecto, const QString& calculo, bool* fallo = nullptr);
-// The project and name of the calculation of that identifier. nullopt when
-// there is none or the query failed.
-std::optional<CalculationPlace> Find_Calculation(int calculoId, bool* fallo = nullptr);
+// The project (ProyectoId) the calculation of that identifier is filed
+// under. nullopt when there is none or the query failed.
+std::optional<int> Project_Of_Calculation(int calculoId, bool* fallo = nullptr);
 // True when the calculation has saved values, or when the test fails.
 bool Calculo_Tiene_Datos(int calculoId, bool* fallo = nullptr);
 // The distinct FormularioId values saved for a calculation. nullopt on failure.

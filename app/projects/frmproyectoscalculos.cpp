@@ -235,11 +235,9 @@ void FrmProyectosCalculos::readAgain(bool avisarVacio) {
     {
         const QSignalBlocker bloqueo(lstProyectos_);
         Cargar_Proyectos(avisarVacio);
-        for (int i = 0; i < lstProyectos_->count(); ++i) {
-            if (proyecto <= 0 || proy::Proyecto_De_Fila(lstProyectos_, i) != proyecto) continue;
+        if (const int i = proy::Row_Of_Project(lstProyectos_, proyecto); i >= 0) {
             lstProyectos_->setCurrentRow(i);
             lstProyectos_->item(i)->setSelected(true);
-            break;
         }
     }
     const auto proyectos = lstProyectos_->selectionModel()->selectedIndexes();

@@ -177,6 +177,13 @@ int Proyecto_De_Fila(const QListWidget* lista, int fila) {
     return item ? item->data(Qt::UserRole).toInt() : 0;
 }
 
+int Row_Of_Project(const QListWidget* lista, int proyectoId) {
+    if (proyectoId <= 0) return -1;
+    for (int i = 0; i < lista->count(); ++i)
+        if (Proyecto_De_Fila(lista, i) == proyectoId) return i;
+    return -1;
+}
+
 int Proyecto_Seleccionado(const QListWidget* lista) {
     const auto seleccion = lista->selectedItems();
     return seleccion.isEmpty() ? -1 : lista->row(seleccion.first());

@@ -56,6 +56,8 @@ void Preparar_Lista_Proyectos(QListWidget* lista);
 void Llenar_Lista_Proyectos(QListWidget* lista, const std::vector<ProyectoFila>& filas);
 // Identifier held by a project row (0 when none).
 int Proyecto_De_Fila(const QListWidget* lista, int fila);
+// The row of a project by its identifier; -1 when not listed.
+int Row_Of_Project(const QListWidget* lista, int proyectoId);
 // The project row shown selected (highlighted), -1 when none. A row that is
 // only current (the list took the keyboard focus) is no choice.
 int Proyecto_Seleccionado(const QListWidget* lista);

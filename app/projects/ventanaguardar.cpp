@@ -273,10 +273,6 @@ void VentanaGuardar::selectProject(int fila) {
     lstProyectos_->setCurrentRow(fila, QItemSelectionModel::ClearAndSelect);
 }
 
-int VentanaGuardar::projectRow(int proyectoId) const {
-    return firstRow(lstProyectos_->count(), [&](int i) { return Proyecto_De_Fila(lstProyectos_, i) == proyectoId; });
-}
-
 int VentanaGuardar::projectRowNamed(const QString& nombre) const {
     return firstRow(lstProyectos_->count(), [&](int i) { return lstProyectos_->item(i)->text() == nombre; });
 }
@@ -302,12 +298,12 @@ void VentanaGuardar::selectQuietly(QTreeWidgetItem* fila) {
 bool VentanaGuardar::startOnSavedCalculation() {
     const int id = Calculo_Guardado(nivel_);
     if (id <= 0) return false;
-    const auto lugar = Find_Calculation(id);
-    if (!lugar) return false;  // deleted since (or the lookup failed and was shown)
-    const int fila = projectRow(lugar->proyectoId);
+    const auto proyecto = Project_Of_Calculation(id);
+    if (!proyecto) return false;  // deleted since (or the lookup failed and was shown)
+    const int fila = Row_Of_Project(lstProyectos_, *proyecto);
     if (fila < 0) return false;
     selectProject(fila);
-    chooseCalculation(calculationRow(lugar->nombre));
+    chooseCalculation(Row_Of_Calculation(lvwCalculos_, id));
     return true;
 }
 
@@ -568,8 +564,7 @@ void VentanaGuardar::imgGuardar_Click() {
     }
     // The row shown as selected is the target, recorded as a click records it.
     QTreeWidgetItem* calculo = selectedCalculation(true);
-    const QString listado = calculo->text(0);
-    const QString nombreCalculo = listado.trimmed();
+    const QString nombreCalculo = calculo->text(0).trimmed();
     bool fallo = false;
     recordCalculation(calculo, &fallo);
     if (fallo) return;
@@ -614,7 +609,7 @@ void VentanaGuardar::imgGuardar_Click() {
     if (yo && nivel_ == Nivel::BT) {
         // Listed again with its new words; the row saved to stays the choice.
         lstProyectos_Click();
-        chooseCalculation(calculationRow(listado));
+        chooseCalculation(Row_Of_Calculation(lvwCalculos_, id));
     }
 }
 

@@ -93,9 +93,8 @@ private:
     QString typedName() const;
     // Selects a project row, which lists its calculations as a click does.
     void selectProject(int fila);
-    // The row of a project by its identifier or its name, of a calculation
-    // by its name as listed; -1 / nullptr when not listed.
-    int projectRow(int proyectoId) const;
+    // The row of a project by its name, of a calculation by its name as
+    // listed; -1 / nullptr when not listed.
     int projectRowNamed(const QString& nombre) const;
     QTreeWidgetItem* calculationRow(const QString& nombre) const;
     // Selects a calculation row and records it as a click does.
