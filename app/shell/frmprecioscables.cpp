@@ -37,10 +37,7 @@ const bool registrado =
 int lineOf(const QTableWidget* g, const precios::Fila& f, const QVariant& precio) {
     int primera = -1;
     for (int r = 0; r < g->rowCount(); ++r) {
-        const QTableWidgetItem* c = g->item(r, precios::ColCable);
-        const QTableWidgetItem* s = g->item(r, precios::ColSeccion);
-        if (!c || !s || c->data(precios::kRolValor).toString() != f.cable || s->data(precios::kRolValor) != f.seccion)
-            continue;
+        if (!precios::Misma_Seccion(g, r, f)) continue;
         const QTableWidgetItem* p = g->item(r, precios::ColPrecio);
         if (p && p->data(precios::kRolValor) == precio) return r;
         if (primera < 0) primera = r;

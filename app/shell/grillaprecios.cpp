@@ -82,15 +82,16 @@ bool Fila_Actual(const QTableWidget* g, Fila& f) {
     return true;
 }
 
+bool Misma_Seccion(const QTableWidget* g, int r, const Fila& f) {
+    const QTableWidgetItem* c = g->item(r, ColCable);
+    const QTableWidgetItem* s = g->item(r, ColSeccion);
+    return c && s && c->data(kRolValor).toString() == f.cable && s->data(kRolValor) == f.seccion;
+}
+
 void Mostrar_Precio_Escrito(QTableWidget* g, const Fila& f, double precio, const QString& texto, bool todas) {
     const QString nuevo = precio != 0 ? texto : QStringLiteral("0");
     for (int r = 0; r < g->rowCount(); ++r) {
-        if (r != f.fila) {
-            if (!todas) continue;
-            const QTableWidgetItem* c = g->item(r, ColCable);
-            const QTableWidgetItem* s = g->item(r, ColSeccion);
-            if (!c || !s || c->data(kRolValor).toString() != f.cable || s->data(kRolValor) != f.seccion) continue;
-        }
+        if (r != f.fila && (!todas || !Misma_Seccion(g, r, f))) continue;
         if (QTableWidgetItem* p = g->item(r, ColPrecio)) {
             p->setText(nuevo);
             p->setData(kRolValor, precio);

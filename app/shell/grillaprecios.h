@@ -43,6 +43,10 @@ struct Fila {
 };
 bool Fila_Actual(const QTableWidget* g, Fila& f);
 
+// Whether line `r` carries the cable and section of `f`, as kept with the
+// line (never its text).
+bool Misma_Seccion(const QTableWidget* g, int r, const Fila& f);
+
 // A price just written shows on the row `fila`; with `todas`, on every row
 // of the same cable and section.
 void Mostrar_Precio_Escrito(QTableWidget* g, const Fila& f, double precio, const QString& texto, bool todas);
