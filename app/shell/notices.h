@@ -1,9 +1,12 @@
 // Changes that windows left open follow: a write to the projects store, a
 // price written to the cable catalogue, another calculation begun in a
-// level's wizard. A window asks to be told while it lives; the code that
-// makes the change announces it once the change is done.
+// level's wizard. One object announces each change with a Qt signal; a
+// window connects to it with itself as the context, so that the connection
+// ends with the window. The code that makes the change announces it once
+// the change is done.
 #pragma once
 
+#include <QMetaObject>
 #include <QObject>
 #include <functional>
 
@@ -16,13 +19,24 @@ enum class Change {
     CalculationMT,  // the medium-voltage wizard began another calculation
 };
 
-// Runs `action` after every later Announce(change) until `context` is
-// destroyed.
-void Watch(QObject* context, Change change, std::function<void()> action);
+// The one object that announces the changes.
+class Announcer : public QObject {
+    Q_OBJECT
 
-// Runs the actions of every living watcher of `change`, in the order they
-// asked. A watcher added or destroyed by an action is handled safely: one
-// added is told from the next announcement on, one destroyed is not told.
+public:
+    static Announcer& instance();
+
+signals:
+    void changed(notices::Change change);
+};
+
+// Runs `action` after every later Announce(change) until `context` is
+// destroyed: a connection to the announcer with `context` as its receiver.
+// Watchers are told in the order they asked; one destroyed during an
+// announcement is not told, one added during it is told from the next.
+QMetaObject::Connection Watch(QObject* context, Change change, std::function<void()> action);
+
+// Tells every living watcher of `change`.
 void Announce(Change change);
 
 }  // namespace notices
