@@ -15,10 +15,15 @@
 #include "Utilidades.h"
 #include "botonimagen.h"
 #include "camposnumericos.h"
+#include "controles.h"
 #include "imgayuda.h"
 #include "modcontexthelp.h"
 
 namespace {
+
+using controles::Caja;
+using controles::Marco;
+using controles::Rotulo;
 
 // Line break inside a message: line feed, then carriage return.
 const QString kSalto = QStringLiteral("\n\r");
@@ -33,26 +38,8 @@ const double kMonofasicas[] = {0.1, 0.5, 1.5, 2, 3, 4.5, 6, 10, 15, 18, 25, 36, 
 
 using General::Numero;
 
-QGroupBox* Marco(const QString& nombre, const QString& titulo, QWidget* padre) {
-    auto* f = new QGroupBox(titulo, padre);
-    f->setObjectName(nombre);
-    return f;
-}
-
-QLabel* Rotulo(const QString& nombre, const QString& texto, QWidget* padre) {
-    auto* l = new QLabel(texto, padre);
-    l->setObjectName(nombre);
-    return l;
-}
-
-QLineEdit* Caja(const QString& nombre, QWidget* padre, int largo = 0) {
-    auto* t = new QLineEdit(padre);
-    t->setObjectName(nombre);
-    t->setAlignment(Qt::AlignRight);
-    if (largo > 0) t->setMaxLength(largo);
-    t->setFixedWidth(t->fontMetrics().horizontalAdvance(QStringLiteral("00000,000")) + 16);
-    return t;
-}
+// The widest number an entry box of the screen shows.
+const QString kMuestra = QStringLiteral("00000,000");
 
 QComboBox* Lista_Editable(const QString& nombre, QWidget* padre) {
     auto* c = new QComboBox(padre);
@@ -87,7 +74,7 @@ QGroupBox* PantallaAlimentacion::Crear_Tension(QWidget* c) {
     auto* h1 = new QHBoxLayout(Frame1);
     h1->setContentsMargins(8, 2, 8, 4);
     Crear_Opciones(QStringLiteral("Option1"), perfil_.tensiones, Frame1, h1);
-    Text1_ = Caja(QStringLiteral("Text1"), Frame1, 8);
+    Text1_ = Caja(QStringLiteral("Text1"), Frame1, kMuestra, 8);
     h1->addWidget(Text1_);
     h1->addStretch(1);
     h1->addWidget(Crear_ImgHelp(kGrupoAyuda, 5, Frame1));
@@ -121,7 +108,7 @@ QGroupBox* PantallaAlimentacion::Crear_Nominal_Y_Capacidad(QWidget* c) {
     g4->setContentsMargins(8, 4, 8, 4);
     g4->setVerticalSpacing(2);
     auto* Label2 = Rotulo(QStringLiteral("Label2(0)"), QStringLiteral("Corriente nominal de la protección"), Frame4);
-    Text2_ = Caja(QStringLiteral("Text2"), Frame4);
+    Text2_ = Caja(QStringLiteral("Text2"), Frame4, kMuestra);
     g4->addWidget(Label2, 0, 0);
     g4->addWidget(Text2_, 0, 1);
     g4->addWidget(Rotulo(QStringLiteral("Label9"), QStringLiteral("A"), Frame4), 0, 2);
@@ -176,7 +163,7 @@ QGroupBox* PantallaAlimentacion::Crear_Tiempo(QWidget* c) {
                    {QStringLiteral("Desconocido"), QStringLiteral("50"), QStringLiteral("100"), QStringLiteral("200"),
                     QStringLiteral("300"), QStringLiteral("400"), QStringLiteral("Otro")},
                    Frame7, h7);
-    Text3_ = Caja(QStringLiteral("Text3"), Frame7);
+    Text3_ = Caja(QStringLiteral("Text3"), Frame7, kMuestra);
     h7->addWidget(Text3_);
     h7->addStretch(1);
     h7->addWidget(Crear_ImgHelp(kGrupoAyuda, 4, Frame7));

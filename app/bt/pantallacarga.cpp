@@ -22,10 +22,14 @@
 #include "Utilidades.h"
 #include "botonimagen.h"
 #include "camposnumericos.h"
+#include "controles.h"
 #include "imgayuda.h"
 #include "modcontexthelp.h"
 
 namespace {
+
+using controles::Caja;
+using controles::Rotulo;
 
 // Line break inside a message: line feed, then carriage return.
 const QString kSalto = QStringLiteral("\n\r");
@@ -41,22 +45,6 @@ constexpr std::int32_t kOrigen[] = {I_CORRIENTECONDUCTOR, P_POTENCIAACTIVA, Q_PO
 using General::Numero;
 
 using General::Entero16;
-
-QLabel* Rotulo(const QString& nombre, const QString& texto, QWidget* padre) {
-    auto* l = new QLabel(texto, padre);
-    l->setObjectName(nombre);
-    return l;
-}
-
-// A right-aligned box of at most `largo` characters, wide enough for `muestra`.
-QLineEdit* Caja(const QString& nombre, int largo, const QString& muestra, QWidget* padre) {
-    auto* t = new QLineEdit(padre);
-    t->setObjectName(nombre);
-    t->setAlignment(Qt::AlignRight);
-    t->setMaxLength(largo);
-    t->setFixedWidth(t->fontMetrics().horizontalAdvance(muestra) + 16);
-    return t;
-}
 
 }  // namespace
 
@@ -101,7 +89,7 @@ QGroupBox* PantallaCarga::Crear_Magnitudes(QWidget* c) {
                         QStringLiteral("Potencia reactiva"), QStringLiteral("Potencia aparente")},
                        Frame1, nullptr);
     Label1_ = Rotulo(QStringLiteral("Label1(9)"), QStringLiteral("Factor de potencia"), Frame1);
-    Text_[0] = Caja(QStringLiteral("Text1"), 6, muestraCorriente, Frame1);
+    Text_[0] = Caja(QStringLiteral("Text1"), Frame1, muestraCorriente, 6);
     Label2_ = Rotulo(QStringLiteral("Label2"), QStringLiteral("%"), Frame1);
     g1->addWidget(Label1_, 0, 0);
     g1->addWidget(Text_[0], 0, 1);
@@ -117,7 +105,7 @@ QGroupBox* PantallaCarga::Crear_Magnitudes(QWidget* c) {
     for (int i = 0; i < 4; ++i) {
         const int fila = i + 1;
         Text_[static_cast<size_t>(i + 1)] =
-            Caja(nombres[i], i == 0 ? 7 : largoPotencia, i == 0 ? muestraCorriente : muestraPotencia, Frame1);
+            Caja(nombres[i], Frame1, i == 0 ? muestraCorriente : muestraPotencia, i == 0 ? 7 : largoPotencia);
         QLabel* unidad = Rotulo(unidades[i][0], unidades[i][1], Frame1);
         g1->addWidget(Option1->button(i), fila, 0);
         g1->addWidget(Text_[static_cast<size_t>(i + 1)], fila, 1);
@@ -169,7 +157,7 @@ void PantallaCarga::Crear_Armonicas(QWidget* c) {
     for (int i = 0; i < 2; ++i) {
         QLabel* l = Rotulo(QStringLiteral("Label%1").arg(7 + 2 * i), textos3[i], Frame3_);
         l->setWordWrap(true);
-        QLineEdit* t = Caja(QStringLiteral("Text%1").arg(6 + i), 5, QStringLiteral("00,000"), Frame3_);
+        QLineEdit* t = Caja(QStringLiteral("Text%1").arg(6 + i), Frame3_, QStringLiteral("00,000"), 5);
         QLabel* u = Rotulo(QStringLiteral("Label%1").arg(8 + 2 * i), QStringLiteral("%"), Frame3_);
         g3->addWidget(l, i, 0);
         g3->addWidget(t, i, 1, Qt::AlignVCenter);
@@ -191,7 +179,7 @@ void PantallaCarga::Crear_Arranque(QWidget* c) {
                                      "incluso el sistema de arranque (en caso que posea)"),
                       Frame4_);
     Label11_->setWordWrap(true);
-    Text_[7] = Caja(QStringLiteral("Text8"), 1, QStringLiteral("000"), Frame4_);
+    Text_[7] = Caja(QStringLiteral("Text8"), Frame4_, QStringLiteral("000"), 1);
     h4->addWidget(Label11_, 1);
     h4->addWidget(Text_[7], 0, Qt::AlignVCenter);
 }

@@ -10,27 +10,6 @@
 
 namespace mt {
 
-QGroupBox* Marco(const QString& nombre, const QString& titulo, QWidget* padre) {
-    auto* f = new QGroupBox(titulo, padre);
-    f->setObjectName(nombre);
-    return f;
-}
-
-QLabel* Rotulo(const QString& nombre, const QString& texto, QWidget* padre, bool ajustar) {
-    auto* l = new QLabel(texto, padre);
-    l->setObjectName(nombre);
-    l->setWordWrap(ajustar);
-    return l;
-}
-
-QLineEdit* Caja(const QString& nombre, QWidget* padre, const QString& muestra) {
-    auto* t = new QLineEdit(padre);
-    t->setObjectName(nombre);
-    t->setAlignment(Qt::AlignRight);
-    t->setFixedWidth(t->fontMetrics().horizontalAdvance(muestra) + 16);
-    return t;
-}
-
 QComboBox* Lista_Editable(const QString& nombre, QWidget* padre, const QString& muestra) {
     auto* c = new QComboBox(padre);
     c->setObjectName(nombre);

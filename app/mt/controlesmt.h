@@ -1,9 +1,10 @@
-// Small building blocks shared by the medium-voltage screens: named frames,
-// labels, entry boxes and editable lists, and the readings of the numbers
+// Small building blocks of the medium-voltage screens: the shared frames,
+// labels and entry boxes, editable lists, and the readings of the numbers
 // the boxes hold.
 #pragma once
 
 #include "Utilidades.h"
+#include "controles.h"
 
 #include <QString>
 #include <optional>
@@ -19,11 +20,9 @@ namespace mt {
 // Line break inside a message: line feed, then carriage return.
 inline const QString kSalto = QStringLiteral("\n\r");
 
-QGroupBox* Marco(const QString& nombre, const QString& titulo, QWidget* padre);
-// A label; `ajustar` lets a long caption break into lines.
-QLabel* Rotulo(const QString& nombre, const QString& texto, QWidget* padre, bool ajustar = false);
-// A right-aligned entry box wide enough for `muestra` (a number at its widest).
-QLineEdit* Caja(const QString& nombre, QWidget* padre, const QString& muestra);
+using controles::Caja;
+using controles::Marco;
+using controles::Rotulo;
 // An editable list of numbers, right-aligned, wide enough for `muestra`.
 QComboBox* Lista_Editable(const QString& nombre, QWidget* padre, const QString& muestra);
 

@@ -1,0 +1,32 @@
+#include "controles.h"
+
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace controles {
+
+QGroupBox* Marco(const QString& nombre, const QString& titulo, QWidget* padre) {
+    auto* f = new QGroupBox(titulo, padre);
+    f->setObjectName(nombre);
+    return f;
+}
+
+QLabel* Rotulo(const QString& nombre, const QString& texto, QWidget* padre, bool ajustar) {
+    auto* l = new QLabel(texto, padre);
+    l->setObjectName(nombre);
+    l->setWordWrap(ajustar);
+    return l;
+}
+
+QLineEdit* Caja(const QString& nombre, QWidget* padre, const QString& muestra, int largo) {
+    auto* t = new QLineEdit(padre);
+    t->setObjectName(nombre);
+    t->setAlignment(Qt::AlignRight);
+    if (largo > 0) t->setMaxLength(largo);
+    t->setFixedWidth(t->fontMetrics().horizontalAdvance(muestra) + 16);
+    return t;
+}
+
+}  // namespace controles

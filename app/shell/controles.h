@@ -1,0 +1,21 @@
+// Small building blocks of the wizard screens and dialogs of both levels:
+// named frames, labels and right-aligned entry boxes.
+#pragma once
+
+#include <QString>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+namespace controles {
+
+QGroupBox* Marco(const QString& nombre, const QString& titulo, QWidget* padre);
+// A label; `ajustar` lets a long caption break into lines.
+QLabel* Rotulo(const QString& nombre, const QString& texto, QWidget* padre, bool ajustar = false);
+// A right-aligned entry box wide enough for `muestra` (a number at its
+// widest), holding at most `largo` characters when `largo` is above 0.
+QLineEdit* Caja(const QString& nombre, QWidget* padre, const QString& muestra, int largo = 0);
+
+}  // namespace controles
