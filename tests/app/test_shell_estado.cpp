@@ -657,7 +657,7 @@ TEST(Formularios, ScreenLeftAndShownAgainAfterCancelShowsDefaults) {
 
 // A change is told to the living watchers of that change, in the order they
 // asked; a window destroyed before or during an announcement is not told.
-TEST(Avisos, SeDicenALosVivosEnOrden) {
+TEST(Avisos, ReachTheLivingWatchersInOrder) {
     using notices::Change;
     std::vector<QString> dichos;
     auto primero = std::make_unique<QObject>();
