@@ -4,9 +4,11 @@
 
 #include <QHash>
 #include <QSet>
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <limits>
+#include <string_view>
 #include <system_error>
 #include <utility>
 
@@ -341,6 +343,14 @@ bool afinidadNumerica(std::string tipo) {
     return !tipo.empty() && !tiene("BLOB");
 }
 
+// Whether two names of a table or column are one, as SQLite compares them:
+// without regard to the case of ASCII letters.
+bool sameName(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) { return std::tolower(static_cast<unsigned char>(c)); };
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [&lower](char x, char y) { return lower(x) == lower(y); });
+}
+
 // A name between double quotes, as an identifier in a statement.
 std::string identificador(const std::string& nombre) {
     std::string out = "\"";
@@ -351,15 +361,30 @@ std::string identificador(const std::string& nombre) {
     return out + '"';
 }
 
-// The largest finite single-precision number in the shortest decimal that
-// reads back as the same double (3.4028234663852886e+38).
-const std::string& limiteFigura() {
-    static const std::string texto = [] {
-        char buf[32];
-        const auto r = std::to_chars(buf, buf + sizeof buf, static_cast<double>(std::numeric_limits<float>::max()));
-        return std::string(buf, r.ptr);
-    }();
-    return texto;
+// A number as an SQL literal: the shortest decimal that reads back as the
+// same double.
+std::string sqlNumber(double v) {
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+}
+
+// The condition that finds a value of column `col` (an expression) beyond
+// its bounds. SQLite sorts texts and bytes after every number, so a text,
+// bytes or an infinity exceed the upper bound; a Null (a NaN too, which
+// SQLite keeps as Null) compares as neither.
+std::string outOfBounds(const std::string& col, LowerBound lower) {
+    static const std::string upper = " > " + sqlNumber(kMaxFigure);
+    // Half the smallest positive float and below round to 0 in single
+    // precision (ties go to the even 0).
+    static const std::string positive =
+        " <= " + sqlNumber(static_cast<double>(std::numeric_limits<float>::denorm_min()) / 2);
+    static const std::string notNegative = " < 0";
+    static const std::string magnitude = " < " + sqlNumber(-kMaxFigure);
+    const std::string& below = lower == LowerBound::Positive      ? positive
+                               : lower == LowerBound::NotNegative ? notNegative
+                                                                  : magnitude;
+    return col + upper + " OR " + col + below;
 }
 
 }  // namespace
@@ -387,8 +412,8 @@ std::optional<std::vector<Tabla>> Tablas_Esquema(const std::string& sql) {
 }
 
 std::optional<Falla> Revisar_Base(const std::filesystem::path& archivo, const std::vector<Tabla>& tablas,
-                                  const char* tablaConFilas, bool conFiguras,
-                                  std::span<const CifraObligada> obligadas) {
+                                  const char* tablaConFilas, bool conFiguras, std::span<const CifraObligada> obligadas,
+                                  std::span<const FigureBound> bounds) {
     // Only what is wrong with the file itself is judged; a file another
     // program holds cannot be checked now.
     auto juzgar = [](const tdb::Error& e) -> std::optional<Falla> {
@@ -426,21 +451,17 @@ std::optional<Falla> Revisar_Base(const std::filesystem::path& archivo, const st
             };
             // SQLite turns every number written as text into a number in a
             // column of figures: what stays text there (or bytes) is none.
-            // The engine holds the figures in single precision, where one
-            // beyond the largest finite float is an infinity (1e999 is the
-            // infinity, as SQLite stores it). SQLite sorts texts and bytes
-            // after every number, so a value beyond either limit is a text,
-            // bytes or a figure out of the engine's range; a Null (a NaN too,
-            // which SQLite keeps as Null) compares as neither. The unary +
-            // keeps the column's affinity out of the comparison: in a column
-            // the file declares TEXT, the limits would be compared as texts.
+            // The unary + keeps the column's affinity out of the comparison:
+            // in a column the file declares TEXT, the bounds would be
+            // compared as texts.
             for (const std::string& columna : tabla.figuras) {
-                const std::string col = "+" + identificador(columna);
-                o(col + " > " + limiteFigura() + " OR " + col + " < -" + limiteFigura());
+                LowerBound lower = LowerBound::Magnitude;
+                for (const FigureBound& b : bounds)
+                    if (sameName(b.table, tabla.nombre) && sameName(b.column, columna)) lower = b.lower;
+                o(outOfBounds("+" + identificador(columna), lower));
             }
             for (const CifraObligada& cifra : obligadas) {
-                if (QString::fromUtf8(cifra.tabla).compare(QString::fromStdString(tabla.nombre), Qt::CaseInsensitive))
-                    continue;
+                if (!sameName(cifra.tabla, tabla.nombre)) continue;
                 const std::string vacia = identificador(cifra.columna) + " IS NULL";
                 o(cifra.filas ? "(" + vacia + " AND (" + cifra.filas + "))" : vacia);
             }

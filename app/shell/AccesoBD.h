@@ -173,16 +173,38 @@ struct CifraObligada {
     const char* filas = nullptr;
 };
 
+// The largest magnitude a figure may have: far above any figure of a cable,
+// and low enough that no product the engine forms of such figures overflows
+// its single precision.
+inline constexpr double kMaxFigure = 1e9;
+
+// How low a figure of a column may go (it may never exceed kMaxFigure).
+enum class LowerBound {
+    // Either sign, down to -kMaxFigure (a temperature, a key).
+    Magnitude,
+    // 0 or more (a current, a price, a factor).
+    NotNegative,
+    // More than 0 as the engine holds it: a figure its single precision
+    // rounds to 0 is 0 there (a section, a resistance).
+    Positive,
+};
+// The lower bound of column `column` of table `table`; a column of figures
+// with none is held to the magnitude alone.
+struct FigureBound {
+    const char* table;
+    const char* column;
+    LowerBound lower;
+};
+
 // Checks an existing database file without writing it: it opens, its pages
 // pass PRAGMA quick_check, it holds `tablas` with their columns (names
 // compared without regard to case) and, when `tablaConFilas` is given, that
 // table holds at least one row. With `conFiguras`, every value of a column
-// that holds figures is stored as a number within single precision (at
-// most the largest finite float in magnitude) or Null (a text or bytes where
-// a figure belongs is a damage: its readers fail, or compare it as text; so
-// is an infinite figure, or one the engine's floats hold as an infinity, on
-// which every formula overflows; SQLite keeps no NaN, it reads as Null), and
-// no figure of `obligadas` is Null.
+// that holds figures is stored as a number or Null, at most kMaxFigure and
+// not below its column's bound in `bounds` (a text or bytes where a figure
+// belongs is a damage: its readers fail, or compare it as text; so is an
+// infinite figure, on which every formula overflows; SQLite keeps no NaN, it
+// reads as Null), and no figure of `obligadas` is Null.
 // Returns what is wrong: NoEncontrada, NoEsArchivo or Danada (an empty file,
 // one without a table or column of the schema, or without the rows it must
 // hold, or with a figure of the wrong type, out of range or missing, or no
@@ -190,7 +212,8 @@ struct CifraObligada {
 // holds locked cannot be checked now and is not judged.
 std::optional<Falla> Revisar_Base(const std::filesystem::path& archivo, const std::vector<Tabla>& tablas,
                                   const char* tablaConFilas = nullptr, bool conFiguras = false,
-                                  std::span<const CifraObligada> obligadas = {});
+                                  std::span<const CifraObligada> obligadas = {},
+                                  std::span<const FigureBound> bounds = {});
 
 // --- conversions between database values and program texts ---------------------
 

@@ -67,18 +67,120 @@ constexpr AccesoBD::CifraObligada kLeidasTalCual[] = {
     {"TABLAS 51_52_53_CM", "Diametro"},
 };
 
+using K = FigureKind;
+
+// Every figure column of the schema by what it holds (data/cables/README.md
+// gives the units and sources).
+constexpr FigureColumn kFigureColumns[] = {
+    {"CABLES", "Cable_Polos", K::Other},    // number of cores
+    {"CABLES", "Cable_Tension", K::Other},  // rated voltage
+    {"CORRIENTES_ADMISIBLES_NEW", "IdFormaAgr", K::Other},
+    {"CORRIENTES_ADMISIBLES_NEW", "IdSeccion", K::Section},
+    {"CORRIENTES_ADMISIBLES_NEW", "CorrienteAdm", K::Current},
+    {"CORRIENTES_ADMISIBLES_NEW", "Resistencia", K::Resistance},
+    {"CORRIENTES_ADMISIBLES_NEW", "Reactancia", K::Reactance},
+    {"CORRIENTES_ADMISIBLES_NEW", "CaidaTension", K::Drop},
+    {"CORRIENTES_ADMISIBLES_NEW", "Neutro", K::NeutralSection},
+    {"CORRIENTES_ADMISIBLES_NEW", "PrXM", K::Price},
+    // Read by nothing, but a section and a price all the same.
+    {"cable_secciones", "seccion_id", K::Section},
+    {"cable_secciones", "precio_por_metro", K::Price},
+    // The grouping catalogue's keys and flags.
+    {"Calculos_NEW", "IDCalculo", K::Other},
+    {"AgrupamientosXCalculo", "IDCalculo", K::Other},
+    {"PreguntasXAgrupamiento", "IDPregunta", K::Other},
+    {"PreguntasXAgrupamiento", "preg_Radio", K::Other},
+    {"PreguntasXAgrupamiento", "preg_Combo", K::Other},
+    {"OpcionesXPregunta", "IDPregunta", K::Other},
+    {"OpcionesXPregunta", "IDOpcion", K::Other},
+    // The correction factors and their keys (counts, modes, a separation, a
+    // resistivity, a depth, a voltage class, the value H).
+    {"CORRECCION_POR_TEMPERATURA", "Temperatura", K::Temperature},
+    {"CORRECCION_POR_TEMPERATURA", "Factor_Ct", K::Factor},
+    {"CORRECCION_POR_TEMPERATURA_TERRENO", "Temperatura", K::Temperature},
+    {"CORRECCION_POR_TEMPERATURA_TERRENO", "Factor_Ctt", K::Factor},
+    {"CORRECCION_POR_AGRUPAMIENTO_NEW_1", "Agr_Circuitos", K::Other},
+    {"CORRECCION_POR_AGRUPAMIENTO_NEW_1", "Agr_FactorCorreccion", K::Factor},
+    {"CORRECCION_POR_AGRUPAMIENTO_NEW_2", "Agr_CañosCircuitos", K::Other},
+    {"CORRECCION_POR_AGRUPAMIENTO_NEW_2", "Agr_Modo", K::Other},
+    {"CORRECCION_POR_AGRUPAMIENTO_NEW_2", "Agr_Separacion", K::Other},
+    {"CORRECCION_POR_AGRUPAMIENTO_NEW_2", "Agr_FactorCorreccion", K::Factor},
+    {"CORRECCION_POR_AGRUPAMIENTO_NEW_3", "Agr_Bandejas", K::Other},
+    {"CORRECCION_POR_AGRUPAMIENTO_NEW_3", "Agr_CablesTernas", K::Other},
+    {"CORRECCION_POR_AGRUPAMIENTO_NEW_3", "Agr_FactorCorreccion", K::Factor},
+    {"CORRECCION_POR_RESISTIVIDAD", "Resistividad_Termica", K::Other},
+    {"CORRECCION_POR_RESISTIVIDAD", "Factor_Crt", K::Factor},
+    {"CORRECCION_POR_PROFUNDIDAD", "Profundidad", K::Other},
+    {"CORRECCION_POR_PROFUNDIDAD", "CapacidadKV", K::Other},
+    {"CORRECCION_POR_PROFUNDIDAD", "Factor_Prof", K::Factor},
+    {"CORRECCION_POR_RADIACION_SOLAR", "ValorH", K::Other},
+    {"CORRECCION_POR_RADIACION_SOLAR", "Factor_RadSolar", K::Factor},
+    // The short circuit: the conductor's constant k, the protection's rating
+    // and the network's current (both currents), the clearing time.
+    {"FACTOR_CORTO_CIRCUITO", "Factor_K", K::Factor},
+    {"CORRIENTE_CORTO_CIRCUITO", "CapacidadProteccion", K::Current},
+    {"CORRIENTE_CORTO_CIRCUITO", "Corriente_CC", K::Current},
+    {"CORRIENTE_CORTO_CIRCUITO", "TiempoDespejeProt", K::Other},
+    {"DISPOSICIONES", "IdDisposicion", K::Other},
+    // The overhead line: a zone's climatic states (the temperature below 0
+    // in winter) and the bundle's section, lighting cores, weight and
+    // diameter.
+    {"ZONAS", "Estado", K::Other},
+    {"ZONAS", "Temperatura", K::Temperature},
+    {"ZONAS", "Velocidad_Viento", K::Other},
+    {"ZONAS", "Espesor_Manguito", K::Other},
+    {"TABLAS 51_52_53_CM", "Seccion", K::Section},
+    {"TABLAS 51_52_53_CM", "Cant_Cond_Alumbrado", K::Other},
+    {"TABLAS 51_52_53_CM", "Peso", K::Other},
+    {"TABLAS 51_52_53_CM", "Diametro", K::Other},
+};
+
+constexpr AccesoBD::LowerBound lowerBound(FigureKind kind) {
+    switch (kind) {
+        case K::Section:
+        case K::Resistance:
+            return AccesoBD::LowerBound::Positive;
+        case K::Current:
+        case K::Reactance:
+        case K::Drop:
+        case K::NeutralSection:
+        case K::Price:
+        case K::Factor:
+            return AccesoBD::LowerBound::NotNegative;
+        case K::Temperature:
+        case K::Other:
+            break;
+    }
+    return AccesoBD::LowerBound::Magnitude;
+}
+
+// The bounds of the check, one per figure column.
+const std::vector<AccesoBD::FigureBound>& figureBounds() {
+    static const std::vector<AccesoBD::FigureBound> bounds = [] {
+        std::vector<AccesoBD::FigureBound> out;
+        for (const FigureColumn& f : kFigureColumns) out.push_back({f.table, f.column, lowerBound(f.kind)});
+        return out;
+    }();
+    return bounds;
+}
+
 }  // namespace
+
+std::span<const FigureColumn> figureColumns() {
+    return kFigureColumns;
+}
 
 bool Verificar_Base_Cables(QString* motivo) {
     const std::filesystem::path ruta = tdb::databasePath(tdb::kCablesDatabase);
     // A catalogue whose tables are there but hold no cable is as useless as
     // an empty file.
-    // Every figure must be a number within the engine's single precision,
-    // and those read as stored must be there: a text, an infinity (or a
-    // figure the engine would hold as one) or a Null where one belongs would
-    // stop every calculation that reads it.
+    // Every figure must be a number a cable can have, and those read as
+    // stored must be there: a text, an infinity or a Null where one belongs
+    // would stop every calculation that reads it; a figure of 1e38 would
+    // overflow it; a resistance of 0 or a negative one gives drops of 0 or
+    // below, plainly wrong, with no word.
     const std::optional<AccesoBD::Falla> falla =
-        AccesoBD::Revisar_Base(ruta, tablasEsperadas(), "CABLES", true, kLeidasTalCual);
+        AccesoBD::Revisar_Base(ruta, tablasEsperadas(), "CABLES", true, kLeidasTalCual, figureBounds());
     if (!falla) return true;
     if (motivo) *motivo = AccesoBD::Texto_Falla(*falla, ruta);
     return false;

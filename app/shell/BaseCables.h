@@ -4,18 +4,44 @@
 #pragma once
 
 #include <QString>
+#include <span>
 
 namespace cables {
 
+// What a figure of the catalogue is, which decides the values a cable can
+// have there: a section or a resistance above 0; a current, a reactance, a
+// tabulated drop, a neutral section, a price or a factor 0 or more; a
+// temperature and the other figures (keys, counts, a rated voltage, times,
+// weights ...) of either sign. None may exceed 1e9 in magnitude.
+enum class FigureKind {
+    Section,
+    Resistance,
+    Current,
+    Reactance,
+    Drop,
+    NeutralSection,
+    Price,
+    Factor,
+    Temperature,
+    Other,
+};
+// Every column of the catalogue's schema that holds figures, with its kind.
+struct FigureColumn {
+    const char* table;
+    const char* column;
+    FigureKind kind;
+};
+std::span<const FigureColumn> figureColumns();
+
 // Checks Cables.db without writing it: it opens, its pages pass a quick
 // check, it holds the tables of the schema the program was built with, with
-// their columns, every figure is stored as a number within the engine's
-// single precision (or Null, where its readers give an empty one a meaning),
-// and it lists at least one cable. A file that another program holds locked
-// cannot be checked and is not judged. False when it is missing, damaged (a
-// figure of the wrong type, out of range or missing included) or empty, or a folder has its name; `motivo`
-// then receives the message for the user (naming the file and saying to put
-// back the one installed with the program).
+// their columns, every figure is stored as a number its kind allows (or
+// Null, where its readers give an empty one a meaning), and it lists at
+// least one cable. A file that another program holds locked cannot be
+// checked and is not judged. False when it is missing, damaged (a figure of
+// the wrong type, out of range or missing included) or empty, or a folder
+// has its name; `motivo` then receives the message for the user (naming the
+// file and saying to put back the one installed with the program).
 bool Verificar_Base_Cables(QString* motivo = nullptr);
 
 // The program's start: checks the catalogue. A missing, damaged or empty one

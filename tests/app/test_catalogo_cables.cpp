@@ -7,13 +7,16 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "AccesoBD.h"
 #include "AppTestSupport.h"
@@ -89,6 +92,29 @@ std::int64_t Filas_Con(const fs::path& f, const Cifra& c) {
     return rs.eof() ? -1 : rs.get("n").toInt64();
 }
 
+// How SQLite stored the changed figure ("real", "integer", "text" ...).
+std::string Tipo_Guardado(const fs::path& f, const Cifra& c) {
+    tdb::Connection cn;
+    tdb::Recordset rs;
+    const std::string t = std::string("\"") + c.tabla + "\"";
+    if (!cn.open(f, tdb::OpenMode::ReadOnly) ||
+        !cn.query("SELECT typeof(\"" + std::string(c.columna) + "\") AS tipo FROM " + t +
+                      " WHERE rowid = (SELECT min(rowid) FROM " + t + " WHERE " + c.filas + ")",
+                  rs))
+        return {};
+    rs.moveFirst();
+    return rs.eof() ? std::string() : rs.get("tipo").toString();
+}
+
+// A catalogue with one figure changed, and whether the start must find it
+// damaged; `tipo`, when given, is how SQLite must have stored the figure.
+struct CasoCifra {
+    const char* nombre;
+    Cifra cifra;
+    bool danada;
+    const char* tipo = nullptr;
+};
+
 class Catalogo : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -146,6 +172,37 @@ protected:
             EXPECT_EQ(g.textos(), QStringList{texto});
             EXPECT_TRUE(Nada_Abierto());
         }
+    }
+
+    // The start on a copy of the shipped catalogue with the case's figure
+    // changed: a damaged one is said in one box, and the windows that read
+    // it refuse with the same words; a sound one starts without a word. The
+    // file keeps every byte either way.
+    void Revisar(const CasoCifra& caso) {
+        SCOPED_TRACE(caso.nombre);
+        Olvidar();
+        fs::remove_all(Base());
+        fs::copy_file(fs::path(TARVIX_PROGRAM_DIR) / "Cables.db", Base());
+        Sql(Base(), Cambio(caso.cifra));
+        ASSERT_GE(Filas_Con(Base(), caso.cifra), 1);
+        if (caso.tipo) {
+            ASSERT_EQ(Tipo_Guardado(Base(), caso.cifra), caso.tipo);
+        }
+        const std::string antes = Bytes(Base());
+        const auto fecha = fs::last_write_time(Base());
+        g.mensajes.clear();
+
+        EXPECT_EQ(cables::Preparar_Base_Cables(), !caso.danada);
+        if (caso.danada) {
+            const QString texto = AccesoBD::Texto_Falla(AccesoBD::Falla::Danada, Base());
+            ASSERT_EQ(g.textos(), QStringList{texto});
+            EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Critico);
+            Ventanas_Rehusan(texto);
+        } else {
+            EXPECT_TRUE(g.mensajes.empty()) << g.textos().join(" | ").toStdString();
+        }
+        EXPECT_EQ(Bytes(Base()), antes);
+        EXPECT_EQ(fs::last_write_time(Base()), fecha);
     }
 
     testsupport::CarpetaTemporal tmp{"Cables.db"};
@@ -215,6 +272,16 @@ TEST_F(Catalogo, AMissingDamagedOrEmptyCatalogueIsSaidOnceAtStartAndTheWindowsRe
                  "Velocidad_Viento, Espesor_Manguito FROM ZONAS; DROP TABLE ZONAS; ALTER TABLE copia RENAME TO "
                  "ZONAS;");
          }},
+        // Compared as texts, these would all lie within a factor's bounds
+        // ('0.9' is above '0', '1.376' below '1000000000'): they are texts
+        // all the same.
+        {"factores de resistividad en una columna declarada de texto", F::Danada,
+         [](const fs::path& f) {
+             Sql(f,
+                 "CREATE TABLE copia AS SELECT Resistividad_Termica, Unipolar_Tripolar, CAST(Factor_Crt AS TEXT) AS "
+                 "Factor_Crt FROM CORRECCION_POR_RESISTIVIDAD; DROP TABLE CORRECCION_POR_RESISTIVIDAD; ALTER TABLE "
+                 "copia RENAME TO CORRECCION_POR_RESISTIVIDAD;");
+         }},
         {"un texto en una columna de nombre con eñe", F::Danada,
          [](const fs::path& f) {
              Sql(f,
@@ -259,25 +326,18 @@ TEST_F(Catalogo, AMissingDamagedOrEmptyCatalogueIsSaidOnceAtStartAndTheWindowsRe
 }
 
 // A figure that a calculation reads as it is stored must be there, and no
-// figure may be infinite or beyond the engine's single precision: an empty
-// section, resistance, factor ... (a NaN too, which SQLite stores as Null),
-// an infinity (1e999, which SQLite keeps as one) or a figure of 3.5e38 makes
-// the catalogue damaged: one box names the file, the
-// file keeps every byte, and the windows that read it refuse with the same
-// words. A figure its readers take as 0 or as none when empty may be empty,
-// and such a catalogue starts without a word.
+// figure may be infinite or a text: an empty section, resistance, factor ...
+// (a NaN too, which SQLite stores as Null), an infinity (1e999, which SQLite
+// keeps as one) or a text makes the catalogue damaged. A figure its readers
+// take as 0 or as none when empty may be empty, and such a catalogue starts
+// without a word.
 TEST_F(Catalogo, AMissingOrInfiniteFigureIsADamageWhereAnEmptyOneHasNoMeaning) {
-    struct Caso {
-        const char* nombre;
-        Cifra cifra;
-        bool danada;
-    };
     const char* const kFilasBT = "IdUtilizacion LIKE 'B-%'";
     const char* const kFilasMT = "IdUtilizacion LIKE 'M-%'";
     // A four-core cable on the four-wire supply in conduit (4.6): its neutral
     // core starts the sizing of the neutral.
     const char* const kTetrapolarCA4C = "IdCable = 'KLDQ4C' AND IdAlimentacion = 'CA4C' AND IdUtilizacion = 'B-A'";
-    const Caso casos[] = {
+    const CasoCifra casos[] = {
         // Read as stored: an empty one stops the calculation.
         {"sin sección", {"CORRIENTES_ADMISIBLES_NEW", "IdSeccion", "NULL"}, true},
         {"sin resistencia (baja tensión)", {"CORRIENTES_ADMISIBLES_NEW", "Resistencia", "NULL", kFilasBT}, true},
@@ -359,54 +419,180 @@ TEST_F(Catalogo, AMissingOrInfiniteFigureIsADamageWhereAnEmptyOneHasNoMeaning) {
         {"opción de radio NaN (columna entera, SQLite la guarda vacía)",
          {"PreguntasXAgrupamiento", "preg_Radio", "1e999 - 1e999"},
          false},
-        // The engine holds every figure in single precision: the largest
-        // finite float (3.4028234663852886e38, FLT_MAX) is accepted, a
-        // figure beyond it in either sign would be an infinity there, in
-        // every kind of column the check covers (REAL, NUMERIC, INTEGER).
-        {"resistencia entera", {"CORRIENTES_ADMISIBLES_NEW", "Resistencia", "3"}, false},
-        {"el mayor float (real)", {"CORRIENTES_ADMISIBLES_NEW", "Resistencia", "3.4028234663852886e38"}, false},
-        {"el menor float (real)", {"ZONAS", "Temperatura", "-3.4028234663852886e38"}, false},
-        {"el mayor float (columna numérica)", {"CABLES", "Cable_Tension", "3.4028234663852886e38"}, false},
-        {"el menor float (columna entera)", {"CABLES", "Cable_Polos", "-3.4028234663852886e38"}, false},
-        {"el mayor entero (columna entera)", {"CABLES", "Cable_Polos", "9223372036854775807"}, false},
-        {"el menor entero (columna entera)", {"CABLES", "Cable_Polos", "-9223372036854775808"}, false},
-        {"resistencia de 3.5e38", {"CORRIENTES_ADMISIBLES_NEW", "Resistencia", "3.5e38"}, true},
-        {"resistencia de 1e300", {"CORRIENTES_ADMISIBLES_NEW", "Resistencia", "1e300"}, true},
-        {"reactancia de 1e300, que puede faltar", {"CORRIENTES_ADMISIBLES_NEW", "Reactancia", "1e300"}, true},
+    };
+    for (const CasoCifra& caso : casos) Revisar(caso);
+}
+
+// A figure must be one a cable can have. A section or a resistance of 0 or
+// less, or one so small that the engine's single precision holds it as 0
+// (2^-150 and below, ties going to the even 0), would give drops of 0 or
+// below; a negative current, reactance, tabulated drop, neutral section,
+// price or factor is none either; and no figure may exceed 1e9 in magnitude,
+// far above any cable's (the largest shipped is 33 000) and low enough that
+// no product the engine forms overflows its single precision. A temperature
+// and the keys, counts and other figures may be negative. Each limit is
+// tried just beyond and just inside, in each kind of column it holds for.
+TEST_F(Catalogo, AFigureNoCableCanHaveIsADamage) {
+    const CasoCifra casos[] = {
+        // A whole number in a real column is a figure like any other.
+        {"resistencia entera", {"CORRIENTES_ADMISIBLES_NEW", "Resistencia", "3"}, false, "real"},
+        // At most 1e9: 1000000000.0000001 is the next double.
+        {"resistencia de 1e9 (real)", {"CORRIENTES_ADMISIBLES_NEW", "Resistencia", "1e9"}, false, "real"},
+        {"resistencia apenas mayor que 1e9 (real)",
+         {"CORRIENTES_ADMISIBLES_NEW", "Resistencia", "1000000000.0000001"},
+         true,
+         "real"},
+        {"velocidad del viento de 1e9 (real)", {"ZONAS", "Velocidad_Viento", "1e9"}, false, "real"},
+        {"velocidad del viento apenas mayor que 1e9 (real)",
+         {"ZONAS", "Velocidad_Viento", "1000000000.0000001"},
+         true,
+         "real"},
+        {"tensión nominal de 1000000000 (numérica)", {"CABLES", "Cable_Tension", "1000000000"}, false, "integer"},
+        {"tensión nominal de 1000000001 (numérica)", {"CABLES", "Cable_Tension", "1000000001"}, true, "integer"},
+        {"tensión nominal apenas mayor que 1e9, no entera (numérica)",
+         {"CABLES", "Cable_Tension", "1000000000.0000001"},
+         true,
+         "real"},
+        {"constante k de 1000000000 (numérica)", {"FACTOR_CORTO_CIRCUITO", "Factor_K", "1000000000"}, false, "integer"},
+        {"constante k de 1000000001 (numérica)", {"FACTOR_CORTO_CIRCUITO", "Factor_K", "1000000001"}, true, "integer"},
+        {"cantidad de conductores de 1000000000 (entera)", {"CABLES", "Cable_Polos", "1000000000"}, false, "integer"},
+        {"cantidad de conductores de 1000000001 (entera)", {"CABLES", "Cable_Polos", "1000000001"}, true, "integer"},
+        // Down to -1e9 where a figure may be negative.
+        {"temperatura de un estado climático de -1e9 (real)", {"ZONAS", "Temperatura", "-1e9"}, false, "real"},
+        {"temperatura de un estado climático apenas menor que -1e9 (real)",
+         {"ZONAS", "Temperatura", "-1000000000.0000001"},
+         true,
+         "real"},
+        {"tensión nominal de -1000000000 (numérica)", {"CABLES", "Cable_Tension", "-1000000000"}, false, "integer"},
+        {"tensión nominal de -1000000001 (numérica)", {"CABLES", "Cable_Tension", "-1000000001"}, true, "integer"},
+        {"temperatura ambiente de -1000000000 (entera)",
+         {"CORRECCION_POR_TEMPERATURA", "Temperatura", "-1000000000"},
+         false,
+         "integer"},
+        {"temperatura ambiente de -1000000001 (entera)",
+         {"CORRECCION_POR_TEMPERATURA", "Temperatura", "-1000000001"},
+         true,
+         "integer"},
+        {"cantidad de conductores de -1000000001 (entera)", {"CABLES", "Cable_Polos", "-1000000001"}, true, "integer"},
+        // 0 or more: -5e-324 is the negative double nearest 0.
+        {"corriente admisible de 0", {"CORRIENTES_ADMISIBLES_NEW", "CorrienteAdm", "0"}, false, "real"},
+        {"corriente admisible de -5e-324", {"CORRIENTES_ADMISIBLES_NEW", "CorrienteAdm", "-5e-324"}, true, "real"},
+        {"constante k de 0 (numérica)", {"FACTOR_CORTO_CIRCUITO", "Factor_K", "0"}, false, "integer"},
+        {"constante k de -1 (numérica)", {"FACTOR_CORTO_CIRCUITO", "Factor_K", "-1"}, true, "integer"},
+        {"constante k de -5e-324 (numérica)", {"FACTOR_CORTO_CIRCUITO", "Factor_K", "-5e-324"}, true, "real"},
+        {"reactancia de 0", {"CORRIENTES_ADMISIBLES_NEW", "Reactancia", "0"}, false, "real"},
+        {"reactancia negativa", {"CORRIENTES_ADMISIBLES_NEW", "Reactancia", "-0.08"}, true, "real"},
+        {"caída de tensión tabulada negativa", {"CORRIENTES_ADMISIBLES_NEW", "CaidaTension", "-0.2"}, true, "real"},
+        {"sección de neutro negativa", {"CORRIENTES_ADMISIBLES_NEW", "Neutro", "-16"}, true, "real"},
+        {"precio de 0", {"CORRIENTES_ADMISIBLES_NEW", "PrXM", "0"}, false, "real"},
+        {"precio negativo", {"CORRIENTES_ADMISIBLES_NEW", "PrXM", "-0.45"}, true, "real"},
+        {"precio negativo en cable_secciones", {"cable_secciones", "precio_por_metro", "-0.45"}, true, "real"},
+        // The shipped catalogue's factors of 0 past an insulation's limit.
+        {"factor de temperatura ambiente de 0", {"CORRECCION_POR_TEMPERATURA", "Factor_Ct", "0"}, false, "real"},
+        {"factor de temperatura ambiente negativo", {"CORRECCION_POR_TEMPERATURA", "Factor_Ct", "-0.5"}, true, "real"},
+        {"factor de agrupamiento negativo",
+         {"CORRECCION_POR_AGRUPAMIENTO_NEW_3", "Agr_FactorCorreccion", "-0.7"},
+         true,
+         "real"},
+        {"corriente de cortocircuito de la red negativa",
+         {"CORRIENTE_CORTO_CIRCUITO", "Corriente_CC", "-1"},
+         true,
+         "real"},
+        // Above 0 as a float: 2^-150 (7.006492321624085e-46) rounds to 0 there,
+        // the next double to the smallest float.
+        {"resistencia de 0", {"CORRIENTES_ADMISIBLES_NEW", "Resistencia", "0"}, true, "real"},
+        {"resistencia negativa", {"CORRIENTES_ADMISIBLES_NEW", "Resistencia", "-2.2"}, true, "real"},
+        {"resistencia de 2^-150, 0 en simple precisión",
+         {"CORRIENTES_ADMISIBLES_NEW", "Resistencia", "7.006492321624085e-46"},
+         true,
+         "real"},
+        {"resistencia apenas mayor que 2^-150",
+         {"CORRIENTES_ADMISIBLES_NEW", "Resistencia", "7.006492321624087e-46"},
+         false,
+         "real"},
+        {"sección de 0", {"CORRIENTES_ADMISIBLES_NEW", "IdSeccion", "0"}, true, "real"},
+        {"sección de 2^-150", {"CORRIENTES_ADMISIBLES_NEW", "IdSeccion", "7.006492321624085e-46"}, true, "real"},
+        {"sección apenas mayor que 2^-150",
+         {"CORRIENTES_ADMISIBLES_NEW", "IdSeccion", "7.006492321624087e-46"},
+         false,
+         "real"},
+        {"sección negativa del preensamblado", {"TABLAS 51_52_53_CM", "Seccion", "-25"}, true, "real"},
+        {"sección de 0 en cable_secciones", {"cable_secciones", "seccion_id", "0"}, true, "real"},
+        // A temperature and the other figures may be negative.
+        {"temperatura de un estado climático de -40", {"ZONAS", "Temperatura", "-40"}, false, "real"},
+        {"temperatura ambiente de -10 (entera)",
+         {"CORRECCION_POR_TEMPERATURA", "Temperatura", "-10"},
+         false,
+         "integer"},
+        {"tensión nominal negativa (numérica)", {"CABLES", "Cable_Tension", "-1000"}, false, "integer"},
+        // Figures of the issue, far beyond 1e9: the largest finite float,
+        // and 3.4028235e38 as typed (stored above it).
+        {"resistencia de 2.2e38", {"CORRIENTES_ADMISIBLES_NEW", "Resistencia", "2.2e38"}, true, "real"},
+        {"resistencia del mayor float",
+         {"CORRIENTES_ADMISIBLES_NEW", "Resistencia", "3.4028234663852886e38"},
+         true,
+         "real"},
+        {"corriente admisible de 3.4028235e38",
+         {"CORRIENTES_ADMISIBLES_NEW", "CorrienteAdm", "3.4028235e38"},
+         true,
+         "real"},
+        {"reactancia del mayor float",
+         {"CORRIENTES_ADMISIBLES_NEW", "Reactancia", "3.4028234663852886e38"},
+         true,
+         "real"},
+        {"precio de 2e9", {"CORRIENTES_ADMISIBLES_NEW", "PrXM", "2e9"}, true, "real"},
+        {"resistencia de 3.5e38", {"CORRIENTES_ADMISIBLES_NEW", "Resistencia", "3.5e38"}, true, "real"},
+        {"resistencia de 1e300", {"CORRIENTES_ADMISIBLES_NEW", "Resistencia", "1e300"}, true, "real"},
+        {"reactancia de 1e300, que puede faltar", {"CORRIENTES_ADMISIBLES_NEW", "Reactancia", "1e300"}, true, "real"},
+        {"el mayor real finito", {"CORRIENTES_ADMISIBLES_NEW", "CorrienteAdm", "1.7976931348623157e308"}, true, "real"},
+        {"el menor real finito", {"ZONAS", "Temperatura", "-1.7976931348623157e308"}, true, "real"},
+        {"precio de -3.5e38", {"CORRIENTES_ADMISIBLES_NEW", "PrXM", "-3.5e38"}, true, "real"},
+        {"tensión nominal de -1.7e308 (numérica)", {"CABLES", "Cable_Tension", "-1.7e308"}, true, "real"},
         {"corriente admisible de 1e300, que puede faltar",
          {"CORRIENTES_ADMISIBLES_NEW", "CorrienteAdm", "1e300"},
-         true},
-        {"el mayor real finito", {"CORRIENTES_ADMISIBLES_NEW", "CorrienteAdm", "1.7976931348623157e308"}, true},
-        {"el menor real finito", {"ZONAS", "Temperatura", "-1.7976931348623157e308"}, true},
-        {"precio de -3.5e38", {"CORRIENTES_ADMISIBLES_NEW", "PrXM", "-3.5e38"}, true},
-        {"tensión nominal de 3.5e38 (columna numérica)", {"CABLES", "Cable_Tension", "3.5e38"}, true},
-        {"tensión nominal de -1.7e308 (columna numérica)", {"CABLES", "Cable_Tension", "-1.7e308"}, true},
-        {"cantidad de conductores de 3.5e38 (columna entera)", {"CABLES", "Cable_Polos", "3.5e38"}, true},
-        {"cantidad de conductores de -1e300 (columna entera)", {"CABLES", "Cable_Polos", "-1e300"}, true},
+         true,
+         "real"},
+        {"el menor float (real)", {"ZONAS", "Temperatura", "-3.4028234663852886e38"}, true, "real"},
+        {"el mayor float (numérica)", {"CABLES", "Cable_Tension", "3.4028234663852886e38"}, true, "real"},
+        {"el menor float (entera)", {"CABLES", "Cable_Polos", "-3.4028234663852886e38"}, true, "real"},
+        {"tensión nominal de 3.5e38 (numérica)", {"CABLES", "Cable_Tension", "3.5e38"}, true, "real"},
+        {"cantidad de conductores de 3.5e38 (entera)", {"CABLES", "Cable_Polos", "3.5e38"}, true, "real"},
+        {"cantidad de conductores de -1e300 (entera)", {"CABLES", "Cable_Polos", "-1e300"}, true, "real"},
+        {"el mayor entero (columna entera)", {"CABLES", "Cable_Polos", "9223372036854775807"}, true, "integer"},
+        {"el menor entero (columna entera)", {"CABLES", "Cable_Polos", "-9223372036854775808"}, true, "integer"},
+        // Figures written as texts: SQLite stores a number written with
+        // blanks around it as the number; what it keeps as a text is none.
+        {"' 10 ' como resistencia (se guarda el número 10)",
+         {"CORRIENTES_ADMISIBLES_NEW", "Resistencia", "' 10 '"},
+         false,
+         "real"},
+        {"'1e10' como precio (se guarda el número)", {"CORRIENTES_ADMISIBLES_NEW", "PrXM", "'1e10'"}, true, "real"},
+        {"'10' con un espacio duro como resistencia (queda texto)",
+         {"CORRIENTES_ADMISIBLES_NEW", "Resistencia", "'10' || char(160)"},
+         true,
+         "text"},
+        {"'10 m' como tensión nominal (queda texto, numérica)", {"CABLES", "Cable_Tension", "'10 m'"}, true, "text"},
+        {"'0x10' como temperatura ambiente (queda texto, entera)",
+         {"CORRECCION_POR_TEMPERATURA", "Temperatura", "'0x10'"},
+         true,
+         "text"},
     };
-    for (const Caso& caso : casos) {
-        SCOPED_TRACE(caso.nombre);
-        Olvidar();
-        fs::remove_all(Base());
-        fs::copy_file(fs::path(TARVIX_PROGRAM_DIR) / "Cables.db", Base());
-        Sql(Base(), Cambio(caso.cifra));
-        ASSERT_GE(Filas_Con(Base(), caso.cifra), 1);
-        const std::string antes = Bytes(Base());
-        const auto fecha = fs::last_write_time(Base());
-        g.mensajes.clear();
+    for (const CasoCifra& caso : casos) Revisar(caso);
+}
 
-        EXPECT_EQ(cables::Preparar_Base_Cables(), !caso.danada);
-        if (caso.danada) {
-            const QString texto = AccesoBD::Texto_Falla(AccesoBD::Falla::Danada, Base());
-            ASSERT_EQ(g.textos(), QStringList{texto});
-            EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Critico);
-            Ventanas_Rehusan(texto);
-        } else {
-            EXPECT_TRUE(g.mensajes.empty()) << g.textos().join(" | ").toStdString();
-        }
-        EXPECT_EQ(Bytes(Base()), antes);
-        EXPECT_EQ(fs::last_write_time(Base()), fecha);
-    }
+// Every column of the catalogue's schema that holds figures has one kind,
+// which decides its bounds, and every column given a kind is one of them.
+TEST_F(Catalogo, EveryFigureColumnHasItsKind) {
+    QFile esquema(QStringLiteral(":/esquemas/Cables.sql"));
+    ASSERT_TRUE(esquema.open(QIODevice::ReadOnly));
+    const auto tablas = AccesoBD::Tablas_Esquema(esquema.readAll().toStdString());
+    ASSERT_TRUE(tablas);
+    std::multiset<std::pair<std::string, std::string>> figuras, clasificadas;
+    for (const AccesoBD::Tabla& t : *tablas)
+        for (const std::string& c : t.figuras) figuras.emplace(t.nombre, c);
+    for (const cables::FigureColumn& f : cables::figureColumns()) clasificadas.emplace(f.table, f.column);
+    EXPECT_GT(figuras.size(), 40u);
+    EXPECT_EQ(clasificadas, figuras);
 }
 
 // A catalogue held by another program at start cannot be checked: it is not
