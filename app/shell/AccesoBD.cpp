@@ -373,18 +373,21 @@ std::string sqlNumber(double v) {
 // its bounds. SQLite sorts texts and bytes after every number, so a text,
 // bytes or an infinity exceed the upper bound; a Null (a NaN too, which
 // SQLite keeps as Null) compares as neither.
-std::string outOfBounds(const std::string& col, LowerBound lower) {
-    static const std::string upper = " > " + sqlNumber(kMaxFigure);
+std::string outOfBounds(const std::string& col, LowerBound lower, double upper) {
+    static const std::string largest = " > " + sqlNumber(kMaxFigure);
     // Half the smallest positive float and below round to 0 in single
     // precision (ties go to the even 0).
     static const std::string positive =
         " <= " + sqlNumber(static_cast<double>(std::numeric_limits<float>::denorm_min()) / 2);
     static const std::string notNegative = " < 0";
+    static const std::string atLeastOne = " < 1";
     static const std::string magnitude = " < " + sqlNumber(-kMaxFigure);
     const std::string& below = lower == LowerBound::Positive      ? positive
                                : lower == LowerBound::NotNegative ? notNegative
+                               : lower == LowerBound::AtLeastOne  ? atLeastOne
                                                                   : magnitude;
-    return col + upper + " OR " + col + below;
+    const std::string above = upper == kMaxFigure ? largest : " > " + sqlNumber(upper);
+    return col + above + " OR " + col + below;
 }
 
 }  // namespace
@@ -455,10 +458,10 @@ std::optional<Falla> Revisar_Base(const std::filesystem::path& archivo, const st
             // in a column the file declares TEXT, the bounds would be
             // compared as texts.
             for (const std::string& columna : tabla.figuras) {
-                LowerBound lower = LowerBound::Magnitude;
+                FigureBound limite{nullptr, nullptr, LowerBound::Magnitude};
                 for (const FigureBound& b : bounds)
-                    if (sameName(b.table, tabla.nombre) && sameName(b.column, columna)) lower = b.lower;
-                o(outOfBounds("+" + identificador(columna), lower));
+                    if (sameName(b.table, tabla.nombre) && sameName(b.column, columna)) limite = b;
+                o(outOfBounds("+" + identificador(columna), limite.lower, limite.upper));
             }
             for (const CifraObligada& cifra : obligadas) {
                 if (!sameName(cifra.tabla, tabla.nombre)) continue;

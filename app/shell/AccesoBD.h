@@ -178,7 +178,10 @@ struct CifraObligada {
 // its single precision.
 inline constexpr double kMaxFigure = 1e9;
 
-// How low a figure of a column may go (it may never exceed kMaxFigure).
+// The largest figure of a column the engine reads as a 16-bit whole number.
+inline constexpr double kMaxWholeFigure = 32767;
+
+// How low a figure of a column may go.
 enum class LowerBound {
     // Either sign, down to -kMaxFigure (a temperature, a key).
     Magnitude,
@@ -187,21 +190,25 @@ enum class LowerBound {
     // More than 0 as the engine holds it: a figure its single precision
     // rounds to 0 is 0 there (a section, a resistance).
     Positive,
+    // 1 or more: a whole number the engine divides by (the conductor's
+    // constant k).
+    AtLeastOne,
 };
-// The lower bound of column `column` of table `table`; a column of figures
-// with none is held to the magnitude alone.
+// The bounds of column `column` of table `table`; a column of figures with
+// none is held to the magnitude alone.
 struct FigureBound {
     const char* table;
     const char* column;
     LowerBound lower;
+    double upper = kMaxFigure;
 };
 
 // Checks an existing database file without writing it: it opens, its pages
 // pass PRAGMA quick_check, it holds `tablas` with their columns (names
 // compared without regard to case) and, when `tablaConFilas` is given, that
 // table holds at least one row. With `conFiguras`, every value of a column
-// that holds figures is stored as a number or Null, at most kMaxFigure and
-// not below its column's bound in `bounds` (a text or bytes where a figure
+// that holds figures is stored as a number or Null, within its column's
+// bounds in `bounds` (at most kMaxFigure in magnitude for a column without) (a text or bytes where a figure
 // belongs is a damage: its readers fail, or compare it as text; so is an
 // infinite figure, on which every formula overflows; SQLite keeps no NaN, it
 // reads as Null), and no figure of `obligadas` is Null.

@@ -117,10 +117,10 @@ constexpr FigureColumn kFigureColumns[] = {
     {"CORRECCION_POR_RADIACION_SOLAR", "Factor_RadSolar", K::Factor},
     // The short circuit: the conductor's constant k, the protection's rating
     // and the network's current (both currents), the clearing time.
-    {"FACTOR_CORTO_CIRCUITO", "Factor_K", K::Factor},
+    {"FACTOR_CORTO_CIRCUITO", "Factor_K", K::ConductorConstant},
     {"CORRIENTE_CORTO_CIRCUITO", "CapacidadProteccion", K::Current},
-    {"CORRIENTE_CORTO_CIRCUITO", "Corriente_CC", K::Current},
-    {"CORRIENTE_CORTO_CIRCUITO", "TiempoDespejeProt", K::Other},
+    {"CORRIENTE_CORTO_CIRCUITO", "Corriente_CC", K::WholeNumber},
+    {"CORRIENTE_CORTO_CIRCUITO", "TiempoDespejeProt", K::WholeNumber},
     {"DISPOSICIONES", "IdDisposicion", K::Other},
     // The overhead line: a zone's climatic states (the temperature below 0
     // in winter) and the bundle's section, lighting cores, weight and
@@ -146,7 +146,10 @@ constexpr AccesoBD::LowerBound lowerBound(FigureKind kind) {
         case K::NeutralSection:
         case K::Price:
         case K::Factor:
+        case K::WholeNumber:
             return AccesoBD::LowerBound::NotNegative;
+        case K::ConductorConstant:
+            return AccesoBD::LowerBound::AtLeastOne;
         case K::Temperature:
         case K::Other:
             break;
@@ -158,7 +161,11 @@ constexpr AccesoBD::LowerBound lowerBound(FigureKind kind) {
 const std::vector<AccesoBD::FigureBound>& figureBounds() {
     static const std::vector<AccesoBD::FigureBound> bounds = [] {
         std::vector<AccesoBD::FigureBound> out;
-        for (const FigureColumn& f : kFigureColumns) out.push_back({f.table, f.column, lowerBound(f.kind)});
+        for (const FigureColumn& f : kFigureColumns) {
+            const bool whole = f.kind == K::ConductorConstant || f.kind == K::WholeNumber;
+            out.push_back(
+                {f.table, f.column, lowerBound(f.kind), whole ? AccesoBD::kMaxWholeFigure : AccesoBD::kMaxFigure});
+        }
         return out;
     }();
     return bounds;

@@ -12,7 +12,10 @@ namespace cables {
 // have there: a section or a resistance above 0; a current, a reactance, a
 // tabulated drop, a neutral section, a price or a factor 0 or more; a
 // temperature and the other figures (keys, counts, a rated voltage, times,
-// weights ...) of either sign. None may exceed 1e9 in magnitude.
+// weights ...) of either sign. None may exceed 1e9 in magnitude. The engine
+// reads the short circuit's figures as 16-bit whole numbers: the conductor's
+// constant k, which it divides by, from 1 to 32767, the network's current
+// and the clearing time from 0 to 32767.
 enum class FigureKind {
     Section,
     Resistance,
@@ -24,6 +27,8 @@ enum class FigureKind {
     Factor,
     Temperature,
     Other,
+    ConductorConstant,
+    WholeNumber,
 };
 // Every column of the catalogue's schema that holds figures, with its kind.
 struct FigureColumn {
