@@ -127,18 +127,19 @@ constexpr FigureColumn kFigureColumns[] = {
     // diameter.
     {"ZONAS", "Estado", K::Other},
     {"ZONAS", "Temperatura", K::Temperature},
-    {"ZONAS", "Velocidad_Viento", K::Other},
-    {"ZONAS", "Espesor_Manguito", K::Other},
+    {"ZONAS", "Velocidad_Viento", K::ClimateLoad},
+    {"ZONAS", "Espesor_Manguito", K::ClimateLoad},
     {"TABLAS 51_52_53_CM", "Seccion", K::Section},
     {"TABLAS 51_52_53_CM", "Cant_Cond_Alumbrado", K::Other},
-    {"TABLAS 51_52_53_CM", "Peso", K::Other},
-    {"TABLAS 51_52_53_CM", "Diametro", K::Other},
+    {"TABLAS 51_52_53_CM", "Peso", K::BundleMeasure},
+    {"TABLAS 51_52_53_CM", "Diametro", K::BundleMeasure},
 };
 
 constexpr AccesoBD::LowerBound lowerBound(FigureKind kind) {
     switch (kind) {
         case K::Section:
         case K::Resistance:
+        case K::BundleMeasure:
             return AccesoBD::LowerBound::Positive;
         case K::Current:
         case K::Reactance:
@@ -147,6 +148,7 @@ constexpr AccesoBD::LowerBound lowerBound(FigureKind kind) {
         case K::Price:
         case K::Factor:
         case K::WholeNumber:
+        case K::ClimateLoad:
             return AccesoBD::LowerBound::NotNegative;
         case K::ConductorConstant:
             return AccesoBD::LowerBound::AtLeastOne;

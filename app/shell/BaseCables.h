@@ -29,6 +29,8 @@ enum class FigureKind {
     Other,
     ConductorConstant,
     WholeNumber,
+    BundleMeasure,  // a bundle's weight or diameter: above 0
+    ClimateLoad,    // a zone's wind speed or ice thickness: 0 or more
 };
 // Every column of the catalogue's schema that holds figures, with its kind.
 struct FigureColumn {

@@ -504,6 +504,15 @@ TEST_F(Catalogo, AFigureNoCableCanHaveIsADamage) {
         {"tiempo de despeje de 32767", {"CORRIENTE_CORTO_CIRCUITO", "TiempoDespejeProt", "32767"}, false, "real"},
         {"tiempo de despeje de 40000", {"CORRIENTE_CORTO_CIRCUITO", "TiempoDespejeProt", "40000"}, true, "real"},
         {"tiempo de despeje negativo", {"CORRIENTE_CORTO_CIRCUITO", "TiempoDespejeProt", "-10"}, true, "real"},
+        // The overhead line divides by the bundle's weight and grows its
+        // loads with the diameter, the wind and the ice.
+        {"peso del preensamblado de 0", {"TABLAS 51_52_53_CM", "Peso", "0"}, true, "real"},
+        {"peso del preensamblado negativo", {"TABLAS 51_52_53_CM", "Peso", "-514.1"}, true, "real"},
+        {"diámetro del preensamblado de 0", {"TABLAS 51_52_53_CM", "Diametro", "0"}, true, "real"},
+        {"velocidad del viento de 0", {"ZONAS", "Velocidad_Viento", "0"}, false, "real"},
+        {"velocidad del viento negativa", {"ZONAS", "Velocidad_Viento", "-5e-324"}, true, "real"},
+        {"espesor del manguito de hielo de 0", {"ZONAS", "Espesor_Manguito", "0"}, false, "real"},
+        {"espesor del manguito de hielo negativo", {"ZONAS", "Espesor_Manguito", "-3"}, true, "real"},
         {"reactancia de 0", {"CORRIENTES_ADMISIBLES_NEW", "Reactancia", "0"}, false, "real"},
         {"reactancia negativa", {"CORRIENTES_ADMISIBLES_NEW", "Reactancia", "-0.08"}, true, "real"},
         {"caída de tensión tabulada negativa", {"CORRIENTES_ADMISIBLES_NEW", "CaidaTension", "-0.2"}, true, "real"},
