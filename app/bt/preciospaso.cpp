@@ -33,7 +33,7 @@ PantallaPreciosPaso::PantallaPreciosPaso(Ficha ficha, Perfil perfil)
 
     mfgPreciosCables_ = new QTableWidget(c);
     mfgPreciosCables_->setObjectName(QStringLiteral("mfgPreciosCables"));
-    precios::Configurar_Grilla(mfgPreciosCables_, this, [this] { mfgPreciosCables_Click(); });
+    precios::Set_Up_Grid(mfgPreciosCables_, this, [this] { mfgPreciosCables_Click(); });
     mfgPreciosCables_->setMinimumHeight(qRound(4395 / kTwipsPorPixel));
     Disposicion()->addWidget(mfgPreciosCables_, 1);
 
@@ -47,7 +47,7 @@ PantallaPreciosPaso::PantallaPreciosPaso(Ficha ficha, Perfil perfil)
     Text1_->setAlignment(Qt::AlignRight);
     Text1_->setMinimumWidth(qRound(855 / kTwipsPorPixel));
     Text1_->setMaximumWidth(qRound(1200 / kTwipsPorPixel));
-    precios::Campo_Precio(Text1_);
+    precios::Set_Up_Price_Box(Text1_);
     etiqueta_->setBuddy(Text1_);
     imgActualizar_ = new BotonImagen(QStringLiteral("ACTUALIZAR"), QStringLiteral("btnActualizar.png"), Frame1_);
     imgActualizar_->setObjectName(QStringLiteral("imgActualizar"));
@@ -73,7 +73,7 @@ void PantallaPreciosPaso::Preparar() {
 }
 
 void PantallaPreciosPaso::Formatear_Grilla_mfgPreciosCables() {
-    precios::Formatear_Grilla(mfgPreciosCables_, {0, 1822, perfil_.anchoGrupo, 1822, 1822});
+    precios::Format_Grid(mfgPreciosCables_, {0, 1822, perfil_.anchoGrupo, 1822, 1822});
 }
 
 void PantallaPreciosPaso::Cargar_Grilla_mfgPreciosCables() {
@@ -104,7 +104,7 @@ void PantallaPreciosPaso::Cargar_Grilla_mfgPreciosCables() {
     } else {
         const QSignalBlocker bloqueo(g);
         Formatear_Grilla_mfgPreciosCables();
-        precios::Cargar_Filas(g, *rs);
+        precios::Load_Lines(g, *rs);
         g->setCurrentCell(0, precios::ColVacia, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     }
     g->setUpdatesEnabled(true);
@@ -114,7 +114,7 @@ void PantallaPreciosPaso::Cargar_Grilla_mfgPreciosCables() {
 
 void PantallaPreciosPaso::mfgPreciosCables_Click() {
     precios::Fila f;
-    if (!precios::Fila_Actual(mfgPreciosCables_, f)) return;
+    if (!precios::Current_Line(mfgPreciosCables_, f)) return;
     cable_ = f.cable;
     seccion_ = f.seccion;
     Text1_->setText(f.precioTexto);
@@ -122,13 +122,13 @@ void PantallaPreciosPaso::mfgPreciosCables_Click() {
 
 void PantallaPreciosPaso::imgActualizar_Click() {
     if (!imgActualizar_->isEnabled()) return;
-    if (precios::Actualizar_Precio(mfgPreciosCables_, Text1_->text(), cable_, seccion_, /*todas=*/false)) {
+    if (precios::Update_Price(mfgPreciosCables_, Text1_->text(), cable_, seccion_, /*todas=*/false)) {
         if (perfil_.vaciarTrasActualizar) Text1_->clear();
         return;
     }
     // Refused for want of a price: the price box is mended.
     double precio = 0;
-    if (!precios::Leer_Precio(Text1_->text(), precio)) Enfocar_Rechazado(Text1_);
+    if (!precios::Read_Price(Text1_->text(), precio)) Enfocar_Rechazado(Text1_);
 }
 
 void PantallaPreciosPaso::imgAnterior_Click() {

@@ -126,7 +126,7 @@ void PantallaResultadoSeccion::Crear_Marco_Seccion() {
     Text1_->setMaxLength(7);
     Text1_->setMinimumWidth(qRound(855 / kTwipsPorPixel));
     Text1_->setMaximumWidth(qRound(1200 / kTwipsPorPixel));
-    precios::Campo_Precio(Text1_);
+    precios::Set_Up_Price_Box(Text1_);
     Label3_->setBuddy(Text1_);
     imgActualizar_ = new BotonImagen(QStringLiteral("ACTUALIZAR"), QStringLiteral("btnActualizar.png"), FramSeccion_);
     imgActualizar_->setObjectName(QStringLiteral("imgActualizar"));
@@ -307,7 +307,7 @@ void PantallaResultadoSeccion::Cargar_Grilla_mfgSecciones() {
              Texto_Si_Calculado(figuras.caidaRegimen, Mascara(ctr, kCincoDecimales)),
              Texto_Si_Calculado(figuras.caidaArranque, Mascara(cta, kDosDecimales)),
              Texto_Si_Calculado(figuras.cortoCircuito, Mascara(cc, kDosDecimales))},
-            precios::Seccion_Motor(seccion));
+            precios::Engine_Section(seccion));
         if (m->get_ItemCollectionSecciones(r, IT_SECCION_CE) == m->get_SeccionIdeal()) ideal = g->rowCount() - 1;
     }
     if (m->get_SeccionNeutro()) {
@@ -318,7 +318,7 @@ void PantallaResultadoSeccion::Cargar_Grilla_mfgSecciones() {
                       Mascara(m->get_ItemCollectionNeutro(IT_CORRIENTE_ADMISIBLE) * neutro, kDosDecimales),
                       Texto_No_Calculado(), Texto_No_Calculado(),
                       Texto_Si_Calculado(figuras.cortoCircuito, Mascara(m->get_CortoCircuitoNeutro(), kDosDecimales))},
-                     precios::Seccion_Motor(seccion));
+                     precios::Engine_Section(seccion));
     }
     Ajustar_Columnas(g);
     if (ideal >= 0) g->setCurrentCell(ideal, ColVacia, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
@@ -360,7 +360,7 @@ void PantallaResultadoSeccion::imgActualizar_Click() {
     if (Label1_->text().isEmpty()) return;
     // An empty box, or one that holds no price, asks for one: it is never 0.
     double precio = 0;
-    if (!precios::Leer_Precio(Text1_->text(), precio)) {
+    if (!precios::Read_Price(Text1_->text(), precio)) {
         msg::Mostrar(QStringLiteral("Ingrese un precio para la sección seleccionada en el campo Precio sección."),
                      msg::Icono::Critico, msg::kTituloAplicacion, msg::Botones::Aceptar);
         Enfocar_Rechazado(Text1_);
@@ -374,7 +374,7 @@ void PantallaResultadoSeccion::imgActualizar_Click() {
         Enfocar_Rechazado(Text1_);
         return;
     }
-    precios::Escribir_Precio(Cable(), seccion_, precio);
+    precios::Write_Price(Cable(), seccion_, precio);
 }
 
 bool PantallaResultadoSeccion::Confirmar() {

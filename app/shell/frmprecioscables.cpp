@@ -37,7 +37,7 @@ const bool registrado =
 int lineOf(const QTableWidget* g, const precios::Fila& f, const QVariant& precio) {
     int primera = -1;
     for (int r = 0; r < g->rowCount(); ++r) {
-        if (!precios::Misma_Seccion(g, r, f)) continue;
+        if (!precios::Same_Section(g, r, f)) continue;
         const QTableWidgetItem* p = g->item(r, precios::ColPrecio);
         if (p && p->data(precios::kRolValor) == precio) return r;
         if (primera < 0) primera = r;
@@ -50,8 +50,8 @@ int lineOf(const QTableWidget* g, const precios::Fila& f, const QVariant& precio
 bool priceTyped(const QString& caja, const QString& mostrado) {
     double tecleado = 0;
     double anterior = 0;
-    const bool hayTecleado = precios::Leer_Precio(caja, tecleado);
-    const bool hayAnterior = precios::Leer_Precio(mostrado, anterior);
+    const bool hayTecleado = precios::Read_Price(caja, tecleado);
+    const bool hayAnterior = precios::Read_Price(mostrado, anterior);
     return hayTecleado != hayAnterior || (hayTecleado && tecleado != anterior);
 }
 
@@ -71,7 +71,7 @@ FrmPreciosCables::FrmPreciosCables(QWidget* parent) : QWidget(parent) {
     mfgPreciosCables_->setObjectName(QStringLiteral("mfgPreciosCables"));
     // Every change of the current row, by mouse or keyboard, chooses that row
     // for editing; so does a click on the current row.
-    precios::Configurar_Grilla(mfgPreciosCables_, this, [this] { mfgPreciosCables_Click(); });
+    precios::Set_Up_Grid(mfgPreciosCables_, this, [this] { mfgPreciosCables_Click(); });
     mfgPreciosCables_->setMinimumSize(qRound(7635 / kTwipsPorPixel), qRound(4395 / kTwipsPorPixel));
 
     auto* Frame1 = new QGroupBox(this);
@@ -84,7 +84,7 @@ FrmPreciosCables::FrmPreciosCables(QWidget* parent) : QWidget(parent) {
     Text1_->setMinimumWidth(qRound(855 / kTwipsPorPixel));
     Text1_->setMaximumWidth(qRound(1400 / kTwipsPorPixel));
     Label2->setBuddy(Text1_);
-    precios::Campo_Precio(Text1_);
+    precios::Set_Up_Price_Box(Text1_);
     imgActualizar_ = new BotonImagen(QStringLiteral("Actualizar"), QStringLiteral("btnActualizar.png"), Frame1);
     imgActualizar_->setObjectName(QStringLiteral("imgActualizar"));
     connect(imgActualizar_, &BotonImagen::clicked, this, &FrmPreciosCables::imgActualizar_Click);
@@ -155,7 +155,7 @@ FrmPreciosCables* FrmPreciosCables::Mostrar() {
 }
 
 void FrmPreciosCables::Formatear_Grilla_mfgPreciosCables() {
-    precios::Formatear_Grilla(mfgPreciosCables_, kAnchos);
+    precios::Format_Grid(mfgPreciosCables_, kAnchos);
 }
 
 void FrmPreciosCables::Cargar_Grilla_mfgPreciosCables() {
@@ -196,7 +196,7 @@ void FrmPreciosCables::fillGrid(bool avisarVacio, const precios::Fila* conservar
     } else if (!lecturaFallida_) {
         const QSignalBlocker bloqueo(g);
         Formatear_Grilla_mfgPreciosCables();
-        precios::Cargar_Filas(g, *rs);
+        precios::Load_Lines(g, *rs);
         // The line kept, or the first line, chosen whole.
         const int fila = conservar ? std::max(0, lineOf(g, *conservar, precio)) : 0;
         g->setCurrentCell(fila, ColCable);
@@ -232,7 +232,7 @@ void FrmPreciosCables::readAgain(bool avisarVacio) {
 
 void FrmPreciosCables::mfgPreciosCables_Click() {
     precios::Fila f;
-    if (!precios::Fila_Actual(mfgPreciosCables_, f)) return;
+    if (!precios::Current_Line(mfgPreciosCables_, f)) return;
     seccionTexto_ = f.seccionTexto;
     seccion_ = f.seccion;
     cable_ = f.cable;
@@ -244,8 +244,7 @@ void FrmPreciosCables::imgActualizar_Click() {
     // The grid shows the new price on every line of that cable and section
     // itself: the write's announcement is not read back here.
     escribiendo_ = true;
-    const bool escrito =
-        precios::Actualizar_Precio(mfgPreciosCables_, Text1_->text(), cable_, seccion_, /*todas=*/true);
+    const bool escrito = precios::Update_Price(mfgPreciosCables_, Text1_->text(), cable_, seccion_, /*todas=*/true);
     escribiendo_ = false;
     if (escrito) precioElegido_ = Text1_->text();
 }

@@ -15,7 +15,7 @@ constexpr double kTwipsPorPixel = 15.0;
 
 }  // namespace
 
-void Configurar_Grilla(QTableWidget* g, QWidget* contexto, std::function<void()> elegir) {
+void Set_Up_Grid(QTableWidget* g, QWidget* contexto, std::function<void()> elegir) {
     g->setSelectionBehavior(QAbstractItemView::SelectRows);
     g->setSelectionMode(QAbstractItemView::SingleSelection);
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -29,7 +29,7 @@ void Configurar_Grilla(QTableWidget* g, QWidget* contexto, std::function<void()>
     QObject::connect(g, &QTableWidget::cellClicked, contexto, [elegir](int, int) { elegir(); });
 }
 
-void Formatear_Grilla(QTableWidget* g, const int (&anchos)[5]) {
+void Format_Grid(QTableWidget* g, const int (&anchos)[5]) {
     g->clear();
     g->setRowCount(0);
     g->setColumnCount(5);
@@ -47,11 +47,11 @@ void Formatear_Grilla(QTableWidget* g, const int (&anchos)[5]) {
     g->setColumnHidden(ColVacia, true);
 }
 
-void Cargar_Filas(QTableWidget* g, tdb::Recordset& rs) {
+void Load_Lines(QTableWidget* g, tdb::Recordset& rs) {
     const auto celda = [](const tdb::Value* v, Qt::Alignment a, bool conDato) {
-        auto* it = new QTableWidgetItem(Texto_Valor(v));
+        auto* it = new QTableWidgetItem(Value_Text(v));
         it->setTextAlignment(a | Qt::AlignTop);
-        if (conDato) it->setData(kRolValor, Dato_Valor(v));
+        if (conDato) it->setData(kRolValor, Value_Data(v));
         return it;
     };
     for (; !rs.eof(); rs.moveNext()) {
@@ -68,7 +68,7 @@ void Cargar_Filas(QTableWidget* g, tdb::Recordset& rs) {
     Ajustar_Columnas(g);
 }
 
-bool Fila_Actual(const QTableWidget* g, Fila& f) {
+bool Current_Line(const QTableWidget* g, Fila& f) {
     const int fila = g->currentRow();
     if (g->columnCount() < 5 || fila < 0 || fila >= g->rowCount()) return false;
     const QTableWidgetItem* cable = g->item(fila, ColCable);
@@ -82,16 +82,16 @@ bool Fila_Actual(const QTableWidget* g, Fila& f) {
     return true;
 }
 
-bool Misma_Seccion(const QTableWidget* g, int r, const Fila& f) {
+bool Same_Section(const QTableWidget* g, int r, const Fila& f) {
     const QTableWidgetItem* c = g->item(r, ColCable);
     const QTableWidgetItem* s = g->item(r, ColSeccion);
     return c && s && c->data(kRolValor).toString() == f.cable && s->data(kRolValor) == f.seccion;
 }
 
-void Mostrar_Precio_Escrito(QTableWidget* g, const Fila& f, double precio, const QString& texto, bool todas) {
+void Show_Written_Price(QTableWidget* g, const Fila& f, double precio, const QString& texto, bool todas) {
     const QString nuevo = precio != 0 ? texto : QStringLiteral("0");
     for (int r = 0; r < g->rowCount(); ++r) {
-        if (r != f.fila && (!todas || !Misma_Seccion(g, r, f))) continue;
+        if (r != f.fila && (!todas || !Same_Section(g, r, f))) continue;
         if (QTableWidgetItem* p = g->item(r, ColPrecio)) {
             p->setText(nuevo);
             p->setData(kRolValor, precio);
@@ -99,28 +99,27 @@ void Mostrar_Precio_Escrito(QTableWidget* g, const Fila& f, double precio, const
     }
 }
 
-bool Actualizar_Precio(QTableWidget* g, const QString& texto, const QString& cable, const QVariant& seccion,
-                       bool todas) {
+bool Update_Price(QTableWidget* g, const QString& texto, const QString& cable, const QVariant& seccion, bool todas) {
     // A price is needed: an empty box, or one that holds no price, is never
     // written as 0.
     double precio = 0;
-    if (!Leer_Precio(texto, precio)) {
+    if (!Read_Price(texto, precio)) {
         msg::Mostrar(QStringLiteral("Ingrese el precio por metro del cable."), msg::Icono::Critico,
                      msg::kTituloAplicacion, msg::Botones::Aceptar);
         return false;
     }
     Fila f;
-    if (!Fila_Actual(g, f) || cable.isEmpty()) return false;
+    if (!Current_Line(g, f) || cable.isEmpty()) return false;
     // The price stored is the price in the box: nothing to write. The
     // catalogue is asked, not the grid, which may show a price changed since.
     const std::optional<bool> guardado = Stored_Price_Reads(cable, seccion, texto);
     if (!guardado || *guardado) return false;  // a failed read has been shown
     // One statement sets the price of every row of the cable and section;
     // the grid shows the new price only once it is in the database.
-    if (!Escribir_Precio(cable, seccion, precio)) return false;
+    if (!Write_Price(cable, seccion, precio)) return false;
     f.cable = cable;
     f.seccion = seccion;
-    Mostrar_Precio_Escrito(g, f, precio, texto, todas);
+    Show_Written_Price(g, f, precio, texto, todas);
     return true;
 }
 

@@ -23,15 +23,15 @@ constexpr int kRolValor = Qt::UserRole;
 
 // A read-only grid of whole rows; `elegir` runs for every change of the
 // current row, by mouse or keyboard, and for a click on the current row.
-void Configurar_Grilla(QTableWidget* g, QWidget* contexto, std::function<void()> elegir);
+void Set_Up_Grid(QTableWidget* g, QWidget* contexto, std::function<void()> elegir);
 
 // Clears the grid and gives it its five headings (bold) and column widths in
 // twips.
-void Formatear_Grilla(QTableWidget* g, const int (&anchos)[5]);
+void Format_Grid(QTableWidget* g, const int (&anchos)[5]);
 
 // One line per record of Cable_Id, grupo_descripcion, IdSeccion and PrXM;
 // then the columns grow to their widest text.
-void Cargar_Filas(QTableWidget* g, tdb::Recordset& rs);
+void Load_Lines(QTableWidget* g, tdb::Recordset& rs);
 
 // The current row's values, when there is a current row.
 struct Fila {
@@ -41,15 +41,15 @@ struct Fila {
     QString seccionTexto;
     QString precioTexto;
 };
-bool Fila_Actual(const QTableWidget* g, Fila& f);
+bool Current_Line(const QTableWidget* g, Fila& f);
 
 // Whether line `r` carries the cable and section of `f`, as kept with the
 // line (never its text).
-bool Misma_Seccion(const QTableWidget* g, int r, const Fila& f);
+bool Same_Section(const QTableWidget* g, int r, const Fila& f);
 
 // A price just written shows on the row `fila`; with `todas`, on every row
 // of the same cable and section.
-void Mostrar_Precio_Escrito(QTableWidget* g, const Fila& f, double precio, const QString& texto, bool todas);
+void Show_Written_Price(QTableWidget* g, const Fila& f, double precio, const QString& texto, bool todas);
 
 // Actualizar of a price list: the price `texto` typed for the cable and
 // section kept when the current row was chosen. An empty text, or one that
@@ -57,8 +57,7 @@ void Mostrar_Precio_Escrito(QTableWidget* g, const Fila& f, double precio, const
 // price the catalogue holds on every row of that cable and section, as the
 // grid would show it, writes nothing and says nothing, whatever the grid
 // shows now; otherwise the price is written and, once in the database, shown
-// as Mostrar_Precio_Escrito shows it. True when it was written.
-bool Actualizar_Precio(QTableWidget* g, const QString& texto, const QString& cable, const QVariant& seccion,
-                       bool todas);
+// as Show_Written_Price shows it. True when it was written.
+bool Update_Price(QTableWidget* g, const QString& texto, const QString& cable, const QVariant& seccion, bool todas);
 
 }  // namespace precios

@@ -13,7 +13,7 @@ namespace precios {
 
 namespace {
 
-tdb::Value Ligar_Seccion(const QVariant& seccion) {
+tdb::Value bindSection(const QVariant& seccion) {
     if (!seccion.isValid() || seccion.isNull()) return tdb::Value();
     if (seccion.typeId() == QMetaType::QString) return AccesoBD::Valor(seccion.toString());
     return tdb::Value(seccion.toDouble());
@@ -23,7 +23,7 @@ tdb::Value Ligar_Seccion(const QVariant& seccion) {
 // section, when they could be read (a failure is shown by the access
 // procedures).
 template <typename Leer>
-void leerPrecios(const QString& strCable, const QVariant& seccion, Leer leer) {
+void readPrices(const QString& strCable, const QVariant& seccion, Leer leer) {
     AccesoBD::Conexion cn;
     AccesoBD::Recordset rs;
     AccesoBD::Abrir_Conexion(cn, AccesoBD::Base_Cables());
@@ -31,7 +31,7 @@ void leerPrecios(const QString& strCable, const QVariant& seccion, Leer leer) {
                               QStringLiteral("SELECT DISTINCT prxm ") +
                                   QStringLiteral("FROM corrientes_admisibles_new ") +
                                   QStringLiteral("WHERE IDSeccion = ? ") + QStringLiteral("AND IDCable = ?;"),
-                              {Ligar_Seccion(seccion), AccesoBD::Valor(strCable)});
+                              {bindSection(seccion), AccesoBD::Valor(strCable)});
     if (rs && rs->isOpen()) leer(*rs);
     AccesoBD::Cerrar_Conexion(cn, rs);
 }
@@ -40,7 +40,7 @@ void leerPrecios(const QString& strCable, const QVariant& seccion, Leer leer) {
 
 double Obtener_Precio_Seccion(const QString& strCable, const QVariant& seccion) {
     double precio = 0;
-    leerPrecios(strCable, seccion, [&](tdb::Recordset& rs) {
+    readPrices(strCable, seccion, [&](tdb::Recordset& rs) {
         if (rs.eof()) return;
         const tdb::Value* v = rs.field("prxm");
         if (v && !v->isNull()) {
@@ -54,15 +54,15 @@ double Obtener_Precio_Seccion(const QString& strCable, const QVariant& seccion) 
 
 std::optional<bool> Stored_Price_Reads(const QString& strCable, const QVariant& seccion, const QString& texto) {
     std::optional<bool> igual;
-    leerPrecios(strCable, seccion, [&](tdb::Recordset& rs) {
+    readPrices(strCable, seccion, [&](tdb::Recordset& rs) {
         igual = !rs.eof();
         for (; !rs.eof(); rs.moveNext())
-            if (Texto_Valor(rs.field("prxm")) != texto) igual = false;
+            if (Value_Text(rs.field("prxm")) != texto) igual = false;
     });
     return igual;
 }
 
-bool Escribir_Precio(const QString& strCable, const QVariant& seccion, double precio) {
+bool Write_Price(const QString& strCable, const QVariant& seccion, double precio) {
     const QString sql = QStringLiteral("UPDATE corrientes_admisibles_new ca ") + QStringLiteral("SET ca.prxm = ? ") +
                         QStringLiteral("WHERE ca.idcable = ? ") + QStringLiteral("AND ca.idseccion = ?;");
     AccesoBD::Conexion cn;
@@ -72,8 +72,8 @@ bool Escribir_Precio(const QString& strCable, const QVariant& seccion, double pr
     if (cn && cn->isOpen()) {
         tdb::Error err;
         int cambios = 0;
-        escrito = cn->execute(sql.toStdString(),
-                              {tdb::Value(precio), AccesoBD::Valor(strCable), Ligar_Seccion(seccion)}, &err, &cambios);
+        escrito = cn->execute(sql.toStdString(), {tdb::Value(precio), AccesoBD::Valor(strCable), bindSection(seccion)},
+                              &err, &cambios);
         if (!escrito) AccesoBD::Informar_Error(err);
         if (escrito && cambios == 0) {
             // The row shown is no longer in the catalogue (changed by another
@@ -93,24 +93,24 @@ bool Escribir_Precio(const QString& strCable, const QVariant& seccion, double pr
     return escrito;
 }
 
-QVariant Seccion_Motor(float seccion) {
+QVariant Engine_Section(float seccion) {
     if (!std::isfinite(seccion)) return QVariant();
     return QVariant(tdb::floatAsDecimal(seccion));
 }
 
-QString Texto_Valor(const tdb::Value* v) {
+QString Value_Text(const tdb::Value* v) {
     if (!v || v->isNull()) return QString();
     if (v->isText()) return QString::fromStdString(v->toString());
     return General::Texto_Numero(v->toDouble());
 }
 
-QVariant Dato_Valor(const tdb::Value* v) {
+QVariant Value_Data(const tdb::Value* v) {
     if (!v || v->isNull()) return QVariant();
     if (v->isText()) return QVariant(QString::fromStdString(v->toString()));
     return QVariant(v->toDouble());
 }
 
-bool Leer_Precio(const QString& texto, double& precio) {
+bool Read_Price(const QString& texto, double& precio) {
     bool ok = false;
     const double d = General::Leer_Numero(texto, &ok);
     if (!ok || !std::isfinite(d) || d < 0) return false;
@@ -118,7 +118,7 @@ bool Leer_Precio(const QString& texto, double& precio) {
     return true;
 }
 
-void Campo_Precio(QLineEdit* campo) {
+void Set_Up_Price_Box(QLineEdit* campo) {
     if (!campo) return;
     General::Validar_Numero_Texto(campo, false, 4, 2);
     campos::Formato f;

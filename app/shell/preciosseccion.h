@@ -29,7 +29,7 @@ double Obtener_Precio_Seccion(const QString& strCable, const QVariant& seccion);
 
 // Whether every catalogue row of the cable and section holds the price
 // `texto` shows, character for character as a price list shows a stored
-// price (Texto_Valor), so that writing it is no change: false when there is
+// price (Value_Text), so that writing it is no change: false when there is
 // no such row. nullopt when the catalogue could not be read (shown by the
 // access procedures).
 std::optional<bool> Stored_Price_Reads(const QString& strCable, const QVariant& seccion, const QString& texto);
@@ -39,22 +39,22 @@ std::optional<bool> Stored_Price_Reads(const QString& strCable, const QVariant& 
 // the database's text, a statement that finds no row of that cable and
 // section says so (critical icon), and both give false. A price written is
 // announced (notices.h) to the windows that show prices.
-bool Escribir_Precio(const QString& strCable, const QVariant& seccion, double precio);
+bool Write_Price(const QString& strCable, const QVariant& seccion, double precio);
 
 // A section as kept with a row: the float of an engine row (its shortest
 // decimal text, so 2.5f and 1.5f match the stored sections exactly).
-QVariant Seccion_Motor(float seccion);
+QVariant Engine_Section(float seccion);
 
 // A catalogue value as a cell shows it: Null gives "", numbers their
 // general locale text, texts unchanged.
-QString Texto_Valor(const tdb::Value* v);
+QString Value_Text(const tdb::Value* v);
 // The same value kept with the row (invalid for Null).
-QVariant Dato_Valor(const tdb::Value* v);
+QVariant Value_Data(const tdb::Value* v);
 
 // The price typed in a box: a number of 0 or more in the locale's form.
 // An empty or blank text, or one that reads as no such number, is no price
 // and gives false: it is never written as 0.
-bool Leer_Precio(const QString& texto, double& precio);
+bool Read_Price(const QString& texto, double& precio);
 
 // The focus handling of a price box: on entering, the text formatted "0.00"
 // (an empty box stays empty) and wholly selected; on leaving,
@@ -62,6 +62,6 @@ bool Leer_Precio(const QString& texto, double& precio);
 // blank) box stays empty, so Actualizar asks for a price instead of writing
 // 0. Also installs the key filter (no sign, 4 integer digits, 2 decimals).
 // Owned by the box.
-void Campo_Precio(QLineEdit* campo);
+void Set_Up_Price_Box(QLineEdit* campo);
 
 }  // namespace precios

@@ -278,7 +278,7 @@ TEST_F(Precios, APriceWrittenElsewhereShowsAtOnce) {
         Abrir();
         Elegir(c.fila);
         if (!c.caja.isNull()) precio->setText(c.caja);
-        ASSERT_TRUE(precios::Escribir_Precio(QString::fromLatin1(c.cable), c.seccion, c.nuevo));
+        ASSERT_TRUE(precios::Write_Price(QString::fromLatin1(c.cable), c.seccion, c.nuevo));
         QStringList columna;
         for (int f = 0; f < grilla->rowCount(); ++f) columna << Celda(f, 4);
         EXPECT_EQ(columna, c.precios);
