@@ -561,6 +561,12 @@ Formularios::EstadoPantalla* PantallaAsistente::Estado() const {
     return Formularios::Buscar_Pantalla(ficha_.nombre);
 }
 
+void PantallaAsistente::Follow(notices::Change change, std::function<void()> action) {
+    notices::Watch(this, change, [this, action = std::move(action)] {
+        if (asistente::Cargada(ficha_.nombre) == this) action();
+    });
+}
+
 _Cls_Calc* PantallaAsistente::Motor() const {
     return perfil(ficha_.nivel).motor.get();
 }

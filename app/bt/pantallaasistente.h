@@ -62,6 +62,7 @@
 
 #include "Formularios.h"
 #include "asistente.h"
+#include "notices.h"
 
 class _Cls_Calc;
 class BotonImagen;
@@ -285,6 +286,11 @@ protected:
     // selected, so that what the user types replaces it. A control that is
     // gone, hidden or disabled is left alone.
     static void Enfocar_Rechazado(QWidget* campo);
+
+    // Runs `action` after every later announcement of `change` (notices.h)
+    // while the screen is loaded; not after it is unloaded, though its
+    // window may wait a moment to go.
+    void Follow(notices::Change change, std::function<void()> action);
 
     // The level's engine object, or nullptr.
     _Cls_Calc* Motor() const;

@@ -66,6 +66,10 @@ PantallaPreciosPaso::PantallaPreciosPaso(Ficha ficha, Perfil perfil)
     h->addWidget(lblMensaje_, 1);
     h->addStretch(1);
     Disposicion()->addWidget(Frame1_);
+
+    Follow(notices::Change::Prices, [this] {
+        if (!escribiendo_) readAgain();
+    });
 }
 
 void PantallaPreciosPaso::Preparar() {
@@ -77,6 +81,10 @@ void PantallaPreciosPaso::Formatear_Grilla_mfgPreciosCables() {
 }
 
 void PantallaPreciosPaso::Cargar_Grilla_mfgPreciosCables() {
+    fillGrid(true, nullptr);
+}
+
+void PantallaPreciosPaso::fillGrid(bool avisarVacio, const precios::KeptChoice* conservar) {
     QTableWidget* g = mfgPreciosCables_;
     AccesoBD::Conexion cn;
     AccesoBD::Recordset rs;
@@ -89,27 +97,47 @@ void PantallaPreciosPaso::Cargar_Grilla_mfgPreciosCables() {
             QStringLiteral("AND cab.Cable_Id = ? ") +
             QStringLiteral("ORDER BY cab.Cable_Id, cg.grupo_descripcion, ca.IdSeccion, ca.PrXM;"),
         {AccesoBD::Valor(Cable())});
+    // Read again, a read that failed (its error already shown) leaves the
+    // lines shown.
+    if (conservar && (!rs || !rs->isOpen())) {
+        AccesoBD::Cerrar_Conexion(cn, rs);
+        return;
+    }
     g->setUpdatesEnabled(false);
     cable_.clear();
     seccion_ = QVariant();
     // A query that could not run (its error already shown) counts as an
     // empty list.
     if (!rs || rs->eof()) {
-        msg::Mostrar(QStringLiteral("No hay cables disponibles para la combinacion seleccionada."), msg::Icono::Critico,
-                     msg::kTituloAplicacion, msg::Botones::Aceptar);
+        if (avisarVacio)
+            msg::Mostrar(QStringLiteral("No hay cables disponibles para la combinacion seleccionada."),
+                         msg::Icono::Critico, msg::kTituloAplicacion, msg::Botones::Aceptar);
+        // A list read again that is empty now leaves no line to edit.
+        g->clear();
+        g->setRowCount(0);
+        g->setColumnCount(0);
         etiqueta_->setEnabled(false);
-        Deshabilitar_Texto(Text1_);
+        Deshabilitar_Texto(Text1_, /*vaciar=*/true);
         imgActualizar_->setEnabled(false);
         Frame1_->setEnabled(false);
     } else {
         const QSignalBlocker bloqueo(g);
         Formatear_Grilla_mfgPreciosCables();
         precios::Load_Lines(g, *rs);
-        g->setCurrentCell(0, precios::ColVacia, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        g->setCurrentCell(precios::Line_To_Choose(g, conservar), precios::ColVacia,
+                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     }
     g->setUpdatesEnabled(true);
     if (g->rowCount() > 0) mfgPreciosCables_Click();
     AccesoBD::Cerrar_Conexion(cn, rs);
+}
+
+void PantallaPreciosPaso::readAgain() {
+    const precios::KeptChoice elegida =
+        precios::Keep_Choice(mfgPreciosCables_, cable_, seccion_, Text1_, precioElegido_);
+    fillGrid(false, &elegida);
+    if (mfgPreciosCables_->rowCount() > 0)
+        precios::Restore_Typed_Price(elegida, cable_, seccion_, Text1_, precioElegido_);
 }
 
 void PantallaPreciosPaso::mfgPreciosCables_Click() {
@@ -118,12 +146,19 @@ void PantallaPreciosPaso::mfgPreciosCables_Click() {
     cable_ = f.cable;
     seccion_ = f.seccion;
     Text1_->setText(f.precioTexto);
+    precioElegido_ = f.precioTexto;
 }
 
 void PantallaPreciosPaso::imgActualizar_Click() {
     if (!imgActualizar_->isEnabled()) return;
-    if (precios::Update_Price(mfgPreciosCables_, Text1_->text(), cable_, seccion_, /*todas=*/false)) {
+    // The grid shows the new price on the current line itself: the write's
+    // announcement is not read back here.
+    escribiendo_ = true;
+    const bool escrito = precios::Update_Price(mfgPreciosCables_, Text1_->text(), cable_, seccion_, /*todas=*/false);
+    escribiendo_ = false;
+    if (escrito) {
         if (perfil_.vaciarTrasActualizar) Text1_->clear();
+        precioElegido_ = Text1_->text();
         return;
     }
     // Refused for want of a price: the price box is mended.

@@ -3,7 +3,9 @@
 // change of the price of one section, written at once into the cable
 // database (every row of that cable and section). The step sets no engine
 // input, keeps nothing and is not saved with a project; every load reads the
-// list again.
+// list again, and so does a price written elsewhere (the price list, the
+// other wizard) while the step is shown: the line chosen stays chosen, and a
+// price typed in the box and not yet written stays there.
 //
 // PantallaPreciosPaso is the step; each level adds its profile: window name,
 // the chosen cable, the name of the price caption, the width of the family
@@ -61,6 +63,12 @@ protected:
 
 private:
     void Formatear_Grilla_mfgPreciosCables();
+    // Reads the list and chooses the line of `conservar` (otherwise the
+    // first). An empty list is said only when `avisarVacio` is set; a read
+    // that failed with `conservar` given leaves the lines shown.
+    void fillGrid(bool avisarVacio, const precios::KeptChoice* conservar);
+    // Reads the list again after a price written elsewhere.
+    void readAgain();
 
     Perfil perfil_;
     QTableWidget* mfgPreciosCables_ = nullptr;
@@ -71,6 +79,10 @@ private:
     QLabel* lblMensaje_ = nullptr;
     QString cable_;
     QVariant seccion_;
+    // The price the box showed when the row was chosen (or last written).
+    QString precioElegido_;
+    // A price is being written from this step, which shows it itself.
+    bool escribiendo_ = false;
 };
 
 // The low-voltage step frmBTPantallaPreciosCables.

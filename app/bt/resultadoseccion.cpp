@@ -77,6 +77,7 @@ PantallaResultadoSeccion::PantallaResultadoSeccion(Ficha ficha, const QStringLis
     Crear_Marco_Seccion();
     Crear_Leyenda(leyendas);
     Crear_Observaciones();
+    Follow(notices::Change::Prices, [this] { showStoredPrice(); });
 }
 
 // The grid of the candidate sections.
@@ -338,11 +339,20 @@ void PantallaResultadoSeccion::mfgSecciones_Click() {
         Label1_->clear();
         Text1_->clear();
         seccion_ = QVariant();
+        precioMostrado_.clear();
         return;
     }
     Label1_->setText(it->text());
     seccion_ = it->data(kRolSeccion);
     Text1_->setText(General::Texto_Numero(Obtener_Precio_Seccion()));
+    precioMostrado_ = Text1_->text();
+}
+
+void PantallaResultadoSeccion::showStoredPrice() {
+    if (fallido_ || Label1_->text().isEmpty()) return;
+    if (precios::Price_Typed(Text1_->text(), precioMostrado_)) return;
+    Text1_->setText(General::Texto_Numero(Obtener_Precio_Seccion()));
+    precioMostrado_ = Text1_->text();
 }
 
 QString PantallaResultadoSeccion::Seccion_Mostrada() const {
@@ -374,7 +384,8 @@ void PantallaResultadoSeccion::imgActualizar_Click() {
         Enfocar_Rechazado(Text1_);
         return;
     }
-    precios::Write_Price(Cable(), seccion_, precio);
+    // The box keeps the price written, now the stored one.
+    if (precios::Write_Price(Cable(), seccion_, precio)) precioMostrado_ = Text1_->text();
 }
 
 bool PantallaResultadoSeccion::Confirmar() {

@@ -3,7 +3,10 @@
 // sections around the chosen one (selected), the neutral when the engine
 // computed one, the criterion that fixed the section and the engine's
 // remarks. Beside the grid the price per metre of the selected section of the
-// chosen cable can be read and written into the cable database.
+// chosen cable can be read and written into the cable database; a price
+// written elsewhere while the step is shown (the price list, the other
+// wizard) shows there at once, unless a price was typed in the box and not
+// yet written, which stays.
 //
 // The step keeps nothing: no flag pair, no kept values, no project rows; the
 // later screens read the section rows from the engine object itself.
@@ -79,6 +82,9 @@ private:
     void Formatear_Grilla_mfgSecciones();
     void Agregar_Fila(const QStringList& celdas, const QVariant& seccion);
     void Deshabilitar_Precio();
+    // The price box shows the selected section's price as stored now,
+    // unless a price was typed there and not yet written.
+    void showStoredPrice();
 
     QTableWidget* mfgSecciones_ = nullptr;
     QGroupBox* FramSeccion_ = nullptr;
@@ -87,8 +93,9 @@ private:
     QLineEdit* Text1_ = nullptr;
     BotonImagen* imgActualizar_ = nullptr;
     QPlainTextEdit* LblObservaciones_ = nullptr;
-    QVariant seccion_;      // section of the selected row, as kept with it
-    bool fallido_ = false;  // the last calculation failed
+    QVariant seccion_;        // section of the selected row, as kept with it
+    QString precioMostrado_;  // the price the box showed for that section (or last written)
+    bool fallido_ = false;    // the last calculation failed
 };
 
 // The low-voltage step frmBTPantalla25.

@@ -9,7 +9,6 @@
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "AccesoBD.h"
 #include "BaseCables.h"
@@ -31,29 +30,6 @@ constexpr double kTwipsPorPixel = 15.0;
 
 const bool registrado =
     ventanas::Registrar_Abridor(QStringLiteral("frmPreciosCables"), [] { FrmPreciosCables::Mostrar(); });
-
-// The line of a cable and section as kept with the lines, the one of
-// `precio` when several lines carry that cable and section; -1 when none.
-int lineOf(const QTableWidget* g, const precios::Fila& f, const QVariant& precio) {
-    int primera = -1;
-    for (int r = 0; r < g->rowCount(); ++r) {
-        if (!precios::Same_Section(g, r, f)) continue;
-        const QTableWidgetItem* p = g->item(r, precios::ColPrecio);
-        if (p && p->data(precios::kRolValor) == precio) return r;
-        if (primera < 0) primera = r;
-    }
-    return primera;
-}
-
-// Whether the box holds another price than the one it showed: another
-// number typed, or the box emptied.
-bool priceTyped(const QString& caja, const QString& mostrado) {
-    double tecleado = 0;
-    double anterior = 0;
-    const bool hayTecleado = precios::Read_Price(caja, tecleado);
-    const bool hayAnterior = precios::Read_Price(mostrado, anterior);
-    return hayTecleado != hayAnterior || (hayTecleado && tecleado != anterior);
-}
 
 }  // namespace
 
@@ -162,13 +138,8 @@ void FrmPreciosCables::Cargar_Grilla_mfgPreciosCables() {
     fillGrid(true, nullptr);
 }
 
-void FrmPreciosCables::fillGrid(bool avisarVacio, const precios::Fila* conservar) {
+void FrmPreciosCables::fillGrid(bool avisarVacio, const precios::KeptChoice* conservar) {
     QTableWidget* g = mfgPreciosCables_;
-    // The price of the line chosen, to tell it from other lines of its cable
-    // and section.
-    QVariant precio;
-    if (conservar && conservar->fila >= 0)
-        if (const QTableWidgetItem* p = g->item(conservar->fila, ColPrecio)) precio = p->data(kRolValor);
     AccesoBD::Conexion cn;
     AccesoBD::Recordset rs;
     AccesoBD::Abrir_Conexion(cn, AccesoBD::Base_Cables());
@@ -198,7 +169,7 @@ void FrmPreciosCables::fillGrid(bool avisarVacio, const precios::Fila* conservar
         Formatear_Grilla_mfgPreciosCables();
         precios::Load_Lines(g, *rs);
         // The line kept, or the first line, chosen whole.
-        const int fila = conservar ? std::max(0, lineOf(g, *conservar, precio)) : 0;
+        const int fila = precios::Line_To_Choose(g, conservar);
         g->setCurrentCell(fila, ColCable);
         g->selectRow(fila);
         mfgPreciosCables_Click();
@@ -209,20 +180,11 @@ void FrmPreciosCables::fillGrid(bool avisarVacio, const precios::Fila* conservar
 
 void FrmPreciosCables::readAgain(bool avisarVacio) {
     QTableWidget* g = mfgPreciosCables_;
-    precios::Fila elegida;
-    elegida.fila = g->currentRow();
-    elegida.cable = cable_;
-    elegida.seccion = seccion_;
-    const QString caja = Text1_->text();
-    const QString mostrado = precioElegido_;
-    const bool tecleado = priceTyped(caja, mostrado);
+    const precios::KeptChoice elegida = precios::Keep_Choice(g, cable_, seccion_, Text1_, precioElegido_);
     const int desplazamiento = g->verticalScrollBar()->value();
     fillGrid(avisarVacio, &elegida);
     if (lecturaFallida_ || g->rowCount() == 0) return;
-    if (tecleado && cable_ == elegida.cable && seccion_ == elegida.seccion) {
-        Text1_->setText(caja);
-        precioElegido_ = mostrado;
-    }
+    precios::Restore_Typed_Price(elegida, cable_, seccion_, Text1_, precioElegido_);
     // Scrolled as it was, with the line chosen in view; laid out first, as
     // the grid would otherwise do only later.
     g->doItemsLayout();

@@ -60,7 +60,7 @@ private:
     // Reads the list and chooses the line of `conservar`'s cable and section
     // (the one of its price among several) when listed, otherwise the first
     // line. "No hay cables disponibles." is said unless `avisarVacio` is false.
-    void fillGrid(bool avisarVacio, const precios::Fila* conservar);
+    void fillGrid(bool avisarVacio, const precios::KeptChoice* conservar);
     // Reads the list again. The cable and section chosen stay chosen while
     // listed, the grid scrolled as it was with that line in view; a price
     // typed in the box and not yet written stays there (an untouched box

@@ -1,7 +1,9 @@
 #include "grillaprecios.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "Mensajes.h"
 #include "grillaresultado.h"
@@ -86,6 +88,38 @@ bool Same_Section(const QTableWidget* g, int r, const Fila& f) {
     const QTableWidgetItem* c = g->item(r, ColCable);
     const QTableWidgetItem* s = g->item(r, ColSeccion);
     return c && s && c->data(kRolValor).toString() == f.cable && s->data(kRolValor) == f.seccion;
+}
+
+KeptChoice Keep_Choice(const QTableWidget* g, const QString& cable, const QVariant& seccion, const QLineEdit* caja,
+                       const QString& mostrado) {
+    KeptChoice k;
+    k.linea.fila = g->currentRow();
+    k.linea.cable = cable;
+    k.linea.seccion = seccion;
+    if (const QTableWidgetItem* p = g->item(k.linea.fila, ColPrecio)) k.precio = p->data(kRolValor);
+    k.caja = caja->text();
+    k.mostrado = mostrado;
+    return k;
+}
+
+int Line_To_Choose(const QTableWidget* g, const KeptChoice* kept) {
+    if (!kept) return 0;
+    int primera = -1;
+    for (int r = 0; r < g->rowCount(); ++r) {
+        if (!Same_Section(g, r, kept->linea)) continue;
+        const QTableWidgetItem* p = g->item(r, ColPrecio);
+        if (p && p->data(kRolValor) == kept->precio) return r;
+        if (primera < 0) primera = r;
+    }
+    return std::max(0, primera);
+}
+
+void Restore_Typed_Price(const KeptChoice& kept, const QString& cable, const QVariant& seccion, QLineEdit* caja,
+                         QString& mostrado) {
+    if (!Price_Typed(kept.caja, kept.mostrado)) return;
+    if (cable != kept.linea.cable || seccion != kept.linea.seccion) return;
+    caja->setText(kept.caja);
+    mostrado = kept.mostrado;
 }
 
 void Show_Written_Price(QTableWidget* g, const Fila& f, double precio, const QString& texto, bool todas) {

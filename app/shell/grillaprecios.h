@@ -10,6 +10,7 @@
 
 #include "Database.h"
 
+class QLineEdit;
 class QTableWidget;
 class QWidget;
 
@@ -46,6 +47,29 @@ bool Current_Line(const QTableWidget* g, Fila& f);
 // Whether line `r` carries the cable and section of `f`, as kept with the
 // line (never its text).
 bool Same_Section(const QTableWidget* g, int r, const Fila& f);
+
+// What a price grid keeps while its lines are read again: the line chosen,
+// told from other lines of its cable and section by its price, and its box
+// with the price the box showed when that line was chosen.
+struct KeptChoice {
+    Fila linea;        // the cable and section chosen
+    QVariant precio;   // the price of the line chosen (invalid when Null)
+    QString caja;      // the box's text
+    QString mostrado;  // what the box showed when the line was chosen
+};
+KeptChoice Keep_Choice(const QTableWidget* g, const QString& cable, const QVariant& seccion, const QLineEdit* caja,
+                       const QString& mostrado);
+
+// The line to choose once the lines are read again: the one of the cable,
+// section and price kept (the first of that cable and section when no line
+// has that price any longer), otherwise, or with nothing kept, the first.
+int Line_To_Choose(const QTableWidget* g, const KeptChoice* kept);
+
+// Once the line is chosen again (its box showing its price as stored now,
+// `mostrado` that price): a price typed in the box and not yet written goes
+// back there, while the cable and section chosen are those kept.
+void Restore_Typed_Price(const KeptChoice& kept, const QString& cable, const QVariant& seccion, QLineEdit* caja,
+                         QString& mostrado);
 
 // A price just written shows on the row `fila`; with `todas`, on every row
 // of the same cable and section.

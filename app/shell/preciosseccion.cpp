@@ -118,6 +118,14 @@ bool Read_Price(const QString& texto, double& precio) {
     return true;
 }
 
+bool Price_Typed(const QString& caja, const QString& mostrado) {
+    double tecleado = 0;
+    double anterior = 0;
+    const bool hayTecleado = Read_Price(caja, tecleado);
+    const bool hayAnterior = Read_Price(mostrado, anterior);
+    return hayTecleado != hayAnterior || (hayTecleado && tecleado != anterior);
+}
+
 void Set_Up_Price_Box(QLineEdit* campo) {
     if (!campo) return;
     General::Validar_Numero_Texto(campo, false, 4, 2);

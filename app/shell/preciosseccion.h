@@ -56,6 +56,11 @@ QVariant Value_Data(const tdb::Value* v);
 // and gives false: it is never written as 0.
 bool Read_Price(const QString& texto, double& precio);
 
+// Whether a price box holds another price than the one it showed: another
+// number typed, or the box emptied. The same number in another form
+// ("1,30" for "1,3") is no price typed.
+bool Price_Typed(const QString& caja, const QString& mostrado);
+
 // The focus handling of a price box: on entering, the text formatted "0.00"
 // (an empty box stays empty) and wholly selected; on leaving,
 // Normalizar_Numero of it formatted "###0.00", except that an emptied (or

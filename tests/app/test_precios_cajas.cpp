@@ -13,6 +13,8 @@
 #include <QClipboard>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QTableWidget>
 #include <QTest>
@@ -325,6 +327,17 @@ protected:
         foco::Escribir(texto);
         ASSERT_EQ(caja->text(), texto);
     }
+    // The price list's box of the same cable and section.
+    static Caja Lista_De(const Caja& c) {
+        return {"PriceList", Caja::Ventana::Lista, c.nivel, nullptr, c.cable, c.seccion, kPedidoCable};
+    }
+    // The prices the catalogue holds before, each of `nuevos` a change to them.
+    void Precios_Previos(const Caja& c, std::initializer_list<double> nuevos, Filas& antes) const {
+        antes = Precios_En_Catalogo(c);
+        ASSERT_FALSE(antes.empty());
+        ASSERT_TRUE(antes[0].has_value()) << "the shipped catalogue prices " << c.cable;
+        for (double p : nuevos) ASSERT_NE(*antes[0], p) << "each price written must be a change";
+    }
     // The price texts of the list's lines of the cable and section.
     static QStringList Precios_Mostrados(QTableWidget* g, const Caja& c) {
         QStringList r;
@@ -350,12 +363,9 @@ protected:
 // nothing, the price shown before the step's change is written over it.
 TEST_P(PrecioEscritoEnUnPaso, ThePriceListShowsItAtOnce) {
     const Caja& c = GetParam();
-    const Caja lista{"PriceList", Caja::Ventana::Lista, c.nivel, nullptr, c.cable, c.seccion, kPedidoCable};
-    const Filas antes = Precios_En_Catalogo(c);
-    ASSERT_FALSE(antes.empty());
-    ASSERT_TRUE(antes[0].has_value()) << "the shipped catalogue prices " << c.cable;
-    ASSERT_NE(*antes[0], 22) << "the price written must be a change";
-    QWidget* w = Abrir(lista);
+    Filas antes;
+    ASSERT_NO_FATAL_FAILURE(Precios_Previos(c, {22}, antes));
+    QWidget* w = Abrir(Lista_De(c));
     ASSERT_NE(w, nullptr);
     auto* grilla = w->findChild<QTableWidget*>(QStringLiteral("mfgPreciosCables"));
     auto* caja = w->findChild<QLineEdit*>(QStringLiteral("Text1"));
@@ -397,5 +407,121 @@ TEST_P(PrecioEscritoEnUnPaso, ThePriceListShowsItAtOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStep, PrecioEscritoEnUnPaso, ::testing::ValuesIn(Cajas_De_Paso()), Nombre_Caja);
+
+// A price written in the price list while a wizard's step shows prices.
+class PrecioEscritoEnLaLista : public PrecioEscritoEnUnPaso {
+protected:
+    // The user comes back to the step: a click on its window's frame.
+    void Volver_A(QWidget* paso) {
+        auto* marco = qobject_cast<QMdiSubWindow*>(paso->parentWidget());
+        ASSERT_NE(marco, nullptr);
+        mdi->Area()->setActiveSubWindow(marco);
+        foco::Procesar();
+    }
+};
+
+// The step shows the price written in the list at once, in its box and, in
+// the prices steps, on its line, which stays chosen; a price typed in the
+// step's box and not yet written stays there, and the step's Actualizar
+// writes it; after that write, a price written in the list shows again.
+TEST_P(PrecioEscritoEnLaLista, TheStepShowsItAtOnce) {
+    const Caja& c = GetParam();
+    Filas antes;
+    ASSERT_NO_FATAL_FAILURE(Precios_Previos(c, {22, 23.45, 24, 25}, antes));
+    QWidget* paso = Abrir(c);
+    ASSERT_NE(paso, nullptr);
+    auto* caja = paso->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    ASSERT_NE(caja, nullptr);
+    ASSERT_EQ(caja->text(), General::Texto_Numero(*antes[0]));
+    // The prices steps list the cable's sections; the section results, one.
+    auto* lineas = paso->findChild<QTableWidget*>(QStringLiteral("mfgPreciosCables"));
+    const int linea = lineas ? lineas->currentRow() : -1;
+    QWidget* w = Abrir(Lista_De(c));
+    ASSERT_NE(w, nullptr);
+
+    // Rounds in order: a price typed into the step's box first (null: none),
+    // the price written in the list, the step's box and line afterwards,
+    // and the price the step's Actualizar then writes (none: not pressed).
+    struct Vuelta {
+        const char* nombre;
+        QString tecleado;
+        QString escrito;
+        double precio;
+        QString enCaja;
+        QString enLinea;
+        std::optional<double> escritoPorElPaso;
+    };
+    const Vuelta vueltas[] = {
+        {"the box as shown", {}, "22,00", 22, "22", "22", std::nullopt},
+        {"a price typed in the step", "23,45", "24,00", 24, "23,45", "24", 23.45},
+        {"after the step's own write", {}, "25,00", 25, "25", "25", std::nullopt},
+    };
+    for (const Vuelta& v : vueltas) {
+        SCOPED_TRACE(v.nombre);
+        if (!v.tecleado.isNull()) Teclear(caja, v.tecleado);
+        Escribir_Precio(w, v.escrito);
+        ASSERT_EQ(Precios_En_Catalogo(c), Filas(antes.size(), v.precio));
+        Volver_A(paso);
+        EXPECT_EQ(caja->text(), v.enCaja);
+        if (lineas) {
+            EXPECT_EQ(Precios_Mostrados(lineas, c), QStringList{v.enLinea});
+            EXPECT_EQ(lineas->currentRow(), linea);
+        }
+        if (v.escritoPorElPaso) {
+            QTest::mouseClick(paso->findChild<QAbstractButton*>(QStringLiteral("imgActualizar")), Qt::LeftButton);
+            foco::Procesar();
+            EXPECT_EQ(Precios_En_Catalogo(c), Filas(antes.size(), v.escritoPorElPaso));
+        }
+    }
+    EXPECT_TRUE(g.mensajes.empty()) << g.mensajes[0].texto.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStep, PrecioEscritoEnLaLista, ::testing::ValuesIn(Cajas_De_Paso()), Nombre_Caja);
+
+// A prices step whose cable lists a section twice: its catalogue rows carry
+// two prices.
+class SeccionConDosPrecios : public PrecioEscritoEnUnPaso {};
+
+// The step's own Actualizar shows the new price on the line chosen alone;
+// the section's other line keeps its old price until the step is loaded
+// again, and the line chosen and its box stay as the user left them.
+TEST_P(SeccionConDosPrecios, TheStepsOwnWriteShowsOnItsLineAlone) {
+    const Caja& c = GetParam();
+    const Filas antes = Precios_En_Catalogo(c);
+    ASSERT_GE(antes.size(), 2u);
+    ASSERT_TRUE(antes[0].has_value());
+    const double otro = *antes[0] + 1;
+    tdb::Connection cn;
+    ASSERT_TRUE(cn.open(tmp.path() / "Cables.db", tdb::OpenMode::ReadWrite));
+    ASSERT_TRUE(
+        cn.execute("UPDATE CORRIENTES_ADMISIBLES_NEW SET PrXM = ? WHERE rowid = (SELECT MIN(rowid) FROM "
+                   "CORRIENTES_ADMISIBLES_NEW WHERE IdCable = ? AND IdSeccion = ?)",
+                   {tdb::Value(otro), tdb::Value(std::string(c.cable)), tdb::Value(double(c.seccion))}));
+    cn.close();
+    QWidget* paso = Abrir(c);
+    ASSERT_NE(paso, nullptr);
+    auto* grilla = paso->findChild<QTableWidget*>(QStringLiteral("mfgPreciosCables"));
+    ASSERT_EQ(Precios_Mostrados(grilla, c),
+              (QStringList{General::Texto_Numero(*antes[0]), General::Texto_Numero(otro)}));
+    const int linea = grilla->currentRow();
+    auto* caja = paso->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    const QString cajaTrasEscribir = c.nivel == Formularios::Nivel::BT ? QStringLiteral("22,00") : QString();
+
+    Escribir_Precio(paso, QStringLiteral("22,00"));
+    EXPECT_EQ(Precios_En_Catalogo(c), Filas(antes.size(), 22.0));
+    EXPECT_EQ(Precios_Mostrados(grilla, c), (QStringList{QStringLiteral("22,00"), General::Texto_Numero(otro)}));
+    EXPECT_EQ(grilla->currentRow(), linea);
+    EXPECT_EQ(caja->text(), cajaTrasEscribir);
+    EXPECT_TRUE(g.mensajes.empty()) << g.mensajes[0].texto.toStdString();
+}
+
+std::vector<Caja> Pasos_De_Precios() {
+    std::vector<Caja> pasos;
+    for (const Caja& c : Cajas_De_Paso())
+        if (c.pedido == kPedidoCable) pasos.push_back(c);
+    return pasos;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPricesStep, SeccionConDosPrecios, ::testing::ValuesIn(Pasos_De_Precios()), Nombre_Caja);
 
 }  // namespace
