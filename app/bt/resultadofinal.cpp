@@ -75,6 +75,15 @@ PantallaResultadoFinal::PantallaResultadoFinal(Ficha ficha, Perfil perfil)
     imgSalir->setObjectName(QStringLiteral("imgSalir"));
     connect(imgSalir, &BotonImagen::clicked, this, [this] { imgSalir_Click(); });
     Agregar_Boton(imgSalir);
+
+    // The comparison prices the sections with the catalogue's prices: a price
+    // written while it is shown (the price list, the other wizard) gives the
+    // figures a new visit would show.
+    Follow(notices::Change::Prices, [this] {
+        if (mfgEficiencia_->isHidden()) return;
+        Formatear_Grilla_mfgEficiencia();
+        Cargar_Grilla_mfgEficiencia();
+    });
 }
 
 void PantallaResultadoFinal::Preparar() {

@@ -5,8 +5,9 @@
 // print preview opened here closes when the step goes, whichever way. The
 // low-voltage step also shows, when energy efficiency was asked for, the
 // extra installation cost and the monthly energy saving of the next larger
-// sections against the chosen one. It keeps nothing and nothing of it is
-// saved.
+// sections against the chosen one, computed again with the prices in force
+// whenever a price is written while the step is shown. It keeps nothing and
+// nothing of it is saved.
 //
 // PantallaResultadoFinal is the step; each level adds its profile: the
 // report kind, the save window, whether the efficiency table is wanted,

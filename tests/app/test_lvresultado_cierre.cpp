@@ -3,8 +3,10 @@
 // final screen (frmBTPantalla27), driven offscreen by their control names.
 
 #include <QGroupBox>
+#include <map>
 
 #include "../engine/LineaRealista.h"
+#include "frmprecioscables.h"
 #include "frmprintpreview.h"
 #include "notices.h"
 #include "test_lvresultado_comun.h"
@@ -553,17 +555,27 @@ TEST_F(LvFinal, ReiniciarReturnsToTheFirstStepOfTheSameMode) {
 class LvFinalMotorReal : public lvr::Pasos {
 protected:
     PantallaAsistente* Abrir() { return Mostrar(k27, k26); }
+    // A new engine object of the level with the line's section calculated.
+    static void Seccion_Calculada() {
+        ASSERT_TRUE(General::Nuevo_Motor_BT());
+        _Cls_Calc& m = *Calculos::objCalculoBT;
+        linea_realista::Entradas(m);
+        m.CalcularSecciones();
+        ASSERT_EQ(m.get_DescripError(), "");
+        ASSERT_EQ(m.get_SeccionIdeal(), linea_realista::kSeccionElegida);
+    }
+    // Then the line's use, with the comparison asked for.
+    static void Con_Eficiencia() {
+        linea_realista::Uso(*Calculos::objCalculoBT);
+        General::BT().bolEficienciaEnergeticaBT = true;
+    }
+    // An amount as the comparison shows it.
+    static QString Importe(double v) { return QString::number(v, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')); }
 };
 
 TEST_F(LvFinalMotorReal, TheMonthlySavingOfARealisticLineIsTensOfUnits) {
-    ASSERT_TRUE(General::Nuevo_Motor_BT());
-    _Cls_Calc& m = *Calculos::objCalculoBT;
-    linea_realista::Entradas(m);
-    m.CalcularSecciones();
-    ASSERT_EQ(m.get_DescripError(), "");
-    ASSERT_EQ(m.get_SeccionIdeal(), linea_realista::kSeccionElegida);
-    linea_realista::Uso(m);
-    General::BT().bolEficienciaEnergeticaBT = true;
+    ASSERT_NO_FATAL_FAILURE(Seccion_Calculada());
+    Con_Eficiencia();
 
     Abrir();
     EXPECT_TRUE(grabador.mensajes.empty());
@@ -571,13 +583,57 @@ TEST_F(LvFinalMotorReal, TheMonthlySavingOfARealisticLineIsTensOfUnits) {
     ASSERT_EQ(g->rowCount(), 4);
     // 3420 - 2520 = 900,00 more for 59,94 - 44,27 = 15,67 less a month, and so on.
     const auto& filas = linea_realista::kFilas;
-    auto importe = [](double v) { return QString::number(v, 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')); };
     const char* const secciones[] = {"50", "70", "95", "120"};
     for (int r = 0; r < 4; ++r)
         EXPECT_EQ((QStringList{Celda(g, r, 1), Celda(g, r, 2), Celda(g, r, 3)}),
-                  (QStringList{QString::fromLatin1(secciones[r]), importe(filas[r + 1].costo - filas[0].costo),
-                               importe(filas[0].mensual - filas[r + 1].mensual)}))
+                  (QStringList{QString::fromLatin1(secciones[r]), Importe(filas[r + 1].costo - filas[0].costo),
+                               Importe(filas[0].mensual - filas[r + 1].mensual)}))
             << r;
+}
+
+// A price written in the price list while the comparison is on screen
+// counts at once. Each row prices the whole line: the three single-core
+// conductors of 200 m at the catalogue's price per metre (35 mm2 4,20,
+// 50 mm2 5,70, 70 mm2 7,70, 95 mm2 10,20, 120 mm2 12,70). 50 mm2 at 6,50
+// costs 3 x 200 x 6,50 = 3900, 1380 more than the chosen 35 mm2's 2520;
+// 35 mm2 at 5,00 then costs 3000, so every row costs 480 less over it. The
+// monthly savings do not depend on the prices.
+TEST_F(LvFinalMotorReal, APriceWrittenInThePriceListIsCountedAtOnce) {
+    testsupport::CatalogoEditable catalogo;
+    ASSERT_NO_FATAL_FAILURE(Seccion_Calculada());
+    Con_Eficiencia();
+    Abrir();
+    QTableWidget* g = Control<QTableWidget>(QStringLiteral("mfgEficiencia"));
+    ASSERT_EQ(g->rowCount(), 4);
+
+    FrmPreciosCables* lista = FrmPreciosCables::Mostrar();
+    ASSERT_NE(lista, nullptr);
+    auto* lineas = lista->findChild<QTableWidget*>(QStringLiteral("mfgPreciosCables"));
+    std::map<int, double> precio{{35, 4.2}, {50, 5.7}, {70, 7.7}, {95, 10.2}, {120, 12.7}};
+    const auto& filas = linea_realista::kFilas;
+    const std::pair<int, const char*> cambios[] = {{50, "6,50"}, {35, "5,00"}};
+    for (const auto& [seccion, nuevo] : cambios) {
+        SCOPED_TRACE(nuevo);
+        int fila = -1;
+        for (int f = 0; f < lineas->rowCount() && fila < 0; ++f)
+            if (Celda(lineas, f, 1) == QStringLiteral("ORQ1C") && Celda(lineas, f, 3) == QString::number(seccion))
+                fila = f;
+        ASSERT_GE(fila, 0);
+        lineas->setCurrentCell(fila, 1);
+        lista->findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QString::fromLatin1(nuevo));
+        lista->imgActualizar_Click();
+        precio[seccion] = General::Leer_Numero(QString::fromLatin1(nuevo));
+        ASSERT_EQ(g->rowCount(), 4);
+        for (int r = 0; r < 4; ++r) {
+            const int s = static_cast<int>(filas[r + 1].seccion);
+            EXPECT_EQ((QStringList{Celda(g, r, 1), Celda(g, r, 2), Celda(g, r, 3)}),
+                      (QStringList{QString::number(s), Importe(3 * 200 * (precio[s] - precio[35])),
+                                   Importe(filas[0].mensual - filas[r + 1].mensual)}))
+                << r;
+        }
+    }
+    EXPECT_EQ(g->currentRow(), 2);
+    EXPECT_TRUE(grabador.mensajes.empty());
 }
 
 // The comparison reaches a larger section whose catalogue rows have no
@@ -586,17 +642,11 @@ TEST_F(LvFinalMotorReal, TheMonthlySavingOfARealisticLineIsTensOfUnits) {
 // again, and shows no rows.
 TEST_F(LvFinalMotorReal, AFailureTheEngineAnnouncedIsNotRepeated) {
     testsupport::CatalogoEditable catalogo;
-    ASSERT_TRUE(General::Nuevo_Motor_BT());
-    _Cls_Calc& m = *Calculos::objCalculoBT;
-    linea_realista::Entradas(m);
-    m.CalcularSecciones();
-    ASSERT_EQ(m.get_DescripError(), "");
-    ASSERT_EQ(m.get_SeccionIdeal(), linea_realista::kSeccionElegida);
+    ASSERT_NO_FATAL_FAILURE(Seccion_Calculada());
     ASSERT_TRUE(
         catalogo.Sql("UPDATE CORRIENTES_ADMISIBLES_NEW SET Resistencia = NULL WHERE IdCable = 'ORQ1C' AND "
                      "IdSeccion = 50"));
-    linea_realista::Uso(m);
-    General::BT().bolEficienciaEnergeticaBT = true;
+    Con_Eficiencia();
 
     Abrir();
     EXPECT_EQ(grabador.textos(),
