@@ -246,6 +246,7 @@ TEST_F(Precios, APriceWrittenElsewhereShowsAtOnce) {
     // The price column once KLDQ4C 2.5 mm² costs 1,25, or AMDA2C 4 mm² 2.
     const QStringList kldq{"1,3", "1,25", "1,1", "", "2"};
     const QStringList amda{"2", "0,95", "1,1", "", "2"};
+    const QStringList amdaDosLineas{"2", "0,95", "1", "1,1", "", "2"};
     const char* dosLineas =
         "UPDATE CORRIENTES_ADMISIBLES_NEW SET PrXM = 1 WHERE IdCable = 'KLDQ4C' AND IdSeccion = 2.5 "
         "AND IdInstalacion = 'IE'";
@@ -268,6 +269,16 @@ TEST_F(Precios, APriceWrittenElsewhereShowsAtOnce) {
         {"its own line, its price as the box formats it", nullptr, 0, "1,30", "AMDA2C", 4, 2, amda, 0, "2"},
         {"another line", nullptr, 1, {}, "AMDA2C", 4, 2, amda, 1, "0,95"},
         {"one of two lines of its cable and section", dosLineas, 2, {}, "KLDQ4C", 2.5, 1.25, kldq, 1, "1,25"},
+        {"the second of two lines of its cable and section, another line",
+         dosLineas,
+         2,
+         {},
+         "AMDA2C",
+         4,
+         2,
+         amdaDosLineas,
+         2,
+         "1"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -288,6 +299,24 @@ TEST_F(Precios, APriceWrittenElsewhereShowsAtOnce) {
         EXPECT_EQ(precio->text(), c.enCaja);
         EXPECT_TRUE(mensajes.mensajes.empty());
     }
+}
+
+// After the list's own Actualizar its box shows the stored price: a price
+// written elsewhere afterwards shows there, and Actualizar then writes
+// nothing, never the list's own price back over the other.
+TEST_F(Precios, AfterItsOwnWriteAPriceWrittenElsewhereShowsInItsBox) {
+    Abrir();
+    Elegir(1);
+    ASSERT_EQ(precio->text(), "0,95");
+    precio->setText("1,40");
+    ventana->imgActualizar_Click();
+    ASSERT_EQ(Precios_En_Base("KLDQ4C", 2.5), std::vector<tdb::Value>(3, tdb::Value(1.4)));
+    ASSERT_TRUE(precios::Write_Price(QStringLiteral("KLDQ4C"), 2.5, 1.6));
+    EXPECT_EQ(precio->text(), "1,6");
+    EXPECT_EQ(Celda(1, 4), "1,6");
+    ventana->imgActualizar_Click();
+    EXPECT_EQ(Precios_En_Base("KLDQ4C", 2.5), std::vector<tdb::Value>(3, tdb::Value(1.6)));
+    EXPECT_TRUE(mensajes.mensajes.empty());
 }
 
 // The menu shows the open list read again: a change made by another program
