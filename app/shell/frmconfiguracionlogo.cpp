@@ -18,6 +18,7 @@
 #include "botonimagen.h"
 #include "impresion.h"
 #include "mdimoltrentarvix2.h"
+#include "notices.h"
 #include "ventanas.h"
 
 namespace {
@@ -254,11 +255,15 @@ void FrmConfiguracionLogo::imgAceptar_Click() {
     AccesoBD::Recordset rs;
     AccesoBD::Abrir_Conexion(cn, AccesoBD::Base_Proyectos());
     AccesoBD::Abrir_Recordset(cn, rs, QStringLiteral("SELECT * ") + QStringLiteral("FROM Configuracion;"));
+    const bool leida = rs && rs->isOpen();
     if (!rs || rs->bof() || rs->eof())
         Insertar_Logo(carpeta, archivo);
     else
         Actualizar_Logo(carpeta, archivo);
     AccesoBD::Cerrar_Conexion(cn, rs);
+    // An open print preview shows the logo now stored; after a read that
+    // failed (said once) the settings are not read again.
+    if (leida) notices::Announce(notices::Change::Owner);
     Descargar();
 }
 

@@ -12,6 +12,7 @@
 #include "botonimagen.h"
 #include "impresion.h"
 #include "mdimoltrentarvix2.h"
+#include "notices.h"
 #include "ventanas.h"
 
 namespace {
@@ -124,13 +125,16 @@ void FrmConfiguracionNombre::imgAceptar_Click() {
         return;
     }
     // A read that failed has been said once: nothing is written after it.
-    if (rs && rs->isOpen()) {
+    const bool leida = rs && rs->isOpen();
+    if (leida) {
         if (rs->bof() || rs->eof())
             Insertar_Nombre(nombre);
         else
             Actualizar_Nombre(nombre);
     }
     AccesoBD::Cerrar_Conexion(cn, rs);
+    // An open print preview shows the name now stored.
+    if (leida) notices::Announce(notices::Change::Owner);
     Descargar();
 }
 

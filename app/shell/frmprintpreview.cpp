@@ -20,6 +20,7 @@
 #include "AccesoBD.h"
 #include "Mensajes.h"
 #include "botonimagen.h"
+#include "notices.h"
 
 namespace {
 
@@ -145,6 +146,8 @@ FrmPrintPreview::FrmPrintPreview(QWidget* parent)
     raiz->addLayout(botones);
 
     setFixedSize(qRound(Twips_A_Pixeles(kAnchoTwips, this)), qRound(Twips_A_Pixeles(kAltoTwips, this)));
+
+    notices::Watch(this, notices::Change::Owner, [this] { followOwner(); });
 }
 
 FrmPrintPreview::~FrmPrintPreview() = default;
@@ -276,7 +279,7 @@ bool FrmPrintPreview::eventFilter(QObject* objeto, QEvent* evento) {
     return QWidget::eventFilter(objeto, evento);
 }
 
-void FrmPrintPreview::Image3_Click() {
+QString FrmPrintPreview::readOwner() {
     // 1-6. The owner's name and logo as the settings hold them now; with the
     // projects file closed for the run, none (the preview said so when it
     // opened).
@@ -288,6 +291,20 @@ void FrmPrintPreview::Image3_Click() {
         picLogoEmpresa = Imagen();
     // 7. A logo that cannot be read leaves the box without a picture.
     if (!rutaLogo.isEmpty()) picLogoEmpresa = Imagen::Desde_Archivo(rutaLogo);
+    return nombre;
+}
+
+void FrmPrintPreview::followOwner() {
+    const QString nombre = readOwner();
+    if (!hayInforme_) return;
+    titulo_ = nombre;
+    logo_ = picLogoEmpresa;
+    Ajustar_Superficie();
+    superficie_->update();
+}
+
+void FrmPrintPreview::Image3_Click() {
+    const QString nombre = readOwner();
     if (!hayInforme_) return;
 
     // 8. The report shown, on the printer.

@@ -13,7 +13,8 @@
 // (Anterior, Reiniciar, Salir, the wizard ended or started anew), the screen
 // closes it with Cerrar_Vista_Previa, so an open preview always shows the
 // result its wizard stands on. The owner's name and logo are read again from
-// the settings when printing.
+// the settings when printing, and whenever Configuración sets them while
+// the window is open: it then shows the report as it would print it.
 //
 // The window works from the keyboard: it takes the focus when it opens, on
 // the report (the arrows and the page keys scroll it; a dotted frame marks
@@ -98,6 +99,13 @@ protected:
 
 private:
     class Superficie;
+    // The owner as printing reads it: returns the name and loads the logo
+    // into picLogoEmpresa (a row without both logo columns leaves it as it
+    // is, a file that cannot be read empties it). With the projects file
+    // closed for the run, no name and no logo.
+    QString readOwner();
+    // The report shown redrawn with the owner as stored now.
+    void followOwner();
     void Ajustar_Superficie();
     bool Dibujar(DestinoInforme& destino) const;
 

@@ -1,6 +1,6 @@
 // Changes that windows left open follow: a write to the projects store, a
 // price written to the cable catalogue, another calculation begun in a
-// level's wizard. One object announces each change with a Qt signal; a
+// level's wizard, the report owner's name or logo set. One object announces each change with a Qt signal; a
 // window connects to it with itself as the context, so that the connection
 // ends with the window. The code that makes the change announces it once
 // the change is done.
@@ -17,6 +17,7 @@ enum class Change {
     Prices,         // a price per metre written to the cable catalogue
     CalculationBT,  // the low-voltage wizard began another calculation
     CalculationMT,  // the medium-voltage wizard began another calculation
+    Owner,          // the report owner's name or logo written to the settings
 };
 
 // The one object that announces the changes.

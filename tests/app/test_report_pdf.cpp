@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLineEdit>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -32,6 +33,8 @@
 #include "Database.h"
 #include "Mensajes.h"
 #include "botonimagen.h"
+#include "frmconfiguracionlogo.h"
+#include "frmconfiguracionnombre.h"
 #include "frmprintpreview.h"
 #include "impresion.h"
 #include "resultadoseccion.h"
@@ -141,6 +144,19 @@ QRectF Zona_Roja_Pdf(const QString& archivo, const QString& carpeta) {
     return QRectF(zona.x() / 2.0, zona.y() / 2.0, zona.width() / 2.0, zona.height() / 2.0);
 }
 
+// What a widget draws, rendered to a PDF file at a point a pixel.
+void Pdf_De(QWidget* w, const QString& pdf) {
+    {
+        QPdfWriter escritor(pdf);
+        escritor.setResolution(72);
+        escritor.setPageSize(QPageSize(QSizeF(w->size()), QPageSize::Point));
+        escritor.setPageMargins(QMarginsF());
+        QPainter p(&escritor);
+        w->render(&p);
+    }
+    Guardar_Copia(pdf);
+}
+
 int Paginas(const QString& texto) {
     // pdftotext ends every page with a form feed.
     return static_cast<int>(texto.count(QChar('\f')));
@@ -173,10 +189,10 @@ protected:
         if (FrmPrintPreview* w = FrmPrintPreview::Instancia()) delete w;
         FrmPrintPreview::Instalar_Preparador({});
     }
-    // A logo picture in the temporary folder, plain red.
-    QString Crear_Logo(const QString& nombre, int ancho = 120, int alto = 48) {
+    // A logo picture in the temporary folder, plain red unless said.
+    QString Crear_Logo(const QString& nombre, int ancho = 120, int alto = 48, QColor color = QColor(200, 30, 30)) {
         QImage img(ancho, alto, QImage::Format_RGB32);
-        img.fill(QColor(200, 30, 30));
+        img.fill(color);
         const QString ruta = QDir(QString::fromStdString(tmp.path().string())).filePath(nombre);
         EXPECT_TRUE(img.save(ruta, "BMP"));
         return ruta;
@@ -187,6 +203,14 @@ protected:
         tdb::Connection c;
         return c.open(tdb::databasePath("Proyectos.mdb"), tdb::OpenMode::ReadWrite) &&
                (sql.empty() || c.executeScript(sql));
+    }
+    // The preview's print button prints to the PDF file `pdf`.
+    static void Imprimir_A(const QString& pdf) {
+        FrmPrintPreview::Instalar_Preparador([pdf](QPrinter& p, QWidget*) {
+            p.setOutputFormat(QPrinter::PdfFormat);
+            p.setOutputFileName(pdf);
+            return true;
+        });
     }
     QString Ruta(const QString& nombre) const {
         return QDir(QString::fromStdString(tmp.path().string())).filePath(nombre);
@@ -462,11 +486,7 @@ TEST_F(InformePdf, PreviewShowsTheOwnerAndKeepsItsCalculationWhenTheWizardEnds) 
         ASSERT_TRUE(c.execute("UPDATE Configuracion SET con_Nombre = ?", {"Nueva Razón Social"}));
     }
     const QString pdf = Ruta("vista.pdf");
-    FrmPrintPreview::Instalar_Preparador([&](QPrinter& p, QWidget*) {
-        p.setOutputFormat(QPrinter::PdfFormat);
-        p.setOutputFileName(pdf);
-        return true;
-    });
+    Imprimir_A(pdf);
     w->Image3_Click();
     EXPECT_TRUE(mensajes.mensajes.empty());
     const QString t = Texto_Pdf(pdf);
@@ -550,15 +570,7 @@ TEST_F(InformePdf, PreviewShowsALongOwnerNameWholeWithinTheHeader) {
         ASSERT_GT(superficie->width(), 675);
         ASSERT_LT(superficie->width(), 730);
         const QString pdf = Ruta(QStringLiteral("vista_%1.pdf").arg(c.logo ? "logo" : "solo"));
-        {
-            QPdfWriter escritor(pdf);
-            escritor.setResolution(72);
-            escritor.setPageSize(QPageSize(QSizeF(superficie->size()), QPageSize::Point));
-            escritor.setPageMargins(QMarginsF());
-            QPainter p(&escritor);
-            superficie->render(&p);
-        }
-        Guardar_Copia(pdf);
+        Pdf_De(superficie, pdf);
         const CabeceraPdf cabecera = Cabecera_Pdf(pdf);
         ASSERT_GT(cabecera.encabezado, 0);
         EXPECT_EQ(cabecera.lineas, c.lineas);
@@ -573,6 +585,70 @@ TEST_F(InformePdf, PreviewShowsALongOwnerNameWholeWithinTheHeader) {
             EXPECT_NEAR(cabecera.caja.left() + cabecera.caja.right(), superficie->width(), 12);  // centred
         }
     }
+}
+
+// An open preview follows the owner's settings: the name stored through
+// Configuración > Nombre and the logo through > Logo show on it at once, as
+// the print button prints them.
+TEST_F(InformePdf, AnOpenPreviewFollowsTheOwnersNameAndLogo) {
+    Crear_Logo("rojo.bmp");
+    Crear_Logo("azul.bmp", 160, 60, QColor(30, 30, 200));
+    ASSERT_TRUE(
+        Base_Proyectos("INSERT INTO Configuracion VALUES ('Titular', '" + tmp.path().string() + "', 'rojo.bmp');"));
+    casos::Caso_BT();
+    FrmPrintPreview* w = FrmPrintPreview::Abrir_Vista_Previa("BT");
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->Titulo(), "Titular");
+    QWidget* superficie = w->findChild<QScrollArea*>("areaInforme")->widget();
+    // The header the preview shows, read back from its drawing.
+    const auto cabecera = [&](const char* nombre) {
+        const QString pdf = Ruta(QString::fromLatin1(nombre));
+        Pdf_De(superficie, pdf);
+        return Cabecera_Pdf(pdf).lineas;
+    };
+    // The logo's box on the preview in pixels at 96 dpi: the pixels of one
+    // plain colour in the header.
+    const auto logo = [&](const std::function<bool(const QColor&)>& color) {
+        const QImage vista = superficie->grab().toImage();
+        QRect zona;
+        for (int y = 0; y < std::min(vista.height(), 200); ++y)
+            for (int x = 0; x < vista.width(); ++x)
+                if (color(vista.pixelColor(x, y))) zona |= QRect(x, y, 1, 1);
+        const double escala = 96.0 / superficie->logicalDpiX();
+        return QSizeF(zona.width() * escala, zona.height() * escala);
+    };
+    const auto rojo = [](const QColor& c) { return c.red() > 150 && c.green() < 90 && c.blue() < 90; };
+    const auto azulado = [](const QColor& c) { return c.blue() > 150 && c.red() < 90 && c.green() < 90; };
+    ASSERT_EQ(cabecera("antes.pdf"), QStringList{"Titular"});
+
+    FrmConfiguracionNombre* nombre = FrmConfiguracionNombre::Mostrar();
+    ASSERT_NE(nombre, nullptr);
+    nombre->findChild<QLineEdit*>("Text1")->setText("Nueva Razón Social");
+    nombre->imgAceptar_Click();
+    EXPECT_EQ(w->Titulo(), "Nueva Razón Social");
+    EXPECT_EQ(cabecera("nombre.pdf"), QStringList{"Nueva Razón Social"});
+    EXPECT_NEAR(logo(rojo).width(), 120, 2);
+
+    FrmConfiguracionLogo* archivo = FrmConfiguracionLogo::Mostrar();
+    ASSERT_NE(archivo, nullptr);
+    archivo->Elegir_Directorio(QString::fromStdString(tmp.path().string()));
+    ASSERT_TRUE(archivo->Elegir_Archivo("azul.bmp"));
+    archivo->imgAceptar_Click();
+    EXPECT_EQ(w->picLogoEmpresa.tamano, QSizeF(160 * 15, 60 * 15));
+    EXPECT_TRUE(logo(rojo).isEmpty());
+    const QSizeF nuevo = logo(azulado);
+    EXPECT_NEAR(nuevo.width(), 160, 2);
+    EXPECT_NEAR(nuevo.height(), 60, 2);
+    EXPECT_EQ(cabecera("logo.pdf"), QStringList{"Nueva Razón Social"});
+
+    // Printed, the same owner.
+    const QString pdf = Ruta("impreso.pdf");
+    Imprimir_A(pdf);
+    w->Image3_Click();
+    ASSERT_TRUE(QFile::exists(pdf));
+    EXPECT_EQ(Cabecera_Pdf(pdf).lineas, QStringList{"Nueva Razón Social"});
+    EXPECT_TRUE(mensajes.mensajes.empty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(InformePdf, PreviewWithoutSettingsRowPrintsAnEmptyTitleAndKeepsItsLogo) {
@@ -677,11 +753,7 @@ TEST_F(InformePdf, WithTheProjectsFileClosedThePreviewSaysOnceThatTheReportHasNo
     // Printing: no box, the report without name and logo.
     mensajes.mensajes.clear();
     const QString pdf = Ruta("cerrada.pdf");
-    FrmPrintPreview::Instalar_Preparador([&](QPrinter& p, QWidget*) {
-        p.setOutputFormat(QPrinter::PdfFormat);
-        p.setOutputFileName(pdf);
-        return true;
-    });
+    Imprimir_A(pdf);
     w->Image3_Click();
     EXPECT_TRUE(mensajes.mensajes.empty()) << mensajes.textos().join('|').toStdString();
     const QString t = Texto_Pdf(pdf);
