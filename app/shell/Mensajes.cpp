@@ -233,7 +233,7 @@ Grabador::Grabador() {
             respuestas.erase(respuestas.begin());
             return r;
         }
-        return Primer_Boton(m.botones);
+        return answerDefault ? m.predeterminada : Primer_Boton(m.botones);
     });
 }
 

@@ -52,9 +52,11 @@ Presentador InstalarPresentador(Presentador p);
 // Whether a presenter replaces the real message boxes.
 bool Presentador_Instalado();
 
-// Test helper: records every message and answers with queued responses
-// (Aceptar/Si when the queue is empty). Installs itself on construction and
-// restores the previous presenter on destruction.
+// Test helper: records every message and answers with queued responses.
+// When the queue is empty it answers the first button (Aceptar/Si), or, with
+// `answerDefault` set, the box's default button, as a user pressing Return
+// does. Installs itself on construction and restores the previous presenter
+// on destruction.
 class Grabador {
 public:
     Grabador();
@@ -64,6 +66,7 @@ public:
 
     std::vector<Mensaje> mensajes;
     std::vector<Respuesta> respuestas;
+    bool answerDefault = false;
 
     QStringList textos() const;
 

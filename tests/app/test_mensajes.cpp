@@ -54,6 +54,27 @@ TEST(Mensajes, RecorderTakesMessagesAndAnswers) {
     EXPECT_EQ(g.mensajes[1].titulo, "MoltrenTarvix2");
 }
 
+// A recorder told to press Return answers each box with its default button
+// once its queue is spent; queued answers still come first.
+TEST(Mensajes, RecorderCanAnswerEveryBoxWithReturn) {
+    using msg::Botones;
+    using msg::Respuesta;
+    msg::Grabador g;
+    g.answerDefault = true;
+    g.respuestas = {Respuesta::Si};
+    const auto preguntar = [](Botones botones, std::optional<Respuesta> pedida) {
+        return msg::Mostrar(QStringLiteral("x"), msg::Icono::Pregunta, msg::kTitulo, botones, pedida);
+    };
+    EXPECT_EQ(preguntar(Botones::SiNo, Respuesta::No), Respuesta::Si);  // queued
+    EXPECT_EQ(preguntar(Botones::SiNo, Respuesta::No), Respuesta::No);
+    EXPECT_EQ(preguntar(Botones::SiNo, std::nullopt), Respuesta::Si);
+    EXPECT_EQ(preguntar(Botones::SiNoCancelar, Respuesta::Cancelar), Respuesta::Cancelar);
+    EXPECT_EQ(preguntar(Botones::AceptarCancelar, std::nullopt), Respuesta::Aceptar);
+    // Without it the first button answers, whatever the default.
+    msg::Grabador primero;
+    EXPECT_EQ(preguntar(Botones::SiNo, Respuesta::No), Respuesta::Si);
+}
+
 // The default button is the one asked for when the box has it, else the
 // first button of the box.
 TEST(Mensajes, TheDefaultButtonIsTheOneAskedForOrTheFirst) {
