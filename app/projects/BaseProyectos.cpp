@@ -105,6 +105,13 @@ bool announced(bool hecho) {
     return hecho;
 }
 
+// The first calculation of a result with CalculoId, cal_Tipo and cal_Tension.
+CalculoEncontrado firstCalculation(tdb::Recordset& rs) {
+    rs.moveFirst();
+    return CalculoEncontrado{static_cast<int>(rs.get("CalculoId").toInt64()), texto(rs.field("cal_Tipo")),
+                             texto(rs.field("cal_Tension"))};
+}
+
 // A presence test: true when a row comes back, true as well when the query
 // cannot run.
 bool hayFilas(std::string_view sql, const tdb::Params& p, bool* fallo = nullptr) {
@@ -908,9 +915,7 @@ std::optional<CalculoEncontrado> Buscar_Calculo(const QString& proyecto, const Q
     if (fallo) *fallo = !ok;
     if (!ok) return std::nullopt;
     if (rs.recordCount() == 0) return std::nullopt;
-    rs.moveFirst();
-    return CalculoEncontrado{static_cast<int>(rs.get("CalculoId").toInt64()), texto(rs.field("cal_Tipo")),
-                             texto(rs.field("cal_Tension"))};
+    return firstCalculation(rs);
 }
 
 std::optional<int> Project_Of_Calculation(int calculoId, bool* fallo) {
@@ -921,6 +926,16 @@ std::optional<int> Project_Of_Calculation(int calculoId, bool* fallo) {
     if (!ok || rs.recordCount() == 0) return std::nullopt;
     rs.moveFirst();
     return static_cast<int>(rs.get("ProyectoId").toInt64());
+}
+
+std::optional<CalculoEncontrado> Calculation_By_Id(int calculoId, bool* fallo) {
+    Conexion cx;
+    tdb::Recordset rs;
+    const bool ok = cx.consultar(
+        "SELECT CalculoId, cal_Tipo, cal_Tension FROM CalculosPorProyecto WHERE CalculoId = ?;", {calculoId}, rs);
+    if (fallo) *fallo = !ok;
+    if (!ok || rs.recordCount() == 0) return std::nullopt;
+    return firstCalculation(rs);
 }
 
 bool Calculo_Tiene_Datos(int calculoId, bool* fallo) {

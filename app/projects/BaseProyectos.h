@@ -140,6 +140,9 @@ std::optional<CalculoEncontrado> Buscar_Calculo(const QString& proyecto, const Q
 // The project (ProyectoId) the calculation of that identifier is filed
 // under. nullopt when there is none or the query failed.
 std::optional<int> Project_Of_Calculation(int calculoId, bool* fallo = nullptr);
+// The calculation of that identifier, with its words as stored. nullopt
+// when there is none or the query failed.
+std::optional<CalculoEncontrado> Calculation_By_Id(int calculoId, bool* fallo = nullptr);
 // True when the calculation has saved values, or when the test fails.
 bool Calculo_Tiene_Datos(int calculoId, bool* fallo = nullptr);
 // The distinct FormularioId values saved for a calculation. nullopt on failure.

@@ -26,8 +26,11 @@ namespace proy {
 
 namespace {
 
-msg::Respuesta ask(const QString& texto, const QString& titulo = msg::kTitulo) {
-    return msg::Mostrar(texto, msg::Icono::Pregunta, titulo, msg::Botones::SiNo);
+const QString kNoSeEncuentra = QStringLiteral("No se encuentra el cálculo seleccionado en la base de datos.");
+
+msg::Respuesta ask(const QString& texto, const QString& titulo = msg::kTitulo,
+                   msg::Respuesta predeterminada = msg::Respuesta::Si) {
+    return msg::Mostrar(texto, msg::Icono::Pregunta, titulo, msg::Botones::SiNo, predeterminada);
 }
 
 void tell(const QString& texto, msg::Icono icono) {
@@ -315,17 +318,13 @@ void VentanaGuardar::lstProyectos_Click() {
 }
 
 void VentanaGuardar::lvwCalculos_ItemClick(QTreeWidgetItem* fila) {
-    bool fallo = false;
-    recordCalculation(fila, &fallo);
+    recordCalculation(fila);
 }
 
-void VentanaGuardar::recordCalculation(QTreeWidgetItem* fila, bool* fallo) {
-    *fallo = false;
+void VentanaGuardar::recordCalculation(QTreeWidgetItem* fila) {
     if (!fila) return;
-    const QString nombre = fila->text(0).trimmed();
-    const int proyecto = Proyecto_De_Fila(lstProyectos_, Proyecto_Seleccionado(lstProyectos_));
-    intCalculoId_ = Obtener_Calculo_Id(proyecto, nombre, fallo);
-    if (nivel_ == Nivel::BT) strCalculoNombre_ = nombre;
+    intCalculoId_ = Calculation_Of_Row(fila);
+    if (nivel_ == Nivel::BT) strCalculoNombre_ = fila->text(0).trimmed();
 }
 
 // --- name frame -------------------------------------------------------------------
@@ -562,46 +561,44 @@ void VentanaGuardar::imgGuardar_Click() {
              msg::Icono::Informacion);
         return;
     }
-    // The row shown as selected is the target, recorded as a click records it.
+    // The row shown as selected is the target, by the calculation it was
+    // listed for (never a name looked up now), recorded as a click records it.
     QTreeWidgetItem* calculo = selectedCalculation(true);
+    recordCalculation(calculo);
+    const int id = Calculation_Of_Row(calculo);
     const QString nombreCalculo = calculo->text(0).trimmed();
-    bool fallo = false;
-    recordCalculation(calculo, &fallo);
-    if (fallo) return;
 
     if (!Hay_Calculo_En_Curso(nivel_)) {
         tell(QStringLiteral("No existe un cálculo en curso para guardar."), msg::Icono::Informacion);
         return;
     }
+    // A calculation that has left the store since it was listed is said
+    // before any question. The low-voltage window saves only into a
+    // calculation of a level it knows.
+    bool fallo = false;
+    const auto enBase = Calculation_By_Id(id, &fallo);
+    if (fallo) return;  // the failure has been shown
+    const QString tension = enBase ? Palabra(enBase->tension) : QString();
+    if (!enBase || (nivel_ == Nivel::BT && tension != QLatin1String("baja") && tension != QLatin1String("media"))) {
+        tell(kNoSeEncuentra, msg::Icono::Critico);
+        return;
+    }
     QPointer<VentanaGuardar> yo(this);
     if (ask(saveQuestion(nombreCalculo, proyecto.trimmed())) != msg::Respuesta::Si || !yo) return;
 
-    int id = 0;
-    if (nivel_ == Nivel::BT) {
-        const auto encontrado = Buscar_Calculo(proyecto.trimmed(), strCalculoNombre_, &fallo);
-        if (fallo) return;
-        const QString tension = encontrado ? Palabra(encontrado->tension) : QString();
-        if (tension == QLatin1String("baja") || tension == QLatin1String("media")) id = encontrado->id;
-    } else {
-        id = Obtener_Calculo_Id(Proyecto_De_Fila(lstProyectos_, fila), nombreCalculo, &fallo);
-        if (fallo) return;
-        intCalculoId_ = id;
-    }
-    if (id <= 0) {
-        tell(QStringLiteral("No se encuentra el cálculo seleccionado en la base de datos."), msg::Icono::Critico);
-        return;
-    }
-
     // The rows saved before, by the screens they came from: the question says
-    // when they are the other level's.
+    // when they are the other level's. Replacing them is the default answer
+    // only over the calculation in progress (the row it was reopened from or
+    // saved to): a hurried Return never replaces another calculation.
     const auto guardados = Formularios_Con_Datos(id);
     if (!guardados) return;  // the failure has been shown
     bool escribir = true;
     if (!guardados->empty()) {
         std::optional<Nivel> otroNivel = levelOfRows(*guardados);
         if (otroNivel == nivel_) otroNivel.reset();
-        escribir = ask(overwriteQuestion(nombreCalculo, proyecto.trimmed(), otroNivel), Titulo_Aplicacion()) ==
-                   msg::Respuesta::Si;
+        const msg::Respuesta predeterminada = id == Calculo_Guardado(nivel_) ? msg::Respuesta::Si : msg::Respuesta::No;
+        escribir = ask(overwriteQuestion(nombreCalculo, proyecto.trimmed(), otroNivel), Titulo_Aplicacion(),
+                       predeterminada) == msg::Respuesta::Si;
     }
     if (!yo) return;
     if (escribir && !writeCalculation(id)) return;  // the failure has been shown once
@@ -628,7 +625,7 @@ bool VentanaGuardar::writeCalculation(int calculoId) {
             }
             return true;
         case ResultadoGrabacion::CalculoInexistente:
-            tell(QStringLiteral("No se encuentra el cálculo seleccionado en la base de datos."), msg::Icono::Critico);
+            tell(kNoSeEncuentra, msg::Icono::Critico);
             return true;
         case ResultadoGrabacion::Fallido:
             break;  // shown by the store; nothing was changed

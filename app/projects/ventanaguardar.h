@@ -110,9 +110,9 @@ private:
     QTreeWidgetItem* selectedCalculation(bool elegirPrimero);
     // True when projects are listed and none is selected.
     bool projectsListedNoneSelected() const;
-    // Records a calculation row as a click does; `fallo` tells whether the
-    // lookup failed (the failure has been shown).
-    void recordCalculation(QTreeWidgetItem* fila, bool* fallo);
+    // Records a calculation row as a click does: its calculation's
+    // identifier (and, in the low-voltage window, its name).
+    void recordCalculation(QTreeWidgetItem* fila);
     // Writes the calculation; false when a database step failed.
     bool writeCalculation(int calculoId);
 

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <memory>
 
 #include "DatosPantallas.h"
@@ -29,6 +31,7 @@ using pt::Nombrar;
 namespace {
 
 const QString kGuardado = QStringLiteral("El cálculo fue guardado correctamente.");
+const QString kNoSeEncuentra = QStringLiteral("No se encuentra el cálculo seleccionado en la base de datos.");
 
 QListWidget* Proyectos(QWidget* w) {
     return w->findChild<QListWidget*>(QStringLiteral("lstProyectos"));
@@ -738,6 +741,145 @@ TEST_F(Guardado, TheMediumVoltageSaveTargetsTheCalculationOfTheChosenProject) {
     EXPECT_EQ(w->intCalculoId(), enB);
 }
 
+// The question that replaces saved data has Sí as its default button only
+// over the calculation in progress (the row it was reopened from or already
+// saved to): Return, Return saves it again and leaves any other
+// calculation's data as it was. The first question's default is Sí.
+TEST_F(Guardado, ReplacingAnotherCalculationIsNeverTheDefault) {
+    const Obras o = Crear_Obras();
+    pt::Llenar_Estado_BT();
+    pt::Llenar_Estado_MT();
+    struct Caso {
+        const char* nombre;
+        Nivel nivel;
+        int enCurso;  // the row of the level's calculation in progress; 0: none
+        QString proyecto, calculo;
+        int id;
+        std::vector<Fila> antes;
+        Respuesta predeterminada;
+    };
+    const Caso casos[] = {
+        {"low voltage, its own row", Nivel::BT, o.acometida, "Obra BT", "Acometida BT", o.acometida, kFilasAcometida,
+         Respuesta::Si},
+        {"low voltage, never saved", Nivel::BT, 0, "Obra BT", "Acometida BT", o.acometida, kFilasAcometida,
+         Respuesta::No},
+        {"low voltage, saved to another row", Nivel::BT, o.tablero, "Obra BT", "Acometida BT", o.acometida,
+         kFilasAcometida, Respuesta::No},
+        {"low voltage over medium-voltage rows", Nivel::BT, o.acometida, "Obra MT", "Alimentador", o.alimentador,
+         kFilasAlimentador, Respuesta::No},
+        {"medium voltage, its own row", Nivel::MT, o.alimentador, "Obra MT", "Alimentador", o.alimentador,
+         kFilasAlimentador, Respuesta::Si},
+        {"medium voltage, never saved", Nivel::MT, 0, "Obra MT", "Alimentador", o.alimentador, kFilasAlimentador,
+         Respuesta::No},
+        {"medium voltage over low-voltage rows", Nivel::MT, o.alimentador, "Obra BT", "Acometida BT", o.acometida,
+         kFilasAcometida, Respuesta::No},
+    };
+    g.answerDefault = true;
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        ASSERT_TRUE(Sql("DELETE FROM DatosPorCalculo"));
+        Guardar_Filas(o.acometida, kFilasAcometida);
+        Guardar_Filas(o.alimentador, kFilasAlimentador);
+        proy::Fijar_Calculo_Guardado(Nivel::BT, 0);
+        proy::Fijar_Calculo_Guardado(Nivel::MT, 0);
+        proy::Fijar_Calculo_Guardado(k.nivel, k.enCurso);
+        proy::VentanaGuardar* w = Ventana(k.nivel);
+        ASSERT_NE(w, nullptr);
+        Elegir_Proyecto(Proyectos(w), k.proyecto);
+        Elegir(Calculos_(w), k.calculo);
+        g.mensajes.clear();
+        Guardar(w);  // Return, Return
+        ASSERT_GE(g.mensajes.size(), 2u) << Textos().join(" | ").toStdString();
+        EXPECT_EQ(g.mensajes[0].predeterminada, Respuesta::Si);
+        EXPECT_EQ(g.mensajes[1].predeterminada, k.predeterminada) << g.mensajes[1].texto.toStdString();
+        const bool escrito = k.predeterminada == Respuesta::Si;
+        EXPECT_EQ(Textos().contains(kGuardado), escrito);
+        EXPECT_EQ(Filas(k.id), escrito ? (k.nivel == Nivel::BT ? pt::FilasBT() : pt::FilasMT()) : k.antes);
+        CerrarVentanas();
+    }
+}
+
+// The row clicked is the calculation written, whatever the other level's
+// window renamed or created meanwhile (seen: "Ramal 1" clicked, renamed
+// "Ramal 1 viejo" there and "Ramal 2 ter" renamed "Ramal 1": the second's
+// 3 300 W were replaced). A row whose calculation another program deleted
+// (nothing announced) is said before any question and nothing is written,
+// also when a calculation of its name has been made since.
+TEST_F(Guardado, TheRowClickedIsTheCalculationWritten) {
+    pt::Llenar_Estado_BT();
+    pt::Llenar_Estado_MT();
+    struct Ids {
+        int proyecto = 0, uno = 0, dos = 0;
+    };
+    struct Caso {
+        const char* nombre;
+        std::function<void(proy::VentanaGuardar* otra, const Ids& ids)> cambio;
+        bool escrito;  // false: the row is gone, said before any question
+    };
+    const auto borrarUno = [this](const Ids& ids) {
+        ASSERT_TRUE(Sql("DELETE FROM DatosPorCalculo WHERE CalculoId = ?", {ids.uno}));
+        ASSERT_TRUE(Sql("DELETE FROM CalculosPorProyecto WHERE CalculoId = ?", {ids.uno}));
+    };
+    const Caso casos[] = {
+        {"renamed, and another renamed to its old name",
+         [](proy::VentanaGuardar* otra, const Ids&) {
+             Elegir(Calculos_(otra), QStringLiteral("Ramal 1"));
+             Nombrar(otra, "CalculoRenombrar", QStringLiteral("Ramal 1 viejo"));
+             Elegir(Calculos_(otra), QStringLiteral("Ramal 2 ter"));
+             Nombrar(otra, "CalculoRenombrar", QStringLiteral("Ramal 1"));
+         },
+         true},
+        {"a row created above it",
+         [](proy::VentanaGuardar* otra, const Ids&) { Nombrar(otra, "CalculoNuevo", QStringLiteral("Ramal 0")); },
+         true},
+        {"deleted by another program", [&](proy::VentanaGuardar*, const Ids& ids) { borrarUno(ids); }, false},
+        {"deleted and made again under its name by another program",
+         [&](proy::VentanaGuardar*, const Ids& ids) {
+             borrarUno(ids);
+             NuevoCalculo(ids.proyecto, "Ramal 1");
+         },
+         false},
+    };
+    for (Nivel nivel : {Nivel::BT, Nivel::MT}) {
+        const Nivel otroNivel = nivel == Nivel::BT ? Nivel::MT : Nivel::BT;
+        const std::string tension = nivel == Nivel::BT ? "Baja" : "Media";
+        // 3 300 W saved in the calculation that takes the clicked row's name.
+        const std::vector<Fila> filasDos{{nivel == Nivel::BT ? "frmBTPantalla17" : "frmMTPantalla07", "Text3", "3300"}};
+        const std::vector<Fila> filasUno{{nivel == Nivel::BT ? "frmBTPantalla03" : "frmMTPantalla01", "Option1", "1"}};
+        for (const Caso& k : casos) {
+            SCOPED_TRACE(std::string(nivel == Nivel::BT ? "low voltage, " : "medium voltage, ") + k.nombre);
+            for (const char* tabla : {"DatosPorCalculo", "CalculosPorProyecto", "Proyectos"})
+                ASSERT_TRUE(Sql(std::string("DELETE FROM ") + tabla));
+            Ids ids;
+            ids.proyecto = NuevoProyecto("Obra");
+            ids.uno = NuevoCalculo(ids.proyecto, "Ramal 1", "Completo", tension);
+            ids.dos = NuevoCalculo(ids.proyecto, "Ramal 2 ter", "Completo", tension);
+            Guardar_Filas(ids.uno, filasUno);
+            Guardar_Filas(ids.dos, filasDos);
+            proy::VentanaGuardar* w = Ventana(nivel);
+            proy::VentanaGuardar* otra = Ventana(otroNivel);
+            ASSERT_TRUE(w && otra);
+            Elegir(Calculos_(w), QStringLiteral("Ramal 1"));
+            k.cambio(otra, ids);
+            g.mensajes.clear();
+            g.respuestas = {Respuesta::Si, Respuesta::Si};
+            Guardar(w);
+            EXPECT_EQ(Filas(ids.dos), filasDos);
+            if (k.escrito) {
+                EXPECT_EQ(Textos().value(2), kGuardado) << Textos().join(" | ").toStdString();
+                EXPECT_EQ(Filas(ids.uno), nivel == Nivel::BT ? pt::FilasBT() : pt::FilasMT());
+            } else {
+                EXPECT_EQ(Textos(), QStringList{kNoSeEncuentra});
+                if (!g.mensajes.empty()) {
+                    EXPECT_EQ(g.mensajes.front().icono, msg::Icono::Critico);
+                }
+                EXPECT_EQ(Contar("SELECT COUNT(*) FROM DatosPorCalculo WHERE CalculoId <> ?", {ids.dos}), 0);
+            }
+            CerrarVentanas();
+        }
+    }
+}
+
 TEST_F(Guardado, AReopenedCalculationKeepsTheRowsOfScreensNotOpenedAgain) {
     const int p = NuevoProyecto("P");
     const int c = NuevoCalculo(p, "uno", "Completo", "Baja");
@@ -1100,11 +1242,12 @@ QString SaveQuestion(const QString& calculo, const QString& proyecto) {
         .arg(calculo, proyecto);
 }
 
-QString OverwriteQuestion(const QString& calculo, const QString& proyecto) {
+// `nivel`: the words that name the level of rows saved by the other level.
+QString OverwriteQuestion(const QString& calculo, const QString& proyecto, const QString& nivel = QString()) {
     return QStringLiteral(
-               "El cálculo \"%1\" del proyecto \"%2\" contiene datos guardados previamente. ¿Desea sobreescribir "
+               "El cálculo \"%1\" del proyecto \"%2\" contiene datos guardados previamente%3. ¿Desea sobreescribir "
                "dichos datos?")
-        .arg(calculo, proyecto);
+        .arg(calculo, proyecto, nivel);
 }
 
 // A calculation in progress of the level with every screen walked (none
@@ -1174,6 +1317,17 @@ protected:
             Contar("SELECT CalculoId FROM CalculosPorProyecto c JOIN Proyectos p ON p.ProyectoId = c.ProyectoId "
                    "WHERE p.pro_Nombre = ? AND c.cal_Nombre = ?",
                    {proyecto.toStdString(), calculo.toStdString()}));
+    }
+
+    // The saved rows of every calculation of the store, by identifier.
+    std::map<int, std::vector<Fila>> EveryRow() const {
+        std::map<int, std::vector<Fila>> filas;
+        tdb::Recordset rs = Consulta("SELECT CalculoId FROM CalculosPorProyecto");
+        for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+            const int id = static_cast<int>(rs.get("CalculoId").toInt64());
+            filas[id] = Filas(id);
+        }
+        return filas;
     }
 
     // Clicks a button of the level's last screen, shown for the purpose.
@@ -1278,6 +1432,66 @@ TEST_F(AnotherCalculation, AnOpenWindowStartsAfreshWithTheNewCalculation) {
             EXPECT_EQ(Textos(), dichos);
             EXPECT_EQ(Filas(target), RowsOf(l->nivel, QStringLiteral("90")));
             EXPECT_EQ(Filas(earlier), RowsOf(l->nivel, QStringLiteral("120")));
+            CerrarVentanas();
+        }
+    }
+}
+
+// A hurried user answers every box with Return. The calculation in
+// progress saved again is Return, Return; after another calculation begins
+// in any way with the save window open, Return, Return writes only into a
+// reopened calculation (the one in progress); a new one leaves the first
+// project's first row, a saved low-voltage "Alumbrado" of 50 m, and every
+// other calculation as they were.
+TEST_F(AnotherCalculation, AHurriedSaveReplacesOnlyTheCalculationInProgress) {
+    g.answerDefault = true;
+    const QString obraA = QStringLiteral("Obra A");
+    const QString obraB = QStringLiteral("Obra B");
+    for (const Level* l : {&kLevelBT, &kLevelMT}) {
+        for (Start way : {Start::Reiniciar, Start::Menu, Start::SalirThenMenu, Start::Reopen}) {
+            SCOPED_TRACE(std::string(l->nivel == Nivel::BT ? "low voltage, " : "medium voltage, ") + StartName(way));
+            pt::LimpiarEstado();
+            CreateWorks();
+            const int obraAId =
+                static_cast<int>(Contar("SELECT ProyectoId FROM Proyectos WHERE pro_Nombre = 'Obra A'"));
+            Guardar_Filas(NuevoCalculo(obraAId, "Alumbrado", "Completo", "Baja"), RowsOf(Nivel::BT, "50"));
+            const int earlier = Id(obraB, l->earlier);
+
+            // The calculation before: saved to its row (Sí, Sí), then changed
+            // and saved there again with Return, Return.
+            FillCalculation(l->nivel, 120);
+            proy::VentanaGuardar* w = Ventana(l->nivel);
+            ASSERT_NE(w, nullptr);
+            Elegir_Proyecto(Proyectos(w), obraB);
+            Elegir(Calculos_(w), l->earlier);
+            g.respuestas = {Respuesta::Si, Respuesta::Si};
+            Guardar(w);
+            ASSERT_EQ(Filas(earlier), RowsOf(l->nivel, QStringLiteral("120")));
+            FillCalculation(l->nivel, 125);
+            g.mensajes.clear();
+            Guardar(w);
+            EXPECT_EQ(Textos(),
+                      (QStringList{SaveQuestion(l->earlier, obraB), OverwriteQuestion(l->earlier, obraB), kGuardado}));
+            EXPECT_EQ(Filas(earlier), RowsOf(l->nivel, QStringLiteral("125")));
+
+            const auto antes = EveryRow();
+            StartAnother(*l, way);
+            ASSERT_EQ(Ventana(l->nivel), w);
+            FillCalculation(l->nivel, 90);
+            g.mensajes.clear();
+            Guardar(w);
+            auto esperadas = antes;
+            if (way == Start::Reopen) {
+                esperadas[Id(obraB, l->reopened)] = RowsOf(l->nivel, QStringLiteral("90"));
+                EXPECT_EQ(Textos(), (QStringList{SaveQuestion(l->reopened, obraB),
+                                                 OverwriteQuestion(l->reopened, obraB), kGuardado}));
+            } else {
+                const QString nivel = l->nivel == Nivel::MT ? QStringLiteral(" de baja tensión") : QString();
+                const QString alumbrado = QStringLiteral("Alumbrado");
+                EXPECT_EQ(Textos(),
+                          (QStringList{SaveQuestion(alumbrado, obraA), OverwriteQuestion(alumbrado, obraA, nivel)}));
+            }
+            EXPECT_EQ(EveryRow(), esperadas);
             CerrarVentanas();
         }
     }
