@@ -310,9 +310,14 @@ void FrmProyectosCalculos::imgAbrir_Click() {
     // Without a usable cable catalogue no wizard can start: said once, and
     // nothing is marked for a restore.
     if (cables::Avisar_Sin_Cables()) return;
+    // The question names what it opens as listed: the pick may have moved
+    // to another row since the user last looked (its row deleted elsewhere).
+    const QTreeWidgetItem* fila = proy::Row_Of_Calculation(lvwCalculos_, calculo.id);
+    const QString nombre = fila ? fila->text(0).trimmed() : nombreElegido();
     QPointer<FrmProyectosCalculos> yo(this);
-    if (msg::Mostrar(QStringLiteral("¿Está seguro que desea abrir el cálculo?"), msg::Icono::Pregunta, msg::kTitulo,
-                     msg::Botones::SiNo) != msg::Respuesta::Si ||
+    if (msg::Mostrar(QStringLiteral("¿Está seguro que desea abrir el cálculo \"") + nombre +
+                         QStringLiteral("\" del proyecto \"") + proyecto.trimmed() + QStringLiteral("\"?"),
+                     msg::Icono::Pregunta, msg::kTitulo, msg::Botones::SiNo) != msg::Respuesta::Si ||
         !yo)
         return;
     // The marking reads the store before anything is changed: when it fails

@@ -353,6 +353,7 @@ protected:
     // On the final screen: Guardar, a new project and calculation in the
     // save window (on an empty store), saved; then Salir ends the wizard.
     void Guardar_Y_Salir(const QString& calculo) {
+        guardadoComo = calculo;
         ASSERT_EQ(Nombre_Actual(), k27);
         Clic(Actual(), "imgGuardar");
         QPointer<FrmBTProyectosCalculos> guardar = FrmBTProyectosCalculos::Abierta();
@@ -378,8 +379,11 @@ protected:
         EXPECT_EQ(Calculos::objCalculoBT, nullptr);
     }
 
+    // The calculation Guardar_Y_Salir saved, in the project "Obra".
+    QString guardadoComo;
+
     // The project browser of the main window reopens the first calculation
-    // of the first project.
+    // of the first project, the one saved last; its question names it.
     void Reabrir() {
         mdi->Menu(QStringLiteral("mnuProyectosCalculos"))->trigger();
         QPointer<FrmProyectosCalculos> navegador = FrmProyectosCalculos::Abierta();
@@ -388,7 +392,9 @@ protected:
         ASSERT_EQ(Calculos_(navegador)->topLevelItemCount(), 1);
         navegador->findChild<BotonImagen*>(QStringLiteral("imgAbrir"))->click();
         Procesar_Borrados();
-        EXPECT_EQ(g.textos(), QStringList{QStringLiteral("¿Está seguro que desea abrir el cálculo?")});
+        EXPECT_EQ(g.textos(), QStringList{QStringLiteral("¿Está seguro que desea abrir el cálculo \"%1\" del proyecto "
+                                                         "\"%2\"?")
+                                              .arg(guardadoComo, QStringLiteral("Obra"))});
         g.mensajes.clear();
         EXPECT_TRUE(navegador.isNull());
     }

@@ -37,7 +37,8 @@ namespace {
 
 const QString kGuardado = QStringLiteral("El cálculo fue guardado correctamente.");
 const QString kNoSeEncuentra = QStringLiteral("No se encuentra el cálculo seleccionado en la base de datos.");
-const QString kAbrir = QStringLiteral("¿Está seguro que desea abrir el cálculo?");
+const QString kAbrirUno = QStringLiteral("¿Está seguro que desea abrir el cálculo \"uno\" del proyecto \"Obra\"?");
+const QString kAbrirBT = QStringLiteral("¿Está seguro que desea abrir el cálculo \"bt\" del proyecto \"Obra\"?");
 const QString kSinDatos = QStringLiteral("No hay datos para el cálculo seleccionado.");
 
 QListWidget* Proyectos(QWidget* w) {
@@ -528,7 +529,7 @@ TEST_F(ProyectosBD, ReopeningWhileTheStoreIsLockedSaysTheFailureNotNoData) {
     tdb::startUserAction();
     g.mensajes.clear();
     Boton(w, "imgAbrir");
-    EXPECT_EQ(Textos(), QStringList{kAbrir});
+    EXPECT_EQ(Textos(), QStringList{kAbrirUno});
     EXPECT_EQ(arrancados.size(), 1u);
 }
 
@@ -586,6 +587,6 @@ TEST_F(ProyectosBD, TheZoneMapLeftOpenIsNoRunningWizard) {
     Proyectos(w)->setCurrentRow(0);
     g.mensajes.clear();
     Boton(w, "imgAbrir");
-    EXPECT_EQ(Textos(), QStringList{kAbrir});
+    EXPECT_EQ(Textos(), QStringList{kAbrirBT});
     EXPECT_EQ(arrancados, std::vector<FrmProyectosCalculos::Asistente>{FrmProyectosCalculos::Asistente::BajaCompleto});
 }

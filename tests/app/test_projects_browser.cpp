@@ -31,7 +31,10 @@ using Formularios::Nivel;
 
 namespace {
 
-const QString kAbrir = QStringLiteral("¿Está seguro que desea abrir el cálculo?");
+// Abrir's question, naming the calculation and its project.
+QString OpenQuestion(const QString& calculo, const QString& proyecto) {
+    return QStringLiteral("¿Está seguro que desea abrir el cálculo \"%1\" del proyecto \"%2\"?").arg(calculo, proyecto);
+}
 const QString kSinDatos = QStringLiteral("No hay datos para el cálculo seleccionado.");
 
 QListWidget* Proyectos(QWidget* w) {
@@ -203,10 +206,33 @@ TEST_F(Navegador, NoToTheQuestionChangesNothing) {
     auto w = Elegir_Calculo(0, QStringLiteral("uno"));
     g.respuestas = {Respuesta::No};
     Abrir(w);
-    EXPECT_EQ(Textos(), QStringList{kAbrir});
+    EXPECT_EQ(Textos(), QStringList{OpenQuestion("uno", "Obra")});
     EXPECT_EQ(General::BT().intCalculoIdBT, 0);
     EXPECT_TRUE(Marcadas(Nivel::BT).isEmpty());
     EXPECT_TRUE(arrancados.empty());
+}
+
+// Abrir's question names the calculation and its project as listed, in
+// their letter case and without outer blanks. When the row picked was
+// deleted elsewhere the pick has moved to the project's first row, and the
+// question names that one.
+TEST_F(Navegador, TheQuestionNamesTheCalculationAndProjectItOpens) {
+    const int p = NuevoProyecto("Obra Sur ");
+    const int norte = NuevoCalculo(p, "Ramal Norte", "Completo", "Baja");
+    const int sur = NuevoCalculo(p, "Ramal Sur", "Completo", "Baja");
+    Guardar_Filas(norte, {{"frmBTPantalla03", "Option1", "1"}});
+    Guardar_Filas(sur, {{"frmBTPantalla03", "Option1", "2"}});
+    auto w = Elegir_Calculo(0, QStringLiteral("Ramal Sur"));
+    g.respuestas = {Respuesta::No};
+    Abrir(w);
+    EXPECT_EQ(Textos(), QStringList{QStringLiteral("¿Está seguro que desea abrir el cálculo \"Ramal Sur\" del proyecto "
+                                                   "\"Obra Sur\"?")});
+    ASSERT_TRUE(proy::Borrar_Calculo(p, QStringLiteral("Ramal Sur")));
+    g.mensajes.clear();
+    Abrir(w);
+    EXPECT_EQ(Textos(), QStringList{QStringLiteral("¿Está seguro que desea abrir el cálculo \"Ramal Norte\" del "
+                                                   "proyecto \"Obra Sur\"?")});
+    EXPECT_EQ(proy::Calculo_Reabierto(Nivel::BT), norte);
 }
 
 TEST_F(Navegador, TheKindDecidesTheWizardAndOnlyItsScreensAreMarked) {
@@ -251,7 +277,7 @@ TEST_F(Navegador, TheKindDecidesTheWizardAndOnlyItsScreensAreMarked) {
             EXPECT_EQ(General::MT().intCalculoIdMT, 0);
             continue;
         }
-        EXPECT_EQ(Textos(), QStringList{kAbrir});
+        EXPECT_EQ(Textos(), QStringList{OpenQuestion(QString::fromStdString(nombre), "Obra")});
         EXPECT_TRUE(w.isNull());  // the browser closed
         ASSERT_EQ(arrancados.size(), 1u);
         EXPECT_EQ(arrancados[0], c.asistente);
@@ -289,7 +315,7 @@ TEST_F(Navegador, ARunningWizardOfTheSameLevelIsNotReopenedOver) {
     Elegir(Lista(w), QStringLiteral("mt"));
     g.mensajes.clear();
     Abrir(w);
-    EXPECT_EQ(Textos(), QStringList{kAbrir});
+    EXPECT_EQ(Textos(), QStringList{OpenQuestion("mt", "Obra")});
     EXPECT_EQ(arrancados, std::vector<Asistente>{Asistente::Media});
 
     // The same for medium voltage.
@@ -367,13 +393,13 @@ TEST_F(Navegador, AbrirRefusesBeforeItAsks) {
         }
         g.respuestas = {Respuesta::No};
         Abrir(w);
-        EXPECT_EQ(Textos(), QStringList{kAbrir});
+        EXPECT_EQ(Textos(), QStringList{OpenQuestion(k.calculo, "Obra")});
         EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Pregunta);
         EXPECT_TRUE(arrancados.empty());
         g.mensajes.clear();
         Abrir(w);
         Procesar_Borrados();
-        EXPECT_EQ(Textos(), QStringList{kAbrir});
+        EXPECT_EQ(Textos(), QStringList{OpenQuestion(k.calculo, "Obra")});
         EXPECT_EQ(arrancados.size(), 1u);
         EXPECT_TRUE(w.isNull());
         const Nivel nivel = k.calculo == QLatin1String("bt") ? Nivel::BT : Nivel::MT;
@@ -397,7 +423,7 @@ TEST_F(Navegador, AShownScreenOfTheWizardCountsAsRunning) {
     pantalla->hide();
     g.mensajes.clear();
     Abrir(w);
-    EXPECT_EQ(Textos(), QStringList{kAbrir});
+    EXPECT_EQ(Textos(), QStringList{OpenQuestion("bt", "Obra")});
     EXPECT_EQ(arrancados, std::vector<Asistente>{Asistente::BajaCompleto});
 }
 
@@ -457,7 +483,7 @@ TEST_F(Navegador, GuardarAfterReopeningWritesTheReopenedRow) {
         pt::LimpiarEstado();
         auto w = Elegir_Calculo(1, k.calculo);  // in "Obra MT"
         Abrir(w);
-        ASSERT_EQ(Textos(), QStringList{kAbrir});
+        ASSERT_EQ(Textos(), QStringList{OpenQuestion(k.calculo, "Obra MT")});
         // Every screen walked again and edited.
         for (Formularios::EstadoPantalla* e : Formularios::Pantallas(k.nivel)) e->bolCargarBD = false;
         k.nivel == Nivel::BT ? pt::Llenar_Estado_BT() : pt::Llenar_Estado_MT();
@@ -608,7 +634,7 @@ TEST_F(Navegador, TheBrowserLeftOpenFollowsTheSaveWindow) {
         EXPECT_TRUE(Textos().isEmpty());
     }
     Abrir(w);
-    EXPECT_EQ(Textos(), QStringList{kAbrir});
+    EXPECT_EQ(Textos(), QStringList{OpenQuestion("DosRen", "Obra")});
     EXPECT_EQ(arrancados, std::vector<Asistente>{Asistente::BajaCompleto});
     EXPECT_EQ(proy::Calculo_Reabierto(Nivel::BT), dos);
 }

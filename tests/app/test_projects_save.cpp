@@ -1188,8 +1188,6 @@ TEST_F(Guardado, ANewCalculationFromTheMenuForgetsTheRowSavedTo) {
 
 namespace {
 
-const QString kAbrirCalculo = QStringLiteral("¿Está seguro que desea abrir el cálculo?");
-
 // The ways the user begins another calculation of a level while its save
 // window stays open.
 enum class Start {
@@ -1415,7 +1413,10 @@ TEST_F(AnotherCalculation, AnOpenWindowStartsAfreshWithTheNewCalculation) {
             const QString calculo = reopened ? l->reopened : QStringLiteral("Nuevo");
             const int target = Id(proyecto, calculo);
             // Nothing said but the browser's question.
-            EXPECT_EQ(Textos(), reopened ? QStringList{kAbrirCalculo} : QStringList{});
+            EXPECT_EQ(Textos(), reopened ? QStringList{QStringLiteral("¿Está seguro que desea abrir el cálculo \"%1\" "
+                                                                      "del proyecto \"Obra B\"?")
+                                                           .arg(l->reopened)}
+                                         : QStringList{});
             EXPECT_EQ(Elegido(w),
                       reopened ? Eleccion_De(l->nivel, proyecto, calculo, target) : Solo_Proyecto(proyecto));
             EXPECT_EQ(Nombres(Calculos_(w)),
