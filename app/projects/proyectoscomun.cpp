@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <algorithm>
@@ -159,6 +160,12 @@ QTreeWidgetItem* Row_Of_Calculation(const QTreeWidget* lista, int calculoId) {
     for (int i = 0; i < lista->topLevelItemCount(); ++i)
         if (Calculation_Of_Row(lista->topLevelItem(i)) == calculoId) return lista->topLevelItem(i);
     return nullptr;
+}
+
+void Keep_Scroll(QAbstractItemView* lista, int desplazamiento, const QModelIndex& elegida) {
+    lista->doItemsLayout();
+    lista->verticalScrollBar()->setValue(desplazamiento);
+    if (elegida.isValid()) lista->scrollTo(elegida);
 }
 
 void Preparar_Lista_Proyectos(QListWidget* lista) {

@@ -12,6 +12,8 @@
 #include "BaseProyectos.h"
 #include "Formularios.h"
 
+class QAbstractItemView;
+class QModelIndex;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QListWidget;
@@ -49,6 +51,12 @@ QTreeWidgetItem* Row_Of_Calculation(const QTreeWidget* lista, int calculoId);
 void Resaltar_Fila_Calculo(QTreeWidgetItem* fila);
 // Whether a row is drawn as a calculation with saved values.
 bool Fila_Resaltada(const QTreeWidgetItem* fila);
+
+// A list filled again scrolls as it did (`desplazamiento`, its vertical
+// scroll bar's value before), with its picked row `elegida` in view (rows
+// added above it push it down). The list is laid out at once, as it would
+// otherwise be only later, so that the scroll is set on its new rows.
+void Keep_Scroll(QAbstractItemView* lista, int desplazamiento, const QModelIndex& elegida);
 
 // Rows tall enough for the accents of capitals, as the calculation list's.
 void Preparar_Lista_Proyectos(QListWidget* lista);

@@ -8,6 +8,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QToolBar>
 #include <QToolButton>
@@ -75,6 +77,14 @@ int firstRow(int count, Matches matches) {
     return -1;
 }
 
+// Whether a project list holds exactly these rows, in this order.
+bool listsProjects(const QListWidget* lista, const std::vector<ProyectoFila>& filas) {
+    if (lista->count() != static_cast<int>(filas.size())) return false;
+    for (int i = 0; i < lista->count(); ++i)
+        if (Proyecto_De_Fila(lista, i) != filas[i].id || lista->item(i)->text() != filas[i].nombre) return false;
+    return true;
+}
+
 // A name operation whose statement ran, or failed (shown).
 VentanaGuardar::Outcome doneOrFailed(bool ejecutado) {
     return ejecutado ? VentanaGuardar::Outcome::Done : VentanaGuardar::Outcome::Failed;
@@ -112,6 +122,18 @@ VentanaGuardar::VentanaGuardar(Nivel nivel, QWidget* parent) : QWidget(parent), 
     // Another calculation of the level starts the open window again.
     notices::Watch(this, nivel == Nivel::BT ? notices::Change::CalculationBT : notices::Change::CalculationMT,
                    [this] { startAfresh(false); });
+    // A change to the store made elsewhere (the other level's window, say)
+    // is shown at once; after its own changes the window goes on as each of
+    // them says.
+    notices::Watch(this, notices::Change::Projects, [this] {
+        if (!ownChange_) readAgain(Lists::Both);
+    });
+}
+
+template <class Escribir>
+auto VentanaGuardar::ownWrite(Escribir escribir) {
+    const QScopedValueRollback propio(ownChange_, true);
+    return escribir();
 }
 
 void VentanaGuardar::startAfresh(bool sayNoProjects) {
@@ -255,16 +277,87 @@ void VentanaGuardar::Cargar_Calculos() {
         selectProject(0);
         return;
     }
+    const int fila = Proyecto_Seleccionado(lstProyectos_);
+    listCalculationsOf(fila < 0 ? 0 : Proyecto_De_Fila(lstProyectos_, fila));
+}
+
+void VentanaGuardar::listCalculationsOf(int proyectoId) {
     const QSignalBlocker bloqueo(lvwCalculos_);
     lvwCalculos_->clear();
     Ajustar_Columnas(lvwCalculos_);
     calculosFallidos_ = false;
-    const int fila = Proyecto_Seleccionado(lstProyectos_);
-    if (fila < 0) return;
-    const auto filas = Leer_Calculos(Proyecto_De_Fila(lstProyectos_, fila));
+    if (proyectoId <= 0) return;
+    const auto filas = Leer_Calculos(proyectoId);
     calculosFallidos_ = !filas;
     if (!filas) return;
     Llenar_Lista_Calculos(lvwCalculos_, *filas);
+}
+
+void VentanaGuardar::readAgain(Lists lista) {
+    // What is picked, by identifier, and how far each list is scrolled. The
+    // calculations listed are those of the project last chosen, also when a
+    // refill of the project list has left none selected.
+    const int filaProyecto = Proyecto_Seleccionado(lstProyectos_);
+    const int proyecto = filaProyecto < 0 ? 0 : Proyecto_De_Fila(lstProyectos_, filaProyecto);
+    const int listado = proyecto > 0 ? proyecto : (lvwCalculos_->topLevelItemCount() > 0 ? intProyectoId_ : 0);
+    const auto elegidas = lvwCalculos_->selectedItems();
+    const int calculo = elegidas.isEmpty() ? 0 : Calculation_Of_Row(elegidas.first());
+    const int desplazamientoProyectos = lstProyectos_->verticalScrollBar()->value();
+    const int desplazamientoCalculos = lvwCalculos_->verticalScrollBar()->value();
+
+    // The project list is filled again only when its rows changed: most
+    // changes (a save above all) leave it as it is.
+    bool proyectosIguales = false;
+    if (lista == Lists::Calculations) {
+        proyectosIguales = true;
+    } else if (const auto filas = Leer_Proyectos()) {
+        proyectosFallidos_ = false;
+        proyectosIguales = listsProjects(lstProyectos_, *filas);
+        if (!proyectosIguales) {  // none left is said only at the opening
+            const QSignalBlocker bloqueo(lstProyectos_);
+            lstProyectos_->clear();
+            Llenar_Lista_Proyectos(lstProyectos_, *filas);
+        }
+    } else {
+        proyectosFallidos_ = true;  // the failure has been shown
+        lstProyectos_->clear();
+    }
+    const int filaNueva = Row_Of_Project(lstProyectos_, proyecto);
+    if (!proyectosIguales && filaNueva >= 0) {
+        const QSignalBlocker bloqueo(lstProyectos_);
+        lstProyectos_->setCurrentRow(filaNueva);
+        lstProyectos_->item(filaNueva)->setSelected(true);
+    }
+    listCalculationsOf(Row_Of_Project(lstProyectos_, listado) >= 0 ? listado : 0);
+    QTreeWidgetItem* fila = Row_Of_Calculation(lvwCalculos_, calculo);
+
+    // The name frame stays open with what is typed while what it acts on is
+    // listed: the project last chosen, and the row to rename. When that is
+    // gone the frame closes, writing nothing, as Cancelar closes it.
+    const bool proyectoSigue = Row_Of_Project(lstProyectos_, intProyectoId_) >= 0;
+    const bool sinSujeto =
+        (strOperacion_ == QLatin1String("ProyectoRenombrar") && !proyectoSigue) ||
+        (strOperacion_ == QLatin1String("CalculoNuevo") && !proyectoSigue) ||
+        (strOperacion_ == QLatin1String("CalculoRenombrar") && (!proyectoSigue || (calculo > 0 && !fila)));
+    if (frmNombre_->isEnabled() && sinSujeto) Deshabilitar_Nombre();
+
+    // A row picked stays picked by its calculation, under its new name when
+    // renamed; when it is gone no row is chosen and nothing is recorded.
+    intCalculoId_ = 0;
+    strCalculoNombre_.clear();
+    if (proyecto > 0 && filaNueva < 0) {
+        // The project chosen is gone: as the window opens, the first project
+        // with no row chosen.
+        if (lstProyectos_->count() > 0) selectProject(0);
+        return;
+    }
+    if (fila) chooseCalculation(fila);
+    if (!proyectosIguales) {
+        const auto proyectos = lstProyectos_->selectionModel()->selectedIndexes();
+        Keep_Scroll(lstProyectos_, desplazamientoProyectos, proyectos.isEmpty() ? QModelIndex() : proyectos.first());
+    }
+    const auto calculos = lvwCalculos_->selectionModel()->selectedRows();
+    Keep_Scroll(lvwCalculos_, desplazamientoCalculos, calculos.isEmpty() ? QModelIndex() : calculos.first());
 }
 
 void VentanaGuardar::selectProject(int fila) {
@@ -453,7 +546,7 @@ VentanaGuardar::Outcome VentanaGuardar::Crear_Proyecto() {
         tell(QStringLiteral("El nombre de proyecto ya existe."), msg::Icono::Critico);
         return Outcome::Refused;
     }
-    return doneOrFailed(Insertar_Proyecto(nombre));
+    return doneOrFailed(ownWrite([&] { return Insertar_Proyecto(nombre); }));
 }
 
 VentanaGuardar::Outcome VentanaGuardar::Renombrar_Proyecto() {
@@ -469,7 +562,7 @@ VentanaGuardar::Outcome VentanaGuardar::Renombrar_Proyecto() {
         return Outcome::Refused;
     }
     if (intProyectoId_ <= 0) return Outcome::Refused;
-    return doneOrFailed(Cambiar_Nombre_Proyecto(intProyectoId_, nombre));
+    return doneOrFailed(ownWrite([&] { return Cambiar_Nombre_Proyecto(intProyectoId_, nombre); }));
 }
 
 bool VentanaGuardar::Eliminar_Proyecto() {
@@ -484,7 +577,7 @@ bool VentanaGuardar::Eliminar_Proyecto() {
         ask(QStringLiteral("El proyecto contiene cálculos guardados previamente. ¿Está seguro que desea "
                            "eliminarlo?")) != msg::Respuesta::Si)
         return true;
-    if (!Borrar_Proyecto(proyecto)) return false;
+    if (!ownWrite([&] { return Borrar_Proyecto(proyecto); })) return false;
     lvwCalculos_->clear();
     return true;
 }
@@ -502,9 +595,10 @@ VentanaGuardar::Outcome VentanaGuardar::Crear_Calculo() {
         return Outcome::Refused;
     }
     if (intProyectoId_ <= 0) return Outcome::Refused;
-    if (nivel_ == Nivel::BT)
-        return doneOrFailed(Insertar_Calculo(intProyectoId_, nombre, QStringLiteral(" "), QStringLiteral("baja")));
-    return doneOrFailed(Insertar_Calculo(intProyectoId_, nombre, QStringLiteral("completo"), QStringLiteral("media")));
+    const bool bt = nivel_ == Nivel::BT;
+    const QString tipo = bt ? QStringLiteral(" ") : QStringLiteral("completo");
+    const QString tension = bt ? QStringLiteral("baja") : QStringLiteral("media");
+    return doneOrFailed(ownWrite([&] { return Insertar_Calculo(intProyectoId_, nombre, tipo, tension); }));
 }
 
 VentanaGuardar::Outcome VentanaGuardar::Renombrar_Calculo() {
@@ -522,8 +616,9 @@ VentanaGuardar::Outcome VentanaGuardar::Renombrar_Calculo() {
         tell(QStringLiteral("El nombre de cálculo ya existe."), msg::Icono::Critico);
         return Outcome::Refused;
     }
-    return doneOrFailed(
-        Cambiar_Nombre_Calculo(Proyecto_De_Fila(lstProyectos_, fila), calculo->text(0).trimmed(), nombre));
+    const int proyecto = Proyecto_De_Fila(lstProyectos_, fila);
+    const QString actual = calculo->text(0).trimmed();
+    return doneOrFailed(ownWrite([&] { return Cambiar_Nombre_Calculo(proyecto, actual, nombre); }));
 }
 
 bool VentanaGuardar::Eliminar_Calculo() {
@@ -531,7 +626,9 @@ bool VentanaGuardar::Eliminar_Calculo() {
     QTreeWidgetItem* calculo = selectedCalculation(true);
     if (fila < 0 || !calculo) return true;
     if (ask(QStringLiteral("¿Está seguro que desea eliminar el cálculo?")) != msg::Respuesta::Si) return true;
-    return Borrar_Calculo(Proyecto_De_Fila(lstProyectos_, fila), calculo->text(0).trimmed());
+    const int proyecto = Proyecto_De_Fila(lstProyectos_, fila);
+    const QString nombre = calculo->text(0).trimmed();
+    return ownWrite([&] { return Borrar_Calculo(proyecto, nombre); });
 }
 
 // --- the save ------------------------------------------------------------------------
@@ -579,11 +676,12 @@ void VentanaGuardar::imgGuardar_Click() {
     const auto enBase = Calculation_By_Id(id, &fallo);
     if (fallo) return;  // the failure has been shown
     const QString tension = enBase ? Palabra(enBase->tension) : QString();
+    QPointer<VentanaGuardar> yo(this);
     if (!enBase || (nivel_ == Nivel::BT && tension != QLatin1String("baja") && tension != QLatin1String("media"))) {
         tell(kNoSeEncuentra, msg::Icono::Critico);
+        if (yo) readAgain(Lists::Both);  // a row gone leaves no row chosen
         return;
     }
-    QPointer<VentanaGuardar> yo(this);
     if (ask(saveQuestion(nombreCalculo, proyecto.trimmed())) != msg::Respuesta::Si || !yo) return;
 
     // The rows saved before, by the screens they came from: the question says
@@ -602,27 +700,19 @@ void VentanaGuardar::imgGuardar_Click() {
     }
     if (!yo) return;
     if (escribir && !writeCalculation(id)) return;  // the failure has been shown once
-
-    if (yo && nivel_ == Nivel::BT) {
-        // Listed again with its new words; the row saved to stays the choice.
-        lstProyectos_Click();
-        chooseCalculation(Row_Of_Calculation(lvwCalculos_, id));
-    }
+    // Its calculations listed again with their words as stored (a save
+    // changes no project); the row saved to stays the choice.
+    if (yo) readAgain(Lists::Calculations);
 }
 
 bool VentanaGuardar::writeCalculation(int calculoId) {
     const bool bt = nivel_ == Nivel::BT;
     const QString tipo = bt && Calculo_Simplificado_BT() ? QStringLiteral("Simplificado") : QStringLiteral("Completo");
     const QString tension = bt ? QStringLiteral("Baja") : QStringLiteral("Media");
-    QPointer<VentanaGuardar> yo(this);
-    switch (Grabar_Calculo(calculoId, tipo, tension, Bloques_A_Grabar(nivel_))) {
+    switch (ownWrite([&] { return Grabar_Calculo(calculoId, tipo, tension, Bloques_A_Grabar(nivel_)); })) {
         case ResultadoGrabacion::Grabado:
             Fijar_Calculo_Guardado(nivel_, calculoId);
             tell(QStringLiteral("El cálculo fue guardado correctamente."), msg::Icono::Informacion);
-            if (yo && !bt) {
-                const auto seleccion = lvwCalculos_->selectedItems();
-                if (!seleccion.isEmpty()) Resaltar_Fila_Calculo(seleccion.first());
-            }
             return true;
         case ResultadoGrabacion::CalculoInexistente:
             tell(kNoSeEncuentra, msg::Icono::Critico);

@@ -88,6 +88,24 @@ private:
     void startAfresh(bool sayNoProjects);
     // Cargar_Proyectos, saying a store without projects only when asked.
     void fillProjects(bool sayNoProjects);
+    // Lists the calculations of a project (0: none), choosing no row.
+    void listCalculationsOf(int proyectoId);
+    // Reads both lists again after a change to the store, keeping what the
+    // user picked while it exists: the project and the calculation row by
+    // their identifiers (a row renamed stays picked under its new name),
+    // each list scrolled as it was with the picked row in view. A project
+    // picked that is gone leaves the window as it opens (the first project,
+    // no row); a row picked that is gone leaves no row chosen and nothing
+    // recorded. An open name frame keeps what is typed unless what it acts
+    // on is gone (then it closes). A store without projects is not said.
+    // `Calculations` reads only the calculations of the project listed, for
+    // a change that leaves the projects as they are.
+    enum class Lists { Both, Calculations };
+    void readAgain(Lists lista);
+    // Runs a write to the store as the window's own change: its announcement
+    // does not read the lists again, the operation's own steps follow it.
+    template <class Escribir>
+    auto ownWrite(Escribir escribir);
 
     // The name in the name frame, trimmed.
     QString typedName() const;
@@ -125,6 +143,8 @@ private:
     // the list again instead of taking it for empty.
     bool proyectosFallidos_ = false;
     bool calculosFallidos_ = false;
+    // Set while the window writes to the store itself.
+    bool ownChange_ = false;
 
     QToolBar* tlbMenu_ = nullptr;
     QGroupBox* frmProyectos_ = nullptr;

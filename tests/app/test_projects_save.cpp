@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <filesystem>
 #include <functional>
@@ -704,7 +705,7 @@ TEST_F(Guardado, ASaveWhenTheStoreHasGoneReportsAndCreatesNothing) {
     EXPECT_FALSE(std::filesystem::exists(Base()));
 }
 
-TEST_F(Guardado, AMediumVoltageSaveWritesItsScreensAndMarksTheRow) {
+TEST_F(Guardado, AMediumVoltageSaveWritesItsScreensAndShowsTheRowAsStored) {
     const int p = NuevoProyecto("P");
     const int c = NuevoCalculo(p, "uno", "completo", "media");
     pt::Llenar_Estado_MT();
@@ -719,10 +720,14 @@ TEST_F(Guardado, AMediumVoltageSaveWritesItsScreensAndMarksTheRow) {
     EXPECT_EQ(Filas(c), pt::FilasMT());
     EXPECT_EQ(Cabecera_De(c).tipo, "Completo");
     EXPECT_EQ(Cabecera_De(c).tension, "Media");
-    // Marked without reloading: the row still shows the words it was listed with.
+    // Listed again: the row, still chosen, shows its words as stored, in
+    // bold navy as a calculation with saved values.
     QTreeWidgetItem* fila = Fila_De(Calculos_(w), QStringLiteral("uno"));
+    ASSERT_NE(fila, nullptr);
     EXPECT_TRUE(proy::Fila_Resaltada(fila));
-    EXPECT_EQ(fila->text(2), QStringLiteral("media"));
+    EXPECT_EQ((QStringList{fila->text(1), fila->text(2), fila->text(3)}),
+              (QStringList{"Completo", "Media", proy::Fecha_Hoy()}));
+    EXPECT_EQ(Elegido(w), Eleccion_De(Nivel::MT, "P", "uno", c));
 }
 
 TEST_F(Guardado, TheMediumVoltageSaveTargetsTheCalculationOfTheChosenProject) {
@@ -802,9 +807,11 @@ TEST_F(Guardado, ReplacingAnotherCalculationIsNeverTheDefault) {
 // The row clicked is the calculation written, whatever the other level's
 // window renamed or created meanwhile (seen: "Ramal 1" clicked, renamed
 // "Ramal 1 viejo" there and "Ramal 2 ter" renamed "Ramal 1": the second's
-// 3 300 W were replaced). A row whose calculation another program deleted
-// (nothing announced) is said before any question and nothing is written,
-// also when a calculation of its name has been made since.
+// 3 300 W were replaced); the window follows those changes, so the
+// questions name the row under its name now. A row whose calculation
+// another program deleted (nothing announced) is said before any question
+// and nothing is written, also when a calculation of its name has been
+// made since; the lists then show the store, with no row chosen.
 TEST_F(Guardado, TheRowClickedIsTheCalculationWritten) {
     pt::Llenar_Estado_BT();
     pt::Llenar_Estado_MT();
@@ -814,7 +821,9 @@ TEST_F(Guardado, TheRowClickedIsTheCalculationWritten) {
     struct Caso {
         const char* nombre;
         std::function<void(proy::VentanaGuardar* otra, const Ids& ids)> cambio;
-        bool escrito;  // false: the row is gone, said before any question
+        bool escrito;       // false: the row is gone, said before any question
+        QString escrita;    // the clicked row's name when written
+        QStringList filas;  // listed after the save
     };
     const auto borrarUno = [this](const Ids& ids) {
         ASSERT_TRUE(Sql("DELETE FROM DatosPorCalculo WHERE CalculoId = ?", {ids.uno}));
@@ -828,17 +837,27 @@ TEST_F(Guardado, TheRowClickedIsTheCalculationWritten) {
              Elegir(Calculos_(otra), QStringLiteral("Ramal 2 ter"));
              Nombrar(otra, "CalculoRenombrar", QStringLiteral("Ramal 1"));
          },
-         true},
+         true,
+         "Ramal 1 viejo",
+         {"Ramal 1", "Ramal 1 viejo"}},
         {"a row created above it",
          [](proy::VentanaGuardar* otra, const Ids&) { Nombrar(otra, "CalculoNuevo", QStringLiteral("Ramal 0")); },
-         true},
-        {"deleted by another program", [&](proy::VentanaGuardar*, const Ids& ids) { borrarUno(ids); }, false},
+         true,
+         "Ramal 1",
+         {"Ramal 0", "Ramal 1", "Ramal 2 ter"}},
+        {"deleted by another program",
+         [&](proy::VentanaGuardar*, const Ids& ids) { borrarUno(ids); },
+         false,
+         {},
+         {"Ramal 2 ter"}},
         {"deleted and made again under its name by another program",
          [&](proy::VentanaGuardar*, const Ids& ids) {
              borrarUno(ids);
              NuevoCalculo(ids.proyecto, "Ramal 1");
          },
-         false},
+         false,
+         {},
+         {"Ramal 1", "Ramal 2 ter"}},
     };
     for (Nivel nivel : {Nivel::BT, Nivel::MT}) {
         const Nivel otroNivel = nivel == Nivel::BT ? Nivel::MT : Nivel::BT;
@@ -866,7 +885,11 @@ TEST_F(Guardado, TheRowClickedIsTheCalculationWritten) {
             Guardar(w);
             EXPECT_EQ(Filas(ids.dos), filasDos);
             if (k.escrito) {
+                EXPECT_EQ(Textos().value(0), QStringLiteral("¿Está seguro que desea guardar el cálculo en \"%1\" del "
+                                                            "proyecto \"Obra\"?")
+                                                 .arg(k.escrita));
                 EXPECT_EQ(Textos().value(2), kGuardado) << Textos().join(" | ").toStdString();
+                EXPECT_EQ(Elegido(w), Eleccion_De(nivel, "Obra", k.escrita, ids.uno));
                 EXPECT_EQ(Filas(ids.uno), nivel == Nivel::BT ? pt::FilasBT() : pt::FilasMT());
             } else {
                 EXPECT_EQ(Textos(), QStringList{kNoSeEncuentra});
@@ -874,7 +897,9 @@ TEST_F(Guardado, TheRowClickedIsTheCalculationWritten) {
                     EXPECT_EQ(g.mensajes.front().icono, msg::Icono::Critico);
                 }
                 EXPECT_EQ(Contar("SELECT COUNT(*) FROM DatosPorCalculo WHERE CalculoId <> ?", {ids.dos}), 0);
+                EXPECT_EQ(Elegido(w), Solo_Proyecto("Obra"));
             }
+            EXPECT_EQ(Nombres(Calculos_(w)), k.filas);
             CerrarVentanas();
         }
     }
@@ -1180,6 +1205,343 @@ TEST_F(Guardado, ANewCalculationFromTheMenuForgetsTheRowSavedTo) {
         proy::VentanaGuardar* w = Ventana(k.nivel);
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(Elegido(w), Solo_Proyecto("Obra BT"));
+        CerrarVentanas();
+    }
+}
+
+// --- the windows follow the store --------------------------------------------------------
+
+namespace {
+
+// What a save window shows: the projects and the one chosen, the
+// calculations with their words ("name | type | level", " *" when drawn as
+// saved) and the one chosen, and the calculation recorded.
+struct Vista {
+    QStringList proyectos;
+    QString proyecto;
+    QStringList calculos;
+    QString calculo;
+    int id = 0;
+    bool operator==(const Vista&) const = default;
+};
+
+void PrintTo(const Vista& v, std::ostream* os) {
+    *os << "{proyectos [" << v.proyectos.join(", ").toStdString() << "] \"" << v.proyecto.toStdString()
+        << "\", calculos [" << v.calculos.join(", ").toStdString() << "] \"" << v.calculo.toStdString() << "\", id "
+        << v.id << "}";
+}
+
+Vista Lo_Que_Muestra(proy::VentanaGuardar* w) {
+    Vista v;
+    v.proyectos = Nombres(Proyectos(w));
+    QTreeWidget* t = Calculos_(w);
+    for (int i = 0; i < t->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* f = t->topLevelItem(i);
+        v.calculos << f->text(0) + " | " + f->text(1) + " | " + f->text(2) + (proy::Fila_Resaltada(f) ? " *" : "");
+    }
+    const Eleccion e = Elegido(w);
+    v.proyecto = e.proyecto;
+    v.calculo = e.fila;
+    v.id = e.id;
+    return v;
+}
+
+}  // namespace
+
+// Each save window left open follows what the other level's window does to
+// the store: projects and calculations created, renamed, deleted and saved
+// are listed as stored, with their words as stored; the project and row
+// picked stay picked by identifier (a row renamed under its new name), a
+// row gone leaves no row chosen and nothing recorded, a project gone leaves
+// the window as it opens, and the last project gone is not said by it.
+// Shown again, the window is as it was.
+TEST_F(Guardado, EachSaveWindowFollowsWhatTheOtherDoes) {
+    for (Nivel nivel : {Nivel::BT, Nivel::MT}) {
+        SCOPED_TRACE(nivel == Nivel::BT ? "low-voltage window" : "medium-voltage window");
+        const Nivel otroNivel = nivel == Nivel::BT ? Nivel::MT : Nivel::BT;
+        const bool otraBT = otroNivel == Nivel::BT;
+        for (const char* tabla : {"DatosPorCalculo", "CalculosPorProyecto", "Proyectos"})
+            ASSERT_TRUE(Sql(std::string("DELETE FROM ") + tabla));
+        pt::LimpiarEstado();
+        otraBT ? pt::Llenar_Estado_BT() : pt::Llenar_Estado_MT();
+        const int obraA = NuevoProyecto("Obra A");
+        const int obraB = NuevoProyecto("Obra B");
+        Guardar_Filas(NuevoCalculo(obraA, "Alumbrado", "Completo", "Baja"), pt::FilasBT());
+        const int tablero = NuevoCalculo(obraA, "Tablero", "Simplificado", "Baja");
+        Guardar_Filas(tablero, {{"frmBTPantalla03", "Option1", "1"}});
+        NuevoCalculo(obraB, "Celda", "completo", "media");
+
+        proy::VentanaGuardar* w = Ventana(nivel);
+        proy::VentanaGuardar* otra = Ventana(otroNivel);
+        ASSERT_TRUE(w && otra);
+        Elegir(Calculos_(w), QStringLiteral("Tablero"));
+        const QString alumbrado = QStringLiteral("Alumbrado | Completo | Baja *");
+        const QString nuevo =
+            otraBT ? QStringLiteral("Acometida |   | baja") : QStringLiteral("Acometida | completo | media");
+        const QString guardado = otraBT ? QStringLiteral("Tablero general | Completo | Baja *")
+                                        : QStringLiteral("Tablero general | Completo | Media *");
+        const auto elegir = [&](const char* proyecto, const char* calculo = nullptr) {
+            Elegir_Proyecto(Proyectos(otra), QString::fromUtf8(proyecto));
+            if (calculo) Elegir(Calculos_(otra), QString::fromUtf8(calculo));
+        };
+        struct Paso {
+            const char* nombre;
+            std::function<void()> hacer;  // in the other window, every question answered Sí
+            Vista vista;
+        };
+        const Paso pasos[] = {
+            {"project created",
+             [&] { Nombrar(otra, "ProyectoNuevo", QStringLiteral("Obra 0")); },
+             {{"Obra 0", "Obra A", "Obra B"},
+              "Obra A",
+              {alumbrado, "Tablero | Simplificado | Baja *"},
+              "Tablero",
+              tablero}},
+            {"project renamed",
+             [&] {
+                 elegir("Obra A");
+                 Nombrar(otra, "ProyectoRenombrar", QStringLiteral("Obra A Norte"));
+             },
+             {{"Obra 0", "Obra A Norte", "Obra B"},
+              "Obra A Norte",
+              {alumbrado, "Tablero | Simplificado | Baja *"},
+              "Tablero",
+              tablero}},
+            {"calculation created",
+             [&] {
+                 elegir("Obra A Norte");
+                 Nombrar(otra, "CalculoNuevo", QStringLiteral("Acometida"));
+             },
+             {{"Obra 0", "Obra A Norte", "Obra B"},
+              "Obra A Norte",
+              {nuevo, alumbrado, "Tablero | Simplificado | Baja *"},
+              "Tablero",
+              tablero}},
+            {"calculation renamed",
+             [&] {
+                 elegir("Obra A Norte", "Tablero");
+                 Nombrar(otra, "CalculoRenombrar", QStringLiteral("Tablero general"));
+             },
+             {{"Obra 0", "Obra A Norte", "Obra B"},
+              "Obra A Norte",
+              {nuevo, alumbrado, "Tablero general | Simplificado | Baja *"},
+              "Tablero general",
+              tablero}},
+            {"calculation saved",
+             [&] {
+                 elegir("Obra A Norte", "Tablero general");
+                 g.respuestas = {Respuesta::Si, Respuesta::Si};
+                 Guardar(otra);
+             },
+             {{"Obra 0", "Obra A Norte", "Obra B"},
+              "Obra A Norte",
+              {nuevo, alumbrado, guardado},
+              "Tablero general",
+              tablero}},
+            {"another calculation deleted",
+             [&] {
+                 elegir("Obra A Norte", "Acometida");
+                 Menu(otra, "CalculoEliminar");
+             },
+             {{"Obra 0", "Obra A Norte", "Obra B"}, "Obra A Norte", {alumbrado, guardado}, "Tablero general", tablero}},
+            {"the calculation picked deleted",
+             [&] {
+                 elegir("Obra A Norte", "Tablero general");
+                 Menu(otra, "CalculoEliminar");
+             },
+             {{"Obra 0", "Obra A Norte", "Obra B"}, "Obra A Norte", {alumbrado}, "", 0}},
+            {"another project deleted",
+             [&] {
+                 elegir("Obra 0");
+                 Menu(otra, "ProyectoEliminar");
+             },
+             {{"Obra A Norte", "Obra B"}, "Obra A Norte", {alumbrado}, "", 0}},
+            {"the project picked deleted",
+             [&] {
+                 elegir("Obra A Norte");
+                 Menu(otra, "ProyectoEliminar");
+             },
+             {{"Obra B"}, "Obra B", {"Celda | completo | media"}, "", 0}},
+            {"the last project deleted",
+             [&] {
+                 elegir("Obra B");
+                 Menu(otra, "ProyectoEliminar");
+             },
+             {}},
+        };
+        for (const Paso& p : pasos) {
+            SCOPED_TRACE(p.nombre);
+            g.mensajes.clear();
+            p.hacer();
+            EXPECT_EQ(Lo_Que_Muestra(w), p.vista);
+            // Only the window that acted says anything: the last project
+            // gone is said once, by it.
+            EXPECT_LE(Textos().count(QStringLiteral("No existen proyectos guardados previamente.")), 1);
+            ASSERT_EQ(Ventana(nivel), w);
+            EXPECT_EQ(Lo_Que_Muestra(w), p.vista);
+        }
+        EXPECT_EQ(Contar("SELECT COUNT(*) FROM Proyectos"), 0);
+        CerrarVentanas();
+    }
+}
+
+// While the user types a name the window's lists follow the store behind
+// the name frame, which stays open with what is typed, and Aceptar then
+// acts on the picks as they are now. When what the frame acts on is gone
+// (the project chosen, the row to rename), it closes and writes nothing.
+TEST_F(Guardado, AnOpenNameFrameStaysWhileWhatItActsOnExists) {
+    struct Caso {
+        const char* nombre;
+        const char* clave;
+        const char* calculo;                             // the row picked before the choice; nullptr: none
+        std::function<bool(int obra, int otra)> cambio;  // through the store, announced
+        bool abierto;                                    // the frame stays open
+        // In the store after Aceptar, when the frame stayed open: the
+        // projects and the calculations of "Obra".
+        QStringList proyectos, calculos;
+    };
+    const Caso casos[] = {
+        {"new project, a calculation created",
+         "ProyectoNuevo",
+         nullptr,
+         [](int obra, int) { return proy::Insertar_Calculo(obra, "Barra", " ", "baja"); },
+         true,
+         {"Obra", "Otra", "Tecleado"},
+         {"Barra", "Tablero"}},
+        {"new calculation, another project deleted",
+         "CalculoNuevo",
+         nullptr,
+         [](int, int otra) { return proy::Borrar_Proyecto(otra); },
+         true,
+         {"Obra"},
+         {"Tablero", "Tecleado"}},
+        {"new calculation, its project deleted",
+         "CalculoNuevo",
+         nullptr,
+         [](int obra, int) { return proy::Borrar_Proyecto(obra); },
+         false,
+         {},
+         {}},
+        {"project renamed, it is renamed too",
+         "ProyectoRenombrar",
+         nullptr,
+         [](int obra, int) { return proy::Cambiar_Nombre_Proyecto(obra, "Obra Norte"); },
+         true,
+         {"Otra", "Tecleado"},
+         {"Tablero"}},
+        {"project renamed, it is deleted",
+         "ProyectoRenombrar",
+         nullptr,
+         [](int obra, int) { return proy::Borrar_Proyecto(obra); },
+         false,
+         {},
+         {}},
+        {"calculation renamed, it is renamed too",
+         "CalculoRenombrar",
+         "Tablero",
+         [](int obra, int) { return proy::Cambiar_Nombre_Calculo(obra, "Tablero", "Tablero 2"); },
+         true,
+         {"Obra", "Otra"},
+         {"Tecleado"}},
+        {"calculation renamed, it is deleted",
+         "CalculoRenombrar",
+         "Tablero",
+         [](int obra, int) { return proy::Borrar_Calculo(obra, "Tablero"); },
+         false,
+         {},
+         {}},
+    };
+    for (Nivel nivel : {Nivel::BT, Nivel::MT}) {
+        for (const Caso& k : casos) {
+            SCOPED_TRACE(std::string(nivel == Nivel::BT ? "low voltage, " : "medium voltage, ") + k.nombre);
+            for (const char* tabla : {"DatosPorCalculo", "CalculosPorProyecto", "Proyectos"})
+                ASSERT_TRUE(Sql(std::string("DELETE FROM ") + tabla));
+            const int obra = NuevoProyecto("Obra");
+            const int otra = NuevoProyecto("Otra");
+            NuevoCalculo(obra, "Tablero");
+            proy::VentanaGuardar* w = Ventana(nivel);
+            ASSERT_NE(w, nullptr);
+            if (k.calculo) Elegir(Calculos_(w), QString::fromUtf8(k.calculo));
+            Menu(w, k.clave);
+            Nombre(w)->setText(QStringLiteral("Tecleado"));
+            g.mensajes.clear();
+            ASSERT_TRUE(k.cambio(obra, otra));
+            EXPECT_TRUE(Textos().isEmpty()) << Textos().join(" | ").toStdString();
+            EXPECT_EQ(Nombre(w)->isEnabled(), k.abierto);
+            EXPECT_EQ(Proyectos(w)->isEnabled(), !k.abierto);
+            if (!k.abierto) {
+                EXPECT_TRUE(Nombre(w)->text().isEmpty());
+                EXPECT_EQ(Contar("SELECT COUNT(*) FROM Proyectos WHERE pro_Nombre = 'Tecleado'") +
+                              Contar("SELECT COUNT(*) FROM CalculosPorProyecto WHERE cal_Nombre = 'Tecleado'"),
+                          0);
+                CerrarVentanas();
+                continue;
+            }
+            EXPECT_EQ(Nombre(w)->text(), QStringLiteral("Tecleado"));
+            w->findChild<QPushButton*>(QStringLiteral("cmdAceptar"))->click();
+            EXPECT_TRUE(Textos().isEmpty()) << Textos().join(" | ").toStdString();
+            const auto nombres = [this](const std::string& sql, const tdb::Params& p = {}) {
+                QStringList l;
+                tdb::Recordset rs = Consulta(sql, p);
+                for (rs.moveFirst(); !rs.eof(); rs.moveNext()) l << QString::fromStdString(rs.field(0)->toString());
+                return l;
+            };
+            EXPECT_EQ(nombres("SELECT pro_Nombre FROM Proyectos ORDER BY pro_Nombre"), k.proyectos);
+            EXPECT_EQ(
+                nombres("SELECT cal_Nombre FROM CalculosPorProyecto WHERE ProyectoId = ? ORDER BY cal_Nombre", {obra}),
+                k.calculos);
+            CerrarVentanas();
+        }
+    }
+}
+
+// Far down long lists, each list read again stays scrolled as it was, and
+// the rows picked stay in view also after many rows have come above them.
+TEST_F(Guardado, ThePickedRowsStayInViewWhenTheListsAreReadAgain) {
+    int obra = 0;
+    for (int i = 10; i < 50; ++i) {
+        const int p = NuevoProyecto("Proyecto " + std::to_string(i));
+        if (i == 40) obra = p;
+    }
+    for (int i = 10; i < 50; ++i) NuevoCalculo(obra, "Calculo " + std::to_string(i));
+    const auto aLaVista = [](QAbstractItemView* lista) {
+        const auto elegidas = lista->selectionModel()->selectedIndexes();
+        return !elegidas.isEmpty() && lista->viewport()->rect().contains(lista->visualRect(elegidas.first()));
+    };
+    for (Nivel nivel : {Nivel::BT, Nivel::MT}) {
+        SCOPED_TRACE(nivel == Nivel::BT ? "low voltage" : "medium voltage");
+        proy::VentanaGuardar* w = Ventana(nivel);
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(w->isVisible());
+        Elegir_Proyecto(Proyectos(w), QStringLiteral("Proyecto 40"));
+        Proyectos(w)->scrollToItem(Proyectos(w)->currentItem(), QAbstractItemView::PositionAtTop);
+        Elegir(Calculos_(w), QStringLiteral("Calculo 45"));
+        Calculos_(w)->scrollToItem(Calculos_(w)->currentItem(), QAbstractItemView::PositionAtTop);
+        ASSERT_TRUE(aLaVista(Proyectos(w)));
+        ASSERT_TRUE(aLaVista(Calculos_(w)));
+        // Rows added below: each list stays scrolled as the user left it.
+        const int desplazamientoProyectos = Proyectos(w)->verticalScrollBar()->value();
+        const int desplazamientoCalculos = Calculos_(w)->verticalScrollBar()->value();
+        ASSERT_GT(desplazamientoProyectos, 0);
+        ASSERT_GT(desplazamientoCalculos, 0);
+        const QString ultimo = QStringLiteral("Ultimo %1").arg(static_cast<int>(nivel));
+        ASSERT_TRUE(proy::Insertar_Proyecto(ultimo));
+        ASSERT_TRUE(proy::Insertar_Calculo(obra, ultimo, " ", "baja"));
+        EXPECT_EQ(Proyectos(w)->verticalScrollBar()->value(), desplazamientoProyectos);
+        EXPECT_EQ(Calculos_(w)->verticalScrollBar()->value(), desplazamientoCalculos);
+        // Twenty rows above each picked row, more than the lists show at once.
+        for (char letra = 'a'; letra < 'a' + 20; ++letra) {
+            const QString sufijo = QStringLiteral("15%1 %2").arg(QLatin1Char(letra)).arg(static_cast<int>(nivel));
+            ASSERT_TRUE(proy::Insertar_Proyecto(QStringLiteral("Proyecto ") + sufijo));
+            ASSERT_TRUE(proy::Insertar_Calculo(obra, QStringLiteral("Calculo ") + sufijo, " ", "baja"));
+        }
+        ASSERT_EQ(Proyectos(w)->count(), Contar("SELECT COUNT(*) FROM Proyectos"));
+        ASSERT_EQ(Calculos_(w)->topLevelItemCount(),
+                  Contar("SELECT COUNT(*) FROM CalculosPorProyecto WHERE ProyectoId = ?", {obra}));
+        EXPECT_EQ(Elegido(w).proyecto, QStringLiteral("Proyecto 40"));
+        EXPECT_EQ(Elegido(w).fila, QStringLiteral("Calculo 45"));
+        EXPECT_TRUE(aLaVista(Proyectos(w)));
+        EXPECT_TRUE(aLaVista(Calculos_(w)));
         CerrarVentanas();
     }
 }
