@@ -1,0 +1,232 @@
+// Cost of the project lists on a large store, in the program's own windows
+// (offscreen, inside the main window), the boxes they show recorded and
+// answered with their first button:
+//
+//   ProjectsBrowserOpen/<n>   one opening of the project browser on a store
+//                             of n projects: its lists read and laid out
+//   SaveWithWindowsOpen/<n>   one save from the low-voltage save window (a
+//                             calculation in progress, a row with saved values
+//                             picked, Guardar answered Sí, Sí) while the
+//                             browser, with a project picked, and the
+//                             medium-voltage save window are open
+//
+// Every list of the open windows is laid out before an iteration ends, so a
+// layout left for later is counted in it. Each benchmark does what it
+// measures once before its loop (not counted), so that an iteration costs
+// what it costs in a program that has run a while. Timings of these windows
+// are noisy: their instruction counts are what the README gives, measured
+// with callgrind over one iteration (the functions openBrowserOnce and
+// saveOnce of this file), e.g.
+//
+//   valgrind --tool=callgrind --toggle-collect='bench_proyectos::openBrowserOnce*'
+//       build/dev/bench/bench_proyectos --benchmark_filter=ProjectsBrowserOpen --benchmark_min_time=0
+#include <benchmark/benchmark.h>
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QItemSelectionModel>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <filesystem>
+#include <string>
+
+#include "BaseProyectos.h"
+#include "Database.h"
+#include "Formularios.h"
+#include "General.h"
+#include "Mensajes.h"
+#include "botonimagen.h"
+#include "frmbtproyectoscalculos.h"
+#include "frmmtproyectoscalculos.h"
+#include "frmproyectoscalculos.h"
+#include "mdimoltrentarvix2.h"
+#include "proyectoscomun.h"
+
+namespace bench_proyectos {
+
+namespace fs = std::filesystem;
+
+// The project that holds the calculations, among the numbered ones.
+const QString kObra = QStringLiteral("Obra central");
+const QString kCalculo = QStringLiteral("Alimentador TS1");
+
+// A program folder of its own for the run, with a store of `n` projects
+// whose names mix letter case, accents and digits, one of them (kObra) with
+// a few calculations, one of which (kCalculo) has saved values.
+class Almacen {
+public:
+    explicit Almacen(long n) {
+        tdb::setProgramFolder(fs::path(dir_.path().toStdString()));
+        tdb::Connection c;
+        listo_ = proy::Asegurar_Base_Proyectos() &&
+                 c.open(tdb::databasePath(tdb::kProjectsDatabase), tdb::OpenMode::ReadWrite) &&
+                 c.executeScript(
+                     "BEGIN;"
+                     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+                     std::to_string(n - 1) +
+                     ") "
+                     "INSERT INTO Proyectos (pro_Nombre, pro_NombreClave, pro_Fecha) "
+                     "SELECT nombre, fold(nombre), '01/02/2023' FROM (SELECT CASE i % 5 "
+                     "WHEN 0 THEN 'Obra ' WHEN 1 THEN 'ampliación ' WHEN 2 THEN 'Ñandú ' "
+                     "WHEN 3 THEN 'EDIFICIO ' ELSE 'Nave ' END || i AS nombre FROM n);"
+                     "INSERT INTO Proyectos (pro_Nombre, pro_NombreClave, pro_Fecha) "
+                     "VALUES ('Obra central', fold('Obra central'), '01/02/2023');"
+                     "INSERT INTO CalculosPorProyecto (ProyectoId, cal_Nombre, cal_NombreClave, cal_Tipo, "
+                     "cal_Tension, cal_Fecha) SELECT (SELECT ProyectoId FROM Proyectos WHERE pro_Nombre = 'Obra "
+                     "central'), nombre, fold(nombre), 'Completo', "
+                     "'Baja', '01/02/2023' FROM (SELECT 'Acometida' AS nombre UNION ALL SELECT 'Alimentador TS1' "
+                     "UNION ALL SELECT 'Alumbrado' UNION ALL SELECT 'Bomba 37 kW' UNION ALL SELECT 'Tablero B');"
+                     "INSERT INTO DatosPorCalculo (CalculoId, FormularioId, DatoId, Valor) "
+                     "SELECT CalculoId, 'frmBTPantalla03', 'Option1', '1' FROM CalculosPorProyecto "
+                     "WHERE cal_Nombre = 'Alimentador TS1';"
+                     "COMMIT;");
+    }
+    ~Almacen() { tdb::setProgramFolder({}); }
+    bool Listo() const { return listo_; }
+
+private:
+    QTemporaryDir dir_;
+    bool listo_ = false;
+};
+
+// Lays out every list of the open windows that waits for a layout, as
+// showing them would.
+void layOutLists() {
+    QCoreApplication::processEvents();
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* vista = qobject_cast<QAbstractItemView*>(w); vista && vista->model())
+            (void)vista->visualRect(vista->model()->index(0, 0));
+}
+
+// Selects the row of a list whose first column shows `texto`, as a click does.
+bool pick(QWidget* ventana, const char* lista, const QString& texto) {
+    auto* vista = ventana ? ventana->findChild<QAbstractItemView*>(QLatin1String(lista)) : nullptr;
+    if (!vista) return false;
+    const QAbstractItemModel* m = vista->model();
+    for (int i = 0; i < m->rowCount(); ++i)
+        if (m->index(i, 0).data().toString() == texto) {
+            vista->selectionModel()->setCurrentIndex(m->index(i, 0),
+                                                     QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+            return true;
+        }
+    return false;
+}
+
+void closeWindows() {
+    proy::Cerrar_Ventana(FrmProyectosCalculos::Abierta());
+    proy::Cerrar_Ventana(FrmBTProyectosCalculos::Abierta());
+    proy::Cerrar_Ventana(FrmMTProyectosCalculos::Abierta());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+FrmProyectosCalculos* openBrowser() {
+    FrmProyectosCalculos* w = FrmProyectosCalculos::Mostrar();
+    layOutLists();
+    return w;
+}
+
+void save(QWidget* guardar) {
+    guardar->findChild<BotonImagen*>(QStringLiteral("imgGuardar"))->click();
+    layOutLists();
+}
+
+// One iteration of each benchmark: the functions callgrind is told to
+// collect in. The warm-up calls the functions above directly, so that it is
+// not collected.
+// (Kept apart from them, and never a mere jump to them.)
+__attribute__((noinline, noipa)) bool openBrowserOnce() {
+    const bool abierto = openBrowser() != nullptr;
+    benchmark::ClobberMemory();
+    return abierto;
+}
+
+__attribute__((noinline, noipa)) void saveOnce(QWidget* guardar) {
+    save(guardar);
+    benchmark::ClobberMemory();
+}
+
+// What both benchmarks run in: the store of the benchmark's size, the boxes
+// recorded, and the main window shown at a usual screen size. Listo() is
+// false (the benchmark skipped) when the store could not be made.
+class Escena {
+public:
+    explicit Escena(benchmark::State& state) : almacen_(state.range(0)) {
+        if (!almacen_.Listo()) state.SkipWithError("could not make the store");
+        mdi_.resize(1366, 768);
+        mdi_.show();
+    }
+    ~Escena() { closeWindows(); }
+    bool Listo() const { return almacen_.Listo(); }
+    msg::Grabador grabador;
+
+private:
+    Almacen almacen_;
+    MdiMoltrenTarvix2 mdi_;
+};
+
+void ProjectsBrowserOpen(benchmark::State& state) {
+    Escena escena(state);
+    if (!escena.Listo()) return;
+    openBrowser();
+    closeWindows();
+    for (auto _ : state) {
+        if (!openBrowserOnce()) state.SkipWithError("the browser did not open");
+        state.PauseTiming();
+        closeWindows();
+        state.ResumeTiming();
+    }
+    if (!escena.grabador.mensajes.empty())
+        state.SkipWithError(escena.grabador.mensajes.front().texto.toStdString().c_str());
+}
+BENCHMARK(ProjectsBrowserOpen)->Arg(20001)->Unit(benchmark::kMillisecond);
+
+void SaveWithWindowsOpen(benchmark::State& state) {
+    Escena escena(state);
+    if (!escena.Listo()) return;
+    General::Finalizar_Calculo_BT();
+    for (Formularios::EstadoPantalla* e : Formularios::Pantallas(Formularios::Nivel::BT)) e->bolVisitado = true;
+    QPointer<FrmProyectosCalculos> navegador = FrmProyectosCalculos::Mostrar();
+    QPointer<QWidget> media = FrmMTProyectosCalculos::Mostrar();
+    QPointer<QWidget> baja = FrmBTProyectosCalculos::Mostrar();
+    layOutLists();
+    if (!navegador || !media || !baja) {
+        state.SkipWithError("the windows did not open");
+        return;
+    }
+    if (!pick(navegador, "lstProyectos", kObra) || !pick(baja, "lstProyectos", kObra) ||
+        !pick(baja, "lvwCalculos", kCalculo)) {
+        state.SkipWithError("the windows did not open on the store");
+        return;
+    }
+    layOutLists();
+    const QStringList esperados{
+        QStringLiteral("¿Está seguro que desea guardar el cálculo en \"%1\" del proyecto \"%2\"?").arg(kCalculo, kObra),
+        QStringLiteral("El cálculo \"%1\" del proyecto \"%2\" contiene datos guardados previamente. ¿Desea "
+                       "sobreescribir dichos datos?")
+            .arg(kCalculo, kObra),
+        QStringLiteral("El cálculo fue guardado correctamente.")};
+    save(baja);
+    for (auto _ : state) {
+        state.PauseTiming();
+        escena.grabador.mensajes.clear();
+        state.ResumeTiming();
+        saveOnce(baja);
+    }
+    if (escena.grabador.textos() != esperados) state.SkipWithError("the save did not ask and write as expected");
+    for (Formularios::EstadoPantalla* e : Formularios::Pantallas(Formularios::Nivel::BT)) e->bolVisitado = false;
+    General::Finalizar_Calculo_BT();
+}
+BENCHMARK(SaveWithWindowsOpen)->Arg(20001)->Unit(benchmark::kMillisecond);
+
+}  // namespace bench_proyectos
+
+int main(int argc, char** argv) {
+    // The windows are drawn off screen, as in the tests.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
