@@ -163,6 +163,10 @@ std::string foldAccents(std::string_view s) {
     });
 }
 
+FoldedOrderKey foldedOrderKey(std::string_view s) {
+    return {foldAccents(s), foldText(s)};
+}
+
 int compareFolded(std::string_view a, std::string_view b) {
     int c = foldAccents(a).compare(foldAccents(b));
     if (c == 0) c = foldText(a).compare(foldText(b));

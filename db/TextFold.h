@@ -3,6 +3,7 @@
 // are two names.
 #pragma once
 
+#include <compare>
 #include <string>
 #include <string_view>
 
@@ -25,5 +26,16 @@ std::string foldAccents(std::string_view utf8);
 // accent-free folded text first, then by the case-folded text. Zero exactly
 // when foldText(a) == foldText(b).
 TARVIX_DB_EXPORT int compareFolded(std::string_view a, std::string_view b);
+
+// The two texts compareFolded compares, made once for a name. Names sorted
+// by their keys stand in the order compareFolded gives them, each name
+// folded once instead of twice at every comparison.
+struct FoldedOrderKey {
+    std::string accentFree;  // foldAccents
+    std::string folded;      // foldText
+    auto operator<=>(const FoldedOrderKey&) const = default;
+    bool operator==(const FoldedOrderKey&) const = default;
+};
+TARVIX_DB_EXPORT FoldedOrderKey foldedOrderKey(std::string_view utf8);
 
 }  // namespace tdb

@@ -840,14 +840,40 @@ QString Fecha_Hoy() {
 // --- lists ---------------------------------------------------------------------
 
 std::optional<std::vector<ProyectoFila>> Leer_Proyectos() {
+    // In the order of the store's collation (FOLD), but each name is folded
+    // once here: an ORDER BY folds both names again at every comparison, and
+    // no index of the file holds that order.
     Conexion cx;
     tdb::Recordset rs;
-    if (!cx.consultar("SELECT pro.ProyectoId, pro.pro_Nombre FROM Proyectos pro ORDER BY pro.pro_Nombre COLLATE FOLD;",
-                      {}, rs))
-        return std::nullopt;
+    if (!cx.consultar("SELECT pro.ProyectoId, pro.pro_Nombre FROM Proyectos pro;", {}, rs)) return std::nullopt;
+    const int columnaId = rs.columnIndex("ProyectoId");
+    const int columnaNombre = rs.columnIndex("pro_Nombre");
+    struct Leida {
+        tdb::FoldedOrderKey clave;
+        std::int64_t id;
+        const tdb::Value* nombre;
+    };
+    std::vector<Leida> leidas;
+    leidas.reserve(rs.rows().size());
+    for (const std::vector<tdb::Value>& fila : rs.rows()) {
+        const tdb::Value& nombre = fila[columnaNombre];
+        const std::string* textoNombre = std::get_if<std::string>(&nombre.storage());
+        leidas.push_back(
+            {tdb::foldedOrderKey(textoNombre ? *textoNombre : nombre.toString()), fila[columnaId].toInt64(), &nombre});
+    }
+    // Sorted by reference, the keys staying where they are. Names that fold
+    // alike (one changed outside the program since the start) stand in the
+    // order they were made.
+    std::vector<const Leida*> orden;
+    orden.reserve(leidas.size());
+    for (const Leida& l : leidas) orden.push_back(&l);
+    std::sort(orden.begin(), orden.end(), [](const Leida* a, const Leida* b) {
+        if (const auto c = a->clave <=> b->clave; c != 0) return c < 0;
+        return a->id < b->id;
+    });
     std::vector<ProyectoFila> out;
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext())
-        out.push_back({static_cast<int>(rs.get("ProyectoId").toInt64()), texto(rs.field("pro_Nombre"))});
+    out.reserve(orden.size());
+    for (const Leida* l : orden) out.push_back({static_cast<int>(l->id), texto(*l->nombre)});
     return out;
 }
 

@@ -207,6 +207,53 @@ TEST_F(Store, ListsAreOrderedByNameAsTheUserReadsThem) {
                                     QStringLiteral("casa")}));
 }
 
+// The projects are listed in the order users read names in (accents folded
+// first, then letter case; see the folding's own tests), whatever order
+// they were made in: capitals and accents, the ñ, the micro sign read as
+// the Greek mu, numbers by character, and names that look empty, made
+// outside the program. Two names that fold alike (one renamed outside the
+// program since the start, its search key not yet brought up to date)
+// stand in the order they were made.
+TEST_F(Store, ProjectsAreListedInTheFoldingOrderOfTheirNames) {
+    const QStringList orden = {
+        QString(),
+        QStringLiteral(" "),
+        QStringLiteral("5 mF"),
+        QStringLiteral("5 µF"),
+        QStringLiteral("5 νF"),
+        QStringLiteral("alamo"),
+        QStringLiteral("Álamo"),
+        QStringLiteral("Ano"),
+        QStringLiteral("Año"),
+        QStringLiteral("ANO 2"),
+        QStringLiteral("Anz"),
+        QStringLiteral("éxito"),
+        QStringLiteral("nave"),
+        QStringLiteral("NAVE"),
+        QStringLiteral("obra 1"),
+        QStringLiteral("Obra 10"),
+        QStringLiteral("OBRA 9"),
+        QStringLiteral("Zeta"),
+        QStringLiteral("\u200b"),
+    };
+    // Made in another order: backwards, by halves.
+    std::vector<std::string> hechos;
+    for (int i = static_cast<int>(orden.size()) - 1; i >= 0; i -= 2) hechos.push_back(orden[i].toStdString());
+    for (int i = static_cast<int>(orden.size()) - 2; i >= 0; i -= 2) hechos.push_back(orden[i].toStdString());
+    for (const std::string& n : hechos) {
+        if (n == "NAVE") continue;  // made last, below
+        ASSERT_GT(NuevoProyecto(n), 0) << n;
+    }
+    ASSERT_TRUE(
+        Sql("INSERT INTO Proyectos (pro_Nombre, pro_NombreClave, pro_Fecha) "
+            "VALUES ('NAVE', 'nave vieja', '01/02/2023')"));
+    const auto lista = proy::Leer_Proyectos();
+    ASSERT_TRUE(lista.has_value());
+    QStringList nombres;
+    for (const auto& p : *lista) nombres << p.nombre;
+    EXPECT_EQ(nombres, orden);
+}
+
 TEST_F(Store, CalculationNamesAreUniqueWithinTheirProjectOnly) {
     const int a = NuevoProyecto("A");
     const int b = NuevoProyecto("B");

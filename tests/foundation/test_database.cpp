@@ -397,6 +397,29 @@ TEST(Fold, TheCollationDecidesUniqueNamesAndAlphabeticalOrder) {
     EXPECT_EQ(rs.recordCount(), 1);
 }
 
+// Names in the order users read them: accents folded first (an accented
+// letter beside its base letter), then letter case folded, each compared
+// byte by byte in UTF-8 (so digits by character, the micro sign as the
+// Greek mu, a blank before any letter). Sorting by each name's key once
+// gives the order that comparing the names two by two gives.
+TEST(Fold, KeysMadeOnceSortAsTheNamesCompare) {
+    const std::vector<std::string> orden = {
+        "",      " ",   "5 mF",  "5 µF",   "5 νF",    "alamo",  "Álamo", "Ano",    "Año",
+        "ANO 2", "Anz", "éxito", "obra 1", "Obra 10", "OBRA 9", "Zeta",  "\u200b",
+    };
+    for (size_t i = 0; i < orden.size(); ++i)
+        for (size_t j = 0; j < orden.size(); ++j) {
+            const auto porClave = tdb::foldedOrderKey(orden[i]) <=> tdb::foldedOrderKey(orden[j]);
+            const int porNombre = tdb::compareFolded(orden[i], orden[j]);
+            const int esperado = i < j ? -1 : (i > j ? 1 : 0);
+            EXPECT_EQ(porNombre, esperado) << orden[i] << " / " << orden[j];
+            EXPECT_EQ(porClave < 0 ? -1 : (porClave > 0 ? 1 : 0), esperado) << orden[i] << " / " << orden[j];
+        }
+    // The micro sign and the Greek mu, capital or small, make one key.
+    EXPECT_EQ(tdb::foldedOrderKey("5 µF"), tdb::foldedOrderKey("5 ΜF"));
+    EXPECT_EQ(tdb::foldedOrderKey("5 µF"), tdb::foldedOrderKey("5 μf"));
+}
+
 // --- a file locked by another connection ---------------------------------------
 
 namespace {
