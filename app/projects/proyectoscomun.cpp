@@ -6,12 +6,15 @@
 #include <QHash>
 #include <QHeaderView>
 #include <QLabel>
+#include <QListView>
 #include <QListWidget>
 #include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <algorithm>
+#include <utility>
 
 #include "mdimoltrentarvix2.h"
 
@@ -34,15 +37,21 @@ public:
     using QObject::QObject;
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::Resize)
-            if (auto* lista = qobject_cast<QTreeWidget*>(o->parent())) Ajustar_Columnas(lista);
+            if (auto* lista = qobject_cast<QTreeView*>(o->parent())) Ajustar_Columnas(lista);
         return false;
     }
 };
 
 // The width that shows a column's heading and every row's text whole.
-int anchoContenido(const QTreeWidget* lista, int columna) {
+int anchoContenido(const QTreeView* lista, int columna) {
     const QAbstractItemView* vista = lista;
     return std::max(lista->header()->sectionSizeHint(columna), vista->sizeHintForColumn(columna));
+}
+
+QFont negrita() {
+    QFont f;
+    f.setBold(true);
+    return f;
 }
 
 void resaltar(QTreeWidgetItem* fila) {
@@ -84,10 +93,16 @@ QString Palabra(const QString& s) {
     return s.trimmed().toLower();
 }
 
-void Preparar_Lista_Calculos(QTreeWidget* lista) {
-    lista->setColumnCount(4);
-    lista->setHeaderLabels(
-        {QStringLiteral("Nombre"), QStringLiteral("Tipo"), QStringLiteral("Tensión"), QStringLiteral("Fecha")});
+namespace {
+
+const QStringList& titulosCalculos() {
+    static const QStringList t{QStringLiteral("Nombre"), QStringLiteral("Tipo"), QStringLiteral("Tensión"),
+                               QStringLiteral("Fecha")};
+    return t;
+}
+
+// What both kinds of calculation list share, once their four columns exist.
+void prepararCalculos(QTreeView* lista) {
     lista->setRootIsDecorated(false);
     lista->setItemsExpandable(false);
     lista->setUniformRowHeights(true);
@@ -110,11 +125,25 @@ void Preparar_Lista_Calculos(QTreeWidget* lista) {
     Ajustar_Columnas(lista);
 }
 
-void Ajustar_Columnas(QTreeWidget* lista) {
+}  // namespace
+
+void Preparar_Lista_Calculos(QTreeWidget* lista) {
+    lista->setColumnCount(4);
+    lista->setHeaderLabels(titulosCalculos());
+    prepararCalculos(lista);
+}
+
+void Preparar_Lista_Calculos(QTreeView* lista) {
+    lista->setModel(new CalculationListModel(lista));
+    prepararCalculos(lista);
+}
+
+void Ajustar_Columnas(QTreeView* lista) {
     // No resize mode gives a column a share of the list that it gives up
     // before the name does: "Tensión" alone is sized here.
     QHeaderView* cabecera = lista->header();
-    const double factor = lista->topLevelItemCount() > kFilasSinBarra ? 0.2855 : 0.3375;
+    const int filas = lista->model() ? lista->model()->rowCount() : 0;
+    const double factor = filas > kFilasSinBarra ? 0.2855 : 0.3375;
     const int parte = static_cast<int>(factor * lista->width());
     const int visible = lista->viewport()->width();
     const int nombre = anchoContenido(lista, 0);
@@ -138,6 +167,215 @@ void Resaltar_Fila_Calculo(QTreeWidgetItem* fila) {
 
 bool Fila_Resaltada(const QTreeWidgetItem* fila) {
     return fila && fila->font(0).bold() && fila->foreground(0).color() == kAzulMarino;
+}
+
+bool Fila_Resaltada(const QModelIndex& fila) {
+    const QModelIndex nombre = fila.siblingAtColumn(0);
+    const QVariant fuente = nombre.data(Qt::FontRole);
+    const QVariant color = nombre.data(Qt::ForegroundRole);
+    return fuente.isValid() && fuente.value<QFont>().bold() && color.isValid() &&
+           color.value<QBrush>().color() == kAzulMarino;
+}
+
+// --- the models -------------------------------------------------------------------
+
+void ProjectListModel::setRows(std::vector<ProyectoFila> filas) {
+    beginResetModel();
+    filas_ = std::move(filas);
+    endResetModel();
+}
+
+namespace {
+
+// The row of the identifier `id` among `filas`; -1 when none has it.
+template <class Fila>
+int rowWithId(const std::vector<Fila>& filas, int id) {
+    if (id <= 0) return -1;
+    const auto it = std::find_if(filas.begin(), filas.end(), [&](const Fila& f) { return f.id == id; });
+    return it == filas.end() ? -1 : static_cast<int>(it - filas.begin());
+}
+
+// Rows of a flat list: the top level has them, a row has none.
+template <class Fila>
+int countRows(const QModelIndex& parent, const std::vector<Fila>& filas) {
+    return parent.isValid() ? 0 : static_cast<int>(filas.size());
+}
+
+}  // namespace
+
+int ProjectListModel::rowOf(int proyectoId) const {
+    return rowWithId(filas_, proyectoId);
+}
+
+int ProjectListModel::rowCount(const QModelIndex& parent) const {
+    return countRows(parent, filas_);
+}
+
+QVariant ProjectListModel::data(const QModelIndex& index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid)) return {};
+    const ProyectoFila& f = filas_[static_cast<size_t>(index.row())];
+    switch (role) {
+        case Qt::DisplayRole:
+        case Qt::ToolTipRole:  // the whole name, also where the list is too narrow for it
+            return f.nombre;
+        case kIdRole:
+            return f.id;
+        default:
+            return {};
+    }
+}
+
+void CalculationListModel::setRows(std::vector<CalculoFila> filas) {
+    beginResetModel();
+    filas_ = std::move(filas);
+    endResetModel();
+}
+
+int CalculationListModel::rowOf(int calculoId) const {
+    return rowWithId(filas_, calculoId);
+}
+
+void CalculationListModel::markSaved(int fila) {
+    if (fila < 0 || fila >= rowCount()) return;
+    CalculoFila& f = filas_[static_cast<size_t>(fila)];
+    if (f.grabado > 0) return;
+    f.grabado = 1;
+    emit dataChanged(index(fila, 0), index(fila, columnCount() - 1), {Qt::FontRole, Qt::ForegroundRole});
+}
+
+int CalculationListModel::rowCount(const QModelIndex& parent) const {
+    return countRows(parent, filas_);
+}
+
+int CalculationListModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(titulosCalculos().size());
+}
+
+QVariant CalculationListModel::data(const QModelIndex& index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid)) return {};
+    const CalculoFila& f = filas_[static_cast<size_t>(index.row())];
+    switch (role) {
+        case Qt::DisplayRole:
+            switch (index.column()) {
+                case 0:
+                    return f.nombre;
+                case 1:
+                    return f.tipo;
+                case 2:
+                    return f.tension;
+                default:
+                    return f.fecha;
+            }
+        case Qt::ToolTipRole:  // the whole name, also where the list is too narrow for it
+            return index.column() == 0 ? QVariant(f.nombre) : QVariant();
+        case Qt::FontRole:
+            return f.grabado > 0 ? QVariant(negrita()) : QVariant();
+        case Qt::ForegroundRole:
+            return f.grabado > 0 ? QVariant(QBrush(kAzulMarino)) : QVariant();
+        case kIdRole:
+            return f.id;
+        default:
+            return {};
+    }
+}
+
+QVariant CalculationListModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+    return titulosCalculos().value(section);
+}
+
+// --- lists over the models -----------------------------------------------------------
+
+namespace {
+
+ProjectListModel* proyectos(const QListView* lista) {
+    return lista ? qobject_cast<ProjectListModel*>(lista->model()) : nullptr;
+}
+
+CalculationListModel* calculos(const QTreeView* lista) {
+    return lista ? qobject_cast<CalculationListModel*>(lista->model()) : nullptr;
+}
+
+}  // namespace
+
+void Llenar_Lista_Calculos(QTreeView* lista, std::vector<CalculoFila> filas) {
+    if (CalculationListModel* m = calculos(lista)) m->setRows(std::move(filas));
+    Ajustar_Columnas(lista);
+}
+
+int Calculation_Of_Row(const QTreeView* lista, int fila) {
+    const CalculationListModel* m = calculos(lista);
+    return m && fila >= 0 && fila < m->rowCount() ? m->rows()[static_cast<size_t>(fila)].id : 0;
+}
+
+int Row_Of_Calculation(const QTreeView* lista, int calculoId) {
+    const CalculationListModel* m = calculos(lista);
+    return m ? m->rowOf(calculoId) : -1;
+}
+
+void Resaltar_Fila_Calculo(QTreeView* lista, int fila) {
+    CalculationListModel* m = calculos(lista);
+    if (!m) return;
+    m->markSaved(fila);
+    Ajustar_Columnas(lista);  // bold text is wider
+}
+
+void Preparar_Lista_Proyectos(QListView* lista) {
+    lista->setModel(new ProjectListModel(lista));
+    lista->setUniformItemSizes(true);
+    lista->setItemDelegate(new FilaConAcentos(lista));
+    lista->setSelectionMode(QAbstractItemView::SingleSelection);
+    lista->setSelectionBehavior(QAbstractItemView::SelectRows);
+}
+
+void Llenar_Lista_Proyectos(QListView* lista, std::vector<ProyectoFila> filas) {
+    if (ProjectListModel* m = proyectos(lista)) m->setRows(std::move(filas));
+}
+
+int Proyecto_De_Fila(const QListView* lista, int fila) {
+    const ProjectListModel* m = proyectos(lista);
+    return m && fila >= 0 && fila < m->rowCount() ? m->rows()[static_cast<size_t>(fila)].id : 0;
+}
+
+QString Nombre_De_Fila(const QListView* lista, int fila) {
+    const ProjectListModel* m = proyectos(lista);
+    return m && fila >= 0 && fila < m->rowCount() ? m->rows()[static_cast<size_t>(fila)].nombre : QString();
+}
+
+int Row_Of_Project(const QListView* lista, int proyectoId) {
+    const ProjectListModel* m = proyectos(lista);
+    return m ? m->rowOf(proyectoId) : -1;
+}
+
+int Proyecto_Seleccionado(const QListView* lista) {
+    return Selected_Row(lista);
+}
+
+int Selected_Row(const QAbstractItemView* lista) {
+    const QItemSelectionModel* seleccion = lista ? lista->selectionModel() : nullptr;
+    if (!seleccion) return -1;
+    const QModelIndexList filas = seleccion->selectedRows();
+    return filas.isEmpty() ? -1 : filas.first().row();
+}
+
+void Select_Row(QAbstractItemView* lista, int fila) {
+    if (!lista || !lista->selectionModel()) return;
+    const QModelIndex indice = lista->model()->index(fila, 0);
+    if (!indice.isValid()) {
+        lista->selectionModel()->clearSelection();
+        return;
+    }
+    lista->selectionModel()->setCurrentIndex(indice, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void Lay_Out_And_Select(QAbstractItemView* lista, int fila, int desplazamiento) {
+    // Laid out now, as it would otherwise be only later: the scroll is set on
+    // the new rows, and the selection finds them laid out (a selection made
+    // first would lay the list out, and this would lay it out again).
+    lista->doItemsLayout();
+    Select_Row(lista, fila);
+    lista->verticalScrollBar()->setValue(desplazamiento);
+    if (fila >= 0) lista->scrollTo(lista->model()->index(fila, 0));
 }
 
 void Llenar_Lista_Calculos(QTreeWidget* lista, const std::vector<CalculoFila>& filas) {

@@ -1,8 +1,12 @@
-// Pieces shared by the project windows: the calculation list with its saved
-// rows in bold navy, the heading strip, showing a window as a child of the
-// main window, and the levels of a calculation.
+// Pieces shared by the project windows: the lists of projects and of
+// calculations (models of their own shown in item views, and the widget
+// lists they replace), a calculation with saved rows in bold navy, the
+// heading strip, showing a window as a child of the main window, and the
+// levels of a calculation.
 #pragma once
 
+#include <QAbstractListModel>
+#include <QAbstractTableModel>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -13,7 +17,9 @@
 #include "Formularios.h"
 
 class QAbstractItemView;
+class QListView;
 class QModelIndex;
+class QTreeView;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QListWidget;
@@ -29,6 +35,59 @@ QString Titulo_Aplicacion();
 // The text the store compares a level or mode word by: trimmed, lower case.
 QString Palabra(const QString& s);
 
+// The role that holds a row's identifier (ProyectoId, CalculoId) in the
+// lists of projects and calculations.
+inline constexpr int kIdRole = Qt::UserRole;
+
+// The rows of a list of projects: one per project, its name shown (and as
+// its tip, for a name wider than the list) and its identifier in kIdRole.
+// A reading of the store replaces every row at once: no row is made or
+// measured one by one, so 20 001 projects read and lay out at once in a
+// list of uniform item sizes.
+class ProjectListModel : public QAbstractListModel {
+    Q_OBJECT
+
+public:
+    using QAbstractListModel::QAbstractListModel;
+
+    void setRows(std::vector<ProyectoFila> filas);
+    const std::vector<ProyectoFila>& rows() const { return filas_; }
+    // The row of a project by its identifier; -1 when not listed.
+    int rowOf(int proyectoId) const;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+
+private:
+    std::vector<ProyectoFila> filas_;
+};
+
+// The rows of a list of calculations: columns "Nombre", "Tipo", "Tensión",
+// "Fecha" as stored, a calculation with saved values bold navy, the whole
+// name as the name's tip, the identifier in kIdRole. A reading replaces
+// every row at once.
+class CalculationListModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    void setRows(std::vector<CalculoFila> filas);
+    const std::vector<CalculoFila>& rows() const { return filas_; }
+    // The row of a calculation by its identifier; -1 when not listed.
+    int rowOf(int calculoId) const;
+    // Draws a row as a calculation with saved values.
+    void markSaved(int fila);
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+private:
+    std::vector<CalculoFila> filas_;
+};
+
 // Columns "Nombre", "Tipo", "Tensión", "Fecha" in report view. "Tipo" and
 // "Fecha" are as wide as their texts. "Tensión" takes its share of the list's
 // width (0.3375 of it, 0.2855 with more than 21 rows) when the other columns
@@ -38,8 +97,22 @@ QString Palabra(const QString& s);
 // accents of capitals. Ajustar_Columnas sizes
 // "Tensión" again, which the list does by itself whenever its visible part
 // changes size; the row fillers below call it whenever the rows change.
+// Single selection of whole rows, rows of one height, no root decoration.
 void Preparar_Lista_Calculos(QTreeWidget* lista);
-void Ajustar_Columnas(QTreeWidget* lista);
+// The same for a view over a CalculationListModel, which it is given here.
+void Preparar_Lista_Calculos(QTreeView* lista);
+void Ajustar_Columnas(QTreeView* lista);
+// Replaces the rows of a view prepared above (one reset of its model) and
+// sizes the columns again.
+void Llenar_Lista_Calculos(QTreeView* lista, std::vector<CalculoFila> filas);
+// The identifier of a calculation row (0 when none), the row of a
+// calculation (-1 when not listed), and a row drawn as saved from now on.
+int Calculation_Of_Row(const QTreeView* lista, int fila);
+int Row_Of_Calculation(const QTreeView* lista, int calculoId);
+void Resaltar_Fila_Calculo(QTreeView* lista, int fila);
+// Whether a row of either kind of calculation list is drawn as a
+// calculation with saved values (bold navy).
+bool Fila_Resaltada(const QModelIndex& fila);
 // Replaces the rows; a calculation with saved values is drawn bold navy. Each
 // row keeps its calculation's identifier.
 void Llenar_Lista_Calculos(QTreeWidget* lista, const std::vector<CalculoFila>& filas);
@@ -60,6 +133,31 @@ void Keep_Scroll(QAbstractItemView* lista, int desplazamiento, const QModelIndex
 
 // Rows tall enough for the accents of capitals, as the calculation list's.
 void Preparar_Lista_Proyectos(QListWidget* lista);
+// The same for a view over a ProjectListModel, which it is given here, with
+// uniform item sizes (the list is laid out without measuring every name)
+// and single selection.
+void Preparar_Lista_Proyectos(QListView* lista);
+// Replaces the rows of a view prepared above: one reset of its model.
+void Llenar_Lista_Proyectos(QListView* lista, std::vector<ProyectoFila> filas);
+// Identifier and name of a project row (0 and empty when none), the row of a
+// project (-1 when not listed), the row shown selected (-1 when none).
+int Proyecto_De_Fila(const QListView* lista, int fila);
+QString Nombre_De_Fila(const QListView* lista, int fila);
+int Row_Of_Project(const QListView* lista, int proyectoId);
+int Proyecto_Seleccionado(const QListView* lista);
+
+// The first row of a list shown selected (highlighted), -1 when none. A row
+// that is only current (the list took the keyboard focus) is not selected.
+int Selected_Row(const QAbstractItemView* lista);
+// Makes a row of a list the current and only selected one (-1: none).
+void Select_Row(QAbstractItemView* lista, int fila);
+// Shows the rows just read into a list: lays it out at once (a list is laid
+// out once per reading, before anything asks where a row stands), makes
+// `fila` the selected row (-1: none), and scrolls as the list did
+// (`desplazamiento`, its vertical scroll bar's value) with that row in view
+// (rows added above it push it down). Selecting a row tells the list's
+// selection model as a click does; the caller tells its own handlers apart.
+void Lay_Out_And_Select(QAbstractItemView* lista, int fila, int desplazamiento);
 // Fills the project list: one row per project, its identifier as item data.
 void Llenar_Lista_Proyectos(QListWidget* lista, const std::vector<ProyectoFila>& filas);
 // Identifier held by a project row (0 when none).

@@ -6,12 +6,61 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <QAbstractItemView>
+
 #include "AccesoBD.h"
 #include "BaseProyectos.h"
 #include "Component.h"
 #include "Database.h"
+#include "proyectoscomun.h"
 
 namespace testsupport {
+
+QAbstractItemView* Lista_Proyectos(QWidget* ventana) {
+    return ventana ? ventana->findChild<QAbstractItemView*>(QStringLiteral("lstProyectos")) : nullptr;
+}
+
+QAbstractItemView* Lista_Calculos(QWidget* ventana) {
+    return ventana ? ventana->findChild<QAbstractItemView*>(QStringLiteral("lvwCalculos")) : nullptr;
+}
+
+int Cantidad_Filas(const QAbstractItemView* lista) {
+    return lista->model()->rowCount();
+}
+
+QString Texto_Fila(const QAbstractItemView* lista, int fila) {
+    return lista->model()->index(fila, 0).data().toString();
+}
+
+QStringList Textos_Filas(const QAbstractItemView* lista) {
+    QStringList textos;
+    for (int i = 0; i < Cantidad_Filas(lista); ++i) textos << Texto_Fila(lista, i);
+    return textos;
+}
+
+int Fila_Con(const QAbstractItemView* lista, const QString& nombre) {
+    return static_cast<int>(Textos_Filas(lista).indexOf(nombre));
+}
+
+void Elegir_Fila(QAbstractItemView* lista, int fila) {
+    // A single-selection list selects the row it makes current, as a click.
+    lista->setCurrentIndex(lista->model()->index(fila, 0));
+}
+
+bool Elegir(QAbstractItemView* lista, const QString& nombre) {
+    const int fila = Fila_Con(lista, nombre);
+    if (fila >= 0) Elegir_Fila(lista, fila);
+    return fila >= 0;
+}
+
+QString Elegida(const QAbstractItemView* lista) {
+    const int fila = proy::Selected_Row(lista);
+    return fila < 0 ? QString() : Texto_Fila(lista, fila);
+}
+
+bool Resaltada(const QAbstractItemView* lista, int fila) {
+    return proy::Fila_Resaltada(lista->model()->index(fila, 0));
+}
 
 void UsarCarpetaPrograma(const std::filesystem::path& dir) {
     tdb::setProgramFolder(dir);

@@ -12,7 +12,33 @@
 #include "Database.h"
 #include "DatosPantallas.h"
 
+class QAbstractItemView;
+class QWidget;
+
 namespace testsupport {
+
+// --- the lists of the project windows, whatever view shows them ---------------------
+
+// The project list (lstProyectos) and the calculation list (lvwCalculos) of
+// a project window; nullptr when it has none.
+QAbstractItemView* Lista_Proyectos(QWidget* ventana);
+QAbstractItemView* Lista_Calculos(QWidget* ventana);
+
+int Cantidad_Filas(const QAbstractItemView* lista);
+// The text of a row's first column (the name).
+QString Texto_Fila(const QAbstractItemView* lista, int fila);
+// The names listed, row by row.
+QStringList Textos_Filas(const QAbstractItemView* lista);
+// The row that shows `nombre`; -1 when none does.
+int Fila_Con(const QAbstractItemView* lista, const QString& nombre);
+// Picks a row as a click does: it becomes current and the only row selected.
+void Elegir_Fila(QAbstractItemView* lista, int fila);
+// Picks the row that shows `nombre`; false (nothing picked) when none does.
+bool Elegir(QAbstractItemView* lista, const QString& nombre);
+// The name of the row shown selected; empty when none is.
+QString Elegida(const QAbstractItemView* lista);
+// Whether a calculation row is drawn as one with saved values (bold navy).
+bool Resaltada(const QAbstractItemView* lista, int fila);
 
 // The rows (DatoId, Valor) a save of the level's calculation writes for one
 // screen, in the order it writes them.

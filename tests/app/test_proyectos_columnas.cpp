@@ -3,9 +3,11 @@
 // nothing is left to scroll sideways; where the list is short of room the
 // level column gives way first, then the name, never the date.
 #include <QHeaderView>
+#include <QListView>
 #include <QListWidget>
 #include <QPointer>
 #include <QScrollBar>
+#include <QTreeView>
 #include <QTreeWidget>
 
 #include "botonimagen.h"
@@ -22,16 +24,16 @@ const QString kBomba = QStringLiteral("M1 Bomba 37 kW arranque directo");
 
 // The width a column needs to show every row's text whole, as the list's
 // item drawing measures it (the text in the row's font and the margins).
-int Ancho_Columna(const QTreeWidget* lista, int columna) {
+int Ancho_Columna(const QTreeView* lista, int columna) {
     const QAbstractItemView* vista = lista;
     return vista->sizeHintForColumn(columna);
 }
 
 // Every row's type, level and date whole, and inside the visible part of the
 // list; nothing to scroll sideways.
-void Columnas_Enteras(const QTreeWidget* lista) {
+void Columnas_Enteras(const QTreeView* lista) {
     const QHeaderView* h = lista->header();
-    ASSERT_GT(lista->topLevelItemCount(), 0);
+    ASSERT_GT(testsupport::Cantidad_Filas(lista), 0);
     EXPECT_EQ(lista->horizontalScrollBar()->maximum(), 0);
     for (int c : {1, 2, 3}) {
         SCOPED_TRACE(c);
@@ -130,7 +132,7 @@ TEST_F(Columnas, ShortOfRoomTheLevelGivesWayFirstThenTheName) {
     // column keeps its share of the list (0.3375 of its width with up to 21
     // rows); with less, it narrows down to its own texts so the name stays
     // whole; with less again the name is cut, never the other columns.
-    QTreeWidget lista;
+    QTreeView lista;
     proy::Preparar_Lista_Calculos(&lista);
     proy::Llenar_Lista_Calculos(&lista, {{kBomba, "Completo", "Baja", "14/12/2026", 1},
                                          {QStringLiteral("Alimentador TS1"), " ", "baja", "14/12/2026", 0}});
@@ -161,6 +163,54 @@ TEST_F(Columnas, ShortOfRoomTheLevelGivesWayFirstThenTheName) {
     }
 }
 
+// The lists over their models: each calculation column as stored, one with
+// saved values bold navy in every column (and one saved from the list from
+// then on), the whole name as its tip, the identifier kept; each project
+// name, whole as its tip, with its identifier. Rows of one height, so that
+// the lists are laid out without measuring every row.
+TEST_F(Columnas, TheListsShowTheRowsAsStored) {
+    QTreeView calculos;
+    proy::Preparar_Lista_Calculos(&calculos);
+    proy::Llenar_Lista_Calculos(&calculos, {{kBomba, "Completo", "Baja", "14/12/2026", 3, 7},
+                                            {QStringLiteral("Alimentador TS1"), " ", "baja", "15/12/2026", 0, 9}});
+    const QAbstractItemModel* m = calculos.model();
+    QStringList titulos;
+    for (int c = 0; c < m->columnCount(); ++c) titulos << m->headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(titulos, (QStringList{"Nombre", "Tipo", "Tensión", "Fecha"}));
+    auto fila = [&](int f) {
+        QStringList celdas;
+        for (int c = 0; c < m->columnCount(); ++c) celdas << m->index(f, c).data().toString();
+        return celdas;
+    };
+    EXPECT_EQ(fila(0), (QStringList{kBomba, "Completo", "Baja", "14/12/2026"}));
+    EXPECT_EQ(fila(1), (QStringList{"Alimentador TS1", " ", "baja", "15/12/2026"}));
+    for (int c = 0; c < 4; ++c) {
+        EXPECT_TRUE(m->index(0, c).data(Qt::FontRole).value<QFont>().bold()) << c;
+        EXPECT_EQ(m->index(0, c).data(Qt::ForegroundRole).value<QBrush>().color(), QColor(0, 0, 128)) << c;
+        EXPECT_FALSE(m->index(1, c).data(Qt::FontRole).isValid()) << c;
+    }
+    EXPECT_TRUE(testsupport::Resaltada(&calculos, 0));
+    EXPECT_FALSE(testsupport::Resaltada(&calculos, 1));
+    EXPECT_EQ(m->index(0, 0).data(Qt::ToolTipRole).toString(), kBomba);
+    EXPECT_EQ(proy::Calculation_Of_Row(&calculos, 1), 9);
+    EXPECT_EQ(proy::Row_Of_Calculation(&calculos, 9), 1);
+    EXPECT_EQ(proy::Row_Of_Calculation(&calculos, 8), -1);
+    proy::Resaltar_Fila_Calculo(&calculos, 1);
+    EXPECT_TRUE(testsupport::Resaltada(&calculos, 1));
+    EXPECT_TRUE(calculos.uniformRowHeights());
+
+    QListView proyectos;
+    proy::Preparar_Lista_Proyectos(&proyectos);
+    const QString largo = QStringLiteral("Planta de bombeo Norte, ampliación de la sala de tableros");
+    proy::Llenar_Lista_Proyectos(&proyectos, {{4, largo}, {2, QStringLiteral("Obra")}});
+    EXPECT_EQ(testsupport::Textos_Filas(&proyectos), (QStringList{largo, "Obra"}));
+    EXPECT_EQ(proyectos.model()->index(0, 0).data(Qt::ToolTipRole).toString(), largo);
+    EXPECT_EQ(proy::Proyecto_De_Fila(&proyectos, 1), 2);
+    EXPECT_EQ(proy::Row_Of_Project(&proyectos, 4), 0);
+    EXPECT_EQ(proy::Row_Of_Project(&proyectos, 3), -1);
+    EXPECT_TRUE(proyectos.uniformItemSizes());
+}
+
 }  // namespace
 
 // Names typed in capitals keep their accents: each row of both lists is tall
@@ -176,19 +226,20 @@ TEST_F(Columnas, AccentedCapitalsStayInsideTheirRows) {
         EXPECT_GT(base + tinta.top(), fila.top()) << "accents under the top edge";
         EXPECT_LT(base + tinta.bottom(), fila.bottom()) << "descenders under the bottom edge";
     };
-    QListWidget proyectos;
+    QListView proyectos;
     proy::Preparar_Lista_Proyectos(&proyectos);
-    proy::Llenar_Lista_Proyectos(&proyectos, {{1, nombre}});
+    // Every row as tall as one: a plain name after the accented one.
+    proy::Llenar_Lista_Proyectos(&proyectos, {{1, nombre}, {2, QStringLiteral("obra")}});
     proyectos.show();
     QCoreApplication::processEvents();
-    dentro(proyectos.visualItemRect(proyectos.item(0)), proyectos.font());
+    dentro(proyectos.visualRect(proyectos.model()->index(0, 0)), proyectos.font());
 
-    QTreeWidget calculos;
+    QTreeView calculos;
     proy::Preparar_Lista_Calculos(&calculos);
     // A saved calculation's row is bold.
     proy::Llenar_Lista_Calculos(&calculos, {{nombre, "Completo", "Baja", "14/12/2026", 1}});
     calculos.show();
     QCoreApplication::processEvents();
-    QTreeWidgetItem* fila = calculos.topLevelItem(0);
-    dentro(calculos.visualItemRect(fila), fila->font(0));
+    const QModelIndex fila = calculos.model()->index(0, 0);
+    dentro(calculos.visualRect(fila), fila.data(Qt::FontRole).value<QFont>().resolve(calculos.font()));
 }
