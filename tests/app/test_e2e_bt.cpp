@@ -12,7 +12,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMap>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -82,9 +81,6 @@ void Limpiar_Estado() {
     for (auto* e : Formularios::Pantallas(Formularios::Nivel::BT)) *e = Formularios::EstadoPantalla(&e->Definicion());
 }
 
-QListWidget* Proyectos(QWidget* w) {
-    return w->findChild<QListWidget*>(QStringLiteral("lstProyectos"));
-}
 QTreeWidget* Calculos_(QWidget* w) {
     return w->findChild<QTreeWidget*>(QStringLiteral("lvwCalculos"));
 }
@@ -388,8 +384,8 @@ protected:
         mdi->Menu(QStringLiteral("mnuProyectosCalculos"))->trigger();
         QPointer<FrmProyectosCalculos> navegador = FrmProyectosCalculos::Abierta();
         ASSERT_FALSE(navegador.isNull());
-        Proyectos(navegador)->setCurrentRow(0);
-        ASSERT_EQ(Calculos_(navegador)->topLevelItemCount(), 1);
+        testsupport::Elegir_Fila(testsupport::Lista_Proyectos(navegador), 0);
+        ASSERT_EQ(testsupport::Cantidad_Filas(testsupport::Lista_Calculos(navegador)), 1);
         navegador->findChild<BotonImagen*>(QStringLiteral("imgAbrir"))->click();
         Procesar_Borrados();
         EXPECT_EQ(g.textos(), QStringList{QStringLiteral("¿Está seguro que desea abrir el cálculo \"%1\" del proyecto "

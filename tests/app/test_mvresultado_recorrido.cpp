@@ -5,7 +5,6 @@
 #include "test_mvcondiciones_comun.h"
 
 #include <QAction>
-#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -506,9 +505,8 @@ protected:
         mdi->Menu(QStringLiteral("mnuProyectosCalculos"))->trigger();
         QPointer<FrmProyectosCalculos> navegador = FrmProyectosCalculos::Abierta();
         ASSERT_FALSE(navegador.isNull());
-        navegador->findChild<QListWidget*>(QStringLiteral("lstProyectos"))->setCurrentRow(0);
-        auto* calculos = navegador->findChild<QTreeWidget*>(QStringLiteral("lvwCalculos"));
-        ASSERT_EQ(calculos->topLevelItemCount(), 1);
+        testsupport::Elegir_Fila(testsupport::Lista_Proyectos(navegador), 0);
+        ASSERT_EQ(testsupport::Cantidad_Filas(testsupport::Lista_Calculos(navegador)), 1);
         navegador->findChild<BotonImagen*>(QStringLiteral("imgAbrir"))->click();
         mvc::Procesar_Borrados();
         g.mensajes.clear();

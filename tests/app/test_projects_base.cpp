@@ -515,7 +515,7 @@ TEST_F(ProyectosBD, ReopeningWhileTheStoreIsLockedSaysTheFailureNotNoData) {
     Guardar_Filas(c, {{"frmBTPantalla03", "Option1", "1"}});
     QPointer<FrmProyectosCalculos> w = FrmProyectosCalculos::Mostrar();
     ASSERT_FALSE(w.isNull());
-    Proyectos(w)->setCurrentRow(0);
+    testsupport::Elegir_Fila(testsupport::Lista_Proyectos(w), 0);
     ASSERT_EQ(FrmProyectosCalculos::strCalculoNombre(), QStringLiteral("uno"));
     Bloquear(tdb::Transaction::Kind::Exclusive);
     tdb::startUserAction();
@@ -584,7 +584,7 @@ TEST_F(ProyectosBD, TheZoneMapLeftOpenIsNoRunningWizard) {
     ASSERT_NE(mdi.findChild<QWidget*>(QStringLiteral("frmBTPantallaMapa_sub")), nullptr);
     QPointer<FrmProyectosCalculos> w = FrmProyectosCalculos::Mostrar();
     ASSERT_FALSE(w.isNull());
-    Proyectos(w)->setCurrentRow(0);
+    testsupport::Elegir_Fila(testsupport::Lista_Proyectos(w), 0);
     g.mensajes.clear();
     Boton(w, "imgAbrir");
     EXPECT_EQ(Textos(), QStringList{kAbrirBT});

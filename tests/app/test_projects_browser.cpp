@@ -1,13 +1,14 @@
 // The project browser: listing, reopening a saved calculation into its
 // wizard, the lists read again when the store changes or the menu shows the
 // browser again, and the round trip save -> reopen -> every saved key back.
+#include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTreeWidget>
+#include <QTest>
 #include <functional>
 
 #include "BaseCables.h"
@@ -37,23 +38,17 @@ QString OpenQuestion(const QString& calculo, const QString& proyecto) {
 }
 const QString kSinDatos = QStringLiteral("No hay datos para el cálculo seleccionado.");
 
-QListWidget* Proyectos(QWidget* w) {
-    return w->findChild<QListWidget*>(QStringLiteral("lstProyectos"));
+QAbstractItemView* Proyectos(QWidget* w) {
+    return testsupport::Lista_Proyectos(w);
 }
-QTreeWidget* Lista(QWidget* w) {
-    return w->findChild<QTreeWidget*>(QStringLiteral("lvwCalculos"));
+QAbstractItemView* Lista(QWidget* w) {
+    return testsupport::Lista_Calculos(w);
+}
+void Elegir(QAbstractItemView* lista, const QString& nombre) {
+    EXPECT_TRUE(testsupport::Elegir(lista, nombre)) << "no row " << nombre.toStdString();
 }
 void Abrir(QWidget* w) {
     w->findChild<BotonImagen*>(QStringLiteral("imgAbrir"))->click();
-}
-
-void Elegir(QTreeWidget* t, const QString& nombre) {
-    for (int i = 0; i < t->topLevelItemCount(); ++i)
-        if (t->topLevelItem(i)->text(0) == nombre) {
-            t->setCurrentItem(t->topLevelItem(i));
-            return;
-        }
-    ADD_FAILURE() << "no row " << nombre.toStdString();
 }
 
 // What the browser shows: the projects listed and the one picked, the
@@ -76,13 +71,12 @@ void PrintTo(const Vista& v, std::ostream* os) {
 
 Vista Lo_Que_Muestra(QWidget* w) {
     Vista v;
-    QListWidget* p = Proyectos(w);
-    for (int i = 0; i < p->count(); ++i) v.proyectos << p->item(i)->text();
-    if (const auto s = p->selectedItems(); !s.isEmpty()) v.proyecto = s.first()->text();
-    QTreeWidget* c = Lista(w);
-    for (int i = 0; i < c->topLevelItemCount(); ++i)
-        v.calculos << c->topLevelItem(i)->text(0) + (proy::Fila_Resaltada(c->topLevelItem(i)) ? "*" : "");
-    if (const auto s = c->selectedItems(); !s.isEmpty()) v.calculo = s.first()->text(0);
+    v.proyectos = testsupport::Textos_Filas(Proyectos(w));
+    v.proyecto = testsupport::Elegida(Proyectos(w));
+    QAbstractItemView* c = Lista(w);
+    for (int i = 0; i < testsupport::Cantidad_Filas(c); ++i)
+        v.calculos << testsupport::Texto_Fila(c, i) + (testsupport::Resaltada(c, i) ? "*" : "");
+    v.calculo = testsupport::Elegida(c);
     v.nombre = FrmProyectosCalculos::strCalculoNombre();
     return v;
 }
@@ -131,7 +125,7 @@ protected:
             ADD_FAILURE() << "the browser did not open";
             return w;
         }
-        Proyectos(w)->setCurrentRow(filaProyecto);
+        testsupport::Elegir_Fila(Proyectos(w), filaProyecto);
         Elegir(Lista(w), calculo);
         g.mensajes.clear();
         return w;
@@ -155,8 +149,8 @@ TEST_F(Navegador, AnEmptyStoreSaysSoAndAbrirDoesNothing) {
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(Textos(), QStringList{QStringLiteral("No existen proyectos guardados previamente.")});
     EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Critico);
-    EXPECT_EQ(Proyectos(w)->count(), 0);
-    EXPECT_EQ(Lista(w)->topLevelItemCount(), 0);
+    EXPECT_EQ(testsupport::Cantidad_Filas(Proyectos(w)), 0);
+    EXPECT_EQ(testsupport::Cantidad_Filas(Lista(w)), 0);
     Abrir(w);
     EXPECT_EQ(Textos().size(), 1);
     EXPECT_TRUE(arrancados.empty());
@@ -174,12 +168,12 @@ TEST_F(Navegador, PickingAProjectPicksItsFirstCalculation) {
     QPointer<FrmProyectosCalculos> w = FrmProyectosCalculos::Mostrar();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(Textos().isEmpty());
-    EXPECT_EQ(Lista(w)->topLevelItemCount(), 0);  // no project picked at opening
-    Proyectos(w)->setCurrentRow(0);
-    ASSERT_EQ(Lista(w)->topLevelItemCount(), 2);
+    EXPECT_EQ(testsupport::Cantidad_Filas(Lista(w)), 0);  // no project picked at opening
+    testsupport::Elegir_Fila(Proyectos(w), 0);
+    ASSERT_EQ(testsupport::Cantidad_Filas(Lista(w)), 2);
     EXPECT_EQ(FrmProyectosCalculos::strCalculoNombre(), QStringLiteral("acometida"));
-    EXPECT_TRUE(proy::Fila_Resaltada(Lista(w)->topLevelItem(0)));
-    EXPECT_FALSE(proy::Fila_Resaltada(Lista(w)->topLevelItem(1)));
+    EXPECT_TRUE(testsupport::Resaltada(Lista(w), 0));
+    EXPECT_FALSE(testsupport::Resaltada(Lista(w), 1));
     Elegir(Lista(w), QStringLiteral("Tablero B  "));
     EXPECT_EQ(FrmProyectosCalculos::strCalculoNombre(), QStringLiteral("tablero b"));
 }
@@ -377,7 +371,7 @@ TEST_F(Navegador, AbrirRefusesBeforeItAsks) {
             ASSERT_FALSE(cables::Preparar_Base_Cables());
         }
         auto w = Elegir_Calculo(0, k.calculo);
-        Proyectos(w)->setCurrentRow(k.proyecto);
+        testsupport::Elegir_Fila(Proyectos(w), k.proyecto);
         g.mensajes.clear();
         if (!k.negativa.isEmpty()) {
             Abrir(w);
@@ -442,7 +436,7 @@ TEST_F(Navegador, TheMainWindowStartsTheWizardThroughItsMenuHandler) {
     mdi.Menu(QStringLiteral("mnuProyectosCalculos"))->trigger();
     QPointer<FrmProyectosCalculos> w = FrmProyectosCalculos::Abierta();
     ASSERT_FALSE(w.isNull());
-    Proyectos(w)->setCurrentRow(0);
+    testsupport::Elegir_Fila(Proyectos(w), 0);
     g.mensajes.clear();
     Abrir(w);
     Procesar_Borrados();
@@ -492,10 +486,8 @@ TEST_F(Navegador, GuardarAfterReopeningWritesTheReopenedRow) {
                                             ? static_cast<proy::VentanaGuardar*>(FrmBTProyectosCalculos::Mostrar())
                                             : FrmMTProyectosCalculos::Mostrar();
         ASSERT_NE(guardar, nullptr);
-        ASSERT_EQ(Proyectos(guardar)->selectedItems().size(), 1);
-        EXPECT_EQ(Proyectos(guardar)->selectedItems()[0]->text(), QStringLiteral("Obra MT"));
-        ASSERT_EQ(Lista(guardar)->selectedItems().size(), 1);
-        EXPECT_EQ(Lista(guardar)->selectedItems()[0]->text(0), k.calculo);
+        EXPECT_EQ(testsupport::Elegida(Proyectos(guardar)), QStringLiteral("Obra MT"));
+        EXPECT_EQ(testsupport::Elegida(Lista(guardar)), k.calculo);
         EXPECT_EQ(guardar->intCalculoId(), k.id);
         g.mensajes.clear();
         guardar->findChild<BotonImagen*>(QStringLiteral("imgGuardar"))->click();
@@ -720,10 +712,10 @@ TEST_F(Navegador, ThePickedRowsStayInViewWhenTheListsAreReadAgain) {
     QPointer<FrmProyectosCalculos> w = FrmProyectosCalculos::Mostrar();
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(w->isVisible());
-    Proyectos(w)->setCurrentRow(30);
-    Proyectos(w)->scrollToItem(Proyectos(w)->currentItem());
+    testsupport::Elegir_Fila(Proyectos(w), 30);
+    Proyectos(w)->scrollTo(Proyectos(w)->currentIndex());
     Elegir(Lista(w), QStringLiteral("Calculo 45"));
-    Lista(w)->scrollToItem(Lista(w)->currentItem());
+    Lista(w)->scrollTo(Lista(w)->currentIndex());
     ASSERT_TRUE(A_La_Vista(Proyectos(w)));
     ASSERT_TRUE(A_La_Vista(Lista(w)));
     ASSERT_GT(Proyectos(w)->verticalScrollBar()->value(), 0);
@@ -735,10 +727,42 @@ TEST_F(Navegador, ThePickedRowsStayInViewWhenTheListsAreReadAgain) {
         NuevoCalculo(obra, std::string("Calculo 15") + letra);
     }
     EXPECT_EQ(FrmProyectosCalculos::Mostrar(), w);
-    ASSERT_EQ(Proyectos(w)->count(), 60);
-    ASSERT_EQ(Lista(w)->topLevelItemCount(), 60);
+    ASSERT_EQ(testsupport::Cantidad_Filas(Proyectos(w)), 60);
+    ASSERT_EQ(testsupport::Cantidad_Filas(Lista(w)), 60);
     EXPECT_EQ(Lo_Que_Muestra(w).proyecto, QStringLiteral("Proyecto 40"));
     EXPECT_EQ(Lo_Que_Muestra(w).calculo, QStringLiteral("Calculo 45"));
     EXPECT_TRUE(A_La_Vista(Proyectos(w)));
     EXPECT_TRUE(A_La_Vista(Lista(w)));
+}
+
+// The lists answer the keyboard and the mouse: the project list taking the
+// focus picks nothing (its first row only becomes current); an arrow key
+// moves to a project and picks it, listing its calculations with the first
+// picked; a click on a calculation row, or an arrow key there, picks that
+// row for Abrir.
+TEST_F(Navegador, TheKeyboardAndTheMousePickAsAClickDoes) {
+    const int obra = NuevoProyecto("Obra");
+    const int taller = NuevoProyecto("Taller");
+    NuevoCalculo(obra, "o1");
+    for (const char* n : {"t1", "t2", "t3"}) NuevoCalculo(taller, n);
+    QPointer<FrmProyectosCalculos> w = FrmProyectosCalculos::Mostrar();
+    ASSERT_NE(w, nullptr);
+    QApplication::setActiveWindow(w);
+    QAbstractItemView* proyectos = Proyectos(w);
+    QAbstractItemView* calculos = Lista(w);
+    const QString anterior = FrmProyectosCalculos::strCalculoNombre();  // kept from earlier pickings
+    proyectos->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(proyectos->hasFocus());
+    EXPECT_EQ(proyectos->currentIndex().row(), 0);
+    EXPECT_EQ(Lo_Que_Muestra(w), (Vista{{"Obra", "Taller"}, "", {}, "", anterior}));
+
+    QTest::keyClick(proyectos, Qt::Key_Down);
+    EXPECT_EQ(Lo_Que_Muestra(w), (Vista{{"Obra", "Taller"}, "Taller", {"t1", "t2", "t3"}, "t1", "t1"}));
+
+    QTest::mouseClick(calculos->viewport(), Qt::LeftButton, {},
+                      calculos->visualRect(calculos->model()->index(2, 0)).center());
+    EXPECT_EQ(Lo_Que_Muestra(w), (Vista{{"Obra", "Taller"}, "Taller", {"t1", "t2", "t3"}, "t3", "t3"}));
+    QTest::keyClick(calculos, Qt::Key_Up);
+    EXPECT_EQ(Lo_Que_Muestra(w), (Vista{{"Obra", "Taller"}, "Taller", {"t1", "t2", "t3"}, "t2", "t2"}));
+    EXPECT_TRUE(Textos().isEmpty());
 }

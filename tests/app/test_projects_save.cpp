@@ -1704,8 +1704,8 @@ protected:
     void Reopen(const QString& calculo) {
         FrmProyectosCalculos* b = FrmProyectosCalculos::Mostrar();
         ASSERT_NE(b, nullptr);
-        Elegir_Proyecto(Proyectos(b), QStringLiteral("Obra B"));
-        Elegir(Calculos_(b), calculo);
+        ASSERT_TRUE(testsupport::Elegir(testsupport::Lista_Proyectos(b), QStringLiteral("Obra B")));
+        ASSERT_TRUE(testsupport::Elegir(testsupport::Lista_Calculos(b), calculo));
         b->findChild<BotonImagen*>(QStringLiteral("imgAbrir"))->click();  // Sí
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -4,7 +4,6 @@
 // level column gives way first, then the name, never the date.
 #include <QHeaderView>
 #include <QListView>
-#include <QListWidget>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTreeView>
@@ -111,10 +110,11 @@ TEST_F(Columnas, TheBrowserShowsNamesAndDatesWhole) {
     Proyecto_Planta("baja");
     QPointer<FrmProyectosCalculos> w = FrmProyectosCalculos::Mostrar();
     ASSERT_FALSE(w.isNull());
-    w->findChild<QListWidget*>(QStringLiteral("lstProyectos"))->setCurrentRow(0);
+    testsupport::Elegir_Fila(testsupport::Lista_Proyectos(w), 0);
     QCoreApplication::processEvents();
-    QTreeWidget* lista = Lista(w);
-    ASSERT_EQ(lista->topLevelItemCount(), 2);
+    auto* lista = w->findChild<QTreeView*>(QStringLiteral("lvwCalculos"));
+    ASSERT_NE(lista, nullptr);
+    ASSERT_EQ(testsupport::Cantidad_Filas(lista), 2);
     Columnas_Enteras(lista);
     EXPECT_GE(lista->columnWidth(0), Ancho_Columna(lista, 0)) << "names elided";
 }
