@@ -4,12 +4,15 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
-#include <QListWidget>
+#include <QListView>
 #include <QPointer>
+#include <QScopedValueRollback>
 #include <QScrollBar>
-#include <QSignalBlocker>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "BaseCables.h"
 #include "Mensajes.h"
@@ -79,15 +82,6 @@ void avisar(const QString& texto) {
     msg::Mostrar(texto, msg::Icono::Critico, msg::kTitulo, msg::Botones::Aceptar);
 }
 
-// A list filled again scrolls as it did, with its picked row in view (rows
-// added above it push it down). The list is laid out at once, as it would
-// otherwise be only later, so that the scroll is set on its new rows.
-void keepScroll(QAbstractItemView* lista, int desplazamiento, const QModelIndex& elegida) {
-    lista->doItemsLayout();
-    lista->verticalScrollBar()->setValue(desplazamiento);
-    if (elegida.isValid()) lista->scrollTo(elegida);
-}
-
 }  // namespace
 
 FrmProyectosCalculos::FrmProyectosCalculos(QWidget* parent) : QWidget(parent) {
@@ -102,14 +96,14 @@ FrmProyectosCalculos::FrmProyectosCalculos(QWidget* parent) : QWidget(parent) {
     auto* frmProyectos = new QGroupBox(QStringLiteral("Proyectos"), this);
     frmProyectos->setObjectName(QStringLiteral("frmProyectos"));
     auto* lp = new QVBoxLayout(frmProyectos);
-    lstProyectos_ = new QListWidget(frmProyectos);
+    lstProyectos_ = new QListView(frmProyectos);
     lstProyectos_->setObjectName(QStringLiteral("lstProyectos"));
     proy::Preparar_Lista_Proyectos(lstProyectos_);
     lp->addWidget(lstProyectos_);
     auto* frmCalculos = new QGroupBox(QStringLiteral("Cálculos"), this);
     frmCalculos->setObjectName(QStringLiteral("frmCalculos"));
     auto* lc = new QVBoxLayout(frmCalculos);
-    lvwCalculos_ = new QTreeWidget(frmCalculos);
+    lvwCalculos_ = new QTreeView(frmCalculos);
     lvwCalculos_->setObjectName(QStringLiteral("lvwCalculos"));
     proy::Preparar_Lista_Calculos(lvwCalculos_);
     lc->addWidget(lvwCalculos_);
@@ -131,16 +125,15 @@ FrmProyectosCalculos::FrmProyectosCalculos(QWidget* parent) : QWidget(parent) {
 
     // A project is picked when its line is selected (highlighted); the list
     // merely taking the keyboard focus picks nothing.
-    connect(lstProyectos_, &QListWidget::itemSelectionChanged, this, [this] {
-        if (proy::Proyecto_Seleccionado(lstProyectos_) >= 0) lstProyectos_Click();
+    connect(lstProyectos_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        if (!seleccionPropia_ && proy::Proyecto_Seleccionado(lstProyectos_) >= 0) lstProyectos_Click();
     });
     // A row picked with the mouse or the keyboard is the row Abrir opens.
-    connect(lvwCalculos_, &QTreeWidget::itemSelectionChanged, this, [this] {
-        const auto seleccion = lvwCalculos_->selectedItems();
-        if (!seleccion.isEmpty()) lvwCalculos_ItemClick(seleccion.first());
+    connect(lvwCalculos_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
+        const int fila = proy::Selected_Row(lvwCalculos_);
+        if (!seleccionPropia_ && fila >= 0) lvwCalculos_ItemClick(lvwCalculos_->model()->index(fila, 0));
     });
-    connect(lvwCalculos_, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem* fila, int) { lvwCalculos_ItemClick(fila); });
+    connect(lvwCalculos_, &QTreeView::clicked, this, &FrmProyectosCalculos::lvwCalculos_ItemClick);
     connect(imgAbrir_, &BotonImagen::clicked, this, &FrmProyectosCalculos::imgAbrir_Click);
     connect(imgCerrar_, &BotonImagen::clicked, this, &FrmProyectosCalculos::imgCerrar_Click);
 
@@ -184,76 +177,53 @@ const QString& FrmProyectosCalculos::strCalculoNombre() {
 }
 
 void FrmProyectosCalculos::Cargar_Proyectos(bool avisarVacio) {
-    lstProyectos_->clear();
-    const auto filas = proy::Leer_Proyectos();
-    if (!filas) return;  // the failure has been shown
-    if (filas->empty()) {
-        if (avisarVacio) avisar(QStringLiteral("No existen proyectos guardados previamente."));
-        return;
-    }
-    proy::Llenar_Lista_Proyectos(lstProyectos_, *filas);
+    auto filas = proy::Leer_Proyectos();
+    const bool vacia = filas && filas->empty();
+    // A failure has been shown and leaves the list empty.
+    proy::Llenar_Lista_Proyectos(lstProyectos_, filas ? std::move(*filas) : std::vector<proy::ProyectoFila>());
+    if (vacia && avisarVacio) avisar(QStringLiteral("No existen proyectos guardados previamente."));
 }
 
 void FrmProyectosCalculos::Cargar_Calculos() {
-    listCalculations(0);
+    listCalculations(0, 0);
 }
 
-void FrmProyectosCalculos::listCalculations(int calculoId) {
+void FrmProyectosCalculos::listCalculations(int calculoId, int desplazamiento) {
+    std::vector<proy::CalculoFila> filas;
+    if (const int fila = proy::Proyecto_Seleccionado(lstProyectos_); fila >= 0) {
+        // A failure has been shown and leaves the list empty.
+        if (auto leidas = proy::Leer_Calculos(proy::Proyecto_De_Fila(lstProyectos_, fila))) filas = std::move(*leidas);
+    }
+    int elegida = -1;
     {
-        const QSignalBlocker bloqueo(lvwCalculos_);
-        lvwCalculos_->clear();
+        const QScopedValueRollback propia(seleccionPropia_, true);
+        if (!filas.empty()) elegida = 0;
+        proy::Llenar_Lista_Calculos(lvwCalculos_, std::move(filas));
+        if (elegida >= 0) elegida = std::max(0, proy::Row_Of_Calculation(lvwCalculos_, calculoId));
+        proy::Lay_Out_And_Select(lvwCalculos_, elegida, desplazamiento);
     }
-    proy::Ajustar_Columnas(lvwCalculos_);
-    const int fila = proy::Proyecto_Seleccionado(lstProyectos_);
-    if (fila < 0) return;
-    const auto filas = proy::Leer_Calculos(proy::Proyecto_De_Fila(lstProyectos_, fila));
-    if (!filas) return;
-    {
-        const QSignalBlocker bloqueo(lvwCalculos_);
-        proy::Llenar_Lista_Calculos(lvwCalculos_, *filas);
-    }
-    if (lvwCalculos_->topLevelItemCount() > 0) {
-        QTreeWidgetItem* elegida = proy::Row_Of_Calculation(lvwCalculos_, calculoId);
-        if (!elegida) elegida = lvwCalculos_->topLevelItem(0);
-        {
-            const QSignalBlocker bloqueo(lvwCalculos_);
-            lvwCalculos_->setCurrentItem(elegida);
-            elegida->setSelected(true);
-        }
-        lvwCalculos_ItemClick(elegida);
-    }
+    if (elegida >= 0) lvwCalculos_ItemClick(lvwCalculos_->model()->index(elegida, 0));
 }
 
 void FrmProyectosCalculos::readAgain(bool avisarVacio) {
-    const int fila = proy::Proyecto_Seleccionado(lstProyectos_);
-    const int proyecto = fila < 0 ? 0 : proy::Proyecto_De_Fila(lstProyectos_, fila);
-    const auto calculos = lvwCalculos_->selectedItems();
-    const int calculo = calculos.isEmpty() ? 0 : proy::Calculation_Of_Row(calculos.first());
+    const int proyecto = proy::Proyecto_De_Fila(lstProyectos_, proy::Proyecto_Seleccionado(lstProyectos_));
+    const int calculo = proy::Calculation_Of_Row(lvwCalculos_, proy::Selected_Row(lvwCalculos_));
     const int desplazamientoProyectos = lstProyectos_->verticalScrollBar()->value();
     const int desplazamientoCalculos = lvwCalculos_->verticalScrollBar()->value();
-
     {
-        const QSignalBlocker bloqueo(lstProyectos_);
+        const QScopedValueRollback propia(seleccionPropia_, true);
         Cargar_Proyectos(avisarVacio);
-        if (const int i = proy::Row_Of_Project(lstProyectos_, proyecto); i >= 0) {
-            lstProyectos_->setCurrentRow(i);
-            lstProyectos_->item(i)->setSelected(true);
-        }
+        proy::Lay_Out_And_Select(lstProyectos_, proy::Row_Of_Project(lstProyectos_, proyecto), desplazamientoProyectos);
     }
-    const auto proyectos = lstProyectos_->selectionModel()->selectedIndexes();
-    keepScroll(lstProyectos_, desplazamientoProyectos, proyectos.isEmpty() ? QModelIndex() : proyectos.first());
-
-    listCalculations(calculo);
-    const auto elegidos = lvwCalculos_->selectionModel()->selectedRows();
-    keepScroll(lvwCalculos_, desplazamientoCalculos, elegidos.isEmpty() ? QModelIndex() : elegidos.first());
+    listCalculations(calculo, desplazamientoCalculos);
 }
 
 void FrmProyectosCalculos::lstProyectos_Click() {
     Cargar_Calculos();
 }
 
-void FrmProyectosCalculos::lvwCalculos_ItemClick(QTreeWidgetItem* fila) {
-    if (fila) nombreElegido() = fila->text(0).trimmed().toLower();
+void FrmProyectosCalculos::lvwCalculos_ItemClick(const QModelIndex& fila) {
+    if (fila.isValid()) nombreElegido() = fila.siblingAtColumn(0).data().toString().trimmed().toLower();
 }
 
 FrmProyectosCalculos::Identificacion FrmProyectosCalculos::Identificar_Calculo(const QString& proyecto,
@@ -279,10 +249,11 @@ bool FrmProyectosCalculos::Marcar_Formularios(proy::Nivel nivel) {
 }
 
 void FrmProyectosCalculos::imgAbrir_Click() {
-    if (proy::Proyecto_Seleccionado(lstProyectos_) < 0 || nombreElegido().isEmpty()) return;
+    const int fila = proy::Proyecto_Seleccionado(lstProyectos_);
+    if (fila < 0 || nombreElegido().isEmpty()) return;
     // What refuses the calculation is said first; the question is asked only
     // of a calculation that can be opened.
-    const QString proyecto = lstProyectos_->item(proy::Proyecto_Seleccionado(lstProyectos_))->text();
+    const QString proyecto = proy::Nombre_De_Fila(lstProyectos_, fila);
     const Identificacion calculo = Identificar_Calculo(proyecto, nombreElegido());
     if (calculo.fallo) return;  // shown once; a failed lookup is not "no data"
     const QString sinDatos = QStringLiteral("No hay datos para el cálculo seleccionado.");
@@ -312,8 +283,9 @@ void FrmProyectosCalculos::imgAbrir_Click() {
     if (cables::Avisar_Sin_Cables()) return;
     // The question names what it opens as listed: the pick may have moved
     // to another row since the user last looked (its row deleted elsewhere).
-    const QTreeWidgetItem* fila = proy::Row_Of_Calculation(lvwCalculos_, calculo.id);
-    const QString nombre = fila ? fila->text(0).trimmed() : nombreElegido();
+    const int filaCalculo = proy::Row_Of_Calculation(lvwCalculos_, calculo.id);
+    const QString nombre =
+        filaCalculo >= 0 ? lvwCalculos_->model()->index(filaCalculo, 0).data().toString().trimmed() : nombreElegido();
     QPointer<FrmProyectosCalculos> yo(this);
     if (msg::Mostrar(QStringLiteral("¿Está seguro que desea abrir el cálculo \"") + nombre +
                          QStringLiteral("\" del proyecto \"") + proyecto.trimmed() + QStringLiteral("\"?"),

@@ -12,9 +12,9 @@
 
 #include "DatosPantallas.h"
 
-class QListWidget;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QListView;
+class QModelIndex;
+class QTreeView;
 class BotonImagen;
 
 class FrmProyectosCalculos : public QWidget {
@@ -64,24 +64,27 @@ public:
 
 public slots:
     void lstProyectos_Click();
-    void lvwCalculos_ItemClick(QTreeWidgetItem* fila);
+    void lvwCalculos_ItemClick(const QModelIndex& fila);
     void imgAbrir_Click();
     void imgCerrar_Click();
 
 private:
     // Lists the calculations of the project picked and picks the row of
     // `calculoId` when listed, otherwise the first row, as a project click
-    // does.
-    void listCalculations(int calculoId);
+    // does; the list is scrolled to `desplazamiento` with that row in view.
+    void listCalculations(int calculoId, int desplazamiento);
     // Reads both lists again, keeping what the user picked while it exists:
     // the project by its identifier, the calculation by its identifier (under
     // its new name when renamed), each list scrolled as it was and the
-    // picked row in view. A project that is gone leaves none picked and no
-    // calculation listed. `avisarVacio` as for Cargar_Proyectos.
+    // picked row in view, each laid out once. A project that is gone leaves
+    // none picked and no calculation listed. `avisarVacio` as for
+    // Cargar_Proyectos.
     void readAgain(bool avisarVacio);
 
-    QListWidget* lstProyectos_ = nullptr;
-    QTreeWidget* lvwCalculos_ = nullptr;
+    QListView* lstProyectos_ = nullptr;
+    QTreeView* lvwCalculos_ = nullptr;
+    // Set while the browser itself selects rows: that is no click.
+    bool seleccionPropia_ = false;
     BotonImagen* imgAbrir_ = nullptr;
     BotonImagen* imgCerrar_ = nullptr;
 };

@@ -117,6 +117,14 @@ TEST_F(Columnas, TheBrowserShowsNamesAndDatesWhole) {
     ASSERT_EQ(testsupport::Cantidad_Filas(lista), 2);
     Columnas_Enteras(lista);
     EXPECT_GE(lista->columnWidth(0), Ancho_Columna(lista, 0)) << "names elided";
+    // Rows of one height, laid out without measuring each; a project name
+    // too long for its list shows whole as the row's tip.
+    auto* proyectos = w->findChild<QListView*>(QStringLiteral("lstProyectos"));
+    ASSERT_NE(proyectos, nullptr);
+    EXPECT_TRUE(proyectos->uniformItemSizes());
+    EXPECT_TRUE(lista->uniformRowHeights());
+    EXPECT_EQ(proyectos->model()->index(0, 0).data(Qt::ToolTipRole).toString(),
+              QStringLiteral("Planta de bombeo Norte"));
 }
 
 TEST_F(Columnas, TheLowVoltageSaveWindowShowsEveryColumnWholeAfterASave) {
