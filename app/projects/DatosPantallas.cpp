@@ -169,7 +169,7 @@ std::vector<DatoGuardado> Datos_Del_Formulario(const FormularioDatos& f) {
 
 std::vector<BloqueDatos> Bloques_A_Grabar(Nivel nivel) {
     std::vector<BloqueDatos> out;
-    const int reabierto = Calculo_Reabierto(nivel);
+    const int reabierto = Reopened_Calculation(nivel);
     for (const FormularioDatos* f : Formularios_Del_Nivel(nivel)) {
         const Formularios::EstadoPantalla& estado = Formularios::Pantalla(f->formulario);
         BloqueDatos b;
@@ -202,22 +202,22 @@ bool Marcar_Formulario(Nivel nivel, const QString& formulario) {
     return false;
 }
 
-int Calculo_Reabierto(Nivel nivel) {
+int Reopened_Calculation(Nivel nivel) {
     return nivel == Nivel::BT ? General::BT().intCalculoIdBT : General::MT().intCalculoIdMT;
 }
 
-void Fijar_Calculo_Reabierto(Nivel nivel, int calculoId) {
+void Set_Reopened_Calculation(Nivel nivel, int calculoId) {
     if (nivel == Nivel::BT)
         General::BT().intCalculoIdBT = calculoId;
     else
         General::MT().intCalculoIdMT = calculoId;
 }
 
-int Calculo_Guardado(Nivel nivel) {
+int Saved_Calculation(Nivel nivel) {
     return nivel == Nivel::BT ? Calculos::BT().savedCalculationId : Calculos::MT().savedCalculationId;
 }
 
-void Fijar_Calculo_Guardado(Nivel nivel, int calculoId) {
+void Set_Saved_Calculation(Nivel nivel, int calculoId) {
     (nivel == Nivel::BT ? Calculos::BT().savedCalculationId : Calculos::MT().savedCalculationId) = calculoId;
 }
 

@@ -71,16 +71,16 @@ bool Marcar_Formulario(Nivel nivel, const QString& formulario);
 // (intCalculoIdBT / intCalculoIdMT): the screens still marked to be read
 // from the project read their rows there, and a save copies their blocks
 // from there. A save leaves it as it is; nothing resets it.
-int Calculo_Reabierto(Nivel nivel);
-void Fijar_Calculo_Reabierto(Nivel nivel, int calculoId);
+int Reopened_Calculation(Nivel nivel);
+void Set_Reopened_Calculation(Nivel nivel, int calculoId);
 
 // The calculation row of the level's calculation in progress: the row it
 // was reopened from or last saved to (0: none), where the level's save
 // window starts. A new calculation of the level starts on none, or on the
 // row it reopens; a save moves it to the row written, while the reopened
 // calculation above stays where the screens not opened again are read.
-int Calculo_Guardado(Nivel nivel);
-void Fijar_Calculo_Guardado(Nivel nivel, int calculoId);
+int Saved_Calculation(Nivel nivel);
+void Set_Saved_Calculation(Nivel nivel, int calculoId);
 
 // The mode of the low-voltage calculation in progress.
 bool Calculo_Simplificado_BT();

@@ -242,7 +242,7 @@ FrmProyectosCalculos::Identificacion FrmProyectosCalculos::Identificar_Calculo(c
 }
 
 bool FrmProyectosCalculos::Marcar_Formularios(proy::Nivel nivel) {
-    const auto formularios = proy::Formularios_Con_Datos(proy::Calculo_Reabierto(nivel));
+    const auto formularios = proy::Formularios_Con_Datos(proy::Reopened_Calculation(nivel));
     if (!formularios) return false;
     for (const QString& f : *formularios) proy::Marcar_Formulario(nivel, f);
     return true;
@@ -294,10 +294,10 @@ void FrmProyectosCalculos::imgAbrir_Click() {
         return;
     // The marking reads the store before anything is changed: when it fails
     // nothing is kept and no wizard starts.
-    const int anterior = proy::Calculo_Reabierto(nivel);
-    proy::Fijar_Calculo_Reabierto(nivel, calculo.id);
+    const int anterior = proy::Reopened_Calculation(nivel);
+    proy::Set_Reopened_Calculation(nivel, calculo.id);
     if (!Marcar_Formularios(nivel)) {
-        proy::Fijar_Calculo_Reabierto(nivel, anterior);
+        proy::Set_Reopened_Calculation(nivel, anterior);
         return;
     }
     const Asistente asistente = calculo.clase == QLatin1String("bts")  ? Asistente::BajaSimplificado

@@ -392,7 +392,7 @@ void VentanaGuardar::selectQuietly(QTreeWidgetItem* fila) {
 }
 
 bool VentanaGuardar::startOnSavedCalculation() {
-    const int id = Calculo_Guardado(nivel_);
+    const int id = Saved_Calculation(nivel_);
     if (id <= 0) return false;
     const auto proyecto = Project_Of_Calculation(id);
     if (!proyecto) return false;  // deleted since (or the lookup failed and was shown)
@@ -694,7 +694,7 @@ void VentanaGuardar::imgGuardar_Click() {
     if (!guardados->empty()) {
         std::optional<Nivel> otroNivel = levelOfRows(*guardados);
         if (otroNivel == nivel_) otroNivel.reset();
-        const msg::Respuesta predeterminada = id == Calculo_Guardado(nivel_) ? msg::Respuesta::Si : msg::Respuesta::No;
+        const msg::Respuesta predeterminada = id == Saved_Calculation(nivel_) ? msg::Respuesta::Si : msg::Respuesta::No;
         escribir = ask(overwriteQuestion(nombreCalculo, proyecto.trimmed(), otroNivel), Titulo_Aplicacion(),
                        predeterminada) == msg::Respuesta::Si;
     }
@@ -711,7 +711,7 @@ bool VentanaGuardar::writeCalculation(int calculoId) {
     const QString tension = bt ? QStringLiteral("Baja") : QStringLiteral("Media");
     switch (ownWrite([&] { return Grabar_Calculo(calculoId, tipo, tension, Bloques_A_Grabar(nivel_)); })) {
         case ResultadoGrabacion::Grabado:
-            Fijar_Calculo_Guardado(nivel_, calculoId);
+            Set_Saved_Calculation(nivel_, calculoId);
             tell(QStringLiteral("El cálculo fue guardado correctamente."), msg::Icono::Informacion);
             return true;
         case ResultadoGrabacion::CalculoInexistente:

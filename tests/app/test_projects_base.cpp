@@ -524,7 +524,7 @@ TEST_F(ProyectosBD, ReopeningWhileTheStoreIsLockedSaysTheFailureNotNoData) {
     EXPECT_EQ(Textos(), QStringList{TextoBloqueo()});
     EXPECT_TRUE(arrancados.empty());
     EXPECT_FALSE(w.isNull());
-    EXPECT_EQ(proy::Calculo_Reabierto(Nivel::BT), 0);
+    EXPECT_EQ(proy::Reopened_Calculation(Nivel::BT), 0);
     Liberar();
     tdb::startUserAction();
     g.mensajes.clear();

@@ -226,7 +226,7 @@ TEST_F(Navegador, TheQuestionNamesTheCalculationAndProjectItOpens) {
     Abrir(w);
     EXPECT_EQ(Textos(), QStringList{QStringLiteral("¿Está seguro que desea abrir el cálculo \"Ramal Norte\" del "
                                                    "proyecto \"Obra Sur\"?")});
-    EXPECT_EQ(proy::Calculo_Reabierto(Nivel::BT), norte);
+    EXPECT_EQ(proy::Reopened_Calculation(Nivel::BT), norte);
 }
 
 TEST_F(Navegador, TheKindDecidesTheWizardAndOnlyItsScreensAreMarked) {
@@ -397,7 +397,7 @@ TEST_F(Navegador, AbrirRefusesBeforeItAsks) {
         EXPECT_EQ(arrancados.size(), 1u);
         EXPECT_TRUE(w.isNull());
         const Nivel nivel = k.calculo == QLatin1String("bt") ? Nivel::BT : Nivel::MT;
-        EXPECT_EQ(proy::Calculo_Reabierto(nivel), k.id);
+        EXPECT_EQ(proy::Reopened_Calculation(nivel), k.id);
     }
     testsupport::OlvidarBasesDanadas();
 }
@@ -628,7 +628,7 @@ TEST_F(Navegador, TheBrowserLeftOpenFollowsTheSaveWindow) {
     Abrir(w);
     EXPECT_EQ(Textos(), QStringList{OpenQuestion("DosRen", "Obra")});
     EXPECT_EQ(arrancados, std::vector<Asistente>{Asistente::BajaCompleto});
-    EXPECT_EQ(proy::Calculo_Reabierto(Nivel::BT), dos);
+    EXPECT_EQ(proy::Reopened_Calculation(Nivel::BT), dos);
 }
 
 // Changes made through the store's functions while the browser is open: what

@@ -132,7 +132,7 @@ TEST_F(Keys, OnlyVisitedScreensAreWritten) {
 
 TEST_F(Keys, ScreensStillToBeLoadedFromTheProjectAreCopiedFromIt) {
     pt::Llenar_Estado_MT();
-    proy::Fijar_Calculo_Reabierto(Nivel::MT, 41);
+    proy::Set_Reopened_Calculation(Nivel::MT, 41);
     // The grouping dialog was never opened again: load flag still set.
     Formularios::Pantalla(QStringLiteral("frmMTPantallaAgrupamiento")).bolCargarBD = true;
     Formularios::Pantalla(QStringLiteral("frmMTPantallaAgrupamiento")).bolVisitado = false;

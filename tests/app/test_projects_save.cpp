@@ -785,9 +785,9 @@ TEST_F(Guardado, ReplacingAnotherCalculationIsNeverTheDefault) {
         ASSERT_TRUE(Sql("DELETE FROM DatosPorCalculo"));
         Guardar_Filas(o.acometida, kFilasAcometida);
         Guardar_Filas(o.alimentador, kFilasAlimentador);
-        proy::Fijar_Calculo_Guardado(Nivel::BT, 0);
-        proy::Fijar_Calculo_Guardado(Nivel::MT, 0);
-        proy::Fijar_Calculo_Guardado(k.nivel, k.enCurso);
+        proy::Set_Saved_Calculation(Nivel::BT, 0);
+        proy::Set_Saved_Calculation(Nivel::MT, 0);
+        proy::Set_Saved_Calculation(k.nivel, k.enCurso);
         proy::VentanaGuardar* w = Ventana(k.nivel);
         ASSERT_NE(w, nullptr);
         Elegir_Proyecto(Proyectos(w), k.proyecto);
@@ -970,8 +970,8 @@ TEST_F(Guardado, TheWindowStartsOnTheRowTheCalculationInProgressBelongsTo) {
     };
     for (const Caso& k : casos) {
         SCOPED_TRACE(k.nombre);
-        proy::Fijar_Calculo_Guardado(Nivel::BT, k.bt);
-        proy::Fijar_Calculo_Guardado(Nivel::MT, k.mt);
+        proy::Set_Saved_Calculation(Nivel::BT, k.bt);
+        proy::Set_Saved_Calculation(Nivel::MT, k.mt);
         g.mensajes.clear();
         proy::VentanaGuardar* w = Ventana(k.ventana);
         ASSERT_NE(w, nullptr);
@@ -1200,7 +1200,7 @@ TEST_F(Guardado, ANewCalculationFromTheMenuForgetsTheRowSavedTo) {
     for (const Caso& k :
          {Caso{"mnuBajaSimplificado", Nivel::BT}, Caso{"mnuBajaCompleto", Nivel::BT}, Caso{"mnuMedia", Nivel::MT}}) {
         SCOPED_TRACE(k.menu);
-        proy::Fijar_Calculo_Guardado(k.nivel, o.alimentador);
+        proy::Set_Saved_Calculation(k.nivel, o.alimentador);
         mdi.Menu(QLatin1String(k.menu))->trigger();
         proy::VentanaGuardar* w = Ventana(k.nivel);
         ASSERT_NE(w, nullptr);
