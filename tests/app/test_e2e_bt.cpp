@@ -20,7 +20,6 @@
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
-#include <QTreeWidget>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -79,10 +78,6 @@ void Limpiar_Estado() {
     FrmBTPantallaMotorElectrico::Guardados() = {};
     FrmBTPantallaMotorElectrico::bolInicializar() = false;
     for (auto* e : Formularios::Pantallas(Formularios::Nivel::BT)) *e = Formularios::EstadoPantalla(&e->Definicion());
-}
-
-QTreeWidget* Calculos_(QWidget* w) {
-    return w->findChild<QTreeWidget*>(QStringLiteral("lvwCalculos"));
 }
 
 // Opens the name frame of a save window with a toolbar choice, types the
@@ -358,8 +353,8 @@ protected:
         g.mensajes.clear();
         Nombrar(guardar, "ProyectoNuevo", QStringLiteral("Obra"));
         Nombrar(guardar, "CalculoNuevo", calculo);
-        ASSERT_EQ(Calculos_(guardar)->topLevelItemCount(), 1);
-        Calculos_(guardar)->setCurrentItem(Calculos_(guardar)->topLevelItem(0));
+        ASSERT_EQ(testsupport::Cantidad_Filas(testsupport::Lista_Calculos(guardar)), 1);
+        testsupport::Elegir_Fila(testsupport::Lista_Calculos(guardar), 0);
         ASSERT_TRUE(g.mensajes.empty()) << g.mensajes[0].texto.toStdString();
         guardar->findChild<BotonImagen*>(QStringLiteral("imgGuardar"))->click();
         EXPECT_EQ(g.textos(), (QStringList{QStringLiteral("¿Está seguro que desea guardar el cálculo en \"") + calculo +

@@ -4,11 +4,11 @@
 // dialogs, the section result, prices, data report and final screen.
 #include "test_mvcondiciones_comun.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <QTreeWidget>
 #include <filesystem>
 
 #include "frmmtproyectoscalculos.h"
@@ -486,9 +486,9 @@ protected:
         ASSERT_FALSE(guardar.isNull());
         Nombrar(guardar, "ProyectoNuevo", QStringLiteral("Obra"));
         Nombrar(guardar, "CalculoNuevo", QStringLiteral("Alimentador"));
-        auto* calculos = guardar->findChild<QTreeWidget*>(QStringLiteral("lvwCalculos"));
-        ASSERT_EQ(calculos->topLevelItemCount(), 1);
-        calculos->setCurrentItem(calculos->topLevelItem(0));
+        QAbstractItemView* calculos = testsupport::Lista_Calculos(guardar);
+        ASSERT_EQ(testsupport::Cantidad_Filas(calculos), 1);
+        testsupport::Elegir_Fila(calculos, 0);
         g.mensajes.clear();
         guardar->findChild<BotonImagen*>(QStringLiteral("imgGuardar"))->click();
         ASSERT_FALSE(g.mensajes.empty());

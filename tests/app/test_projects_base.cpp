@@ -3,14 +3,13 @@
 // action and a failed lookup never taken for "not found". (Files of earlier
 // and newer layouts: test_projects_layouts.cpp.) Also what counts as
 // a chosen project in the save window and as a running wizard in the browser.
+#include <QAbstractItemView>
 #include <QAction>
 #include <QFile>
 #include <QItemSelectionModel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
-#include <QTreeWidget>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -41,11 +40,11 @@ const QString kAbrirUno = QStringLiteral("¿Está seguro que desea abrir el cál
 const QString kAbrirBT = QStringLiteral("¿Está seguro que desea abrir el cálculo \"bt\" del proyecto \"Obra\"?");
 const QString kSinDatos = QStringLiteral("No hay datos para el cálculo seleccionado.");
 
-QListWidget* Proyectos(QWidget* w) {
-    return w->findChild<QListWidget*>(QStringLiteral("lstProyectos"));
+QAbstractItemView* Proyectos(QWidget* w) {
+    return testsupport::Lista_Proyectos(w);
 }
-QTreeWidget* Calculos_(QWidget* w) {
-    return w->findChild<QTreeWidget*>(QStringLiteral("lvwCalculos"));
+QAbstractItemView* Calculos_(QWidget* w) {
+    return testsupport::Lista_Calculos(w);
 }
 void Boton(QWidget* w, const char* nombre) {
     w->findChild<BotonImagen*>(QLatin1String(nombre))->click();
@@ -400,7 +399,7 @@ TEST_F(ProyectosBD, EveryFailureOfTheStoreDuringTheRunIsSaidOnceInSpanish) {
             pt::Llenar_Estado_BT();
             QPointer<FrmBTProyectosCalculos> w = FrmBTProyectosCalculos::Mostrar();
             ASSERT_FALSE(w.isNull());
-            ASSERT_EQ(Calculos_(w)->topLevelItemCount(), 1);
+            ASSERT_EQ(testsupport::Cantidad_Filas(Calculos_(w)), 1);
 
             falla.danar(Base());
             const bool archivo = fs::is_regular_file(Base());
@@ -482,7 +481,7 @@ TEST_F(ProyectosBD, ASaveWhileTheStoreIsLockedWaitsOnceAndSaysSoOnce) {
         QPointer<QWidget> w = caso.nivel == Nivel::BT ? static_cast<QWidget*>(FrmBTProyectosCalculos::Mostrar())
                                                       : static_cast<QWidget*>(FrmMTProyectosCalculos::Mostrar());
         ASSERT_FALSE(w.isNull());
-        ASSERT_EQ(Calculos_(w)->topLevelItemCount(), 1);
+        ASSERT_EQ(testsupport::Cantidad_Filas(Calculos_(w)), 1);
 
         Bloquear(caso.bloqueo);
         tdb::startUserAction();
@@ -549,12 +548,12 @@ TEST_F(ProyectosBD, ACurrentRowThatIsNotSelectedIsNoChosenProject) {
     Menu(w, "ProyectoNuevo");
     w->findChild<QLineEdit*>(QStringLiteral("txtNombre"))->setText(QStringLiteral("alfa"));
     w->findChild<QPushButton*>(QStringLiteral("cmdAceptar"))->click();
-    QListWidget* lista = Proyectos(w);
-    ASSERT_EQ(lista->count(), 2);
-    ASSERT_TRUE(lista->selectedItems().isEmpty());
+    QAbstractItemView* lista = Proyectos(w);
+    ASSERT_EQ(testsupport::Cantidad_Filas(lista), 2);
+    ASSERT_TRUE(lista->selectionModel()->selectedRows().isEmpty());
     lista->selectionModel()->setCurrentIndex(lista->model()->index(1, 0), QItemSelectionModel::NoUpdate);
-    ASSERT_EQ(lista->currentRow(), 1);
-    ASSERT_TRUE(lista->selectedItems().isEmpty());
+    ASSERT_EQ(lista->currentIndex().row(), 1);
+    ASSERT_TRUE(lista->selectionModel()->selectedRows().isEmpty());
 
     g.mensajes.clear();
     Menu(w, "ProyectoEliminar");
@@ -563,8 +562,8 @@ TEST_F(ProyectosBD, ACurrentRowThatIsNotSelectedIsNoChosenProject) {
     // Guardar chooses the first project itself, not the current row.
     Boton(w, "imgGuardar");
     EXPECT_EQ(Textos(), QStringList{QStringLiteral("No existen Cálculos dados de alta para el Proyecto Alfa.")});
-    ASSERT_EQ(lista->selectedItems().size(), 1);
-    EXPECT_EQ(lista->selectedItems().first()->text(), QStringLiteral("Alfa"));
+    ASSERT_EQ(lista->selectionModel()->selectedRows().size(), 1);
+    EXPECT_EQ(testsupport::Elegida(lista), QStringLiteral("Alfa"));
 }
 
 // The zone map may stay open after its calculation ended: it is a picture, not

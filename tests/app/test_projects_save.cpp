@@ -1,11 +1,12 @@
 // The two save windows: creating, renaming and deleting projects and
 // calculations, and saving the calculation in progress.
+#include <QAbstractItemView>
 #include <QAction>
+#include <QItemSelectionModel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -34,11 +35,11 @@ namespace {
 const QString kGuardado = QStringLiteral("El cálculo fue guardado correctamente.");
 const QString kNoSeEncuentra = QStringLiteral("No se encuentra el cálculo seleccionado en la base de datos.");
 
-QListWidget* Proyectos(QWidget* w) {
-    return w->findChild<QListWidget*>(QStringLiteral("lstProyectos"));
+QAbstractItemView* Proyectos(QWidget* w) {
+    return testsupport::Lista_Proyectos(w);
 }
-QTreeWidget* Calculos_(QWidget* w) {
-    return w->findChild<QTreeWidget*>(QStringLiteral("lvwCalculos"));
+QAbstractItemView* Calculos_(QWidget* w) {
+    return testsupport::Lista_Calculos(w);
 }
 QLineEdit* Nombre(QWidget* w) {
     return w->findChild<QLineEdit*>(QStringLiteral("txtNombre"));
@@ -48,34 +49,25 @@ void Guardar(QWidget* w) {
     w->findChild<BotonImagen*>(QStringLiteral("imgGuardar"))->click();
 }
 
-QStringList Nombres(QListWidget* l) {
+// Every column of a row: name, type, level and date.
+QStringList Columnas(const QAbstractItemView* lista, int fila) {
     QStringList s;
-    for (int i = 0; i < l->count(); ++i) s << l->item(i)->text();
+    for (int c = 0; c < lista->model()->columnCount(); ++c) s << lista->model()->index(fila, c).data().toString();
     return s;
 }
 
-QStringList Nombres(QTreeWidget* t) {
-    QStringList s;
-    for (int i = 0; i < t->topLevelItemCount(); ++i) s << t->topLevelItem(i)->text(0);
-    return s;
+// How many rows a list shows selected, and its current row (-1: none), which
+// need not be selected.
+int Cantidad_Elegidas(const QAbstractItemView* lista) {
+    return static_cast<int>(lista->selectionModel()->selectedRows().size());
+}
+int Fila_Actual(const QAbstractItemView* lista) {
+    return lista->currentIndex().row();
 }
 
-QTreeWidgetItem* Fila_De(QTreeWidget* t, const QString& nombre) {
-    for (int i = 0; i < t->topLevelItemCount(); ++i)
-        if (t->topLevelItem(i)->text(0) == nombre) return t->topLevelItem(i);
-    return nullptr;
-}
-
-void Elegir(QTreeWidget* t, const QString& nombre) {
-    QTreeWidgetItem* f = Fila_De(t, nombre);
-    ASSERT_NE(f, nullptr) << nombre.toStdString();
-    t->setCurrentItem(f);
-}
-
-void Elegir_Proyecto(QListWidget* l, const QString& nombre) {
-    for (int i = 0; i < l->count(); ++i)
-        if (l->item(i)->text() == nombre) return l->setCurrentRow(i);
-    ADD_FAILURE() << "no project " << nombre.toStdString();
+// Picks the row that shows `nombre` as a click does.
+void Elegir(QAbstractItemView* lista, const QString& nombre) {
+    ASSERT_TRUE(testsupport::Elegir(lista, nombre)) << nombre.toStdString();
 }
 
 proy::VentanaGuardar* Ventana(Nivel nivel) {
@@ -100,8 +92,8 @@ void PrintTo(const Eleccion& e, std::ostream* os) {
 
 Eleccion Elegido(proy::VentanaGuardar* w) {
     Eleccion e;
-    if (const auto p = Proyectos(w)->selectedItems(); !p.isEmpty()) e.proyecto = p.first()->text();
-    if (const auto c = Calculos_(w)->selectedItems(); !c.isEmpty()) e.fila = c.first()->text(0);
+    e.proyecto = testsupport::Elegida(Proyectos(w));
+    e.fila = testsupport::Elegida(Calculos_(w));
     e.id = w->intCalculoId();
     e.nombre = w->strCalculoNombre();
     return e;
@@ -232,14 +224,14 @@ TEST_F(Guardado, NewProjectNamesAreCheckedAndAlwaysCloseTheFrame) {
         EXPECT_TRUE(Nombre(w)->text().isEmpty());
         // The project just made is the one chosen; after a refusal none is.
         if (c.mensaje.isEmpty()) {
-            ASSERT_EQ(Proyectos(w)->selectedItems().size(), 1);
-            EXPECT_EQ(Proyectos(w)->selectedItems()[0]->text(), c.nombre);
+            ASSERT_EQ(Cantidad_Elegidas(Proyectos(w)), 1);
+            EXPECT_EQ(testsupport::Elegida(Proyectos(w)), c.nombre);
         } else {
-            EXPECT_EQ(Proyectos(w)->currentRow(), -1);
+            EXPECT_EQ(Fila_Actual(Proyectos(w)), -1);
         }
     }
     EXPECT_EQ(Proyectos_En_Base(), (QStringList{"Obra Norte", "Obra Nórte", "D'Alessandro \"B\""}));
-    EXPECT_EQ(Nombres(Proyectos(w)), (QStringList{"D'Alessandro \"B\"", "Obra Norte", "Obra Nórte"}));
+    EXPECT_EQ(testsupport::Textos_Filas(Proyectos(w)), (QStringList{"D'Alessandro \"B\"", "Obra Norte", "Obra Nórte"}));
     EXPECT_EQ(Contar("SELECT COUNT(*) FROM Proyectos WHERE pro_Fecha = ?", {proy::Fecha_Hoy().toStdString()}), 3);
 }
 
@@ -249,7 +241,7 @@ TEST_F(Guardado, RenamingAProjectRefusesTakenAndEmptyNames) {
     NuevoCalculo(beta, "uno");
     auto* w = FrmBTProyectosCalculos::Mostrar();
     ASSERT_NE(w, nullptr);
-    Proyectos(w)->setCurrentRow(1);
+    testsupport::Elegir_Fila(Proyectos(w), 1);
     ASSERT_EQ(w->intProyectoId(), beta);
     struct Caso {
         QString nombre;
@@ -263,8 +255,8 @@ TEST_F(Guardado, RenamingAProjectRefusesTakenAndEmptyNames) {
         Nombrar(w, "ProyectoRenombrar", c.nombre);
         EXPECT_EQ(Textos(), c.mensaje.isEmpty() ? QStringList{} : QStringList{c.mensaje}) << c.nombre.toStdString();
         // Renamed, the project is chosen and its calculations listed.
-        EXPECT_EQ(Nombres(Calculos_(w)), c.mensaje.isEmpty() ? QStringList{"uno"} : QStringList{});
-        EXPECT_EQ(Proyectos(w)->selectedItems().size(), c.mensaje.isEmpty() ? 1 : 0);
+        EXPECT_EQ(testsupport::Textos_Filas(Calculos_(w)), c.mensaje.isEmpty() ? QStringList{"uno"} : QStringList{});
+        EXPECT_EQ(Cantidad_Elegidas(Proyectos(w)), c.mensaje.isEmpty() ? 1 : 0);
     }
     EXPECT_EQ(Proyectos_En_Base(), (QStringList{"Alfa", "Gamma 'G'"}));
     // Its identifier and calculations stay.
@@ -290,25 +282,25 @@ TEST_F(Guardado, DeletingAProjectAsksAndTakesItsCalculationsAlong) {
     for (const Caso& k :
          {Caso{{Respuesta::No}, {primera}, 2}, Caso{{Respuesta::Si, Respuesta::No}, {primera, segunda}, 2},
           Caso{{Respuesta::Si, Respuesta::Si}, {primera, segunda}, 1}}) {
-        Proyectos(w)->setCurrentRow(0);  // Alfa
+        testsupport::Elegir_Fila(Proyectos(w), 0);  // Alfa
         g.mensajes.clear();
         g.respuestas = k.respuestas;
         Menu(w, "ProyectoEliminar");
         EXPECT_EQ(Textos(), k.preguntas);
         for (const auto& m : g.mensajes) EXPECT_EQ(m.icono, msg::Icono::Pregunta);
         EXPECT_EQ(Contar("SELECT COUNT(*) FROM Proyectos"), k.proyectos);
-        EXPECT_EQ(Proyectos(w)->currentRow(), -1);  // refilled whatever the answers
+        EXPECT_EQ(Fila_Actual(Proyectos(w)), -1);  // refilled whatever the answers
     }
     EXPECT_EQ(Contar("SELECT COUNT(*) FROM CalculosPorProyecto"), 0);
     EXPECT_EQ(Contar("SELECT COUNT(*) FROM DatosPorCalculo"), 0);
-    EXPECT_EQ(Calculos_(w)->topLevelItemCount(), 0);
+    EXPECT_EQ(testsupport::Cantidad_Filas(Calculos_(w)), 0);
 
     // With rows but none selected nothing happens; a project without
     // calculations is asked about once.
     g.mensajes.clear();
     Menu(w, "ProyectoEliminar");
     EXPECT_TRUE(Textos().isEmpty());
-    Proyectos(w)->setCurrentRow(0);
+    testsupport::Elegir_Fila(Proyectos(w), 0);
     Menu(w, "ProyectoEliminar");
     EXPECT_EQ(Textos(), (QStringList{primera, QStringLiteral("No existen proyectos guardados previamente.")}));
     EXPECT_EQ(Contar("SELECT COUNT(*) FROM Proyectos"), 0);
@@ -320,19 +312,15 @@ TEST_F(Guardado, NewCalculationsGoToTheChosenProjectWithTheLevelsWords) {
     ASSERT_NE(bt, nullptr);
     Nombrar(bt, "ProyectoNuevo", QStringLiteral("Alfa"));
     Nombrar(bt, "ProyectoNuevo", QStringLiteral("BETA"));  // refused: no project chosen then
-    ASSERT_EQ(Proyectos(bt)->currentRow(), -1);
+    ASSERT_EQ(Fila_Actual(Proyectos(bt)), -1);
     g.mensajes.clear();
     // No project chosen: the first one by name takes it.
     Nombrar(bt, "CalculoNuevo", QStringLiteral(" Tablero 1 "));
     EXPECT_TRUE(Textos().isEmpty());
-    EXPECT_EQ(Proyectos(bt)->currentItem()->text(), QStringLiteral("Alfa"));
-    ASSERT_EQ(Calculos_(bt)->topLevelItemCount(), 1);
-    QTreeWidgetItem* fila = Calculos_(bt)->topLevelItem(0);
-    EXPECT_EQ(fila->text(0), QStringLiteral("Tablero 1"));
-    EXPECT_EQ(fila->text(1), QStringLiteral(" "));
-    EXPECT_EQ(fila->text(2), QStringLiteral("baja"));
-    EXPECT_EQ(fila->text(3), proy::Fecha_Hoy());
-    EXPECT_FALSE(proy::Fila_Resaltada(fila));
+    EXPECT_EQ(testsupport::Texto_Fila(Proyectos(bt), Fila_Actual(Proyectos(bt))), QStringLiteral("Alfa"));
+    ASSERT_EQ(testsupport::Cantidad_Filas(Calculos_(bt)), 1);
+    EXPECT_EQ(Columnas(Calculos_(bt), 0), (QStringList{"Tablero 1", " ", "baja", proy::Fecha_Hoy()}));
+    EXPECT_FALSE(testsupport::Resaltada(Calculos_(bt), 0));
 
     Nombrar(bt, "CalculoNuevo", QStringLiteral("TABLERO 1"));
     EXPECT_EQ(Textos(), QStringList{QStringLiteral("El nombre de cálculo para el proyecto ya existe.")});
@@ -343,12 +331,11 @@ TEST_F(Guardado, NewCalculationsGoToTheChosenProjectWithTheLevelsWords) {
     g.mensajes.clear();
     auto* mt = FrmMTProyectosCalculos::Mostrar();
     ASSERT_NE(mt, nullptr);
-    Proyectos(mt)->setCurrentRow(1);  // Beta
+    testsupport::Elegir_Fila(Proyectos(mt), 1);  // Beta
     Nombrar(mt, "CalculoNuevo", QStringLiteral("Tablero 1"));
     EXPECT_TRUE(Textos().isEmpty());
-    ASSERT_EQ(Calculos_(mt)->topLevelItemCount(), 1);
-    EXPECT_EQ(Calculos_(mt)->topLevelItem(0)->text(1), QStringLiteral("completo"));
-    EXPECT_EQ(Calculos_(mt)->topLevelItem(0)->text(2), QStringLiteral("media"));
+    ASSERT_EQ(testsupport::Cantidad_Filas(Calculos_(mt)), 1);
+    EXPECT_EQ(Columnas(Calculos_(mt), 0).mid(1, 2), (QStringList{"completo", "media"}));
 }
 
 TEST_F(Guardado, RenamingACalculationActsOnTheSelectedRowAndKeepsItsValues) {
@@ -375,10 +362,10 @@ TEST_F(Guardado, RenamingACalculationActsOnTheSelectedRowAndKeepsItsValues) {
         Nombrar(w, "CalculoRenombrar", c.nombre);
         EXPECT_EQ(Textos(), c.mensaje.isEmpty() ? QStringList{} : QStringList{c.mensaje}) << c.nombre.toStdString();
     }
-    EXPECT_EQ(Nombres(Calculos_(w)), (QStringList{"a", "b 'dos'", "c"}));
+    EXPECT_EQ(testsupport::Textos_Filas(Calculos_(w)), (QStringList{"a", "b 'dos'", "c"}));
     EXPECT_EQ(proy::Obtener_Calculo_Id(p, QStringLiteral("b 'dos'")), b);
     EXPECT_EQ(Filas(b).size(), 1u);
-    EXPECT_TRUE(proy::Fila_Resaltada(Fila_De(Calculos_(w), QStringLiteral("b 'dos'"))));
+    EXPECT_TRUE(testsupport::Resaltada(Calculos_(w), testsupport::Fila_Con(Calculos_(w), QStringLiteral("b 'dos'"))));
 }
 
 TEST_F(Guardado, DeletingACalculationRemovesItAndItsValues) {
@@ -393,10 +380,10 @@ TEST_F(Guardado, DeletingACalculationRemovesItAndItsValues) {
     g.respuestas = {Respuesta::No};
     Menu(w, "CalculoEliminar");
     EXPECT_EQ(Textos(), QStringList{QStringLiteral("¿Está seguro que desea eliminar el cálculo?")});
-    EXPECT_EQ(Nombres(Calculos_(w)), (QStringList{"a", "b"}));
+    EXPECT_EQ(testsupport::Textos_Filas(Calculos_(w)), (QStringList{"a", "b"}));
     Elegir(Calculos_(w), QStringLiteral("b"));
     Menu(w, "CalculoEliminar");
-    EXPECT_EQ(Nombres(Calculos_(w)), QStringList{"a"});
+    EXPECT_EQ(testsupport::Textos_Filas(Calculos_(w)), QStringList{"a"});
     EXPECT_TRUE(Filas(b).empty());
     EXPECT_EQ(Filas(a).size(), 1u);
 }
@@ -406,12 +393,13 @@ TEST_F(Guardado, TheLevelColumnNarrowsWhenTheListNeedsAScrollBar) {
     for (int i = 0; i < 21; ++i) NuevoCalculo(p, "c" + std::to_string(100 + i));
     auto* w = FrmBTProyectosCalculos::Mostrar();
     ASSERT_NE(w, nullptr);
-    QTreeWidget* t = Calculos_(w);
+    auto* t = qobject_cast<QTreeView*>(Calculos_(w));
+    ASSERT_NE(t, nullptr);
     t->resize(400, 300);
     EXPECT_EQ(t->columnWidth(2), static_cast<int>(0.3375 * t->width()));
     NuevoCalculo(p, "c999");
     w->Cargar_Calculos();
-    EXPECT_EQ(t->topLevelItemCount(), 22);
+    EXPECT_EQ(testsupport::Cantidad_Filas(t), 22);
     EXPECT_EQ(t->columnWidth(2), static_cast<int>(0.2855 * t->width()));
 }
 
@@ -483,11 +471,11 @@ TEST_F(Guardado, AFirstLowVoltageSaveWritesEveryVisitedScreen) {
     EXPECT_EQ(Cabecera_De(b).tension, "Baja");
     EXPECT_EQ(QString::fromStdString(Cabecera_De(b).fecha), proy::Fecha_Hoy());
     // The list is loaded again: the saved row shows its new words in bold navy.
-    QTreeWidgetItem* fila = Fila_De(Calculos_(w), QStringLiteral("b"));
-    ASSERT_NE(fila, nullptr);
-    EXPECT_TRUE(proy::Fila_Resaltada(fila));
-    EXPECT_EQ(fila->text(1), QStringLiteral("Completo"));
-    EXPECT_FALSE(proy::Fila_Resaltada(Fila_De(Calculos_(w), QStringLiteral("a"))));
+    const int fila = testsupport::Fila_Con(Calculos_(w), QStringLiteral("b"));
+    ASSERT_GE(fila, 0);
+    EXPECT_TRUE(testsupport::Resaltada(Calculos_(w), fila));
+    EXPECT_EQ(Columnas(Calculos_(w), fila).value(1), QStringLiteral("Completo"));
+    EXPECT_FALSE(testsupport::Resaltada(Calculos_(w), testsupport::Fila_Con(Calculos_(w), QStringLiteral("a"))));
     // The save changes no state of the wizard.
     EXPECT_TRUE(Formularios::Pantalla(QStringLiteral("frmBTPantalla24")).bolVisitado);
     EXPECT_EQ(General::BT().intCalculoIdBT, 0);
@@ -650,8 +638,9 @@ TEST_F(Guardado, AfterARefusedNewProjectTheQuestionsNameTheCalculationGuardarTak
         g.mensajes.clear();
         Nombrar(w, "ProyectoNuevo", k.proyectoNuevo);
         ASSERT_EQ(Textos(), QStringList{QStringLiteral("El nombre de proyecto ya existe.")});
-        ASSERT_EQ(Proyectos(w)->currentRow(), -1);
-        ASSERT_EQ(Nombres(Calculos_(w)), (QStringList{QString::fromStdString(k.primero), "Tablero general"}));
+        ASSERT_EQ(Fila_Actual(Proyectos(w)), -1);
+        ASSERT_EQ(testsupport::Textos_Filas(Calculos_(w)),
+                  (QStringList{QString::fromStdString(k.primero), "Tablero general"}));
         g.mensajes.clear();
         g.respuestas = {Respuesta::Si, Respuesta::No};
         Guardar(w);
@@ -722,11 +711,10 @@ TEST_F(Guardado, AMediumVoltageSaveWritesItsScreensAndShowsTheRowAsStored) {
     EXPECT_EQ(Cabecera_De(c).tension, "Media");
     // Listed again: the row, still chosen, shows its words as stored, in
     // bold navy as a calculation with saved values.
-    QTreeWidgetItem* fila = Fila_De(Calculos_(w), QStringLiteral("uno"));
-    ASSERT_NE(fila, nullptr);
-    EXPECT_TRUE(proy::Fila_Resaltada(fila));
-    EXPECT_EQ((QStringList{fila->text(1), fila->text(2), fila->text(3)}),
-              (QStringList{"Completo", "Media", proy::Fecha_Hoy()}));
+    const int fila = testsupport::Fila_Con(Calculos_(w), QStringLiteral("uno"));
+    ASSERT_GE(fila, 0);
+    EXPECT_TRUE(testsupport::Resaltada(Calculos_(w), fila));
+    EXPECT_EQ(Columnas(Calculos_(w), fila).mid(1), (QStringList{"Completo", "Media", proy::Fecha_Hoy()}));
     EXPECT_EQ(Elegido(w), Eleccion_De(Nivel::MT, "P", "uno", c));
 }
 
@@ -739,7 +727,7 @@ TEST_F(Guardado, TheMediumVoltageSaveTargetsTheCalculationOfTheChosenProject) {
     auto* w = FrmMTProyectosCalculos::Mostrar();
     ASSERT_NE(w, nullptr);
     Elegir(Calculos_(w), QStringLiteral("Tablero"));  // in A
-    Proyectos(w)->setCurrentRow(1);                   // B, no row picked since
+    testsupport::Elegir_Fila(Proyectos(w), 1);        // B, no row picked since
     Guardar(w);
     EXPECT_TRUE(Filas(enA).empty());
     EXPECT_EQ(Filas(enB).size(), 54u);
@@ -790,7 +778,7 @@ TEST_F(Guardado, ReplacingAnotherCalculationIsNeverTheDefault) {
         proy::Set_Saved_Calculation(k.nivel, k.enCurso);
         proy::VentanaGuardar* w = Ventana(k.nivel);
         ASSERT_NE(w, nullptr);
-        Elegir_Proyecto(Proyectos(w), k.proyecto);
+        Elegir(Proyectos(w), k.proyecto);
         Elegir(Calculos_(w), k.calculo);
         g.mensajes.clear();
         Guardar(w);  // Return, Return
@@ -899,7 +887,7 @@ TEST_F(Guardado, TheRowClickedIsTheCalculationWritten) {
                 EXPECT_EQ(Contar("SELECT COUNT(*) FROM DatosPorCalculo WHERE CalculoId <> ?", {ids.dos}), 0);
                 EXPECT_EQ(Elegido(w), Solo_Proyecto("Obra"));
             }
-            EXPECT_EQ(Nombres(Calculos_(w)), k.filas);
+            EXPECT_EQ(testsupport::Textos_Filas(Calculos_(w)), k.filas);
             CerrarVentanas();
         }
     }
@@ -977,7 +965,7 @@ TEST_F(Guardado, TheWindowStartsOnTheRowTheCalculationInProgressBelongsTo) {
         ASSERT_NE(w, nullptr);
         EXPECT_TRUE(Textos().isEmpty()) << Textos().join(" | ").toStdString();
         EXPECT_EQ(Elegido(w), k.esperada);
-        EXPECT_EQ(Nombres(Calculos_(w)), k.filas);
+        EXPECT_EQ(testsupport::Textos_Filas(Calculos_(w)), k.filas);
         CerrarVentanas();
     }
 }
@@ -998,7 +986,7 @@ TEST_F(Guardado, TheRowLastSavedToIsWhereTheWindowStartsAgain) {
         SCOPED_TRACE(k.calculo.toStdString());
         proy::VentanaGuardar* w = Ventana(k.nivel);
         ASSERT_NE(w, nullptr);
-        Elegir_Proyecto(Proyectos(w), k.proyecto);
+        Elegir(Proyectos(w), k.proyecto);
         Elegir(Calculos_(w), k.calculo);
         g.mensajes.clear();
         Guardar(w);
@@ -1095,7 +1083,7 @@ TEST_F(Guardado, ANameJustMadeIsTheOneChosen) {
         Crear_Obras();
         proy::VentanaGuardar* w = Ventana(k.nivel);
         ASSERT_NE(w, nullptr);
-        if (!k.antes.proyecto.isEmpty()) Elegir_Proyecto(Proyectos(w), k.antes.proyecto);
+        if (!k.antes.proyecto.isEmpty()) Elegir(Proyectos(w), k.antes.proyecto);
         if (!k.antes.fila.isEmpty()) Elegir(Calculos_(w), k.antes.fila);
         g.mensajes.clear();
         Nombrar(w, k.clave, k.escrito);
@@ -1115,7 +1103,7 @@ TEST_F(Guardado, ANameJustMadeIsTheOneChosen) {
             ASSERT_GT(id, 0);
             EXPECT_EQ(elegido, Eleccion_De(k.nivel, k.elegido.proyecto, k.elegido.fila, id));
         }
-        EXPECT_EQ(Nombres(Calculos_(w)), k.filas);
+        EXPECT_EQ(testsupport::Textos_Filas(Calculos_(w)), k.filas);
         // Guardar takes the row chosen, or the first one when none is.
         g.respuestas = {Respuesta::No};
         Guardar(w);
@@ -1135,7 +1123,7 @@ TEST_F(Guardado, ANameJustMadeIsTheOneChosen) {
     const Obras o = Crear_Obras();
     proy::VentanaGuardar* w = Ventana(Nivel::MT);
     ASSERT_NE(w, nullptr);
-    Elegir_Proyecto(Proyectos(w), QStringLiteral("Obra MT"));
+    Elegir(Proyectos(w), QStringLiteral("Obra MT"));
     Nombrar(w, "CalculoNuevo", QStringLiteral("Celda"));
     Elegir(Calculos_(w), QStringLiteral("Acople"));
     EXPECT_EQ(Elegido(w), Eleccion_De(Nivel::MT, "Obra MT", "Acople", o.acople));
@@ -1165,7 +1153,7 @@ TEST_F(Guardado, ASecondGuardarInTheWindowWritesTheSameRow) {
         const QString proyecto = k.nivel == Nivel::BT ? QStringLiteral("Obra BT") : QStringLiteral("Obra MT");
         proy::VentanaGuardar* w = Ventana(k.nivel);
         ASSERT_NE(w, nullptr);
-        Elegir_Proyecto(Proyectos(w), proyecto);
+        Elegir(Proyectos(w), proyecto);
         Elegir(Calculos_(w), k.calculo);
         Guardar(w);
         EXPECT_EQ(Elegido(w), Eleccion_De(k.nivel, proyecto, k.calculo, k.id));
@@ -1233,12 +1221,10 @@ void PrintTo(const Vista& v, std::ostream* os) {
 
 Vista Lo_Que_Muestra(proy::VentanaGuardar* w) {
     Vista v;
-    v.proyectos = Nombres(Proyectos(w));
-    QTreeWidget* t = Calculos_(w);
-    for (int i = 0; i < t->topLevelItemCount(); ++i) {
-        const QTreeWidgetItem* f = t->topLevelItem(i);
-        v.calculos << f->text(0) + " | " + f->text(1) + " | " + f->text(2) + (proy::Fila_Resaltada(f) ? " *" : "");
-    }
+    v.proyectos = testsupport::Textos_Filas(Proyectos(w));
+    const QAbstractItemView* t = Calculos_(w);
+    for (int i = 0; i < testsupport::Cantidad_Filas(t); ++i)
+        v.calculos << Columnas(t, i).mid(0, 3).join(QStringLiteral(" | ")) + (testsupport::Resaltada(t, i) ? " *" : "");
     const Eleccion e = Elegido(w);
     v.proyecto = e.proyecto;
     v.calculo = e.fila;
@@ -1281,7 +1267,7 @@ TEST_F(Guardado, EachSaveWindowFollowsWhatTheOtherDoes) {
         const QString guardado = otraBT ? QStringLiteral("Tablero general | Completo | Baja *")
                                         : QStringLiteral("Tablero general | Completo | Media *");
         const auto elegir = [&](const char* proyecto, const char* calculo = nullptr) {
-            Elegir_Proyecto(Proyectos(otra), QString::fromUtf8(proyecto));
+            Elegir(Proyectos(otra), QString::fromUtf8(proyecto));
             if (calculo) Elegir(Calculos_(otra), QString::fromUtf8(calculo));
         };
         struct Paso {
@@ -1513,10 +1499,10 @@ TEST_F(Guardado, ThePickedRowsStayInViewWhenTheListsAreReadAgain) {
         proy::VentanaGuardar* w = Ventana(nivel);
         ASSERT_NE(w, nullptr);
         ASSERT_TRUE(w->isVisible());
-        Elegir_Proyecto(Proyectos(w), QStringLiteral("Proyecto 40"));
-        Proyectos(w)->scrollToItem(Proyectos(w)->currentItem(), QAbstractItemView::PositionAtTop);
+        Elegir(Proyectos(w), QStringLiteral("Proyecto 40"));
+        Proyectos(w)->scrollTo(Proyectos(w)->currentIndex(), QAbstractItemView::PositionAtTop);
         Elegir(Calculos_(w), QStringLiteral("Calculo 45"));
-        Calculos_(w)->scrollToItem(Calculos_(w)->currentItem(), QAbstractItemView::PositionAtTop);
+        Calculos_(w)->scrollTo(Calculos_(w)->currentIndex(), QAbstractItemView::PositionAtTop);
         ASSERT_TRUE(aLaVista(Proyectos(w)));
         ASSERT_TRUE(aLaVista(Calculos_(w)));
         // Rows added below: each list stays scrolled as the user left it.
@@ -1535,8 +1521,8 @@ TEST_F(Guardado, ThePickedRowsStayInViewWhenTheListsAreReadAgain) {
             ASSERT_TRUE(proy::Insertar_Proyecto(QStringLiteral("Proyecto ") + sufijo));
             ASSERT_TRUE(proy::Insertar_Calculo(obra, QStringLiteral("Calculo ") + sufijo, " ", "baja"));
         }
-        ASSERT_EQ(Proyectos(w)->count(), Contar("SELECT COUNT(*) FROM Proyectos"));
-        ASSERT_EQ(Calculos_(w)->topLevelItemCount(),
+        ASSERT_EQ(testsupport::Cantidad_Filas(Proyectos(w)), Contar("SELECT COUNT(*) FROM Proyectos"));
+        ASSERT_EQ(testsupport::Cantidad_Filas(Calculos_(w)),
                   Contar("SELECT COUNT(*) FROM CalculosPorProyecto WHERE ProyectoId = ?", {obra}));
         EXPECT_EQ(Elegido(w).proyecto, QStringLiteral("Proyecto 40"));
         EXPECT_EQ(Elegido(w).fila, QStringLiteral("Calculo 45"));
@@ -1759,7 +1745,7 @@ TEST_F(AnotherCalculation, AnOpenWindowStartsAfreshWithTheNewCalculation) {
             FillCalculation(l->nivel, 120);
             proy::VentanaGuardar* w = Ventana(l->nivel);
             ASSERT_NE(w, nullptr);
-            Elegir_Proyecto(Proyectos(w), QStringLiteral("Obra B"));
+            Elegir(Proyectos(w), QStringLiteral("Obra B"));
             Elegir(Calculos_(w), l->earlier);
             g.mensajes.clear();
             Guardar(w);
@@ -1781,7 +1767,7 @@ TEST_F(AnotherCalculation, AnOpenWindowStartsAfreshWithTheNewCalculation) {
                                          : QStringList{});
             EXPECT_EQ(Elegido(w),
                       reopened ? Eleccion_De(l->nivel, proyecto, calculo, target) : Solo_Proyecto(proyecto));
-            EXPECT_EQ(Nombres(Calculos_(w)),
+            EXPECT_EQ(testsupport::Textos_Filas(Calculos_(w)),
                       reopened ? (QStringList{"Alimentador", "Ramal BT", "Reabierto BT", "Reabierto MT"})
                                : QStringList{"Nuevo"});
 
@@ -1825,7 +1811,7 @@ TEST_F(AnotherCalculation, AHurriedSaveReplacesOnlyTheCalculationInProgress) {
             FillCalculation(l->nivel, 120);
             proy::VentanaGuardar* w = Ventana(l->nivel);
             ASSERT_NE(w, nullptr);
-            Elegir_Proyecto(Proyectos(w), obraB);
+            Elegir(Proyectos(w), obraB);
             Elegir(Calculos_(w), l->earlier);
             g.respuestas = {Respuesta::Si, Respuesta::Si};
             Guardar(w);
@@ -1877,7 +1863,7 @@ TEST_F(AnotherCalculation, OnlyTheWindowOfThatLevelStartsAgain) {
         ASSERT_NE(propia, nullptr);
         ASSERT_NE(ajena, nullptr);
         for (proy::VentanaGuardar* w : {propia, ajena}) {
-            Elegir_Proyecto(Proyectos(w), obraB);
+            Elegir(Proyectos(w), obraB);
             Elegir(Calculos_(w), l->earlier);
         }
         const Eleccion elegida = Eleccion_De(l->nivel, obraB, l->earlier, Id(obraB, l->earlier));
@@ -1892,7 +1878,7 @@ TEST_F(AnotherCalculation, OnlyTheWindowOfThatLevelStartsAgain) {
 
         // In the new calculation the row picked and saved to stays chosen.
         FillCalculation(l->nivel, 90);
-        Elegir_Proyecto(Proyectos(propia), obraB);
+        Elegir(Proyectos(propia), obraB);
         Elegir(Calculos_(propia), l->reopened);
         g.mensajes.clear();
         Guardar(propia);
@@ -1927,7 +1913,7 @@ TEST_F(AnotherCalculation, StartingAgainRepeatsNoWordOfAnEmptyStore) {
         EXPECT_TRUE(Nombre(w)->text().isEmpty());
         EXPECT_TRUE(w->strOperacion().isEmpty());
         EXPECT_TRUE(Proyectos(w)->isEnabled());
-        EXPECT_EQ(Proyectos(w)->count(), 0);
+        EXPECT_EQ(testsupport::Cantidad_Filas(Proyectos(w)), 0);
         EXPECT_TRUE(Proyectos_En_Base().isEmpty());
         CerrarVentanas();
     }
@@ -1935,12 +1921,12 @@ TEST_F(AnotherCalculation, StartingAgainRepeatsNoWordOfAnEmptyStore) {
     NuevoProyecto("Obra A");
     proy::VentanaGuardar* w = Ventana(Nivel::MT);
     ASSERT_NE(w, nullptr);
-    ASSERT_EQ(Proyectos(w)->count(), 1);
+    ASSERT_EQ(testsupport::Cantidad_Filas(Proyectos(w)), 1);
     std::filesystem::remove(Base());
     g.mensajes.clear();
     mdi->mnuMedia_Click();
     ASSERT_EQ(g.mensajes.size(), 1u) << Textos().join(" | ").toStdString();
     EXPECT_TRUE(Textos()[0].contains(QStringLiteral("Proyectos.db")));
-    EXPECT_EQ(Proyectos(w)->count(), 0);
+    EXPECT_EQ(testsupport::Cantidad_Filas(Proyectos(w)), 0);
     EXPECT_FALSE(std::filesystem::exists(Base()));
 }

@@ -7,7 +7,6 @@
 #include <QPointer>
 #include <QScrollBar>
 #include <QTreeView>
-#include <QTreeWidget>
 
 #include "botonimagen.h"
 #include "frmbtproyectoscalculos.h"
@@ -68,7 +67,7 @@ protected:
         Sql("UPDATE CalculosPorProyecto SET cal_Fecha = '14/12/2026'");
     }
 
-    static QTreeWidget* Lista(QWidget* w) { return w->findChild<QTreeWidget*>(QStringLiteral("lvwCalculos")); }
+    static QTreeView* Lista(QWidget* w) { return w->findChild<QTreeView*>(QStringLiteral("lvwCalculos")); }
 
     // The level's save window as it opens, and after the calculation in
     // progress is saved over "Alimentador TS1" (its row then bold, with
@@ -84,21 +83,21 @@ protected:
             w = FrmMTProyectosCalculos::Mostrar();
         ASSERT_FALSE(w.isNull());
         QCoreApplication::processEvents();
-        QTreeWidget* lista = Lista(w);
-        ASSERT_EQ(lista->topLevelItemCount(), 2);
+        QTreeView* lista = Lista(w);
+        ASSERT_NE(lista, nullptr);
+        ASSERT_EQ(testsupport::Cantidad_Filas(lista), 2);
         Columnas_Enteras(lista);
         EXPECT_GE(lista->columnWidth(0), Ancho_Columna(lista, 0)) << "names elided";
 
-        const auto filas = lista->findItems(QStringLiteral("Alimentador TS1"), Qt::MatchExactly);
-        ASSERT_EQ(filas.size(), 1);
-        lista->setCurrentItem(filas.first());
+        ASSERT_TRUE(testsupport::Elegir(lista, QStringLiteral("Alimentador TS1")));
         w->findChild<BotonImagen*>(QStringLiteral("imgGuardar"))->click();
         ASSERT_FALSE(g.textos().isEmpty());
         ASSERT_EQ(g.textos().last(), QStringLiteral("El cálculo fue guardado correctamente."));
         QCoreApplication::processEvents();
-        const auto guardada = lista->findItems(QStringLiteral("Alimentador TS1"), Qt::MatchExactly);
-        ASSERT_EQ(guardada.size(), 1);
-        EXPECT_TRUE(proy::Fila_Resaltada(guardada.first()));
+        const int guardada = testsupport::Fila_Con(lista, QStringLiteral("Alimentador TS1"));
+        ASSERT_GE(guardada, 0);
+        EXPECT_EQ(testsupport::Textos_Filas(lista).count(QStringLiteral("Alimentador TS1")), 1);
+        EXPECT_TRUE(testsupport::Resaltada(lista, guardada));
         Columnas_Enteras(lista);
         EXPECT_GE(lista->columnWidth(0), Ancho_Columna(lista, 0)) << "names elided";
     }
