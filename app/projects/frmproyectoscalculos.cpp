@@ -1,9 +1,7 @@
 #include "frmproyectoscalculos.h"
 
 #include <QApplication>
-#include <QGroupBox>
 #include <QHBoxLayout>
-#include <QItemSelectionModel>
 #include <QListView>
 #include <QPointer>
 #include <QScopedValueRollback>
@@ -92,24 +90,9 @@ FrmProyectosCalculos::FrmProyectosCalculos(QWidget* parent) : QWidget(parent) {
     raiz->setSpacing(4);
     raiz->addWidget(proy::Crear_Franja_Titulo(QStringLiteral("Proyectos y Cálculos"), this));
 
-    auto* listas = new QHBoxLayout;
-    auto* frmProyectos = new QGroupBox(QStringLiteral("Proyectos"), this);
-    frmProyectos->setObjectName(QStringLiteral("frmProyectos"));
-    auto* lp = new QVBoxLayout(frmProyectos);
-    lstProyectos_ = new QListView(frmProyectos);
-    lstProyectos_->setObjectName(QStringLiteral("lstProyectos"));
-    proy::Preparar_Lista_Proyectos(lstProyectos_);
-    lp->addWidget(lstProyectos_);
-    auto* frmCalculos = new QGroupBox(QStringLiteral("Cálculos"), this);
-    frmCalculos->setObjectName(QStringLiteral("frmCalculos"));
-    auto* lc = new QVBoxLayout(frmCalculos);
-    lvwCalculos_ = new QTreeView(frmCalculos);
-    lvwCalculos_->setObjectName(QStringLiteral("lvwCalculos"));
-    proy::Preparar_Lista_Calculos(lvwCalculos_);
-    lc->addWidget(lvwCalculos_);
-    listas->addWidget(frmProyectos, 2745);
-    listas->addWidget(frmCalculos, 4725);
-    raiz->addLayout(listas, 1);
+    const proy::ListasProyecto listas = proy::Crear_Listas(this, raiz);
+    lstProyectos_ = listas.lstProyectos;
+    lvwCalculos_ = listas.lvwCalculos;
 
     auto* pie = new QHBoxLayout;
     pie->addWidget(proy::Crear_Franja_Logo(this));
@@ -123,17 +106,11 @@ FrmProyectosCalculos::FrmProyectosCalculos(QWidget* parent) : QWidget(parent) {
     raiz->addLayout(pie);
     resize(760, 440);
 
-    // A project is picked when its line is selected (highlighted); the list
-    // merely taking the keyboard focus picks nothing.
-    connect(lstProyectos_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-        if (!seleccionPropia_ && proy::Proyecto_Seleccionado(lstProyectos_) >= 0) lstProyectos_Click();
-    });
-    // A row picked with the mouse or the keyboard is the row Abrir opens.
-    connect(lvwCalculos_->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
-        const int fila = proy::Selected_Row(lvwCalculos_);
-        if (!seleccionPropia_ && fila >= 0) lvwCalculos_ItemClick(lvwCalculos_->model()->index(fila, 0));
-    });
-    connect(lvwCalculos_, &QTreeView::clicked, this, &FrmProyectosCalculos::lvwCalculos_ItemClick);
+    // A project is picked when its line is selected (highlighted); a row
+    // picked with the mouse or the keyboard is the row Abrir opens.
+    proy::Connect_Picks(
+        this, listas, seleccionPropia_, [this] { lstProyectos_Click(); },
+        [this](const QModelIndex& fila) { lvwCalculos_ItemClick(fila); });
     connect(imgAbrir_, &BotonImagen::clicked, this, &FrmProyectosCalculos::imgAbrir_Click);
     connect(imgCerrar_, &BotonImagen::clicked, this, &FrmProyectosCalculos::imgCerrar_Click);
 

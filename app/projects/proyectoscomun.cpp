@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QListView>
 #include <QListWidget>
@@ -13,6 +15,7 @@
 #include <QStyledItemDelegate>
 #include <QTreeView>
 #include <QTreeWidget>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
 
@@ -432,6 +435,43 @@ int Row_Of_Project(const QListWidget* lista, int proyectoId) {
 int Proyecto_Seleccionado(const QListWidget* lista) {
     const auto seleccion = lista->selectedItems();
     return seleccion.isEmpty() ? -1 : lista->row(seleccion.first());
+}
+
+ListasProyecto Crear_Listas(QWidget* ventana, QBoxLayout* raiz) {
+    ListasProyecto l;
+    auto* listas = new QHBoxLayout;
+    l.frmProyectos = new QGroupBox(QStringLiteral("Proyectos"), ventana);
+    l.frmProyectos->setObjectName(QStringLiteral("frmProyectos"));
+    auto* lp = new QVBoxLayout(l.frmProyectos);
+    l.lstProyectos = new QListView(l.frmProyectos);
+    l.lstProyectos->setObjectName(QStringLiteral("lstProyectos"));
+    Preparar_Lista_Proyectos(l.lstProyectos);
+    lp->addWidget(l.lstProyectos);
+    l.frmCalculos = new QGroupBox(QStringLiteral("Cálculos"), ventana);
+    l.frmCalculos->setObjectName(QStringLiteral("frmCalculos"));
+    auto* lc = new QVBoxLayout(l.frmCalculos);
+    l.lvwCalculos = new QTreeView(l.frmCalculos);
+    l.lvwCalculos->setObjectName(QStringLiteral("lvwCalculos"));
+    Preparar_Lista_Calculos(l.lvwCalculos);
+    lc->addWidget(l.lvwCalculos);
+    listas->addWidget(l.frmProyectos, 2745);
+    listas->addWidget(l.frmCalculos, 4725);
+    raiz->addLayout(listas, 1);
+    return l;
+}
+
+void Connect_Picks(QWidget* ventana, const ListasProyecto& listas, const bool& propia, std::function<void()> proyecto,
+                   std::function<void(const QModelIndex&)> calculo) {
+    QListView* lst = listas.lstProyectos;
+    QTreeView* lvw = listas.lvwCalculos;
+    QObject::connect(lst->selectionModel(), &QItemSelectionModel::selectionChanged, ventana, [lst, &propia, proyecto] {
+        if (!propia && Selected_Row(lst) >= 0) proyecto();
+    });
+    QObject::connect(lvw->selectionModel(), &QItemSelectionModel::selectionChanged, ventana, [lvw, &propia, calculo] {
+        const int fila = Selected_Row(lvw);
+        if (!propia && fila >= 0) calculo(lvw->model()->index(fila, 0));
+    });
+    QObject::connect(lvw, &QTreeView::clicked, ventana, calculo);
 }
 
 QWidget* Crear_Franja_Titulo(const QString& titulo, QWidget* padre) {

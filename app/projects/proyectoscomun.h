@@ -17,6 +17,8 @@
 #include "Formularios.h"
 
 class QAbstractItemView;
+class QBoxLayout;
+class QGroupBox;
 class QListView;
 class QModelIndex;
 class QTreeView;
@@ -167,6 +169,27 @@ int Row_Of_Project(const QListWidget* lista, int proyectoId);
 // The project row shown selected (highlighted), -1 when none. A row that is
 // only current (the list took the keyboard focus) is no choice.
 int Proyecto_Seleccionado(const QListWidget* lista);
+
+// The two lists of a project window side by side, each in its frame:
+// "Proyectos" (lstProyectos in frmProyectos) and "Cálculos" (lvwCalculos in
+// frmCalculos), in the proportions of the windows, prepared as above and
+// added to `raiz`.
+struct ListasProyecto {
+    QGroupBox* frmProyectos = nullptr;
+    QListView* lstProyectos = nullptr;
+    QGroupBox* frmCalculos = nullptr;
+    QTreeView* lvwCalculos = nullptr;
+};
+ListasProyecto Crear_Listas(QWidget* ventana, QBoxLayout* raiz);
+
+// Tells a project window what the user picks in its lists (made above):
+// `proyecto` when a project row becomes selected, by the mouse or the
+// keyboard (the list merely taking the focus picks nothing); `calculo` with
+// the calculation row selected, or clicked again. Rows selected while
+// `propia` is set are the window's own doing, not a pick; a selection made
+// with the selection model's signals blocked would not be drawn.
+void Connect_Picks(QWidget* ventana, const ListasProyecto& listas, const bool& propia, std::function<void()> proyecto,
+                   std::function<void(const QModelIndex&)> calculo);
 
 // The heading strip and the logo strip of the project windows.
 QWidget* Crear_Franja_Titulo(const QString& titulo, QWidget* padre);

@@ -3,17 +3,15 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QItemSelectionModel>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QMenu>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScrollBar>
-#include <QSignalBlocker>
 #include <QToolBar>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QTreeView>
 #include <QVBoxLayout>
 #include <optional>
 #include <vector>
@@ -69,6 +67,15 @@ QString overwriteQuestion(const QString& calculo, const QString& proyecto, std::
            QStringLiteral(". ¿Desea sobreescribir dichos datos?");
 }
 
+int rowCount(const QAbstractItemView* lista) {
+    return lista->model()->rowCount();
+}
+
+// The name shown by a row of a list; empty when there is no such row.
+QString nameOf(const QAbstractItemView* lista, int fila) {
+    return lista->model()->index(fila, 0).data().toString();
+}
+
 // The first of `count` rows that `matches`, -1 when none.
 template <class Matches>
 int firstRow(int count, Matches matches) {
@@ -78,10 +85,10 @@ int firstRow(int count, Matches matches) {
 }
 
 // Whether a project list holds exactly these rows, in this order.
-bool listsProjects(const QListWidget* lista, const std::vector<ProyectoFila>& filas) {
-    if (lista->count() != static_cast<int>(filas.size())) return false;
-    for (int i = 0; i < lista->count(); ++i)
-        if (Proyecto_De_Fila(lista, i) != filas[i].id || lista->item(i)->text() != filas[i].nombre) return false;
+bool listsProjects(const QListView* lista, const std::vector<ProyectoFila>& filas) {
+    if (rowCount(lista) != static_cast<int>(filas.size())) return false;
+    for (int i = 0; i < rowCount(lista); ++i)
+        if (Proyecto_De_Fila(lista, i) != filas[i].id || Nombre_De_Fila(lista, i) != filas[i].nombre) return false;
     return true;
 }
 
@@ -143,10 +150,9 @@ void VentanaGuardar::startAfresh(bool sayNoProjects) {
     strCalculoNombre_.clear();
     calculosFallidos_ = false;
     Deshabilitar_Nombre();
-    lvwCalculos_->clear();
-    fillProjects(sayNoProjects);
-    Ajustar_Columnas(lvwCalculos_);
-    if (!startOnSavedCalculation() && lstProyectos_->count() > 0) selectProject(0);
+    Llenar_Lista_Calculos(lvwCalculos_, {});
+    Cargar_Proyectos(sayNoProjects);
+    if (!startOnSavedCalculation() && rowCount(lstProyectos_) > 0) selectProject(0);
 }
 
 // Toolbar: two drop-down buttons whose menu items carry the keys.
@@ -181,24 +187,16 @@ void VentanaGuardar::buildToolbar(QVBoxLayout* raiz) {
 
 // The projects list beside the calculations list.
 void VentanaGuardar::buildLists(QVBoxLayout* raiz) {
-    auto* listas = new QHBoxLayout;
-    frmProyectos_ = new QGroupBox(QStringLiteral("Proyectos"), this);
-    frmProyectos_->setObjectName(QStringLiteral("frmProyectos"));
-    auto* lp = new QVBoxLayout(frmProyectos_);
-    lstProyectos_ = new QListWidget(frmProyectos_);
-    lstProyectos_->setObjectName(QStringLiteral("lstProyectos"));
-    Preparar_Lista_Proyectos(lstProyectos_);
-    lp->addWidget(lstProyectos_);
-    frmCalculos_ = new QGroupBox(QStringLiteral("Cálculos"), this);
-    frmCalculos_->setObjectName(QStringLiteral("frmCalculos"));
-    auto* lc = new QVBoxLayout(frmCalculos_);
-    lvwCalculos_ = new QTreeWidget(frmCalculos_);
-    lvwCalculos_->setObjectName(QStringLiteral("lvwCalculos"));
-    Preparar_Lista_Calculos(lvwCalculos_);
-    lc->addWidget(lvwCalculos_);
-    listas->addWidget(frmProyectos_, 2745);
-    listas->addWidget(frmCalculos_, 4725);
-    raiz->addLayout(listas, 1);
+    const ListasProyecto listas = Crear_Listas(this, raiz);
+    frmProyectos_ = listas.frmProyectos;
+    lstProyectos_ = listas.lstProyectos;
+    frmCalculos_ = listas.frmCalculos;
+    lvwCalculos_ = listas.lvwCalculos;
+    // A project is chosen when its row is selected, by the mouse or the
+    // keyboard; a calculation row picked either way is recorded alike.
+    Connect_Picks(
+        this, listas, ownSelection_, [this] { lstProyectos_Click(); },
+        [this](const QModelIndex& fila) { lvwCalculos_ItemClick(fila); });
 }
 
 // The name frame: the typed name with its Aceptar and Cancelar.
@@ -234,18 +232,6 @@ void VentanaGuardar::buildFooter(QVBoxLayout* raiz) {
 }
 
 void VentanaGuardar::connectControls() {
-    // A project is chosen when its row is selected, by the mouse, the keyboard
-    // or the window itself; the list merely taking the focus chooses nothing.
-    connect(lstProyectos_, &QListWidget::itemSelectionChanged, this, [this] {
-        if (Proyecto_Seleccionado(lstProyectos_) >= 0) lstProyectos_Click();
-    });
-    // A row picked with the mouse or the keyboard is recorded alike.
-    connect(lvwCalculos_, &QTreeWidget::itemSelectionChanged, this, [this] {
-        const auto seleccion = lvwCalculos_->selectedItems();
-        if (!seleccion.isEmpty()) lvwCalculos_ItemClick(seleccion.first());
-    });
-    connect(lvwCalculos_, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem* fila, int) { lvwCalculos_ItemClick(fila); });
     connect(cmdAceptar_, &QPushButton::clicked, this, &VentanaGuardar::cmdAceptar_Click);
     connect(cmdCancelar_, &QPushButton::clicked, this, &VentanaGuardar::cmdCancelar_Click);
     connect(txtNombre_, &QLineEdit::returnPressed, this, &VentanaGuardar::cmdAceptar_Click);
@@ -255,81 +241,67 @@ void VentanaGuardar::connectControls() {
 
 // --- lists ----------------------------------------------------------------------
 
-void VentanaGuardar::Cargar_Proyectos() {
-    fillProjects(true);
-}
-
-void VentanaGuardar::fillProjects(bool sayNoProjects) {
-    lstProyectos_->clear();
-    const auto filas = Leer_Proyectos();
+void VentanaGuardar::Cargar_Proyectos(bool avisarVacio) {
+    auto filas = Leer_Proyectos();
     proyectosFallidos_ = !filas;
-    if (!filas) return;  // the failure has been shown
-    if (filas->empty()) {
-        if (sayNoProjects) tell(QStringLiteral("No existen proyectos guardados previamente."), msg::Icono::Critico);
-        return;
-    }
-    Llenar_Lista_Proyectos(lstProyectos_, *filas);
+    // A failure has been shown and leaves the list empty. The refilled list
+    // has no row selected and shows its top.
+    Llenar_Lista_Proyectos(lstProyectos_, filas ? std::move(*filas) : std::vector<ProyectoFila>());
+    lstProyectos_->scrollToTop();
+    if (filas && rowCount(lstProyectos_) == 0 && avisarVacio)
+        tell(QStringLiteral("No existen proyectos guardados previamente."), msg::Icono::Critico);
 }
 
 void VentanaGuardar::Cargar_Calculos() {
     // Selecting the first project lists its calculations through its click.
-    if (Proyecto_Seleccionado(lstProyectos_) < 0 && lstProyectos_->count() > 0) {
+    if (Proyecto_Seleccionado(lstProyectos_) < 0 && rowCount(lstProyectos_) > 0) {
         selectProject(0);
         return;
     }
-    const int fila = Proyecto_Seleccionado(lstProyectos_);
-    listCalculationsOf(fila < 0 ? 0 : Proyecto_De_Fila(lstProyectos_, fila));
+    listCalculationsOf(Proyecto_De_Fila(lstProyectos_, Proyecto_Seleccionado(lstProyectos_)));
 }
 
 void VentanaGuardar::listCalculationsOf(int proyectoId) {
-    const QSignalBlocker bloqueo(lvwCalculos_);
-    lvwCalculos_->clear();
-    Ajustar_Columnas(lvwCalculos_);
+    std::vector<CalculoFila> filas;
     calculosFallidos_ = false;
-    if (proyectoId <= 0) return;
-    const auto filas = Leer_Calculos(proyectoId);
-    calculosFallidos_ = !filas;
-    if (!filas) return;
-    Llenar_Lista_Calculos(lvwCalculos_, *filas);
+    if (proyectoId > 0) {
+        // A failure has been shown and leaves the list empty.
+        auto leidas = Leer_Calculos(proyectoId);
+        calculosFallidos_ = !leidas;
+        if (leidas) filas = std::move(*leidas);
+    }
+    Llenar_Lista_Calculos(lvwCalculos_, std::move(filas));
+    lvwCalculos_->scrollToTop();
 }
 
 void VentanaGuardar::readAgain(Lists lista) {
     // What is picked, by identifier, and how far each list is scrolled. The
     // calculations listed are those of the project last chosen, also when a
     // refill of the project list has left none selected.
-    const int filaProyecto = Proyecto_Seleccionado(lstProyectos_);
-    const int proyecto = filaProyecto < 0 ? 0 : Proyecto_De_Fila(lstProyectos_, filaProyecto);
-    const int listado = proyecto > 0 ? proyecto : (lvwCalculos_->topLevelItemCount() > 0 ? intProyectoId_ : 0);
-    const auto elegidas = lvwCalculos_->selectedItems();
-    const int calculo = elegidas.isEmpty() ? 0 : Calculation_Of_Row(elegidas.first());
+    const int proyecto = Proyecto_De_Fila(lstProyectos_, Proyecto_Seleccionado(lstProyectos_));
+    const int listado = proyecto > 0 ? proyecto : (rowCount(lvwCalculos_) > 0 ? intProyectoId_ : 0);
+    const int calculo = Calculation_Of_Row(lvwCalculos_, Selected_Row(lvwCalculos_));
     const int desplazamientoProyectos = lstProyectos_->verticalScrollBar()->value();
     const int desplazamientoCalculos = lvwCalculos_->verticalScrollBar()->value();
+    const QScopedValueRollback propia(ownSelection_, true);
 
     // The project list is filled again only when its rows changed: most
-    // changes (a save above all) leave it as it is.
-    bool proyectosIguales = false;
-    if (lista == Lists::Calculations) {
-        proyectosIguales = true;
-    } else if (const auto filas = Leer_Proyectos()) {
-        proyectosFallidos_ = false;
+    // changes (a save above all) leave it as it is. None left is said only
+    // at the opening.
+    bool proyectosIguales = true;
+    if (lista == Lists::Both) {
+        auto filas = Leer_Proyectos();
+        proyectosFallidos_ = !filas;  // a failure has been shown and empties the list
+        if (!filas) filas.emplace();
         proyectosIguales = listsProjects(lstProyectos_, *filas);
-        if (!proyectosIguales) {  // none left is said only at the opening
-            const QSignalBlocker bloqueo(lstProyectos_);
-            lstProyectos_->clear();
-            Llenar_Lista_Proyectos(lstProyectos_, *filas);
-        }
-    } else {
-        proyectosFallidos_ = true;  // the failure has been shown
-        lstProyectos_->clear();
+        if (!proyectosIguales) Llenar_Lista_Proyectos(lstProyectos_, std::move(*filas));
     }
     const int filaNueva = Row_Of_Project(lstProyectos_, proyecto);
-    if (!proyectosIguales && filaNueva >= 0) {
-        const QSignalBlocker bloqueo(lstProyectos_);
-        lstProyectos_->setCurrentRow(filaNueva);
-        lstProyectos_->item(filaNueva)->setSelected(true);
-    }
+    // A project picked that is gone leaves the window as it opens.
+    const bool proyectoIdo = proyecto > 0 && filaNueva < 0;
+    if (!proyectosIguales && !proyectoIdo) Lay_Out_And_Select(lstProyectos_, filaNueva, desplazamientoProyectos);
     listCalculationsOf(Row_Of_Project(lstProyectos_, listado) >= 0 ? listado : 0);
-    QTreeWidgetItem* fila = Row_Of_Calculation(lvwCalculos_, calculo);
+    const int fila = Row_Of_Calculation(lvwCalculos_, calculo);
 
     // The name frame stays open with what is typed while what it acts on is
     // listed: the project last chosen, and the row to rename. When that is
@@ -338,57 +310,51 @@ void VentanaGuardar::readAgain(Lists lista) {
     const bool sinSujeto =
         (strOperacion_ == QLatin1String("ProyectoRenombrar") && !proyectoSigue) ||
         (strOperacion_ == QLatin1String("CalculoNuevo") && !proyectoSigue) ||
-        (strOperacion_ == QLatin1String("CalculoRenombrar") && (!proyectoSigue || (calculo > 0 && !fila)));
+        (strOperacion_ == QLatin1String("CalculoRenombrar") && (!proyectoSigue || (calculo > 0 && fila < 0)));
     if (frmNombre_->isEnabled() && sinSujeto) Deshabilitar_Nombre();
 
     // A row picked stays picked by its calculation, under its new name when
     // renamed; when it is gone no row is chosen and nothing is recorded.
     intCalculoId_ = 0;
     strCalculoNombre_.clear();
-    if (proyecto > 0 && filaNueva < 0) {
-        // The project chosen is gone: as the window opens, the first project
-        // with no row chosen.
-        if (lstProyectos_->count() > 0) selectProject(0);
+    if (proyectoIdo) {
+        // As the window opens: the first project with no row chosen.
+        lstProyectos_->scrollToTop();
+        if (rowCount(lstProyectos_) > 0) selectProject(0);
         return;
     }
-    if (fila) chooseCalculation(fila);
-    if (!proyectosIguales) {
-        const auto proyectos = lstProyectos_->selectionModel()->selectedIndexes();
-        Keep_Scroll(lstProyectos_, desplazamientoProyectos, proyectos.isEmpty() ? QModelIndex() : proyectos.first());
-    }
-    const auto calculos = lvwCalculos_->selectionModel()->selectedRows();
-    Keep_Scroll(lvwCalculos_, desplazamientoCalculos, calculos.isEmpty() ? QModelIndex() : calculos.first());
+    Lay_Out_And_Select(lvwCalculos_, fila, desplazamientoCalculos);
+    recordCalculation(fila);
 }
 
 void VentanaGuardar::selectProject(int fila) {
-    if (fila < 0 || fila >= lstProyectos_->count()) return;
-    if (Proyecto_Seleccionado(lstProyectos_) == fila) {
-        lstProyectos_Click();  // choosing the chosen row again lists it again
-        return;
+    if (fila < 0 || fila >= rowCount(lstProyectos_)) return;
+    {
+        const QScopedValueRollback propia(ownSelection_, true);
+        Select_Row(lstProyectos_, fila);
     }
-    lstProyectos_->setCurrentRow(fila, QItemSelectionModel::ClearAndSelect);
+    // As a click, also on the row chosen already: its calculations are
+    // listed again.
+    lstProyectos_Click();
 }
 
 int VentanaGuardar::projectRowNamed(const QString& nombre) const {
-    return firstRow(lstProyectos_->count(), [&](int i) { return lstProyectos_->item(i)->text() == nombre; });
+    return firstRow(rowCount(lstProyectos_), [&](int i) { return nameOf(lstProyectos_, i) == nombre; });
 }
 
-QTreeWidgetItem* VentanaGuardar::calculationRow(const QString& nombre) const {
-    const int fila = firstRow(lvwCalculos_->topLevelItemCount(),
-                              [&](int i) { return lvwCalculos_->topLevelItem(i)->text(0) == nombre; });
-    return fila < 0 ? nullptr : lvwCalculos_->topLevelItem(fila);
+int VentanaGuardar::calculationRowNamed(const QString& nombre) const {
+    return firstRow(rowCount(lvwCalculos_), [&](int i) { return nameOf(lvwCalculos_, i) == nombre; });
 }
 
-void VentanaGuardar::chooseCalculation(QTreeWidgetItem* fila) {
-    if (!fila) return;
+void VentanaGuardar::chooseCalculation(int fila) {
+    if (fila < 0) return;
     selectQuietly(fila);
-    lvwCalculos_ItemClick(fila);
+    recordCalculation(fila);
 }
 
-void VentanaGuardar::selectQuietly(QTreeWidgetItem* fila) {
-    const QSignalBlocker bloqueo(lvwCalculos_);
-    lvwCalculos_->setCurrentItem(fila);
-    fila->setSelected(true);
+void VentanaGuardar::selectQuietly(int fila) {
+    const QScopedValueRollback propia(ownSelection_, true);
+    Select_Row(lvwCalculos_, fila);
 }
 
 bool VentanaGuardar::startOnSavedCalculation() {
@@ -410,14 +376,14 @@ void VentanaGuardar::lstProyectos_Click() {
     Cargar_Calculos();
 }
 
-void VentanaGuardar::lvwCalculos_ItemClick(QTreeWidgetItem* fila) {
-    recordCalculation(fila);
+void VentanaGuardar::lvwCalculos_ItemClick(const QModelIndex& fila) {
+    if (fila.isValid()) recordCalculation(fila.row());
 }
 
-void VentanaGuardar::recordCalculation(QTreeWidgetItem* fila) {
-    if (!fila) return;
-    intCalculoId_ = Calculation_Of_Row(fila);
-    if (nivel_ == Nivel::BT) strCalculoNombre_ = fila->text(0).trimmed();
+void VentanaGuardar::recordCalculation(int fila) {
+    if (fila < 0 || fila >= rowCount(lvwCalculos_)) return;
+    intCalculoId_ = Calculation_Of_Row(lvwCalculos_, fila);
+    if (nivel_ == Nivel::BT) strCalculoNombre_ = nameOf(lvwCalculos_, fila).trimmed();
 }
 
 // --- name frame -------------------------------------------------------------------
@@ -453,13 +419,13 @@ void VentanaGuardar::Deshabilitar_Nombre() {
 // --- toolbar and name confirmation -------------------------------------------------
 
 bool VentanaGuardar::projectsListedNoneSelected() const {
-    return lstProyectos_->count() > 0 && Proyecto_Seleccionado(lstProyectos_) < 0;
+    return rowCount(lstProyectos_) > 0 && Proyecto_Seleccionado(lstProyectos_) < 0;
 }
 
 void VentanaGuardar::tlbMenu_ButtonMenuClick(const QString& clave) {
     if (!tlbMenu_->isEnabled()) return;
-    const bool hayProyectos = lstProyectos_->count() > 0;
-    const bool hayCalculos = lvwCalculos_->topLevelItemCount() > 0;
+    const bool hayProyectos = rowCount(lstProyectos_) > 0;
+    const bool hayCalculos = rowCount(lvwCalculos_) > 0;
     if (clave == QLatin1String("ProyectoNuevo")) {
         strOperacion_ = clave;
         Habilitar_Nombre();
@@ -503,11 +469,11 @@ void VentanaGuardar::cmdAceptar_Click() {
     // calculation just made or renamed is the one chosen.
     if (strOperacion_.startsWith(QLatin1String("Proyecto"))) {
         Cargar_Proyectos();
-        if (strOperacion_ == QLatin1String("ProyectoRenombrar")) lvwCalculos_->clear();
+        if (strOperacion_ == QLatin1String("ProyectoRenombrar")) Llenar_Lista_Calculos(lvwCalculos_, {});
         if (resultado == Outcome::Done) selectProject(projectRowNamed(nombre));
     } else {
         Cargar_Calculos();
-        if (resultado == Outcome::Done) chooseCalculation(calculationRow(nombre));
+        if (resultado == Outcome::Done) chooseCalculation(calculationRowNamed(nombre));
     }
 }
 
@@ -525,13 +491,11 @@ QString VentanaGuardar::typedName() const {
     return txtNombre_->text().trimmed();
 }
 
-QTreeWidgetItem* VentanaGuardar::selectedCalculation(bool elegirPrimero) {
-    const auto seleccion = lvwCalculos_->selectedItems();
-    if (!seleccion.isEmpty()) return seleccion.first();
-    if (!elegirPrimero || lvwCalculos_->topLevelItemCount() == 0) return nullptr;
-    QTreeWidgetItem* primera = lvwCalculos_->topLevelItem(0);
-    selectQuietly(primera);  // chosen here, recorded by the caller
-    return primera;
+int VentanaGuardar::selectedCalculation(bool elegirPrimero) {
+    const int fila = Selected_Row(lvwCalculos_);
+    if (fila >= 0 || !elegirPrimero || rowCount(lvwCalculos_) == 0) return fila;
+    selectQuietly(0);  // chosen here, recorded by the caller
+    return 0;
 }
 
 VentanaGuardar::Outcome VentanaGuardar::Crear_Proyecto() {
@@ -578,7 +542,7 @@ bool VentanaGuardar::Eliminar_Proyecto() {
                            "eliminarlo?")) != msg::Respuesta::Si)
         return true;
     if (!ownWrite([&] { return Borrar_Proyecto(proyecto); })) return false;
-    lvwCalculos_->clear();
+    Llenar_Lista_Calculos(lvwCalculos_, {});
     return true;
 }
 
@@ -603,8 +567,8 @@ VentanaGuardar::Outcome VentanaGuardar::Crear_Calculo() {
 
 VentanaGuardar::Outcome VentanaGuardar::Renombrar_Calculo() {
     const int fila = Proyecto_Seleccionado(lstProyectos_);
-    QTreeWidgetItem* calculo = selectedCalculation(true);
-    if (fila < 0 || !calculo) return Outcome::Refused;
+    const int calculo = selectedCalculation(true);
+    if (fila < 0 || calculo < 0) return Outcome::Refused;
     const QString nombre = typedName();
     if (nombre.isEmpty()) {
         tell(QStringLiteral("Ingrese el nuevo nombre del cálculo."), msg::Icono::Critico);
@@ -617,17 +581,17 @@ VentanaGuardar::Outcome VentanaGuardar::Renombrar_Calculo() {
         return Outcome::Refused;
     }
     const int proyecto = Proyecto_De_Fila(lstProyectos_, fila);
-    const QString actual = calculo->text(0).trimmed();
+    const QString actual = nameOf(lvwCalculos_, calculo).trimmed();
     return doneOrFailed(ownWrite([&] { return Cambiar_Nombre_Calculo(proyecto, actual, nombre); }));
 }
 
 bool VentanaGuardar::Eliminar_Calculo() {
     const int fila = Proyecto_Seleccionado(lstProyectos_);
-    QTreeWidgetItem* calculo = selectedCalculation(true);
-    if (fila < 0 || !calculo) return true;
+    const int calculo = selectedCalculation(true);
+    if (fila < 0 || calculo < 0) return true;
     if (ask(QStringLiteral("¿Está seguro que desea eliminar el cálculo?")) != msg::Respuesta::Si) return true;
     const int proyecto = Proyecto_De_Fila(lstProyectos_, fila);
-    const QString nombre = calculo->text(0).trimmed();
+    const QString nombre = nameOf(lvwCalculos_, calculo).trimmed();
     return ownWrite([&] { return Borrar_Calculo(proyecto, nombre); });
 }
 
@@ -641,7 +605,7 @@ void VentanaGuardar::imgGuardar_Click() {
         Cargar_Proyectos();
         if (proyectosFallidos_) return;
     }
-    if (lstProyectos_->count() == 0) {
+    if (rowCount(lstProyectos_) == 0) {
         tell(QStringLiteral("No existen Proyectos de Cálculos de Baja Tensión dados de alta."),
              msg::Icono::Informacion);
         return;
@@ -652,18 +616,18 @@ void VentanaGuardar::imgGuardar_Click() {
         Cargar_Calculos();
     const int fila = Proyecto_Seleccionado(lstProyectos_);
     if (fila < 0 || calculosFallidos_) return;
-    const QString proyecto = lstProyectos_->item(fila)->text();
-    if (lvwCalculos_->topLevelItemCount() == 0) {
+    const QString proyecto = Nombre_De_Fila(lstProyectos_, fila);
+    if (rowCount(lvwCalculos_) == 0) {
         tell(QStringLiteral("No existen Cálculos dados de alta para el Proyecto ") + proyecto + QLatin1Char('.'),
              msg::Icono::Informacion);
         return;
     }
     // The row shown as selected is the target, by the calculation it was
     // listed for (never a name looked up now), recorded as a click records it.
-    QTreeWidgetItem* calculo = selectedCalculation(true);
+    const int calculo = selectedCalculation(true);
     recordCalculation(calculo);
-    const int id = Calculation_Of_Row(calculo);
-    const QString nombreCalculo = calculo->text(0).trimmed();
+    const int id = Calculation_Of_Row(lvwCalculos_, calculo);
+    const QString nombreCalculo = nameOf(lvwCalculos_, calculo).trimmed();
 
     if (!Hay_Calculo_En_Curso(nivel_)) {
         tell(QStringLiteral("No existe un cálculo en curso para guardar."), msg::Icono::Informacion);

@@ -14,11 +14,11 @@
 
 class QGroupBox;
 class QLineEdit;
-class QListWidget;
+class QListView;
+class QModelIndex;
 class QPushButton;
 class QToolBar;
-class QTreeWidget;
-class QTreeWidgetItem;
+class QTreeView;
 class QVBoxLayout;
 class BotonImagen;
 
@@ -38,8 +38,9 @@ public:
     int intCalculoId() const { return intCalculoId_; }
     const QString& strCalculoNombre() const { return strCalculoNombre_; }
 
-    // Lists and name frame.
-    void Cargar_Proyectos();
+    // Lists and name frame. A store without projects is said unless
+    // `avisarVacio` is false.
+    void Cargar_Proyectos(bool avisarVacio = true);
     void Cargar_Calculos();
     void Habilitar_Nombre();
     void Deshabilitar_Nombre();
@@ -62,7 +63,7 @@ public:
 
 public slots:
     void lstProyectos_Click();
-    void lvwCalculos_ItemClick(QTreeWidgetItem* fila);
+    void lvwCalculos_ItemClick(const QModelIndex& fila);
     // A toolbar menu choice by its key ("ProyectoNuevo", "CalculoEliminar", ...).
     void tlbMenu_ButtonMenuClick(const QString& clave);
     void cmdAceptar_Click();
@@ -86,9 +87,8 @@ private:
     // of the level starts the open window again it is not: the user is
     // elsewhere, and the empty list and Guardar say it.
     void startAfresh(bool sayNoProjects);
-    // Cargar_Proyectos, saying a store without projects only when asked.
-    void fillProjects(bool sayNoProjects);
-    // Lists the calculations of a project (0: none), choosing no row.
+    // Lists the calculations of a project (0: none), choosing no row, from
+    // the top.
     void listCalculationsOf(int proyectoId);
     // Reads both lists again after a change to the store, keeping what the
     // user picked while it exists: the project and the calculation row by
@@ -112,25 +112,25 @@ private:
     // Selects a project row, which lists its calculations as a click does.
     void selectProject(int fila);
     // The row of a project by its name, of a calculation by its name as
-    // listed; -1 / nullptr when not listed.
+    // listed; -1 when not listed.
     int projectRowNamed(const QString& nombre) const;
-    QTreeWidgetItem* calculationRow(const QString& nombre) const;
-    // Selects a calculation row and records it as a click does.
-    void chooseCalculation(QTreeWidgetItem* fila);
+    int calculationRowNamed(const QString& nombre) const;
+    // Selects a calculation row (-1: none) and records it as a click does.
+    void chooseCalculation(int fila);
     // Selects a calculation row without recording it.
-    void selectQuietly(QTreeWidgetItem* fila);
+    void selectQuietly(int fila);
     // Chooses the project and row of the calculation the level's calculation
     // in progress was reopened from or saved to; false when it has none
     // (never saved, or its row is gone).
     bool startOnSavedCalculation();
     // The calculation row shown selected; with none, the first row selected
-    // without recording it when `elegirPrimero`, otherwise nullptr.
-    QTreeWidgetItem* selectedCalculation(bool elegirPrimero);
+    // without recording it when `elegirPrimero`, otherwise -1.
+    int selectedCalculation(bool elegirPrimero);
     // True when projects are listed and none is selected.
     bool projectsListedNoneSelected() const;
     // Records a calculation row as a click does: its calculation's
     // identifier (and, in the low-voltage window, its name).
-    void recordCalculation(QTreeWidgetItem* fila);
+    void recordCalculation(int fila);
     // Writes the calculation; false when a database step failed.
     bool writeCalculation(int calculoId);
 
@@ -145,12 +145,14 @@ private:
     bool calculosFallidos_ = false;
     // Set while the window writes to the store itself.
     bool ownChange_ = false;
+    // Set while the window selects rows itself: that is no click.
+    bool ownSelection_ = false;
 
     QToolBar* tlbMenu_ = nullptr;
     QGroupBox* frmProyectos_ = nullptr;
-    QListWidget* lstProyectos_ = nullptr;
+    QListView* lstProyectos_ = nullptr;
     QGroupBox* frmCalculos_ = nullptr;
-    QTreeWidget* lvwCalculos_ = nullptr;
+    QTreeView* lvwCalculos_ = nullptr;
     QGroupBox* frmNombre_ = nullptr;
     QLineEdit* txtNombre_ = nullptr;
     QPushButton* cmdAceptar_ = nullptr;

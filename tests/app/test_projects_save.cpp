@@ -2,10 +2,12 @@
 // calculations, and saving the calculation in progress.
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 #include <QTreeView>
 #include <filesystem>
 #include <functional>
@@ -386,6 +388,43 @@ TEST_F(Guardado, DeletingACalculationRemovesItAndItsValues) {
     EXPECT_EQ(testsupport::Textos_Filas(Calculos_(w)), QStringList{"a"});
     EXPECT_TRUE(Filas(b).empty());
     EXPECT_EQ(Filas(a).size(), 1u);
+}
+
+// The lists answer the keyboard and the mouse: the project list taking the
+// focus changes nothing; an arrow key moves to another project and lists
+// its calculations with no row chosen; a click on a calculation row, or an
+// arrow key there, chooses and records that row.
+TEST_F(Guardado, TheKeyboardAndTheMousePickAsAClickDoes) {
+    const int obra = NuevoProyecto("Obra");
+    const int taller = NuevoProyecto("Taller");
+    NuevoCalculo(obra, "o1");
+    const int t2 = NuevoCalculo(taller, "t2");
+    const int t3 = NuevoCalculo(taller, "t3");
+    NuevoCalculo(taller, "t1");
+    for (Nivel nivel : {Nivel::BT, Nivel::MT}) {
+        SCOPED_TRACE(nivel == Nivel::BT ? "low voltage" : "medium voltage");
+        proy::VentanaGuardar* w = Ventana(nivel);
+        ASSERT_NE(w, nullptr);
+        QApplication::setActiveWindow(w);
+        QAbstractItemView* proyectos = Proyectos(w);
+        QAbstractItemView* calculos = Calculos_(w);
+        proyectos->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(proyectos->hasFocus());
+        EXPECT_EQ(Elegido(w), Solo_Proyecto("Obra"));
+        EXPECT_EQ(testsupport::Textos_Filas(calculos), QStringList{"o1"});
+
+        QTest::keyClick(proyectos, Qt::Key_Down);
+        EXPECT_EQ(Elegido(w), Solo_Proyecto("Taller"));
+        EXPECT_EQ(testsupport::Textos_Filas(calculos), (QStringList{"t1", "t2", "t3"}));
+
+        QTest::mouseClick(calculos->viewport(), Qt::LeftButton, {},
+                          calculos->visualRect(calculos->model()->index(2, 0)).center());
+        EXPECT_EQ(Elegido(w), Eleccion_De(nivel, "Taller", "t3", t3));
+        QTest::keyClick(calculos, Qt::Key_Up);
+        EXPECT_EQ(Elegido(w), Eleccion_De(nivel, "Taller", "t2", t2));
+        EXPECT_TRUE(Textos().isEmpty()) << Textos().join(" | ").toStdString();
+        CerrarVentanas();
+    }
 }
 
 TEST_F(Guardado, TheLevelColumnNarrowsWhenTheListNeedsAScrollBar) {
