@@ -9,12 +9,10 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QListView>
-#include <QListWidget>
 #include <QMdiSubWindow>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTreeView>
-#include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
@@ -57,15 +55,6 @@ QFont negrita() {
     return f;
 }
 
-void resaltar(QTreeWidgetItem* fila) {
-    for (int c = 0; c < 4; ++c) {
-        QFont f = fila->font(c);
-        f.setBold(true);
-        fila->setFont(c, f);
-        fila->setForeground(c, kAzulMarino);
-    }
-}
-
 // A list row is as tall as the font's line, which leaves the accent of a
 // capital (Á, Ó, Ź) above the row and cuts it under the row's frame. The
 // rows of the project and calculation lists get room above and below for it.
@@ -104,8 +93,10 @@ const QStringList& titulosCalculos() {
     return t;
 }
 
-// What both kinds of calculation list share, once their four columns exist.
-void prepararCalculos(QTreeView* lista) {
+}  // namespace
+
+void Preparar_Lista_Calculos(QTreeView* lista) {
+    lista->setModel(new CalculationListModel(lista));
     lista->setRootIsDecorated(false);
     lista->setItemsExpandable(false);
     lista->setUniformRowHeights(true);
@@ -128,19 +119,6 @@ void prepararCalculos(QTreeView* lista) {
     Ajustar_Columnas(lista);
 }
 
-}  // namespace
-
-void Preparar_Lista_Calculos(QTreeWidget* lista) {
-    lista->setColumnCount(4);
-    lista->setHeaderLabels(titulosCalculos());
-    prepararCalculos(lista);
-}
-
-void Preparar_Lista_Calculos(QTreeView* lista) {
-    lista->setModel(new CalculationListModel(lista));
-    prepararCalculos(lista);
-}
-
 void Ajustar_Columnas(QTreeView* lista) {
     // No resize mode gives a column a share of the list that it gives up
     // before the name does: "Tensión" alone is sized here.
@@ -159,17 +137,6 @@ void Ajustar_Columnas(QTreeView* lista) {
     if (nombre + tipo + anchoTension + fecha > visible)
         anchoTension = std::max(tension, visible - nombre - tipo - fecha);
     cabecera->resizeSection(2, anchoTension);
-}
-
-void Resaltar_Fila_Calculo(QTreeWidgetItem* fila) {
-    if (!fila) return;
-    resaltar(fila);
-    // Bold text is wider.
-    if (QTreeWidget* lista = fila->treeWidget()) Ajustar_Columnas(lista);
-}
-
-bool Fila_Resaltada(const QTreeWidgetItem* fila) {
-    return fila && fila->font(0).bold() && fila->foreground(0).color() == kAzulMarino;
 }
 
 bool Fila_Resaltada(const QModelIndex& fila) {
@@ -236,14 +203,6 @@ void CalculationListModel::setRows(std::vector<CalculoFila> filas) {
 
 int CalculationListModel::rowOf(int calculoId) const {
     return rowWithId(filas_, calculoId);
-}
-
-void CalculationListModel::markSaved(int fila) {
-    if (fila < 0 || fila >= rowCount()) return;
-    CalculoFila& f = filas_[static_cast<size_t>(fila)];
-    if (f.grabado > 0) return;
-    f.grabado = 1;
-    emit dataChanged(index(fila, 0), index(fila, columnCount() - 1), {Qt::FontRole, Qt::ForegroundRole});
 }
 
 int CalculationListModel::rowCount(const QModelIndex& parent) const {
@@ -316,13 +275,6 @@ int Row_Of_Calculation(const QTreeView* lista, int calculoId) {
     return m ? m->rowOf(calculoId) : -1;
 }
 
-void Resaltar_Fila_Calculo(QTreeView* lista, int fila) {
-    CalculationListModel* m = calculos(lista);
-    if (!m) return;
-    m->markSaved(fila);
-    Ajustar_Columnas(lista);  // bold text is wider
-}
-
 void Preparar_Lista_Proyectos(QListView* lista) {
     lista->setModel(new ProjectListModel(lista));
     lista->setUniformItemSizes(true);
@@ -379,62 +331,6 @@ void Lay_Out_And_Select(QAbstractItemView* lista, int fila, int desplazamiento) 
     Select_Row(lista, fila);
     lista->verticalScrollBar()->setValue(desplazamiento);
     if (fila >= 0) lista->scrollTo(lista->model()->index(fila, 0));
-}
-
-void Llenar_Lista_Calculos(QTreeWidget* lista, const std::vector<CalculoFila>& filas) {
-    lista->clear();
-    for (const auto& f : filas) {
-        auto* item = new QTreeWidgetItem(lista, QStringList{f.nombre, f.tipo, f.tension, f.fecha});
-        item->setToolTip(0, f.nombre);  // the whole name, also where the list is too narrow for it
-        item->setData(0, Qt::UserRole, f.id);
-        if (f.grabado > 0) resaltar(item);
-    }
-    Ajustar_Columnas(lista);
-}
-
-int Calculation_Of_Row(const QTreeWidgetItem* fila) {
-    return fila ? fila->data(0, Qt::UserRole).toInt() : 0;
-}
-
-QTreeWidgetItem* Row_Of_Calculation(const QTreeWidget* lista, int calculoId) {
-    if (calculoId <= 0) return nullptr;
-    for (int i = 0; i < lista->topLevelItemCount(); ++i)
-        if (Calculation_Of_Row(lista->topLevelItem(i)) == calculoId) return lista->topLevelItem(i);
-    return nullptr;
-}
-
-void Keep_Scroll(QAbstractItemView* lista, int desplazamiento, const QModelIndex& elegida) {
-    lista->doItemsLayout();
-    lista->verticalScrollBar()->setValue(desplazamiento);
-    if (elegida.isValid()) lista->scrollTo(elegida);
-}
-
-void Preparar_Lista_Proyectos(QListWidget* lista) {
-    lista->setItemDelegate(new FilaConAcentos(lista));
-}
-
-void Llenar_Lista_Proyectos(QListWidget* lista, const std::vector<ProyectoFila>& filas) {
-    for (const auto& p : filas) {
-        auto* item = new QListWidgetItem(p.nombre, lista);
-        item->setData(Qt::UserRole, p.id);
-    }
-}
-
-int Proyecto_De_Fila(const QListWidget* lista, int fila) {
-    const QListWidgetItem* item = lista->item(fila);
-    return item ? item->data(Qt::UserRole).toInt() : 0;
-}
-
-int Row_Of_Project(const QListWidget* lista, int proyectoId) {
-    if (proyectoId <= 0) return -1;
-    for (int i = 0; i < lista->count(); ++i)
-        if (Proyecto_De_Fila(lista, i) == proyectoId) return i;
-    return -1;
-}
-
-int Proyecto_Seleccionado(const QListWidget* lista) {
-    const auto seleccion = lista->selectedItems();
-    return seleccion.isEmpty() ? -1 : lista->row(seleccion.first());
 }
 
 ListasProyecto Crear_Listas(QWidget* ventana, QBoxLayout* raiz) {

@@ -1,8 +1,7 @@
 // Pieces shared by the project windows: the lists of projects and of
-// calculations (models of their own shown in item views, and the widget
-// lists they replace), a calculation with saved rows in bold navy, the
-// heading strip, showing a window as a child of the main window, and the
-// levels of a calculation.
+// calculations (models of their own shown in item views), a calculation
+// with saved rows in bold navy, the heading strip, showing a window as a
+// child of the main window, and the levels of a calculation.
 #pragma once
 
 #include <QAbstractListModel>
@@ -22,10 +21,6 @@ class QGroupBox;
 class QListView;
 class QModelIndex;
 class QTreeView;
-class QTreeWidget;
-class QTreeWidgetItem;
-class QListWidget;
-class QLabel;
 
 namespace proy {
 
@@ -78,8 +73,6 @@ public:
     const std::vector<CalculoFila>& rows() const { return filas_; }
     // The row of a calculation by its identifier; -1 when not listed.
     int rowOf(int calculoId) const;
-    // Draws a row as a calculation with saved values.
-    void markSaved(int fila);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -100,44 +93,24 @@ private:
 // "Tensión" again, which the list does by itself whenever its visible part
 // changes size; the row fillers below call it whenever the rows change.
 // Single selection of whole rows, rows of one height, no root decoration.
-void Preparar_Lista_Calculos(QTreeWidget* lista);
-// The same for a view over a CalculationListModel, which it is given here.
+// The list is given a CalculationListModel here.
 void Preparar_Lista_Calculos(QTreeView* lista);
 void Ajustar_Columnas(QTreeView* lista);
 // Replaces the rows of a view prepared above (one reset of its model) and
 // sizes the columns again.
 void Llenar_Lista_Calculos(QTreeView* lista, std::vector<CalculoFila> filas);
-// The identifier of a calculation row (0 when none), the row of a
-// calculation (-1 when not listed), and a row drawn as saved from now on.
+// The identifier of a calculation row (0 when none) and the row of a
+// calculation (-1 when not listed).
 int Calculation_Of_Row(const QTreeView* lista, int fila);
 int Row_Of_Calculation(const QTreeView* lista, int calculoId);
-void Resaltar_Fila_Calculo(QTreeView* lista, int fila);
-// Whether a row of either kind of calculation list is drawn as a
-// calculation with saved values (bold navy).
+// Whether a calculation row is drawn as a calculation with saved values
+// (bold navy).
 bool Fila_Resaltada(const QModelIndex& fila);
-// Replaces the rows; a calculation with saved values is drawn bold navy. Each
-// row keeps its calculation's identifier.
-void Llenar_Lista_Calculos(QTreeWidget* lista, const std::vector<CalculoFila>& filas);
-// The identifier kept by a calculation row (0 when none).
-int Calculation_Of_Row(const QTreeWidgetItem* fila);
-// The row of a calculation by its identifier; nullptr when not listed.
-QTreeWidgetItem* Row_Of_Calculation(const QTreeWidget* lista, int calculoId);
-// Draws one row bold navy, as a calculation with saved values.
-void Resaltar_Fila_Calculo(QTreeWidgetItem* fila);
-// Whether a row is drawn as a calculation with saved values.
-bool Fila_Resaltada(const QTreeWidgetItem* fila);
 
-// A list filled again scrolls as it did (`desplazamiento`, its vertical
-// scroll bar's value before), with its picked row `elegida` in view (rows
-// added above it push it down). The list is laid out at once, as it would
-// otherwise be only later, so that the scroll is set on its new rows.
-void Keep_Scroll(QAbstractItemView* lista, int desplazamiento, const QModelIndex& elegida);
-
-// Rows tall enough for the accents of capitals, as the calculation list's.
-void Preparar_Lista_Proyectos(QListWidget* lista);
-// The same for a view over a ProjectListModel, which it is given here, with
-// uniform item sizes (the list is laid out without measuring every name)
-// and single selection.
+// A list of projects over a ProjectListModel, which it is given here: rows
+// tall enough for the accents of capitals, as the calculation list's, of
+// uniform item sizes (the list is laid out without measuring every name),
+// single selection.
 void Preparar_Lista_Proyectos(QListView* lista);
 // Replaces the rows of a view prepared above: one reset of its model.
 void Llenar_Lista_Proyectos(QListView* lista, std::vector<ProyectoFila> filas);
@@ -160,15 +133,6 @@ void Select_Row(QAbstractItemView* lista, int fila);
 // (rows added above it push it down). Selecting a row tells the list's
 // selection model as a click does; the caller tells its own handlers apart.
 void Lay_Out_And_Select(QAbstractItemView* lista, int fila, int desplazamiento);
-// Fills the project list: one row per project, its identifier as item data.
-void Llenar_Lista_Proyectos(QListWidget* lista, const std::vector<ProyectoFila>& filas);
-// Identifier held by a project row (0 when none).
-int Proyecto_De_Fila(const QListWidget* lista, int fila);
-// The row of a project by its identifier; -1 when not listed.
-int Row_Of_Project(const QListWidget* lista, int proyectoId);
-// The project row shown selected (highlighted), -1 when none. A row that is
-// only current (the list took the keyboard focus) is no choice.
-int Proyecto_Seleccionado(const QListWidget* lista);
 
 // The two lists of a project window side by side, each in its frame:
 // "Proyectos" (lstProyectos in frmProyectos) and "Cálculos" (lvwCalculos in

@@ -171,10 +171,10 @@ TEST_F(Columnas, ShortOfRoomTheLevelGivesWayFirstThenTheName) {
 }
 
 // The lists over their models: each calculation column as stored, one with
-// saved values bold navy in every column (and one saved from the list from
-// then on), the whole name as its tip, the identifier kept; each project
-// name, whole as its tip, with its identifier. Rows of one height, so that
-// the lists are laid out without measuring every row.
+// saved values bold navy in every column, the whole name as its tip, the
+// identifier kept; each project name, whole as its tip, with its
+// identifier. Rows of one height, so that the lists are laid out without
+// measuring every row.
 TEST_F(Columnas, TheListsShowTheRowsAsStored) {
     QTreeView calculos;
     proy::Preparar_Lista_Calculos(&calculos);
@@ -202,8 +202,6 @@ TEST_F(Columnas, TheListsShowTheRowsAsStored) {
     EXPECT_EQ(proy::Calculation_Of_Row(&calculos, 1), 9);
     EXPECT_EQ(proy::Row_Of_Calculation(&calculos, 9), 1);
     EXPECT_EQ(proy::Row_Of_Calculation(&calculos, 8), -1);
-    proy::Resaltar_Fila_Calculo(&calculos, 1);
-    EXPECT_TRUE(testsupport::Resaltada(&calculos, 1));
     EXPECT_TRUE(calculos.uniformRowHeights());
 
     QListView proyectos;
