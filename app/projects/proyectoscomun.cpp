@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QListView>
 #include <QMdiSubWindow>
-#include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -18,6 +17,7 @@
 #include <utility>
 
 #include "mdimoltrentarvix2.h"
+#include "vistas.h"
 
 namespace proy {
 
@@ -324,13 +324,10 @@ void Select_Row(QAbstractItemView* lista, int fila) {
 }
 
 void Lay_Out_And_Select(QAbstractItemView* lista, int fila, int desplazamiento) {
-    // Laid out now, as it would otherwise be only later: the scroll is set on
-    // the new rows, and the selection finds them laid out (a selection made
-    // first would lay the list out, and this would lay it out again).
-    lista->doItemsLayout();
-    Select_Row(lista, fila);
-    lista->verticalScrollBar()->setValue(desplazamiento);
-    if (fila >= 0) lista->scrollTo(lista->model()->index(fila, 0));
+    vistas::Keep_Scroll(lista, desplazamiento, [lista, fila] {
+        Select_Row(lista, fila);
+        return lista->model()->index(fila, 0);
+    });
 }
 
 ListasProyecto Crear_Listas(QWidget* ventana, QBoxLayout* raiz) {

@@ -126,11 +126,9 @@ int Proyecto_Seleccionado(const QListView* lista);
 int Selected_Row(const QAbstractItemView* lista);
 // Makes a row of a list the current and only selected one (-1: none).
 void Select_Row(QAbstractItemView* lista, int fila);
-// Shows the rows just read into a list: lays it out at once (a list is laid
-// out once per reading, before anything asks where a row stands), makes
-// `fila` the selected row (-1: none), and scrolls as the list did
-// (`desplazamiento`, its vertical scroll bar's value) with that row in view
-// (rows added above it push it down). Selecting a row tells the list's
+// Shows the rows just read into a list where the user left it, as
+// vistas::Keep_Scroll does (one layout per reading), with `fila` the
+// selected row (-1: none) kept in view. Selecting a row tells the list's
 // selection model as a click does; the caller tells its own handlers apart.
 void Lay_Out_And_Select(QAbstractItemView* lista, int fila, int desplazamiento);
 

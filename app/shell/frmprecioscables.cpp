@@ -21,6 +21,7 @@
 #include "notices.h"
 #include "preciosseccion.h"
 #include "ventanas.h"
+#include "vistas.h"
 
 namespace {
 
@@ -185,11 +186,8 @@ void FrmPreciosCables::readAgain(bool avisarVacio) {
     fillGrid(avisarVacio, &elegida);
     if (lecturaFallida_ || g->rowCount() == 0) return;
     precios::Restore_Typed_Price(elegida, cable_, seccion_, Text1_, precioElegido_);
-    // Scrolled as it was, with the line chosen in view; laid out first, as
-    // the grid would otherwise do only later.
-    g->doItemsLayout();
-    g->verticalScrollBar()->setValue(desplazamiento);
-    g->scrollToItem(g->item(g->currentRow(), ColCable));
+    // Scrolled as it was, with the line chosen (as the fill chose it) in view.
+    vistas::Keep_Scroll(g, desplazamiento, [g] { return g->model()->index(g->currentRow(), ColCable); });
 }
 
 void FrmPreciosCables::mfgPreciosCables_Click() {
