@@ -176,7 +176,7 @@ void FrmProyectosCalculos::listCalculations(int calculoId, int desplazamiento) {
         const QScopedValueRollback propia(seleccionPropia_, true);
         if (!filas.empty()) elegida = 0;
         proy::Llenar_Lista_Calculos(lvwCalculos_, std::move(filas));
-        if (elegida >= 0) elegida = std::max(0, proy::Row_Of_Calculation(lvwCalculos_, calculoId));
+        if (elegida >= 0) elegida = std::max(0, proy::Row_With_Id(lvwCalculos_, calculoId));
         proy::Lay_Out_And_Select(lvwCalculos_, elegida, desplazamiento);
     }
     if (elegida >= 0) lvwCalculos_ItemClick(lvwCalculos_->model()->index(elegida, 0));
@@ -190,7 +190,7 @@ void FrmProyectosCalculos::readAgain(bool avisarVacio) {
     {
         const QScopedValueRollback propia(seleccionPropia_, true);
         Cargar_Proyectos(avisarVacio);
-        proy::Lay_Out_And_Select(lstProyectos_, proy::Row_Of_Project(lstProyectos_, proyecto), desplazamientoProyectos);
+        proy::Lay_Out_And_Select(lstProyectos_, proy::Row_With_Id(lstProyectos_, proyecto), desplazamientoProyectos);
     }
     listCalculations(calculo, desplazamientoCalculos);
 }
@@ -260,7 +260,7 @@ void FrmProyectosCalculos::imgAbrir_Click() {
     if (cables::Avisar_Sin_Cables()) return;
     // The question names what it opens as listed: the pick may have moved
     // to another row since the user last looked (its row deleted elsewhere).
-    const int filaCalculo = proy::Row_Of_Calculation(lvwCalculos_, calculo.id);
+    const int filaCalculo = proy::Row_With_Id(lvwCalculos_, calculo.id);
     const QString nombre =
         filaCalculo >= 0 ? lvwCalculos_->model()->index(filaCalculo, 0).data().toString().trimmed() : nombreElegido();
     QPointer<FrmProyectosCalculos> yo(this);

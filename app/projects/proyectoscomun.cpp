@@ -157,14 +157,6 @@ void ProjectListModel::setRows(std::vector<ProyectoFila> filas) {
 
 namespace {
 
-// The row of the identifier `id` among `filas`; -1 when none has it.
-template <class Fila>
-int rowWithId(const std::vector<Fila>& filas, int id) {
-    if (id <= 0) return -1;
-    const auto it = std::find_if(filas.begin(), filas.end(), [&](const Fila& f) { return f.id == id; });
-    return it == filas.end() ? -1 : static_cast<int>(it - filas.begin());
-}
-
 // Rows of a flat list: the top level has them, a row has none.
 template <class Fila>
 int countRows(const QModelIndex& parent, const std::vector<Fila>& filas) {
@@ -172,10 +164,6 @@ int countRows(const QModelIndex& parent, const std::vector<Fila>& filas) {
 }
 
 }  // namespace
-
-int ProjectListModel::rowOf(int proyectoId) const {
-    return rowWithId(filas_, proyectoId);
-}
 
 int ProjectListModel::rowCount(const QModelIndex& parent) const {
     return countRows(parent, filas_);
@@ -199,10 +187,6 @@ void CalculationListModel::setRows(std::vector<CalculoFila> filas) {
     beginResetModel();
     filas_ = std::move(filas);
     endResetModel();
-}
-
-int CalculationListModel::rowOf(int calculoId) const {
-    return rowWithId(filas_, calculoId);
 }
 
 int CalculationListModel::rowCount(const QModelIndex& parent) const {
@@ -258,6 +242,42 @@ CalculationListModel* calculos(const QTreeView* lista) {
     return lista ? qobject_cast<CalculationListModel*>(lista->model()) : nullptr;
 }
 
+// Hands the rows of a list of projects or of calculations, as read, to
+// `usar`; `otro` when the list shows neither.
+template <class Usar, class Resultado>
+Resultado withRows(const QAbstractItemView* lista, Usar usar, Resultado otro) {
+    const QAbstractItemModel* m = lista ? lista->model() : nullptr;
+    if (const auto* p = qobject_cast<const ProjectListModel*>(m)) return usar(p->rows());
+    if (const auto* c = qobject_cast<const CalculationListModel*>(m)) return usar(c->rows());
+    return otro;
+}
+
+// What `leer` reads from the row `fila` of such a list; `otro` when there is
+// no such row.
+template <class Leer, class Resultado>
+Resultado readRow(const QAbstractItemView* lista, int fila, Leer leer, Resultado otro) {
+    return withRows(
+        lista,
+        [&](const auto& filas) {
+            return fila >= 0 && fila < static_cast<int>(filas.size()) ? leer(filas[static_cast<size_t>(fila)]) : otro;
+        },
+        otro);
+}
+
+// The first row of such a list that `coincide`; -1 when none does.
+template <class Coincide>
+int findRow(const QAbstractItemView* lista, Coincide coincide) {
+    return withRows(
+        lista,
+        [&](const auto& filas) {
+            const auto it = std::find_if(filas.begin(), filas.end(), coincide);
+            return it == filas.end() ? -1 : static_cast<int>(it - filas.begin());
+        },
+        -1);
+}
+
+const auto idOf = [](const auto& fila) { return fila.id; };
+
 }  // namespace
 
 void Llenar_Lista_Calculos(QTreeView* lista, std::vector<CalculoFila> filas) {
@@ -266,13 +286,7 @@ void Llenar_Lista_Calculos(QTreeView* lista, std::vector<CalculoFila> filas) {
 }
 
 int Calculation_Of_Row(const QTreeView* lista, int fila) {
-    const CalculationListModel* m = calculos(lista);
-    return m && fila >= 0 && fila < m->rowCount() ? m->rows()[static_cast<size_t>(fila)].id : 0;
-}
-
-int Row_Of_Calculation(const QTreeView* lista, int calculoId) {
-    const CalculationListModel* m = calculos(lista);
-    return m ? m->rowOf(calculoId) : -1;
+    return readRow(lista, fila, idOf, 0);
 }
 
 void Preparar_Lista_Proyectos(QListView* lista) {
@@ -288,18 +302,20 @@ void Llenar_Lista_Proyectos(QListView* lista, std::vector<ProyectoFila> filas) {
 }
 
 int Proyecto_De_Fila(const QListView* lista, int fila) {
-    const ProjectListModel* m = proyectos(lista);
-    return m && fila >= 0 && fila < m->rowCount() ? m->rows()[static_cast<size_t>(fila)].id : 0;
+    return readRow(lista, fila, idOf, 0);
 }
 
-QString Nombre_De_Fila(const QListView* lista, int fila) {
-    const ProjectListModel* m = proyectos(lista);
-    return m && fila >= 0 && fila < m->rowCount() ? m->rows()[static_cast<size_t>(fila)].nombre : QString();
+QString Nombre_De_Fila(const QAbstractItemView* lista, int fila) {
+    return readRow(
+        lista, fila, [](const auto& f) { return f.nombre; }, QString());
 }
 
-int Row_Of_Project(const QListView* lista, int proyectoId) {
-    const ProjectListModel* m = proyectos(lista);
-    return m ? m->rowOf(proyectoId) : -1;
+int Row_With_Id(const QAbstractItemView* lista, int id) {
+    return id > 0 ? findRow(lista, [id](const auto& f) { return f.id == id; }) : -1;
+}
+
+int Row_Named(const QAbstractItemView* lista, const QString& nombre) {
+    return findRow(lista, [&nombre](const auto& f) { return f.nombre == nombre; });
 }
 
 int Proyecto_Seleccionado(const QListView* lista) {

@@ -49,8 +49,6 @@ public:
 
     void setRows(std::vector<ProyectoFila> filas);
     const std::vector<ProyectoFila>& rows() const { return filas_; }
-    // The row of a project by its identifier; -1 when not listed.
-    int rowOf(int proyectoId) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -71,8 +69,6 @@ public:
 
     void setRows(std::vector<CalculoFila> filas);
     const std::vector<CalculoFila>& rows() const { return filas_; }
-    // The row of a calculation by its identifier; -1 when not listed.
-    int rowOf(int calculoId) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -99,10 +95,8 @@ void Ajustar_Columnas(QTreeView* lista);
 // Replaces the rows of a view prepared above (one reset of its model) and
 // sizes the columns again.
 void Llenar_Lista_Calculos(QTreeView* lista, std::vector<CalculoFila> filas);
-// The identifier of a calculation row (0 when none) and the row of a
-// calculation (-1 when not listed).
+// The identifier of a calculation row (0 when none).
 int Calculation_Of_Row(const QTreeView* lista, int fila);
-int Row_Of_Calculation(const QTreeView* lista, int calculoId);
 // Whether a calculation row is drawn as a calculation with saved values
 // (bold navy).
 bool Fila_Resaltada(const QModelIndex& fila);
@@ -114,12 +108,18 @@ bool Fila_Resaltada(const QModelIndex& fila);
 void Preparar_Lista_Proyectos(QListView* lista);
 // Replaces the rows of a view prepared above: one reset of its model.
 void Llenar_Lista_Proyectos(QListView* lista, std::vector<ProyectoFila> filas);
-// Identifier and name of a project row (0 and empty when none), the row of a
-// project (-1 when not listed), the row shown selected (-1 when none).
+// The identifier of a project row (0 when none) and the project row shown
+// selected (-1 when none).
 int Proyecto_De_Fila(const QListView* lista, int fila);
-QString Nombre_De_Fila(const QListView* lista, int fila);
-int Row_Of_Project(const QListView* lista, int proyectoId);
 int Proyecto_Seleccionado(const QListView* lista);
+
+// In a list of projects or of calculations (prepared above): the name a row
+// shows (empty when there is no such row), and the first row that holds the
+// identifier `id` or that shows `nombre` as listed (-1 when none does; no
+// row holds an identifier of 0 or less).
+QString Nombre_De_Fila(const QAbstractItemView* lista, int fila);
+int Row_With_Id(const QAbstractItemView* lista, int id);
+int Row_Named(const QAbstractItemView* lista, const QString& nombre);
 
 // The first row of a list shown selected (highlighted), -1 when none. A row
 // that is only current (the list took the keyboard focus) is not selected.

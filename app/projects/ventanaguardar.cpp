@@ -71,19 +71,6 @@ int rowCount(const QAbstractItemView* lista) {
     return lista->model()->rowCount();
 }
 
-// The name shown by a row of a list; empty when there is no such row.
-QString nameOf(const QAbstractItemView* lista, int fila) {
-    return lista->model()->index(fila, 0).data().toString();
-}
-
-// The first of `count` rows that `matches`, -1 when none.
-template <class Matches>
-int firstRow(int count, Matches matches) {
-    for (int i = 0; i < count; ++i)
-        if (matches(i)) return i;
-    return -1;
-}
-
 // Whether a project list holds exactly these rows, in this order.
 bool listsProjects(const QListView* lista, const std::vector<ProyectoFila>& filas) {
     if (rowCount(lista) != static_cast<int>(filas.size())) return false;
@@ -296,17 +283,17 @@ void VentanaGuardar::readAgain(Lists lista) {
         proyectosIguales = listsProjects(lstProyectos_, *filas);
         if (!proyectosIguales) Llenar_Lista_Proyectos(lstProyectos_, std::move(*filas));
     }
-    const int filaNueva = Row_Of_Project(lstProyectos_, proyecto);
+    const int filaNueva = Row_With_Id(lstProyectos_, proyecto);
     // A project picked that is gone leaves the window as it opens.
     const bool proyectoIdo = proyecto > 0 && filaNueva < 0;
     if (!proyectosIguales && !proyectoIdo) Lay_Out_And_Select(lstProyectos_, filaNueva, desplazamientoProyectos);
-    listCalculationsOf(Row_Of_Project(lstProyectos_, listado) >= 0 ? listado : 0);
-    const int fila = Row_Of_Calculation(lvwCalculos_, calculo);
+    listCalculationsOf(Row_With_Id(lstProyectos_, listado) >= 0 ? listado : 0);
+    const int fila = Row_With_Id(lvwCalculos_, calculo);
 
     // The name frame stays open with what is typed while what it acts on is
     // listed: the project last chosen, and the row to rename. When that is
     // gone the frame closes, writing nothing, as Cancelar closes it.
-    const bool proyectoSigue = Row_Of_Project(lstProyectos_, intProyectoId_) >= 0;
+    const bool proyectoSigue = Row_With_Id(lstProyectos_, intProyectoId_) >= 0;
     const bool sinSujeto =
         (strOperacion_ == QLatin1String("ProyectoRenombrar") && !proyectoSigue) ||
         (strOperacion_ == QLatin1String("CalculoNuevo") && !proyectoSigue) ||
@@ -338,14 +325,6 @@ void VentanaGuardar::selectProject(int fila) {
     lstProyectos_Click();
 }
 
-int VentanaGuardar::projectRowNamed(const QString& nombre) const {
-    return firstRow(rowCount(lstProyectos_), [&](int i) { return nameOf(lstProyectos_, i) == nombre; });
-}
-
-int VentanaGuardar::calculationRowNamed(const QString& nombre) const {
-    return firstRow(rowCount(lvwCalculos_), [&](int i) { return nameOf(lvwCalculos_, i) == nombre; });
-}
-
 void VentanaGuardar::chooseCalculation(int fila) {
     if (fila < 0) return;
     selectQuietly(fila);
@@ -362,10 +341,10 @@ bool VentanaGuardar::startOnSavedCalculation() {
     if (id <= 0) return false;
     const auto proyecto = Project_Of_Calculation(id);
     if (!proyecto) return false;  // deleted since (or the lookup failed and was shown)
-    const int fila = Row_Of_Project(lstProyectos_, *proyecto);
+    const int fila = Row_With_Id(lstProyectos_, *proyecto);
     if (fila < 0) return false;
     selectProject(fila);
-    chooseCalculation(Row_Of_Calculation(lvwCalculos_, id));
+    chooseCalculation(Row_With_Id(lvwCalculos_, id));
     return true;
 }
 
@@ -383,7 +362,7 @@ void VentanaGuardar::lvwCalculos_ItemClick(const QModelIndex& fila) {
 void VentanaGuardar::recordCalculation(int fila) {
     if (fila < 0 || fila >= rowCount(lvwCalculos_)) return;
     intCalculoId_ = Calculation_Of_Row(lvwCalculos_, fila);
-    if (nivel_ == Nivel::BT) strCalculoNombre_ = nameOf(lvwCalculos_, fila).trimmed();
+    if (nivel_ == Nivel::BT) strCalculoNombre_ = Nombre_De_Fila(lvwCalculos_, fila).trimmed();
 }
 
 // --- name frame -------------------------------------------------------------------
@@ -470,10 +449,10 @@ void VentanaGuardar::cmdAceptar_Click() {
     if (strOperacion_.startsWith(QLatin1String("Proyecto"))) {
         Cargar_Proyectos();
         if (strOperacion_ == QLatin1String("ProyectoRenombrar")) Llenar_Lista_Calculos(lvwCalculos_, {});
-        if (resultado == Outcome::Done) selectProject(projectRowNamed(nombre));
+        if (resultado == Outcome::Done) selectProject(Row_Named(lstProyectos_, nombre));
     } else {
         Cargar_Calculos();
-        if (resultado == Outcome::Done) chooseCalculation(calculationRowNamed(nombre));
+        if (resultado == Outcome::Done) chooseCalculation(Row_Named(lvwCalculos_, nombre));
     }
 }
 
@@ -581,7 +560,7 @@ VentanaGuardar::Outcome VentanaGuardar::Renombrar_Calculo() {
         return Outcome::Refused;
     }
     const int proyecto = Proyecto_De_Fila(lstProyectos_, fila);
-    const QString actual = nameOf(lvwCalculos_, calculo).trimmed();
+    const QString actual = Nombre_De_Fila(lvwCalculos_, calculo).trimmed();
     return doneOrFailed(ownWrite([&] { return Cambiar_Nombre_Calculo(proyecto, actual, nombre); }));
 }
 
@@ -591,7 +570,7 @@ bool VentanaGuardar::Eliminar_Calculo() {
     if (fila < 0 || calculo < 0) return true;
     if (ask(QStringLiteral("¿Está seguro que desea eliminar el cálculo?")) != msg::Respuesta::Si) return true;
     const int proyecto = Proyecto_De_Fila(lstProyectos_, fila);
-    const QString nombre = nameOf(lvwCalculos_, calculo).trimmed();
+    const QString nombre = Nombre_De_Fila(lvwCalculos_, calculo).trimmed();
     return ownWrite([&] { return Borrar_Calculo(proyecto, nombre); });
 }
 
@@ -627,7 +606,7 @@ void VentanaGuardar::imgGuardar_Click() {
     const int calculo = selectedCalculation(true);
     recordCalculation(calculo);
     const int id = Calculation_Of_Row(lvwCalculos_, calculo);
-    const QString nombreCalculo = nameOf(lvwCalculos_, calculo).trimmed();
+    const QString nombreCalculo = Nombre_De_Fila(lvwCalculos_, calculo).trimmed();
 
     if (!Hay_Calculo_En_Curso(nivel_)) {
         tell(QStringLiteral("No existe un cálculo en curso para guardar."), msg::Icono::Informacion);

@@ -111,10 +111,6 @@ private:
     QString typedName() const;
     // Selects a project row, which lists its calculations as a click does.
     void selectProject(int fila);
-    // The row of a project by its name, of a calculation by its name as
-    // listed; -1 when not listed.
-    int projectRowNamed(const QString& nombre) const;
-    int calculationRowNamed(const QString& nombre) const;
     // Selects a calculation row (-1: none) and records it as a click does.
     void chooseCalculation(int fila);
     // Selects a calculation row without recording it.
