@@ -79,6 +79,7 @@ QString Fecha_Hoy();
 struct ProyectoFila {
     int id = 0;
     QString nombre;
+    bool operator==(const ProyectoFila&) const = default;
 };
 
 struct CalculoFila {

@@ -154,11 +154,7 @@ const QString& FrmProyectosCalculos::strCalculoNombre() {
 }
 
 void FrmProyectosCalculos::Cargar_Proyectos(bool avisarVacio) {
-    auto filas = proy::Leer_Proyectos();
-    const bool vacia = filas && filas->empty();
-    // A failure has been shown and leaves the list empty.
-    proy::Llenar_Lista_Proyectos(lstProyectos_, filas ? std::move(*filas) : std::vector<proy::ProyectoFila>());
-    if (vacia && avisarVacio) avisar(QStringLiteral("No existen proyectos guardados previamente."));
+    proy::Fill_Project_List(lstProyectos_, avisarVacio);
 }
 
 void FrmProyectosCalculos::Cargar_Calculos() {

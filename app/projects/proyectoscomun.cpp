@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "Mensajes.h"
 #include "mdimoltrentarvix2.h"
 #include "vistas.h"
 
@@ -299,6 +300,23 @@ void Preparar_Lista_Proyectos(QListView* lista) {
 
 void Llenar_Lista_Proyectos(QListView* lista, std::vector<ProyectoFila> filas) {
     if (ProjectListModel* m = proyectos(lista)) m->setRows(std::move(filas));
+}
+
+ProjectsRead Fill_Project_List(QListView* lista, bool avisarVacio, Refill rellenar) {
+    ProjectListModel* m = proyectos(lista);
+    if (!m) return ProjectsRead::Failed;
+    auto filas = Leer_Proyectos();
+    const ProjectsRead leida = !filas                                                 ? ProjectsRead::Failed
+                               : rellenar == Refill::IfChanged && m->rows() == *filas ? ProjectsRead::Unchanged
+                                                                                      : ProjectsRead::Filled;
+    if (leida != ProjectsRead::Unchanged) {
+        m->setRows(filas ? std::move(*filas) : std::vector<ProyectoFila>());
+        lista->scrollToTop();
+    }
+    if (leida != ProjectsRead::Failed && m->rowCount() == 0 && avisarVacio)
+        msg::Mostrar(QStringLiteral("No existen proyectos guardados previamente."), msg::Icono::Critico, msg::kTitulo,
+                     msg::Botones::Aceptar);
+    return leida;
 }
 
 int Proyecto_De_Fila(const QListView* lista, int fila) {

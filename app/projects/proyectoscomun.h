@@ -108,6 +108,16 @@ bool Fila_Resaltada(const QModelIndex& fila);
 void Preparar_Lista_Proyectos(QListView* lista);
 // Replaces the rows of a view prepared above: one reset of its model.
 void Llenar_Lista_Proyectos(QListView* lista, std::vector<ProyectoFila> filas);
+// Cargar_Proyectos of the project windows: reads the store's projects into
+// a list prepared above, in name order, the list filled again showing its
+// top with no row selected. A store without projects is said ("No existen
+// proyectos guardados previamente.") when `avisarVacio`. With
+// Refill::IfChanged a list that already shows those rows, in that order, is
+// left as it is, its selection and scroll with it. A failure to read has
+// been shown and empties the list.
+enum class Refill { Always, IfChanged };
+enum class ProjectsRead { Failed, Unchanged, Filled };
+ProjectsRead Fill_Project_List(QListView* lista, bool avisarVacio, Refill rellenar = Refill::Always);
 // The identifier of a project row (0 when none) and the project row shown
 // selected (-1 when none).
 int Proyecto_De_Fila(const QListView* lista, int fila);

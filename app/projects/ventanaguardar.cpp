@@ -71,14 +71,6 @@ int rowCount(const QAbstractItemView* lista) {
     return lista->model()->rowCount();
 }
 
-// Whether a project list holds exactly these rows, in this order.
-bool listsProjects(const QListView* lista, const std::vector<ProyectoFila>& filas) {
-    if (rowCount(lista) != static_cast<int>(filas.size())) return false;
-    for (int i = 0; i < rowCount(lista); ++i)
-        if (Proyecto_De_Fila(lista, i) != filas[i].id || Nombre_De_Fila(lista, i) != filas[i].nombre) return false;
-    return true;
-}
-
 // A name operation whose statement ran, or failed (shown).
 VentanaGuardar::Outcome doneOrFailed(bool ejecutado) {
     return ejecutado ? VentanaGuardar::Outcome::Done : VentanaGuardar::Outcome::Failed;
@@ -229,14 +221,7 @@ void VentanaGuardar::connectControls() {
 // --- lists ----------------------------------------------------------------------
 
 void VentanaGuardar::Cargar_Proyectos(bool avisarVacio) {
-    auto filas = Leer_Proyectos();
-    proyectosFallidos_ = !filas;
-    // A failure has been shown and leaves the list empty. The refilled list
-    // has no row selected and shows its top.
-    Llenar_Lista_Proyectos(lstProyectos_, filas ? std::move(*filas) : std::vector<ProyectoFila>());
-    lstProyectos_->scrollToTop();
-    if (filas && rowCount(lstProyectos_) == 0 && avisarVacio)
-        tell(QStringLiteral("No existen proyectos guardados previamente."), msg::Icono::Critico);
+    proyectosFallidos_ = Fill_Project_List(lstProyectos_, avisarVacio) == ProjectsRead::Failed;
 }
 
 void VentanaGuardar::Cargar_Calculos() {
@@ -277,11 +262,9 @@ void VentanaGuardar::readAgain(Lists lista) {
     // at the opening.
     bool proyectosIguales = true;
     if (lista == Lists::Both) {
-        auto filas = Leer_Proyectos();
-        proyectosFallidos_ = !filas;  // a failure has been shown and empties the list
-        if (!filas) filas.emplace();
-        proyectosIguales = listsProjects(lstProyectos_, *filas);
-        if (!proyectosIguales) Llenar_Lista_Proyectos(lstProyectos_, std::move(*filas));
+        const ProjectsRead leida = Fill_Project_List(lstProyectos_, false, Refill::IfChanged);
+        proyectosFallidos_ = leida == ProjectsRead::Failed;
+        proyectosIguales = leida == ProjectsRead::Unchanged;
     }
     const int filaNueva = Row_With_Id(lstProyectos_, proyecto);
     // A project picked that is gone leaves the window as it opens.
