@@ -364,23 +364,32 @@ void Lay_Out_And_Select(QAbstractItemView* lista, int fila, int desplazamiento) 
     });
 }
 
+namespace {
+
+// A list of the kind `Vista`, named `nombre`, alone in a frame titled
+// `titulo` and named `nombreMarco`, which `marco` is given.
+template <class Vista>
+Vista* listInFrame(QWidget* ventana, QGroupBox*& marco, const QString& titulo, const char* nombreMarco,
+                   const char* nombre) {
+    marco = new QGroupBox(titulo, ventana);
+    marco->setObjectName(QLatin1String(nombreMarco));
+    auto* lista = new Vista(marco);
+    lista->setObjectName(QLatin1String(nombre));
+    (new QVBoxLayout(marco))->addWidget(lista);
+    return lista;
+}
+
+}  // namespace
+
 ListasProyecto Crear_Listas(QWidget* ventana, QBoxLayout* raiz) {
     ListasProyecto l;
-    auto* listas = new QHBoxLayout;
-    l.frmProyectos = new QGroupBox(QStringLiteral("Proyectos"), ventana);
-    l.frmProyectos->setObjectName(QStringLiteral("frmProyectos"));
-    auto* lp = new QVBoxLayout(l.frmProyectos);
-    l.lstProyectos = new QListView(l.frmProyectos);
-    l.lstProyectos->setObjectName(QStringLiteral("lstProyectos"));
+    l.lstProyectos =
+        listInFrame<QListView>(ventana, l.frmProyectos, QStringLiteral("Proyectos"), "frmProyectos", "lstProyectos");
     Preparar_Lista_Proyectos(l.lstProyectos);
-    lp->addWidget(l.lstProyectos);
-    l.frmCalculos = new QGroupBox(QStringLiteral("Cálculos"), ventana);
-    l.frmCalculos->setObjectName(QStringLiteral("frmCalculos"));
-    auto* lc = new QVBoxLayout(l.frmCalculos);
-    l.lvwCalculos = new QTreeView(l.frmCalculos);
-    l.lvwCalculos->setObjectName(QStringLiteral("lvwCalculos"));
+    l.lvwCalculos =
+        listInFrame<QTreeView>(ventana, l.frmCalculos, QStringLiteral("Cálculos"), "frmCalculos", "lvwCalculos");
     Preparar_Lista_Calculos(l.lvwCalculos);
-    lc->addWidget(l.lvwCalculos);
+    auto* listas = new QHBoxLayout;
     listas->addWidget(l.frmProyectos, 2745);
     listas->addWidget(l.frmCalculos, 4725);
     raiz->addLayout(listas, 1);
