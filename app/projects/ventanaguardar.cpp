@@ -288,9 +288,10 @@ void VentanaGuardar::readAgain(Lists lista) {
     intCalculoId_ = 0;
     strCalculoNombre_.clear();
     if (proyectoIdo) {
-        // As the window opens: the first project with no row chosen.
+        // As the window opens: on the row of the calculation in progress
+        // when it has one, otherwise on the first project with no row chosen.
         lstProyectos_->scrollToTop();
-        if (rowCount(lstProyectos_) > 0) selectProject(0);
+        if (!startOnSavedCalculation() && rowCount(lstProyectos_) > 0) selectProject(0);
         return;
     }
     Lay_Out_And_Select(lvwCalculos_, fila, desplazamientoCalculos);

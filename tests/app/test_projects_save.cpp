@@ -1278,7 +1278,8 @@ Vista Lo_Que_Muestra(proy::VentanaGuardar* w) {
 // are listed as stored, with their words as stored; the project and row
 // picked stay picked by identifier (a row renamed under its new name), a
 // row gone leaves no row chosen and nothing recorded, a project gone leaves
-// the window as it opens, and the last project gone is not said by it.
+// the window as it opens (on the row of the calculation in progress), and
+// the last project gone is not said by it.
 // Shown again, the window is as it was.
 TEST_F(Guardado, EachSaveWindowFollowsWhatTheOtherDoes) {
     for (Nivel nivel : {Nivel::BT, Nivel::MT}) {
@@ -1294,11 +1295,15 @@ TEST_F(Guardado, EachSaveWindowFollowsWhatTheOtherDoes) {
         Guardar_Filas(NuevoCalculo(obraA, "Alumbrado", "Completo", "Baja"), pt::FilasBT());
         const int tablero = NuevoCalculo(obraA, "Tablero", "Simplificado", "Baja");
         Guardar_Filas(tablero, {{"frmBTPantalla03", "Option1", "1"}});
-        NuevoCalculo(obraB, "Celda", "completo", "media");
+        // The calculation in progress was saved to "Celda", where the
+        // window starts again when the project picked is gone.
+        const int celda = NuevoCalculo(obraB, "Celda", "completo", "media");
+        proy::Set_Saved_Calculation(nivel, celda);
 
         proy::VentanaGuardar* w = Ventana(nivel);
         proy::VentanaGuardar* otra = Ventana(otroNivel);
         ASSERT_TRUE(w && otra);
+        Elegir(Proyectos(w), QStringLiteral("Obra A"));
         Elegir(Calculos_(w), QStringLiteral("Tablero"));
         const QString alumbrado = QStringLiteral("Alumbrado | Completo | Baja *");
         const QString nuevo =
@@ -1386,7 +1391,7 @@ TEST_F(Guardado, EachSaveWindowFollowsWhatTheOtherDoes) {
                  elegir("Obra A Norte");
                  Menu(otra, "ProyectoEliminar");
              },
-             {{"Obra B"}, "Obra B", {"Celda | completo | media"}, "", 0}},
+             {{"Obra B"}, "Obra B", {"Celda | completo | media"}, "Celda", celda}},
             {"the last project deleted",
              [&] {
                  elegir("Obra B");
