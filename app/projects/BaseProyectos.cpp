@@ -861,9 +861,10 @@ std::optional<std::vector<ProyectoFila>> Leer_Proyectos() {
         leidas.push_back(
             {tdb::foldedOrderKey(textoNombre ? *textoNombre : nombre.toString()), fila[columnaId].toInt64(), &nombre});
     }
-    // Sorted by reference, the keys staying where they are. Names that fold
-    // alike (one changed outside the program since the start) stand in the
-    // order they were made.
+    // Sorted by reference, the keys staying where they are: moving their
+    // texts at every swap would cost more than comparing them. Names that
+    // fold alike (one changed outside the program since the start) stand in
+    // the order they were made.
     std::vector<const Leida*> orden;
     orden.reserve(leidas.size());
     for (const Leida& l : leidas) orden.push_back(&l);

@@ -258,7 +258,7 @@ void FrmProyectosCalculos::imgAbrir_Click() {
     // to another row since the user last looked (its row deleted elsewhere).
     const int filaCalculo = proy::Row_With_Id(lvwCalculos_, calculo.id);
     const QString nombre =
-        filaCalculo >= 0 ? lvwCalculos_->model()->index(filaCalculo, 0).data().toString().trimmed() : nombreElegido();
+        filaCalculo >= 0 ? proy::Nombre_De_Fila(lvwCalculos_, filaCalculo).trimmed() : nombreElegido();
     QPointer<FrmProyectosCalculos> yo(this);
     if (msg::Mostrar(QStringLiteral("¿Está seguro que desea abrir el cálculo \"") + nombre +
                          QStringLiteral("\" del proyecto \"") + proyecto.trimmed() + QStringLiteral("\"?"),

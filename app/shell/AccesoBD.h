@@ -207,11 +207,12 @@ struct FigureBound {
 // pass PRAGMA quick_check, it holds `tablas` with their columns (names
 // compared without regard to case) and, when `tablaConFilas` is given, that
 // table holds at least one row. With `conFiguras`, every value of a column
-// that holds figures is stored as a number or Null, within its column's
-// bounds in `bounds` (at most kMaxFigure in magnitude for a column without) (a text or bytes where a figure
-// belongs is a damage: its readers fail, or compare it as text; so is an
-// infinite figure, on which every formula overflows; SQLite keeps no NaN, it
-// reads as Null), and no figure of `obligadas` is Null.
+// that holds figures is stored as a number or Null within its column's
+// bounds in `bounds`, a column named there by none held to kMaxFigure in
+// magnitude (a text or bytes where a figure belongs is a damage: its readers
+// fail, or compare it as text; so is an infinite figure, on which every
+// formula overflows; SQLite keeps no NaN, it reads as Null), and no figure
+// of `obligadas` is Null.
 // Returns what is wrong: NoEncontrada, NoEsArchivo or Danada (an empty file,
 // one without a table or column of the schema, or without the rows it must
 // hold, or with a figure of the wrong type, out of range or missing, or no

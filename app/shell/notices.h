@@ -1,9 +1,9 @@
 // Changes that windows left open follow: a write to the projects store, a
 // price written to the cable catalogue, another calculation begun in a
-// level's wizard, the report owner's name or logo set. One object announces each change with a Qt signal; a
-// window connects to it with itself as the context, so that the connection
-// ends with the window. The code that makes the change announces it once
-// the change is done.
+// level's wizard, the report owner's name or logo set. One object announces
+// each change with a Qt signal; a window connects to it with itself as the
+// context, so that the connection ends with the window. The code that makes
+// the change announces it once the change is done.
 #pragma once
 
 #include <QMetaObject>
