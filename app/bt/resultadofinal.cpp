@@ -80,7 +80,7 @@ PantallaResultadoFinal::PantallaResultadoFinal(Ficha ficha, Perfil perfil)
     // written while it is shown (the price list, the other wizard) gives the
     // figures a new visit would show.
     Follow(notices::Change::Prices, [this] {
-        if (mfgEficiencia_->isHidden()) return;
+        if (!Mostrar_Eficiencia()) return;
         Formatear_Grilla_mfgEficiencia();
         Cargar_Grilla_mfgEficiencia();
     });
