@@ -12,6 +12,7 @@
 // anything is computed.
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <numbers>
 
 #include "CambioDeEstado.h"
@@ -217,15 +218,22 @@ void Cls_Calc::CargasYEstadoBase(VanoMecanico& v, tdb::Recordset& rsCable) {
         b += "M3 = 1 + (PVIE(3) / PUNIC) ^ 2 --> M3 = " + numberText(M3) + kCR;
     }
 
-    // Critical span and base state.
+    // Critical span and base state. Where the wind adds no load that single
+    // precision holds beside the weight (M3 = 1), the critical span is
+    // infinite, as the formula tends to: every span is shorter, and state 2
+    // is the base state.
     const float TEM2 = v.estado(2, "Temperatura");
     const float TEM3 = v.estado(3, "Temperatura");
-    const float VACR = rt::toSingle(839.0 * rt::squareRoot(rt::divide(5.52E-4 * (static_cast<double>(TEM3) - TEM2),
-                                                                      static_cast<double>(M3) - 1.0)));
+    const bool sinCargaDeViento = M3 == 1.0f;
+    const float VACR =
+        sinCargaDeViento ? std::numeric_limits<float>::infinity()
+                         : rt::toSingle(839.0 * rt::squareRoot(rt::divide(5.52E-4 * (static_cast<double>(TEM3) - TEM2),
+                                                                          static_cast<double>(M3) - 1.0)));
     if (traza) {
         b += std::string("Calcula el Vano Crítico") + kCR;
         b += "VACR = 839 * RaízCuadrada(5.52E-4 * (TEM(3) - TEM(2)) / (M3 - 1)) --> TEM(2) = " + numberText(TEM2) +
-             " TEM(3) = " + numberText(TEM3) + " VACR = " + numberText(VACR) + kCR;
+             " TEM(3) = " + numberText(TEM3) +
+             " VACR = " + (sinCargaDeViento ? std::string("Infinito (M3 - 1 = 0)") : numberText(VACR)) + kCR;
     }
     const int base = static_cast<double>(VACR) > static_cast<double>(VANO) ? 2 : 3;
     const float TEM0 = v.estado(base, "Temperatura");

@@ -34,7 +34,8 @@ const Zona kZonaC = {{40, 0, 0}, {-15, 0, 0}, {-10, 66, 6}, {-10, 0, 6}, {10, 0,
 //        (839 * sqrt(5.52E-4 * 14.64228 / 3.5559177) = 40.000000 in single precision);
 //  G (7) light wind in a warm state 3, annual mean equal to the minimum: states 2 and 5 share the pull
 //        and no other state pulls more;
-//  H (8) no wind in state 3.
+//  H (8) no wind in state 3;
+//  I (9) zone A with a wind of 1 km/h in state 3 and a warm, light wind in state 4.
 const char* const kFilasMecanico = R"SQL(
 INSERT INTO ZONAS (Zona_Id, Estado, Temperatura, Velocidad_Viento, Espesor_Manguito) VALUES
   ('A', 1, 50, 0, 0), ('A', 2, -5, 0, 0), ('A', 3, 10, 100, 0), ('A', 4, -5, 50, 0), ('A', 5, 20, 0, 0),
@@ -43,7 +44,8 @@ INSERT INTO ZONAS (Zona_Id, Estado, Temperatura, Velocidad_Viento, Espesor_Mangu
   ('D', 1, 40, 0, 0), ('D', 2, -15, 0, 0), ('D', 3, -10, 66, 13), ('D', 4, -10, 0, 6), ('D', 5, 10, 0, 0),
   ('E', 1, 50, 0, 0), ('E', 2, -5, 0, 0), ('E', 3, 9.64228, 100, 0), ('E', 4, -5, 50, 0), ('E', 5, 20, 0, 0),
   ('G', 1, 40, 0, 0), ('G', 2, -5, 0, 0), ('G', 3, 30, 10, 0), ('G', 4, 0, 0, 0), ('G', 5, -5, 0, 0),
-  ('H', 1, 50, 0, 0), ('H', 2, -5, 0, 0), ('H', 3, 10, 0, 0), ('H', 4, -5, 50, 0), ('H', 5, 20, 0, 0);
+  ('H', 1, 50, 0, 0), ('H', 2, -5, 0, 0), ('H', 3, 10, 0, 0), ('H', 4, -5, 50, 0), ('H', 5, 20, 0, 0),
+  ('I', 1, 50, 0, 0), ('I', 2, -5, 0, 0), ('I', 3, 10, 1, 0), ('I', 4, 5, 20, 0), ('I', 5, 20, 0, 0);
 INSERT INTO [TABLAS 51_52_53_CM] (Seccion, Cant_Cond_Alumbrado, Peso, Diametro) VALUES
   (50, 0, 735, 30.8),
   (50, 1, 809, 37.1),
@@ -290,6 +292,44 @@ TEST_F(MecanicoTest, CriticalSpan) {
     }
 }
 
+// A wind that adds no load single precision can hold beside the weight: the
+// critical span is infinite, as the formula tends to, and state 2 is the base
+// state. Zone I, 50 mm2 bundle without lighting cores (735 kg/km, 30.8 mm),
+// span 40 m, 5 m height difference, 350 kg. By hand:
+//   PVIE(3) = 4.5E-6 * 1^2 * 30.8 = 1.386E-04 kg/m; (PVIE(3) / PUNIC)^2 = 3.556E-08, below half the
+//   spacing of single precision above 1 (2^-24 = 5.96E-08): M3 = 1, M3 - 1 = 0
+//   VACR = 839 * sqrt(5.52E-4 * 15 / (M3 - 1)) is infinite: every span is shorter, base state 2
+//   (-5 degC, own weight 0.735 kg/m, 350 kg)
+//   PCA(4) = sqrt(0.735^2 + (4.5E-6 * 20^2 * 30.8)^2) = 0.737088; the other states carry 0.735
+//   roots of the change of state from state 2 (bisection): 187.88, 350 (exact), 288.20, 307.55, 255.08 kg
+//   whole steps: 187, 349, 288, 307, 255 kg: none above 351, so state 2 stays the base state
+//   sags VANOT^2 * PCA / (8 * TIR), VANOT^2 = 1625: 0.79838, 0.42778, 0.51839, 0.48769, 0.58548 m
+TEST_F(MecanicoTest, AWindWithoutLoadMakesTheCriticalSpanInfinite) {
+    Cls_Calc& c = *calc_;
+    c.put_DebugFile(SI);
+    vano(9, {40, 5, 350});
+    c.CaculoMecanico();
+    ASSERT_EQ(c.get_CodError(), 0) << c.get_DescripError();
+    EXPECT_TRUE(mensajes.empty());
+    ASSERT_EQ(c.get_LengthCollectionCalculoMecanico(), 8);
+    const float tiros[5] = {187, 349, 288, 307, 255};
+    const double flechas[5] = {0.79838, 0.42778, 0.51839, 0.48769, 0.58548};
+    for (std::int16_t n = 1; n <= 5; ++n) {
+        EXPECT_EQ(item(n, IT_TIRO), tiros[n - 1]) << n;
+        EXPECT_NEAR(item(n, IT_FLECHA), flechas[n - 1], 1e-5) << n;
+    }
+    const std::string traza = c.get_TextoFileDebug();
+    EXPECT_NE(traza.find(std::string("M3 = 1 + (PVIE(3) / PUNIC) ^ 2 --> M3 = 1") + CR), std::string::npos);
+    EXPECT_NE(traza.find(std::string("TEM(2) = -5 TEM(3) = 10 VACR = Infinito (M3 - 1 = 0)") + CR), std::string::npos)
+        << traza.substr(0, 2000);
+    EXPECT_NE(
+        traza.find(std::string("VANO < VACR --> Adopta Valores Base del Estado 2 TEM(0) = TEM(2) TEM(0) = -5") + CR),
+        std::string::npos);
+    EXPECT_EQ(traza.find("supera el tiro"), std::string::npos);
+    const Zona zonaI = {{50, 0, 0}, {-5, 0, 0}, {10, 1, 0}, {5, 20, 0}, {20, 0, 0}};
+    verificarCambioDeEstado(zonaI, {40, 5, 350}, 2, 2);
+}
+
 // Zones that differ only in the ice of state 3 share the critical span and
 // the base state; the ice weighs on state 3 only. At 10 m and 475 kg state 3
 // stays below the desired pull in both (451 and 471 kg from state 2 by the
@@ -511,8 +551,9 @@ TEST_F(MecanicoTest, DatabaseFailure) {
 // that a line can still have: every call ends. A solution whose single pull
 // no longer moves by one kilogram is bracketed, and so is one whose steps
 // would go down to a pull of 0 or below: every pull of the rows is the
-// physical one, positive. A formula without a value (a state 3 without
-// wind, an unknown zone) ends with code 1002.
+// physical one, positive. A state 3 without wind has an infinite critical
+// span: state 2 is the base state. A formula without a value (an unknown
+// zone) ends with code 1002.
 TEST_F(MecanicoTest, ExtremeValuesEnd) {
     struct Caso {
         std::int32_t zona;
@@ -532,7 +573,7 @@ TEST_F(MecanicoTest, ExtremeValuesEnd) {
         {a, 1000, 0, 2147483647, 0.01f, 0},  // the largest pull, the flattest guy
         {a, 1000, 2147483647, 475, 30, 0},
         {a, 1000, -2147483647 - 1, 475, 30, 0},  // the extreme height differences
-        {8, 40, 5, 350, 30, 1002},               // no wind in state 3: M3 = 1
+        {8, 40, 5, 350, 30, 0},                  // no wind in state 3: M3 = 1
         {200, 40, 5, 350, 30, 1002},             // no zone letter has that code
     };
     Cls_Calc& c = *calc_;
