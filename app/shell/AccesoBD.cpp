@@ -361,24 +361,13 @@ std::string identificador(const std::string& nombre) {
     return out + '"';
 }
 
-// A number as an SQL literal: the shortest decimal that reads back as the
-// same double.
-std::string sqlNumber(double v) {
-    char buf[32];
-    const auto r = std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
-}
-
 // The condition that finds a value of column `col` (an expression) beyond
 // its bounds. SQLite sorts texts and bytes after every number, so a text,
 // bytes or an infinity exceed the upper bound; a Null (a NaN too, which
 // SQLite keeps as Null) compares as neither.
-std::string outOfBounds(const std::string& col, LowerBound lower, double upper) {
+std::string outOfBounds(const std::string& col, LowerBound lower, double upper, double least) {
     static const std::string largest = " > " + sqlNumber(kMaxFigure);
-    // Half the smallest positive float and below round to 0 in single
-    // precision (ties go to the even 0).
-    static const std::string positive =
-        " <= " + sqlNumber(static_cast<double>(std::numeric_limits<float>::denorm_min()) / 2);
+    static const std::string positive = " <= " + sqlNumber(kZeroInSingle);
     static const std::string notNegative = " < 0";
     static const std::string atLeastOne = " < 1";
     static const std::string magnitude = " < " + sqlNumber(-kMaxFigure);
@@ -387,10 +376,16 @@ std::string outOfBounds(const std::string& col, LowerBound lower, double upper) 
                                : lower == LowerBound::AtLeastOne  ? atLeastOne
                                                                   : magnitude;
     const std::string above = upper == kMaxFigure ? largest : " > " + sqlNumber(upper);
-    return col + above + " OR " + col + below;
+    return col + above + " OR " + col + (lower == LowerBound::AtLeast ? " < " + sqlNumber(least) : below);
 }
 
 }  // namespace
+
+std::string sqlNumber(double v) {
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+}
 
 std::optional<std::vector<Tabla>> Tablas_Esquema(const std::string& sql) {
     tdb::Connection c;
@@ -416,7 +411,7 @@ std::optional<std::vector<Tabla>> Tablas_Esquema(const std::string& sql) {
 
 std::optional<Falla> Revisar_Base(const std::filesystem::path& archivo, const std::vector<Tabla>& tablas,
                                   const char* tablaConFilas, bool conFiguras, std::span<const CifraObligada> obligadas,
-                                  std::span<const FigureBound> bounds) {
+                                  std::span<const FigureBound> bounds, std::span<const FilaInvalida> invalidas) {
     // Only what is wrong with the file itself is judged; a file another
     // program holds cannot be checked now.
     auto juzgar = [](const tdb::Error& e) -> std::optional<Falla> {
@@ -461,13 +456,15 @@ std::optional<Falla> Revisar_Base(const std::filesystem::path& archivo, const st
                 FigureBound limite{nullptr, nullptr, LowerBound::Magnitude};
                 for (const FigureBound& b : bounds)
                     if (sameName(b.table, tabla.nombre) && sameName(b.column, columna)) limite = b;
-                o(outOfBounds("+" + identificador(columna), limite.lower, limite.upper));
+                o(outOfBounds("+" + identificador(columna), limite.lower, limite.upper, limite.least));
             }
             for (const CifraObligada& cifra : obligadas) {
                 if (!sameName(cifra.tabla, tabla.nombre)) continue;
                 const std::string vacia = identificador(cifra.columna) + " IS NULL";
                 o(cifra.filas ? "(" + vacia + " AND (" + cifra.filas + "))" : vacia);
             }
+            for (const FilaInvalida& f : invalidas)
+                if (sameName(f.table, tabla.nombre)) o("(" + std::string(f.condicion) + ")");
             if (donde.empty()) continue;
             if (!c.query("SELECT 1 FROM " + identificador(tabla.nombre) + " WHERE " + donde + " LIMIT 1", rs, &e))
                 return juzgar(e);

@@ -26,6 +26,7 @@
 
 #include <QString>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <span>
@@ -181,6 +182,14 @@ inline constexpr double kMaxFigure = 1e9;
 // The largest figure of a column the engine reads as a 16-bit whole number.
 inline constexpr double kMaxWholeFigure = 32767;
 
+// The largest figure that single precision holds as 0: half the smallest
+// positive float (ties go to the even 0).
+inline constexpr double kZeroInSingle = static_cast<double>(std::numeric_limits<float>::denorm_min()) / 2;
+
+// A number as an SQL literal: the shortest decimal that reads back as the
+// same double.
+std::string sqlNumber(double v);
+
 // How low a figure of a column may go.
 enum class LowerBound {
     // Either sign, down to -kMaxFigure (a temperature, a key).
@@ -193,6 +202,8 @@ enum class LowerBound {
     // 1 or more: a whole number the engine divides by (the conductor's
     // constant k).
     AtLeastOne,
+    // `least` or more (a bundle's weight, a zone's temperature).
+    AtLeast,
 };
 // The bounds of column `column` of table `table`; a column of figures with
 // none is held to the magnitude alone.
@@ -201,6 +212,15 @@ struct FigureBound {
     const char* column;
     LowerBound lower;
     double upper = kMaxFigure;
+    double least = 0;  // the smallest figure accepted, with AtLeast
+};
+
+// Rows of table `table` that break a relation between its rows no sound file
+// breaks: `condicion` (an expression of the program on the table's columns,
+// subqueries allowed) holds on such a row.
+struct FilaInvalida {
+    const char* table;
+    const char* condicion;
 };
 
 // Checks an existing database file without writing it: it opens, its pages
@@ -212,7 +232,8 @@ struct FigureBound {
 // magnitude (a text or bytes where a figure belongs is a damage: its readers
 // fail, or compare it as text; so is an infinite figure, on which every
 // formula overflows; SQLite keeps no NaN, it reads as Null), and no figure
-// of `obligadas` is Null.
+// of `obligadas` is Null; and no row of a table meets a condition of
+// `invalidas` on it.
 // Returns what is wrong: NoEncontrada, NoEsArchivo or Danada (an empty file,
 // one without a table or column of the schema, or without the rows it must
 // hold, or with a figure of the wrong type, out of range or missing, or no
@@ -221,7 +242,8 @@ struct FigureBound {
 std::optional<Falla> Revisar_Base(const std::filesystem::path& archivo, const std::vector<Tabla>& tablas,
                                   const char* tablaConFilas = nullptr, bool conFiguras = false,
                                   std::span<const CifraObligada> obligadas = {},
-                                  std::span<const FigureBound> bounds = {});
+                                  std::span<const FigureBound> bounds = {},
+                                  std::span<const FilaInvalida> invalidas = {});
 
 // --- conversions between database values and program texts ---------------------
 

@@ -122,52 +122,82 @@ constexpr FigureColumn kFigureColumns[] = {
     {"CORRIENTE_CORTO_CIRCUITO", "Corriente_CC", K::WholeNumber},
     {"CORRIENTE_CORTO_CIRCUITO", "TiempoDespejeProt", K::WholeNumber},
     {"DISPOSICIONES", "IdDisposicion", K::Other},
-    // The overhead line: a zone's climatic states (the temperature below 0
-    // in winter) and the bundle's section, lighting cores, weight and
-    // diameter.
+    // The overhead line: a zone's climatic states and the bundle's section,
+    // lighting cores, weight and diameter.
     {"ZONAS", "Estado", K::Other},
-    {"ZONAS", "Temperatura", K::Temperature},
-    {"ZONAS", "Velocidad_Viento", K::ClimateLoad},
-    {"ZONAS", "Espesor_Manguito", K::ClimateLoad},
+    {"ZONAS", "Temperatura", K::ClimateTemperature},
+    {"ZONAS", "Velocidad_Viento", K::WindSpeed},
+    {"ZONAS", "Espesor_Manguito", K::IceThickness},
     {"TABLAS 51_52_53_CM", "Seccion", K::Section},
     {"TABLAS 51_52_53_CM", "Cant_Cond_Alumbrado", K::Other},
-    {"TABLAS 51_52_53_CM", "Peso", K::BundleMeasure},
-    {"TABLAS 51_52_53_CM", "Diametro", K::BundleMeasure},
+    {"TABLAS 51_52_53_CM", "Peso", K::BundleWeight},
+    {"TABLAS 51_52_53_CM", "Diametro", K::BundleDiameter},
 };
 
-constexpr AccesoBD::LowerBound lowerBound(FigureKind kind) {
-    switch (kind) {
+// The zone rows the mechanics cannot solve: state 3, the wind's, without
+// wind (a speed single precision holds as 0) or colder than state 2. The
+// engine reads a zone only when it has five rows, the n-th in ascending
+// state number as state n; a zone of more or fewer is said when chosen.
+// Rows of one number may come in either order: a row may take any place
+// from `desde` (its rank) to `hasta` (the rows up to its last peer), and is
+// held to what each of them asks.
+const std::string& estadosInvalidos() {
+    static const std::string condicion =
+        "EXISTS (WITH f AS (SELECT Zona_Id AS z, +Temperatura AS t, +Velocidad_Viento AS v, RANK() OVER w AS desde, "
+        "COUNT(*) OVER w AS hasta, COUNT(*) OVER (PARTITION BY Zona_Id) AS n FROM ZONAS WHERE Zona_Id IS NOT NULL "
+        "WINDOW w AS (PARTITION BY Zona_Id ORDER BY Estado)) "
+        "SELECT 1 FROM f AS e WHERE e.n = 5 AND e.desde <= 3 AND e.hasta >= 3 AND (e.v <= " +
+        AccesoBD::sqlNumber(AccesoBD::kZeroInSingle) +
+        " OR EXISTS (SELECT 1 FROM f AS d WHERE d.z = e.z AND d.desde <= 2 AND d.hasta >= 2 AND e.t < d.t)))";
+    return condicion;
+}
+
+// The bounds of a figure column by its kind.
+constexpr AccesoBD::FigureBound boundOf(const FigureColumn& f) {
+    using AccesoBD::LowerBound;
+    const auto range = [&f](double least, double upper) {
+        return AccesoBD::FigureBound{f.table, f.column, LowerBound::AtLeast, upper, least};
+    };
+    switch (f.kind) {
         case K::Section:
         case K::Resistance:
-        case K::BundleMeasure:
-            return AccesoBD::LowerBound::Positive;
+            return {f.table, f.column, LowerBound::Positive};
         case K::Current:
         case K::Reactance:
         case K::Drop:
         case K::NeutralSection:
         case K::Price:
         case K::Factor:
-        case K::WholeNumber:
-        case K::ClimateLoad:
-            return AccesoBD::LowerBound::NotNegative;
+            return {f.table, f.column, LowerBound::NotNegative};
         case K::ConductorConstant:
-            return AccesoBD::LowerBound::AtLeastOne;
+            return {f.table, f.column, LowerBound::AtLeastOne, AccesoBD::kMaxWholeFigure};
+        case K::WholeNumber:
+            return {f.table, f.column, LowerBound::NotNegative, AccesoBD::kMaxWholeFigure};
+        // The overhead line's figures: those of a bundle and a climate (none
+        // of the shipped ones comes near: 514 to 1 297 kg/km, 30.8 to 40.1
+        // mm, -20 to 50 degC, winds to 100 km/h, ice to 13 mm).
+        case K::BundleWeight:
+            return range(50, 15000);
+        case K::BundleDiameter:
+            return range(3, 400);
+        case K::ClimateTemperature:
+            return range(-60, 60);
+        case K::WindSpeed:
+            return {f.table, f.column, LowerBound::NotNegative, 250};
+        case K::IceThickness:
+            return {f.table, f.column, LowerBound::NotNegative, 100};
         case K::Temperature:
         case K::Other:
             break;
     }
-    return AccesoBD::LowerBound::Magnitude;
+    return {f.table, f.column, LowerBound::Magnitude};
 }
 
 // The bounds of the check, one per figure column.
 const std::vector<AccesoBD::FigureBound>& figureBounds() {
     static const std::vector<AccesoBD::FigureBound> bounds = [] {
         std::vector<AccesoBD::FigureBound> out;
-        for (const FigureColumn& f : kFigureColumns) {
-            const bool whole = f.kind == K::ConductorConstant || f.kind == K::WholeNumber;
-            out.push_back(
-                {f.table, f.column, lowerBound(f.kind), whole ? AccesoBD::kMaxWholeFigure : AccesoBD::kMaxFigure});
-        }
+        for (const FigureColumn& f : kFigureColumns) out.push_back(boundOf(f));
         return out;
     }();
     return bounds;
@@ -188,8 +218,10 @@ bool Verificar_Base_Cables(QString* motivo) {
     // would stop every calculation that reads it; a figure of 1e38 would
     // overflow it; a resistance of 0 or a negative one gives drops of 0 or
     // below, plainly wrong, with no word.
+    // The zones' states must be ones the mechanics can solve.
+    static const AccesoBD::FilaInvalida invalidas[] = {{"ZONAS", estadosInvalidos().c_str()}};
     const std::optional<AccesoBD::Falla> falla =
-        AccesoBD::Revisar_Base(ruta, tablasEsperadas(), "CABLES", true, kLeidasTalCual, figureBounds());
+        AccesoBD::Revisar_Base(ruta, tablasEsperadas(), "CABLES", true, kLeidasTalCual, figureBounds(), invalidas);
     if (!falla) return true;
     if (motivo) *motivo = AccesoBD::Texto_Falla(*falla, ruta);
     return false;

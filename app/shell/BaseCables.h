@@ -11,11 +11,14 @@ namespace cables {
 // What a figure of the catalogue is, which decides the values a cable can
 // have there: a section or a resistance above 0; a current, a reactance, a
 // tabulated drop, a neutral section, a price or a factor 0 or more; a
-// temperature and the other figures (keys, counts, a rated voltage, times,
-// weights ...) of either sign. None may exceed 1e9 in magnitude. The engine
-// reads the short circuit's figures as 16-bit whole numbers: the conductor's
-// constant k, which it divides by, from 1 to 32767, the network's current
-// and the clearing time from 0 to 32767.
+// temperature and the other figures (keys, counts, a rated voltage, times
+// ...) of either sign. None may exceed 1e9 in magnitude. The engine reads the
+// short circuit's figures as 16-bit whole numbers: the conductor's constant
+// k, which it divides by, from 1 to 32767, the network's current and the
+// clearing time from 0 to 32767. The overhead line's figures are those of a
+// bundle and a climate: a weight of 50 to 15 000 kg/km, a diameter of 3 to
+// 400 mm, a zone's temperature of -60 to 60 degC, a wind speed of 0 to 250
+// km/h, an ice thickness of 0 to 100 mm.
 enum class FigureKind {
     Section,
     Resistance,
@@ -29,8 +32,11 @@ enum class FigureKind {
     Other,
     ConductorConstant,
     WholeNumber,
-    BundleMeasure,  // a bundle's weight or diameter: above 0
-    ClimateLoad,    // a zone's wind speed or ice thickness: 0 or more
+    BundleWeight,
+    BundleDiameter,
+    ClimateTemperature,
+    WindSpeed,
+    IceThickness,
 };
 // Every column of the catalogue's schema that holds figures, with its kind.
 struct FigureColumn {
@@ -43,8 +49,9 @@ std::span<const FigureColumn> figureColumns();
 // Checks Cables.db without writing it: it opens, its pages pass a quick
 // check, it holds the tables of the schema the program was built with, with
 // their columns, every figure is stored as a number its kind allows (or
-// Null, where its readers give an empty one a meaning), and it lists at
-// least one cable. A file that another program holds locked cannot be
+// Null, where its readers give an empty one a meaning), every zone of five
+// climatic states has wind in state 3 and state 3 no colder than state 2,
+// and it lists at least one cable. A file that another program holds locked cannot be
 // checked and is not judged. False when it is missing, damaged (a figure of
 // the wrong type, out of range or missing included) or empty, or a folder
 // has its name; `motivo` then receives the message for the user (naming the

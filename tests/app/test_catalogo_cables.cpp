@@ -433,6 +433,8 @@ TEST_F(Catalogo, AMissingOrInfiniteFigureIsADamageWhereAnEmptyOneHasNoMeaning) {
 // and the keys, counts and other figures may be negative. Each limit is
 // tried just beyond and just inside, in each kind of column it holds for.
 TEST_F(Catalogo, AFigureNoCableCanHaveIsADamage) {
+    // The row of zone A's state 2 (-5 degC, no wind), whatever its number.
+    const char* const kEstado2DeA = "Zona_Id = 'A' AND Temperatura = -5 AND Velocidad_Viento = 0";
     const CasoCifra casos[] = {
         // A whole number in a real column is a figure like any other.
         {"resistencia entera", {"CORRIENTES_ADMISIBLES_NEW", "Resistencia", "3"}, false, "real"},
@@ -442,9 +444,9 @@ TEST_F(Catalogo, AFigureNoCableCanHaveIsADamage) {
          {"CORRIENTES_ADMISIBLES_NEW", "Resistencia", "1000000000.0000001"},
          true,
          "real"},
-        {"velocidad del viento de 1e9 (real)", {"ZONAS", "Velocidad_Viento", "1e9"}, false, "real"},
-        {"velocidad del viento apenas mayor que 1e9 (real)",
-         {"ZONAS", "Velocidad_Viento", "1000000000.0000001"},
+        {"corriente admisible de 1e9 (real)", {"CORRIENTES_ADMISIBLES_NEW", "CorrienteAdm", "1e9"}, false, "real"},
+        {"corriente admisible apenas mayor que 1e9 (real)",
+         {"CORRIENTES_ADMISIBLES_NEW", "CorrienteAdm", "1000000000.0000001"},
          true,
          "real"},
         {"tensión nominal de 1000000000 (numérica)", {"CABLES", "Cable_Tension", "1000000000"}, false, "integer"},
@@ -456,9 +458,9 @@ TEST_F(Catalogo, AFigureNoCableCanHaveIsADamage) {
         {"cantidad de conductores de 1000000000 (entera)", {"CABLES", "Cable_Polos", "1000000000"}, false, "integer"},
         {"cantidad de conductores de 1000000001 (entera)", {"CABLES", "Cable_Polos", "1000000001"}, true, "integer"},
         // Down to -1e9 where a figure may be negative.
-        {"temperatura de un estado climático de -1e9 (real)", {"ZONAS", "Temperatura", "-1e9"}, false, "real"},
-        {"temperatura de un estado climático apenas menor que -1e9 (real)",
-         {"ZONAS", "Temperatura", "-1000000000.0000001"},
+        {"profundidad de -1e9 (real)", {"CORRECCION_POR_PROFUNDIDAD", "Profundidad", "-1e9"}, false, "real"},
+        {"profundidad apenas menor que -1e9 (real)",
+         {"CORRECCION_POR_PROFUNDIDAD", "Profundidad", "-1000000000.0000001"},
          true,
          "real"},
         {"tensión nominal de -1000000000 (numérica)", {"CABLES", "Cable_Tension", "-1000000000"}, false, "integer"},
@@ -513,6 +515,82 @@ TEST_F(Catalogo, AFigureNoCableCanHaveIsADamage) {
         {"velocidad del viento negativa", {"ZONAS", "Velocidad_Viento", "-5e-324"}, true, "real"},
         {"espesor del manguito de hielo de 0", {"ZONAS", "Espesor_Manguito", "0"}, false, "real"},
         {"espesor del manguito de hielo negativo", {"ZONAS", "Espesor_Manguito", "-3"}, true, "real"},
+        // A bundle weighs 50 to 15 000 kg/km and measures 3 to 400 mm; a
+        // zone's temperature lies between -60 and 60 degC, its wind between
+        // 0 and 250 km/h, its ice between 0 and 100 mm. Each bound is taken;
+        // the next double beyond it is not.
+        {"peso del preensamblado de 50", {"TABLAS 51_52_53_CM", "Peso", "50"}, false, "real"},
+        {"peso del preensamblado apenas menor que 50",
+         {"TABLAS 51_52_53_CM", "Peso", "49.99999999999999"},
+         true,
+         "real"},
+        {"peso del preensamblado de 15000", {"TABLAS 51_52_53_CM", "Peso", "15000"}, false, "real"},
+        {"peso del preensamblado apenas mayor que 15000",
+         {"TABLAS 51_52_53_CM", "Peso", "15000.000000000002"},
+         true,
+         "real"},
+        {"peso del preensamblado de 1e-20", {"TABLAS 51_52_53_CM", "Peso", "1e-20"}, true, "real"},
+        {"peso del preensamblado de 1e7", {"TABLAS 51_52_53_CM", "Peso", "1e7"}, true, "real"},
+        {"diámetro del preensamblado de 3", {"TABLAS 51_52_53_CM", "Diametro", "3"}, false, "real"},
+        {"diámetro del preensamblado apenas menor que 3",
+         {"TABLAS 51_52_53_CM", "Diametro", "2.9999999999999996"},
+         true,
+         "real"},
+        {"diámetro del preensamblado de 400", {"TABLAS 51_52_53_CM", "Diametro", "400"}, false, "real"},
+        {"diámetro del preensamblado apenas mayor que 400",
+         {"TABLAS 51_52_53_CM", "Diametro", "400.00000000000006"},
+         true,
+         "real"},
+        {"diámetro del preensamblado de 0.001", {"TABLAS 51_52_53_CM", "Diametro", "0.001"}, true, "real"},
+        {"temperatura de un estado climático de -60", {"ZONAS", "Temperatura", "-60"}, false, "real"},
+        {"temperatura de un estado climático apenas menor que -60",
+         {"ZONAS", "Temperatura", "-60.00000000000001"},
+         true,
+         "real"},
+        {"temperatura de un estado climático de 60", {"ZONAS", "Temperatura", "60"}, false, "real"},
+        {"temperatura de un estado climático apenas mayor que 60",
+         {"ZONAS", "Temperatura", "60.00000000000001"},
+         true,
+         "real"},
+        {"temperatura de un estado climático de 1e9", {"ZONAS", "Temperatura", "1e9"}, true, "real"},
+        {"velocidad del viento de 250", {"ZONAS", "Velocidad_Viento", "250"}, false, "real"},
+        {"velocidad del viento apenas mayor que 250",
+         {"ZONAS", "Velocidad_Viento", "250.00000000000003"},
+         true,
+         "real"},
+        {"espesor del manguito de hielo de 100", {"ZONAS", "Espesor_Manguito", "100"}, false, "real"},
+        {"espesor del manguito de hielo apenas mayor que 100",
+         {"ZONAS", "Espesor_Manguito", "100.00000000000001"},
+         true,
+         "real"},
+        // State 3 of a zone (the wind's) must have wind, and be no colder
+        // than its state 2 (zone A: state 2 at -5 degC without wind, state 3
+        // at 10 degC with 100 km/h); a wind that single precision holds as 0
+        // is none.
+        {"estado 3 más frío que el 2", {"ZONAS", "Temperatura", "-5.5", "Zona_Id = 'A' AND Estado = 3"}, true, "real"},
+        {"estado 3 tan frío como el 2", {"ZONAS", "Temperatura", "-5", "Zona_Id = 'A' AND Estado = 3"}, false},
+        {"estado 3 sin viento", {"ZONAS", "Velocidad_Viento", "0", "Zona_Id = 'A' AND Estado = 3"}, true},
+        {"estado 3 con un viento de 2^-150, 0 en simple precisión",
+         {"ZONAS", "Velocidad_Viento", "7.006492321624085e-46", "Zona_Id = 'A' AND Estado = 3"},
+         true,
+         "real"},
+        {"estado 3 con un viento apenas mayor que 2^-150",
+         {"ZONAS", "Velocidad_Viento", "7.006492321624087e-46", "Zona_Id = 'A' AND Estado = 3"},
+         false,
+         "real"},
+        {"estado 3 con un viento leve", {"ZONAS", "Velocidad_Viento", "0.001", "Zona_Id = 'A' AND Estado = 3"}, false},
+        {"estado 2 sin viento, como el enviado",
+         {"ZONAS", "Velocidad_Viento", "0", "Zona_Id = 'A' AND Estado = 2"},
+         false},
+        // The engine takes a zone's n-th row in state order as state n. A
+        // zone without its state 2 and only four rows is said when it is
+        // chosen; with five rows (1, 3, 4, 5, 6) its state 2 is the row
+        // numbered 3 (10 degC) and its state 3 the one numbered 4 (-5 degC):
+        // colder. Two rows numbered 3 may come in either order: the one
+        // without wind may be state 3.
+        {"zona A de cuatro estados, sin el 2", {"ZONAS", "Zona_Id", "'Z'", "Estado = 2 AND Temperatura = -5"}, false},
+        {"zona A numerada 1, 3, 4, 5, 6", {"ZONAS", "Estado", "6", kEstado2DeA}, true},
+        {"zona A con dos estados 3", {"ZONAS", "Estado", "3", kEstado2DeA}, true},
         {"reactancia de 0", {"CORRIENTES_ADMISIBLES_NEW", "Reactancia", "0"}, false, "real"},
         {"reactancia negativa", {"CORRIENTES_ADMISIBLES_NEW", "Reactancia", "-0.08"}, true, "real"},
         {"caída de tensión tabulada negativa", {"CORRIENTES_ADMISIBLES_NEW", "CaidaTension", "-0.2"}, true, "real"},
