@@ -142,9 +142,17 @@ FrmBTPantalla21::FrmBTPantalla21()
                            /*guardarAlSalir=*/true, /*tomarAntesDeGuardar=*/true}) {
     (void)registrada;
     QWidget* c = Contenido();
+    BuildMethodSlots(c);
+    QGridLayout* preguntas = BuildQuestionRows(c);
 
-    // The six method pictures, three down each column, each with its
-    // description to its right.
+    Disposicion()->addWidget(Frame1_);
+    Disposicion()->addLayout(preguntas);
+    Disposicion()->addStretch(1);
+}
+
+// The six method pictures, three down each column, each with its description
+// to its right, and the hidden option of each slot's grouping code.
+void FrmBTPantalla21::BuildMethodSlots(QWidget* c) {
     Frame1_ = new QGroupBox(c);
     Frame1_->setObjectName(QStringLiteral("Frame1"));
     auto* g = new QGridLayout(Frame1_);
@@ -187,8 +195,10 @@ FrmBTPantalla21::FrmBTPantalla21()
     g->setColumnStretch(3, 1);
 
     shpResaltado_ = new MarcoResaltado(Frame1_, 4);
+}
 
-    // The four question rows: radio, question, answers.
+// The four question rows: radio, question, answers.
+QGridLayout* FrmBTPantalla21::BuildQuestionRows(QWidget* c) {
     auto* preguntas = new QGridLayout;
     preguntas->setContentsMargins(10, 4, 10, 4);
     preguntas->setHorizontalSpacing(8);
@@ -226,10 +236,7 @@ FrmBTPantalla21::FrmBTPantalla21()
         if (marcado) Option2_Click(id);
     });
     Filas_Preguntas(Option2_, Opciones2_, Combo1_);
-
-    Disposicion()->addWidget(Frame1_);
-    Disposicion()->addLayout(preguntas);
-    Disposicion()->addStretch(1);
+    return preguntas;
 }
 
 bool FrmBTPantalla21::Lugar_Disponible(int Index) const {

@@ -30,6 +30,7 @@
 
 class QButtonGroup;
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QRadioButton;
@@ -78,6 +79,11 @@ protected:
     AgrupamientoPaso* Agrupamiento_Abridor() const override;
 
 private:
+    // The parts of the window, built in this order: the group box of the
+    // method slots with the highlight frame, then the question rows (their
+    // widgets children of `c`), whose layout is returned.
+    void BuildMethodSlots(QWidget* c);
+    QGridLayout* BuildQuestionRows(QWidget* c);
     void Cargar_Agrupamientos();
     void Cargar_Agrupamientos_Multiple();
     void Cargar_Preguntas();

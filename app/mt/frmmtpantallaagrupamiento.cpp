@@ -45,8 +45,15 @@ FrmMTPantallaAgrupamiento::FrmMTPantallaAgrupamiento()
     (void)registrada;
     QWidget* c = Contenido();
     QVBoxLayout* v = Disposicion();
+    v->addWidget(BuildPictureSlots(c));
+    v->addWidget(BuildQuestionRows(c));
+    v->addStretch(1);
+    setMinimumWidth(560);
+}
 
-    // Six picture slots in two columns of three, each with its description.
+// Six picture slots in two columns of three, each with its description, and
+// the hidden radios of their arrangement codes.
+QWidget* FrmMTPantallaAgrupamiento::BuildPictureSlots(QWidget* c) {
     auto* ranuras = new QWidget(c);
     ranuras->setObjectName(QStringLiteral("Ranuras"));
     auto* g = new QGridLayout(ranuras);
@@ -83,7 +90,6 @@ FrmMTPantallaAgrupamiento::FrmMTPantallaAgrupamiento()
     g->setColumnStretch(1, 1);
     g->setColumnStretch(3, 1);
     shpResaltado_ = new MarcoResaltado(ranuras, 3);
-    v->addWidget(ranuras);
 
     // The arrangement codes: radios that are never shown.
     Crear_Opciones(QStringLiteral("Option1"), QStringList(kLugares, QString()), ranuras, nullptr);
@@ -92,8 +98,11 @@ FrmMTPantallaAgrupamiento::FrmMTPantallaAgrupamiento()
             b->setVisible(false);
             b->setEnabled(false);
         }
+    return ranuras;
+}
 
-    // Up to four questions: radio, text and answer list.
+// Up to four questions: radio, text and answer list.
+QWidget* FrmMTPantallaAgrupamiento::BuildQuestionRows(QWidget* c) {
     auto* preguntas = new QWidget(c);
     auto* q = new QGridLayout(preguntas);
     q->setContentsMargins(6, 0, 6, 0);
@@ -123,9 +132,7 @@ FrmMTPantallaAgrupamiento::FrmMTPantallaAgrupamiento()
     Filas_Preguntas(radios, Option2_, Combo1_);
     q->setColumnMinimumWidth(0, Option2_[0]->sizeHint().width());
     q->setColumnStretch(1, 1);
-    v->addWidget(preguntas);
-    v->addStretch(1);
-    setMinimumWidth(560);
+    return preguntas;
 }
 
 QString FrmMTPantallaAgrupamiento::Codigo(int indice) const {

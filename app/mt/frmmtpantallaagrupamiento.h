@@ -53,6 +53,10 @@ protected:
     AgrupamientoPaso* Agrupamiento_Abridor() const override;
 
 private:
+    // The two parts of the window, children of `c`, built in this order: the
+    // picture slots with the highlight frame, then the question rows.
+    QWidget* BuildPictureSlots(QWidget* c);
+    QWidget* BuildQuestionRows(QWidget* c);
     void Cargar_Agrupamientos();
     void Vaciar_Preguntas();
     void Cargar_Preguntas();

@@ -401,7 +401,10 @@ bool FiltroNumerico::eventFilter(QObject* objeto, QEvent* evento) {
         return true;
     }
     if (evento->type() != QEvent::KeyPress) return false;
-    auto* ke = static_cast<QKeyEvent*>(evento);
+    return KeyPressed(objeto, static_cast<QKeyEvent*>(evento));
+}
+
+bool FiltroNumerico::KeyPressed(QObject* objeto, QKeyEvent* ke) {
     QLineEdit* le = TextoDe(objeto);
     if (!le) return false;
 

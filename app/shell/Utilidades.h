@@ -62,6 +62,7 @@
 #include <QValidator>
 
 class QComboBox;
+class QKeyEvent;
 class QLineEdit;
 
 namespace General {
@@ -145,6 +146,10 @@ public:
 private:
     // One typed character; returns whether the event is consumed.
     bool Tratar(QObject* objeto, QLineEdit* le, QChar tecla);
+    // A key pressed in the field: the character it types goes to Tratar,
+    // the keys that move or leave the field pass, the clipboard's shortcuts
+    // are refused. Returns whether the event is consumed.
+    bool KeyPressed(QObject* objeto, QKeyEvent* ke);
     // Text pasted or dropped at `campo` (the field's text, caret and
     // selection); returns whether the field took it.
     bool Pegar(QLineEdit* le, const QString& texto, const CampoNumero& campo) const;

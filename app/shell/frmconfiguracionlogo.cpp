@@ -73,37 +73,7 @@ FrmConfiguracionLogo::FrmConfiguracionLogo(QWidget* parent) : QWidget(parent) {
 
     QWidget* titulo = Franja_Titulo(QStringLiteral("Logo para los informes"), QStringLiteral("Image1"), this);
 
-    // Unidad
-    auto* marcoUnidad = new QGroupBox(QStringLiteral("Unidad"), this);
-    marcoUnidad->setObjectName(QStringLiteral("Frame1"));
-    drvUnidad_ = new QComboBox(marcoUnidad);
-    drvUnidad_->setObjectName(QStringLiteral("drvUnidad"));
-    for (const auto& u : Unidades()) drvUnidad_->addItem(u.second, u.first);
-    drvUnidad_->setMinimumWidth(qRound(3465 / kTwipsPorPixel));
-    (new QVBoxLayout(marcoUnidad))->addWidget(drvUnidad_);
-
-    // Directorio
-    auto* marcoDirectorio = new QGroupBox(QStringLiteral("Directorio"), this);
-    marcoDirectorio->setObjectName(QStringLiteral("Frame2"));
-    carpetas_ = new QFileSystemModel(this);
-    carpetas_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
-    carpetas_->setReadOnly(true);
-    dirDirectorio_ = new QTreeView(marcoDirectorio);
-    dirDirectorio_->setObjectName(QStringLiteral("dirDirectorio"));
-    dirDirectorio_->setModel(carpetas_);
-    for (int c = 1; c < carpetas_->columnCount(); ++c) dirDirectorio_->hideColumn(c);
-    dirDirectorio_->header()->hide();
-    dirDirectorio_->setMinimumSize(qRound(3465 / kTwipsPorPixel), qRound(2115 / kTwipsPorPixel));
-    (new QVBoxLayout(marcoDirectorio))->addWidget(dirDirectorio_);
-
-    // Archivo
-    auto* marcoArchivo = new QGroupBox(QStringLiteral("Archivo"), this);
-    marcoArchivo->setObjectName(QStringLiteral("Frame3"));
-    filArchivo_ = new QListWidget(marcoArchivo);
-    filArchivo_->setObjectName(QStringLiteral("filArchivo"));
-    filArchivo_->setSelectionMode(QAbstractItemView::SingleSelection);
-    filArchivo_->setMinimumSize(qRound(3525 / kTwipsPorPixel), qRound(2820 / kTwipsPorPixel));
-    (new QVBoxLayout(marcoArchivo))->addWidget(filArchivo_);
+    QHBoxLayout* listas = BuildLists();
 
     imgAceptar_ = new BotonImagen(QStringLiteral("Aceptar"), QStringLiteral("btnAceptar.png"), this);
     imgAceptar_->setObjectName(QStringLiteral("imgAceptar"));
@@ -111,13 +81,6 @@ FrmConfiguracionLogo::FrmConfiguracionLogo(QWidget* parent) : QWidget(parent) {
     imgCancelar_->setObjectName(QStringLiteral("imgCancelar"));
     connect(imgAceptar_, &BotonImagen::clicked, this, &FrmConfiguracionLogo::imgAceptar_Click);
     connect(imgCancelar_, &BotonImagen::clicked, this, &FrmConfiguracionLogo::imgCancelar_Click);
-
-    auto* izquierda = new QVBoxLayout;
-    izquierda->addWidget(marcoUnidad);
-    izquierda->addWidget(marcoDirectorio, 1);
-    auto* listas = new QHBoxLayout;
-    listas->addLayout(izquierda, 1);
-    listas->addWidget(marcoArchivo, 1);
 
     auto* pie = new QHBoxLayout;
     pie->addWidget(Franja_Logo(QStringLiteral("Image2"), this));
@@ -151,6 +114,50 @@ FrmConfiguracionLogo::FrmConfiguracionLogo(QWidget* parent) : QWidget(parent) {
     // lists start on the program's current folder (the stored logo is not read).
     Habilitar_Menu(QStringLiteral("mnuLogo"), false);
     Elegir_Directorio(QDir::currentPath());
+}
+
+// The three framed lists side by side: the drive above the folders on the
+// left, the files of the folder on the right.
+QHBoxLayout* FrmConfiguracionLogo::BuildLists() {
+    // Unidad
+    auto* marcoUnidad = new QGroupBox(QStringLiteral("Unidad"), this);
+    marcoUnidad->setObjectName(QStringLiteral("Frame1"));
+    drvUnidad_ = new QComboBox(marcoUnidad);
+    drvUnidad_->setObjectName(QStringLiteral("drvUnidad"));
+    for (const auto& u : Unidades()) drvUnidad_->addItem(u.second, u.first);
+    drvUnidad_->setMinimumWidth(qRound(3465 / kTwipsPorPixel));
+    (new QVBoxLayout(marcoUnidad))->addWidget(drvUnidad_);
+
+    // Directorio
+    auto* marcoDirectorio = new QGroupBox(QStringLiteral("Directorio"), this);
+    marcoDirectorio->setObjectName(QStringLiteral("Frame2"));
+    carpetas_ = new QFileSystemModel(this);
+    carpetas_->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+    carpetas_->setReadOnly(true);
+    dirDirectorio_ = new QTreeView(marcoDirectorio);
+    dirDirectorio_->setObjectName(QStringLiteral("dirDirectorio"));
+    dirDirectorio_->setModel(carpetas_);
+    for (int c = 1; c < carpetas_->columnCount(); ++c) dirDirectorio_->hideColumn(c);
+    dirDirectorio_->header()->hide();
+    dirDirectorio_->setMinimumSize(qRound(3465 / kTwipsPorPixel), qRound(2115 / kTwipsPorPixel));
+    (new QVBoxLayout(marcoDirectorio))->addWidget(dirDirectorio_);
+
+    // Archivo
+    auto* marcoArchivo = new QGroupBox(QStringLiteral("Archivo"), this);
+    marcoArchivo->setObjectName(QStringLiteral("Frame3"));
+    filArchivo_ = new QListWidget(marcoArchivo);
+    filArchivo_->setObjectName(QStringLiteral("filArchivo"));
+    filArchivo_->setSelectionMode(QAbstractItemView::SingleSelection);
+    filArchivo_->setMinimumSize(qRound(3525 / kTwipsPorPixel), qRound(2820 / kTwipsPorPixel));
+    (new QVBoxLayout(marcoArchivo))->addWidget(filArchivo_);
+
+    auto* izquierda = new QVBoxLayout;
+    izquierda->addWidget(marcoUnidad);
+    izquierda->addWidget(marcoDirectorio, 1);
+    auto* listas = new QHBoxLayout;
+    listas->addLayout(izquierda, 1);
+    listas->addWidget(marcoArchivo, 1);
+    return listas;
 }
 
 FrmConfiguracionLogo::~FrmConfiguracionLogo() = default;

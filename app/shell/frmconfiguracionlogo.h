@@ -15,6 +15,7 @@
 
 class QComboBox;
 class QFileSystemModel;
+class QHBoxLayout;
 class QListWidget;
 class QTreeView;
 class BotonImagen;
@@ -45,6 +46,8 @@ public:
     void imgCancelar_Click();
 
 private:
+    // The drive, folder and file lists in their frames, laid out together.
+    QHBoxLayout* BuildLists();
     void Actualizar_Logo(const QString& carpeta, const QString& archivo);
     void Insertar_Logo(const QString& carpeta, const QString& archivo);
     void Descargar();

@@ -114,7 +114,16 @@ bool Cls_Calc::CaidaTensionServicio() {
     }
 
     SEN = 0;
-    bool elegida = false;
+    if (!ChooseSectionWithinDrop(rs, K))
+        AsignarError(6, MensajeSeccionInsuficiente("caída de tensión maxima esperada", NCSL, false, false));
+    else if (traza)
+        strTextoDebug += strBloqueDebug + kCR;
+    rs.close();
+    return bolContinuar;
+}
+
+bool Cls_Calc::ChooseSectionWithinDrop(tdb::Recordset& rs, float K) {
+    const bool traza = DebugFile;
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
         const float seccion = rt::readSingle(rs, "Seccion_Id");
         if (traza) strBloqueDebug += "Calcula DU para SEN " + numberText(seccion) + kCR;
@@ -122,29 +131,19 @@ bool Cls_Calc::CaidaTensionServicio() {
         const bool cumple = DU <= DUL;
         if (traza) {
             strBloqueDebug += "?? DU <= DUL --> DU = " + numberText(DU) + " DUL = " + numberText(DUL) + " Resultado: ";
-            if (cumple)
-                strBloqueDebug += " OK Elige Sección --> " + numberText(seccion) + " (SEN)" + kCR;
-            else
-                strBloqueDebug += " Sección " + numberText(seccion) + " No cumple la condición" + kCR;
+            TraceSectionVerdict(cumple, seccion);
         }
         if (cumple) {
             bolContinuar = true;
-            elegida = true;
             SEN = seccion;
             if (SEN != sngSeccionResultado) {
                 ResultadoSeccion = "Caída de Tensión";
                 sngSeccionResultado = SEN;
             }
-            break;
+            return true;
         }
     }
-
-    if (!elegida)
-        AsignarError(6, MensajeSeccionInsuficiente("caída de tensión maxima esperada", NCSL, false, false));
-    else if (traza)
-        strTextoDebug += strBloqueDebug + kCR;
-    rs.close();
-    return bolContinuar;
+    return false;
 }
 
 bool Cls_Calc::CaidaTensionArranque() {
@@ -193,10 +192,7 @@ bool Cls_Calc::CaidaTensionArranque() {
         if (traza) {
             strBloqueDebug +=
                 "?? DUAC <= DUAR --> DUAC = " + numberText(DUAC) + " DUAR = " + numberText(DUAR) + " Resultado: ";
-            if (cumple)
-                strBloqueDebug += " OK Elige Sección --> " + numberText(seccion) + " (SEN)" + kCR;
-            else
-                strBloqueDebug += " Sección " + numberText(seccion) + " No cumple la condición" + kCR;
+            TraceSectionVerdict(cumple, seccion);
         }
         if (cumple) {
             bolContinuar = true;

@@ -332,10 +332,7 @@ bool Cls_Calc::ElegirSeccionFase(tdb::Recordset& rsCorrientes) {
             strBloqueDebug += "?? IACCT >= (IEAR / NSCL) --> IACCT = " + ConDecimales(IACCT, 1) +
                               " IEAR = " + numberText(IEAR) + " NSCL = " + numberText(conductores) +
                               " (IEAR / NSCL) = " + numberText(cociente) + " Resultado: ";
-            if (cumple)
-                strBloqueDebug += " OK Elige Sección --> " + numberText(seccion) + " (SEN)" + kCR;
-            else
-                strBloqueDebug += " Sección " + numberText(seccion) + " No cumple la condición" + kCR;
+            TraceSectionVerdict(cumple, seccion);
         }
         if (cumple) {
             SEN = seccion;

@@ -335,6 +335,9 @@ private:
     void AsignarError(std::int32_t codigo, const std::string& texto);
     void MostrarError(const std::string& texto) const;
     static void SubrayarTitulo(std::string& texto, std::int16_t retornos);
+    // The end of a walk's trace line for the phase section `seccion`: chosen
+    // as SEN when it passes the check, refused otherwise.
+    void TraceSectionVerdict(bool cumple, float seccion);
     void EscribirArchivoDebug(const std::string& texto);
     // Shows one message through the host's notifier (or standard error).
     void notify(const std::string& text, const std::string& title, EngineMessageIcon icon) const;
@@ -432,6 +435,10 @@ private:
     // this order, in double.
     double Corregida(double corriente) const;
     bool CaidaTensionServicio();  // phase 9
+    // The first section of `rs` from its first row whose drop in service
+    // with the constant K stays within DUL becomes SEN (bolContinuar True).
+    // False when none does.
+    bool ChooseSectionWithinDrop(tdb::Recordset& rs, float K);
     float CalcularDU(float K, float senoFi, std::int16_t conductores);
     // 10 x UA, the divisor of every drop (a 32-bit product).
     double DiezUA() const;

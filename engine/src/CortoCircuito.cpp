@@ -102,10 +102,7 @@ bool Cls_Calc::ElegirSeccionCortoCircuito(tdb::Recordset& rs) {
             strBloqueDebug += "Compara SECC para SEN " + numberText(seccion) + kCR;
             strBloqueDebug += "?? SECC <= SEN * NSCL --> SECC = " + numberText(SECC) + " SEN = " + numberText(seccion) +
                               " NSCL = " + numberText(NCSL) + " Resultado: ";
-            if (cumple)
-                strBloqueDebug += " OK Elige Sección --> " + numberText(seccion) + " (SEN)" + kCR;
-            else
-                strBloqueDebug += " Sección " + numberText(seccion) + " No cumple la condición" + kCR;
+            TraceSectionVerdict(cumple, seccion);
         }
         if (cumple) {
             bolContinuar = true;

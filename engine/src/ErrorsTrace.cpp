@@ -80,6 +80,13 @@ void Cls_Calc::SubrayarTitulo(std::string& texto, std::int16_t retornos) {
     if (retornos > 0) texto.append(static_cast<std::size_t>(retornos), kCR);
 }
 
+void Cls_Calc::TraceSectionVerdict(bool cumple, float seccion) {
+    if (cumple)
+        strBloqueDebug += " OK Elige Sección --> " + numberText(seccion) + " (SEN)" + kCR;
+    else
+        strBloqueDebug += " Sección " + numberText(seccion) + " No cumple la condición" + kCR;
+}
+
 void Cls_Calc::EscribirArchivoDebug(const std::string& texto) {
     std::filesystem::path file = engineFolder() / NombreFileDebug;
     std::ofstream out(file, std::ios::binary | std::ios::trunc);

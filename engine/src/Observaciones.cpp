@@ -120,6 +120,15 @@ std::string cablesAcometida(const Condiciones& c) {
            " con una " + temperaturaAmbiente(c) + " y de " + c.conductor + "ºC en los conductores.";
 }
 
+// A service drop: an "AMD" line is one cable alone under the conditions
+// considered, the other cables are described by their laying.
+std::string serviceDropConditions(const Condiciones& c, bool lineaAMD) {
+    std::string t(lineaAMD ? kConsideradas : kInstalacion);
+    t += kCRCR;
+    t += lineaAMD ? unSoloCable(c) : cablesAcometida(c);
+    return t;
+}
+
 // Conduits embedded or exposed in a building: the air of the room is their
 // ambient.
 std::string cablesEnCanierias(const Condiciones& c) {
@@ -214,7 +223,6 @@ void Cls_Calc::ComponerCriterios(std::string& t) const {
 
 void Cls_Calc::ComponerCondiciones(std::string& t, std::int16_t temperaturaConductor) const {
     const bool dosConductores = Alimentacion == CA2C || Alimentacion == CC2C;
-    const bool lineaAMD = empiezaCon(Cable, "AMD");
     // The ratings are those of cables in air and shade at 30 degrees: the
     // ambient is the given one when its factor corrected them, and the sun
     // is named only when its factor did.
@@ -248,15 +256,7 @@ void Cls_Calc::ComponerCondiciones(std::string& t, std::int16_t temperaturaCondu
             // Simplified or complete, after the sentence that names what
             // decided the section.
             t += kCR;
-            if (lineaAMD) {
-                t += kConsideradas;
-                t += kCRCR;
-                t += unSoloCable(condiciones);
-            } else {
-                t += kInstalacion;
-                t += kCRCR;
-                t += cablesAcometida(condiciones);
-            }
+            t += serviceDropConditions(condiciones, empiezaCon(Cable, "AMD"));
             break;
         case SEC_47:
             t += kConsideradas;

@@ -7,6 +7,29 @@
 
 using txt::kCR;
 
+namespace {
+
+// The smallest section of a line of the category `linea`, and the category's
+// name as the trace writes it after "Sección Mínima" (none, and 0, for a line
+// of no category).
+float minimumSectionOf(std::int16_t linea, std::string& categoria) {
+    switch (linea) {
+        case LLP:
+            categoria = " Línea Principal";
+            return 4.0f;
+        case LLS:
+            categoria = " Línea Seccional";
+            return 2.5f;
+        case LLC:
+            categoria = " Línea Circuito";
+            return 2.5f;
+        default:
+            return 0.0f;
+    }
+}
+
+}  // namespace
+
 bool Cls_Calc::SeccionMinimaReglamentaria() {
     bolContinuar = false;
     const bool traza = DebugFile;
@@ -36,23 +59,7 @@ bool Cls_Calc::SeccionMinimaReglamentaria() {
     }
 
     std::string categoria;
-    switch (AsignacionLinea) {
-        case LLP:
-            sngSeccionMinima = 4.0f;
-            categoria = " Línea Principal";
-            break;
-        case LLS:
-            sngSeccionMinima = 2.5f;
-            categoria = " Línea Seccional";
-            break;
-        case LLC:
-            sngSeccionMinima = 2.5f;
-            categoria = " Línea Circuito";
-            break;
-        default:
-            sngSeccionMinima = 0.0f;
-            break;
-    }
+    sngSeccionMinima = minimumSectionOf(AsignacionLinea, categoria);
     if (traza) strBloqueDebug += "Sección Mínima" + categoria + " --> " + numberText(sngSeccionMinima) + kCR;
 
     SEN = 0;
@@ -62,10 +69,7 @@ bool Cls_Calc::SeccionMinimaReglamentaria() {
         const bool cumple = seccion >= sngSeccionMinima;
         if (traza) {
             strBloqueDebug += "?? SENN " + numberText(seccion) + " >= " + numberText(sngSeccionMinima) + " Resultado: ";
-            if (cumple)
-                strBloqueDebug += " OK Elige Sección --> " + numberText(seccion) + " (SEN)" + kCR;
-            else
-                strBloqueDebug += " Sección " + numberText(seccion) + " No cumple la condición" + kCR;
+            TraceSectionVerdict(cumple, seccion);
         }
         if (cumple) {
             bolContinuar = true;
