@@ -349,6 +349,39 @@ TEST_F(Precios, TheMenuShowsTheListReadAgain) {
     EXPECT_EQ(precio->text(), "");
 }
 
+// The line chosen has gone from the catalogue (another program removed it)
+// when the menu shows the list again: the first line is chosen with its own
+// price in the box. The price typed for the line gone stays with it, never
+// carried onto that other cable, so Actualizar writes nothing there.
+TEST_F(Precios, APriceTypedForALineGoneIsNotCarriedToAnother) {
+    auto mdi = std::make_unique<MdiMoltrenTarvix2>();
+    mdi->Menu("mnuLista")->trigger();
+    FrmPreciosCables* w = FrmPreciosCables::Instancia();
+    ASSERT_NE(w, nullptr);
+    grilla = w->findChild<QTableWidget*>("mfgPreciosCables");
+    precio = w->findChild<QLineEdit*>("Text1");
+    Elegir(2);
+    ASSERT_EQ(w->strCableSeleccionado(), "KLDQ4C");
+    ASSERT_EQ(w->strSeccionSeleccionada(), "4");
+    precio->setText("1,4");
+    Ejecutar("DELETE FROM CORRIENTES_ADMISIBLES_NEW WHERE IdCable = 'KLDQ4C' AND IdSeccion = 4");
+    mdi->Menu("mnuLista")->trigger();
+    ASSERT_EQ(grilla->rowCount(), 4);
+    EXPECT_EQ(grilla->currentRow(), 0);
+    EXPECT_EQ(w->strCableSeleccionado(), "AMDA2C");
+    EXPECT_EQ(w->strSeccionSeleccionada(), "4");
+    EXPECT_EQ(precio->text(), "1,3");
+
+    QObject testigo;
+    int escritos = 0;
+    notices::Watch(&testigo, notices::Change::Prices, [&] { ++escritos; });
+    w->imgActualizar_Click();
+    EXPECT_EQ(escritos, 0);
+    EXPECT_EQ(Precios_En_Base("AMDA2C", 4), std::vector<tdb::Value>{tdb::Value(1.3)});
+    EXPECT_EQ(Celda(0, 4), "1,3");
+    EXPECT_TRUE(mensajes.mensajes.empty());
+}
+
 TEST_F(Precios, EmptyPriceAsksForOneAndANullPriceShowsEmpty) {
     Abrir();
     Elegir(3);
