@@ -98,6 +98,15 @@ protected:
         precio = ventana->findChild<QLineEdit*>("Text1");
         return ventana;
     }
+    // The single window as the menu shows it, in the main window `mdi`.
+    FrmPreciosCables* Abrir_Desde_Menu(MdiMoltrenTarvix2& mdi) {
+        mdi.Menu("mnuLista")->trigger();
+        FrmPreciosCables* w = FrmPreciosCables::Instancia();
+        if (!w) return nullptr;
+        grilla = w->findChild<QTableWidget*>("mfgPreciosCables");
+        precio = w->findChild<QLineEdit*>("Text1");
+        return w;
+    }
     // The prices stored for a cable and section, one per row.
     std::vector<tdb::Value> Precios_En_Base(const char* cable, double seccion) {
         tdb::Connection c;
@@ -324,11 +333,8 @@ TEST_F(Precios, AfterItsOwnWriteAPriceWrittenElsewhereShowsInItsBox) {
 // as at opening.
 TEST_F(Precios, TheMenuShowsTheListReadAgain) {
     auto mdi = std::make_unique<MdiMoltrenTarvix2>();
-    mdi->Menu("mnuLista")->trigger();
-    FrmPreciosCables* w = FrmPreciosCables::Instancia();
+    FrmPreciosCables* w = Abrir_Desde_Menu(*mdi);
     ASSERT_NE(w, nullptr);
-    grilla = w->findChild<QTableWidget*>("mfgPreciosCables");
-    precio = w->findChild<QLineEdit*>("Text1");
     Elegir(2);
     precio->setText("1,4");
     Ejecutar("UPDATE CORRIENTES_ADMISIBLES_NEW SET PrXM = 1.5 WHERE IdCable = 'KLDQ4C'");
@@ -355,11 +361,8 @@ TEST_F(Precios, TheMenuShowsTheListReadAgain) {
 // carried onto that other cable, so Actualizar writes nothing there.
 TEST_F(Precios, APriceTypedForALineGoneIsNotCarriedToAnother) {
     auto mdi = std::make_unique<MdiMoltrenTarvix2>();
-    mdi->Menu("mnuLista")->trigger();
-    FrmPreciosCables* w = FrmPreciosCables::Instancia();
+    FrmPreciosCables* w = Abrir_Desde_Menu(*mdi);
     ASSERT_NE(w, nullptr);
-    grilla = w->findChild<QTableWidget*>("mfgPreciosCables");
-    precio = w->findChild<QLineEdit*>("Text1");
     Elegir(2);
     ASSERT_EQ(w->strCableSeleccionado(), "KLDQ4C");
     ASSERT_EQ(w->strSeccionSeleccionada(), "4");
