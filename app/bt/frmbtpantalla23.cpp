@@ -13,6 +13,7 @@
 #include "General.h"
 #include "Utilidades.h"
 #include "camposnumericos.h"
+#include "controles.h"
 
 namespace {
 
@@ -26,20 +27,14 @@ const bool registrada = asistente::Registrar_Pantalla(kNombre, [] { return new F
 
 using General::Numero;
 
-QLineEdit* Caja(const QString& nombre, QWidget* padre) {
-    auto* t = new QLineEdit(padre);
-    t->setObjectName(nombre);
-    t->setAlignment(Qt::AlignRight);
-    t->setMaxLength(11);
-    t->setFixedWidth(t->fontMetrics().horizontalAdvance(QStringLiteral("00000000,000")) + 12);
+using controles::Rotulo;
+
+// A box of the step: a number of up to eight integer digits and two
+// decimals, kept as typed.
+QLineEdit* Caja_Numero(const QString& nombre, QWidget* padre) {
+    QLineEdit* t = controles::Caja(nombre, padre, QStringLiteral("00000000,000"), 11, /*holgura=*/12);
     campos::Numero_Sin_Normalizar(t, 8, QStringLiteral("#######0.00"));
     return t;
-}
-
-QLabel* Rotulo(const QString& nombre, const QString& texto, QWidget* padre) {
-    auto* l = new QLabel(texto, padre);
-    l->setObjectName(nombre);
-    return l;
 }
 
 }  // namespace
@@ -58,9 +53,9 @@ FrmBTPantalla23::FrmBTPantalla23()
     g->setContentsMargins(8, 8, 8, 8);
     g->setHorizontalSpacing(10);
     g->setVerticalSpacing(8);
-    Text1_ = Caja(QStringLiteral("Text1"), Frame1);
-    Text2_ = Caja(QStringLiteral("Text2"), Frame1);
-    Text3_ = Caja(QStringLiteral("Text3"), Frame1);
+    Text1_ = Caja_Numero(QStringLiteral("Text1"), Frame1);
+    Text2_ = Caja_Numero(QStringLiteral("Text2"), Frame1);
+    Text3_ = Caja_Numero(QStringLiteral("Text3"), Frame1);
     struct Fila {
         const char* rotulo;
         QLineEdit* caja;

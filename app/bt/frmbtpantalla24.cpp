@@ -19,6 +19,7 @@
 #include "Utilidades.h"
 #include "botonimagen.h"
 #include "camposnumericos.h"
+#include "controles.h"
 #include "frmbtpantallamapa.h"
 #include "resultadoseccion.h"
 #include "ventanas.h"
@@ -59,18 +60,13 @@ void Campo(QLineEdit* campo, int enteros, const QString& mascara) {
 
 using General::Numero;
 
-QLabel* Rotulo(const QString& nombre, const QString& texto, QWidget* padre) {
-    auto* l = new QLabel(texto, padre);
-    l->setObjectName(nombre);
-    return l;
-}
+using controles::Rotulo;
 
-QLineEdit* Caja(const QString& nombre, int largo, QWidget* padre) {
-    auto* t = new QLineEdit(padre);
-    t->setObjectName(nombre);
-    t->setAlignment(Qt::AlignRight);
+// A box of the step whose limit of `largo` characters binds typing only
+// (LargoMaximo).
+QLineEdit* Caja_Tecleo(const QString& nombre, int largo, QWidget* padre) {
+    QLineEdit* t = controles::Caja(nombre, padre, QStringLiteral("000000,00"), 0, /*holgura=*/12);
     t->setProperty("largoMaximo", largo);
-    t->setFixedWidth(t->fontMetrics().horizontalAdvance(QStringLiteral("000000,00")) + 12);
     return t;
 }
 
@@ -116,13 +112,13 @@ void FrmBTPantalla24::Crear_Marco_Datos(QWidget* c) {
 
     // A span is typed up to 999,99 m, so that one beyond 100 m is kept as
     // typed and refused by the check, never cut to two digits.
-    Text1_ = Caja(QStringLiteral("Text1"), 6, Frame1);
-    Text2_ = Caja(QStringLiteral("Text2"), 6, Frame1);
+    Text1_ = Caja_Tecleo(QStringLiteral("Text1"), 6, Frame1);
+    Text2_ = Caja_Tecleo(QStringLiteral("Text2"), 6, Frame1);
     Combo1_ = Lista(QStringLiteral("Combo1"), Frame1);
     Combo2_ = Lista(QStringLiteral("Combo2"), Frame1);
     Combo3_ = Lista(QStringLiteral("Combo3"), Frame1);
     Combo4_ = Lista(QStringLiteral("Combo4"), Frame1);
-    Text3_ = Caja(QStringLiteral("Text3"), 4, Frame1);
+    Text3_ = Caja_Tecleo(QStringLiteral("Text3"), 4, Frame1);
     auto* imgMapa = new BotonImagen(QStringLiteral("MAPA"), QStringLiteral("btnMapa.png"), Frame1);
     imgMapa->setObjectName(QStringLiteral("imgMapa"));
     connect(imgMapa, &BotonImagen::clicked, this, &FrmBTPantalla24::imgMapa_Click);

@@ -8,10 +8,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "AccesoBD.h"
 #include "Calculos.h"
-#include "General.h"
-#include "Mensajes.h"
 #include "botonimagen.h"
 #include "grillaprecios.h"
 #include "preciosseccion.h"
@@ -67,8 +64,14 @@ PantallaPreciosPaso::PantallaPreciosPaso(Ficha ficha, Perfil perfil)
     h->addStretch(1);
     Disposicion()->addWidget(Frame1_);
 
+    lineas_ = std::make_unique<precios::PriceLines>(
+        mfgPreciosCables_, Text1_,
+        precios::PriceLines::Profile{{0, 1822, perfil_.anchoGrupo, 1822, 1822},
+                                     QStringLiteral("No hay cables disponibles para la combinacion seleccionada."),
+                                     precios::ColVacia,
+                                     /*failedFirstReadIsEmpty=*/true});
     Follow(notices::Change::Prices, [this] {
-        if (!escribiendo_) readAgain();
+        if (!lineas_->Writing()) readAgain();
     });
 }
 
@@ -76,91 +79,35 @@ void PantallaPreciosPaso::Preparar() {
     Cargar_Grilla_mfgPreciosCables();
 }
 
-void PantallaPreciosPaso::Formatear_Grilla_mfgPreciosCables() {
-    precios::Format_Grid(mfgPreciosCables_, {0, 1822, perfil_.anchoGrupo, 1822, 1822});
-}
-
 void PantallaPreciosPaso::Cargar_Grilla_mfgPreciosCables() {
-    fillGrid(true, nullptr);
-}
-
-void PantallaPreciosPaso::fillGrid(bool avisarVacio, const precios::KeptChoice* conservar) {
-    QTableWidget* g = mfgPreciosCables_;
-    AccesoBD::Conexion cn;
-    AccesoBD::Recordset rs;
-    AccesoBD::Abrir_Conexion(cn, AccesoBD::Base_Cables());
-    AccesoBD::Abrir_Recordset(
-        cn, rs,
-        QStringLiteral("SELECT DISTINCT cab.Cable_Id, cg.grupo_descripcion, ca.IdSeccion, ca.PrXM ") +
-            QStringLiteral("FROM CABLES cab, CABLE_GRUPOS cg, CORRIENTES_ADMISIBLES_NEW ca ") +
-            QStringLiteral("WHERE cab.Cable_Id = ca.IdCable ") + QStringLiteral("AND cab.Grupo_Id = cg.Grupo_Id ") +
-            QStringLiteral("AND cab.Cable_Id = ? ") +
-            QStringLiteral("ORDER BY cab.Cable_Id, cg.grupo_descripcion, ca.IdSeccion, ca.PrXM;"),
-        {AccesoBD::Valor(Cable())});
-    // Read again, a read that failed (its error already shown) leaves the
-    // lines shown.
-    if (conservar && (!rs || !rs->isOpen())) {
-        AccesoBD::Cerrar_Conexion(cn, rs);
-        return;
-    }
-    g->setUpdatesEnabled(false);
-    cable_.clear();
-    seccion_ = QVariant();
-    // A query that could not run (its error already shown) counts as an
-    // empty list.
-    if (!rs || rs->eof()) {
-        if (avisarVacio)
-            msg::Mostrar(QStringLiteral("No hay cables disponibles para la combinacion seleccionada."),
-                         msg::Icono::Critico, msg::kTituloAplicacion, msg::Botones::Aceptar);
-        // A list read again that is empty now leaves no line to edit.
-        g->clear();
-        g->setRowCount(0);
-        g->setColumnCount(0);
-        etiqueta_->setEnabled(false);
-        Deshabilitar_Texto(Text1_, /*vaciar=*/true);
-        imgActualizar_->setEnabled(false);
-        Frame1_->setEnabled(false);
-    } else {
-        const QSignalBlocker bloqueo(g);
-        Formatear_Grilla_mfgPreciosCables();
-        precios::Load_Lines(g, *rs);
-        g->setCurrentCell(precios::Line_To_Choose(g, conservar), precios::ColVacia,
-                          QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-    }
-    g->setUpdatesEnabled(true);
-    if (g->rowCount() > 0) mfgPreciosCables_Click();
-    AccesoBD::Cerrar_Conexion(cn, rs);
+    Show_Read(lineas_->Fill(Cable(), true, nullptr));
 }
 
 void PantallaPreciosPaso::readAgain() {
-    const precios::KeptChoice elegida =
-        precios::Keep_Choice(mfgPreciosCables_, cable_, seccion_, Text1_, precioElegido_);
-    fillGrid(false, &elegida);
-    if (mfgPreciosCables_->rowCount() > 0)
-        precios::Restore_Typed_Price(elegida, cable_, seccion_, Text1_, precioElegido_);
+    Show_Read(lineas_->Read_Again(Cable(), false));
+}
+
+void PantallaPreciosPaso::Show_Read(precios::PriceLines::Read lectura) {
+    if (lectura != precios::PriceLines::Read::Empty) return;
+    // No line to edit: the grid and the price frame are emptied and disabled.
+    mfgPreciosCables_->clear();
+    mfgPreciosCables_->setRowCount(0);
+    mfgPreciosCables_->setColumnCount(0);
+    etiqueta_->setEnabled(false);
+    Deshabilitar_Texto(Text1_, /*vaciar=*/true);
+    imgActualizar_->setEnabled(false);
+    Frame1_->setEnabled(false);
 }
 
 void PantallaPreciosPaso::mfgPreciosCables_Click() {
-    precios::Fila f;
-    if (!precios::Current_Line(mfgPreciosCables_, f)) return;
-    cable_ = f.cable;
-    seccion_ = f.seccion;
-    Text1_->setText(f.precioTexto);
-    precioElegido_ = f.precioTexto;
+    lineas_->Choose();
 }
 
 void PantallaPreciosPaso::imgActualizar_Click() {
     if (!imgActualizar_->isEnabled()) return;
     // The grid shows the new price on the current line itself: the write's
     // announcement is not read back here.
-    escribiendo_ = true;
-    const bool escrito = precios::Update_Price(mfgPreciosCables_, Text1_->text(), cable_, seccion_, /*todas=*/false);
-    escribiendo_ = false;
-    if (escrito) {
-        if (perfil_.vaciarTrasActualizar) Text1_->clear();
-        precioElegido_ = Text1_->text();
-        return;
-    }
+    if (lineas_->Write(/*todas=*/false, perfil_.vaciarTrasActualizar)) return;
     // Refused for want of a price: the price box is mended.
     double precio = 0;
     if (!precios::Read_Price(Text1_->text(), precio)) Enfocar_Rechazado(Text1_);

@@ -15,6 +15,7 @@
 
 #include <QStringList>
 #include <QVariant>
+#include <memory>
 
 #include "grillaprecios.h"
 #include "pantallaasistente.h"
@@ -51,8 +52,8 @@ public:
     void imgAnterior_Click() override;
 
     // The row chosen for editing.
-    QString strCableSeleccionado() const { return cable_; }
-    QVariant dblSeccionSeleccionada() const { return seccion_; }
+    QString strCableSeleccionado() const { return lineas_->Cable(); }
+    QVariant dblSeccionSeleccionada() const { return lineas_->Section(); }
 
 protected:
     PantallaPreciosPaso(Ficha ficha, Perfil perfil);
@@ -62,13 +63,11 @@ protected:
     void Preparar() override;
 
 private:
-    void Formatear_Grilla_mfgPreciosCables();
-    // Reads the list and chooses the line of `conservar` (otherwise the
-    // first). An empty list is said only when `avisarVacio` is set; a read
-    // that failed with `conservar` given leaves the lines shown.
-    void fillGrid(bool avisarVacio, const precios::KeptChoice* conservar);
-    // Reads the list again after a price written elsewhere.
+    // Reads the list again after a price written elsewhere: the line chosen
+    // and a price typed stay, and a read that fails leaves the lines shown.
     void readAgain();
+    // After a read: an empty list leaves nothing to edit.
+    void Show_Read(precios::PriceLines::Read lectura);
 
     Perfil perfil_;
     QTableWidget* mfgPreciosCables_ = nullptr;
@@ -77,12 +76,8 @@ private:
     QLineEdit* Text1_ = nullptr;
     BotonImagen* imgActualizar_ = nullptr;
     QLabel* lblMensaje_ = nullptr;
-    QString cable_;
-    QVariant seccion_;
-    // The price the box showed when the row was chosen (or last written).
-    QString precioElegido_;
-    // A price is being written from this step, which shows it itself.
-    bool escribiendo_ = false;
+    // The list of the level's cable, the line chosen and the price box.
+    std::unique_ptr<precios::PriceLines> lineas_;
 };
 
 // The low-voltage step frmBTPantallaPreciosCables.

@@ -20,12 +20,12 @@ QLabel* Rotulo(const QString& nombre, const QString& texto, QWidget* padre, bool
     return l;
 }
 
-QLineEdit* Caja(const QString& nombre, QWidget* padre, const QString& muestra, int largo) {
+QLineEdit* Caja(const QString& nombre, QWidget* padre, const QString& muestra, int largo, int holgura) {
     auto* t = new QLineEdit(padre);
     t->setObjectName(nombre);
     t->setAlignment(Qt::AlignRight);
     if (largo > 0) t->setMaxLength(largo);
-    t->setFixedWidth(t->fontMetrics().horizontalAdvance(muestra) + 16);
+    t->setFixedWidth(t->fontMetrics().horizontalAdvance(muestra) + holgura);
     return t;
 }
 

@@ -15,7 +15,8 @@ QGroupBox* Marco(const QString& nombre, const QString& titulo, QWidget* padre);
 // A label; `ajustar` lets a long caption break into lines.
 QLabel* Rotulo(const QString& nombre, const QString& texto, QWidget* padre, bool ajustar = false);
 // A right-aligned entry box wide enough for `muestra` (a number at its
-// widest), holding at most `largo` characters when `largo` is above 0.
-QLineEdit* Caja(const QString& nombre, QWidget* padre, const QString& muestra, int largo = 0);
+// widest) and `holgura` pixels more for its frame and margins, holding at
+// most `largo` characters when `largo` is above 0.
+QLineEdit* Caja(const QString& nombre, QWidget* padre, const QString& muestra, int largo = 0, int holgura = 16);
 
 }  // namespace controles

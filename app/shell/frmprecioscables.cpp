@@ -6,13 +6,10 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QScrollBar>
-#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "AccesoBD.h"
 #include "BaseCables.h"
-#include "Mensajes.h"
 #include "botonimagen.h"
 #include "camposnumericos.h"
 #include "grillaprecios.h"
@@ -25,8 +22,6 @@
 
 namespace {
 
-// Widths of the grid's columns in twips (column 0 is hidden).
-constexpr int kAnchos[5] = {0, 1500, 2250, 1500, 1500};
 constexpr double kTwipsPorPixel = 15.0;
 
 const bool registrado =
@@ -95,13 +90,20 @@ FrmPreciosCables::FrmPreciosCables(QWidget* parent) : QWidget(parent) {
 
     setMinimumWidth(qRound(7770 / kTwipsPorPixel));
 
+    lineas_ =
+        std::make_unique<precios::PriceLines>(mfgPreciosCables_, Text1_,
+                                              precios::PriceLines::Profile{{0, 1500, 2250, 1500, 1500},
+                                                                           QStringLiteral("No hay cables disponibles."),
+                                                                           ColCable,
+                                                                           /*failedFirstReadIsEmpty=*/false});
+
     // Form_Load.
     Cargar_Grilla_mfgPreciosCables();
     // A price written elsewhere (the wizards' steps) is shown at once, so
     // the list is as the catalogue is whenever the user comes back; only a
     // failure to read it is said.
     notices::Watch(this, notices::Change::Prices, [this] {
-        if (!escribiendo_) readAgain(false);
+        if (!lineas_->Writing()) readAgain(false);
     });
 }
 
@@ -131,82 +133,33 @@ FrmPreciosCables* FrmPreciosCables::Mostrar() {
     return w;
 }
 
-void FrmPreciosCables::Formatear_Grilla_mfgPreciosCables() {
-    precios::Format_Grid(mfgPreciosCables_, kAnchos);
-}
-
 void FrmPreciosCables::Cargar_Grilla_mfgPreciosCables() {
-    fillGrid(true, nullptr);
-}
-
-void FrmPreciosCables::fillGrid(bool avisarVacio, const precios::KeptChoice* conservar) {
-    QTableWidget* g = mfgPreciosCables_;
-    AccesoBD::Conexion cn;
-    AccesoBD::Recordset rs;
-    AccesoBD::Abrir_Conexion(cn, AccesoBD::Base_Cables());
-    AccesoBD::Abrir_Recordset(
-        cn, rs,
-        QStringLiteral("SELECT DISTINCT cab.cable_id, cg.grupo_descripcion, ca.idseccion, ca.prxm ") +
-            QStringLiteral("FROM cables cab, cable_grupos cg, corrientes_admisibles_new ca ") +
-            QStringLiteral("WHERE cab.cable_id = ca.idcable ") + QStringLiteral("AND cab.grupo_id = cg.grupo_id ") +
-            QStringLiteral("ORDER BY cab.cable_id, cg.grupo_descripcion, ca.idseccion, ca.prxm;"));
-    g->setUpdatesEnabled(false);
-    // A read that failed has been said by the access procedures: no other
-    // word, and the lines shown stay.
-    lecturaFallida_ = !rs || !rs->isOpen();
-    if (!lecturaFallida_ && (rs->bof() || rs->eof())) {
-        if (avisarVacio)
-            msg::Mostrar(QStringLiteral("No hay cables disponibles."), msg::Icono::Critico, msg::kTituloAplicacion,
-                         msg::Botones::Aceptar);
-        // A list read again that is empty now leaves no line to edit.
-        g->setRowCount(0);
-        cable_.clear();
-        seccionTexto_.clear();
-        seccion_ = QVariant();
-        precioElegido_.clear();
-        Text1_->clear();
-    } else if (!lecturaFallida_) {
-        const QSignalBlocker bloqueo(g);
-        Formatear_Grilla_mfgPreciosCables();
-        precios::Load_Lines(g, *rs);
-        // The line kept, or the first line, chosen whole.
-        const int fila = precios::Line_To_Choose(g, conservar);
-        g->setCurrentCell(fila, ColCable);
-        g->selectRow(fila);
-        mfgPreciosCables_Click();
-    }
-    g->setUpdatesEnabled(true);
-    AccesoBD::Cerrar_Conexion(cn, rs);
+    Show_Read(lineas_->Fill(std::nullopt, true, nullptr));
 }
 
 void FrmPreciosCables::readAgain(bool avisarVacio) {
     QTableWidget* g = mfgPreciosCables_;
-    const precios::KeptChoice elegida = precios::Keep_Choice(g, cable_, seccion_, Text1_, precioElegido_);
     const int desplazamiento = g->verticalScrollBar()->value();
-    fillGrid(avisarVacio, &elegida);
-    if (lecturaFallida_ || g->rowCount() == 0) return;
-    precios::Restore_Typed_Price(elegida, cable_, seccion_, Text1_, precioElegido_);
+    if (Show_Read(lineas_->Read_Again(std::nullopt, avisarVacio)) != precios::PriceLines::Read::Lines) return;
     // Scrolled as it was, with the line chosen (as the fill chose it) in view.
     vistas::Keep_Scroll(g, desplazamiento, [g] { return g->model()->index(g->currentRow(), ColCable); });
 }
 
+precios::PriceLines::Read FrmPreciosCables::Show_Read(precios::PriceLines::Read lectura) {
+    lecturaFallida_ = lectura == precios::PriceLines::Read::Failed;
+    // An empty list leaves no line to edit; the headings stay.
+    if (lectura == precios::PriceLines::Read::Empty) mfgPreciosCables_->setRowCount(0);
+    return lectura;
+}
+
 void FrmPreciosCables::mfgPreciosCables_Click() {
-    precios::Fila f;
-    if (!precios::Current_Line(mfgPreciosCables_, f)) return;
-    seccionTexto_ = f.seccionTexto;
-    seccion_ = f.seccion;
-    cable_ = f.cable;
-    Text1_->setText(f.precioTexto);
-    precioElegido_ = f.precioTexto;
+    lineas_->Choose();
 }
 
 void FrmPreciosCables::imgActualizar_Click() {
     // The grid shows the new price on every line of that cable and section
     // itself: the write's announcement is not read back here.
-    escribiendo_ = true;
-    const bool escrito = precios::Update_Price(mfgPreciosCables_, Text1_->text(), cable_, seccion_, /*todas=*/true);
-    escribiendo_ = false;
-    if (escrito) precioElegido_ = Text1_->text();
+    lineas_->Write(/*todas=*/true, /*emptyBox=*/false);
 }
 
 void FrmPreciosCables::imgCerrar_Click() {

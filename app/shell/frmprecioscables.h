@@ -15,6 +15,7 @@
 #include <QString>
 #include <QVariant>
 #include <QWidget>
+#include <memory>
 
 #include "grillaprecios.h"
 
@@ -52,35 +53,26 @@ public:
     void imgCerrar_Click();
 
     // The row chosen for editing.
-    QString strCableSeleccionado() const { return cable_; }
-    QString strSeccionSeleccionada() const { return seccionTexto_; }
+    QString strCableSeleccionado() const { return lineas_->Cable(); }
+    QString strSeccionSeleccionada() const { return lineas_->Section_Text(); }
 
 private:
-    void Formatear_Grilla_mfgPreciosCables();
-    // Reads the list and chooses the line of `conservar`'s cable and section
-    // (the one of its price among several) when listed, otherwise the first
-    // line. "No hay cables disponibles." is said unless `avisarVacio` is false.
-    void fillGrid(bool avisarVacio, const precios::KeptChoice* conservar);
     // Reads the list again. The cable and section chosen stay chosen while
     // listed, the grid scrolled as it was with that line in view; a price
     // typed in the box and not yet written stays there (an untouched box
-    // shows the price now stored).
+    // shows the price now stored). "No hay cables disponibles." is said
+    // unless `avisarVacio` is false.
     void readAgain(bool avisarVacio);
+    // After a read: an empty list leaves no line to edit; a failed one is
+    // noted. Returns `lectura`.
+    precios::PriceLines::Read Show_Read(precios::PriceLines::Read lectura);
 
     QTableWidget* mfgPreciosCables_ = nullptr;
     QLineEdit* Text1_ = nullptr;
     BotonImagen* imgActualizar_ = nullptr;
     BotonImagen* imgCerrar_ = nullptr;
-
-    // The row chosen for editing: its cable code and section as kept with the
-    // row, and the section as the grid shows it.
-    QString cable_;
-    QString seccionTexto_;
-    QVariant seccion_;
-    // The price the box showed when the row was chosen (or last written).
-    QString precioElegido_;
-    // A price is being written from this window, which shows it itself.
-    bool escribiendo_ = false;
+    // Every cable's lines, the line chosen for editing and the price box.
+    std::unique_ptr<precios::PriceLines> lineas_;
     // The list could not be read (the failure has been shown).
     bool lecturaFallida_ = false;
 

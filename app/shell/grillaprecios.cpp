@@ -2,9 +2,11 @@
 
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <algorithm>
 
+#include "AccesoBD.h"
 #include "Mensajes.h"
 #include "grillaresultado.h"
 #include "preciosseccion.h"
@@ -155,6 +157,82 @@ bool Update_Price(QTableWidget* g, const QString& texto, const QString& cable, c
     f.seccion = seccion;
     Show_Written_Price(g, f, precio, texto, todas);
     return true;
+}
+
+PriceLines::PriceLines(QTableWidget* g, QLineEdit* caja, Profile profile)
+    : g_(g), caja_(caja), profile_(std::move(profile)) {}
+
+PriceLines::Read PriceLines::Fill(const std::optional<QString>& cable, bool sayEmpty, const KeptChoice* kept) {
+    AccesoBD::Conexion cn;
+    AccesoBD::Recordset rs;
+    AccesoBD::Abrir_Conexion(cn, AccesoBD::Base_Cables());
+    AccesoBD::Abrir_Recordset(
+        cn, rs,
+        QStringLiteral("SELECT DISTINCT cab.Cable_Id, cg.grupo_descripcion, ca.IdSeccion, ca.PrXM ") +
+            QStringLiteral("FROM CABLES cab, CABLE_GRUPOS cg, CORRIENTES_ADMISIBLES_NEW ca ") +
+            QStringLiteral("WHERE cab.Cable_Id = ca.IdCable ") + QStringLiteral("AND cab.Grupo_Id = cg.Grupo_Id ") +
+            (cable ? QStringLiteral("AND cab.Cable_Id = ? ") : QString()) +
+            QStringLiteral("ORDER BY cab.Cable_Id, cg.grupo_descripcion, ca.IdSeccion, ca.PrXM;"),
+        cable ? tdb::Params{AccesoBD::Valor(*cable)} : tdb::Params{});
+    // A read that failed has been said by the access procedures: no other
+    // word.
+    const bool failed = !rs || !rs->isOpen();
+    Read read = Read::Lines;
+    if (failed && (kept || !profile_.failedFirstReadIsEmpty)) {
+        read = Read::Failed;
+    } else if (failed || rs->eof()) {
+        if (sayEmpty)
+            msg::Mostrar(profile_.emptyText, msg::Icono::Critico, msg::kTituloAplicacion, msg::Botones::Aceptar);
+        // A list read again that is empty now leaves no line to edit.
+        cable_.clear();
+        section_ = QVariant();
+        sectionText_.clear();
+        shown_.clear();
+        caja_->clear();
+        read = Read::Empty;
+    } else {
+        g_->setUpdatesEnabled(false);
+        {
+            const QSignalBlocker bloqueo(g_);
+            Format_Grid(g_, profile_.widths);
+            Load_Lines(g_, *rs);
+            // The line kept, or the first line, chosen whole.
+            g_->setCurrentCell(Line_To_Choose(g_, kept), profile_.currentColumn,
+                               QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        }
+        g_->setUpdatesEnabled(true);
+        Choose();
+    }
+    AccesoBD::Cerrar_Conexion(cn, rs);
+    return read;
+}
+
+PriceLines::Read PriceLines::Read_Again(const std::optional<QString>& cable, bool sayEmpty) {
+    const KeptChoice kept = Keep_Choice(g_, cable_, section_, caja_, shown_);
+    const Read read = Fill(cable, sayEmpty, &kept);
+    if (read == Read::Lines) Restore_Typed_Price(kept, cable_, section_, caja_, shown_);
+    return read;
+}
+
+void PriceLines::Choose() {
+    Fila f;
+    if (!Current_Line(g_, f)) return;
+    cable_ = f.cable;
+    section_ = f.seccion;
+    sectionText_ = f.seccionTexto;
+    caja_->setText(f.precioTexto);
+    shown_ = f.precioTexto;
+}
+
+bool PriceLines::Write(bool todas, bool emptyBox) {
+    writing_ = true;
+    const bool written = Update_Price(g_, caja_->text(), cable_, section_, todas);
+    writing_ = false;
+    if (written) {
+        if (emptyBox) caja_->clear();
+        shown_ = caja_->text();
+    }
+    return written;
 }
 
 }  // namespace precios

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <optional>
 
 #include "Database.h"
 
@@ -83,5 +84,57 @@ void Show_Written_Price(QTableWidget* g, const Fila& f, double precio, const QSt
 // shows now; otherwise the price is written and, once in the database, shown
 // as Show_Written_Price shows it. True when it was written.
 bool Update_Price(QTableWidget* g, const QString& texto, const QString& cable, const QVariant& seccion, bool todas);
+
+// The lines of a price grid and its price box, read from the catalogue and
+// read again as the store changes: one piece for the price list and the
+// prices steps. It keeps the line chosen for editing (its cable and section,
+// as kept with the line) and the price its box showed; a re-read keeps that
+// line chosen while it is listed, and a price typed in the box and not yet
+// written while the same cable and section are chosen.
+class PriceLines {
+public:
+    // What tells one grid from another.
+    struct Profile {
+        int widths[5];                // the columns' widths, twips
+        QString emptyText;            // what an empty list says
+        Columna currentColumn;        // the current cell's column on the line chosen
+        bool failedFirstReadIsEmpty;  // a first read that fails counts as an empty list
+    };
+    enum class Read { Failed, Empty, Lines };
+
+    PriceLines(QTableWidget* g, QLineEdit* caja, Profile profile);
+
+    // Reads the lines of `cable` (of every cable without one) and chooses the
+    // line `kept` names, otherwise the first. An empty list is said (critical
+    // icon) when `sayEmpty` is set, and leaves no line chosen and the box
+    // empty; the grid is the caller's to clear. A read that failed (its error
+    // already shown) leaves the lines shown, except the first read of a grid
+    // whose failed read counts as an empty list.
+    Read Fill(const std::optional<QString>& cable, bool sayEmpty, const KeptChoice* kept);
+    // Fill again, keeping the line chosen and a price typed in the box.
+    Read Read_Again(const std::optional<QString>& cable, bool sayEmpty);
+    // The current line is chosen for editing: the box shows its price.
+    void Choose();
+    // Actualizar (Update_Price) for the line chosen; `emptyBox` empties the
+    // box once the price is written. True when it was written.
+    bool Write(bool todas, bool emptyBox);
+    // A price is being written from this grid, which shows it itself.
+    bool Writing() const { return writing_; }
+
+    const QString& Cable() const { return cable_; }
+    const QVariant& Section() const { return section_; }
+    const QString& Section_Text() const { return sectionText_; }
+
+private:
+    QTableWidget* g_;
+    QLineEdit* caja_;
+    Profile profile_;
+    QString cable_;
+    QVariant section_;
+    QString sectionText_;
+    // The price the box showed when the line was chosen (or last written).
+    QString shown_;
+    bool writing_ = false;
+};
 
 }  // namespace precios

@@ -98,6 +98,15 @@ protected:
         precio = ventana->findChild<QLineEdit*>("Text1");
         return ventana;
     }
+    // The single window as the menu shows it, in the main window `mdi`.
+    FrmPreciosCables* Abrir_Desde_Menu(MdiMoltrenTarvix2& mdi) {
+        mdi.Menu("mnuLista")->trigger();
+        FrmPreciosCables* w = FrmPreciosCables::Instancia();
+        if (!w) return nullptr;
+        grilla = w->findChild<QTableWidget*>("mfgPreciosCables");
+        precio = w->findChild<QLineEdit*>("Text1");
+        return w;
+    }
     // The prices stored for a cable and section, one per row.
     std::vector<tdb::Value> Precios_En_Base(const char* cable, double seccion) {
         tdb::Connection c;
@@ -324,11 +333,8 @@ TEST_F(Precios, AfterItsOwnWriteAPriceWrittenElsewhereShowsInItsBox) {
 // as at opening.
 TEST_F(Precios, TheMenuShowsTheListReadAgain) {
     auto mdi = std::make_unique<MdiMoltrenTarvix2>();
-    mdi->Menu("mnuLista")->trigger();
-    FrmPreciosCables* w = FrmPreciosCables::Instancia();
+    FrmPreciosCables* w = Abrir_Desde_Menu(*mdi);
     ASSERT_NE(w, nullptr);
-    grilla = w->findChild<QTableWidget*>("mfgPreciosCables");
-    precio = w->findChild<QLineEdit*>("Text1");
     Elegir(2);
     precio->setText("1,4");
     Ejecutar("UPDATE CORRIENTES_ADMISIBLES_NEW SET PrXM = 1.5 WHERE IdCable = 'KLDQ4C'");
@@ -347,6 +353,36 @@ TEST_F(Precios, TheMenuShowsTheListReadAgain) {
     EXPECT_EQ(mensajes.textos(), QStringList{"No hay cables disponibles."});
     EXPECT_EQ(grilla->rowCount(), 0);
     EXPECT_EQ(precio->text(), "");
+}
+
+// The line chosen has gone from the catalogue (another program removed it)
+// when the menu shows the list again: the first line is chosen with its own
+// price in the box. The price typed for the line gone stays with it, never
+// carried onto that other cable, so Actualizar writes nothing there.
+TEST_F(Precios, APriceTypedForALineGoneIsNotCarriedToAnother) {
+    auto mdi = std::make_unique<MdiMoltrenTarvix2>();
+    FrmPreciosCables* w = Abrir_Desde_Menu(*mdi);
+    ASSERT_NE(w, nullptr);
+    Elegir(2);
+    ASSERT_EQ(w->strCableSeleccionado(), "KLDQ4C");
+    ASSERT_EQ(w->strSeccionSeleccionada(), "4");
+    precio->setText("1,4");
+    Ejecutar("DELETE FROM CORRIENTES_ADMISIBLES_NEW WHERE IdCable = 'KLDQ4C' AND IdSeccion = 4");
+    mdi->Menu("mnuLista")->trigger();
+    ASSERT_EQ(grilla->rowCount(), 4);
+    EXPECT_EQ(grilla->currentRow(), 0);
+    EXPECT_EQ(w->strCableSeleccionado(), "AMDA2C");
+    EXPECT_EQ(w->strSeccionSeleccionada(), "4");
+    EXPECT_EQ(precio->text(), "1,3");
+
+    QObject testigo;
+    int escritos = 0;
+    notices::Watch(&testigo, notices::Change::Prices, [&] { ++escritos; });
+    w->imgActualizar_Click();
+    EXPECT_EQ(escritos, 0);
+    EXPECT_EQ(Precios_En_Base("AMDA2C", 4), std::vector<tdb::Value>{tdb::Value(1.3)});
+    EXPECT_EQ(Celda(0, 4), "1,3");
+    EXPECT_TRUE(mensajes.mensajes.empty());
 }
 
 TEST_F(Precios, EmptyPriceAsksForOneAndANullPriceShowsEmpty) {

@@ -24,6 +24,7 @@
 #include <string>
 #include <vector>
 
+#include "AccesoBD.h"
 #include "AppTestSupport.h"
 #include "CalcInterface.h"
 #include "Calculos.h"
@@ -37,6 +38,7 @@
 #include "mdimoltrentarvix2.h"
 #include "notices.h"
 #include "pantallaasistente.h"
+#include "preciosseccion.h"
 #include "test_campos_comun.h"
 #include "test_foco_comun.h"
 #include "test_projects_comun.h"
@@ -523,5 +525,103 @@ std::vector<Caja> Pasos_De_Precios() {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPricesStep, SeccionConDosPrecios, ::testing::ValuesIn(Pasos_De_Precios()), Nombre_Caja);
+
+// A prices step reading its lines again after a price written elsewhere,
+// with the catalogue changed under it by another program.
+class LecturaDelPaso : public PrecioEscritoEnUnPaso {
+protected:
+    void Ejecutar(const std::string& sql, const std::vector<tdb::Value>& valores = {}) {
+        tdb::Connection cn;
+        ASSERT_TRUE(cn.open(tmp.path() / "Cables.db", tdb::OpenMode::ReadWrite));
+        ASSERT_TRUE(cn.execute(sql, valores));
+    }
+    // Every cell's text, line by line.
+    static QStringList Celdas(const QTableWidget* grilla) {
+        QStringList r;
+        for (int f = 0; f < grilla->rowCount(); ++f)
+            for (int col = 1; col < grilla->columnCount(); ++col) r << grilla->item(f, col)->text();
+        return r;
+    }
+};
+
+// The read fails (the families' table is gone): the failure is said, and the
+// step keeps its lines, the line chosen and the price typed in its box, which
+// Actualizar then writes.
+TEST_P(LecturaDelPaso, AReadThatFailsKeepsTheLinesAndTheTypedPrice) {
+    const Caja& c = GetParam();
+    QWidget* paso = Abrir(c);
+    ASSERT_NE(paso, nullptr);
+    auto* grilla = paso->findChild<QTableWidget*>(QStringLiteral("mfgPreciosCables"));
+    auto* caja = paso->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    ASSERT_NE(grilla, nullptr);
+    ASSERT_NE(caja, nullptr);
+    const QStringList celdas = Celdas(grilla);
+    ASSERT_FALSE(celdas.isEmpty());
+    const int linea = grilla->currentRow();
+    const Filas antes = Precios_En_Catalogo(c);
+    Teclear(caja, QStringLiteral("23,45"));
+    Ejecutar("ALTER TABLE CABLE_GRUPOS RENAME TO CABLE_GRUPOS_VIEJOS");
+
+    ASSERT_TRUE(precios::Write_Price(QString::fromLatin1(c.cable), double(c.seccion), 22));
+    EXPECT_EQ(g.textos(), QStringList{AccesoBD::Texto_Falla(AccesoBD::Falla::Otra, tmp.path() / "Cables.db")});
+    EXPECT_EQ(Celdas(grilla), celdas);
+    EXPECT_EQ(grilla->currentRow(), linea);
+    EXPECT_EQ(caja->text(), QStringLiteral("23,45"));
+    EXPECT_TRUE(caja->isEnabled());
+
+    g.mensajes.clear();
+    QTest::mouseClick(paso->findChild<QAbstractButton*>(QStringLiteral("imgActualizar")), Qt::LeftButton);
+    foco::Procesar();
+    EXPECT_EQ(Precios_En_Catalogo(c), Filas(antes.size(), 23.45));
+    EXPECT_TRUE(g.mensajes.empty()) << g.mensajes[0].texto.toStdString();
+}
+
+// The section chosen is gone from the catalogue: the first line is chosen
+// with its own price in the box. The price typed for the section gone is
+// never carried onto another section, so Actualizar writes nothing there.
+TEST_P(LecturaDelPaso, APriceTypedForASectionGoneIsNotCarriedToAnother) {
+    const Caja& c = GetParam();
+    QWidget* paso = Abrir(c);
+    ASSERT_NE(paso, nullptr);
+    auto* grilla = paso->findChild<QTableWidget*>(QStringLiteral("mfgPreciosCables"));
+    auto* caja = paso->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    ASSERT_NE(grilla, nullptr);
+    ASSERT_NE(caja, nullptr);
+    const QString elegida = General::Texto_Numero(c.seccion);
+    // Another section of the cable, whose price is written elsewhere.
+    int otra = -1;
+    for (int f = 0; f < grilla->rowCount() && otra < 0; ++f)
+        if (grilla->item(f, 3)->text() != elegida) otra = f;
+    ASSERT_GE(otra, 0) << "the cable has another section";
+    const QVariant seccionOtra = grilla->item(otra, 3)->data(Qt::UserRole);
+    int quedan = 0;
+    for (int f = 0; f < grilla->rowCount(); ++f) quedan += grilla->item(f, 3)->text() != elegida;
+    Teclear(caja, QStringLiteral("23,45"));
+    // The user leaves the box for the window where the price is written.
+    caja->clearFocus();
+    Ejecutar("DELETE FROM CORRIENTES_ADMISIBLES_NEW WHERE IdCable = ? AND IdSeccion = ?",
+             {tdb::Value(std::string(c.cable)), tdb::Value(double(c.seccion))});
+
+    ASSERT_TRUE(precios::Write_Price(QString::fromLatin1(c.cable), seccionOtra, 22));
+    ASSERT_EQ(grilla->rowCount(), quedan);
+    EXPECT_EQ(grilla->currentRow(), 0);
+    Caja primera = c;
+    primera.seccion = grilla->item(0, 3)->data(Qt::UserRole).toFloat();
+    const Filas antes = Precios_En_Catalogo(primera);
+    ASSERT_FALSE(antes.empty());
+    EXPECT_NE(caja->text(), QStringLiteral("23,45"));
+    EXPECT_EQ(caja->text(), grilla->item(0, 4)->text());
+
+    QObject testigo;
+    int escritos = 0;
+    notices::Watch(&testigo, notices::Change::Prices, [&] { ++escritos; });
+    QTest::mouseClick(paso->findChild<QAbstractButton*>(QStringLiteral("imgActualizar")), Qt::LeftButton);
+    foco::Procesar();
+    EXPECT_EQ(escritos, 0);
+    EXPECT_EQ(Precios_En_Catalogo(primera), antes);
+    EXPECT_TRUE(g.mensajes.empty()) << g.mensajes[0].texto.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPricesStep, LecturaDelPaso, ::testing::ValuesIn(Pasos_De_Precios()), Nombre_Caja);
 
 }  // namespace

@@ -651,6 +651,52 @@ TEST_F(InformePdf, AnOpenPreviewFollowsTheOwnersNameAndLogo) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The open preview on the screen repaints itself when the owner's name
+// changes: a paint reaches its report once the events are handled. A grab
+// paints afresh whatever the window would show, so this counts the paints
+// the window system delivers instead.
+TEST_F(InformePdf, AnOpenPreviewRepaintsWhenTheOwnersNameChanges) {
+    // Counts the paint events that reach a widget.
+    class Pinturas : public QObject {
+    public:
+        explicit Pinturas(QWidget* w) : w_(w) { w->installEventFilter(this); }
+        ~Pinturas() override {
+            if (w_) w_->removeEventFilter(this);
+        }
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) ++n;
+            return false;
+        }
+        int n = 0;
+
+    private:
+        QPointer<QWidget> w_;
+    };
+    ASSERT_TRUE(Base_Proyectos("INSERT INTO Configuracion VALUES ('Titular', NULL, NULL);"));
+    casos::Caso_BT();
+    FrmPrintPreview* w = FrmPrintPreview::Abrir_Vista_Previa("BT");
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    QWidget* superficie = w->findChild<QScrollArea*>("areaInforme")->widget();
+    FrmConfiguracionNombre* nombre = FrmConfiguracionNombre::Mostrar();
+    ASSERT_NE(nombre, nullptr);
+    nombre->findChild<QLineEdit*>("Text1")->setText("Nueva Razón Social");
+    // Every paint already due is delivered (the window system paces them a
+    // frame apart): the preview has nothing left to redo.
+    Pinturas pinturas(superficie);
+    for (int antes = -1, vuelta = 0; pinturas.n != antes && vuelta < 100; ++vuelta) {
+        antes = pinturas.n;
+        QTest::qWait(50);
+    }
+    pinturas.n = 0;
+
+    nombre->imgAceptar_Click();
+    ASSERT_EQ(w->Titulo(), "Nueva Razón Social");
+    EXPECT_TRUE(QTest::qWaitFor([&] { return pinturas.n > 0; }));
+    EXPECT_TRUE(mensajes.mensajes.empty());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST_F(InformePdf, PreviewWithoutSettingsRowPrintsAnEmptyTitleAndKeepsItsLogo) {
     Crear_Logo("empresa.bmp");
     ASSERT_TRUE(
