@@ -21,7 +21,7 @@
 
 namespace {
 
-using controles::Caja;
+using controls::Number_Box;
 
 const char* const kUnidades[] = {"KW", "CV", "HP"};  // Option3: unit of the shaft power
 constexpr int kOtroFactor = 2;
@@ -68,7 +68,7 @@ DialogoMotor::DialogoMotor(Ficha ficha, Perfil perfil)
         Crear_Opciones(QStringLiteral("Option1"),
                        {QStringLiteral("0,77"), QStringLiteral("0,88"), QStringLiteral("Otro")}, Frame1_, nullptr);
     for (int i = 0; i < 3; ++i) g1->addWidget(Option1->button(i), i + 1, 0);
-    Text_[0] = Caja(QStringLiteral("Text1"), Frame1_, muestraCorta, 6);
+    Text_[0] = Number_Box(QStringLiteral("Text1"), Frame1_, muestraCorta, 6);
     g1->addWidget(Text_[0], 3, 1);
     g1->setColumnStretch(2, 1);
 
@@ -80,7 +80,8 @@ DialogoMotor::DialogoMotor(Ficha ficha, Perfil perfil)
         Crear_Opciones(QStringLiteral("Option3"),
                        {QStringLiteral("En KW"), QStringLiteral("En CV"), QStringLiteral("En HP")}, Frame2, nullptr);
     for (int i = 0; i < 3; ++i) {
-        Text_[static_cast<size_t>(i + 1)] = Caja(QStringLiteral("Text%1").arg(i + 2), Frame2, muestraPotencia, 10);
+        Text_[static_cast<size_t>(i + 1)] =
+            Number_Box(QStringLiteral("Text%1").arg(i + 2), Frame2, muestraPotencia, 10);
         g2->addWidget(Option3->button(i), i, 0);
         g2->addWidget(Text_[static_cast<size_t>(i + 1)], i, 1);
     }
@@ -96,7 +97,7 @@ DialogoMotor::DialogoMotor(Ficha ficha, Perfil perfil)
                                             QStringLiteral("89 %"), QStringLiteral("91 %"), QStringLiteral("Otro")},
                                            Frame3, nullptr);
     for (int i = 0; i < 6; ++i) g3->addWidget(Option2->button(i), i % 2, i / 2);
-    Text_[4] = Caja(QStringLiteral("Text5"), Frame3, muestraCorta, 6);
+    Text_[4] = Number_Box(QStringLiteral("Text5"), Frame3, muestraCorta, 6);
     g3->addWidget(Text_[4], 1, 3);
     g3->setColumnStretch(4, 1);
 

@@ -27,12 +27,12 @@ const bool registrada = asistente::Registrar_Pantalla(kNombre, [] { return new F
 
 using General::Numero;
 
-using controles::Rotulo;
+using controls::Named_Label;
 
 // A box of the step: a number of up to eight integer digits and two
 // decimals, kept as typed.
 QLineEdit* Caja_Numero(const QString& nombre, QWidget* padre) {
-    QLineEdit* t = controles::Caja(nombre, padre, QStringLiteral("00000000,000"), 11, /*holgura=*/12);
+    QLineEdit* t = controls::Number_Box(nombre, padre, QStringLiteral("00000000,000"), 11, /*holgura=*/12);
     campos::Numero_Sin_Normalizar(t, 8, QStringLiteral("#######0.00"));
     return t;
 }
@@ -68,11 +68,11 @@ FrmBTPantalla23::FrmBTPantalla23()
     };
     int i = 0;
     for (const Fila& f : filas) {
-        auto* l = Rotulo(QStringLiteral("Label%1").arg(i + 1), QString::fromUtf8(f.rotulo), Frame1);
+        auto* l = Named_Label(QStringLiteral("Label%1").arg(i + 1), QString::fromUtf8(f.rotulo), Frame1);
         l->setBuddy(f.caja);
         g->addWidget(l, i, 0);
         g->addWidget(f.caja, i, 1);
-        g->addWidget(Rotulo(QStringLiteral("Label%1").arg(i + 4), QString::fromUtf8(f.unidad), Frame1), i, 2);
+        g->addWidget(Named_Label(QStringLiteral("Label%1").arg(i + 4), QString::fromUtf8(f.unidad), Frame1), i, 2);
         ++i;
     }
     g->setColumnStretch(0, 1);

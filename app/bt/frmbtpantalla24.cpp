@@ -60,12 +60,12 @@ void Campo(QLineEdit* campo, int enteros, const QString& mascara) {
 
 using General::Numero;
 
-using controles::Rotulo;
+using controls::Named_Label;
 
 // A box of the step whose limit of `largo` characters binds typing only
 // (LargoMaximo).
 QLineEdit* Caja_Tecleo(const QString& nombre, int largo, QWidget* padre) {
-    QLineEdit* t = controles::Caja(nombre, padre, QStringLiteral("000000,00"), 0, /*holgura=*/12);
+    QLineEdit* t = controls::Number_Box(nombre, padre, QStringLiteral("000000,00"), 0, /*holgura=*/12);
     t->setProperty("largoMaximo", largo);
     return t;
 }
@@ -140,7 +140,7 @@ void FrmBTPantalla24::Crear_Marco_Datos(QWidget* c) {
     };
     int fila = 0;
     for (const Fila& f : filas) {
-        auto* l = Rotulo(QStringLiteral("Label%1").arg(fila + 1), QString::fromUtf8(f.rotulo), Frame1);
+        auto* l = Named_Label(QStringLiteral("Label%1").arg(fila + 1), QString::fromUtf8(f.rotulo), Frame1);
         l->setBuddy(f.control);
         g->addWidget(l, fila, 0);
         // The control with its unit right after it.
@@ -148,7 +148,8 @@ void FrmBTPantalla24::Crear_Marco_Datos(QWidget* c) {
         celda->setSpacing(6);
         celda->addWidget(f.control);
         if (f.unidad)
-            celda->addWidget(Rotulo(QStringLiteral("lblUnidad%1").arg(fila + 1), QString::fromUtf8(f.unidad), Frame1));
+            celda->addWidget(
+                Named_Label(QStringLiteral("lblUnidad%1").arg(fila + 1), QString::fromUtf8(f.unidad), Frame1));
         celda->addStretch(1);
         g->addLayout(celda, fila, 1);
         ++fila;

@@ -21,9 +21,9 @@
 
 namespace {
 
-using controles::Caja;
-using controles::Marco;
-using controles::Rotulo;
+using controls::Named_Frame;
+using controls::Named_Label;
+using controls::Number_Box;
 
 // Line break inside a message: line feed, then carriage return.
 const QString kSalto = QStringLiteral("\n\r");
@@ -70,11 +70,11 @@ PantallaAlimentacion::PantallaAlimentacion(Ficha ficha, Perfil perfil)
 }
 
 QGroupBox* PantallaAlimentacion::Crear_Tension(QWidget* c) {
-    auto* Frame1 = Marco(QStringLiteral("Frame1"), QStringLiteral("Tensión de red - Tensión de línea (V.)"), c);
+    auto* Frame1 = Named_Frame(QStringLiteral("Frame1"), QStringLiteral("Tensión de red - Tensión de línea (V.)"), c);
     auto* h1 = new QHBoxLayout(Frame1);
     h1->setContentsMargins(8, 2, 8, 4);
     Crear_Opciones(QStringLiteral("Option1"), perfil_.tensiones, Frame1, h1);
-    Text1_ = Caja(QStringLiteral("Text1"), Frame1, kMuestra, 8);
+    Text1_ = Number_Box(QStringLiteral("Text1"), Frame1, kMuestra, 8);
     h1->addWidget(Text1_);
     h1->addStretch(1);
     h1->addWidget(Crear_ImgHelp(kGrupoAyuda, 5, Frame1));
@@ -82,7 +82,7 @@ QGroupBox* PantallaAlimentacion::Crear_Tension(QWidget* c) {
 }
 
 QGroupBox* PantallaAlimentacion::Crear_Neutro(QWidget* c) {
-    auto* Frame2 = Marco(QStringLiteral("Frame2"), QStringLiteral("Sistema de neutro"), c);
+    auto* Frame2 = Named_Frame(QStringLiteral("Frame2"), QStringLiteral("Sistema de neutro"), c);
     auto* h2 = new QHBoxLayout(Frame2);
     h2->setContentsMargins(8, 2, 8, 4);
     Crear_Opciones(QStringLiteral("Option2"),
@@ -93,7 +93,7 @@ QGroupBox* PantallaAlimentacion::Crear_Neutro(QWidget* c) {
 }
 
 QGroupBox* PantallaAlimentacion::Crear_Proteccion(QWidget* c) {
-    auto* Frame3 = Marco(QStringLiteral("Frame3"), QStringLiteral("Tipo de protección"), c);
+    auto* Frame3 = Named_Frame(QStringLiteral("Frame3"), QStringLiteral("Tipo de protección"), c);
     auto* h3 = new QHBoxLayout(Frame3);
     h3->setContentsMargins(8, 2, 8, 4);
     Crear_Opciones(QStringLiteral("Option3"), perfil_.protecciones, Frame3, h3);
@@ -103,19 +103,20 @@ QGroupBox* PantallaAlimentacion::Crear_Proteccion(QWidget* c) {
 }
 
 QGroupBox* PantallaAlimentacion::Crear_Nominal_Y_Capacidad(QWidget* c) {
-    auto* Frame4 = Marco(QStringLiteral("Frame4"), QString(), c);
+    auto* Frame4 = Named_Frame(QStringLiteral("Frame4"), QString(), c);
     auto* g4 = new QGridLayout(Frame4);
     g4->setContentsMargins(8, 4, 8, 4);
     g4->setVerticalSpacing(2);
-    auto* Label2 = Rotulo(QStringLiteral("Label2(0)"), QStringLiteral("Corriente nominal de la protección"), Frame4);
-    Text2_ = Caja(QStringLiteral("Text2"), Frame4, kMuestra);
+    auto* Label2 =
+        Named_Label(QStringLiteral("Label2(0)"), QStringLiteral("Corriente nominal de la protección"), Frame4);
+    Text2_ = Number_Box(QStringLiteral("Text2"), Frame4, kMuestra);
     g4->addWidget(Label2, 0, 0);
     g4->addWidget(Text2_, 0, 1);
-    g4->addWidget(Rotulo(QStringLiteral("Label9"), QStringLiteral("A"), Frame4), 0, 2);
+    g4->addWidget(Named_Label(QStringLiteral("Label9"), QStringLiteral("A"), Frame4), 0, 2);
     g4->addWidget(Crear_ImgHelp(kGrupoAyuda, 1, Frame4), 0, 4);
-    Label4_ = Rotulo(QStringLiteral("Label4"), perfil_.textoCapacidad, Frame4);
+    Label4_ = Named_Label(QStringLiteral("Label4"), perfil_.textoCapacidad, Frame4);
     Combo1_ = Lista_Editable(QStringLiteral("Combo1"), Frame4);
-    Label6_ = Rotulo(QStringLiteral("Label6"), QStringLiteral("kA"), Frame4);
+    Label6_ = Named_Label(QStringLiteral("Label6"), QStringLiteral("kA"), Frame4);
     g4->addWidget(Label4_, 1, 0);
     g4->addWidget(Combo1_, 1, 1);
     g4->addWidget(Label6_, 1, 2);
@@ -127,12 +128,13 @@ QGroupBox* PantallaAlimentacion::Crear_Nominal_Y_Capacidad(QWidget* c) {
 }
 
 QGroupBox* PantallaAlimentacion::Crear_Trifasica(QWidget* c) {
-    auto* Frame5 = Marco(QStringLiteral("Frame5"), QStringLiteral("Corriente de cortocircuito trifásico de la red"), c);
+    auto* Frame5 =
+        Named_Frame(QStringLiteral("Frame5"), QStringLiteral("Corriente de cortocircuito trifásico de la red"), c);
     auto* h5 = new QHBoxLayout(Frame5);
     h5->setContentsMargins(8, 2, 8, 4);
     Crear_Opciones(QStringLiteral("Option4"), {QStringLiteral("Desconocido"), QStringLiteral("Valor")}, Frame5, h5);
     Combo2_ = Lista_Editable(QStringLiteral("Combo2"), Frame5);
-    Label7_ = Rotulo(QStringLiteral("Label7"), QStringLiteral("kA"), Frame5);
+    Label7_ = Named_Label(QStringLiteral("Label7"), QStringLiteral("kA"), Frame5);
     h5->addWidget(Combo2_);
     h5->addWidget(Label7_);
     h5->addStretch(1);
@@ -142,12 +144,12 @@ QGroupBox* PantallaAlimentacion::Crear_Trifasica(QWidget* c) {
 
 QGroupBox* PantallaAlimentacion::Crear_Monofasica(QWidget* c) {
     auto* Frame6 =
-        Marco(QStringLiteral("Frame6"), QStringLiteral("Corriente de cortocircuito monofásico de la red"), c);
+        Named_Frame(QStringLiteral("Frame6"), QStringLiteral("Corriente de cortocircuito monofásico de la red"), c);
     auto* h6 = new QHBoxLayout(Frame6);
     h6->setContentsMargins(8, 2, 8, 4);
     Crear_Opciones(QStringLiteral("Option5"), {QStringLiteral("Desconocido"), QStringLiteral("Valor")}, Frame6, h6);
     Combo3_ = Lista_Editable(QStringLiteral("Combo3"), Frame6);
-    Label8_ = Rotulo(QStringLiteral("Label8"), QStringLiteral("kA"), Frame6);
+    Label8_ = Named_Label(QStringLiteral("Label8"), QStringLiteral("kA"), Frame6);
     h6->addWidget(Combo3_);
     h6->addWidget(Label8_);
     h6->addStretch(1);
@@ -156,14 +158,15 @@ QGroupBox* PantallaAlimentacion::Crear_Monofasica(QWidget* c) {
 }
 
 QGroupBox* PantallaAlimentacion::Crear_Tiempo(QWidget* c) {
-    auto* Frame7 = Marco(QStringLiteral("Frame7"), QStringLiteral("Tiempo de actuación de la protección (ms.)"), c);
+    auto* Frame7 =
+        Named_Frame(QStringLiteral("Frame7"), QStringLiteral("Tiempo de actuación de la protección (ms.)"), c);
     auto* h7 = new QHBoxLayout(Frame7);
     h7->setContentsMargins(8, 2, 8, 4);
     Crear_Opciones(QStringLiteral("Option6"),
                    {QStringLiteral("Desconocido"), QStringLiteral("50"), QStringLiteral("100"), QStringLiteral("200"),
                     QStringLiteral("300"), QStringLiteral("400"), QStringLiteral("Otro")},
                    Frame7, h7);
-    Text3_ = Caja(QStringLiteral("Text3"), Frame7, kMuestra);
+    Text3_ = Number_Box(QStringLiteral("Text3"), Frame7, kMuestra);
     h7->addWidget(Text3_);
     h7->addStretch(1);
     h7->addWidget(Crear_ImgHelp(kGrupoAyuda, 4, Frame7));

@@ -28,8 +28,8 @@
 
 namespace {
 
-using controles::Caja;
-using controles::Rotulo;
+using controls::Named_Label;
+using controls::Number_Box;
 
 // Line break inside a message: line feed, then carriage return.
 const QString kSalto = QStringLiteral("\n\r");
@@ -88,9 +88,9 @@ QGroupBox* PantallaCarga::Crear_Magnitudes(QWidget* c) {
                        {QStringLiteral("Corriente por conductor"), QStringLiteral("Potencia activa"),
                         QStringLiteral("Potencia reactiva"), QStringLiteral("Potencia aparente")},
                        Frame1, nullptr);
-    Label1_ = Rotulo(QStringLiteral("Label1(9)"), QStringLiteral("Factor de potencia"), Frame1);
-    Text_[0] = Caja(QStringLiteral("Text1"), Frame1, muestraCorriente, 6);
-    Label2_ = Rotulo(QStringLiteral("Label2"), QStringLiteral("%"), Frame1);
+    Label1_ = Named_Label(QStringLiteral("Label1(9)"), QStringLiteral("Factor de potencia"), Frame1);
+    Text_[0] = Number_Box(QStringLiteral("Text1"), Frame1, muestraCorriente, 6);
+    Label2_ = Named_Label(QStringLiteral("Label2"), QStringLiteral("%"), Frame1);
     g1->addWidget(Label1_, 0, 0);
     g1->addWidget(Text_[0], 0, 1);
     g1->addWidget(Label2_, 0, 2);
@@ -105,8 +105,8 @@ QGroupBox* PantallaCarga::Crear_Magnitudes(QWidget* c) {
     for (int i = 0; i < 4; ++i) {
         const int fila = i + 1;
         Text_[static_cast<size_t>(i + 1)] =
-            Caja(nombres[i], Frame1, i == 0 ? muestraCorriente : muestraPotencia, i == 0 ? 7 : largoPotencia);
-        QLabel* unidad = Rotulo(unidades[i][0], unidades[i][1], Frame1);
+            Number_Box(nombres[i], Frame1, i == 0 ? muestraCorriente : muestraPotencia, i == 0 ? 7 : largoPotencia);
+        QLabel* unidad = Named_Label(unidades[i][0], unidades[i][1], Frame1);
         g1->addWidget(Option1->button(i), fila, 0);
         g1->addWidget(Text_[static_cast<size_t>(i + 1)], fila, 1);
         g1->addWidget(unidad, fila, 2);
@@ -155,10 +155,10 @@ void PantallaCarga::Crear_Armonicas(QWidget* c) {
         QStringLiteral(
             "Proporción respecto de la corriente fundamental (50 Hz) que genera de novena armónica (450 Hz)")};
     for (int i = 0; i < 2; ++i) {
-        QLabel* l = Rotulo(QStringLiteral("Label%1").arg(7 + 2 * i), textos3[i], Frame3_);
+        QLabel* l = Named_Label(QStringLiteral("Label%1").arg(7 + 2 * i), textos3[i], Frame3_);
         l->setWordWrap(true);
-        QLineEdit* t = Caja(QStringLiteral("Text%1").arg(6 + i), Frame3_, QStringLiteral("00,000"), 5);
-        QLabel* u = Rotulo(QStringLiteral("Label%1").arg(8 + 2 * i), QStringLiteral("%"), Frame3_);
+        QLineEdit* t = Number_Box(QStringLiteral("Text%1").arg(6 + i), Frame3_, QStringLiteral("00,000"), 5);
+        QLabel* u = Named_Label(QStringLiteral("Label%1").arg(8 + 2 * i), QStringLiteral("%"), Frame3_);
         g3->addWidget(l, i, 0);
         g3->addWidget(t, i, 1, Qt::AlignVCenter);
         g3->addWidget(u, i, 2, Qt::AlignVCenter);
@@ -174,12 +174,13 @@ void PantallaCarga::Crear_Arranque(QWidget* c) {
     Frame4_->setObjectName(QStringLiteral("Frame4"));
     auto* h4 = new QHBoxLayout(Frame4_);
     h4->setContentsMargins(8, 4, 8, 4);
-    Label11_ = Rotulo(QStringLiteral("Label11"),
-                      QStringLiteral("Veces que toma la corriente nominal, en el momento del arranque, considerando "
-                                     "incluso el sistema de arranque (en caso que posea)"),
-                      Frame4_);
+    Label11_ =
+        Named_Label(QStringLiteral("Label11"),
+                    QStringLiteral("Veces que toma la corriente nominal, en el momento del arranque, considerando "
+                                   "incluso el sistema de arranque (en caso que posea)"),
+                    Frame4_);
     Label11_->setWordWrap(true);
-    Text_[7] = Caja(QStringLiteral("Text8"), Frame4_, QStringLiteral("000"), 1);
+    Text_[7] = Number_Box(QStringLiteral("Text8"), Frame4_, QStringLiteral("000"), 1);
     h4->addWidget(Label11_, 1);
     h4->addWidget(Text_[7], 0, Qt::AlignVCenter);
 }

@@ -20,9 +20,9 @@ namespace mt {
 // Line break inside a message: line feed, then carriage return.
 inline const QString kSalto = QStringLiteral("\n\r");
 
-using controles::Caja;
-using controles::Marco;
-using controles::Rotulo;
+using controls::Named_Frame;
+using controls::Named_Label;
+using controls::Number_Box;
 // An editable list of numbers, right-aligned, wide enough for `muestra`.
 QComboBox* Lista_Editable(const QString& nombre, QWidget* padre, const QString& muestra);
 

@@ -5,22 +5,22 @@
 #include <QLabel>
 #include <QLineEdit>
 
-namespace controles {
+namespace controls {
 
-QGroupBox* Marco(const QString& nombre, const QString& titulo, QWidget* padre) {
+QGroupBox* Named_Frame(const QString& nombre, const QString& titulo, QWidget* padre) {
     auto* f = new QGroupBox(titulo, padre);
     f->setObjectName(nombre);
     return f;
 }
 
-QLabel* Rotulo(const QString& nombre, const QString& texto, QWidget* padre, bool ajustar) {
+QLabel* Named_Label(const QString& nombre, const QString& texto, QWidget* padre, bool ajustar) {
     auto* l = new QLabel(texto, padre);
     l->setObjectName(nombre);
     l->setWordWrap(ajustar);
     return l;
 }
 
-QLineEdit* Caja(const QString& nombre, QWidget* padre, const QString& muestra, int largo, int holgura) {
+QLineEdit* Number_Box(const QString& nombre, QWidget* padre, const QString& muestra, int largo, int holgura) {
     auto* t = new QLineEdit(padre);
     t->setObjectName(nombre);
     t->setAlignment(Qt::AlignRight);
@@ -29,4 +29,4 @@ QLineEdit* Caja(const QString& nombre, QWidget* padre, const QString& muestra, i
     return t;
 }
 
-}  // namespace controles
+}  // namespace controls

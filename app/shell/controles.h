@@ -9,14 +9,14 @@ class QLabel;
 class QLineEdit;
 class QWidget;
 
-namespace controles {
+namespace controls {
 
-QGroupBox* Marco(const QString& nombre, const QString& titulo, QWidget* padre);
+QGroupBox* Named_Frame(const QString& nombre, const QString& titulo, QWidget* padre);
 // A label; `ajustar` lets a long caption break into lines.
-QLabel* Rotulo(const QString& nombre, const QString& texto, QWidget* padre, bool ajustar = false);
+QLabel* Named_Label(const QString& nombre, const QString& texto, QWidget* padre, bool ajustar = false);
 // A right-aligned entry box wide enough for `muestra` (a number at its
 // widest) and `holgura` pixels more for its frame and margins, holding at
 // most `largo` characters when `largo` is above 0.
-QLineEdit* Caja(const QString& nombre, QWidget* padre, const QString& muestra, int largo = 0, int holgura = 16);
+QLineEdit* Number_Box(const QString& nombre, QWidget* padre, const QString& muestra, int largo = 0, int holgura = 16);
 
-}  // namespace controles
+}  // namespace controls
