@@ -543,9 +543,8 @@ VentanaGuardar::Outcome VentanaGuardar::Renombrar_Calculo() {
         tell(QStringLiteral("El nombre de cálculo ya existe."), msg::Icono::Critico);
         return Outcome::Refused;
     }
-    const int proyecto = Proyecto_De_Fila(lstProyectos_, fila);
-    const QString actual = Nombre_De_Fila(lvwCalculos_, calculo).trimmed();
-    return doneOrFailed(ownWrite([&] { return Cambiar_Nombre_Calculo(proyecto, actual, nombre); }));
+    const int id = Calculation_Of_Row(lvwCalculos_, calculo);
+    return doneOrFailed(ownWrite([&] { return Cambiar_Nombre_Calculo(id, nombre); }));
 }
 
 bool VentanaGuardar::Eliminar_Calculo() {
@@ -553,9 +552,8 @@ bool VentanaGuardar::Eliminar_Calculo() {
     const int calculo = selectedCalculation(true);
     if (fila < 0 || calculo < 0) return true;
     if (ask(QStringLiteral("¿Está seguro que desea eliminar el cálculo?")) != msg::Respuesta::Si) return true;
-    const int proyecto = Proyecto_De_Fila(lstProyectos_, fila);
-    const QString nombre = Nombre_De_Fila(lvwCalculos_, calculo).trimmed();
-    return ownWrite([&] { return Borrar_Calculo(proyecto, nombre); });
+    const int id = Calculation_Of_Row(lvwCalculos_, calculo);
+    return ownWrite([&] { return Borrar_Calculo(id); });
 }
 
 // --- the save ------------------------------------------------------------------------

@@ -1469,14 +1469,16 @@ TEST_F(Guardado, AnOpenNameFrameStaysWhileWhatItActsOnExists) {
         {"calculation renamed, it is renamed too",
          "CalculoRenombrar",
          "Tablero",
-         [](int obra, int) { return proy::Cambiar_Nombre_Calculo(obra, "Tablero", "Tablero 2"); },
+         [](int obra, int) {
+             return proy::Cambiar_Nombre_Calculo(proy::Obtener_Calculo_Id(obra, "Tablero"), "Tablero 2");
+         },
          true,
          {"Obra", "Otra"},
          {"Tecleado"}},
         {"calculation renamed, it is deleted",
          "CalculoRenombrar",
          "Tablero",
-         [](int obra, int) { return proy::Borrar_Calculo(obra, "Tablero"); },
+         [](int obra, int) { return proy::Borrar_Calculo(proy::Obtener_Calculo_Id(obra, "Tablero")); },
          false,
          {},
          {}},
