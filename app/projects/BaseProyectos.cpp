@@ -945,6 +945,17 @@ std::optional<CalculoEncontrado> Buscar_Calculo(const QString& proyecto, const Q
     return firstCalculation(rs);
 }
 
+std::optional<ProyectoFila> Project_By_Id(int proyectoId, bool* fallo) {
+    Conexion cx;
+    tdb::Recordset rs;
+    const bool ok =
+        cx.consultar("SELECT ProyectoId, pro_Nombre FROM Proyectos WHERE ProyectoId = ?;", {proyectoId}, rs);
+    if (fallo) *fallo = !ok;
+    if (!ok || rs.recordCount() == 0) return std::nullopt;
+    rs.moveFirst();
+    return ProyectoFila{static_cast<int>(rs.get("ProyectoId").toInt64()), texto(rs.field("pro_Nombre"))};
+}
+
 std::optional<int> Project_Of_Calculation(int calculoId, bool* fallo) {
     Conexion cx;
     tdb::Recordset rs;
@@ -1030,24 +1041,18 @@ bool Insertar_Calculo(int proyectoId, const QString& nombre, const QString& tipo
         {proyectoId, utf8(nombre.trimmed()), utf8(tipo), utf8(tension), utf8(Fecha_Hoy())}));
 }
 
-bool Cambiar_Nombre_Calculo(int proyectoId, const QString& nombreActual, const QString& nombreNuevo) {
+bool Cambiar_Nombre_Calculo(int calculoId, const QString& nombreNuevo) {
     Conexion cx;
     return announced(
-        cx.ejecutar("UPDATE CalculosPorProyecto SET cal_Nombre = ?1, cal_NombreClave = fold(?1) "
-                    "WHERE ProyectoId = ?2 AND cal_NombreClave = fold(?3);",
-                    {utf8(nombreNuevo.trimmed()), proyectoId, utf8(nombreActual.trimmed())}));
+        cx.ejecutar("UPDATE CalculosPorProyecto SET cal_Nombre = ?1, cal_NombreClave = fold(?1) WHERE CalculoId = ?2;",
+                    {utf8(nombreNuevo.trimmed()), calculoId}));
 }
 
-bool Borrar_Calculo(int proyectoId, const QString& nombre) {
+bool Borrar_Calculo(int calculoId) {
     Conexion cx;
-    const std::string n = utf8(nombre.trimmed());
     return announced(enTransaccion(cx, [&] {
-        return cx.ejecutar(
-                   "DELETE FROM DatosPorCalculo WHERE CalculoId IN (SELECT CalculoId FROM "
-                   "CalculosPorProyecto WHERE ProyectoId = ? AND cal_NombreClave = fold(?));",
-                   {proyectoId, n}) &&
-               cx.ejecutar("DELETE FROM CalculosPorProyecto WHERE ProyectoId = ? AND cal_NombreClave = fold(?);",
-                           {proyectoId, n});
+        return cx.ejecutar("DELETE FROM DatosPorCalculo WHERE CalculoId = ?;", {calculoId}) &&
+               cx.ejecutar("DELETE FROM CalculosPorProyecto WHERE CalculoId = ?;", {calculoId});
     }));
 }
 
