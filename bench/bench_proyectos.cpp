@@ -9,14 +9,21 @@
 //                             picked, Guardar answered Sí, Sí) while the
 //                             browser, with a project picked, and the
 //                             medium-voltage save window are open
+//   CalculationsListed/<c>    on a store of 20 001 projects, one of which
+//                             holds c calculations: the browser's pick of
+//                             that project, its list of calculations read
+//                             and laid out
+//   SaveWithWindowsOpenLargeProject/<c>
+//                             as SaveWithWindowsOpen on 20 001 projects, the
+//                             project picked holding c calculations
 //
 // Every list of the open windows is laid out before an iteration ends, so a
 // layout left for later is counted in it. Each benchmark does what it
 // measures once before its loop (not counted), so that an iteration costs
 // what it costs in a program that has run a while. Timings of these windows
 // are noisy: their instruction counts are what the README gives, measured
-// with callgrind over one iteration (the functions openBrowserOnce and
-// saveOnce of this file), e.g.
+// with callgrind over one iteration (the functions openBrowserOnce,
+// listCalculationsOnce and saveOnce of this file), e.g.
 //
 //   valgrind --tool=callgrind --toggle-collect='bench_proyectos::openBrowserOnce*'
 //       build/dev/bench/bench_proyectos --benchmark_filter=ProjectsBrowserOpen --benchmark_min_time=0
@@ -50,12 +57,39 @@ namespace fs = std::filesystem;
 const QString kObra = QStringLiteral("Obra central");
 const QString kCalculo = QStringLiteral("Alimentador TS1");
 
+// The size of the store the calculation lists are measured on.
+constexpr long kProyectos = 20001;
+
+// The rest of `calculos` calculations of kObra beyond the five it always
+// holds: names of various lengths, some in capitals with accents; every kind
+// and level with their words as stored; a date for each day of a year; every
+// tenth with saved values (bold navy).
+std::string moreCalculations(long calculos) {
+    if (calculos <= 5) return {};
+    return "CREATE TEMP TABLE mas AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+           std::to_string(calculos - 5) +
+           ") SELECT i, CASE i % 4 WHEN 0 THEN 'Circuito ' || i WHEN 1 THEN 'Tomacorrientes planta baja ' || i "
+           "WHEN 2 THEN 'ÁREA ÑANDÚ MOTOR ' || i ELSE 'Alumbrado exterior sector ' || i END AS nombre, "
+           "CASE i % 3 WHEN 0 THEN 'Completo' WHEN 1 THEN 'Simplificado' ELSE ' ' END AS tipo, "
+           "CASE i % 3 WHEN 2 THEN 'baja' WHEN 0 THEN CASE i % 2 WHEN 0 THEN 'Media' ELSE 'Baja' END "
+           "ELSE 'Baja' END AS tension, "
+           "printf('%02d/%02d/2023', 1 + i % 28, 1 + i % 12) AS fecha FROM n;"
+           "INSERT INTO CalculosPorProyecto (ProyectoId, cal_Nombre, cal_NombreClave, cal_Tipo, cal_Tension, "
+           "cal_Fecha) SELECT (SELECT ProyectoId FROM Proyectos WHERE pro_Nombre = 'Obra central'), nombre, "
+           "fold(nombre), tipo, tension, fecha FROM mas;"
+           "INSERT INTO DatosPorCalculo (CalculoId, FormularioId, DatoId, Valor) "
+           "SELECT cpp.CalculoId, 'frmBTPantalla03', 'Option1', '1' FROM CalculosPorProyecto cpp "
+           "JOIN mas ON cpp.cal_Nombre = mas.nombre WHERE mas.i % 10 = 0;"
+           "DROP TABLE mas;";
+}
+
 // A program folder of its own for the run, with a store of `n` projects
 // whose names mix letter case, accents and digits, one of them (kObra) with
-// a few calculations, one of which (kCalculo) has saved values.
+// `calculos` calculations (at least five), one of which (kCalculo) has saved
+// values.
 class Almacen {
 public:
-    explicit Almacen(long n) {
+    explicit Almacen(long n, long calculos = 5) {
         tdb::setProgramFolder(fs::path(dir_.path().toStdString()));
         tdb::Connection c;
         listo_ = proy::Asegurar_Base_Proyectos() &&
@@ -78,8 +112,8 @@ public:
                      "UNION ALL SELECT 'Alumbrado' UNION ALL SELECT 'Bomba 37 kW' UNION ALL SELECT 'Tablero B');"
                      "INSERT INTO DatosPorCalculo (CalculoId, FormularioId, DatoId, Valor) "
                      "SELECT CalculoId, 'frmBTPantalla03', 'Option1', '1' FROM CalculosPorProyecto "
-                     "WHERE cal_Nombre = 'Alimentador TS1';"
-                     "COMMIT;");
+                     "WHERE cal_Nombre = 'Alimentador TS1';" +
+                     moreCalculations(calculos) + "COMMIT;");
     }
     ~Almacen() { tdb::setProgramFolder({}); }
     bool Listo() const { return listo_; }
@@ -98,18 +132,31 @@ void layOutLists() {
             (void)vista->visualRect(vista->model()->index(0, 0));
 }
 
-// Selects the row of a list whose first column shows `texto`, as a click does.
-bool pick(QWidget* ventana, const char* lista, const QString& texto) {
-    auto* vista = ventana ? ventana->findChild<QAbstractItemView*>(QLatin1String(lista)) : nullptr;
-    if (!vista) return false;
+QAbstractItemView* listOf(QWidget* ventana, const char* lista) {
+    return ventana ? ventana->findChild<QAbstractItemView*>(QLatin1String(lista)) : nullptr;
+}
+
+// The row of a list whose first column shows `texto`; -1 when none does.
+int rowShowing(const QAbstractItemView* vista, const QString& texto) {
     const QAbstractItemModel* m = vista->model();
     for (int i = 0; i < m->rowCount(); ++i)
-        if (m->index(i, 0).data().toString() == texto) {
-            vista->selectionModel()->setCurrentIndex(m->index(i, 0),
-                                                     QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-            return true;
-        }
-    return false;
+        if (m->index(i, 0).data().toString() == texto) return i;
+    return -1;
+}
+
+// Selects a row of a list, as a click does.
+void selectRow(QAbstractItemView* vista, int fila) {
+    vista->selectionModel()->setCurrentIndex(vista->model()->index(fila, 0),
+                                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+// Selects the row of a list whose first column shows `texto`, as a click does.
+bool pick(QWidget* ventana, const char* lista, const QString& texto) {
+    QAbstractItemView* vista = listOf(ventana, lista);
+    const int fila = vista ? rowShowing(vista, texto) : -1;
+    if (fila < 0) return false;
+    selectRow(vista, fila);
+    return true;
 }
 
 void closeWindows() {
@@ -123,6 +170,13 @@ FrmProyectosCalculos* openBrowser() {
     FrmProyectosCalculos* w = FrmProyectosCalculos::Mostrar();
     layOutLists();
     return w;
+}
+
+// Picks a project in the browser's list of projects, which lists its
+// calculations.
+void listCalculations(QAbstractItemView* proyectos, int fila) {
+    selectRow(proyectos, fila);
+    layOutLists();
 }
 
 void save(QWidget* guardar) {
@@ -140,17 +194,23 @@ __attribute__((noinline, noipa)) bool openBrowserOnce() {
     return abierto;
 }
 
+__attribute__((noinline, noipa)) void listCalculationsOnce(QAbstractItemView* proyectos, int fila) {
+    listCalculations(proyectos, fila);
+    benchmark::ClobberMemory();
+}
+
 __attribute__((noinline, noipa)) void saveOnce(QWidget* guardar) {
     save(guardar);
     benchmark::ClobberMemory();
 }
 
-// What both benchmarks run in: the store of the benchmark's size, the boxes
-// recorded, and the main window shown at a usual screen size. Listo() is
-// false (the benchmark skipped) when the store could not be made.
+// What the benchmarks run in: a store of `proyectos` projects, kObra with
+// `calculos` calculations, the boxes recorded, and the main window shown at
+// a usual screen size. Listo() is false (the benchmark skipped) when the
+// store could not be made.
 class Escena {
 public:
-    explicit Escena(benchmark::State& state) : almacen_(state.range(0)) {
+    Escena(benchmark::State& state, long proyectos, long calculos = 5) : almacen_(proyectos, calculos) {
         if (!almacen_.Listo()) state.SkipWithError("could not make the store");
         mdi_.resize(1366, 768);
         mdi_.show();
@@ -165,7 +225,7 @@ private:
 };
 
 void ProjectsBrowserOpen(benchmark::State& state) {
-    Escena escena(state);
+    Escena escena(state, state.range(0));
     if (!escena.Listo()) return;
     openBrowser();
     closeWindows();
@@ -180,8 +240,11 @@ void ProjectsBrowserOpen(benchmark::State& state) {
 }
 BENCHMARK(ProjectsBrowserOpen)->Arg(20001)->Unit(benchmark::kMillisecond);
 
-void SaveWithWindowsOpen(benchmark::State& state) {
-    Escena escena(state);
+// Saves over kCalculo from the low-voltage save window, with the browser on
+// kObra and the medium-voltage save window open, in a scene of `proyectos`
+// projects, kObra holding `calculos` calculations.
+void saveWithWindowsOpen(benchmark::State& state, long proyectos, long calculos) {
+    Escena escena(state, proyectos, calculos);
     if (!escena.Listo()) return;
     General::Finalizar_Calculo_BT();
     for (Formularios::EstadoPantalla* e : Formularios::Pantallas(Formularios::Nivel::BT)) e->bolVisitado = true;
@@ -213,10 +276,54 @@ void SaveWithWindowsOpen(benchmark::State& state) {
         saveOnce(baja);
     }
     if (escena.grabador.textos() != esperados) state.SkipWithError("the save did not ask and write as expected");
+    for (QWidget* w : {static_cast<QWidget*>(navegador.data()), baja.data()})
+        if (listOf(w, "lvwCalculos")->model()->rowCount() != calculos)
+            state.SkipWithError("a window does not list the project's calculations");
     for (Formularios::EstadoPantalla* e : Formularios::Pantallas(Formularios::Nivel::BT)) e->bolVisitado = false;
     General::Finalizar_Calculo_BT();
 }
+
+void SaveWithWindowsOpen(benchmark::State& state) {
+    saveWithWindowsOpen(state, state.range(0), 5);
+}
 BENCHMARK(SaveWithWindowsOpen)->Arg(20001)->Unit(benchmark::kMillisecond);
+
+void CalculationsListed(benchmark::State& state) {
+    Escena escena(state, kProyectos, state.range(0));
+    if (!escena.Listo()) return;
+    FrmProyectosCalculos* navegador = openBrowser();
+    QAbstractItemView* proyectos = listOf(navegador, "lstProyectos");
+    QAbstractItemView* calculos = listOf(navegador, "lvwCalculos");
+    if (!proyectos || !calculos) {
+        state.SkipWithError("the browser did not open");
+        return;
+    }
+    // Between iterations a project without calculations is picked.
+    const int obra = rowShowing(proyectos, kObra);
+    const int vacio = rowShowing(proyectos, QStringLiteral("Obra 5"));
+    if (obra < 0 || vacio < 0) {
+        state.SkipWithError("the browser does not list the store");
+        return;
+    }
+    listCalculations(proyectos, obra);
+    for (auto _ : state) {
+        state.PauseTiming();
+        selectRow(proyectos, vacio);
+        layOutLists();
+        state.ResumeTiming();
+        listCalculationsOnce(proyectos, obra);
+    }
+    if (calculos->model()->rowCount() != state.range(0))
+        state.SkipWithError("the browser does not list the project's calculations");
+    if (!escena.grabador.mensajes.empty())
+        state.SkipWithError(escena.grabador.mensajes.front().texto.toStdString().c_str());
+}
+BENCHMARK(CalculationsListed)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+void SaveWithWindowsOpenLargeProject(benchmark::State& state) {
+    saveWithWindowsOpen(state, kProyectos, state.range(0));
+}
+BENCHMARK(SaveWithWindowsOpenLargeProject)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace bench_proyectos
 

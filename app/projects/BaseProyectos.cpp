@@ -839,32 +839,31 @@ QString Fecha_Hoy() {
 
 // --- lists ---------------------------------------------------------------------
 
-std::optional<std::vector<ProyectoFila>> Leer_Proyectos() {
-    // In the order of the store's collation (FOLD), but each name is folded
-    // once here: an ORDER BY folds both names again at every comparison, and
-    // no index of the file holds that order.
-    Conexion cx;
-    tdb::Recordset rs;
-    if (!cx.consultar("SELECT pro.ProyectoId, pro.pro_Nombre FROM Proyectos pro;", {}, rs)) return std::nullopt;
-    const int columnaId = rs.columnIndex("ProyectoId");
-    const int columnaNombre = rs.columnIndex("pro_Nombre");
+namespace {
+
+// The rows of a reading in the order of the store's collation (FOLD) of
+// their name column, each name folded once here: an ORDER BY folds both
+// names again at every comparison, and no index of the file holds that
+// order. Sorted by reference, the keys staying where they are: moving their
+// texts at every swap would cost more than comparing them. Names that fold
+// alike (one changed outside the program since the start) stand in the
+// order of their identifiers, the order they were made.
+std::vector<const std::vector<tdb::Value>*> inNameOrder(const tdb::Recordset& rs, const char* nombre, const char* id) {
+    const int columnaId = rs.columnIndex(id);
+    const int columnaNombre = rs.columnIndex(nombre);
     struct Leida {
         tdb::FoldedOrderKey clave;
         std::int64_t id;
-        const tdb::Value* nombre;
+        const std::vector<tdb::Value>* fila;
     };
     std::vector<Leida> leidas;
     leidas.reserve(rs.rows().size());
     for (const std::vector<tdb::Value>& fila : rs.rows()) {
-        const tdb::Value& nombre = fila[columnaNombre];
-        const std::string* textoNombre = std::get_if<std::string>(&nombre.storage());
+        const tdb::Value& valor = fila[columnaNombre];
+        const std::string* textoNombre = std::get_if<std::string>(&valor.storage());
         leidas.push_back(
-            {tdb::foldedOrderKey(textoNombre ? *textoNombre : nombre.toString()), fila[columnaId].toInt64(), &nombre});
+            {tdb::foldedOrderKey(textoNombre ? *textoNombre : valor.toString()), fila[columnaId].toInt64(), &fila});
     }
-    // Sorted by reference, the keys staying where they are: moving their
-    // texts at every swap would cost more than comparing them. Names that
-    // fold alike (one changed outside the program since the start) stand in
-    // the order they were made.
     std::vector<const Leida*> orden;
     orden.reserve(leidas.size());
     for (const Leida& l : leidas) orden.push_back(&l);
@@ -872,9 +871,24 @@ std::optional<std::vector<ProyectoFila>> Leer_Proyectos() {
         if (const auto c = a->clave <=> b->clave; c != 0) return c < 0;
         return a->id < b->id;
     });
-    std::vector<ProyectoFila> out;
+    std::vector<const std::vector<tdb::Value>*> out;
     out.reserve(orden.size());
-    for (const Leida* l : orden) out.push_back({static_cast<int>(l->id), texto(*l->nombre)});
+    for (const Leida* l : orden) out.push_back(l->fila);
+    return out;
+}
+
+}  // namespace
+
+std::optional<std::vector<ProyectoFila>> Leer_Proyectos() {
+    Conexion cx;
+    tdb::Recordset rs;
+    if (!cx.consultar("SELECT pro.ProyectoId, pro.pro_Nombre FROM Proyectos pro;", {}, rs)) return std::nullopt;
+    const int columnaId = rs.columnIndex("ProyectoId");
+    const int columnaNombre = rs.columnIndex("pro_Nombre");
+    std::vector<ProyectoFila> out;
+    out.reserve(rs.rows().size());
+    for (const std::vector<tdb::Value>* fila : inNameOrder(rs, "pro_Nombre", "ProyectoId"))
+        out.push_back({static_cast<int>((*fila)[columnaId].toInt64()), texto((*fila)[columnaNombre])});
     return out;
 }
 
@@ -883,20 +897,21 @@ std::optional<std::vector<CalculoFila>> Leer_Calculos(int proyectoId) {
     tdb::Recordset rs;
     if (!cx.consultar("SELECT cpp.CalculoId, cpp.cal_Nombre, cpp.cal_Tipo, cpp.cal_Tension, cpp.cal_Fecha,"
                       "(SELECT COUNT(*) FROM DATOSPORCALCULO WHERE CPP.CALCULOID = DATOSPORCALCULO.CALCULOID) "
-                      "AS CalculoGrabado FROM CalculosPorProyecto cpp WHERE cpp.ProyectoID = ? "
-                      "ORDER BY cpp.cal_Nombre COLLATE FOLD;",
+                      "AS CalculoGrabado FROM CalculosPorProyecto cpp WHERE cpp.ProyectoID = ?;",
                       {proyectoId}, rs))
         return std::nullopt;
+    const int id = rs.columnIndex("CalculoId");
+    const int nombre = rs.columnIndex("cal_Nombre");
+    const int tipo = rs.columnIndex("cal_Tipo");
+    const int tension = rs.columnIndex("cal_Tension");
+    const int fecha = rs.columnIndex("cal_Fecha");
+    const int grabado = rs.columnIndex("CalculoGrabado");
     std::vector<CalculoFila> out;
-    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        CalculoFila f;
-        f.id = static_cast<int>(rs.get("CalculoId").toInt64());
-        f.nombre = texto(rs.field("cal_Nombre"));
-        f.tipo = texto(rs.field("cal_Tipo"));
-        f.tension = texto(rs.field("cal_Tension"));
-        f.fecha = texto(rs.field("cal_Fecha"));
-        f.grabado = rs.get("CalculoGrabado").toInt64();
-        out.push_back(std::move(f));
+    out.reserve(rs.rows().size());
+    for (const std::vector<tdb::Value>* fila : inNameOrder(rs, "cal_Nombre", "CalculoId")) {
+        const std::vector<tdb::Value>& f = *fila;
+        out.push_back({texto(f[nombre]), texto(f[tipo]), texto(f[tension]), texto(f[fecha]), f[grabado].toInt64(),
+                       static_cast<int>(f[id].toInt64())});
     }
     return out;
 }
@@ -943,6 +958,17 @@ std::optional<CalculoEncontrado> Buscar_Calculo(const QString& proyecto, const Q
     if (!ok) return std::nullopt;
     if (rs.recordCount() == 0) return std::nullopt;
     return firstCalculation(rs);
+}
+
+std::optional<ProyectoFila> Project_By_Id(int proyectoId, bool* fallo) {
+    Conexion cx;
+    tdb::Recordset rs;
+    const bool ok =
+        cx.consultar("SELECT ProyectoId, pro_Nombre FROM Proyectos WHERE ProyectoId = ?;", {proyectoId}, rs);
+    if (fallo) *fallo = !ok;
+    if (!ok || rs.recordCount() == 0) return std::nullopt;
+    rs.moveFirst();
+    return ProyectoFila{static_cast<int>(rs.get("ProyectoId").toInt64()), texto(rs.field("pro_Nombre"))};
 }
 
 std::optional<int> Project_Of_Calculation(int calculoId, bool* fallo) {
@@ -1030,24 +1056,18 @@ bool Insertar_Calculo(int proyectoId, const QString& nombre, const QString& tipo
         {proyectoId, utf8(nombre.trimmed()), utf8(tipo), utf8(tension), utf8(Fecha_Hoy())}));
 }
 
-bool Cambiar_Nombre_Calculo(int proyectoId, const QString& nombreActual, const QString& nombreNuevo) {
+bool Cambiar_Nombre_Calculo(int calculoId, const QString& nombreNuevo) {
     Conexion cx;
     return announced(
-        cx.ejecutar("UPDATE CalculosPorProyecto SET cal_Nombre = ?1, cal_NombreClave = fold(?1) "
-                    "WHERE ProyectoId = ?2 AND cal_NombreClave = fold(?3);",
-                    {utf8(nombreNuevo.trimmed()), proyectoId, utf8(nombreActual.trimmed())}));
+        cx.ejecutar("UPDATE CalculosPorProyecto SET cal_Nombre = ?1, cal_NombreClave = fold(?1) WHERE CalculoId = ?2;",
+                    {utf8(nombreNuevo.trimmed()), calculoId}));
 }
 
-bool Borrar_Calculo(int proyectoId, const QString& nombre) {
+bool Borrar_Calculo(int calculoId) {
     Conexion cx;
-    const std::string n = utf8(nombre.trimmed());
     return announced(enTransaccion(cx, [&] {
-        return cx.ejecutar(
-                   "DELETE FROM DatosPorCalculo WHERE CalculoId IN (SELECT CalculoId FROM "
-                   "CalculosPorProyecto WHERE ProyectoId = ? AND cal_NombreClave = fold(?));",
-                   {proyectoId, n}) &&
-               cx.ejecutar("DELETE FROM CalculosPorProyecto WHERE ProyectoId = ? AND cal_NombreClave = fold(?);",
-                           {proyectoId, n});
+        return cx.ejecutar("DELETE FROM DatosPorCalculo WHERE CalculoId = ?;", {calculoId}) &&
+               cx.ejecutar("DELETE FROM CalculosPorProyecto WHERE CalculoId = ?;", {calculoId});
     }));
 }
 

@@ -138,6 +138,9 @@ int Obtener_Calculo_Id(int proyectoId, const QString& nombre, bool* fallo = null
 // The calculation found by project name and calculation name. nullopt when
 // there is none or the query failed.
 std::optional<CalculoEncontrado> Buscar_Calculo(const QString& proyecto, const QString& calculo, bool* fallo = nullptr);
+// The project of that identifier, with its name as stored. nullopt when
+// there is none or the query failed.
+std::optional<ProyectoFila> Project_By_Id(int proyectoId, bool* fallo = nullptr);
 // The project (ProyectoId) the calculation of that identifier is filed
 // under. nullopt when there is none or the query failed.
 std::optional<int> Project_Of_Calculation(int calculoId, bool* fallo = nullptr);
@@ -166,9 +169,10 @@ bool Cambiar_Nombre_Proyecto(int proyectoId, const QString& nombre);
 // Deletes the project, its calculations and their saved values at once.
 bool Borrar_Proyecto(int proyectoId);
 bool Insertar_Calculo(int proyectoId, const QString& nombre, const QString& tipo, const QString& tension);
-bool Cambiar_Nombre_Calculo(int proyectoId, const QString& nombreActual, const QString& nombreNuevo);
-// Deletes the project's calculation of that name with its saved values, at once.
-bool Borrar_Calculo(int proyectoId, const QString& nombre);
+// The calculation of that identifier, whatever it is called now: renamed
+// (its saved values stay), or deleted with its saved values at once.
+bool Cambiar_Nombre_Calculo(int calculoId, const QString& nombreNuevo);
+bool Borrar_Calculo(int calculoId);
 
 enum class ResultadoGrabacion {
     Grabado,             // header stamped, old rows replaced, committed

@@ -10,10 +10,14 @@
 #include <QLabel>
 #include <QListView>
 #include <QMdiSubWindow>
+#include <QSet>
 #include <QStyledItemDelegate>
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
 #include <utility>
 
 #include "Mensajes.h"
@@ -32,22 +36,19 @@ int ancho(int twips) {
     return twips / 15;
 }
 
-// Sizes "Tensión" again whenever the list's visible part changes size (the
-// list resized, or a scroll bar shown or hidden).
-class AjusteColumna : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::Resize)
-            if (auto* lista = qobject_cast<QTreeView*>(o->parent())) Ajustar_Columnas(lista);
-        return false;
+// The text a calculation row shows in a column: its name, type, level or
+// date, as stored.
+const QString& columnText(const CalculoFila& f, int columna) {
+    switch (columna) {
+        case 0:
+            return f.nombre;
+        case 1:
+            return f.tipo;
+        case 2:
+            return f.tension;
+        default:
+            return f.fecha;
     }
-};
-
-// The width that shows a column's heading and every row's text whole.
-int anchoContenido(const QTreeView* lista, int columna) {
-    const QAbstractItemView* vista = lista;
-    return std::max(lista->header()->sectionSizeHint(columna), vista->sizeHintForColumn(columna));
 }
 
 QFont negrita() {
@@ -58,18 +59,142 @@ QFont negrita() {
 
 // A list row is as tall as the font's line, which leaves the accent of a
 // capital (Á, Ó, Ź) above the row and cuts it under the row's frame. The
-// rows of the project and calculation lists get room above and below for it.
+// rows of the project and calculation lists get room above and below for it,
+// found once per font: measuring the ink of the accents costs more than the
+// rest of a row's size.
 class FilaConAcentos : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QSize sizeHint(const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override {
         QSize tamano = QStyledItemDelegate::sizeHint(opcion, indice);
-        const QFontMetrics fm(opcion.font);
-        const int sobresale = -fm.tightBoundingRect(QStringLiteral("ÁÉÍÓÚÑŹ")).top() - fm.ascent();
-        tamano.rheight() += 2 * std::max(2, sobresale + 2);
+        tamano.rheight() += roomForAccents(opcion.font);
         return tamano;
     }
+
+private:
+    int roomForAccents(const QFont& fuente) const {
+        auto it = holguras_.constFind(fuente);
+        if (it == holguras_.constEnd()) {
+            const QFontMetrics fm(fuente);
+            const int sobresale = -fm.tightBoundingRect(QStringLiteral("ÁÉÍÓÚÑŹ")).top() - fm.ascent();
+            it = holguras_.insert(fuente, 2 * std::max(2, sobresale + 2));
+        }
+        return *it;
+    }
+
+    mutable QHash<QFont, int> holguras_;
 };
+
+// The widths that show each column's heading and the texts of every row
+// whole, as the list's rows draw them, measured once per filling of the list
+// (and again when its font or style changes) rather than row by row whenever
+// the list is laid out: a text repeated in a column ("Completo", "Baja", a
+// date) is measured once in each font it is shown in. "Tipo" and "Fecha" are
+// given their widths here; "Tensión" is sized again by Ajustar_Columnas
+// whenever the list's visible part changes size (the list resized, or a
+// scroll bar shown or hidden).
+class AnchosColumnas : public QObject {
+public:
+    explicit AnchosColumnas(QTreeView* lista) : QObject(lista), lista_(lista) {
+        lista->installEventFilter(this);
+        lista->viewport()->installEventFilter(this);
+    }
+
+    int contenido(int columna) const { return contenido_[static_cast<size_t>(columna)]; }
+
+    void medir() {
+        lista_->ensurePolished();
+        const auto* m = qobject_cast<const CalculationListModel*>(lista_->model());
+        QHeaderView* cabecera = lista_->header();
+        for (int c = 0; c < kColumnas; ++c) {
+            int ancho = cabecera->sectionSizeHint(c);
+            if (m) ancho = std::max(ancho, widestText(*m, c));
+            contenido_[static_cast<size_t>(c)] = ancho;
+        }
+        for (int c : {1, 3}) cabecera->resizeSection(c, std::max(cabecera->minimumSectionSize(), contenido(c)));
+    }
+
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == lista_) {
+            if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) {
+                medir();
+                Ajustar_Columnas(lista_);
+            }
+        } else if (e->type() == QEvent::Resize) {
+            Ajustar_Columnas(lista_);
+        }
+        return false;
+    }
+
+private:
+    static constexpr int kColumnas = 4;
+
+    // The width the widest text of a column takes in its row, as the row's
+    // delegate gives it. Laying a text out is what costs, so each text is
+    // measured once per font (plain and bold), and only when the sum of its
+    // letters' advances comes near the largest such sum: shaping narrows a
+    // line by its kerning, a few pixels at most, and never widens it by
+    // more than a pixel of rounding. A text with letters beyond the
+    // European ones is always measured.
+    int widestText(const CalculationListModel& m, int columna) const {
+        struct Candidato {
+            qreal suma;
+            int fila;
+        };
+        std::vector<Candidato> candidatos;
+        QSet<QString> vistos[2];
+        Avances avances[2] = {Avances(lista_->font()), Avances(negrita().resolve(lista_->font()))};
+        qreal mayor = 0;
+        const std::vector<CalculoFila>& filas = m.rows();
+        for (size_t i = 0; i < filas.size(); ++i) {
+            const QString& texto = columnText(filas[i], columna);
+            const int fuente = filas[i].grabado > 0 ? 1 : 0;
+            if (vistos[fuente].contains(texto)) continue;
+            vistos[fuente].insert(texto);
+            const qreal suma = avances[fuente].suma(texto);
+            if (std::isfinite(suma)) mayor = std::max(mayor, suma);
+            candidatos.push_back({suma, static_cast<int>(i)});
+        }
+        const qreal umbral = mayor - (kHolgura + 0.02 * mayor);
+        int ancho = 0;
+        for (const Candidato& c : candidatos)
+            if (c.suma >= umbral) ancho = std::max(ancho, lista_->sizeHintForIndex(m.index(c.fila, columna)).width());
+        return ancho;
+    }
+
+    // The advance of each letter of a font, found once: their sum for a text
+    // (infinite for a text with a letter past the table).
+    class Avances {
+    public:
+        explicit Avances(const QFont& fuente) : fm_(fuente) { avance_.fill(-1); }
+        qreal suma(const QString& texto) {
+            qreal s = 0;
+            for (const QChar c : texto) {
+                if (c.unicode() >= avance_.size()) return std::numeric_limits<qreal>::infinity();
+                qreal& a = avance_[c.unicode()];
+                if (a < 0) a = fm_.horizontalAdvance(c);
+                s += a;
+            }
+            return s;
+        }
+
+    private:
+        QFontMetricsF fm_;
+        std::array<qreal, 0x300> avance_;
+    };
+
+    // Pixels, besides 2 % of the text, within which a text is measured.
+    static constexpr qreal kHolgura = 3;
+
+    QTreeView* lista_;
+    std::array<int, kColumnas> contenido_{};
+};
+
+AnchosColumnas* anchosDe(const QTreeView* lista) {
+    for (QObject* o : lista->children())
+        if (auto* a = dynamic_cast<AnchosColumnas*>(o)) return a;
+    return nullptr;
+}
 
 QHash<QString, QPointer<QWidget>>& abiertas() {
     static QHash<QString, QPointer<QWidget>> v;
@@ -111,27 +236,27 @@ void Preparar_Lista_Calculos(QTreeView* lista) {
     // The name takes what the other columns leave; type and date are as wide
     // as their texts; the level is sized by Ajustar_Columnas.
     cabecera->setSectionResizeMode(0, QHeaderView::Stretch);
-    cabecera->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-    cabecera->setSectionResizeMode(2, QHeaderView::Fixed);
-    cabecera->setSectionResizeMode(3, QHeaderView::ResizeToContents);
+    for (int c : {1, 2, 3}) cabecera->setSectionResizeMode(c, QHeaderView::Fixed);
     // Room for a name of some 35 letters in bold beside the other columns.
     lista->setMinimumWidth(ancho(7800));
-    lista->viewport()->installEventFilter(new AjusteColumna(lista));
+    (new AnchosColumnas(lista))->medir();
     Ajustar_Columnas(lista);
 }
 
 void Ajustar_Columnas(QTreeView* lista) {
     // No resize mode gives a column a share of the list that it gives up
     // before the name does: "Tensión" alone is sized here.
+    const AnchosColumnas* anchos = lista ? anchosDe(lista) : nullptr;
+    if (!anchos) return;
     QHeaderView* cabecera = lista->header();
     const int filas = lista->model() ? lista->model()->rowCount() : 0;
     const double factor = filas > kFilasSinBarra ? 0.2855 : 0.3375;
     const int parte = static_cast<int>(factor * lista->width());
     const int visible = lista->viewport()->width();
-    const int nombre = anchoContenido(lista, 0);
-    const int tipo = std::max(cabecera->minimumSectionSize(), anchoContenido(lista, 1));
-    const int tension = anchoContenido(lista, 2);
-    const int fecha = std::max(cabecera->minimumSectionSize(), anchoContenido(lista, 3));
+    const int nombre = anchos->contenido(0);
+    const int tipo = std::max(cabecera->minimumSectionSize(), anchos->contenido(1));
+    const int tension = anchos->contenido(2);
+    const int fecha = std::max(cabecera->minimumSectionSize(), anchos->contenido(3));
     // "Tensión" takes its share of the list when the other columns still fit
     // whole beside it, and gives up what they need down to its own text.
     int anchoTension = std::max(parte, tension);
@@ -203,16 +328,7 @@ QVariant CalculationListModel::data(const QModelIndex& index, int role) const {
     const CalculoFila& f = filas_[static_cast<size_t>(index.row())];
     switch (role) {
         case Qt::DisplayRole:
-            switch (index.column()) {
-                case 0:
-                    return f.nombre;
-                case 1:
-                    return f.tipo;
-                case 2:
-                    return f.tension;
-                default:
-                    return f.fecha;
-            }
+            return columnText(f, index.column());
         case Qt::ToolTipRole:  // the whole name, also where the list is too narrow for it
             return index.column() == 0 ? QVariant(f.nombre) : QVariant();
         case Qt::FontRole:
@@ -283,6 +399,7 @@ const auto idOf = [](const auto& fila) { return fila.id; };
 
 void Llenar_Lista_Calculos(QTreeView* lista, std::vector<CalculoFila> filas) {
     if (CalculationListModel* m = calculos(lista)) m->setRows(std::move(filas));
+    if (AnchosColumnas* anchos = lista ? anchosDe(lista) : nullptr) anchos->medir();
     Ajustar_Columnas(lista);
 }
 

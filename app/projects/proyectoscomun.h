@@ -85,11 +85,13 @@ private:
 // fit whole beside it, and otherwise narrows down to its own texts; the name
 // takes what is left (the header's resize modes, apart from "Tensión"). A
 // name's cell shows the whole name as its tip; rows are tall enough for the
-// accents of capitals. Ajustar_Columnas sizes
-// "Tensión" again, which the list does by itself whenever its visible part
-// changes size; the row fillers below call it whenever the rows change.
-// Single selection of whole rows, rows of one height, no root decoration.
-// The list is given a CalculationListModel here.
+// accents of capitals. The texts are measured once per filling of the list
+// (every row's, each distinct text once), not row by row at every layout.
+// Ajustar_Columnas sizes "Tensión" again, which the list does by itself
+// whenever its visible part changes size; the row filler below measures
+// the texts and calls it whenever the rows change. Single selection of whole
+// rows, rows of one height, no root decoration. The list is given a
+// CalculationListModel here.
 void Preparar_Lista_Calculos(QTreeView* lista);
 void Ajustar_Columnas(QTreeView* lista);
 // Replaces the rows of a view prepared above (one reset of its model) and

@@ -27,6 +27,7 @@ namespace proy {
 namespace {
 
 const QString kNoSeEncuentra = QStringLiteral("No se encuentra el cálculo seleccionado en la base de datos.");
+const QString kNoSeEncuentraProyecto = QStringLiteral("No se encuentra el proyecto seleccionado en la base de datos.");
 
 msg::Respuesta ask(const QString& texto, const QString& titulo = msg::kTitulo,
                    msg::Respuesta predeterminada = msg::Respuesta::Si) {
@@ -65,6 +66,34 @@ QString overwriteQuestion(const QString& calculo, const QString& proyecto, std::
     return QStringLiteral("El cálculo \"") + calculo + QStringLiteral("\" del proyecto \"") + proyecto +
            QStringLiteral("\" contiene datos guardados previamente") + nivel +
            QStringLiteral(". ¿Desea sobreescribir dichos datos?");
+}
+
+// The delete questions name what they delete.
+QString deleteCalculationQuestion(const QString& calculo, const QString& proyecto) {
+    return QStringLiteral("¿Está seguro que desea eliminar el cálculo \"") + calculo +
+           QStringLiteral("\" del proyecto \"") + proyecto + QStringLiteral("\"?");
+}
+
+QString deleteProjectQuestion(const QString& proyecto) {
+    return QStringLiteral("¿Está seguro que desea eliminar el proyecto \"") + proyecto + QStringLiteral("\"?");
+}
+
+QString deleteCalculationsQuestion(const QString& proyecto) {
+    return QStringLiteral("El proyecto \"") + proyecto +
+           QStringLiteral("\" contiene cálculos guardados previamente. ¿Está seguro que desea eliminarlo?");
+}
+
+// A delete question: No is its default, so Return deletes nothing (Escape
+// answers No as in every question).
+bool confirmDelete(const QString& texto) {
+    return ask(texto, msg::kTitulo, msg::Respuesta::No) == msg::Respuesta::Si;
+}
+
+// After a delete the lists are read again whatever the answers, unless a
+// failure was shown (reading would only fail again) or the row was gone
+// (they were read again when that was said).
+bool readListsAfterDelete(VentanaGuardar::Outcome resultado) {
+    return resultado == VentanaGuardar::Outcome::Done || resultado == VentanaGuardar::Outcome::Refused;
 }
 
 int rowCount(const QAbstractItemView* lista) {
@@ -398,7 +427,7 @@ void VentanaGuardar::tlbMenu_ButtonMenuClick(const QString& clave) {
         Habilitar_Nombre();
     } else if (clave == QLatin1String("ProyectoEliminar")) {
         if (!hayProyectos || projectsListedNoneSelected()) return;
-        if (Eliminar_Proyecto()) Cargar_Proyectos();
+        if (readListsAfterDelete(Eliminar_Proyecto())) Cargar_Proyectos();
     } else if (clave == QLatin1String("CalculoNuevo")) {
         if (!hayProyectos) return;
         strOperacion_ = clave;
@@ -410,7 +439,7 @@ void VentanaGuardar::tlbMenu_ButtonMenuClick(const QString& clave) {
         Habilitar_Nombre();
     } else if (clave == QLatin1String("CalculoEliminar")) {
         if (!hayProyectos || !hayCalculos || projectsListedNoneSelected()) return;
-        if (Eliminar_Calculo()) Cargar_Calculos();
+        if (readListsAfterDelete(Eliminar_Calculo())) Cargar_Calculos();
     }
 }
 
@@ -427,7 +456,9 @@ void VentanaGuardar::cmdAceptar_Click() {
     else if (strOperacion_ == QLatin1String("CalculoRenombrar"))
         resultado = Renombrar_Calculo();
     Deshabilitar_Nombre();
-    if (resultado == Outcome::Failed || strOperacion_.isEmpty()) return;
+    // After a failure, or when what it acted on was gone (the lists have
+    // been read again), nothing more is done.
+    if (resultado == Outcome::Failed || resultado == Outcome::Gone || strOperacion_.isEmpty()) return;
     // The lists are read again, also after a refused name; a project or
     // calculation just made or renamed is the one chosen.
     if (strOperacion_.startsWith(QLatin1String("Proyecto"))) {
@@ -477,6 +508,9 @@ VentanaGuardar::Outcome VentanaGuardar::Crear_Proyecto() {
 }
 
 VentanaGuardar::Outcome VentanaGuardar::Renombrar_Proyecto() {
+    if (intProyectoId_ > 0) {
+        if (const auto fin = projectMissing(intProyectoId_)) return *fin;
+    }
     const QString nombre = typedName();
     if (nombre.isEmpty()) {
         tell(QStringLiteral("Ingrese el nuevo nombre del proyecto."), msg::Icono::Critico);
@@ -492,21 +526,20 @@ VentanaGuardar::Outcome VentanaGuardar::Renombrar_Proyecto() {
     return doneOrFailed(ownWrite([&] { return Cambiar_Nombre_Proyecto(intProyectoId_, nombre); }));
 }
 
-bool VentanaGuardar::Eliminar_Proyecto() {
+VentanaGuardar::Outcome VentanaGuardar::Eliminar_Proyecto() {
     const int fila = Proyecto_Seleccionado(lstProyectos_);
-    if (fila < 0) return true;
-    if (ask(QStringLiteral("¿Está seguro que desea eliminar el proyecto?")) != msg::Respuesta::Si) return true;
+    if (fila < 0) return Outcome::Refused;
     const int proyecto = Proyecto_De_Fila(lstProyectos_, fila);
+    if (const auto fin = projectMissing(proyecto)) return *fin;
+    const QString nombre = Nombre_De_Fila(lstProyectos_, fila).trimmed();
+    if (!confirmDelete(deleteProjectQuestion(nombre))) return Outcome::Refused;
     bool fallo = false;
     const bool tieneCalculos = Proyecto_Tiene_Calculos(proyecto, &fallo);
-    if (fallo) return false;
-    if (tieneCalculos &&
-        ask(QStringLiteral("El proyecto contiene cálculos guardados previamente. ¿Está seguro que desea "
-                           "eliminarlo?")) != msg::Respuesta::Si)
-        return true;
-    if (!ownWrite([&] { return Borrar_Proyecto(proyecto); })) return false;
+    if (fallo) return Outcome::Failed;
+    if (tieneCalculos && !confirmDelete(deleteCalculationsQuestion(nombre))) return Outcome::Refused;
+    if (!ownWrite([&] { return Borrar_Proyecto(proyecto); })) return Outcome::Failed;
     Llenar_Lista_Calculos(lvwCalculos_, {});
-    return true;
+    return Outcome::Done;
 }
 
 VentanaGuardar::Outcome VentanaGuardar::Crear_Calculo() {
@@ -532,6 +565,8 @@ VentanaGuardar::Outcome VentanaGuardar::Renombrar_Calculo() {
     const int fila = Proyecto_Seleccionado(lstProyectos_);
     const int calculo = selectedCalculation(true);
     if (fila < 0 || calculo < 0) return Outcome::Refused;
+    const int id = Calculation_Of_Row(lvwCalculos_, calculo);
+    if (const auto fin = calculationMissing(id)) return *fin;
     const QString nombre = typedName();
     if (nombre.isEmpty()) {
         tell(QStringLiteral("Ingrese el nuevo nombre del cálculo."), msg::Icono::Critico);
@@ -543,19 +578,41 @@ VentanaGuardar::Outcome VentanaGuardar::Renombrar_Calculo() {
         tell(QStringLiteral("El nombre de cálculo ya existe."), msg::Icono::Critico);
         return Outcome::Refused;
     }
-    const int proyecto = Proyecto_De_Fila(lstProyectos_, fila);
-    const QString actual = Nombre_De_Fila(lvwCalculos_, calculo).trimmed();
-    return doneOrFailed(ownWrite([&] { return Cambiar_Nombre_Calculo(proyecto, actual, nombre); }));
+    return doneOrFailed(ownWrite([&] { return Cambiar_Nombre_Calculo(id, nombre); }));
 }
 
-bool VentanaGuardar::Eliminar_Calculo() {
+// With no row shown selected the first row is chosen and shown before the
+// question, which names it.
+VentanaGuardar::Outcome VentanaGuardar::Eliminar_Calculo() {
     const int fila = Proyecto_Seleccionado(lstProyectos_);
     const int calculo = selectedCalculation(true);
-    if (fila < 0 || calculo < 0) return true;
-    if (ask(QStringLiteral("¿Está seguro que desea eliminar el cálculo?")) != msg::Respuesta::Si) return true;
-    const int proyecto = Proyecto_De_Fila(lstProyectos_, fila);
-    const QString nombre = Nombre_De_Fila(lvwCalculos_, calculo).trimmed();
-    return ownWrite([&] { return Borrar_Calculo(proyecto, nombre); });
+    if (fila < 0 || calculo < 0) return Outcome::Refused;
+    const int id = Calculation_Of_Row(lvwCalculos_, calculo);
+    if (const auto fin = calculationMissing(id)) return *fin;
+    if (!confirmDelete(deleteCalculationQuestion(Nombre_De_Fila(lvwCalculos_, calculo).trimmed(),
+                                                 Nombre_De_Fila(lstProyectos_, fila).trimmed())))
+        return Outcome::Refused;
+    return doneOrFailed(ownWrite([&] { return Borrar_Calculo(id); }));
+}
+
+std::optional<VentanaGuardar::Outcome> VentanaGuardar::projectMissing(int proyectoId) {
+    bool fallo = false;
+    const bool hallado = Project_By_Id(proyectoId, &fallo).has_value();
+    return missing(hallado, fallo, kNoSeEncuentraProyecto);
+}
+
+std::optional<VentanaGuardar::Outcome> VentanaGuardar::calculationMissing(int calculoId) {
+    bool fallo = false;
+    const bool hallado = Calculation_By_Id(calculoId, &fallo).has_value();
+    return missing(hallado, fallo, kNoSeEncuentra);
+}
+
+std::optional<VentanaGuardar::Outcome> VentanaGuardar::missing(bool hallado, bool fallo, const QString& aviso) {
+    if (fallo) return Outcome::Failed;
+    if (hallado) return std::nullopt;
+    tell(aviso, msg::Icono::Critico);
+    readAgain(Lists::Both);
+    return Outcome::Gone;
 }
 
 // --- the save ------------------------------------------------------------------------

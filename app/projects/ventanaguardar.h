@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <optional>
 
 #include "DatosPantallas.h"
 
@@ -45,21 +46,26 @@ public:
     void Habilitar_Nombre();
     void Deshabilitar_Nombre();
 
-    // Operations, on the typed name and the selected rows. A database
-    // failure has been shown when they end so (Failed, or false for the
-    // deletions): the operation stopped there, and the lists are left as
-    // they are (reading them again would only fail again).
+    // Operations, on the typed name and the selected rows. Renames and
+    // deletes act on the identifiers the rows were listed for, never on a
+    // name looked up then; each delete question names what it deletes and
+    // defaults to No, so that a hurried Return deletes nothing. A database
+    // failure has been shown when they end Failed: the operation stopped
+    // there, and the lists are left as they are (reading them again would
+    // only fail again).
     enum class Outcome {
-        Done,     // the name was written
-        Refused,  // nothing written: the name was refused (said) or there was nothing to act on
+        Done,     // the change was written
+        Refused,  // nothing written: refused (said), declined, or nothing to act on
+        Gone,     // nothing written: what it acts on has left the store (said before any question; the
+                  // lists have been read again)
         Failed,
     };
     Outcome Crear_Proyecto();
     Outcome Renombrar_Proyecto();
-    bool Eliminar_Proyecto();
+    Outcome Eliminar_Proyecto();
     Outcome Crear_Calculo();
     Outcome Renombrar_Calculo();
-    bool Eliminar_Calculo();
+    Outcome Eliminar_Calculo();
 
 public slots:
     void lstProyectos_Click();
@@ -124,6 +130,13 @@ private:
     int selectedCalculation(bool elegirPrimero);
     // True when projects are listed and none is selected.
     bool projectsListedNoneSelected() const;
+    // Whether the project or calculation of that identifier is still in the
+    // store: nullopt when it is; otherwise how the operation ends (Failed, the
+    // failure shown; or Gone, said and the lists read again so that its row
+    // disappears).
+    std::optional<Outcome> projectMissing(int proyectoId);
+    std::optional<Outcome> calculationMissing(int calculoId);
+    std::optional<Outcome> missing(bool hallado, bool fallo, const QString& aviso);
     // Records a calculation row as a click does: its calculation's
     // identifier (and, in the low-voltage window, its name).
     void recordCalculation(int fila);

@@ -221,7 +221,7 @@ TEST_F(Navegador, TheQuestionNamesTheCalculationAndProjectItOpens) {
     Abrir(w);
     EXPECT_EQ(Textos(), QStringList{QStringLiteral("¿Está seguro que desea abrir el cálculo \"Ramal Sur\" del proyecto "
                                                    "\"Obra Sur\"?")});
-    ASSERT_TRUE(proy::Borrar_Calculo(p, QStringLiteral("Ramal Sur")));
+    ASSERT_TRUE(proy::Borrar_Calculo(sur));
     g.mensajes.clear();
     Abrir(w);
     EXPECT_EQ(Textos(), QStringList{QStringLiteral("¿Está seguro que desea abrir el cálculo \"Ramal Norte\" del "
@@ -654,7 +654,7 @@ TEST_F(Navegador, APickThatIsGoneFallsBackAsTheBrowserDoesItself) {
          [&] { return proy::Cambiar_Nombre_Proyecto(obra, QStringLiteral("Obra Norte")); },
          {{"Nave", "Obra Norte", "Taller"}, "Obra Norte", {"a", "b", "c"}, "b", "b"}},
         {"calculation renamed",
-         [&] { return proy::Cambiar_Nombre_Calculo(obra, QStringLiteral("b"), QStringLiteral("Bis")); },
+         [&] { return proy::Cambiar_Nombre_Calculo(proy::Obtener_Calculo_Id(obra, "b"), QStringLiteral("Bis")); },
          {{"Nave", "Obra Norte", "Taller"}, "Obra Norte", {"a", "Bis", "c"}, "Bis", "bis"}},
         {"another calculation",
          [&] {
@@ -663,7 +663,7 @@ TEST_F(Navegador, APickThatIsGoneFallsBackAsTheBrowserDoesItself) {
          },
          {{"Nave", "Obra Norte", "Taller"}, "Obra Norte", {"0 primero", "a", "Bis", "c"}, "Bis", "bis"}},
         {"calculation picked deleted",
-         [&] { return proy::Borrar_Calculo(obra, QStringLiteral("Bis")); },
+         [&] { return proy::Borrar_Calculo(proy::Obtener_Calculo_Id(obra, "Bis")); },
          {{"Nave", "Obra Norte", "Taller"}, "Obra Norte", {"0 primero", "a", "c"}, "0 primero", "0 primero"}},
         {"project picked deleted",
          [&] { return proy::Borrar_Proyecto(obra); },

@@ -112,6 +112,81 @@ Eleccion Eleccion_De(Nivel nivel, const QString& proyecto, const QString& fila, 
     return {proyecto, fila, id, nivel == Nivel::BT ? fila : QString()};
 }
 
+// Clicks a row of a list with the mouse, as a user does.
+void Clic_En_Fila(QAbstractItemView* lista, const QString& nombre) {
+    const int fila = testsupport::Fila_Con(lista, nombre);
+    ASSERT_GE(fila, 0) << nombre.toStdString();
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {},
+                      lista->visualRect(lista->model()->index(fila, 0)).center());
+}
+
+// Clicks the blank space of a list below its last row, as a user does: the
+// row picked is no longer shown selected.
+void Clic_Bajo_Las_Filas(QAbstractItemView* lista) {
+    const int filas = testsupport::Cantidad_Filas(lista);
+    ASSERT_GT(filas, 0);
+    const QRect ultima = lista->visualRect(lista->model()->index(filas - 1, 0));
+    const QPoint blanco(ultima.left() + 4, ultima.bottom() + ultima.height());
+    ASSERT_LT(blanco.y(), lista->viewport()->height());
+    QTest::mouseClick(lista->viewport(), Qt::LeftButton, {}, blanco);
+}
+
+// How the user answers a question: Sí clicked, or a key pressed on the real
+// box (Return presses its default button, Escape its escape button).
+enum class Tecla { Si, Retorno, Escape };
+
+// Answers the questions in turn as scripted, on real message boxes, and
+// records each one in the fixture's recorder with the calculation row the
+// window shows selected while it asks. Restores the recorder when done.
+class Respondedor {
+public:
+    Respondedor(msg::Grabador& g, std::vector<Tecla> teclas, const QAbstractItemView* calculos)
+        : g_(g), teclas_(std::move(teclas)), calculos_(calculos) {
+        anterior_ = msg::InstalarPresentador([this](const msg::Mensaje& m) { return responder(m); });
+    }
+    ~Respondedor() { msg::InstalarPresentador(std::move(anterior_)); }
+    Respondedor(const Respondedor&) = delete;
+    Respondedor& operator=(const Respondedor&) = delete;
+
+    QStringList filasMostradas;  // the row shown selected at each box
+
+private:
+    Respuesta responder(const msg::Mensaje& m) {
+        g_.mensajes.push_back(m);
+        filasMostradas << testsupport::Elegida(calculos_);
+        if (teclas_.empty()) {
+            ADD_FAILURE() << "unexpected box: " << m.texto.toStdString();
+            return Respuesta::No;
+        }
+        const Tecla t = teclas_.front();
+        teclas_.erase(teclas_.begin());
+        if (t == Tecla::Si) return Respuesta::Si;
+        msg::Caja caja(m);
+        caja.show();
+        QTest::keyClick(&caja, t == Tecla::Retorno ? Qt::Key_Return : Qt::Key_Escape);
+        return caja.Respuesta_Elegida();
+    }
+
+    msg::Grabador& g_;
+    std::vector<Tecla> teclas_;
+    const QAbstractItemView* calculos_;
+    msg::Presentador anterior_;
+};
+
+QString Pregunta_Calculo(const QString& calculo, const QString& proyecto) {
+    return QStringLiteral("¿Está seguro que desea eliminar el cálculo \"%1\" del proyecto \"%2\"?")
+        .arg(calculo, proyecto);
+}
+QString Pregunta_Proyecto(const QString& proyecto) {
+    return QStringLiteral("¿Está seguro que desea eliminar el proyecto \"%1\"?").arg(proyecto);
+}
+QString Pregunta_Con_Calculos(const QString& proyecto) {
+    return QStringLiteral(
+               "El proyecto \"%1\" contiene cálculos guardados previamente. ¿Está seguro que desea eliminarlo?")
+        .arg(proyecto);
+}
+const QString kProyectoNoSeEncuentra = QStringLiteral("No se encuentra el proyecto seleccionado en la base de datos.");
+
 class Guardado : public pt::Almacen {
 protected:
     void CerrarVentanas() override {
@@ -124,6 +199,40 @@ protected:
         tdb::Recordset rs = Consulta("SELECT pro_Nombre FROM Proyectos ORDER BY ProyectoId");
         for (rs.moveFirst(); !rs.eof(); rs.moveNext()) s << QString::fromStdString(rs.get("pro_Nombre").toString());
         return s;
+    }
+
+    // Every row of the store as "project", "project|calculation" and
+    // "project|calculation|screen|key=value", sorted: what a delete or a
+    // rename may change.
+    QStringList Todo_En_Base() const {
+        QStringList s;
+        const auto leer = [&](const std::string& sql, int columnas) {
+            tdb::Recordset rs = Consulta(sql);
+            for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+                QStringList partes;
+                for (int c = 0; c < columnas; ++c) partes << QString::fromStdString(rs.field(c)->toString());
+                s << partes.join(u'|');
+            }
+        };
+        leer("SELECT pro_Nombre FROM Proyectos", 1);
+        leer(
+            "SELECT p.pro_Nombre, c.cal_Nombre FROM CalculosPorProyecto c LEFT JOIN Proyectos p "
+            "ON p.ProyectoId = c.ProyectoId",
+            2);
+        leer(
+            "SELECT p.pro_Nombre, c.cal_Nombre, d.FormularioId, d.DatoId || '=' || d.Valor FROM DatosPorCalculo d "
+            "LEFT JOIN CalculosPorProyecto c ON c.CalculoId = d.CalculoId LEFT JOIN Proyectos p "
+            "ON p.ProyectoId = c.ProyectoId",
+            4);
+        s.sort();
+        return s;
+    }
+
+    // The store's rows without those of a project or of one of its
+    // calculations ("project" or "project|calculation").
+    static QStringList Sin(QStringList filas, const QString& prefijo) {
+        filas.removeIf([&](const QString& f) { return f == prefijo || f.startsWith(prefijo + u'|'); });
+        return filas;
     }
 
     struct Cabecera {
@@ -272,9 +381,9 @@ TEST_F(Guardado, DeletingAProjectAsksAndTakesItsCalculationsAlong) {
     Guardar_Filas(c, {{"frmBTPantalla03", "Option1", "1"}});
     auto* w = FrmBTProyectosCalculos::Mostrar();
     ASSERT_NE(w, nullptr);
-    const QString primera = QStringLiteral("¿Está seguro que desea eliminar el proyecto?");
-    const QString segunda =
-        QStringLiteral("El proyecto contiene cálculos guardados previamente. ¿Está seguro que desea eliminarlo?");
+    const QString primera = QStringLiteral("¿Está seguro que desea eliminar el proyecto \"Alfa\"?");
+    const QString segunda = QStringLiteral(
+        "El proyecto \"Alfa\" contiene cálculos guardados previamente. ¿Está seguro que desea eliminarlo?");
 
     struct Caso {
         std::vector<Respuesta> respuestas;
@@ -304,7 +413,8 @@ TEST_F(Guardado, DeletingAProjectAsksAndTakesItsCalculationsAlong) {
     EXPECT_TRUE(Textos().isEmpty());
     testsupport::Elegir_Fila(Proyectos(w), 0);
     Menu(w, "ProyectoEliminar");
-    EXPECT_EQ(Textos(), (QStringList{primera, QStringLiteral("No existen proyectos guardados previamente.")}));
+    EXPECT_EQ(Textos(), (QStringList{QStringLiteral("¿Está seguro que desea eliminar el proyecto \"Beta\"?"),
+                                     QStringLiteral("No existen proyectos guardados previamente.")}));
     EXPECT_EQ(Contar("SELECT COUNT(*) FROM Proyectos"), 0);
 }
 
@@ -381,13 +491,330 @@ TEST_F(Guardado, DeletingACalculationRemovesItAndItsValues) {
     Elegir(Calculos_(w), QStringLiteral("b"));
     g.respuestas = {Respuesta::No};
     Menu(w, "CalculoEliminar");
-    EXPECT_EQ(Textos(), QStringList{QStringLiteral("¿Está seguro que desea eliminar el cálculo?")});
+    EXPECT_EQ(Textos(),
+              QStringList{QStringLiteral("¿Está seguro que desea eliminar el cálculo \"b\" del proyecto \"P\"?")});
     EXPECT_EQ(testsupport::Textos_Filas(Calculos_(w)), (QStringList{"a", "b"}));
     Elegir(Calculos_(w), QStringLiteral("b"));
     Menu(w, "CalculoEliminar");
     EXPECT_EQ(testsupport::Textos_Filas(Calculos_(w)), QStringList{"a"});
     EXPECT_TRUE(Filas(b).empty());
     EXPECT_EQ(Filas(a).size(), 1u);
+}
+
+// A delete question defaults to No: Return and Escape delete nothing,
+// wherever the pick is -- on the first project the window chose by itself,
+// after the row picked was cleared by a click on the list's blank space
+// (Calculos > Eliminar then chooses and shows the first row before asking
+// about it), or on a row clicked. Only Sí deletes, and only what the
+// question names.
+TEST_F(Guardado, ADeleteIsNeverTheDefault) {
+    enum class Pick { Opened, Cleared, Clicked };
+    struct Caso {
+        const char* nombre;
+        Pick pick;
+        const char* clave;
+        std::vector<Tecla> teclas;
+        QStringList preguntas;
+        QString filaMostrada;  // the calculation row shown selected at the first question
+        QString borrado;       // what is gone afterwards: empty, "project" or "project|calculation"
+    };
+    const QString obra = QStringLiteral("Obra BT");
+    const QString primera = QStringLiteral("Acometida BT");
+    const QString tablero = QStringLiteral("Tablero");
+    std::vector<Caso> casos;
+    for (Tecla t : {Tecla::Retorno, Tecla::Escape}) {
+        const bool ret = t == Tecla::Retorno;
+        casos.push_back({ret ? "calculation, just opened, Return" : "calculation, just opened, Escape",
+                         Pick::Opened,
+                         "CalculoEliminar",
+                         {t},
+                         {Pregunta_Calculo(primera, obra)},
+                         primera,
+                         {}});
+        casos.push_back({ret ? "calculation, pick cleared, Return" : "calculation, pick cleared, Escape",
+                         Pick::Cleared,
+                         "CalculoEliminar",
+                         {t},
+                         {Pregunta_Calculo(primera, obra)},
+                         primera,
+                         {}});
+        casos.push_back({ret ? "calculation, row clicked, Return" : "calculation, row clicked, Escape",
+                         Pick::Clicked,
+                         "CalculoEliminar",
+                         {t},
+                         {Pregunta_Calculo(tablero, obra)},
+                         tablero,
+                         {}});
+        casos.push_back({ret ? "project, just opened, Return" : "project, just opened, Escape",
+                         Pick::Opened,
+                         "ProyectoEliminar",
+                         {t},
+                         {Pregunta_Proyecto(obra)},
+                         {},
+                         {}});
+        casos.push_back({ret ? "project, pick cleared, Sí then Return" : "project, pick cleared, Sí then Escape",
+                         Pick::Cleared,
+                         "ProyectoEliminar",
+                         {Tecla::Si, t},
+                         {Pregunta_Proyecto(obra), Pregunta_Con_Calculos(obra)},
+                         {},
+                         {}});
+    }
+    casos.push_back({"calculation, just opened, Sí",
+                     Pick::Opened,
+                     "CalculoEliminar",
+                     {Tecla::Si},
+                     {Pregunta_Calculo(primera, obra)},
+                     primera,
+                     obra + u'|' + primera});
+    casos.push_back({"calculation, pick cleared, Sí",
+                     Pick::Cleared,
+                     "CalculoEliminar",
+                     {Tecla::Si},
+                     {Pregunta_Calculo(primera, obra)},
+                     primera,
+                     obra + u'|' + primera});
+    casos.push_back({"calculation, row clicked, Sí",
+                     Pick::Clicked,
+                     "CalculoEliminar",
+                     {Tecla::Si},
+                     {Pregunta_Calculo(tablero, obra)},
+                     tablero,
+                     obra + u'|' + tablero});
+    casos.push_back({"project, row clicked, Sí, Sí",
+                     Pick::Clicked,
+                     "ProyectoEliminar",
+                     {Tecla::Si, Tecla::Si},
+                     {Pregunta_Proyecto(obra), Pregunta_Con_Calculos(obra)},
+                     tablero,
+                     obra});
+
+    for (Nivel nivel : {Nivel::BT, Nivel::MT}) {
+        for (const Caso& k : casos) {
+            SCOPED_TRACE(std::string(nivel == Nivel::BT ? "low voltage, " : "medium voltage, ") + k.nombre);
+            for (const char* tabla : {"DatosPorCalculo", "CalculosPorProyecto", "Proyectos"})
+                ASSERT_TRUE(Sql(std::string("DELETE FROM ") + tabla));
+            Crear_Obras();
+            proy::VentanaGuardar* w = Ventana(nivel);
+            ASSERT_NE(w, nullptr);
+            QAbstractItemView* calculos = Calculos_(w);
+            ASSERT_EQ(Elegido(w), Solo_Proyecto(obra));  // the window's own choice
+            if (k.pick != Pick::Opened) Clic_En_Fila(calculos, tablero);
+            if (k.pick == Pick::Cleared) {
+                Clic_Bajo_Las_Filas(calculos);
+                ASSERT_EQ(testsupport::Elegida(calculos), QString());
+            }
+            const QStringList antes = Todo_En_Base();
+            g.mensajes.clear();
+            {
+                Respondedor r(g, k.teclas, calculos);
+                Menu(w, k.clave);
+                EXPECT_EQ(r.filasMostradas.value(0), k.filaMostrada);
+            }
+            EXPECT_EQ(Textos(), k.preguntas);
+            for (const msg::Mensaje& m : g.mensajes) {
+                EXPECT_EQ(m.icono, msg::Icono::Pregunta);
+                EXPECT_EQ(m.botones, msg::Botones::SiNo);
+                EXPECT_EQ(m.predeterminada, Respuesta::No) << m.texto.toStdString();
+            }
+            EXPECT_EQ(Todo_En_Base(), k.borrado.isEmpty() ? antes : Sin(antes, k.borrado));
+            CerrarVentanas();
+        }
+    }
+}
+
+// Each delete question names what it deletes, with the names trimmed; a
+// project without calculations is asked about once.
+TEST_F(Guardado, EveryDeleteQuestionNamesWhatItDeletes) {
+    struct Caso {
+        const char* nombre;
+        const char* clave;
+        std::string proyecto;  // the project picked, as stored
+        const char* fila;      // the calculation row clicked; none: the first
+        QStringList preguntas;
+    };
+    const Caso casos[] = {
+        {"a calculation",
+         "CalculoEliminar",
+         " Obra 'Sur' ",
+         "Ramal \"B\"  ",
+         {Pregunta_Calculo("Ramal \"B\"", "Obra 'Sur'")}},
+        {"the first calculation, none picked",
+         "CalculoEliminar",
+         " Obra 'Sur' ",
+         nullptr,
+         {Pregunta_Calculo("Alumbrado", "Obra 'Sur'")}},
+        {"a project with calculations",
+         "ProyectoEliminar",
+         " Obra 'Sur' ",
+         nullptr,
+         {Pregunta_Proyecto("Obra 'Sur'"), Pregunta_Con_Calculos("Obra 'Sur'")}},
+        {"a project without calculations", "ProyectoEliminar", "Taller  ", nullptr, {Pregunta_Proyecto("Taller")}},
+    };
+    for (Nivel nivel : {Nivel::BT, Nivel::MT}) {
+        for (const Caso& k : casos) {
+            SCOPED_TRACE(std::string(nivel == Nivel::BT ? "low voltage, " : "medium voltage, ") + k.nombre);
+            for (const char* tabla : {"DatosPorCalculo", "CalculosPorProyecto", "Proyectos"})
+                ASSERT_TRUE(Sql(std::string("DELETE FROM ") + tabla));
+            const int sur = NuevoProyecto(" Obra 'Sur' ");
+            NuevoProyecto("Taller  ");
+            NuevoCalculo(sur, "Ramal \"B\"  ");
+            NuevoCalculo(sur, "Alumbrado");
+            proy::VentanaGuardar* w = Ventana(nivel);
+            ASSERT_NE(w, nullptr);
+            g.mensajes.clear();
+            Elegir(Proyectos(w), QString::fromStdString(k.proyecto));
+            if (k.fila) Clic_En_Fila(Calculos_(w), QString::fromUtf8(k.fila));
+            g.respuestas = std::vector<Respuesta>(static_cast<size_t>(k.preguntas.size()), Respuesta::Si);
+            Menu(w, k.clave);
+            EXPECT_EQ(Textos(), k.preguntas);
+            CerrarVentanas();
+        }
+    }
+}
+
+// Renames and deletes act on the calculation or project a row was listed
+// for. One that has left the store while the window still lists it (another
+// program changed the file, and nothing was announced) is said before any
+// question and nothing changes; the lists then show the store. A row whose
+// name another program gave to another calculation still stands for its own.
+TEST_F(Guardado, RenamesAndDeletesActOnTheRowsOwnCalculation) {
+    struct Ids {
+        int obra = 0, uno = 0, dos = 0;
+    };
+    struct Caso {
+        const char* nombre;
+        std::function<void(const Ids&)> fuera;  // the change made by another program
+        const char* clave;
+        const char* nuevoNombre;  // a rename's typed name; nullptr: a delete
+        QStringList mensajes;     // Sí answers the questions
+        // The store afterwards, from the store after the change: the lines
+        // that go and the line that comes.
+        QString borrado, agregado;
+        QStringList proyectos, filas;  // listed afterwards
+    };
+    const QString obra = QStringLiteral("Obra");
+    const auto borrarUno = [this](const Ids& ids) {
+        ASSERT_TRUE(Sql("DELETE FROM DatosPorCalculo WHERE CalculoId = ?", {ids.uno}));
+        ASSERT_TRUE(Sql("DELETE FROM CalculosPorProyecto WHERE CalculoId = ?", {ids.uno}));
+    };
+    const auto borrarObra = [this](const Ids& ids) {
+        ASSERT_TRUE(Sql("DELETE FROM DatosPorCalculo WHERE CalculoId IN (?, ?)", {ids.uno, ids.dos}));
+        ASSERT_TRUE(Sql("DELETE FROM CalculosPorProyecto WHERE ProyectoId = ?", {ids.obra}));
+        ASSERT_TRUE(Sql("DELETE FROM Proyectos WHERE ProyectoId = ?", {ids.obra}));
+    };
+    const auto cruzarNombres = [this](const Ids& ids) {
+        ASSERT_TRUE(
+            Sql("UPDATE CalculosPorProyecto SET cal_Nombre = 'x', cal_NombreClave = fold('x') "
+                "WHERE CalculoId = ?",
+                {ids.dos}));
+        ASSERT_TRUE(
+            Sql("UPDATE CalculosPorProyecto SET cal_Nombre = 'Ramal 2', cal_NombreClave = fold('Ramal 2') "
+                "WHERE CalculoId = ?",
+                {ids.uno}));
+        ASSERT_TRUE(
+            Sql("UPDATE CalculosPorProyecto SET cal_Nombre = 'Ramal 1', cal_NombreClave = fold('Ramal 1') "
+                "WHERE CalculoId = ?",
+                {ids.dos}));
+    };
+    const Caso casos[] = {
+        {"calculation deleted, then deleted here",
+         borrarUno,
+         "CalculoEliminar",
+         nullptr,
+         {kNoSeEncuentra},
+         {},
+         {},
+         {"Nave", "Obra"},
+         {"Ramal 2"}},
+        {"calculation deleted, then renamed here",
+         borrarUno,
+         "CalculoRenombrar",
+         "Ramal 9",
+         {kNoSeEncuentra},
+         {},
+         {},
+         {"Nave", "Obra"},
+         {"Ramal 2"}},
+        {"project deleted, then deleted here",
+         borrarObra,
+         "ProyectoEliminar",
+         nullptr,
+         {kProyectoNoSeEncuentra},
+         {},
+         {},
+         {"Nave"},
+         {}},
+        {"project deleted, then renamed here",
+         borrarObra,
+         "ProyectoRenombrar",
+         "Obra Norte",
+         {kProyectoNoSeEncuentra},
+         {},
+         {},
+         {"Nave"},
+         {}},
+        {"names swapped, then renamed here",
+         cruzarNombres,
+         "CalculoRenombrar",
+         "Ramal 9",
+         {},
+         "Obra|Ramal 2",
+         "Obra|Ramal 9",
+         {"Nave", "Obra"},
+         {"Ramal 1", "Ramal 9"}},
+        {"names swapped, then deleted here",
+         cruzarNombres,
+         "CalculoEliminar",
+         nullptr,
+         {Pregunta_Calculo("Ramal 1", obra)},
+         "Obra|Ramal 2",
+         {},
+         {"Nave", "Obra"},
+         {"Ramal 1"}},
+    };
+    for (Nivel nivel : {Nivel::BT, Nivel::MT}) {
+        for (const Caso& k : casos) {
+            SCOPED_TRACE(std::string(nivel == Nivel::BT ? "low voltage, " : "medium voltage, ") + k.nombre);
+            for (const char* tabla : {"DatosPorCalculo", "CalculosPorProyecto", "Proyectos"})
+                ASSERT_TRUE(Sql(std::string("DELETE FROM ") + tabla));
+            Ids ids;
+            NuevoProyecto("Nave");
+            ids.obra = NuevoProyecto("Obra");
+            ids.uno = NuevoCalculo(ids.obra, "Ramal 1");
+            ids.dos = NuevoCalculo(ids.obra, "Ramal 2");
+            Guardar_Filas(ids.uno, {{"frmBTPantalla03", "Option1", "1"}});
+            Guardar_Filas(ids.dos, {{"frmBTPantalla03", "Option1", "2"}});
+            proy::VentanaGuardar* w = Ventana(nivel);
+            ASSERT_NE(w, nullptr);
+            Elegir(Proyectos(w), obra);
+            Clic_En_Fila(Calculos_(w), QStringLiteral("Ramal 1"));
+            k.fuera(ids);
+            const QStringList antes = Todo_En_Base();
+            g.mensajes.clear();
+            if (k.nuevoNombre)
+                Nombrar(w, k.clave, QString::fromUtf8(k.nuevoNombre));
+            else
+                Menu(w, k.clave);
+            EXPECT_EQ(Textos(), k.mensajes);
+            if (!k.mensajes.isEmpty() && k.mensajes.front().startsWith(QStringLiteral("No se encuentra"))) {
+                EXPECT_EQ(g.mensajes.front().icono, msg::Icono::Critico);
+            }
+            QStringList despues = k.borrado.isEmpty() ? antes : Sin(antes, k.borrado);
+            if (!k.agregado.isEmpty()) {
+                // A rename keeps the calculation's saved rows under its new name.
+                for (const QString& f : antes)
+                    if (f.startsWith(k.borrado + u'|')) despues << k.agregado + f.mid(k.borrado.size());
+                despues << k.agregado;
+                despues.sort();
+            }
+            EXPECT_EQ(Todo_En_Base(), despues);
+            EXPECT_EQ(testsupport::Textos_Filas(Proyectos(w)), k.proyectos);
+            EXPECT_EQ(testsupport::Textos_Filas(Calculos_(w)), k.filas);
+            EXPECT_FALSE(Nombre(w)->isEnabled());
+            CerrarVentanas();
+        }
+    }
 }
 
 // The lists answer the keyboard and the mouse: the project list taking the
@@ -1469,14 +1896,16 @@ TEST_F(Guardado, AnOpenNameFrameStaysWhileWhatItActsOnExists) {
         {"calculation renamed, it is renamed too",
          "CalculoRenombrar",
          "Tablero",
-         [](int obra, int) { return proy::Cambiar_Nombre_Calculo(obra, "Tablero", "Tablero 2"); },
+         [](int obra, int) {
+             return proy::Cambiar_Nombre_Calculo(proy::Obtener_Calculo_Id(obra, "Tablero"), "Tablero 2");
+         },
          true,
          {"Obra", "Otra"},
          {"Tecleado"}},
         {"calculation renamed, it is deleted",
          "CalculoRenombrar",
          "Tablero",
-         [](int obra, int) { return proy::Borrar_Calculo(obra, "Tablero"); },
+         [](int obra, int) { return proy::Borrar_Calculo(proy::Obtener_Calculo_Id(obra, "Tablero")); },
          false,
          {},
          {}},

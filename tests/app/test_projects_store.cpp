@@ -274,7 +274,7 @@ TEST_F(Store, IdentifiersAreNeverGivenAgain) {
     const int p = NuevoProyecto("P");
     const int primero = NuevoCalculo(p, "uno");
     Guardar_Filas(primero, {{"frmBTPantalla03", "Option1", "1"}});
-    ASSERT_TRUE(proy::Borrar_Calculo(p, QStringLiteral("UNO")));
+    ASSERT_TRUE(proy::Borrar_Calculo(primero));
     const int segundo = NuevoCalculo(p, "dos");
     EXPECT_GT(segundo, primero);
     EXPECT_TRUE(Filas(segundo).empty());
@@ -287,7 +287,7 @@ TEST_F(Store, ListedCalculationsCarryTheirIdentifiers) {
     const int p = NuevoProyecto("P");
     const int b = NuevoCalculo(p, "b");
     const int a = NuevoCalculo(p, "a");
-    ASSERT_TRUE(proy::Cambiar_Nombre_Calculo(p, QStringLiteral("b"), QStringLiteral("c")));
+    ASSERT_TRUE(proy::Cambiar_Nombre_Calculo(b, QStringLiteral(" c ")));
     const auto lista = proy::Leer_Calculos(p);
     ASSERT_TRUE(lista && lista->size() == 2u);
     EXPECT_EQ((*lista)[0].nombre, QStringLiteral("a"));
@@ -302,7 +302,7 @@ TEST_F(Store, DeletingACalculationRemovesItsSavedValuesOnly) {
     const int dos = NuevoCalculo(p, "dos");
     Guardar_Filas(uno, {{"frmBTPantalla03", "Option1", "1"}, {"frmBTPantalla04", "Option1", "2"}});
     Guardar_Filas(dos, {{"frmBTPantalla03", "Option1", "0"}});
-    ASSERT_TRUE(proy::Borrar_Calculo(p, QStringLiteral(" Uno ")));
+    ASSERT_TRUE(proy::Borrar_Calculo(uno));
     EXPECT_EQ(Contar("SELECT COUNT(*) FROM DatosPorCalculo WHERE CalculoId = ?", {uno}), 0);
     EXPECT_EQ(Contar("SELECT COUNT(*) FROM CalculosPorProyecto WHERE CalculoId = ?", {uno}), 0);
     EXPECT_EQ(Filas(dos).size(), 1u);

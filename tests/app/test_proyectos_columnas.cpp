@@ -170,6 +170,63 @@ TEST_F(Columnas, ShortOfRoomTheLevelGivesWayFirstThenTheName) {
     }
 }
 
+// A project of many calculations: "Tipo" and "Fecha" are as wide as their
+// widest texts wherever those rows stand in the list, also far below the
+// rows in view (here the last of 1 200, the only one "Simplificado" and the
+// only one bold), and "Tensión" gives way so that the longest name, there
+// too, is whole. Filled again with short texts only, the columns narrow
+// back to them.
+TEST_F(Columnas, ColumnsFitTheWidestTextOfEveryRow) {
+    QTreeView lista;
+    proy::Preparar_Lista_Calculos(&lista);
+    lista.resize(lista.minimumWidth(), 300);
+    lista.show();
+    const QString largo = QStringLiteral("Tomacorrientes planta baja 1199");
+    auto llenar = [&](int filas, bool ultimaDistinta) {
+        std::vector<proy::CalculoFila> v;
+        for (int i = 0; i < filas; ++i)
+            v.push_back({QStringLiteral("Circuito %1").arg(i, 4, 10, QLatin1Char('0')), "Completo", "Baja",
+                         "01/02/2023", 0, i + 1});
+        if (ultimaDistinta) v.back() = {largo, "Simplificado", "baja", "28/12/2023", 1, filas};
+        proy::Llenar_Lista_Calculos(&lista, std::move(v));
+        QCoreApplication::processEvents();
+    };
+    // Every row's text of a column, in the row's font, whole in its section.
+    auto cabe = [&](int fila, int columna) {
+        const QModelIndex i = lista.model()->index(fila, columna);
+        QFont fuente = lista.font();
+        if (i.data(Qt::FontRole).isValid()) fuente = i.data(Qt::FontRole).value<QFont>().resolve(lista.font());
+        const QFontMetrics fm(fuente);
+        return fm.horizontalAdvance(i.data().toString()) < lista.columnWidth(columna) &&
+               lista.sizeHintForIndex(i).width() <= lista.columnWidth(columna);
+    };
+
+    llenar(1200, true);
+    for (int c = 0; c < 4; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_TRUE(cabe(1199, c));
+        EXPECT_TRUE(cabe(0, c));
+    }
+    // As wide as the widest text, not wider: the last row's type and date.
+    EXPECT_EQ(lista.columnWidth(1), lista.sizeHintForIndex(lista.model()->index(1199, 1)).width());
+    EXPECT_EQ(lista.columnWidth(3), lista.sizeHintForIndex(lista.model()->index(1199, 3)).width());
+    int total = 0;
+    for (int c = 0; c < 4; ++c) total += lista.columnWidth(c);
+    EXPECT_EQ(total, lista.viewport()->width());
+
+    const int tipoLargo = lista.columnWidth(1);
+    const int fechaLarga = lista.columnWidth(3);
+    llenar(30, false);
+    EXPECT_LT(lista.columnWidth(1), tipoLargo);
+    EXPECT_LT(lista.columnWidth(3), fechaLarga);
+    for (int c : {1, 3})
+        EXPECT_EQ(lista.columnWidth(c),
+                  std::max({lista.header()->minimumSectionSize(), lista.header()->sectionSizeHint(c),
+                            lista.sizeHintForIndex(lista.model()->index(29, c)).width()}))
+            << c;
+    EXPECT_EQ(lista.columnWidth(2), static_cast<int>(0.2855 * lista.width()));
+}
+
 // The lists over their models: each calculation column as stored, one with
 // saved values bold navy in every column, the whole name as its tip, the
 // identifier kept; each project name, whole as its tip, with its
