@@ -90,7 +90,7 @@ FrmProyectosCalculos::FrmProyectosCalculos(QWidget* parent) : QWidget(parent) {
     raiz->setSpacing(4);
     raiz->addWidget(proy::Crear_Franja_Titulo(QStringLiteral("Proyectos y Cálculos"), this));
 
-    const proy::ListasProyecto listas = proy::Crear_Listas(this, raiz);
+    const proy::ProjectLists listas = proy::Make_Project_Lists(this, raiz);
     lstProyectos_ = listas.lstProyectos;
     lvwCalculos_ = listas.lvwCalculos;
 
@@ -163,9 +163,9 @@ void FrmProyectosCalculos::Cargar_Calculos() {
 
 void FrmProyectosCalculos::listCalculations(int calculoId, int desplazamiento) {
     std::vector<proy::CalculoFila> filas;
-    if (const int fila = proy::Proyecto_Seleccionado(lstProyectos_); fila >= 0) {
+    if (const int fila = proy::Selected_Row(lstProyectos_); fila >= 0) {
         // A failure has been shown and leaves the list empty.
-        if (auto leidas = proy::Leer_Calculos(proy::Proyecto_De_Fila(lstProyectos_, fila))) filas = std::move(*leidas);
+        if (auto leidas = proy::Leer_Calculos(proy::Id_Of_Row(lstProyectos_, fila))) filas = std::move(*leidas);
     }
     int elegida = -1;
     {
@@ -179,8 +179,8 @@ void FrmProyectosCalculos::listCalculations(int calculoId, int desplazamiento) {
 }
 
 void FrmProyectosCalculos::readAgain(bool avisarVacio) {
-    const int proyecto = proy::Proyecto_De_Fila(lstProyectos_, proy::Proyecto_Seleccionado(lstProyectos_));
-    const int calculo = proy::Calculation_Of_Row(lvwCalculos_, proy::Selected_Row(lvwCalculos_));
+    const int proyecto = proy::Id_Of_Row(lstProyectos_, proy::Selected_Row(lstProyectos_));
+    const int calculo = proy::Id_Of_Row(lvwCalculos_, proy::Selected_Row(lvwCalculos_));
     const int desplazamientoProyectos = lstProyectos_->verticalScrollBar()->value();
     const int desplazamientoCalculos = lvwCalculos_->verticalScrollBar()->value();
     {
@@ -222,11 +222,11 @@ bool FrmProyectosCalculos::Marcar_Formularios(proy::Nivel nivel) {
 }
 
 void FrmProyectosCalculos::imgAbrir_Click() {
-    const int fila = proy::Proyecto_Seleccionado(lstProyectos_);
+    const int fila = proy::Selected_Row(lstProyectos_);
     if (fila < 0 || nombreElegido().isEmpty()) return;
     // What refuses the calculation is said first; the question is asked only
     // of a calculation that can be opened.
-    const QString proyecto = proy::Nombre_De_Fila(lstProyectos_, fila);
+    const QString proyecto = proy::Name_Of_Row(lstProyectos_, fila);
     const Identificacion calculo = Identificar_Calculo(proyecto, nombreElegido());
     if (calculo.fallo) return;  // shown once; a failed lookup is not "no data"
     const QString sinDatos = QStringLiteral("No hay datos para el cálculo seleccionado.");
@@ -257,8 +257,7 @@ void FrmProyectosCalculos::imgAbrir_Click() {
     // The question names what it opens as listed: the pick may have moved
     // to another row since the user last looked (its row deleted elsewhere).
     const int filaCalculo = proy::Row_With_Id(lvwCalculos_, calculo.id);
-    const QString nombre =
-        filaCalculo >= 0 ? proy::Nombre_De_Fila(lvwCalculos_, filaCalculo).trimmed() : nombreElegido();
+    const QString nombre = filaCalculo >= 0 ? proy::Name_Of_Row(lvwCalculos_, filaCalculo).trimmed() : nombreElegido();
     QPointer<FrmProyectosCalculos> yo(this);
     if (msg::Mostrar(QStringLiteral("¿Está seguro que desea abrir el cálculo \"") + nombre +
                          QStringLiteral("\" del proyecto \"") + proyecto.trimmed() + QStringLiteral("\"?"),

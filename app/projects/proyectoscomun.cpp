@@ -403,10 +403,6 @@ void Llenar_Lista_Calculos(QTreeView* lista, std::vector<CalculoFila> filas) {
     Ajustar_Columnas(lista);
 }
 
-int Calculation_Of_Row(const QTreeView* lista, int fila) {
-    return readRow(lista, fila, idOf, 0);
-}
-
 void Preparar_Lista_Proyectos(QListView* lista) {
     lista->setModel(new ProjectListModel(lista));
     lista->setUniformItemSizes(true);
@@ -436,11 +432,11 @@ ProjectsRead Fill_Project_List(QListView* lista, bool avisarVacio, Refill rellen
     return leida;
 }
 
-int Proyecto_De_Fila(const QListView* lista, int fila) {
+int Id_Of_Row(const QAbstractItemView* lista, int fila) {
     return readRow(lista, fila, idOf, 0);
 }
 
-QString Nombre_De_Fila(const QAbstractItemView* lista, int fila) {
+QString Name_Of_Row(const QAbstractItemView* lista, int fila) {
     return readRow(
         lista, fila, [](const auto& f) { return f.nombre; }, QString());
 }
@@ -451,10 +447,6 @@ int Row_With_Id(const QAbstractItemView* lista, int id) {
 
 int Row_Named(const QAbstractItemView* lista, const QString& nombre) {
     return findRow(lista, [&nombre](const auto& f) { return f.nombre == nombre; });
-}
-
-int Proyecto_Seleccionado(const QListView* lista) {
-    return Selected_Row(lista);
 }
 
 int Selected_Row(const QAbstractItemView* lista) {
@@ -475,7 +467,7 @@ void Select_Row(QAbstractItemView* lista, int fila) {
 }
 
 void Lay_Out_And_Select(QAbstractItemView* lista, int fila, int desplazamiento) {
-    vistas::Keep_Scroll(lista, desplazamiento, [lista, fila] {
+    views::Keep_Scroll(lista, desplazamiento, [lista, fila] {
         Select_Row(lista, fila);
         return lista->model()->index(fila, 0);
     });
@@ -498,8 +490,8 @@ Vista* listInFrame(QWidget* ventana, QGroupBox*& marco, const QString& titulo, c
 
 }  // namespace
 
-ListasProyecto Crear_Listas(QWidget* ventana, QBoxLayout* raiz) {
-    ListasProyecto l;
+ProjectLists Make_Project_Lists(QWidget* ventana, QBoxLayout* raiz) {
+    ProjectLists l;
     l.lstProyectos =
         listInFrame<QListView>(ventana, l.frmProyectos, QStringLiteral("Proyectos"), "frmProyectos", "lstProyectos");
     Preparar_Lista_Proyectos(l.lstProyectos);
@@ -513,7 +505,7 @@ ListasProyecto Crear_Listas(QWidget* ventana, QBoxLayout* raiz) {
     return l;
 }
 
-void Connect_Picks(QWidget* ventana, const ListasProyecto& listas, const bool& propia, std::function<void()> proyecto,
+void Connect_Picks(QWidget* ventana, const ProjectLists& listas, const bool& propia, std::function<void()> proyecto,
                    std::function<void(const QModelIndex&)> calculo) {
     QListView* lst = listas.lstProyectos;
     QTreeView* lvw = listas.lvwCalculos;

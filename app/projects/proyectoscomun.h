@@ -97,8 +97,6 @@ void Ajustar_Columnas(QTreeView* lista);
 // Replaces the rows of a view prepared above (one reset of its model) and
 // sizes the columns again.
 void Llenar_Lista_Calculos(QTreeView* lista, std::vector<CalculoFila> filas);
-// The identifier of a calculation row (0 when none).
-int Calculation_Of_Row(const QTreeView* lista, int fila);
 // Whether a calculation row is drawn as a calculation with saved values
 // (bold navy).
 bool Fila_Resaltada(const QModelIndex& fila);
@@ -120,16 +118,13 @@ void Llenar_Lista_Proyectos(QListView* lista, std::vector<ProyectoFila> filas);
 enum class Refill { Always, IfChanged };
 enum class ProjectsRead { Failed, Unchanged, Filled };
 ProjectsRead Fill_Project_List(QListView* lista, bool avisarVacio, Refill rellenar = Refill::Always);
-// The identifier of a project row (0 when none) and the project row shown
-// selected (-1 when none).
-int Proyecto_De_Fila(const QListView* lista, int fila);
-int Proyecto_Seleccionado(const QListView* lista);
-
-// In a list of projects or of calculations (prepared above): the name a row
-// shows (empty when there is no such row), and the first row that holds the
+// In a list of projects or of calculations (prepared above): the identifier
+// of a row (0 when there is no such row), the name it shows (empty when
+// there is no such row), and the first row that holds the
 // identifier `id` or that shows `nombre` as listed (-1 when none does; no
 // row holds an identifier of 0 or less).
-QString Nombre_De_Fila(const QAbstractItemView* lista, int fila);
+int Id_Of_Row(const QAbstractItemView* lista, int fila);
+QString Name_Of_Row(const QAbstractItemView* lista, int fila);
 int Row_With_Id(const QAbstractItemView* lista, int id);
 int Row_Named(const QAbstractItemView* lista, const QString& nombre);
 
@@ -139,7 +134,7 @@ int Selected_Row(const QAbstractItemView* lista);
 // Makes a row of a list the current and only selected one (-1: none).
 void Select_Row(QAbstractItemView* lista, int fila);
 // Shows the rows just read into a list where the user left it, as
-// vistas::Keep_Scroll does (one layout per reading), with `fila` the
+// views::Keep_Scroll does (one layout per reading), with `fila` the
 // selected row (-1: none) kept in view. Selecting a row tells the list's
 // selection model as a click does; the caller tells its own handlers apart.
 void Lay_Out_And_Select(QAbstractItemView* lista, int fila, int desplazamiento);
@@ -148,13 +143,13 @@ void Lay_Out_And_Select(QAbstractItemView* lista, int fila, int desplazamiento);
 // "Proyectos" (lstProyectos in frmProyectos) and "Cálculos" (lvwCalculos in
 // frmCalculos), in the proportions of the windows, prepared as above and
 // added to `raiz`.
-struct ListasProyecto {
+struct ProjectLists {
     QGroupBox* frmProyectos = nullptr;
     QListView* lstProyectos = nullptr;
     QGroupBox* frmCalculos = nullptr;
     QTreeView* lvwCalculos = nullptr;
 };
-ListasProyecto Crear_Listas(QWidget* ventana, QBoxLayout* raiz);
+ProjectLists Make_Project_Lists(QWidget* ventana, QBoxLayout* raiz);
 
 // Tells a project window what the user picks in its lists (made above):
 // `proyecto` when a project row becomes selected, by the mouse or the
@@ -162,7 +157,7 @@ ListasProyecto Crear_Listas(QWidget* ventana, QBoxLayout* raiz);
 // the calculation row selected, or clicked again. Rows selected while
 // `propia` is set are the window's own doing, not a pick; a selection made
 // with the selection model's signals blocked would not be drawn.
-void Connect_Picks(QWidget* ventana, const ListasProyecto& listas, const bool& propia, std::function<void()> proyecto,
+void Connect_Picks(QWidget* ventana, const ProjectLists& listas, const bool& propia, std::function<void()> proyecto,
                    std::function<void(const QModelIndex&)> calculo);
 
 // The heading strip and the logo strip of the project windows.

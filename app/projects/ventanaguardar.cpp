@@ -195,7 +195,7 @@ void VentanaGuardar::buildToolbar(QVBoxLayout* raiz) {
 
 // The projects list beside the calculations list.
 void VentanaGuardar::buildLists(QVBoxLayout* raiz) {
-    const ListasProyecto listas = Crear_Listas(this, raiz);
+    const ProjectLists listas = Make_Project_Lists(this, raiz);
     frmProyectos_ = listas.frmProyectos;
     lstProyectos_ = listas.lstProyectos;
     frmCalculos_ = listas.frmCalculos;
@@ -255,11 +255,11 @@ void VentanaGuardar::Cargar_Proyectos(bool avisarVacio) {
 
 void VentanaGuardar::Cargar_Calculos() {
     // Selecting the first project lists its calculations through its click.
-    if (Proyecto_Seleccionado(lstProyectos_) < 0 && rowCount(lstProyectos_) > 0) {
+    if (Selected_Row(lstProyectos_) < 0 && rowCount(lstProyectos_) > 0) {
         selectProject(0);
         return;
     }
-    listCalculationsOf(Proyecto_De_Fila(lstProyectos_, Proyecto_Seleccionado(lstProyectos_)));
+    listCalculationsOf(Id_Of_Row(lstProyectos_, Selected_Row(lstProyectos_)));
 }
 
 void VentanaGuardar::listCalculationsOf(int proyectoId) {
@@ -279,9 +279,9 @@ void VentanaGuardar::readAgain(Lists lista) {
     // What is picked, by identifier, and how far each list is scrolled. The
     // calculations listed are those of the project last chosen, also when a
     // refill of the project list has left none selected.
-    const int proyecto = Proyecto_De_Fila(lstProyectos_, Proyecto_Seleccionado(lstProyectos_));
+    const int proyecto = Id_Of_Row(lstProyectos_, Selected_Row(lstProyectos_));
     const int listado = proyecto > 0 ? proyecto : (rowCount(lvwCalculos_) > 0 ? intProyectoId_ : 0);
-    const int calculo = Calculation_Of_Row(lvwCalculos_, Selected_Row(lvwCalculos_));
+    const int calculo = Id_Of_Row(lvwCalculos_, Selected_Row(lvwCalculos_));
     const int desplazamientoProyectos = lstProyectos_->verticalScrollBar()->value();
     const int desplazamientoCalculos = lvwCalculos_->verticalScrollBar()->value();
     const QScopedValueRollback propia(ownSelection_, true);
@@ -362,9 +362,9 @@ bool VentanaGuardar::startOnSavedCalculation() {
 }
 
 void VentanaGuardar::lstProyectos_Click() {
-    const int fila = Proyecto_Seleccionado(lstProyectos_);
+    const int fila = Selected_Row(lstProyectos_);
     if (fila < 0) return;
-    intProyectoId_ = Proyecto_De_Fila(lstProyectos_, fila);
+    intProyectoId_ = Id_Of_Row(lstProyectos_, fila);
     Cargar_Calculos();
 }
 
@@ -374,8 +374,8 @@ void VentanaGuardar::lvwCalculos_ItemClick(const QModelIndex& fila) {
 
 void VentanaGuardar::recordCalculation(int fila) {
     if (fila < 0 || fila >= rowCount(lvwCalculos_)) return;
-    intCalculoId_ = Calculation_Of_Row(lvwCalculos_, fila);
-    if (nivel_ == Nivel::BT) strCalculoNombre_ = Nombre_De_Fila(lvwCalculos_, fila).trimmed();
+    intCalculoId_ = Id_Of_Row(lvwCalculos_, fila);
+    if (nivel_ == Nivel::BT) strCalculoNombre_ = Name_Of_Row(lvwCalculos_, fila).trimmed();
 }
 
 // --- name frame -------------------------------------------------------------------
@@ -411,7 +411,7 @@ void VentanaGuardar::Deshabilitar_Nombre() {
 // --- toolbar and name confirmation -------------------------------------------------
 
 bool VentanaGuardar::projectsListedNoneSelected() const {
-    return rowCount(lstProyectos_) > 0 && Proyecto_Seleccionado(lstProyectos_) < 0;
+    return rowCount(lstProyectos_) > 0 && Selected_Row(lstProyectos_) < 0;
 }
 
 void VentanaGuardar::tlbMenu_ButtonMenuClick(const QString& clave) {
@@ -431,7 +431,7 @@ void VentanaGuardar::tlbMenu_ButtonMenuClick(const QString& clave) {
     } else if (clave == QLatin1String("CalculoNuevo")) {
         if (!hayProyectos) return;
         strOperacion_ = clave;
-        if (Proyecto_Seleccionado(lstProyectos_) < 0) selectProject(0);
+        if (Selected_Row(lstProyectos_) < 0) selectProject(0);
         Habilitar_Nombre();
     } else if (clave == QLatin1String("CalculoRenombrar")) {
         if (!hayProyectos || !hayCalculos || projectsListedNoneSelected()) return;
@@ -527,11 +527,11 @@ VentanaGuardar::Outcome VentanaGuardar::Renombrar_Proyecto() {
 }
 
 VentanaGuardar::Outcome VentanaGuardar::Eliminar_Proyecto() {
-    const int fila = Proyecto_Seleccionado(lstProyectos_);
+    const int fila = Selected_Row(lstProyectos_);
     if (fila < 0) return Outcome::Refused;
-    const int proyecto = Proyecto_De_Fila(lstProyectos_, fila);
+    const int proyecto = Id_Of_Row(lstProyectos_, fila);
     if (const auto fin = projectMissing(proyecto)) return *fin;
-    const QString nombre = Nombre_De_Fila(lstProyectos_, fila).trimmed();
+    const QString nombre = Name_Of_Row(lstProyectos_, fila).trimmed();
     if (!confirmDelete(deleteProjectQuestion(nombre))) return Outcome::Refused;
     bool fallo = false;
     const bool tieneCalculos = Proyecto_Tiene_Calculos(proyecto, &fallo);
@@ -562,10 +562,10 @@ VentanaGuardar::Outcome VentanaGuardar::Crear_Calculo() {
 }
 
 VentanaGuardar::Outcome VentanaGuardar::Renombrar_Calculo() {
-    const int fila = Proyecto_Seleccionado(lstProyectos_);
+    const int fila = Selected_Row(lstProyectos_);
     const int calculo = selectedCalculation(true);
     if (fila < 0 || calculo < 0) return Outcome::Refused;
-    const int id = Calculation_Of_Row(lvwCalculos_, calculo);
+    const int id = Id_Of_Row(lvwCalculos_, calculo);
     if (const auto fin = calculationMissing(id)) return *fin;
     const QString nombre = typedName();
     if (nombre.isEmpty()) {
@@ -584,13 +584,13 @@ VentanaGuardar::Outcome VentanaGuardar::Renombrar_Calculo() {
 // With no row shown selected the first row is chosen and shown before the
 // question, which names it.
 VentanaGuardar::Outcome VentanaGuardar::Eliminar_Calculo() {
-    const int fila = Proyecto_Seleccionado(lstProyectos_);
+    const int fila = Selected_Row(lstProyectos_);
     const int calculo = selectedCalculation(true);
     if (fila < 0 || calculo < 0) return Outcome::Refused;
-    const int id = Calculation_Of_Row(lvwCalculos_, calculo);
+    const int id = Id_Of_Row(lvwCalculos_, calculo);
     if (const auto fin = calculationMissing(id)) return *fin;
-    if (!confirmDelete(deleteCalculationQuestion(Nombre_De_Fila(lvwCalculos_, calculo).trimmed(),
-                                                 Nombre_De_Fila(lstProyectos_, fila).trimmed())))
+    if (!confirmDelete(deleteCalculationQuestion(Name_Of_Row(lvwCalculos_, calculo).trimmed(),
+                                                 Name_Of_Row(lstProyectos_, fila).trimmed())))
         return Outcome::Refused;
     return doneOrFailed(ownWrite([&] { return Borrar_Calculo(id); }));
 }
@@ -630,13 +630,13 @@ void VentanaGuardar::imgGuardar_Click() {
              msg::Icono::Informacion);
         return;
     }
-    if (Proyecto_Seleccionado(lstProyectos_) < 0)
+    if (Selected_Row(lstProyectos_) < 0)
         selectProject(0);
     else if (calculosFallidos_)
         Cargar_Calculos();
-    const int fila = Proyecto_Seleccionado(lstProyectos_);
+    const int fila = Selected_Row(lstProyectos_);
     if (fila < 0 || calculosFallidos_) return;
-    const QString proyecto = Nombre_De_Fila(lstProyectos_, fila);
+    const QString proyecto = Name_Of_Row(lstProyectos_, fila);
     if (rowCount(lvwCalculos_) == 0) {
         tell(QStringLiteral("No existen Cálculos dados de alta para el Proyecto ") + proyecto + QLatin1Char('.'),
              msg::Icono::Informacion);
@@ -646,8 +646,8 @@ void VentanaGuardar::imgGuardar_Click() {
     // listed for (never a name looked up now), recorded as a click records it.
     const int calculo = selectedCalculation(true);
     recordCalculation(calculo);
-    const int id = Calculation_Of_Row(lvwCalculos_, calculo);
-    const QString nombreCalculo = Nombre_De_Fila(lvwCalculos_, calculo).trimmed();
+    const int id = Id_Of_Row(lvwCalculos_, calculo);
+    const QString nombreCalculo = Name_Of_Row(lvwCalculos_, calculo).trimmed();
 
     if (!Hay_Calculo_En_Curso(nivel_)) {
         tell(QStringLiteral("No existe un cálculo en curso para guardar."), msg::Icono::Informacion);

@@ -142,7 +142,7 @@ void FrmPreciosCables::readAgain(bool avisarVacio) {
     const int desplazamiento = g->verticalScrollBar()->value();
     if (Show_Read(lineas_->Read_Again(std::nullopt, avisarVacio)) != precios::PriceLines::Read::Lines) return;
     // Scrolled as it was, with the line chosen (as the fill chose it) in view.
-    vistas::Keep_Scroll(g, desplazamiento, [g] { return g->model()->index(g->currentRow(), ColCable); });
+    views::Keep_Scroll(g, desplazamiento, [g] { return g->model()->index(g->currentRow(), ColCable); });
 }
 
 precios::PriceLines::Read FrmPreciosCables::Show_Read(precios::PriceLines::Read lectura) {

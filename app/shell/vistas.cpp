@@ -3,7 +3,7 @@
 #include <QAbstractItemView>
 #include <QScrollBar>
 
-namespace vistas {
+namespace views {
 
 void Keep_Scroll(QAbstractItemView* lista, int desplazamiento, const std::function<QModelIndex()>& elegir) {
     if (!lista) return;
@@ -13,4 +13,4 @@ void Keep_Scroll(QAbstractItemView* lista, int desplazamiento, const std::functi
     if (enVista.isValid()) lista->scrollTo(enVista);
 }
 
-}  // namespace vistas
+}  // namespace views

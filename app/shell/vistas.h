@@ -7,7 +7,7 @@
 
 class QAbstractItemView;
 
-namespace vistas {
+namespace views {
 
 // Shows the rows just read into a list where the user left it. The list is
 // laid out at once, as it would otherwise be only later, so that what comes
@@ -19,4 +19,4 @@ namespace vistas {
 // it push it down.
 void Keep_Scroll(QAbstractItemView* lista, int desplazamiento, const std::function<QModelIndex()>& elegir);
 
-}  // namespace vistas
+}  // namespace views

@@ -256,9 +256,9 @@ TEST_F(Columnas, TheListsShowTheRowsAsStored) {
     EXPECT_TRUE(testsupport::Resaltada(&calculos, 0));
     EXPECT_FALSE(testsupport::Resaltada(&calculos, 1));
     EXPECT_EQ(m->index(0, 0).data(Qt::ToolTipRole).toString(), kBomba);
-    EXPECT_EQ(proy::Calculation_Of_Row(&calculos, 1), 9);
-    EXPECT_EQ(proy::Calculation_Of_Row(&calculos, 2), 0);
-    EXPECT_EQ(proy::Nombre_De_Fila(&calculos, 1), QStringLiteral("Alimentador TS1"));
+    EXPECT_EQ(proy::Id_Of_Row(&calculos, 1), 9);
+    EXPECT_EQ(proy::Id_Of_Row(&calculos, 2), 0);
+    EXPECT_EQ(proy::Name_Of_Row(&calculos, 1), QStringLiteral("Alimentador TS1"));
     EXPECT_EQ(proy::Row_With_Id(&calculos, 9), 1);
     EXPECT_EQ(proy::Row_With_Id(&calculos, 8), -1);
     EXPECT_EQ(proy::Row_Named(&calculos, QStringLiteral("Alimentador TS1")), 1);
@@ -271,10 +271,10 @@ TEST_F(Columnas, TheListsShowTheRowsAsStored) {
     proy::Llenar_Lista_Proyectos(&proyectos, {{4, largo}, {2, QStringLiteral("Obra")}, {7, QStringLiteral("Obra")}});
     EXPECT_EQ(testsupport::Textos_Filas(&proyectos), (QStringList{largo, "Obra", "Obra"}));
     EXPECT_EQ(proyectos.model()->index(0, 0).data(Qt::ToolTipRole).toString(), largo);
-    EXPECT_EQ(proy::Proyecto_De_Fila(&proyectos, 1), 2);
-    EXPECT_EQ(proy::Proyecto_De_Fila(&proyectos, -1), 0);
-    EXPECT_EQ(proy::Nombre_De_Fila(&proyectos, 0), largo);
-    EXPECT_EQ(proy::Nombre_De_Fila(&proyectos, 3), QString());
+    EXPECT_EQ(proy::Id_Of_Row(&proyectos, 1), 2);
+    EXPECT_EQ(proy::Id_Of_Row(&proyectos, -1), 0);
+    EXPECT_EQ(proy::Name_Of_Row(&proyectos, 0), largo);
+    EXPECT_EQ(proy::Name_Of_Row(&proyectos, 3), QString());
     // Searched by identifier or by name, the first row that has it.
     EXPECT_EQ(proy::Row_With_Id(&proyectos, 4), 0);
     EXPECT_EQ(proy::Row_With_Id(&proyectos, 7), 2);
