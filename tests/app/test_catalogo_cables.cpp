@@ -846,7 +846,7 @@ TEST_F(Catalogo, EachFigureColumnIsHeldToWhatItMeasures) {
 TEST_F(Catalogo, EveryFigureColumnHasItsKind) {
     const Columnas figuras = Columnas_Con_Cifras();
     Columnas clasificadas;
-    for (const cables::FigureColumn& f : cables::figureColumns()) clasificadas.emplace(f.table, f.column);
+    for (const cables::FigureColumn& f : cables::Figure_Columns()) clasificadas.emplace(f.table, f.column);
     EXPECT_GT(figuras.size(), 40u);
     EXPECT_EQ(clasificadas, figuras);
 }
