@@ -105,6 +105,36 @@ VentanaGuardar::Outcome doneOrFailed(bool ejecutado) {
     return ejecutado ? VentanaGuardar::Outcome::Done : VentanaGuardar::Outcome::Failed;
 }
 
+// A name that the name frame refuses: an empty one (`vacio` is said) or
+// one already taken, as `tomado` answers (`repetido` is said); none when the
+// name is free. A look-up that failed has been shown.
+template <class Tomado>
+std::optional<VentanaGuardar::Outcome> refusedName(const QString& nombre, const QString& vacio, Tomado tomado,
+                                                   const QString& repetido) {
+    if (nombre.isEmpty()) {
+        tell(vacio, msg::Icono::Critico);
+        return VentanaGuardar::Outcome::Refused;
+    }
+    bool fallo = false;
+    if (!tomado(&fallo)) return std::nullopt;
+    if (fallo) return VentanaGuardar::Outcome::Failed;
+    tell(repetido, msg::Icono::Critico);
+    return VentanaGuardar::Outcome::Refused;
+}
+
+std::optional<VentanaGuardar::Outcome> refusedProjectName(const QString& nombre, const QString& vacio) {
+    return refusedName(
+        nombre, vacio, [&](bool* fallo) { return Existe_Proyecto(nombre, fallo); },
+        QStringLiteral("El nombre de proyecto ya existe."));
+}
+
+// In the project `proyectoId`.
+std::optional<VentanaGuardar::Outcome> refusedCalculationName(int proyectoId, const QString& nombre,
+                                                              const QString& vacio, const QString& repetido) {
+    return refusedName(
+        nombre, vacio, [&](bool* fallo) { return Existe_Calculo(proyectoId, nombre, fallo); }, repetido);
+}
+
 QFrame* separatorLine(const char* nombre, QWidget* padre) {
     auto* l = new QFrame(padre);
     l->setObjectName(QLatin1String(nombre));
@@ -494,16 +524,8 @@ int VentanaGuardar::selectedCalculation(bool elegirPrimero) {
 
 VentanaGuardar::Outcome VentanaGuardar::Crear_Proyecto() {
     const QString nombre = typedName();
-    if (nombre.isEmpty()) {
-        tell(QStringLiteral("Ingrese el nombre del proyecto que desea crear."), msg::Icono::Critico);
-        return Outcome::Refused;
-    }
-    bool fallo = false;
-    if (Existe_Proyecto(nombre, &fallo)) {
-        if (fallo) return Outcome::Failed;
-        tell(QStringLiteral("El nombre de proyecto ya existe."), msg::Icono::Critico);
-        return Outcome::Refused;
-    }
+    if (const auto fin = refusedProjectName(nombre, QStringLiteral("Ingrese el nombre del proyecto que desea crear.")))
+        return *fin;
     return doneOrFailed(ownWrite([&] { return Insertar_Proyecto(nombre); }));
 }
 
@@ -512,16 +534,8 @@ VentanaGuardar::Outcome VentanaGuardar::Renombrar_Proyecto() {
         if (const auto fin = projectMissing(intProyectoId_)) return *fin;
     }
     const QString nombre = typedName();
-    if (nombre.isEmpty()) {
-        tell(QStringLiteral("Ingrese el nuevo nombre del proyecto."), msg::Icono::Critico);
-        return Outcome::Refused;
-    }
-    bool fallo = false;
-    if (Existe_Proyecto(nombre, &fallo)) {
-        if (fallo) return Outcome::Failed;
-        tell(QStringLiteral("El nombre de proyecto ya existe."), msg::Icono::Critico);
-        return Outcome::Refused;
-    }
+    if (const auto fin = refusedProjectName(nombre, QStringLiteral("Ingrese el nuevo nombre del proyecto.")))
+        return *fin;
     if (intProyectoId_ <= 0) return Outcome::Refused;
     return doneOrFailed(ownWrite([&] { return Cambiar_Nombre_Proyecto(intProyectoId_, nombre); }));
 }
@@ -544,16 +558,10 @@ VentanaGuardar::Outcome VentanaGuardar::Eliminar_Proyecto() {
 
 VentanaGuardar::Outcome VentanaGuardar::Crear_Calculo() {
     const QString nombre = typedName();
-    if (nombre.isEmpty()) {
-        tell(QStringLiteral("Ingrese el nombre del cálculo que desea crear."), msg::Icono::Critico);
-        return Outcome::Refused;
-    }
-    bool fallo = false;
-    if (Existe_Calculo(intProyectoId_, nombre, &fallo)) {
-        if (fallo) return Outcome::Failed;
-        tell(QStringLiteral("El nombre de cálculo para el proyecto ya existe."), msg::Icono::Critico);
-        return Outcome::Refused;
-    }
+    if (const auto fin = refusedCalculationName(intProyectoId_, nombre,
+                                                QStringLiteral("Ingrese el nombre del cálculo que desea crear."),
+                                                QStringLiteral("El nombre de cálculo para el proyecto ya existe.")))
+        return *fin;
     if (intProyectoId_ <= 0) return Outcome::Refused;
     const bool bt = nivel_ == Nivel::BT;
     const QString tipo = bt ? QStringLiteral(" ") : QStringLiteral("completo");
@@ -568,16 +576,10 @@ VentanaGuardar::Outcome VentanaGuardar::Renombrar_Calculo() {
     const int id = Id_Of_Row(lvwCalculos_, calculo);
     if (const auto fin = calculationMissing(id)) return *fin;
     const QString nombre = typedName();
-    if (nombre.isEmpty()) {
-        tell(QStringLiteral("Ingrese el nuevo nombre del cálculo."), msg::Icono::Critico);
-        return Outcome::Refused;
-    }
-    bool fallo = false;
-    if (Existe_Calculo(intProyectoId_, nombre, &fallo)) {
-        if (fallo) return Outcome::Failed;
-        tell(QStringLiteral("El nombre de cálculo ya existe."), msg::Icono::Critico);
-        return Outcome::Refused;
-    }
+    if (const auto fin =
+            refusedCalculationName(intProyectoId_, nombre, QStringLiteral("Ingrese el nuevo nombre del cálculo."),
+                                   QStringLiteral("El nombre de cálculo ya existe.")))
+        return *fin;
     return doneOrFailed(ownWrite([&] { return Cambiar_Nombre_Calculo(id, nombre); }));
 }
 

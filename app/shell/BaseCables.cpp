@@ -205,7 +205,7 @@ const std::vector<AccesoBD::FigureBound>& figureBounds() {
 
 }  // namespace
 
-std::span<const FigureColumn> figureColumns() {
+std::span<const FigureColumn> Figure_Columns() {
     return kFigureColumns;
 }
 

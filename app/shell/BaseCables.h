@@ -44,7 +44,7 @@ struct FigureColumn {
     const char* column;
     FigureKind kind;
 };
-std::span<const FigureColumn> figureColumns();
+std::span<const FigureColumn> Figure_Columns();
 
 // Checks Cables.db without writing it: it opens, its pages pass a quick
 // check, it holds the tables of the schema the program was built with, with

@@ -8,17 +8,11 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QListWidget>
-#include <QMdiSubWindow>
 #include <QStorageInfo>
 #include <QTreeView>
 #include <QVBoxLayout>
 
 #include "AccesoBD.h"
-#include "Mensajes.h"
-#include "botonimagen.h"
-#include "impresion.h"
-#include "mdimoltrentarvix2.h"
-#include "notices.h"
 #include "ventanas.h"
 
 namespace {
@@ -65,41 +59,11 @@ bool Dentro_De(const QString& carpeta, const QString& raiz) {
 
 QPointer<FrmConfiguracionLogo> FrmConfiguracionLogo::instancia_;
 
-FrmConfiguracionLogo::FrmConfiguracionLogo(QWidget* parent) : QWidget(parent) {
+FrmConfiguracionLogo::FrmConfiguracionLogo(QWidget* parent)
+    : OwnerSettingsWindow(QStringLiteral("frmConfiguracionLogo"), QStringLiteral("mnuLogo"), parent) {
     (void)registrado;
-    setObjectName(QStringLiteral("frmConfiguracionLogo"));
-    setWindowTitle(msg::kTitulo);
-    setAttribute(Qt::WA_DeleteOnClose);
 
-    QWidget* titulo = Franja_Titulo(QStringLiteral("Logo para los informes"), QStringLiteral("Image1"), this);
-
-    QHBoxLayout* listas = BuildLists();
-
-    imgAceptar_ = new BotonImagen(QStringLiteral("Aceptar"), QStringLiteral("btnAceptar.png"), this);
-    imgAceptar_->setObjectName(QStringLiteral("imgAceptar"));
-    imgCancelar_ = new BotonImagen(QStringLiteral("Cancelar"), QStringLiteral("btnCancelar.png"), this);
-    imgCancelar_->setObjectName(QStringLiteral("imgCancelar"));
-    connect(imgAceptar_, &BotonImagen::clicked, this, &FrmConfiguracionLogo::imgAceptar_Click);
-    connect(imgCancelar_, &BotonImagen::clicked, this, &FrmConfiguracionLogo::imgCancelar_Click);
-
-    auto* pie = new QHBoxLayout;
-    pie->addWidget(Franja_Logo(QStringLiteral("Image2"), this));
-    pie->addStretch(1);
-    pie->addWidget(imgAceptar_);
-    pie->addWidget(imgCancelar_);
-
-    auto* cuerpo = new QVBoxLayout;
-    cuerpo->setContentsMargins(4, 4, 4, 4);
-    cuerpo->addLayout(listas, 1);
-    cuerpo->addWidget(Separador(this));
-    cuerpo->addLayout(pie);
-
-    auto* raiz = new QVBoxLayout(this);
-    raiz->setContentsMargins(0, 0, 0, 0);
-    raiz->setSpacing(0);
-    raiz->addWidget(titulo);
-    raiz->addLayout(cuerpo, 1);
-
+    Lay_Out(QStringLiteral("Logo para los informes"), BuildLists(), 1);
     setMinimumWidth(qRound(7680 / kTwipsPorPixel));
 
     connect(carpetas_, &QFileSystemModel::directoryLoaded, this, [this](const QString&) {
@@ -110,9 +74,8 @@ FrmConfiguracionLogo::FrmConfiguracionLogo(QWidget* parent) : QWidget(parent) {
     connect(dirDirectorio_->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex&, const QModelIndex&) { dirDirectorio_Change(); });
 
-    // Form_Load: the menu entry is disabled while the window is open; the
-    // lists start on the program's current folder (the stored logo is not read).
-    Habilitar_Menu(QStringLiteral("mnuLogo"), false);
+    // Form_Load: the lists start on the program's current folder (the stored
+    // logo is not read).
     Elegir_Directorio(QDir::currentPath());
 }
 
@@ -167,13 +130,7 @@ FrmConfiguracionLogo* FrmConfiguracionLogo::Instancia() {
 }
 
 FrmConfiguracionLogo* FrmConfiguracionLogo::Mostrar() {
-    FrmConfiguracionLogo* w = instancia_.data();
-    if (!w) {
-        w = new FrmConfiguracionLogo;
-        instancia_ = w;
-    }
-    Mostrar_Hija(w);
-    return w;
+    return Show_One(instancia_);
 }
 
 QString FrmConfiguracionLogo::Archivo() const {
@@ -257,51 +214,8 @@ void FrmConfiguracionLogo::dirDirectorio_Change() {
 
 void FrmConfiguracionLogo::imgAceptar_Click() {
     const QString carpeta = QDir::toNativeSeparators(directorio_);
-    const QString archivo = Archivo();
-    AccesoBD::Conexion cn;
-    AccesoBD::Recordset rs;
-    AccesoBD::Abrir_Conexion(cn, AccesoBD::Base_Proyectos());
-    AccesoBD::Abrir_Recordset(cn, rs, QStringLiteral("SELECT * ") + QStringLiteral("FROM Configuracion;"));
-    const bool leida = rs && rs->isOpen();
-    if (!rs || rs->bof() || rs->eof())
-        Insertar_Logo(carpeta, archivo);
-    else
-        Actualizar_Logo(carpeta, archivo);
-    AccesoBD::Cerrar_Conexion(cn, rs);
-    // An open print preview shows the logo now stored; after a read that
-    // failed (said once) the settings are not read again.
-    if (leida) notices::Announce(notices::Change::Owner);
+    Store_Owner_Settings(QStringLiteral("SELECT * ") + QStringLiteral("FROM Configuracion;"),
+                         {QStringLiteral("con_DirectorioLogo"), QStringLiteral("con_ArchivoLogo")},
+                         {AccesoBD::Valor(carpeta), AccesoBD::Valor(Archivo())});
     Descargar();
-}
-
-void FrmConfiguracionLogo::Actualizar_Logo(const QString& carpeta, const QString& archivo) {
-    AccesoBD::Conexion cn;
-    AccesoBD::Recordset rs;
-    AccesoBD::Abrir_Conexion(cn, AccesoBD::Base_Proyectos());
-    AccesoBD::Abrir_Recordset(cn, rs,
-                              QStringLiteral("UPDATE Configuracion SET con_DirectorioLogo = ?, con_ArchivoLogo = ?"),
-                              {AccesoBD::Valor(carpeta), AccesoBD::Valor(archivo)});
-    AccesoBD::Cerrar_Conexion(cn, rs);
-}
-
-void FrmConfiguracionLogo::Insertar_Logo(const QString& carpeta, const QString& archivo) {
-    AccesoBD::Conexion cn;
-    AccesoBD::Recordset rs;
-    AccesoBD::Abrir_Conexion(cn, AccesoBD::Base_Proyectos());
-    AccesoBD::Abrir_Recordset(
-        cn, rs, QStringLiteral("INSERT INTO Configuracion (con_DirectorioLogo, con_ArchivoLogo) VALUES (?, ?)"),
-        {AccesoBD::Valor(carpeta), AccesoBD::Valor(archivo)});
-    AccesoBD::Cerrar_Conexion(cn, rs);
-}
-
-void FrmConfiguracionLogo::imgCancelar_Click() {
-    Descargar();
-}
-
-void FrmConfiguracionLogo::Descargar() {
-    Habilitar_Menu(QStringLiteral("mnuLogo"), true);
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->close();
-    else
-        close();
 }

@@ -11,16 +11,16 @@
 
 #include <QPointer>
 #include <QString>
-#include <QWidget>
+
+#include "ownersettings.h"
 
 class QComboBox;
 class QFileSystemModel;
 class QHBoxLayout;
 class QListWidget;
 class QTreeView;
-class BotonImagen;
 
-class FrmConfiguracionLogo : public QWidget {
+class FrmConfiguracionLogo : public OwnerSettingsWindow {
     Q_OBJECT
 
 public:
@@ -42,22 +42,16 @@ public:
 
     void drvUnidad_Change();
     void dirDirectorio_Change();
-    void imgAceptar_Click();
-    void imgCancelar_Click();
+    void imgAceptar_Click() override;
 
 private:
     // The drive, folder and file lists in their frames, laid out together.
     QHBoxLayout* BuildLists();
-    void Actualizar_Logo(const QString& carpeta, const QString& archivo);
-    void Insertar_Logo(const QString& carpeta, const QString& archivo);
-    void Descargar();
 
     QComboBox* drvUnidad_ = nullptr;
     QTreeView* dirDirectorio_ = nullptr;
     QFileSystemModel* carpetas_ = nullptr;
     QListWidget* filArchivo_ = nullptr;
-    BotonImagen* imgAceptar_ = nullptr;
-    BotonImagen* imgCancelar_ = nullptr;
     QString directorio_;
 
     static QPointer<FrmConfiguracionLogo> instancia_;

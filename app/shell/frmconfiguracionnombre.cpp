@@ -4,15 +4,10 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QMdiSubWindow>
 #include <QVBoxLayout>
 
 #include "AccesoBD.h"
 #include "Mensajes.h"
-#include "botonimagen.h"
-#include "impresion.h"
-#include "mdimoltrentarvix2.h"
-#include "notices.h"
 #include "ventanas.h"
 
 namespace {
@@ -26,13 +21,9 @@ const bool registrado =
 
 QPointer<FrmConfiguracionNombre> FrmConfiguracionNombre::instancia_;
 
-FrmConfiguracionNombre::FrmConfiguracionNombre(QWidget* parent) : QWidget(parent) {
+FrmConfiguracionNombre::FrmConfiguracionNombre(QWidget* parent)
+    : OwnerSettingsWindow(QStringLiteral("frmConfiguracionNombre"), QStringLiteral("mnuNombre"), parent) {
     (void)registrado;
-    setObjectName(QStringLiteral("frmConfiguracionNombre"));
-    setWindowTitle(msg::kTitulo);
-    setAttribute(Qt::WA_DeleteOnClose);
-
-    QWidget* titulo = Franja_Titulo(QStringLiteral("Nombre para los informes"), QStringLiteral("Image1"), this);
 
     auto* marco = new QGroupBox(this);
     marco->setObjectName(QStringLiteral("Frame1"));
@@ -43,36 +34,13 @@ FrmConfiguracionNombre::FrmConfiguracionNombre(QWidget* parent) : QWidget(parent
     Text1_->installEventFilter(this);
     auto* enMarco = new QHBoxLayout(marco);
     enMarco->addWidget(Text1_);
+    auto* contenido = new QVBoxLayout;
+    contenido->addWidget(marco);
 
-    imgAceptar_ = new BotonImagen(QStringLiteral("Aceptar"), QStringLiteral("btnAceptar.png"), this);
-    imgAceptar_->setObjectName(QStringLiteral("imgAceptar"));
-    imgCancelar_ = new BotonImagen(QStringLiteral("Cancelar"), QStringLiteral("btnCancelar.png"), this);
-    imgCancelar_->setObjectName(QStringLiteral("imgCancelar"));
-    connect(imgAceptar_, &BotonImagen::clicked, this, &FrmConfiguracionNombre::imgAceptar_Click);
-    connect(imgCancelar_, &BotonImagen::clicked, this, &FrmConfiguracionNombre::imgCancelar_Click);
-
-    auto* pie = new QHBoxLayout;
-    pie->addWidget(Franja_Logo(QStringLiteral("Image2"), this));
-    pie->addStretch(1);
-    pie->addWidget(imgAceptar_);
-    pie->addWidget(imgCancelar_);
-
-    auto* cuerpo = new QVBoxLayout;
-    cuerpo->setContentsMargins(4, 4, 4, 4);
-    cuerpo->addWidget(marco);
-    cuerpo->addWidget(Separador(this));
-    cuerpo->addLayout(pie);
-
-    auto* raiz = new QVBoxLayout(this);
-    raiz->setContentsMargins(0, 0, 0, 0);
-    raiz->setSpacing(0);
-    raiz->addWidget(titulo);
-    raiz->addLayout(cuerpo);
-
+    Lay_Out(QStringLiteral("Nombre para los informes"), contenido, 0);
     setMinimumWidth(qRound(5640 / kTwipsPorPixel));
 
-    // Form_Load: the menu entry is disabled while the window is open.
-    Habilitar_Menu(QStringLiteral("mnuNombre"), false);
+    // Form_Load: the stored name is shown.
     Cargar_Nombre();
 }
 
@@ -83,13 +51,7 @@ FrmConfiguracionNombre* FrmConfiguracionNombre::Instancia() {
 }
 
 FrmConfiguracionNombre* FrmConfiguracionNombre::Mostrar() {
-    FrmConfiguracionNombre* w = instancia_.data();
-    if (!w) {
-        w = new FrmConfiguracionNombre;
-        instancia_ = w;
-    }
-    Mostrar_Hija(w);
-    return w;
+    return Show_One(instancia_);
 }
 
 void FrmConfiguracionNombre::Cargar_Nombre() {
@@ -113,57 +75,16 @@ bool FrmConfiguracionNombre::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void FrmConfiguracionNombre::imgAceptar_Click() {
-    AccesoBD::Conexion cn;
-    AccesoBD::Recordset rs;
-    AccesoBD::Abrir_Conexion(cn, AccesoBD::Base_Proyectos());
-    AccesoBD::Abrir_Recordset(cn, rs, QStringLiteral("SELECT con_Nombre ") + QStringLiteral("FROM Configuracion;"));
     const QString nombre = Text1_->text().trimmed();
-    if (nombre.isEmpty()) {
-        AccesoBD::Cerrar_Conexion(cn, rs);
+    const auto admitir = [&] {
+        if (!nombre.isEmpty()) return true;
         msg::Mostrar(QStringLiteral("Debe ingresar un nombre."), msg::Icono::Critico, msg::kTitulo,
                      msg::Botones::Aceptar);
+        return false;
+    };
+    if (Store_Owner_Settings(QStringLiteral("SELECT con_Nombre ") + QStringLiteral("FROM Configuracion;"),
+                             {QStringLiteral("con_Nombre")}, {AccesoBD::Valor(nombre)},
+                             admitir) == OwnerSettingsStored::Refused)
         return;
-    }
-    // A read that failed has been said once: nothing is written after it.
-    const bool leida = rs && rs->isOpen();
-    if (leida) {
-        if (rs->bof() || rs->eof())
-            Insertar_Nombre(nombre);
-        else
-            Actualizar_Nombre(nombre);
-    }
-    AccesoBD::Cerrar_Conexion(cn, rs);
-    // An open print preview shows the name now stored.
-    if (leida) notices::Announce(notices::Change::Owner);
     Descargar();
-}
-
-void FrmConfiguracionNombre::Actualizar_Nombre(const QString& nombre) {
-    AccesoBD::Conexion cn;
-    AccesoBD::Recordset rs;
-    AccesoBD::Abrir_Conexion(cn, AccesoBD::Base_Proyectos());
-    AccesoBD::Abrir_Recordset(cn, rs, QStringLiteral("UPDATE Configuracion SET con_Nombre = ?"),
-                              {AccesoBD::Valor(nombre)});
-    AccesoBD::Cerrar_Conexion(cn, rs);
-}
-
-void FrmConfiguracionNombre::Insertar_Nombre(const QString& nombre) {
-    AccesoBD::Conexion cn;
-    AccesoBD::Recordset rs;
-    AccesoBD::Abrir_Conexion(cn, AccesoBD::Base_Proyectos());
-    AccesoBD::Abrir_Recordset(cn, rs, QStringLiteral("INSERT INTO Configuracion (con_Nombre) VALUES (?)"),
-                              {AccesoBD::Valor(nombre)});
-    AccesoBD::Cerrar_Conexion(cn, rs);
-}
-
-void FrmConfiguracionNombre::imgCancelar_Click() {
-    Descargar();
-}
-
-void FrmConfiguracionNombre::Descargar() {
-    Habilitar_Menu(QStringLiteral("mnuNombre"), true);
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->close();
-    else
-        close();
 }

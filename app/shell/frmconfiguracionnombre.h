@@ -6,12 +6,12 @@
 #pragma once
 
 #include <QPointer>
-#include <QWidget>
+
+#include "ownersettings.h"
 
 class QLineEdit;
-class BotonImagen;
 
-class FrmConfiguracionNombre : public QWidget {
+class FrmConfiguracionNombre : public OwnerSettingsWindow {
     Q_OBJECT
 
 public:
@@ -24,20 +24,13 @@ public:
     static FrmConfiguracionNombre* Instancia();
 
     void Cargar_Nombre();
-    void imgAceptar_Click();
-    void imgCancelar_Click();
+    void imgAceptar_Click() override;
 
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-    void Actualizar_Nombre(const QString& nombre);
-    void Insertar_Nombre(const QString& nombre);
-    void Descargar();
-
     QLineEdit* Text1_ = nullptr;
-    BotonImagen* imgAceptar_ = nullptr;
-    BotonImagen* imgCancelar_ = nullptr;
 
     static QPointer<FrmConfiguracionNombre> instancia_;
 };

@@ -194,10 +194,26 @@ void Cls_Calc::CargasYEstadoBase(VanoMecanico& v, tdb::Recordset& rsCable) {
     const float PUNI = rt::readSingle(rsCable, "Peso");
     v.PUNIC = rt::toSingle(static_cast<double>(PUNI) / 1000.0);
     v.DIAP = rt::readSingle(rsCable, "Diametro");
-    const float DIAP = v.DIAP;
     if (traza) b += "PUNIC = PUNI / 1000 --> PUNI = " + numberText(PUNI) + " PUNIC = " + numberText(v.PUNIC) + kCR;
 
-    // Loads of state 3 and its load coefficient (the ice does not enter it).
+    const float M3 = LoadsOfState3(v);
+    BaseStateLoad(v, BaseStateByCriticalSpan(v, M3));
+    v.VANOT = rt::toSingle(rt::squareRoot(v.vano2 + cuadrado(HSQP)));
+    if (traza)
+        b += "VANOT = RaízCuadrada((VANO ^ 2) + (HSQP ^ 2)) --> VANO = " + numberText(VANO) +
+             " HSQP = " + numberText(HSQP) + " VANOT = " + numberText(v.VANOT) + kCR;
+
+    // The pull of the base state is the desired pull.
+    v.TIR0 = static_cast<float>(TIRO);
+    v.TIR[0] = v.TIR0;
+}
+
+// The loads of state 3 by wind and by ice, and its load coefficient M3 (the
+// ice does not enter it), which is returned.
+float Cls_Calc::LoadsOfState3(VanoMecanico& v) {
+    const bool traza = DebugFile;
+    std::string& b = strBloqueDebug;
+    const float DIAP = v.DIAP;
     const float VIE3 = v.estado(3, "Velocidad_Viento");
     v.PVIE3 = rt::toSingle(kViento * cuadrado(VIE3) * DIAP);
     if (traza) {
@@ -217,11 +233,15 @@ void Cls_Calc::CargasYEstadoBase(VanoMecanico& v, tdb::Recordset& rsCable) {
         b += std::string("Coeficiente de Carga para el Estado 3") + kCR;
         b += "M3 = 1 + (PVIE(3) / PUNIC) ^ 2 --> M3 = " + numberText(M3) + kCR;
     }
+    return M3;
+}
 
-    // Critical span and base state. Where the wind adds no load that single
-    // precision holds beside the weight (M3 = 1), the critical span is
-    // infinite, as the formula tends to: every span is shorter, and state 2
-    // is the base state.
+// The critical span from state 3's load coefficient `M3`, and the first base
+// state it gives: 2 for a span shorter than the critical one, else 3. Where
+// the wind adds no load that single precision holds beside the weight (M3 =
+// 1), the critical span is infinite, as the formula tends to: every span is
+// shorter, and state 2 is the base state.
+int Cls_Calc::BaseStateByCriticalSpan(const VanoMecanico& v, float M3) {
     const float TEM2 = v.estado(2, "Temperatura");
     const float TEM3 = v.estado(3, "Temperatura");
     const bool sinCargaDeViento = M3 == 1.0f;
@@ -229,13 +249,22 @@ void Cls_Calc::CargasYEstadoBase(VanoMecanico& v, tdb::Recordset& rsCable) {
         sinCargaDeViento ? std::numeric_limits<float>::infinity()
                          : rt::toSingle(839.0 * rt::squareRoot(rt::divide(5.52E-4 * (static_cast<double>(TEM3) - TEM2),
                                                                           static_cast<double>(M3) - 1.0)));
-    if (traza) {
+    if (DebugFile) {
+        std::string& b = strBloqueDebug;
         b += std::string("Calcula el Vano Crítico") + kCR;
         b += "VACR = 839 * RaízCuadrada(5.52E-4 * (TEM(3) - TEM(2)) / (M3 - 1)) --> TEM(2) = " + numberText(TEM2) +
              " TEM(3) = " + numberText(TEM3) +
              " VACR = " + (sinCargaDeViento ? std::string("Infinito (M3 - 1 = 0)") : numberText(VACR)) + kCR;
     }
-    const int base = static_cast<double>(VACR) > static_cast<double>(VANO) ? 2 : 3;
+    return static_cast<double>(VACR) > static_cast<double>(VANO) ? 2 : 3;
+}
+
+// The temperature and the load (own weight, ice and wind of its row) of
+// climatic state `base` as the base state, and as state 0.
+void Cls_Calc::BaseStateLoad(VanoMecanico& v, int base) {
+    const bool traza = DebugFile;
+    std::string& b = strBloqueDebug;
+    const float DIAP = v.DIAP;
     const float TEM0 = v.estado(base, "Temperatura");
     const std::string sb = std::to_string(base);
     if (traza) {
@@ -266,16 +295,8 @@ void Cls_Calc::CargasYEstadoBase(VanoMecanico& v, tdb::Recordset& rsCable) {
              kCR;
         b += "PCA(0) = Raíz Cuadrada((PUNIC + PMAN(0)) ^ 2 + (PVIE(0) ^ 2)) --> PCA(0) = " + numberText(PCA0) + kCR;
     }
-    v.VANOT = rt::toSingle(rt::squareRoot(v.vano2 + cuadrado(HSQP)));
-    if (traza)
-        b += "VANOT = RaízCuadrada((VANO ^ 2) + (HSQP ^ 2)) --> VANO = " + numberText(VANO) +
-             " HSQP = " + numberText(HSQP) + " VANOT = " + numberText(v.VANOT) + kCR;
-
-    // The pull of the base state is the desired pull.
-    v.TIR0 = static_cast<float>(TIRO);
     v.pcaBase = PCA0;
     v.temBase = TEM0;
-    v.TIR[0] = v.TIR0;
     v.PCA[0] = PCA0;
     v.TEM[0] = TEM0;
 }

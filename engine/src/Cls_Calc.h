@@ -581,6 +581,9 @@ private:
     struct VanoMecanico;
     bool ConsultarZonaYCable(tdb::Recordset& rsZona, tdb::Recordset& rsCable);
     void CargasYEstadoBase(VanoMecanico& v, tdb::Recordset& rsCable);
+    float LoadsOfState3(VanoMecanico& v);                          // PVIE(3), PMAN(3); returns M3
+    int BaseStateByCriticalSpan(const VanoMecanico& v, float M3);  // VACR; returns 2 or 3
+    void BaseStateLoad(VanoMecanico& v, int base);
     float CargaEstado(const VanoMecanico& v, int n);
     void EstadosClimaticos(VanoMecanico& v);  // the five states, re-based while one pulls above TIRO
     void TablaTendido(VanoMecanico& v);

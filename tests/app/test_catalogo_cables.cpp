@@ -17,6 +17,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "AccesoBD.h"
 #include "AppTestSupport.h"
@@ -104,6 +105,21 @@ std::string Tipo_Guardado(const fs::path& f, const Cifra& c) {
         return {};
     rs.moveFirst();
     return rs.eof() ? std::string() : rs.get("tipo").toString();
+}
+
+// Columns of tables, as (table, column).
+using Columnas = std::multiset<std::pair<std::string, std::string>>;
+
+// The columns of the catalogue's schema built into the program that hold
+// figures; none when the schema cannot be read.
+Columnas Columnas_Con_Cifras() {
+    QFile esquema(QStringLiteral(":/esquemas/Cables.sql"));
+    if (!esquema.open(QIODevice::ReadOnly)) return {};
+    Columnas figuras;
+    for (const AccesoBD::Tabla& t :
+         AccesoBD::Tablas_Esquema(esquema.readAll().toStdString()).value_or(std::vector<AccesoBD::Tabla>{}))
+        for (const std::string& c : t.figuras) figuras.emplace(t.nombre, c);
+    return figuras;
 }
 
 // A catalogue with one figure changed, and whether the start must find it
@@ -691,17 +707,146 @@ TEST_F(Catalogo, AFigureNoCableCanHaveIsADamage) {
     for (const CasoCifra& caso : casos) Revisar(caso);
 }
 
+// Every figure column of the catalogue, each held to what it measures, on
+// its own: the figure just beyond each of its bounds is a damage, the one
+// just inside is taken.
+//  - A section (a conductor's or a bundle's) or a resistance is above 0 as
+//    the engine's single precision holds it: 2^-150 rounds to 0 there, the
+//    next double does not.
+//  - A current (a cable's admissible one, a protection's rating), a
+//    reactance, a tabulated drop, a neutral section, a price and a
+//    correction factor are 0 or more: -5e-324 is the negative double nearest
+//    0.
+//  - A key, a count, a flag, a rated voltage, a depth, a soil resistivity, a
+//    separation, the value H and a factor table's temperature only pick or
+//    order rows, or are compared: either sign.
+//  - Each of them is at most 1e9 in magnitude.
+//  - The short circuit's figures are read as 16-bit whole numbers: k, which
+//    divides, from 1 to 32767; the network's current (kA) and the clearing
+//    time (ms) from 0 to 32767.
+//  - A bundle weighs 50 to 15 000 kg/km and measures 3 to 400 mm across; a
+//    climatic state lies between -60 and 60 degC, with a wind of 0 to 250
+//    km/h and ice of 0 to 100 mm.
+TEST_F(Catalogo, EachFigureColumnIsHeldToWhatItMeasures) {
+    // A bound: the figure just beyond it and the one just inside.
+    struct Borde {
+        const char* fuera;
+        const char* dentro;
+    };
+    constexpr Borde kDesdeMenos1e9{"-1000000000.0000001", "-1e9"};
+    constexpr Borde kDesde0{"-5e-324", "0"};
+    constexpr Borde kMayorQue0{"7.006492321624085e-46", "7.006492321624087e-46"};
+    constexpr Borde kHasta1e9{"1000000000.0000001", "1e9"};
+    constexpr Borde kDesde1{"0.9999999999999999", "1"};
+    constexpr Borde kHasta32767{"32767.000000000004", "32767"};
+    // A column, its bounds from below and from above, and the rows where
+    // each is tried.
+    struct Columna {
+        const char* tabla;
+        const char* columna;
+        Borde abajo;
+        Borde arriba;
+        const char* filasAbajo = "1";
+        const char* filasArriba = "1";
+    };
+    const char* const kBundle = "TABLAS 51_52_53_CM";
+    const Columna columnas[] = {
+        // The cable: its cores pick the keys and the neutral's rules; the
+        // supply voltage is compared with its rating.
+        {"CABLES", "Cable_Polos", kDesdeMenos1e9, kHasta1e9},
+        {"CABLES", "Cable_Tension", kDesdeMenos1e9, kHasta1e9},
+        // A circuit's rows: the arrangement is a key; section in mm2,
+        // current in A, resistance and reactance in ohm/km, the drop in
+        // V/(A km), the neutral's section in mm2, a price per metre.
+        {"CORRIENTES_ADMISIBLES_NEW", "IdFormaAgr", kDesdeMenos1e9, kHasta1e9},
+        {"CORRIENTES_ADMISIBLES_NEW", "IdSeccion", kMayorQue0, kHasta1e9},
+        {"CORRIENTES_ADMISIBLES_NEW", "CorrienteAdm", kDesde0, kHasta1e9},
+        {"CORRIENTES_ADMISIBLES_NEW", "Resistencia", kMayorQue0, kHasta1e9},
+        {"CORRIENTES_ADMISIBLES_NEW", "Reactancia", kDesde0, kHasta1e9},
+        {"CORRIENTES_ADMISIBLES_NEW", "CaidaTension", kDesde0, kHasta1e9},
+        {"CORRIENTES_ADMISIBLES_NEW", "Neutro", kDesde0, kHasta1e9},
+        {"CORRIENTES_ADMISIBLES_NEW", "PrXM", kDesde0, kHasta1e9},
+        {"cable_secciones", "seccion_id", kMayorQue0, kHasta1e9},
+        {"cable_secciones", "precio_por_metro", kDesde0, kHasta1e9},
+        // The grouping questions: keys and flags.
+        {"Calculos_NEW", "IDCalculo", kDesdeMenos1e9, kHasta1e9},
+        {"AgrupamientosXCalculo", "IDCalculo", kDesdeMenos1e9, kHasta1e9},
+        {"PreguntasXAgrupamiento", "IDPregunta", kDesdeMenos1e9, kHasta1e9},
+        {"PreguntasXAgrupamiento", "preg_Radio", kDesdeMenos1e9, kHasta1e9},
+        {"PreguntasXAgrupamiento", "preg_Combo", kDesdeMenos1e9, kHasta1e9},
+        {"OpcionesXPregunta", "IDPregunta", kDesdeMenos1e9, kHasta1e9},
+        {"OpcionesXPregunta", "IDOpcion", kDesdeMenos1e9, kHasta1e9},
+        // The correction factors, each found by its keys: an ambient or a
+        // ground temperature, a count of circuits, conduits, trays or
+        // cables, a mode, a separation in m, a soil's resistivity, a depth
+        // in m, a voltage class in kV, the value H.
+        {"CORRECCION_POR_TEMPERATURA", "Temperatura", kDesdeMenos1e9, kHasta1e9},
+        {"CORRECCION_POR_TEMPERATURA", "Factor_Ct", kDesde0, kHasta1e9},
+        {"CORRECCION_POR_TEMPERATURA_TERRENO", "Temperatura", kDesdeMenos1e9, kHasta1e9},
+        {"CORRECCION_POR_TEMPERATURA_TERRENO", "Factor_Ctt", kDesde0, kHasta1e9},
+        {"CORRECCION_POR_AGRUPAMIENTO_NEW_1", "Agr_Circuitos", kDesdeMenos1e9, kHasta1e9},
+        {"CORRECCION_POR_AGRUPAMIENTO_NEW_1", "Agr_FactorCorreccion", kDesde0, kHasta1e9},
+        {"CORRECCION_POR_AGRUPAMIENTO_NEW_2", "Agr_CañosCircuitos", kDesdeMenos1e9, kHasta1e9},
+        {"CORRECCION_POR_AGRUPAMIENTO_NEW_2", "Agr_Modo", kDesdeMenos1e9, kHasta1e9},
+        {"CORRECCION_POR_AGRUPAMIENTO_NEW_2", "Agr_Separacion", kDesdeMenos1e9, kHasta1e9},
+        {"CORRECCION_POR_AGRUPAMIENTO_NEW_2", "Agr_FactorCorreccion", kDesde0, kHasta1e9},
+        {"CORRECCION_POR_AGRUPAMIENTO_NEW_3", "Agr_Bandejas", kDesdeMenos1e9, kHasta1e9},
+        {"CORRECCION_POR_AGRUPAMIENTO_NEW_3", "Agr_CablesTernas", kDesdeMenos1e9, kHasta1e9},
+        {"CORRECCION_POR_AGRUPAMIENTO_NEW_3", "Agr_FactorCorreccion", kDesde0, kHasta1e9},
+        {"CORRECCION_POR_RESISTIVIDAD", "Resistividad_Termica", kDesdeMenos1e9, kHasta1e9},
+        {"CORRECCION_POR_RESISTIVIDAD", "Factor_Crt", kDesde0, kHasta1e9},
+        {"CORRECCION_POR_PROFUNDIDAD", "Profundidad", kDesdeMenos1e9, kHasta1e9},
+        {"CORRECCION_POR_PROFUNDIDAD", "CapacidadKV", kDesdeMenos1e9, kHasta1e9},
+        {"CORRECCION_POR_PROFUNDIDAD", "Factor_Prof", kDesde0, kHasta1e9},
+        {"CORRECCION_POR_RADIACION_SOLAR", "ValorH", kDesdeMenos1e9, kHasta1e9},
+        {"CORRECCION_POR_RADIACION_SOLAR", "Factor_RadSolar", kDesde0, kHasta1e9},
+        // The short circuit: the conductor's k; a protection's rating in A,
+        // the network's current in kA and the clearing time in ms.
+        {"FACTOR_CORTO_CIRCUITO", "Factor_K", kDesde1, kHasta32767},
+        {"CORRIENTE_CORTO_CIRCUITO", "CapacidadProteccion", kDesde0, kHasta1e9},
+        {"CORRIENTE_CORTO_CIRCUITO", "Corriente_CC", kDesde0, kHasta32767},
+        {"CORRIENTE_CORTO_CIRCUITO", "TiempoDespejeProt", kDesde0, kHasta32767},
+        {"DISPOSICIONES", "IdDisposicion", kDesdeMenos1e9, kHasta1e9},
+        // A zone's climatic states, in degC, km/h and mm. The state number
+        // orders them: zone A's first state (50 degC) stays first at -1e9,
+        // its last (20 degC) stays last at 1e9.
+        {"ZONAS", "Estado", kDesdeMenos1e9, kHasta1e9, "Zona_Id = 'A' AND Temperatura = 50",
+         "Zona_Id = 'A' AND Temperatura = 20"},
+        {"ZONAS", "Temperatura", {"-60.00000000000001", "-60"}, {"60.00000000000001", "60"}},
+        {"ZONAS", "Velocidad_Viento", kDesde0, {"250.00000000000003", "250"}},
+        {"ZONAS", "Espesor_Manguito", kDesde0, {"100.00000000000001", "100"}},
+        // A bundle: its section in mm2 and its lighting cores find its row;
+        // its weight in kg/km and its diameter in mm.
+        {kBundle, "Seccion", kMayorQue0, kHasta1e9},
+        {kBundle, "Cant_Cond_Alumbrado", kDesdeMenos1e9, kHasta1e9},
+        {kBundle, "Peso", {"49.99999999999999", "50"}, {"15000.000000000002", "15000"}},
+        {kBundle, "Diametro", {"2.9999999999999996", "3"}, {"400.00000000000006", "400"}},
+    };
+
+    // The table covers every column of the schema that holds figures.
+    Columnas probadas;
+    for (const Columna& c : columnas) probadas.emplace(c.tabla, c.columna);
+    EXPECT_EQ(probadas, Columnas_Con_Cifras());
+
+    for (const Columna& c : columnas) {
+        const std::string nombre = std::string(c.tabla) + "." + c.columna;
+        const auto caso = [&](const char* lado, const char* valor, const char* filas, bool danada) {
+            const std::string n = nombre + " " + lado + " " + valor;
+            Revisar({n.c_str(), {c.tabla, c.columna, valor, filas}, danada});
+        };
+        caso("por debajo", c.abajo.fuera, c.filasAbajo, true);
+        caso("en su mínimo", c.abajo.dentro, c.filasAbajo, false);
+        caso("en su máximo", c.arriba.dentro, c.filasArriba, false);
+        caso("por encima", c.arriba.fuera, c.filasArriba, true);
+    }
+}
+
 // Every column of the catalogue's schema that holds figures has one kind,
 // which decides its bounds, and every column given a kind is one of them.
 TEST_F(Catalogo, EveryFigureColumnHasItsKind) {
-    QFile esquema(QStringLiteral(":/esquemas/Cables.sql"));
-    ASSERT_TRUE(esquema.open(QIODevice::ReadOnly));
-    const auto tablas = AccesoBD::Tablas_Esquema(esquema.readAll().toStdString());
-    ASSERT_TRUE(tablas);
-    std::multiset<std::pair<std::string, std::string>> figuras, clasificadas;
-    for (const AccesoBD::Tabla& t : *tablas)
-        for (const std::string& c : t.figuras) figuras.emplace(t.nombre, c);
-    for (const cables::FigureColumn& f : cables::figureColumns()) clasificadas.emplace(f.table, f.column);
+    const Columnas figuras = Columnas_Con_Cifras();
+    Columnas clasificadas;
+    for (const cables::FigureColumn& f : cables::Figure_Columns()) clasificadas.emplace(f.table, f.column);
     EXPECT_GT(figuras.size(), 40u);
     EXPECT_EQ(clasificadas, figuras);
 }

@@ -270,6 +270,27 @@ TEST_F(Configuracion, WithoutProjectsDatabaseTheFailuresAreShownAndNothingIsCrea
     EXPECT_FALSE(std::filesystem::exists(tmp.path() / "Proyectos.db"));
 }
 
+// The logo window, like the name window, writes nothing after a read of the
+// settings that failed: the failure is said once, not again by a write, and
+// Aceptar still closes the window.
+TEST_F(Configuracion, WithoutProjectsDatabaseTheLogoSaysTheFailureOnceAndWritesNothing) {
+    std::filesystem::remove(tmp.path() / "Proyectos.db");
+    QImage img(10, 10, QImage::Format_RGB32);
+    img.fill(Qt::blue);
+    ASSERT_TRUE(img.save(QDir(Carpeta()).filePath("firma.png"), "PNG"));
+    FrmConfiguracionLogo* w = FrmConfiguracionLogo::Mostrar();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(mensajes.mensajes.empty());  // opening reads nothing
+    w->Elegir_Directorio(Carpeta());
+    ASSERT_TRUE(w->Elegir_Archivo("firma.png"));
+    w->imgAceptar_Click();
+    Descargar_Cerradas();
+    EXPECT_EQ(mensajes.textos(),
+              QStringList{AccesoBD::Texto_Falla(AccesoBD::Falla::NoEncontrada, tmp.path() / "Proyectos.db")});
+    EXPECT_EQ(FrmConfiguracionLogo::Instancia(), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(tmp.path() / "Proyectos.db"));
+}
+
 TEST_F(Configuracion, MenuEntriesOpenTheWindowsInTheMainWindowAndStayDisabledWhileOpen) {
     auto mdi = std::make_unique<MdiMoltrenTarvix2>();
     EXPECT_TRUE(Menu_Habilitado("mnuNombre"));

@@ -13,6 +13,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "DatosPantallas.h"
 #include "asistente.h"
@@ -917,6 +918,52 @@ TEST_F(Guardado, NoToTheQuestionWritesNothing) {
                                                    "\"P\"?")});
     EXPECT_TRUE(Filas(c).empty());
     EXPECT_EQ(Cabecera_De(c).tipo, " ");
+}
+
+// A calculation whose stored level is neither "baja" nor "media" (a damaged
+// store, or one another program wrote) is not one the low-voltage window
+// knows: the save says it cannot find it, asks nothing and writes nothing,
+// even with every question answered Sí.
+TEST_F(Guardado, ALowVoltageSaveRefusesACalculationOfAnUnknownLevel) {
+    pt::Llenar_Estado_BT();
+    struct Caso {
+        const char* nombre;
+        std::optional<std::string> tension;  // none: Null
+    };
+    const Caso casos[] = {{"another word", "alta"},
+                          {"empty", ""},
+                          {"blank", "   "},
+                          {"a longer word", "Baja Tensión"},
+                          {"Null", std::nullopt}};
+    for (const Caso& k : casos) {
+        SCOPED_TRACE(k.nombre);
+        for (const char* tabla : {"DatosPorCalculo", "CalculosPorProyecto", "Proyectos"})
+            ASSERT_TRUE(Sql(std::string("DELETE FROM ") + tabla));
+        const int p = NuevoProyecto("Obra");
+        const int ramal = NuevoCalculo(p, "Ramal", "Completo", "Baja");
+        NuevoCalculo(p, "Tablero");
+        Guardar_Filas(ramal, kFilasAcometida);
+        ASSERT_TRUE(k.tension
+                        ? Sql("UPDATE CalculosPorProyecto SET cal_Tension = ? WHERE CalculoId = ?", {*k.tension, ramal})
+                        : Sql("UPDATE CalculosPorProyecto SET cal_Tension = NULL WHERE CalculoId = ?", {ramal}));
+        const QStringList antes = Todo_En_Base();
+        const Cabecera cabecera = Cabecera_De(ramal);
+        auto* w = FrmBTProyectosCalculos::Mostrar();
+        ASSERT_NE(w, nullptr);
+        Elegir(Calculos_(w), QStringLiteral("Ramal"));
+        g.mensajes.clear();
+        g.respuestas = {Respuesta::Si, Respuesta::Si};
+        Guardar(w);
+        ASSERT_EQ(Textos(), QStringList{kNoSeEncuentra});
+        EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Critico);
+        EXPECT_EQ(Todo_En_Base(), antes);
+        EXPECT_EQ(Filas(ramal), kFilasAcometida);
+        const Cabecera despues = Cabecera_De(ramal);
+        EXPECT_EQ(despues.tipo, cabecera.tipo);
+        EXPECT_EQ(despues.tension, cabecera.tension);
+        EXPECT_EQ(despues.fecha, cabecera.fecha);
+        CerrarVentanas();
+    }
 }
 
 TEST_F(Guardado, AFirstLowVoltageSaveWritesEveryVisitedScreen) {
