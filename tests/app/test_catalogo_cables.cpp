@@ -41,8 +41,16 @@ inline void PrintTo(const QString& s, std::ostream* os) {
 namespace {
 
 std::string Bytes(const fs::path& f) {
+    // Read whole, at once: the catalogue is over a megabyte and is compared
+    // in every case.
+    std::error_code error;
+    const auto size = fs::file_size(f, error);
+    if (error) return {};
     std::ifstream in(f, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(in.gcount()));
+    return bytes;
 }
 
 // Overwrites a file from `desde` to its end with bytes that are no database.
