@@ -569,32 +569,34 @@ VentanaGuardar::Outcome VentanaGuardar::Crear_Calculo() {
     return doneOrFailed(ownWrite([&] { return Insertar_Calculo(intProyectoId_, nombre, tipo, tension); }));
 }
 
+std::optional<VentanaGuardar::Outcome> VentanaGuardar::calculationToActOn(CalculationRow& destino) {
+    destino.proyecto = Selected_Row(lstProyectos_);
+    destino.fila = selectedCalculation(true);
+    if (destino.proyecto < 0 || destino.fila < 0) return Outcome::Refused;
+    destino.id = Id_Of_Row(lvwCalculos_, destino.fila);
+    return calculationMissing(destino.id);
+}
+
 VentanaGuardar::Outcome VentanaGuardar::Renombrar_Calculo() {
-    const int fila = Selected_Row(lstProyectos_);
-    const int calculo = selectedCalculation(true);
-    if (fila < 0 || calculo < 0) return Outcome::Refused;
-    const int id = Id_Of_Row(lvwCalculos_, calculo);
-    if (const auto fin = calculationMissing(id)) return *fin;
+    CalculationRow destino;
+    if (const auto fin = calculationToActOn(destino)) return *fin;
     const QString nombre = typedName();
     if (const auto fin =
             refusedCalculationName(intProyectoId_, nombre, QStringLiteral("Ingrese el nuevo nombre del cálculo."),
                                    QStringLiteral("El nombre de cálculo ya existe.")))
         return *fin;
-    return doneOrFailed(ownWrite([&] { return Cambiar_Nombre_Calculo(id, nombre); }));
+    return doneOrFailed(ownWrite([&] { return Cambiar_Nombre_Calculo(destino.id, nombre); }));
 }
 
 // With no row shown selected the first row is chosen and shown before the
 // question, which names it.
 VentanaGuardar::Outcome VentanaGuardar::Eliminar_Calculo() {
-    const int fila = Selected_Row(lstProyectos_);
-    const int calculo = selectedCalculation(true);
-    if (fila < 0 || calculo < 0) return Outcome::Refused;
-    const int id = Id_Of_Row(lvwCalculos_, calculo);
-    if (const auto fin = calculationMissing(id)) return *fin;
-    if (!confirmDelete(deleteCalculationQuestion(Name_Of_Row(lvwCalculos_, calculo).trimmed(),
-                                                 Name_Of_Row(lstProyectos_, fila).trimmed())))
+    CalculationRow destino;
+    if (const auto fin = calculationToActOn(destino)) return *fin;
+    if (!confirmDelete(deleteCalculationQuestion(Name_Of_Row(lvwCalculos_, destino.fila).trimmed(),
+                                                 Name_Of_Row(lstProyectos_, destino.proyecto).trimmed())))
         return Outcome::Refused;
-    return doneOrFailed(ownWrite([&] { return Borrar_Calculo(id); }));
+    return doneOrFailed(ownWrite([&] { return Borrar_Calculo(destino.id); }));
 }
 
 std::optional<VentanaGuardar::Outcome> VentanaGuardar::projectMissing(int proyectoId) {

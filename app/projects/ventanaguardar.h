@@ -137,6 +137,16 @@ private:
     std::optional<Outcome> projectMissing(int proyectoId);
     std::optional<Outcome> calculationMissing(int calculoId);
     std::optional<Outcome> missing(bool hallado, bool fallo, const QString& aviso);
+    // The calculation row a rename or a delete acts on: the row shown
+    // selected, else the first row, chosen and shown; with the project row
+    // and the calculation's identifier. How the operation ends instead when
+    // there is no such row (Refused) or its calculation is gone (as above).
+    struct CalculationRow {
+        int proyecto = -1;
+        int fila = -1;
+        int id = 0;
+    };
+    std::optional<Outcome> calculationToActOn(CalculationRow& destino);
     // Records a calculation row as a click does: its calculation's
     // identifier (and, in the low-voltage window, its name).
     void recordCalculation(int fila);
