@@ -3,13 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QThreadPool>
 
 #include "AppTestSupport.h"
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // Qt converts large pictures (the main window's background) in its global
+    // thread pool, whose idle threads live on until the pool is destroyed at
+    // exit. Those threads are detached: one still ending when the leak check
+    // runs leaves its thread data looking leaked. Idle threads end at once.
+    QThreadPool::globalInstance()->setExpiryTimeout(0);
     testsupport::UsarCarpetaPrograma(TARVIX_PROGRAM_DIR);
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int resultado = RUN_ALL_TESTS();
+    QThreadPool::globalInstance()->waitForDone();
+    return resultado;
 }
