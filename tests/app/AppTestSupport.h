@@ -1,10 +1,14 @@
 // Shared helpers of the program's tests.
 #pragma once
 
+#include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,7 +17,6 @@
 #include "DatosPantallas.h"
 
 class QAbstractItemView;
-class QWidget;
 
 namespace testsupport {
 
@@ -108,6 +111,29 @@ private:
     std::filesystem::path ruta_;
     std::filesystem::perms modo_{};
     bool inmutable_ = false;
+};
+
+// Counts the events reaching a widget that `cuenta` accepts, from its making
+// to its end (the widget may go first).
+class ContadorEventos : public QObject {
+public:
+    ContadorEventos(QWidget* w, std::function<bool(const QEvent*)> cuenta) : w_(w), cuenta_(std::move(cuenta)) {
+        w->installEventFilter(this);
+    }
+    ~ContadorEventos() override {
+        if (w_) w_->removeEventFilter(this);
+    }
+    ContadorEventos(const ContadorEventos&) = delete;
+    ContadorEventos& operator=(const ContadorEventos&) = delete;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (cuenta_(e)) ++n;
+        return false;
+    }
+    int n = 0;
+
+private:
+    QPointer<QWidget> w_;
+    std::function<bool(const QEvent*)> cuenta_;
 };
 
 // Points the program folder (databases, engine library, pictures) at `dir`.

@@ -93,20 +93,12 @@ using Filas = std::vector<std::optional<double>>;
 
 // Counts the times a move between the fields of the window takes the focus
 // from a box (the main window giving the focus elsewhere does not count).
-class Salidas : public QObject {
-public:
-    explicit Salidas(QWidget* caja) : caja_(caja) { caja->installEventFilter(this); }
-    ~Salidas() override {
-        if (caja_) caja_->removeEventFilter(this);
-    }
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(e)->reason() == Qt::MouseFocusReason) ++n;
-        return false;
-    }
-    int n = 0;
-
-private:
-    QPointer<QWidget> caja_;
+struct Salidas : testsupport::ContadorEventos {
+    explicit Salidas(QWidget* caja)
+        : ContadorEventos(caja, [](const QEvent* e) {
+              return e->type() == QEvent::FocusOut &&
+                     static_cast<const QFocusEvent*>(e)->reason() == Qt::MouseFocusReason;
+          }) {}
 };
 
 class CajasDePrecio : public ::testing::TestWithParam<Caja> {

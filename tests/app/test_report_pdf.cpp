@@ -656,22 +656,6 @@ TEST_F(InformePdf, AnOpenPreviewFollowsTheOwnersNameAndLogo) {
 // paints afresh whatever the window would show, so this counts the paints
 // the window system delivers instead.
 TEST_F(InformePdf, AnOpenPreviewRepaintsWhenTheOwnersNameChanges) {
-    // Counts the paint events that reach a widget.
-    class Pinturas : public QObject {
-    public:
-        explicit Pinturas(QWidget* w) : w_(w) { w->installEventFilter(this); }
-        ~Pinturas() override {
-            if (w_) w_->removeEventFilter(this);
-        }
-        bool eventFilter(QObject*, QEvent* e) override {
-            if (e->type() == QEvent::Paint) ++n;
-            return false;
-        }
-        int n = 0;
-
-    private:
-        QPointer<QWidget> w_;
-    };
     ASSERT_TRUE(Base_Proyectos("INSERT INTO Configuracion VALUES ('Titular', NULL, NULL);"));
     casos::Caso_BT();
     FrmPrintPreview* w = FrmPrintPreview::Abrir_Vista_Previa("BT");
@@ -683,7 +667,8 @@ TEST_F(InformePdf, AnOpenPreviewRepaintsWhenTheOwnersNameChanges) {
     nombre->findChild<QLineEdit*>("Text1")->setText("Nueva Razón Social");
     // Every paint already due is delivered (the window system paces them a
     // frame apart): the preview has nothing left to redo.
-    Pinturas pinturas(superficie);
+    // Counts the paint events that reach the report.
+    testsupport::ContadorEventos pinturas(superficie, [](const QEvent* e) { return e->type() == QEvent::Paint; });
     for (int antes = -1, vuelta = 0; pinturas.n != antes && vuelta < 100; ++vuelta) {
         antes = pinturas.n;
         QTest::qWait(50);
