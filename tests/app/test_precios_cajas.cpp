@@ -162,6 +162,27 @@ protected:
         return p;
     }
 
+    // The controls of a price window: its lines (none beside a section's
+    // result), its price box and its Actualizar, the last two always there.
+    struct Controles {
+        QTableWidget* grilla = nullptr;
+        QLineEdit* caja = nullptr;
+        QAbstractButton* actualizar = nullptr;
+    };
+    static void Controles_De(const QWidget* w, Controles& k) {
+        ASSERT_NE(w, nullptr);
+        k = {w->findChild<QTableWidget*>(QStringLiteral("mfgPreciosCables")),
+             w->findChild<QLineEdit*>(QStringLiteral("Text1")),
+             w->findChild<QAbstractButton*>(QStringLiteral("imgActualizar"))};
+        ASSERT_NE(k.caja, nullptr);
+        ASSERT_NE(k.actualizar, nullptr);
+    }
+    // A click on a window's Actualizar, and what follows it handled.
+    static void Pulsar_Actualizar(const QWidget* w) {
+        QTest::mouseClick(w->findChild<QAbstractButton*>(QStringLiteral("imgActualizar")), Qt::LeftButton);
+        foco::Procesar();
+    }
+
     // A click on the price list's line of the cable and section.
     static void Elegir_Fila(QWidget* w, const Caja& c) {
         auto* g = w->findChild<QTableWidget*>(QStringLiteral("mfgPreciosCables"));
@@ -213,12 +234,9 @@ TEST_P(CajasDePrecio, AnEmptiedBoxAsksForAPriceAndOnlyAPriceIsWritten) {
     for (const Texto& t : textos) {
         SCOPED_TRACE(t.nombre);
         g.mensajes.clear();
-        QWidget* w = Abrir(c);
-        ASSERT_NE(w, nullptr);
-        auto* precio = w->findChild<QLineEdit*>(QStringLiteral("Text1"));
-        auto* actualizar = w->findChild<QAbstractButton*>(QStringLiteral("imgActualizar"));
-        ASSERT_NE(precio, nullptr);
-        ASSERT_NE(actualizar, nullptr);
+        Controles k;
+        ASSERT_NO_FATAL_FAILURE(Controles_De(Abrir(c), k));
+        QLineEdit* precio = k.caja;
         ASSERT_TRUE(g.mensajes.empty()) << g.mensajes[0].texto.toStdString();
         ASSERT_FALSE(precio->text().isEmpty()) << "the box shows the stored price";
 
@@ -238,7 +256,7 @@ TEST_P(CajasDePrecio, AnEmptiedBoxAsksForAPriceAndOnlyAPriceIsWritten) {
         ASSERT_EQ(precio->text(), t.texto);
 
         Salidas salidas(precio);
-        QTest::mouseClick(actualizar, Qt::LeftButton);
+        QTest::mouseClick(k.actualizar, Qt::LeftButton);
         foco::Procesar();
         EXPECT_EQ(salidas.n, 1) << "the click on Actualizar takes the focus from the box";
         const Filas despues = Precios_En_Catalogo(c);
@@ -286,20 +304,16 @@ class CajasDePrecioDePaso : public CajasDePrecio {};
 // that asks for a price, the price box has the focus again, ready to type.
 TEST_P(CajasDePrecioDePaso, AfterTheRefusalThePriceBoxHasTheFocus) {
     const Caja& c = GetParam();
-    QWidget* w = Abrir(c);
-    ASSERT_NE(w, nullptr);
-    auto* precio = w->findChild<QLineEdit*>(QStringLiteral("Text1"));
-    auto* actualizar = w->findChild<QAbstractButton*>(QStringLiteral("imgActualizar"));
-    ASSERT_NE(precio, nullptr);
-    ASSERT_NE(actualizar, nullptr);
-    foco::Esperar_En(actualizar);
-    precio->clear();
+    Controles k;
+    ASSERT_NO_FATAL_FAILURE(Controles_De(Abrir(c), k));
+    foco::Esperar_En(k.actualizar);
+    k.caja->clear();
     g.mensajes.clear();
-    foco::Pulsar(actualizar);
+    foco::Pulsar(k.actualizar);
     EXPECT_EQ(g.textos(), QStringList{c.pedido});
-    EXPECT_TRUE(foco::Enfocado(precio));
+    EXPECT_TRUE(foco::Enfocado(k.caja));
     foco::Escribir(QStringLiteral("7"));
-    EXPECT_EQ(precio->text(), QStringLiteral("7"));
+    EXPECT_EQ(k.caja->text(), QStringLiteral("7"));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStep, CajasDePrecioDePaso, ::testing::ValuesIn(Cajas_De_Paso()), Nombre_Caja);
@@ -309,11 +323,10 @@ class PrecioEscritoEnUnPaso : public CajasDePrecio {
 protected:
     // A price typed into a box as the user types it, then Actualizar clicked.
     static void Escribir_Precio(QWidget* ventana, const QString& texto) {
-        auto* caja = ventana->findChild<QLineEdit*>(QStringLiteral("Text1"));
-        ASSERT_NE(caja, nullptr);
-        Teclear(caja, texto);
-        QTest::mouseClick(ventana->findChild<QAbstractButton*>(QStringLiteral("imgActualizar")), Qt::LeftButton);
-        foco::Procesar();
+        Controles k;
+        ASSERT_NO_FATAL_FAILURE(Controles_De(ventana, k));
+        Teclear(k.caja, texto);
+        Pulsar_Actualizar(ventana);
     }
     static void Teclear(QLineEdit* caja, const QString& texto) {
         foco::Dar_Foco(caja, foco::Via::Clic);
@@ -360,9 +373,11 @@ TEST_P(PrecioEscritoEnUnPaso, ThePriceListShowsItAtOnce) {
     Filas antes;
     ASSERT_NO_FATAL_FAILURE(Precios_Previos(c, {22}, antes));
     QWidget* w = Abrir(Lista_De(c));
-    ASSERT_NE(w, nullptr);
-    auto* grilla = w->findChild<QTableWidget*>(QStringLiteral("mfgPreciosCables"));
-    auto* caja = w->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    Controles k;
+    ASSERT_NO_FATAL_FAILURE(Controles_De(w, k));
+    QTableWidget* grilla = k.grilla;
+    QLineEdit* caja = k.caja;
+    ASSERT_NE(grilla, nullptr);
     const QString mostrado = caja->text();
     ASSERT_EQ(mostrado, General::Texto_Numero(*antes[0]));
     QWidget* paso = Abrir(c);
@@ -378,8 +393,7 @@ TEST_P(PrecioEscritoEnUnPaso, ThePriceListShowsItAtOnce) {
     QObject testigo;
     int escritos = 0;
     notices::Watch(&testigo, notices::Change::Prices, [&] { ++escritos; });
-    QTest::mouseClick(w->findChild<QAbstractButton*>(QStringLiteral("imgActualizar")), Qt::LeftButton);
-    foco::Procesar();
+    Pulsar_Actualizar(w);
     EXPECT_EQ(escritos, 0) << "the box holds the stored price";
     // The price shown before, as the box leaves it (two decimals).
     const QString anterior = General::Formatear(*antes[0], QStringLiteral("###0.00"));
@@ -393,8 +407,7 @@ TEST_P(PrecioEscritoEnUnPaso, ThePriceListShowsItAtOnce) {
     EXPECT_EQ(Precios_Mostrados(grilla, c), QStringList{QStringLiteral("24")});
     EXPECT_TRUE(Linea_Elegida(grilla, c));
     EXPECT_EQ(caja->text(), QStringLiteral("23,45"));
-    QTest::mouseClick(w->findChild<QAbstractButton*>(QStringLiteral("imgActualizar")), Qt::LeftButton);
-    foco::Procesar();
+    Pulsar_Actualizar(w);
     EXPECT_EQ(Precios_En_Catalogo(c), Filas(antes.size(), 23.45));
     EXPECT_EQ(Precios_Mostrados(grilla, c), QStringList{QStringLiteral("23,45")});
     EXPECT_TRUE(g.mensajes.empty()) << g.mensajes[0].texto.toStdString();
@@ -423,12 +436,12 @@ TEST_P(PrecioEscritoEnLaLista, TheStepShowsItAtOnce) {
     Filas antes;
     ASSERT_NO_FATAL_FAILURE(Precios_Previos(c, {22, 23.45, 24, 25}, antes));
     QWidget* paso = Abrir(c);
-    ASSERT_NE(paso, nullptr);
-    auto* caja = paso->findChild<QLineEdit*>(QStringLiteral("Text1"));
-    ASSERT_NE(caja, nullptr);
+    Controles k;
+    ASSERT_NO_FATAL_FAILURE(Controles_De(paso, k));
+    QLineEdit* caja = k.caja;
     ASSERT_EQ(caja->text(), General::Texto_Numero(*antes[0]));
     // The prices steps list the cable's sections; the section results, one.
-    auto* lineas = paso->findChild<QTableWidget*>(QStringLiteral("mfgPreciosCables"));
+    QTableWidget* lineas = k.grilla;
     const int linea = lineas ? lineas->currentRow() : -1;
     QWidget* w = Abrir(Lista_De(c));
     ASSERT_NE(w, nullptr);
@@ -462,8 +475,7 @@ TEST_P(PrecioEscritoEnLaLista, TheStepShowsItAtOnce) {
             EXPECT_EQ(lineas->currentRow(), linea);
         }
         if (v.escritoPorElPaso) {
-            QTest::mouseClick(paso->findChild<QAbstractButton*>(QStringLiteral("imgActualizar")), Qt::LeftButton);
-            foco::Procesar();
+            Pulsar_Actualizar(paso);
             EXPECT_EQ(Precios_En_Catalogo(c), Filas(antes.size(), v.escritoPorElPaso));
         }
     }
@@ -493,12 +505,14 @@ TEST_P(SeccionConDosPrecios, TheStepsOwnWriteShowsOnItsLineAlone) {
                    {tdb::Value(otro), tdb::Value(std::string(c.cable)), tdb::Value(double(c.seccion))}));
     cn.close();
     QWidget* paso = Abrir(c);
-    ASSERT_NE(paso, nullptr);
-    auto* grilla = paso->findChild<QTableWidget*>(QStringLiteral("mfgPreciosCables"));
+    Controles k;
+    ASSERT_NO_FATAL_FAILURE(Controles_De(paso, k));
+    QTableWidget* grilla = k.grilla;
+    ASSERT_NE(grilla, nullptr);
     ASSERT_EQ(Precios_Mostrados(grilla, c),
               (QStringList{General::Texto_Numero(*antes[0]), General::Texto_Numero(otro)}));
     const int linea = grilla->currentRow();
-    auto* caja = paso->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    QLineEdit* caja = k.caja;
     const QString cajaTrasEscribir = c.nivel == Formularios::Nivel::BT ? QStringLiteral("22,00") : QString();
 
     Escribir_Precio(paso, QStringLiteral("22,00"));
@@ -527,6 +541,12 @@ protected:
         ASSERT_TRUE(cn.open(tmp.path() / "Cables.db", tdb::OpenMode::ReadWrite));
         ASSERT_TRUE(cn.execute(sql, valores));
     }
+    // Opens the step of the case, with its lines.
+    void Abrir_Paso() {
+        paso = Abrir(GetParam());
+        ASSERT_NO_FATAL_FAILURE(Controles_De(paso, k));
+        ASSERT_NE(k.grilla, nullptr);
+    }
     // Every cell's text, line by line.
     static QStringList Celdas(const QTableWidget* grilla) {
         QStringList r;
@@ -534,6 +554,9 @@ protected:
             for (int col = 1; col < grilla->columnCount(); ++col) r << grilla->item(f, col)->text();
         return r;
     }
+
+    QWidget* paso = nullptr;
+    Controles k;
 };
 
 // The read fails (the families' table is gone): the failure is said, and the
@@ -541,12 +564,9 @@ protected:
 // Actualizar then writes.
 TEST_P(LecturaDelPaso, AReadThatFailsKeepsTheLinesAndTheTypedPrice) {
     const Caja& c = GetParam();
-    QWidget* paso = Abrir(c);
-    ASSERT_NE(paso, nullptr);
-    auto* grilla = paso->findChild<QTableWidget*>(QStringLiteral("mfgPreciosCables"));
-    auto* caja = paso->findChild<QLineEdit*>(QStringLiteral("Text1"));
-    ASSERT_NE(grilla, nullptr);
-    ASSERT_NE(caja, nullptr);
+    ASSERT_NO_FATAL_FAILURE(Abrir_Paso());
+    QTableWidget* grilla = k.grilla;
+    QLineEdit* caja = k.caja;
     const QStringList celdas = Celdas(grilla);
     ASSERT_FALSE(celdas.isEmpty());
     const int linea = grilla->currentRow();
@@ -562,8 +582,7 @@ TEST_P(LecturaDelPaso, AReadThatFailsKeepsTheLinesAndTheTypedPrice) {
     EXPECT_TRUE(caja->isEnabled());
 
     g.mensajes.clear();
-    QTest::mouseClick(paso->findChild<QAbstractButton*>(QStringLiteral("imgActualizar")), Qt::LeftButton);
-    foco::Procesar();
+    Pulsar_Actualizar(paso);
     EXPECT_EQ(Precios_En_Catalogo(c), Filas(antes.size(), 23.45));
     EXPECT_TRUE(g.mensajes.empty()) << g.mensajes[0].texto.toStdString();
 }
@@ -573,12 +592,9 @@ TEST_P(LecturaDelPaso, AReadThatFailsKeepsTheLinesAndTheTypedPrice) {
 // never carried onto another section, so Actualizar writes nothing there.
 TEST_P(LecturaDelPaso, APriceTypedForASectionGoneIsNotCarriedToAnother) {
     const Caja& c = GetParam();
-    QWidget* paso = Abrir(c);
-    ASSERT_NE(paso, nullptr);
-    auto* grilla = paso->findChild<QTableWidget*>(QStringLiteral("mfgPreciosCables"));
-    auto* caja = paso->findChild<QLineEdit*>(QStringLiteral("Text1"));
-    ASSERT_NE(grilla, nullptr);
-    ASSERT_NE(caja, nullptr);
+    ASSERT_NO_FATAL_FAILURE(Abrir_Paso());
+    QTableWidget* grilla = k.grilla;
+    QLineEdit* caja = k.caja;
     const QString elegida = General::Texto_Numero(c.seccion);
     // Another section of the cable, whose price is written elsewhere.
     int otra = -1;
@@ -607,8 +623,7 @@ TEST_P(LecturaDelPaso, APriceTypedForASectionGoneIsNotCarriedToAnother) {
     QObject testigo;
     int escritos = 0;
     notices::Watch(&testigo, notices::Change::Prices, [&] { ++escritos; });
-    QTest::mouseClick(paso->findChild<QAbstractButton*>(QStringLiteral("imgActualizar")), Qt::LeftButton);
-    foco::Procesar();
+    Pulsar_Actualizar(paso);
     EXPECT_EQ(escritos, 0);
     EXPECT_EQ(Precios_En_Catalogo(primera), antes);
     EXPECT_TRUE(g.mensajes.empty()) << g.mensajes[0].texto.toStdString();
