@@ -70,23 +70,10 @@ FrmPreciosCables::FrmPreciosCables(QWidget* parent) : QWidget(parent) {
     imgCerrar_->setObjectName(QStringLiteral("imgCerrar"));
     connect(imgCerrar_, &BotonImagen::clicked, this, &FrmPreciosCables::imgCerrar_Click);
 
-    auto* pie = new QHBoxLayout;
-    pie->addWidget(Franja_Logo(QStringLiteral("Image6"), this));
-    pie->addStretch(1);
-    pie->addWidget(imgCerrar_);
-
-    auto* cuerpo = new QVBoxLayout;
-    cuerpo->setContentsMargins(4, 4, 4, 4);
-    cuerpo->addWidget(mfgPreciosCables_, 1);
-    cuerpo->addWidget(Frame1);
-    cuerpo->addWidget(Separador(this));
-    cuerpo->addLayout(pie);
-
-    auto* raiz = new QVBoxLayout(this);
-    raiz->setContentsMargins(0, 0, 0, 0);
-    raiz->setSpacing(0);
-    raiz->addWidget(banner);
-    raiz->addLayout(cuerpo, 1);
+    auto* contenido = new QVBoxLayout;
+    contenido->addWidget(mfgPreciosCables_, 1);
+    contenido->addWidget(Frame1);
+    Lay_Out_Strip_Window(this, banner, contenido, 1, QStringLiteral("Image6"), {imgCerrar_});
 
     setMinimumWidth(qRound(7770 / kTwipsPorPixel));
 

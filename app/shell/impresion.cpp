@@ -1,5 +1,6 @@
 #include "impresion.h"
 
+#include <QBoxLayout>
 #include <QFontMetricsF>
 #include <QFrame>
 #include <QLabel>
@@ -301,6 +302,26 @@ QWidget* Separador(QWidget* padre) {
     linea->setFrameShadow(QFrame::Sunken);
     linea->setLineWidth(1);
     return linea;
+}
+
+void Lay_Out_Strip_Window(QWidget* ventana, QWidget* franja, QLayout* contenido, int estiramiento, const QString& logo,
+                          std::initializer_list<QWidget*> botones) {
+    auto* pie = new QHBoxLayout;
+    pie->addWidget(Franja_Logo(logo, ventana));
+    pie->addStretch(1);
+    for (QWidget* b : botones) pie->addWidget(b);
+
+    auto* cuerpo = new QVBoxLayout;
+    cuerpo->setContentsMargins(4, 4, 4, 4);
+    cuerpo->addLayout(contenido, estiramiento);
+    cuerpo->addWidget(Separador(ventana));
+    cuerpo->addLayout(pie);
+
+    auto* raiz = new QVBoxLayout(ventana);
+    raiz->setContentsMargins(0, 0, 0, 0);
+    raiz->setSpacing(0);
+    raiz->addWidget(franja);
+    raiz->addLayout(cuerpo, estiramiento);
 }
 
 // --- fonts and the painter target -----------------------------------------------------

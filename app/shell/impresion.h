@@ -21,6 +21,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <limits>
 
 #include "grillaresultado.h"
@@ -60,6 +61,13 @@ class QWidget;
 QWidget* Franja_Titulo(const QString& titulo, const QString& nombre, QWidget* padre);
 QWidget* Franja_Logo(const QString& nombre, QWidget* padre);
 QWidget* Separador(QWidget* padre);
+// Lays out such a window (the price list, the settings): the heading strip
+// `franja` on top, then, within a margin of 4, `contenido` (with
+// `estiramiento`), the separator, and the foot: the logo strip (control
+// `logo`) at the left, `botones` at the right.
+class QLayout;
+void Lay_Out_Strip_Window(QWidget* ventana, QWidget* franja, QLayout* contenido, int estiramiento, const QString& logo,
+                          std::initializer_list<QWidget*> botones);
 
 // --- what the report prints -------------------------------------------------------
 

@@ -70,23 +70,7 @@ void OwnerSettingsWindow::Lay_Out(const QString& titulo, QLayout* contenido, int
     connect(imgAceptar_, &BotonImagen::clicked, this, &OwnerSettingsWindow::imgAceptar_Click);
     connect(imgCancelar_, &BotonImagen::clicked, this, &OwnerSettingsWindow::imgCancelar_Click);
 
-    auto* pie = new QHBoxLayout;
-    pie->addWidget(Franja_Logo(QStringLiteral("Image2"), this));
-    pie->addStretch(1);
-    pie->addWidget(imgAceptar_);
-    pie->addWidget(imgCancelar_);
-
-    auto* cuerpo = new QVBoxLayout;
-    cuerpo->setContentsMargins(4, 4, 4, 4);
-    cuerpo->addLayout(contenido, estiramiento);
-    cuerpo->addWidget(Separador(this));
-    cuerpo->addLayout(pie);
-
-    auto* raiz = new QVBoxLayout(this);
-    raiz->setContentsMargins(0, 0, 0, 0);
-    raiz->setSpacing(0);
-    raiz->addWidget(franja);
-    raiz->addLayout(cuerpo, estiramiento);
+    Lay_Out_Strip_Window(this, franja, contenido, estiramiento, QStringLiteral("Image2"), {imgAceptar_, imgCancelar_});
 }
 
 void OwnerSettingsWindow::Show_Child(QWidget* ventana) {
