@@ -189,6 +189,40 @@ TEST_F(StoreDeletes, AProjectRemovedElsewhereIsSaidGoneWhicheverItIs) {
     }
 }
 
+// Calculos > Nuevo in a project another program removed while the window
+// showed it picked: the calculation is not made (no calculation may belong
+// to no project, where no list would ever show it and a save into it would
+// be lost), and the user is told once.
+TEST_F(StoreDeletes, NoCalculationIsMadeInAProjectRemovedElsewhere) {
+    for (Nivel nivel : {Nivel::BT, Nivel::MT}) {
+        SCOPED_TRACE(LevelName(nivel));
+        EmptyStore();
+        const int norte = NuevoProyecto("Obra Norte");
+        const int sur = NuevoProyecto("Obra Sur");
+        Guardar_Filas(NuevoCalculo(norte, "Acometida", "Completo", "Baja"), {{"frmBTPantalla03", "Option1", "1"}});
+        Guardar_Filas(NuevoCalculo(sur, "Acometida", "Completo", "Baja"), {{"frmBTPantalla03", "Option1", "2"}});
+        proy::VentanaGuardar* w = SaveWindow(nivel);
+        ASSERT_NE(w, nullptr);
+        Pick(Lista_Proyectos(w), "Obra Norte");
+        const QStringList antes = WholeStore(norte);
+        ASSERT_EQ(antes.size(), 1 + 1 + 1);
+        RemoveElsewhere(norte);
+
+        g.mensajes.clear();
+        Nombrar(w, "CalculoNuevo", QStringLiteral("Tablero"));
+        EXPECT_EQ(Textos(), QStringList{kProjectGone});
+        if (!g.mensajes.empty()) {
+            EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Critico);
+        }
+        EXPECT_EQ(WholeStore(), antes);
+        EXPECT_EQ(Contar("SELECT COUNT(*) FROM CalculosPorProyecto WHERE ProyectoId NOT IN "
+                         "(SELECT ProyectoId FROM Proyectos)"),
+                  0);
+        EXPECT_FALSE(NameFrameOpen(w));
+        CerrarVentanas();
+    }
+}
+
 // --- a delete that fails half way ----------------------------------------------------------
 
 // A delete is a few statements: the saved values, the calculations, the
