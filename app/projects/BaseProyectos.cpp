@@ -1050,10 +1050,21 @@ bool Borrar_Proyecto(int proyectoId) {
 
 bool Insertar_Calculo(int proyectoId, const QString& nombre, const QString& tipo, const QString& tension) {
     Conexion cx;
-    return announced(cx.ejecutar(
-        "INSERT INTO CalculosPorProyecto (ProyectoId, cal_Nombre, cal_NombreClave, cal_Tipo, cal_Tension, cal_Fecha) "
-        "VALUES (?1, ?2, fold(?2), ?3, ?4, ?5);",
-        {proyectoId, utf8(nombre.trimmed()), utf8(tipo), utf8(tension), utf8(Fecha_Hoy())}));
+    // Made only while its project is there, in the one statement: a
+    // calculation of no project would be listed nowhere.
+    int cambios = 0;
+    if (!cx.ejecutar(
+            "INSERT INTO CalculosPorProyecto "
+            "(ProyectoId, cal_Nombre, cal_NombreClave, cal_Tipo, cal_Tension, cal_Fecha) "
+            "SELECT ?1, ?2, fold(?2), ?3, ?4, ?5 WHERE EXISTS (SELECT 1 FROM Proyectos WHERE ProyectoId = ?1);",
+            {proyectoId, utf8(nombre.trimmed()), utf8(tipo), utf8(tension), utf8(Fecha_Hoy())}, &cambios))
+        return false;
+    if (cambios == 0) {
+        msg::Mostrar(QStringLiteral("No se encuentra el proyecto seleccionado en la base de datos."),
+                     msg::Icono::Critico, msg::kTitulo, msg::Botones::Aceptar);
+        return false;
+    }
+    return announced(true);
 }
 
 bool Cambiar_Nombre_Calculo(int calculoId, const QString& nombreNuevo) {

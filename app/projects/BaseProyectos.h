@@ -168,6 +168,10 @@ bool Insertar_Proyecto(const QString& nombre);
 bool Cambiar_Nombre_Proyecto(int proyectoId, const QString& nombre);
 // Deletes the project, its calculations and their saved values at once.
 bool Borrar_Proyecto(int proyectoId);
+// A calculation is made only in a project that is in the store: when the
+// project has gone (another program removed it), nothing is written and that
+// is said ("No se encuentra el proyecto seleccionado en la base de datos.",
+// critical icon); false as when the statement fails.
 bool Insertar_Calculo(int proyectoId, const QString& nombre, const QString& tipo, const QString& tension);
 // The calculation of that identifier, whatever it is called now: renamed
 // (its saved values stay), or deleted with its saved values at once.
