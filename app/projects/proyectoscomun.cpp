@@ -348,18 +348,24 @@ private:
         return m;
     }
 
-    // Two adjacent letters of one run.
+    // Two adjacent letters of one run. The font's kerning moves the second
+    // letter: it changes the first one's advance, and a pair that changes
+    // the second one's as well (which keeps that letter from a pair with the
+    // next one) gives no bound.
     Pair pair(QChar a, QChar b, int run) {
         const quint64 clave = (quint64(run) << 32) | (quint64(a.unicode()) << 16) | b.unicode();
         auto it = pairs_.constFind(clave);
         if (it != pairs_.constEnd()) return *it;
         const QChar letras[2] = {a, b};
-        const auto [m, glifos] = shapeTogether(QStringView(letras, 2), run);
-        if (glifos < 0) return Pair{std::numeric_limits<qreal>::quiet_NaN(), false};
+        const auto l = layOutIn(QStringView(letras, 2), run);
+        if (!l) return Pair{std::numeric_limits<qreal>::quiet_NaN(), false};
+        const auto& [linea, n] = *l;
+        const auto x = [&linea = linea, n = n](qsizetype i) { return linea.pen[static_cast<size_t>(n + i)]; };
         Pair p;
-        p.joins = glifos == 1;
-        p.change = glifos == 2 ? m.advance - letter(a, run).advance - letter(b, run).advance
-                               : std::numeric_limits<qreal>::quiet_NaN();
+        p.joins = linea.glyphs - n == 1;
+        p.change = linea.glyphs - n == 2 && x(2) - x(1) == letter(b, run).advance
+                       ? x(1) - x(0) - letter(a, run).advance
+                       : std::numeric_limits<qreal>::quiet_NaN();
         pairs_.insert(clave, p);
         return p;
     }
