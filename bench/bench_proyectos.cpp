@@ -106,7 +106,7 @@ std::string savedValues(const QString& nombre) {
 
 // The `calculos` calculations of kObra, named as `nombres` says (at least
 // five of them with Mixed), savedCalculation with saved values.
-std::string calculationsOfObra(long calculos, Names nombres) {
+std::string projectCalculations(long calculos, Names nombres) {
     if (nombres == Names::EnDash)
         return numberedCalculations(calculos, "'Tablero TS1 – circuito ' || i") +
                savedValues(savedCalculation(nombres));
@@ -144,7 +144,7 @@ public:
                      "WHEN 3 THEN 'EDIFICIO ' ELSE 'Nave ' END || i AS nombre FROM n);"
                      "INSERT INTO Proyectos (pro_Nombre, pro_NombreClave, pro_Fecha) "
                      "VALUES ('Obra central', fold('Obra central'), '01/02/2023');" +
-                     calculationsOfObra(calculos, nombres) + "COMMIT;");
+                     projectCalculations(calculos, nombres) + "COMMIT;");
     }
     ~Almacen() { tdb::setProgramFolder({}); }
     bool Listo() const { return listo_; }

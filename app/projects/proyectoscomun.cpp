@@ -277,11 +277,11 @@ private:
             QChar::Script_Common,   QChar::Script_Latin,    QChar::Script_Greek, QChar::Script_Cyrillic,
             QChar::Script_Armenian, QChar::Script_Georgian, QChar::Script_Han,   QChar::Script_Hiragana,
             QChar::Script_Katakana, QChar::Script_Bopomofo};
-        const auto en = [](auto valor, const auto& conjunto) {
+        const auto among = [](auto valor, const auto& conjunto) {
             return std::find(conjunto.begin(), conjunto.end(), valor) != conjunto.end();
         };
-        return !c.isSurrogate() && c != QChar::ObjectReplacementCharacter && !en(c.category(), kApart) &&
-               !en(c.direction(), kReordered) && en(c.script(), kPlainScripts);
+        return !c.isSurrogate() && c != QChar::ObjectReplacementCharacter && !among(c.category(), kApart) &&
+               !among(c.direction(), kReordered) && among(c.script(), kPlainScripts);
     }
 
     // A letter of its script, for the letters common to scripts to be
@@ -421,7 +421,7 @@ private:
 // (the list resized, or a scroll bar shown or hidden).
 class ColumnWidths : public QObject {
 public:
-    explicit ColumnWidths(QTreeView* lista) : QObject(lista), lista_(lista) {
+    explicit ColumnWidths(QTreeView* lista) : QObject(lista), list_(lista) {
         lista->installEventFilter(this);
         lista->viewport()->installEventFilter(this);
     }
@@ -429,9 +429,9 @@ public:
     int content(int columna) const { return content_[static_cast<size_t>(columna)]; }
 
     void measure() {
-        lista_->ensurePolished();
-        const auto* m = qobject_cast<const CalculationListModel*>(lista_->model());
-        QHeaderView* cabecera = lista_->header();
+        list_->ensurePolished();
+        const auto* m = qobject_cast<const CalculationListModel*>(list_->model());
+        QHeaderView* cabecera = list_->header();
         for (int c = 0; c < kColumns; ++c) {
             int ancho = cabecera->sectionSizeHint(c);
             if (m) ancho = std::max(ancho, widestText(*m, c));
@@ -441,14 +441,14 @@ public:
     }
 
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (o == lista_) {
+        if (o == list_) {
             if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) {
                 bounds_.clear();
                 measure();
-                Ajustar_Columnas(lista_);
+                Ajustar_Columnas(list_);
             }
         } else if (e->type() == QEvent::Resize) {
-            Ajustar_Columnas(lista_);
+            Ajustar_Columnas(list_);
         }
         return false;
     }
@@ -468,10 +468,10 @@ private:
         };
         std::vector<Candidate> candidates;
         QSet<QString> vistos[2];
-        TextWidthBound* cotas[2] = {&boundFor(lista_->font()), &boundFor(negrita().resolve(lista_->font()))};
+        TextWidthBound* cotas[2] = {&boundFor(list_->font()), &boundFor(negrita().resolve(list_->font()))};
         // The item's text, however wide, has the focus frame's margin on
         // either side (QCommonStyle's item size).
-        const int margenes = 2 * (lista_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, lista_) + 1);
+        const int margenes = 2 * (list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list_) + 1);
         const std::vector<CalculoFila>& filas = m.rows();
         for (size_t i = 0; i < filas.size(); ++i) {
             const QString& texto = columnText(filas[i], columna);
@@ -487,7 +487,7 @@ private:
         int ancho = 0;
         for (const Candidate& c : candidates) {
             if (c.bound <= ancho) break;
-            ancho = std::max(ancho, lista_->sizeHintForIndex(m.index(c.row, columna)).width());
+            ancho = std::max(ancho, list_->sizeHintForIndex(m.index(c.row, columna)).width());
         }
         return ancho;
     }
@@ -502,7 +502,7 @@ private:
     static constexpr qreal kWidest = 1e6;
     static constexpr int kUnbounded = std::numeric_limits<int>::max();
 
-    QTreeView* lista_;
+    QTreeView* list_;
     std::array<int, kColumns> content_{};
     std::vector<std::unique_ptr<TextWidthBound>> bounds_;
 };

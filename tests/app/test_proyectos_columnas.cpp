@@ -49,7 +49,7 @@ void Columnas_Enteras(const QTreeView* lista) {
 // A row's cell of a column as the list draws it, `ancho` pixels wide: the
 // cell's delegate paints it as the list paints its rows (the row's font,
 // the list's eliding, no selection or focus), left to right from x = 0.
-QImage Pintar_Celda(const QTreeView* lista, const QModelIndex& celda, int ancho) {
+QImage Draw_Cell(const QTreeView* lista, const QModelIndex& celda, int ancho) {
     const int alto = lista->sizeHintForIndex(celda).height();
     QImage imagen(ancho, alto, QImage::Format_ARGB32_Premultiplied);
     imagen.fill(Qt::white);
@@ -71,7 +71,7 @@ QImage Pintar_Celda(const QTreeView* lista, const QModelIndex& celda, int ancho)
 // the row's delegate asks for it, and the cell drawn at the column's width
 // shows what it shows with all the room it could want (a name of several
 // lines shows its first line in a row of one line, in both).
-::testing::AssertionResult Entero(const QTreeView* lista, int fila, int columna) {
+::testing::AssertionResult Shown_Whole(const QTreeView* lista, int fila, int columna) {
     const QModelIndex celda = lista->model()->index(fila, columna);
     const QString texto = celda.data().toString();
     const int ancho = lista->columnWidth(columna);
@@ -80,36 +80,36 @@ QImage Pintar_Celda(const QTreeView* lista, const QModelIndex& celda, int ancho)
         return ::testing::AssertionFailure()
                << '"' << texto.toStdString() << "\" in a column " << ancho << " pixels wide; its row asks for " << pide;
     const QImage holgada =
-        Pintar_Celda(lista, celda, pide + 400).copy(0, 0, ancho, lista->sizeHintForIndex(celda).height());
-    if (Pintar_Celda(lista, celda, ancho) != holgada)
+        Draw_Cell(lista, celda, pide + 400).copy(0, 0, ancho, lista->sizeHintForIndex(celda).height());
+    if (Draw_Cell(lista, celda, ancho) != holgada)
         return ::testing::AssertionFailure()
                << '"' << texto.toStdString() << "\" drawn otherwise at " << ancho << " pixels than with room to spare";
     return ::testing::AssertionSuccess();
 }
 
 // A calculation name, and whether it has saved values (its row bold).
-struct Nombre {
-    QString texto;
-    bool grabado = false;
+struct Name {
+    QString text;
+    bool saved = false;
 };
 
-// Two names of one project, each wide enough that the list must give the
-// name column more than its share, one drawn wider than the other although
-// the letters' advances, added up, say otherwise or say nothing: kerning
-// narrows a line of capitals, a tab goes on to the next tab stop, a stored
-// line break makes two lines, and the letters past the Latin ones (dashes,
-// curly quotes, other scripts) have advances and pairs of their own, each
-// name here a few pixels wider than the Latin name beside it.
-struct Par {
-    const char* caso;
-    Nombre uno;
-    Nombre otro;
+// Two names of one project, the wider drawn wider than the list's share
+// leaves the name column, although the letters' advances, added up, say
+// otherwise or say nothing: kerning narrows a line of capitals, a tab goes
+// on to the next tab stop, a stored line break makes two lines, and the
+// letters past the Latin ones (dashes, curly quotes, other scripts) have
+// advances and pairs of their own, each such name a few pixels wider than
+// the Latin name beside it.
+struct NamePair {
+    const char* label;
+    Name first;
+    Name second;
 };
 
-const std::vector<Par>& Pares() {
+const std::vector<NamePair>& Name_Pairs() {
     static const QString avav = QStringLiteral("AVAVAVAVAVAVAVAVAVAVAVAVAVAVAVAVAV");
     static const QString wwww = QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWÑ");
-    static const std::vector<Par> pares = {
+    static const std::vector<NamePair> pares = {
         {"kerned capitals beside wide ones", {avav}, {wwww}},
         {"the same, both with saved values", {avav, true}, {wwww, true}},
         {"bold kerned capitals beside plain wide ones", {avav, true}, {QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWWWWÑ")}},
@@ -170,23 +170,23 @@ protected:
 
     static QTreeView* Lista(QWidget* w) { return w->findChild<QTreeView*>(QStringLiteral("lvwCalculos")); }
 
-    static QString Proyecto_Del_Par(int i) { return QStringLiteral("Par %1").arg(i + 1, 2, 10, QLatin1Char('0')); }
+    static QString Project_Of_Pair(int i) { return QStringLiteral("Par %1").arg(i + 1, 2, 10, QLatin1Char('0')); }
 
     // One project per pair of names, holding its two calculations (names
     // with tabs and line breaks bound as they are into the store's rows).
-    void Proyectos_De_Pares() {
-        for (size_t i = 0; i < Pares().size(); ++i) {
-            const int p = NuevoProyecto(Proyecto_Del_Par(static_cast<int>(i)).toStdString());
-            for (const Nombre& n : {Pares()[i].uno, Pares()[i].otro}) {
-                const int c = NuevoCalculo(p, n.texto.toStdString());
-                if (n.grabado) Guardar_Filas(c, {{"frmBTPantalla03", "Option1", "1"}});
+    void Store_Name_Pairs() {
+        for (size_t i = 0; i < Name_Pairs().size(); ++i) {
+            const int p = NuevoProyecto(Project_Of_Pair(static_cast<int>(i)).toStdString());
+            for (const Name& n : {Name_Pairs()[i].first, Name_Pairs()[i].second}) {
+                const int c = NuevoCalculo(p, n.text.toStdString());
+                if (n.saved) Guardar_Filas(c, {{"frmBTPantalla03", "Option1", "1"}});
             }
         }
     }
 
     // The width the columns of a list need to show every row's text and
     // their headings whole.
-    static int Ancho_Necesario(const QTreeView* lista) {
+    static int Width_Needed(const QTreeView* lista) {
         int total = 0;
         for (int c = 0; c < 4; ++c) {
             int ancho = lista->header()->sectionSizeHint(c);
@@ -201,19 +201,19 @@ protected:
     // In a project window, each pair's project picked in turn: every text of
     // its two rows is whole in the list of calculations, which has room for
     // them.
-    void Pares_Enteros(QWidget* ventana) {
+    void Expect_Pairs_Whole(QWidget* ventana) {
         QAbstractItemView* proyectos = testsupport::Lista_Proyectos(ventana);
         QTreeView* lista = Lista(ventana);
         ASSERT_NE(proyectos, nullptr);
         ASSERT_NE(lista, nullptr);
-        for (size_t i = 0; i < Pares().size(); ++i) {
-            SCOPED_TRACE(Pares()[i].caso);
-            ASSERT_TRUE(testsupport::Elegir(proyectos, Proyecto_Del_Par(static_cast<int>(i))));
+        for (size_t i = 0; i < Name_Pairs().size(); ++i) {
+            SCOPED_TRACE(Name_Pairs()[i].label);
+            ASSERT_TRUE(testsupport::Elegir(proyectos, Project_Of_Pair(static_cast<int>(i))));
             QCoreApplication::processEvents();
             ASSERT_EQ(testsupport::Cantidad_Filas(lista), 2);
-            ASSERT_LE(Ancho_Necesario(lista), lista->viewport()->width()) << "the list has no room for the pair";
+            ASSERT_LE(Width_Needed(lista), lista->viewport()->width()) << "the list has no room for the pair";
             for (int fila = 0; fila < 2; ++fila)
-                for (int c = 0; c < 4; ++c) EXPECT_TRUE(Entero(lista, fila, c)) << "column " << c;
+                for (int c = 0; c < 4; ++c) EXPECT_TRUE(Shown_Whole(lista, fila, c)) << "column " << c;
         }
     }
 
@@ -286,20 +286,20 @@ TEST_F(Columnas, TheMediumVoltageSaveWindowShowsEveryColumnWholeAfterASave) {
 // browser and in a save window: pairs of names side by side, each in a
 // project of its own.
 TEST_F(Columnas, TheBrowserShowsEveryNameWholeWhateverItsLetters) {
-    Proyectos_De_Pares();
+    Store_Name_Pairs();
     QPointer<FrmProyectosCalculos> w = FrmProyectosCalculos::Mostrar();
     ASSERT_FALSE(w.isNull());
     QCoreApplication::processEvents();
-    Pares_Enteros(w);
+    Expect_Pairs_Whole(w);
 }
 
 TEST_F(Columnas, TheSaveWindowShowsEveryNameWholeWhateverItsLetters) {
-    Proyectos_De_Pares();
+    Store_Name_Pairs();
     pt::Llenar_Estado_BT();
     QPointer<proy::VentanaGuardar> w = FrmBTProyectosCalculos::Mostrar();
     ASSERT_FALSE(w.isNull());
     QCoreApplication::processEvents();
-    Pares_Enteros(w);
+    Expect_Pairs_Whole(w);
 }
 
 TEST_F(Columnas, ShortOfRoomTheLevelGivesWayFirstThenTheName) {
