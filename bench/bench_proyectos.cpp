@@ -16,6 +16,11 @@
 //   SaveWithWindowsOpenLargeProject/<c>
 //                             as SaveWithWindowsOpen on 20 001 projects, the
 //                             project picked holding c calculations
+//   CalculationsListedEnDash/<c>, SaveWithWindowsOpenLargeProjectEnDash/<c>
+//                             the same with every calculation of that
+//                             project named "Tablero TS1 – circuito N"
+//                             (N = 1..c): a letter past the Latin ones in
+//                             every name
 //
 // Every list of the open windows is laid out before an iteration ends, so a
 // layout left for later is counted in it. Each benchmark does what it
@@ -60,16 +65,24 @@ const QString kCalculo = QStringLiteral("Alimentador TS1");
 // The size of the store the calculation lists are measured on.
 constexpr long kProyectos = 20001;
 
-// The rest of `calculos` calculations of kObra beyond the five it always
-// holds: names of various lengths, some in capitals with accents; every kind
-// and level with their words as stored; a date for each day of a year; every
-// tenth with saved values (bold navy).
-std::string moreCalculations(long calculos) {
-    if (calculos <= 5) return {};
+// The names kObra's calculations are given: five fixed ones and the rest of
+// various lengths, some in capitals with accents (Mixed), or every one
+// "Tablero TS1 – circuito N" (EnDash).
+enum class Names { Mixed, EnDash };
+
+// The calculation of kObra that has saved values, which the saves write over.
+QString savedCalculation(Names nombres) {
+    return nombres == Names::Mixed ? kCalculo : QStringLiteral("Tablero TS1 – circuito 1");
+}
+
+// `cuantos` calculations of kObra numbered i = 1.., named by the SQL
+// expression `nombre` of i: every kind and level with their words as stored;
+// a date for each day of a year; every tenth with saved values (bold navy).
+std::string numberedCalculations(long cuantos, const std::string& nombre) {
+    if (cuantos <= 0) return {};
     return "CREATE TEMP TABLE mas AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
-           std::to_string(calculos - 5) +
-           ") SELECT i, CASE i % 4 WHEN 0 THEN 'Circuito ' || i WHEN 1 THEN 'Tomacorrientes planta baja ' || i "
-           "WHEN 2 THEN 'ÁREA ÑANDÚ MOTOR ' || i ELSE 'Alumbrado exterior sector ' || i END AS nombre, "
+           std::to_string(cuantos) + ") SELECT i, " + nombre +
+           " AS nombre, "
            "CASE i % 3 WHEN 0 THEN 'Completo' WHEN 1 THEN 'Simplificado' ELSE ' ' END AS tipo, "
            "CASE i % 3 WHEN 2 THEN 'baja' WHEN 0 THEN CASE i % 2 WHEN 0 THEN 'Media' ELSE 'Baja' END "
            "ELSE 'Baja' END AS tension, "
@@ -83,13 +96,39 @@ std::string moreCalculations(long calculos) {
            "DROP TABLE mas;";
 }
 
+// The saved values of the calculation of kObra named `nombre`.
+std::string savedValues(const QString& nombre) {
+    return "INSERT INTO DatosPorCalculo (CalculoId, FormularioId, DatoId, Valor) "
+           "SELECT CalculoId, 'frmBTPantalla03', 'Option1', '1' FROM CalculosPorProyecto "
+           "WHERE cal_Nombre = '" +
+           nombre.toStdString() + "';";
+}
+
+// The `calculos` calculations of kObra, named as `nombres` says (at least
+// five of them with Mixed), savedCalculation with saved values.
+std::string projectCalculations(long calculos, Names nombres) {
+    if (nombres == Names::EnDash)
+        return numberedCalculations(calculos, "'Tablero TS1 – circuito ' || i") +
+               savedValues(savedCalculation(nombres));
+    return "INSERT INTO CalculosPorProyecto (ProyectoId, cal_Nombre, cal_NombreClave, cal_Tipo, "
+           "cal_Tension, cal_Fecha) SELECT (SELECT ProyectoId FROM Proyectos WHERE pro_Nombre = 'Obra "
+           "central'), nombre, fold(nombre), 'Completo', "
+           "'Baja', '01/02/2023' FROM (SELECT 'Acometida' AS nombre UNION ALL SELECT 'Alimentador TS1' "
+           "UNION ALL SELECT 'Alumbrado' UNION ALL SELECT 'Bomba 37 kW' UNION ALL SELECT 'Tablero B');" +
+           savedValues(savedCalculation(nombres)) +
+           numberedCalculations(calculos - 5,
+                                "CASE i % 4 WHEN 0 THEN 'Circuito ' || i WHEN 1 THEN 'Tomacorrientes planta baja ' "
+                                "|| i WHEN 2 THEN 'ÁREA ÑANDÚ MOTOR ' || i ELSE 'Alumbrado exterior sector ' || i "
+                                "END");
+}
+
 // A program folder of its own for the run, with a store of `n` projects
 // whose names mix letter case, accents and digits, one of them (kObra) with
-// `calculos` calculations (at least five), one of which (kCalculo) has saved
-// values.
+// `calculos` calculations named as `nombres` says, one of which
+// (savedCalculation) has saved values.
 class Almacen {
 public:
-    explicit Almacen(long n, long calculos = 5) {
+    explicit Almacen(long n, long calculos = 5, Names nombres = Names::Mixed) {
         tdb::setProgramFolder(fs::path(dir_.path().toStdString()));
         tdb::Connection c;
         listo_ = proy::Asegurar_Base_Proyectos() &&
@@ -104,16 +143,8 @@ public:
                      "WHEN 0 THEN 'Obra ' WHEN 1 THEN 'ampliación ' WHEN 2 THEN 'Ñandú ' "
                      "WHEN 3 THEN 'EDIFICIO ' ELSE 'Nave ' END || i AS nombre FROM n);"
                      "INSERT INTO Proyectos (pro_Nombre, pro_NombreClave, pro_Fecha) "
-                     "VALUES ('Obra central', fold('Obra central'), '01/02/2023');"
-                     "INSERT INTO CalculosPorProyecto (ProyectoId, cal_Nombre, cal_NombreClave, cal_Tipo, "
-                     "cal_Tension, cal_Fecha) SELECT (SELECT ProyectoId FROM Proyectos WHERE pro_Nombre = 'Obra "
-                     "central'), nombre, fold(nombre), 'Completo', "
-                     "'Baja', '01/02/2023' FROM (SELECT 'Acometida' AS nombre UNION ALL SELECT 'Alimentador TS1' "
-                     "UNION ALL SELECT 'Alumbrado' UNION ALL SELECT 'Bomba 37 kW' UNION ALL SELECT 'Tablero B');"
-                     "INSERT INTO DatosPorCalculo (CalculoId, FormularioId, DatoId, Valor) "
-                     "SELECT CalculoId, 'frmBTPantalla03', 'Option1', '1' FROM CalculosPorProyecto "
-                     "WHERE cal_Nombre = 'Alimentador TS1';" +
-                     moreCalculations(calculos) + "COMMIT;");
+                     "VALUES ('Obra central', fold('Obra central'), '01/02/2023');" +
+                     projectCalculations(calculos, nombres) + "COMMIT;");
     }
     ~Almacen() { tdb::setProgramFolder({}); }
     bool Listo() const { return listo_; }
@@ -205,12 +236,13 @@ __attribute__((noinline, noipa)) void saveOnce(QWidget* guardar) {
 }
 
 // What the benchmarks run in: a store of `proyectos` projects, kObra with
-// `calculos` calculations, the boxes recorded, and the main window shown at
+// `calculos` calculations named as `nombres` says, the boxes recorded, and the main window shown at
 // a usual screen size. Listo() is false (the benchmark skipped) when the
 // store could not be made.
 class Escena {
 public:
-    Escena(benchmark::State& state, long proyectos, long calculos = 5) : almacen_(proyectos, calculos) {
+    Escena(benchmark::State& state, long proyectos, long calculos = 5, Names nombres = Names::Mixed)
+        : almacen_(proyectos, calculos, nombres) {
         if (!almacen_.Listo()) state.SkipWithError("could not make the store");
         mdi_.resize(1366, 768);
         mdi_.show();
@@ -240,11 +272,13 @@ void ProjectsBrowserOpen(benchmark::State& state) {
 }
 BENCHMARK(ProjectsBrowserOpen)->Arg(20001)->Unit(benchmark::kMillisecond);
 
-// Saves over kCalculo from the low-voltage save window, with the browser on
-// kObra and the medium-voltage save window open, in a scene of `proyectos`
-// projects, kObra holding `calculos` calculations.
-void saveWithWindowsOpen(benchmark::State& state, long proyectos, long calculos) {
-    Escena escena(state, proyectos, calculos);
+// Saves over the calculation with saved values from the low-voltage save
+// window, with the browser on kObra and the medium-voltage save window open,
+// in a scene of `proyectos` projects, kObra holding `calculos` calculations
+// named as `nombres` says.
+void saveWithWindowsOpen(benchmark::State& state, long proyectos, long calculos, Names nombres = Names::Mixed) {
+    Escena escena(state, proyectos, calculos, nombres);
+    const QString calculo = savedCalculation(nombres);
     if (!escena.Listo()) return;
     General::Finalizar_Calculo_BT();
     for (Formularios::EstadoPantalla* e : Formularios::Pantallas(Formularios::Nivel::BT)) e->bolVisitado = true;
@@ -257,16 +291,16 @@ void saveWithWindowsOpen(benchmark::State& state, long proyectos, long calculos)
         return;
     }
     if (!pick(navegador, "lstProyectos", kObra) || !pick(baja, "lstProyectos", kObra) ||
-        !pick(baja, "lvwCalculos", kCalculo)) {
+        !pick(baja, "lvwCalculos", calculo)) {
         state.SkipWithError("the windows did not open on the store");
         return;
     }
     layOutLists();
     const QStringList esperados{
-        QStringLiteral("¿Está seguro que desea guardar el cálculo en \"%1\" del proyecto \"%2\"?").arg(kCalculo, kObra),
+        QStringLiteral("¿Está seguro que desea guardar el cálculo en \"%1\" del proyecto \"%2\"?").arg(calculo, kObra),
         QStringLiteral("El cálculo \"%1\" del proyecto \"%2\" contiene datos guardados previamente. ¿Desea "
                        "sobreescribir dichos datos?")
-            .arg(kCalculo, kObra),
+            .arg(calculo, kObra),
         QStringLiteral("El cálculo fue guardado correctamente.")};
     save(baja);
     for (auto _ : state) {
@@ -288,8 +322,10 @@ void SaveWithWindowsOpen(benchmark::State& state) {
 }
 BENCHMARK(SaveWithWindowsOpen)->Arg(20001)->Unit(benchmark::kMillisecond);
 
-void CalculationsListed(benchmark::State& state) {
-    Escena escena(state, kProyectos, state.range(0));
+// The browser's pick of kObra, holding `cuantos` calculations named as
+// `nombres` says, on kProyectos projects.
+void calculationsListed(benchmark::State& state, long cuantos, Names nombres) {
+    Escena escena(state, kProyectos, cuantos, nombres);
     if (!escena.Listo()) return;
     FrmProyectosCalculos* navegador = openBrowser();
     QAbstractItemView* proyectos = listOf(navegador, "lstProyectos");
@@ -318,12 +354,26 @@ void CalculationsListed(benchmark::State& state) {
     if (!escena.grabador.mensajes.empty())
         state.SkipWithError(escena.grabador.mensajes.front().texto.toStdString().c_str());
 }
+
+void CalculationsListed(benchmark::State& state) {
+    calculationsListed(state, state.range(0), Names::Mixed);
+}
 BENCHMARK(CalculationsListed)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+void CalculationsListedEnDash(benchmark::State& state) {
+    calculationsListed(state, state.range(0), Names::EnDash);
+}
+BENCHMARK(CalculationsListedEnDash)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 void SaveWithWindowsOpenLargeProject(benchmark::State& state) {
     saveWithWindowsOpen(state, kProyectos, state.range(0));
 }
 BENCHMARK(SaveWithWindowsOpenLargeProject)->Arg(2000)->Unit(benchmark::kMillisecond);
+
+void SaveWithWindowsOpenLargeProjectEnDash(benchmark::State& state) {
+    saveWithWindowsOpen(state, kProyectos, state.range(0), Names::EnDash);
+}
+BENCHMARK(SaveWithWindowsOpenLargeProjectEnDash)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace bench_proyectos
 

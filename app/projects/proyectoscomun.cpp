@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHash>
@@ -11,14 +12,19 @@
 #include <QListView>
 #include <QMdiSubWindow>
 #include <QSet>
+#include <QStyle>
 #include <QStyledItemDelegate>
+#include <QTextLayout>
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "Mensajes.h"
 #include "mdimoltrentarvix2.h"
@@ -85,114 +91,425 @@ private:
     mutable QHash<QFont, int> holguras_;
 };
 
+// An upper bound of the width a row of a list gives a text in one font, as
+// the item view lays it out: the row's text is one QTextLayout of the text
+// (a line break of the text, which the delegate shows as a line separator,
+// starts a new line; the row is as wide as its widest line), shaped run by
+// run with the font's kerning and ligatures, a tab taking the pen to the
+// layout's next tab stop, and a line's last glyph adding the ink it has past
+// its advance. The parts, each laid out once and kept:
+//  - a piece: a letter, or letters that the font joins into a ligature
+//    (each pair of them shaped into fewer glyphs than letters), shaped in
+//    the script of the run it stands in (a digit, a space or a dash takes
+//    the script of the letters about it): its advance and its ink;
+//  - two adjacent pieces of one run, shaped together: what the second
+//    changes in the advances of the two (kerning).
+// A run, and with it the kerning, ends at a tab, at a line break and where
+// the script changes. So a line is as wide as the advances of its pieces,
+// the changes of adjacent pieces of a run and the ink of its last piece; a
+// tab ends at the next stop after the pen, which is not beyond the next
+// stop after the bound of the pen. Letters shaped by a wider context than
+// their neighbours (combining marks, format and control characters,
+// surrogate pairs, right-to-left text, the scripts whose letters change
+// with their context), and pieces shaped otherwise together than apart,
+// give no bound: a text that holds one is measured as laid out.
+class TextWidthBound {
+public:
+    explicit TextWidthBound(const QFont& font) : font_(font) {}
+
+    const QFont& font() const { return font_; }
+
+    // The bound of the widest line of `text`, in pixels; infinity where its
+    // letters give none.
+    qreal upperBound(const QString& text) {
+        if (!boundable() || text.size() >= kLongestRun) return kNone;
+        Walk w(text);
+        // A letter common to scripts at the start takes the script of the
+        // first letter that has one.
+        for (const QChar c : text)
+            if (c.script() > QChar::Script_Common) {
+                w.run = c.script();
+                noteSample(c);
+                break;
+            }
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar c = text[i];
+            if (c == QLatin1Char('\n') || c == QChar::LineSeparator || c == QLatin1Char('\t')) {
+                if (!endPiece(w)) return kNone;
+                w.previous = {};
+                if (c == QLatin1Char('\t')) {
+                    w.pen = nextTabStop(w.pen);
+                } else {
+                    w.widest = std::max(w.widest, w.pen + w.ink);
+                    w.pen = w.ink = 0;
+                }
+                continue;
+            }
+            if (c.script() > QChar::Script_Common && c.script() != w.run) {
+                if (!endPiece(w)) return kNone;
+                w.previous = {};
+                w.run = c.script();
+                noteSample(c);
+            }
+            if (!letter(c, w.run).simple) return kNone;
+            if (w.piece.length == 0) {
+                w.piece = {i, 1};
+                continue;
+            }
+            const Pair p = pair(text[i - 1], c, w.run);
+            if (p.joins) {
+                ++w.piece.length;
+                continue;
+            }
+            if (std::isnan(p.change) || !endPiece(w)) return kNone;
+            w.lastChange = p.change;
+            w.piece = {i, 1};
+        }
+        if (!endPiece(w)) return kNone;
+        return std::max(w.widest, w.pen + w.ink);
+    }
+
+private:
+    static constexpr qreal kNone = std::numeric_limits<qreal>::infinity();
+    // The layout splits a run this long.
+    static constexpr int kLongestRun = 4096;
+
+    struct Span {
+        qsizetype start = 0;
+        qsizetype length = 0;
+    };
+
+    // A text being bounded: the run it is in, the piece being read and the
+    // one before it in the run (none at the run's start), the change the
+    // last two letters read give when both pieces are of one letter, the
+    // pen, the ink of the last piece and the widest line ended.
+    struct Walk {
+        explicit Walk(const QString& t) : text(t) {}
+        const QString& text;
+        int run = QChar::Script_Common;
+        Span piece;
+        Span previous;
+        qreal lastChange = 0;
+        qreal pen = 0;
+        qreal ink = 0;
+        qreal widest = 0;
+    };
+
+    struct Measure {
+        bool simple = false;
+        qreal advance = 0;
+        qreal ink = 0;
+    };
+
+    struct Pair {
+        qreal change = 0;    // NaN: shaped otherwise together than apart
+        bool joins = false;  // into fewer glyphs (a ligature)
+    };
+
+    // Adds the piece read to the line: false when it gives no bound.
+    bool endPiece(Walk& w) {
+        if (w.piece.length == 0) return true;
+        const QStringView piece = QStringView(w.text).mid(w.piece.start, w.piece.length);
+        const Measure m = w.piece.length == 1 ? letter(piece[0], w.run) : measure(piece, w.run);
+        if (!m.simple) return false;
+        if (w.previous.length > 0) {
+            const qreal change =
+                w.previous.length == 1 && w.piece.length == 1
+                    ? w.lastChange
+                    : piecesChange(QStringView(w.text).mid(w.previous.start, w.previous.length), piece, w.run);
+            if (std::isnan(change)) return false;
+            w.pen += change;
+        }
+        w.pen += m.advance;
+        if (!piece.back().isSpace()) w.ink = m.ink;
+        w.previous = w.piece;
+        w.piece = {};
+        return true;
+    }
+
+    // One line of `text` laid out as the item view lays out a row's text:
+    // the pen's position before each of its characters and after the last,
+    // the line's width and the number of glyphs it was shaped into.
+    struct Line {
+        std::vector<qreal> pen;
+        qreal width = 0;
+        qsizetype glyphs = 0;
+    };
+
+    Line layOut(const QString& text) const {
+        QTextLayout layout(text, font_);
+        QTextOption opcion;
+        opcion.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(opcion);
+        layout.beginLayout();
+        QTextLine linea = layout.createLine();
+        linea.setLineWidth(std::numeric_limits<int>::max() / 256);
+        layout.endLayout();
+        Line l;
+        l.width = linea.naturalTextWidth();
+        for (int i = 0; i <= text.size(); ++i) l.pen.push_back(linea.cursorToX(i));
+        for (const QGlyphRun& r : layout.glyphRuns()) l.glyphs += r.glyphIndexes().size();
+        return l;
+    }
+
+    // Whether the font's and the program's settings leave the bound sound:
+    // no spacing added to letters or words, no change of case, text that
+    // runs left to right.
+    bool boundable() const {
+        return font_.letterSpacing() == 0 && font_.wordSpacing() == 0 && font_.capitalization() == QFont::MixedCase &&
+               QGuiApplication::layoutDirection() == Qt::LeftToRight;
+    }
+
+    // Whether a letter is shaped by itself and its neighbours in the run
+    // alone, as far as its kind tells.
+    static bool shapedSimply(QChar c) {
+        // Marks, controls and format characters, and what is not a letter.
+        static constexpr std::array kApart = {
+            QChar::Mark_NonSpacing, QChar::Mark_SpacingCombining, QChar::Mark_Enclosing,   QChar::Other_Control,
+            QChar::Other_Format,    QChar::Other_Surrogate,       QChar::Other_PrivateUse, QChar::Other_NotAssigned,
+            QChar::Separator_Line,  QChar::Separator_Paragraph};
+        // Right-to-left letters and the marks that set a direction.
+        static constexpr std::array kReordered = {
+            QChar::DirR,   QChar::DirAL,  QChar::DirAN,  QChar::DirNSM, QChar::DirLRE, QChar::DirLRO, QChar::DirRLE,
+            QChar::DirRLO, QChar::DirPDF, QChar::DirLRI, QChar::DirRLI, QChar::DirFSI, QChar::DirPDI};
+        // Scripts whose letters keep their shapes whatever stands beside them.
+        static constexpr std::array kPlainScripts = {
+            QChar::Script_Common,   QChar::Script_Latin,    QChar::Script_Greek, QChar::Script_Cyrillic,
+            QChar::Script_Armenian, QChar::Script_Georgian, QChar::Script_Han,   QChar::Script_Hiragana,
+            QChar::Script_Katakana, QChar::Script_Bopomofo};
+        const auto among = [](auto valor, const auto& conjunto) {
+            return std::find(conjunto.begin(), conjunto.end(), valor) != conjunto.end();
+        };
+        return !c.isSurrogate() && c != QChar::ObjectReplacementCharacter && !among(c.category(), kApart) &&
+               !among(c.direction(), kReordered) && among(c.script(), kPlainScripts);
+    }
+
+    // A letter of its script, for the letters common to scripts to be
+    // shaped in that script.
+    void noteSample(QChar c) {
+        if (shapedSimply(c) && !samples_.contains(c.script())) samples_.insert(c.script(), c);
+    }
+
+    // What letters common to scripts need before them to be shaped in the
+    // script `run`: a letter of that script (nothing when one of the letters
+    // has a script of its own, or the run has none); none while no letter of
+    // that script is known.
+    std::optional<QString> contextFor(QStringView letras, int run) const {
+        if (run <= QChar::Script_Common) return QString();
+        for (const QChar c : letras)
+            if (c.script() > QChar::Script_Common) return QString();
+        const auto muestra = samples_.constFind(run);
+        if (muestra == samples_.constEnd()) return std::nullopt;
+        return QString(*muestra);
+    }
+
+    // Lays out `letras` in the script `run` (none when that cannot be done
+    // yet): its line, and where the letters start in it.
+    std::optional<std::pair<Line, qsizetype>> layOutIn(QStringView letras, int run) const {
+        const std::optional<QString> antes = contextFor(letras, run);
+        if (!antes) return std::nullopt;
+        QString texto = *antes;
+        texto.append(letras);
+        return std::pair{layOut(texto), antes->size()};
+    }
+
+    // The advance and ink of the letters of a piece shaped together, and
+    // how many glyphs they are shaped into (-1 when they cannot be shaped).
+    std::pair<Measure, qsizetype> shapeTogether(QStringView letras, int run) const {
+        const auto l = layOutIn(letras, run);
+        if (!l) return {Measure{}, -1};
+        const auto& [linea, n] = *l;
+        const qreal fin = linea.pen[static_cast<size_t>(n + letras.size())];
+        return {Measure{true, fin - linea.pen[static_cast<size_t>(n)], std::max<qreal>(0, linea.width - fin)},
+                linea.glyphs - n};
+    }
+
+    Measure letter(QChar c, int run) {
+        const quint32 clave = (quint32(run) << 16) | c.unicode();
+        auto it = letters_.constFind(clave);
+        if (it != letters_.constEnd()) return *it;
+        if (!shapedSimply(c)) return *letters_.insert(clave, Measure{});
+        auto [m, glifos] = shapeTogether(QStringView(&c, 1), run);
+        if (glifos < 0) return Measure{};  // measured once a letter of the run is known
+        m.simple = glifos == 1;
+        letters_.insert(clave, m);
+        return m;
+    }
+
+    // A piece of several letters.
+    Measure measure(QStringView piece, int run) {
+        QString clave{QChar(run)};
+        clave.append(piece);
+        auto it = pieces_.constFind(clave);
+        if (it != pieces_.constEnd()) return *it;
+        const auto [m, glifos] = shapeTogether(piece, run);
+        if (glifos < 0) return Measure{};
+        pieces_.insert(clave, m);
+        return m;
+    }
+
+    // Two adjacent letters of one run. The font's kerning moves the second
+    // letter: it changes the first one's advance, and a pair that changes
+    // the second one's as well (which keeps that letter from a pair with the
+    // next one) gives no bound.
+    Pair pair(QChar a, QChar b, int run) {
+        const quint64 clave = (quint64(run) << 32) | (quint64(a.unicode()) << 16) | b.unicode();
+        auto it = pairs_.constFind(clave);
+        if (it != pairs_.constEnd()) return *it;
+        const QChar letras[2] = {a, b};
+        const auto l = layOutIn(QStringView(letras, 2), run);
+        if (!l) return Pair{std::numeric_limits<qreal>::quiet_NaN(), false};
+        const auto& [linea, n] = *l;
+        const auto x = [&linea = linea, n = n](qsizetype i) { return linea.pen[static_cast<size_t>(n + i)]; };
+        Pair p;
+        p.joins = linea.glyphs - n == 1;
+        p.change = linea.glyphs - n == 2 && x(2) - x(1) == letter(b, run).advance
+                       ? x(1) - x(0) - letter(a, run).advance
+                       : std::numeric_limits<qreal>::quiet_NaN();
+        pairs_.insert(clave, p);
+        return p;
+    }
+
+    // Two adjacent pieces of one run, one of them of several letters:
+    // NaN when they are shaped into other glyphs together than apart.
+    qreal piecesChange(QStringView a, QStringView b, int run) {
+        QString clave{QChar(run)};
+        clave.append(a).append(QChar::Null).append(b);
+        auto it = piecePairs_.constFind(clave);
+        if (it != piecePairs_.constEnd()) return *it;
+        const QString ambas = a.toString().append(b);
+        const auto [juntas, glifos] = shapeTogether(ambas, run);
+        const auto [primera, glifosA] = shapeTogether(a, run);
+        const auto [segunda, glifosB] = shapeTogether(b, run);
+        if (glifos < 0 || glifosA < 0 || glifosB < 0) return std::numeric_limits<qreal>::quiet_NaN();
+        const qreal cambio = glifos == glifosA + glifosB ? juntas.advance - primera.advance - segunda.advance
+                                                         : std::numeric_limits<qreal>::quiet_NaN();
+        piecePairs_.insert(clave, cambio);
+        return cambio;
+    }
+
+    // The pen's position after a tab at `pen`: the next tab stop of the
+    // layout (Qt's default distance, scaled as the layout scales it), found
+    // as the layout finds it, in 64ths of a pixel: the pen's distance in tab
+    // stops is rounded to the nearest 64th before its whole stops are
+    // counted, so a pen less than 1/128 of a stop short of one goes on to
+    // the next. A later pen never gives an earlier stop.
+    qreal nextTabStop(qreal pen) {
+        if (tabStop_ <= 0) tabStop_ = std::llround(layOut(QStringLiteral("\tx")).pen[1] * 64);
+        const qint64 x = static_cast<qint64>(std::ceil(pen * 64));
+        const qint64 paradas = ((x << 6) + (tabStop_ >> 1)) / tabStop_ >> 6;
+        return static_cast<qreal>((paradas + 1) * tabStop_) / 64;
+    }
+
+    QFont font_;
+    QHash<quint32, Measure> letters_;
+    QHash<quint64, Pair> pairs_;
+    QHash<QString, Measure> pieces_;
+    QHash<QString, qreal> piecePairs_;
+    QHash<int, QChar> samples_;  // a letter of each script met
+    qint64 tabStop_ = 0;         // in 64ths of a pixel
+};
+
 // The widths that show each column's heading and the texts of every row
 // whole, as the list's rows draw them, measured once per filling of the list
 // (and again when its font or style changes) rather than row by row whenever
 // the list is laid out: a text repeated in a column ("Completo", "Baja", a
-// date) is measured once in each font it is shown in. "Tipo" and "Fecha" are
-// given their widths here; "Tensión" is sized again by Ajustar_Columnas
-// whenever the list's visible part changes size (the list resized, or a
-// scroll bar shown or hidden).
-class AnchosColumnas : public QObject {
+// date) is counted once in each font it is shown in, and only the texts
+// whose bound (TextWidthBound) could pass the widest one measured are laid
+// out. "Tipo" and "Fecha" are given their widths here; "Tensión" is sized
+// again by Ajustar_Columnas whenever the list's visible part changes size
+// (the list resized, or a scroll bar shown or hidden).
+class ColumnWidths : public QObject {
 public:
-    explicit AnchosColumnas(QTreeView* lista) : QObject(lista), lista_(lista) {
+    explicit ColumnWidths(QTreeView* lista) : QObject(lista), list_(lista) {
         lista->installEventFilter(this);
         lista->viewport()->installEventFilter(this);
     }
 
-    int contenido(int columna) const { return contenido_[static_cast<size_t>(columna)]; }
+    int content(int columna) const { return content_[static_cast<size_t>(columna)]; }
 
-    void medir() {
-        lista_->ensurePolished();
-        const auto* m = qobject_cast<const CalculationListModel*>(lista_->model());
-        QHeaderView* cabecera = lista_->header();
-        for (int c = 0; c < kColumnas; ++c) {
+    void measure() {
+        list_->ensurePolished();
+        const auto* m = qobject_cast<const CalculationListModel*>(list_->model());
+        QHeaderView* cabecera = list_->header();
+        for (int c = 0; c < kColumns; ++c) {
             int ancho = cabecera->sectionSizeHint(c);
             if (m) ancho = std::max(ancho, widestText(*m, c));
-            contenido_[static_cast<size_t>(c)] = ancho;
+            content_[static_cast<size_t>(c)] = ancho;
         }
-        for (int c : {1, 3}) cabecera->resizeSection(c, std::max(cabecera->minimumSectionSize(), contenido(c)));
+        for (int c : {1, 3}) cabecera->resizeSection(c, std::max(cabecera->minimumSectionSize(), content(c)));
     }
 
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (o == lista_) {
+        if (o == list_) {
             if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) {
-                medir();
-                Ajustar_Columnas(lista_);
+                bounds_.clear();
+                measure();
+                Ajustar_Columnas(list_);
             }
         } else if (e->type() == QEvent::Resize) {
-            Ajustar_Columnas(lista_);
+            Ajustar_Columnas(list_);
         }
         return false;
     }
 
 private:
-    static constexpr int kColumnas = 4;
+    static constexpr int kColumns = 4;
 
     // The width the widest text of a column takes in its row, as the row's
-    // delegate gives it. Laying a text out is what costs, so each text is
-    // measured once per font (plain and bold), and only when the sum of its
-    // letters' advances comes near the largest such sum: shaping narrows a
-    // line by its kerning, a few pixels at most, and never widens it by
-    // more than a pixel of rounding. A text with letters beyond the
-    // European ones is always measured.
-    int widestText(const CalculationListModel& m, int columna) const {
-        struct Candidato {
-            qreal suma;
-            int fila;
+    // delegate gives it. Laying a text out is what costs, so the distinct
+    // texts of each font (plain and bold) are taken in the order of their
+    // bounds, widest first, and laid out until the next bound is no wider
+    // than the widest text found: no text left out can be wider.
+    int widestText(const CalculationListModel& m, int columna) {
+        struct Candidate {
+            int bound;  // of the row's width, as the delegate gives it
+            int row;
         };
-        std::vector<Candidato> candidatos;
+        std::vector<Candidate> candidates;
         QSet<QString> vistos[2];
-        Avances avances[2] = {Avances(lista_->font()), Avances(negrita().resolve(lista_->font()))};
-        qreal mayor = 0;
+        TextWidthBound* cotas[2] = {&boundFor(list_->font()), &boundFor(negrita().resolve(list_->font()))};
+        // The item's text, however wide, has the focus frame's margin on
+        // either side (QCommonStyle's item size).
+        const int margenes = 2 * (list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list_) + 1);
         const std::vector<CalculoFila>& filas = m.rows();
         for (size_t i = 0; i < filas.size(); ++i) {
             const QString& texto = columnText(filas[i], columna);
             const int fuente = filas[i].grabado > 0 ? 1 : 0;
             if (vistos[fuente].contains(texto)) continue;
             vistos[fuente].insert(texto);
-            const qreal suma = avances[fuente].suma(texto);
-            if (std::isfinite(suma)) mayor = std::max(mayor, suma);
-            candidatos.push_back({suma, static_cast<int>(i)});
+            const qreal cota = cotas[fuente]->upperBound(texto);
+            candidates.push_back(
+                {cota < kWidest ? static_cast<int>(std::ceil(cota)) + margenes : kUnbounded, static_cast<int>(i)});
         }
-        const qreal umbral = mayor - (kHolgura + 0.02 * mayor);
+        std::sort(candidates.begin(), candidates.end(),
+                  [](const Candidate& a, const Candidate& b) { return a.bound > b.bound; });
         int ancho = 0;
-        for (const Candidato& c : candidatos)
-            if (c.suma >= umbral) ancho = std::max(ancho, lista_->sizeHintForIndex(m.index(c.fila, columna)).width());
+        for (const Candidate& c : candidates) {
+            if (c.bound <= ancho) break;
+            ancho = std::max(ancho, list_->sizeHintForIndex(m.index(c.row, columna)).width());
+        }
         return ancho;
     }
 
-    // The advance of each letter of a font, found once: their sum for a text
-    // (infinite for a text with a letter past the table).
-    class Avances {
-    public:
-        explicit Avances(const QFont& fuente) : fm_(fuente) { avance_.fill(-1); }
-        qreal suma(const QString& texto) {
-            qreal s = 0;
-            for (const QChar c : texto) {
-                if (c.unicode() >= avance_.size()) return std::numeric_limits<qreal>::infinity();
-                qreal& a = avance_[c.unicode()];
-                if (a < 0) a = fm_.horizontalAdvance(c);
-                s += a;
-            }
-            return s;
-        }
+    TextWidthBound& boundFor(const QFont& fuente) {
+        for (const auto& b : bounds_)
+            if (b->font() == fuente) return *b;
+        return *bounds_.emplace_back(std::make_unique<TextWidthBound>(fuente));
+    }
 
-    private:
-        QFontMetricsF fm_;
-        std::array<qreal, 0x300> avance_;
-    };
+    // Bounds above this many pixels are taken as none.
+    static constexpr qreal kWidest = 1e6;
+    static constexpr int kUnbounded = std::numeric_limits<int>::max();
 
-    // Pixels, besides 2 % of the text, within which a text is measured.
-    static constexpr qreal kHolgura = 3;
-
-    QTreeView* lista_;
-    std::array<int, kColumnas> contenido_{};
+    QTreeView* list_;
+    std::array<int, kColumns> content_{};
+    std::vector<std::unique_ptr<TextWidthBound>> bounds_;
 };
 
-AnchosColumnas* anchosDe(const QTreeView* lista) {
+ColumnWidths* columnWidthsOf(const QTreeView* lista) {
     for (QObject* o : lista->children())
-        if (auto* a = dynamic_cast<AnchosColumnas*>(o)) return a;
+        if (auto* a = dynamic_cast<ColumnWidths*>(o)) return a;
     return nullptr;
 }
 
@@ -239,24 +556,24 @@ void Preparar_Lista_Calculos(QTreeView* lista) {
     for (int c : {1, 2, 3}) cabecera->setSectionResizeMode(c, QHeaderView::Fixed);
     // Room for a name of some 35 letters in bold beside the other columns.
     lista->setMinimumWidth(ancho(7800));
-    (new AnchosColumnas(lista))->medir();
+    (new ColumnWidths(lista))->measure();
     Ajustar_Columnas(lista);
 }
 
 void Ajustar_Columnas(QTreeView* lista) {
     // No resize mode gives a column a share of the list that it gives up
     // before the name does: "Tensión" alone is sized here.
-    const AnchosColumnas* anchos = lista ? anchosDe(lista) : nullptr;
+    const ColumnWidths* anchos = lista ? columnWidthsOf(lista) : nullptr;
     if (!anchos) return;
     QHeaderView* cabecera = lista->header();
     const int filas = lista->model() ? lista->model()->rowCount() : 0;
     const double factor = filas > kFilasSinBarra ? 0.2855 : 0.3375;
     const int parte = static_cast<int>(factor * lista->width());
     const int visible = lista->viewport()->width();
-    const int nombre = anchos->contenido(0);
-    const int tipo = std::max(cabecera->minimumSectionSize(), anchos->contenido(1));
-    const int tension = anchos->contenido(2);
-    const int fecha = std::max(cabecera->minimumSectionSize(), anchos->contenido(3));
+    const int nombre = anchos->content(0);
+    const int tipo = std::max(cabecera->minimumSectionSize(), anchos->content(1));
+    const int tension = anchos->content(2);
+    const int fecha = std::max(cabecera->minimumSectionSize(), anchos->content(3));
     // "Tensión" takes its share of the list when the other columns still fit
     // whole beside it, and gives up what they need down to its own text.
     int anchoTension = std::max(parte, tension);
@@ -399,7 +716,7 @@ const auto idOf = [](const auto& fila) { return fila.id; };
 
 void Llenar_Lista_Calculos(QTreeView* lista, std::vector<CalculoFila> filas) {
     if (CalculationListModel* m = calculos(lista)) m->setRows(std::move(filas));
-    if (AnchosColumnas* anchos = lista ? anchosDe(lista) : nullptr) anchos->medir();
+    if (ColumnWidths* anchos = lista ? columnWidthsOf(lista) : nullptr) anchos->measure();
     Ajustar_Columnas(lista);
 }
 

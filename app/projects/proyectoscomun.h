@@ -85,8 +85,12 @@ private:
 // fit whole beside it, and otherwise narrows down to its own texts; the name
 // takes what is left (the header's resize modes, apart from "Tensión"). A
 // name's cell shows the whole name as its tip; rows are tall enough for the
-// accents of capitals. The texts are measured once per filling of the list
-// (every row's, each distinct text once), not row by row at every layout.
+// accents of capitals. Each column is as wide as its widest text as the row
+// draws it, whatever its letters (kerning, tabs, line breaks, dashes, any
+// script, bold or plain): the texts are sized once per filling of the list,
+// each distinct text bounded from measures of its letters kept per font and
+// only those whose bound could pass the widest laid out, not row by row at
+// every layout.
 // Ajustar_Columnas sizes "Tensión" again, which the list does by itself
 // whenever its visible part changes size; the row filler below measures
 // the texts and calls it whenever the rows change. Single selection of whole

@@ -2,11 +2,16 @@
 // each window, every column is whole beside realistic calculation names and
 // nothing is left to scroll sideways; where the list is short of room the
 // level column gives way first, then the name, never the date.
+#include <QAbstractItemDelegate>
 #include <QHeaderView>
+#include <QImage>
 #include <QListView>
+#include <QPainter>
 #include <QPointer>
 #include <QScrollBar>
+#include <QStyleOptionViewItem>
 #include <QTreeView>
+#include <vector>
 
 #include "botonimagen.h"
 #include "frmbtproyectoscalculos.h"
@@ -41,6 +46,102 @@ void Columnas_Enteras(const QTreeView* lista) {
     }
 }
 
+// A row's cell of a column as the list draws it, `ancho` pixels wide: the
+// cell's delegate paints it as the list paints its rows (the row's font,
+// the list's eliding, no selection or focus), left to right from x = 0.
+QImage Draw_Cell(const QTreeView* lista, const QModelIndex& celda, int ancho) {
+    const int alto = lista->sizeHintForIndex(celda).height();
+    QImage imagen(ancho, alto, QImage::Format_ARGB32_Premultiplied);
+    imagen.fill(Qt::white);
+    QStyleOptionViewItem opcion;
+    opcion.initFrom(lista);
+    opcion.state = QStyle::State_Enabled | QStyle::State_Active;
+    opcion.font = lista->font();
+    opcion.fontMetrics = QFontMetrics(opcion.font);
+    opcion.textElideMode = lista->textElideMode();
+    opcion.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    opcion.rect = QRect(0, 0, ancho, alto);
+    opcion.widget = lista;
+    QPainter pintor(&imagen);
+    lista->itemDelegateForIndex(celda)->paint(&pintor, opcion, celda);
+    return imagen;
+}
+
+// Whether a row's text is shown whole in a column: the column is as wide as
+// the row's delegate asks for it, and the cell drawn at the column's width
+// shows what it shows with all the room it could want (a name of several
+// lines shows its first line in a row of one line, in both).
+::testing::AssertionResult Shown_Whole(const QTreeView* lista, int fila, int columna) {
+    const QModelIndex celda = lista->model()->index(fila, columna);
+    const QString texto = celda.data().toString();
+    const int ancho = lista->columnWidth(columna);
+    const int pide = lista->sizeHintForIndex(celda).width();
+    if (ancho < pide)
+        return ::testing::AssertionFailure()
+               << '"' << texto.toStdString() << "\" in a column " << ancho << " pixels wide; its row asks for " << pide;
+    const QImage holgada =
+        Draw_Cell(lista, celda, pide + 400).copy(0, 0, ancho, lista->sizeHintForIndex(celda).height());
+    if (Draw_Cell(lista, celda, ancho) != holgada)
+        return ::testing::AssertionFailure()
+               << '"' << texto.toStdString() << "\" drawn otherwise at " << ancho << " pixels than with room to spare";
+    return ::testing::AssertionSuccess();
+}
+
+// A calculation name, and whether it has saved values (its row bold).
+struct Name {
+    QString text;
+    bool saved = false;
+};
+
+// Two names of one project, the wider drawn wider than the list's share
+// leaves the name column, although the letters' advances, added up, say
+// otherwise or say nothing: kerning narrows a line of capitals, a tab goes
+// on to the next tab stop, a stored line break makes two lines, and the
+// letters past the Latin ones (dashes, curly quotes, other scripts) have
+// advances and pairs of their own, each such name a few pixels wider than
+// the Latin name beside it.
+struct NamePair {
+    const char* label;
+    Name first;
+    Name second;
+};
+
+const std::vector<NamePair>& Name_Pairs() {
+    static const QString avav = QStringLiteral("AVAVAVAVAVAVAVAVAVAVAVAVAVAVAVAVAV");
+    static const QString wwww = QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWÑ");
+    static const std::vector<NamePair> pares = {
+        {"kerned capitals beside wide ones", {avav}, {wwww}},
+        {"the same, both with saved values", {avav, true}, {wwww, true}},
+        {"bold kerned capitals beside plain wide ones", {avav, true}, {QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWWWWÑ")}},
+        {"tabs", {QStringLiteral("Alimentador principal TS1")}, {QStringLiteral("Ramal\t\t\tNorte")}},
+        {"line breaks",
+         {QStringLiteral("Tablero principal\nde la nave de bombeo\nNorte, sector B, planta baja")},
+         {QStringLiteral("Alimentador principal TS1 sur, sótano")}},
+        {"tabs and a line break, bold",
+         {QStringLiteral("Nave\t\t\tNorte\nsector B"), true},
+         {QStringLiteral("Tomacorrientes planta baja del sector B")}},
+        {"wide and narrow letters",
+         {QStringLiteral("MMMMMMMMMMMMMMMMMMMMMMMMM")},
+         {QStringLiteral("illlllllllllllllllllllllllllllllllllllllllllllllllllllllllllllllllllllllllli")}},
+        {"dashes and curly quotes",
+         {QStringLiteral("“Tablero” TS1 – circuito 12 — nave Norte"), true},
+         {QStringLiteral("Tomacorrientes planta baja del sector B"), true}},
+        {"Greek",
+         {QStringLiteral("ΩΜΈΓΑ ΦΩΤΙΣΜΌΣ ΑΥΛΉΣ ΚΑΙ ΑΠΟΘΉΚΗΣ")},
+         {QStringLiteral("Circuito de alumbrado exterior del sector")}},
+        {"Cyrillic",
+         {QStringLiteral("ОСВЕЩЕНИЕ СКЛАДА И ДВОРА, СЕВЕР")},
+         {QStringLiteral("Tomacorrientes planta baja del sector B")}},
+        {"Arabic",
+         {QStringLiteral("مضخة المياه الرئيسية للمبنى الشمالي الجديد")},
+         {QStringLiteral("Alimentador principal del tablero TS1")}},
+        {"Chinese",
+         {QStringLiteral("第二工場照明回路配電盤北側二階非常用照明設")},
+         {QStringLiteral("Circuito de alumbrado exterior del sector")}},
+    };
+    return pares;
+}
+
 class Columnas : public pt::Almacen {
 protected:
     void SetUp() override {
@@ -68,6 +169,53 @@ protected:
     }
 
     static QTreeView* Lista(QWidget* w) { return w->findChild<QTreeView*>(QStringLiteral("lvwCalculos")); }
+
+    static QString Project_Of_Pair(int i) { return QStringLiteral("Par %1").arg(i + 1, 2, 10, QLatin1Char('0')); }
+
+    // One project per pair of names, holding its two calculations (names
+    // with tabs and line breaks bound as they are into the store's rows).
+    void Store_Name_Pairs() {
+        for (size_t i = 0; i < Name_Pairs().size(); ++i) {
+            const int p = NuevoProyecto(Project_Of_Pair(static_cast<int>(i)).toStdString());
+            for (const Name& n : {Name_Pairs()[i].first, Name_Pairs()[i].second}) {
+                const int c = NuevoCalculo(p, n.text.toStdString());
+                if (n.saved) Guardar_Filas(c, {{"frmBTPantalla03", "Option1", "1"}});
+            }
+        }
+    }
+
+    // The width the columns of a list need to show every row's text and
+    // their headings whole.
+    static int Width_Needed(const QTreeView* lista) {
+        int total = 0;
+        for (int c = 0; c < 4; ++c) {
+            int ancho = lista->header()->sectionSizeHint(c);
+            if (c == 1 || c == 3) ancho = std::max(ancho, lista->header()->minimumSectionSize());
+            for (int f = 0; f < testsupport::Cantidad_Filas(lista); ++f)
+                ancho = std::max(ancho, lista->sizeHintForIndex(lista->model()->index(f, c)).width());
+            total += ancho;
+        }
+        return total;
+    }
+
+    // In a project window, each pair's project picked in turn: every text of
+    // its two rows is whole in the list of calculations, which has room for
+    // them.
+    void Expect_Pairs_Whole(QWidget* ventana) {
+        QAbstractItemView* proyectos = testsupport::Lista_Proyectos(ventana);
+        QTreeView* lista = Lista(ventana);
+        ASSERT_NE(proyectos, nullptr);
+        ASSERT_NE(lista, nullptr);
+        for (size_t i = 0; i < Name_Pairs().size(); ++i) {
+            SCOPED_TRACE(Name_Pairs()[i].label);
+            ASSERT_TRUE(testsupport::Elegir(proyectos, Project_Of_Pair(static_cast<int>(i))));
+            QCoreApplication::processEvents();
+            ASSERT_EQ(testsupport::Cantidad_Filas(lista), 2);
+            ASSERT_LE(Width_Needed(lista), lista->viewport()->width()) << "the list has no room for the pair";
+            for (int fila = 0; fila < 2; ++fila)
+                for (int c = 0; c < 4; ++c) EXPECT_TRUE(Shown_Whole(lista, fila, c)) << "column " << c;
+        }
+    }
 
     // The level's save window as it opens, and after the calculation in
     // progress is saved over "Alimentador TS1" (its row then bold, with
@@ -132,6 +280,26 @@ TEST_F(Columnas, TheLowVoltageSaveWindowShowsEveryColumnWholeAfterASave) {
 
 TEST_F(Columnas, TheMediumVoltageSaveWindowShowsEveryColumnWholeAfterASave) {
     Guardar_Y_Mirar(proy::Nivel::MT);
+}
+
+// Every name the list has room for is whole, whatever its letters, in the
+// browser and in a save window: pairs of names side by side, each in a
+// project of its own.
+TEST_F(Columnas, TheBrowserShowsEveryNameWholeWhateverItsLetters) {
+    Store_Name_Pairs();
+    QPointer<FrmProyectosCalculos> w = FrmProyectosCalculos::Mostrar();
+    ASSERT_FALSE(w.isNull());
+    QCoreApplication::processEvents();
+    Expect_Pairs_Whole(w);
+}
+
+TEST_F(Columnas, TheSaveWindowShowsEveryNameWholeWhateverItsLetters) {
+    Store_Name_Pairs();
+    pt::Llenar_Estado_BT();
+    QPointer<proy::VentanaGuardar> w = FrmBTProyectosCalculos::Mostrar();
+    ASSERT_FALSE(w.isNull());
+    QCoreApplication::processEvents();
+    Expect_Pairs_Whole(w);
 }
 
 TEST_F(Columnas, ShortOfRoomTheLevelGivesWayFirstThenTheName) {
