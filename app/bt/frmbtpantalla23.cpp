@@ -12,7 +12,6 @@
 #include "Calculos.h"
 #include "General.h"
 #include "Utilidades.h"
-#include "camposnumericos.h"
 #include "controles.h"
 
 namespace {
@@ -31,10 +30,9 @@ using controls::Named_Label;
 
 // A box of the step: a number of up to eight integer digits and two
 // decimals, kept as typed.
-QLineEdit* Caja_Numero(const QString& nombre, QWidget* padre) {
-    QLineEdit* t = controls::Number_Box(nombre, padre, QStringLiteral("00000000,000"), 11, /*holgura=*/12);
-    campos::Numero_Sin_Normalizar(t, 8, QStringLiteral("#######0.00"));
-    return t;
+QLineEdit* Efficiency_Box(const QString& nombre, QWidget* padre) {
+    return controls::Typed_Number_Box(nombre, padre, QStringLiteral("00000000,000"), 8, QStringLiteral("#######0.00"),
+                                      11);
 }
 
 }  // namespace
@@ -53,9 +51,9 @@ FrmBTPantalla23::FrmBTPantalla23()
     g->setContentsMargins(8, 8, 8, 8);
     g->setHorizontalSpacing(10);
     g->setVerticalSpacing(8);
-    Text1_ = Caja_Numero(QStringLiteral("Text1"), Frame1);
-    Text2_ = Caja_Numero(QStringLiteral("Text2"), Frame1);
-    Text3_ = Caja_Numero(QStringLiteral("Text3"), Frame1);
+    Text1_ = Efficiency_Box(QStringLiteral("Text1"), Frame1);
+    Text2_ = Efficiency_Box(QStringLiteral("Text2"), Frame1);
+    Text3_ = Efficiency_Box(QStringLiteral("Text3"), Frame1);
     struct Fila {
         const char* rotulo;
         QLineEdit* caja;

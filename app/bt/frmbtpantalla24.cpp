@@ -18,7 +18,6 @@
 #include "General.h"
 #include "Utilidades.h"
 #include "botonimagen.h"
-#include "camposnumericos.h"
 #include "controles.h"
 #include "frmbtpantallamapa.h"
 #include "resultadoseccion.h"
@@ -52,21 +51,19 @@ private:
     int largo_;
 };
 
-void Campo(QLineEdit* campo, int enteros, const QString& mascara) {
-    campos::Numero_Sin_Normalizar(campo, enteros, mascara);
-    // Installed last, so it sees a key before the number filter.
-    campo->installEventFilter(new LargoMaximo(campo, campo->property("largoMaximo").toInt()));
-}
-
 using General::Numero;
 
 using controls::Named_Label;
 
-// A box of the step whose limit of `largo` characters binds typing only
+// A box of the step for a number of `enteros` integer digits and two
+// decimals, whose limit of `largo` characters binds typing only
 // (LargoMaximo).
-QLineEdit* Caja_Tecleo(const QString& nombre, int largo, QWidget* padre) {
-    QLineEdit* t = controls::Number_Box(nombre, padre, QStringLiteral("000000,00"), 0, /*holgura=*/12);
+QLineEdit* Typing_Limited_Box(const QString& nombre, int largo, int enteros, const QString& mascara, QWidget* padre) {
+    QLineEdit* t = controls::Typed_Number_Box(nombre, padre, QStringLiteral("000000,00"), enteros, mascara);
+    // Kept with the box, where the number filter bounds a paste.
     t->setProperty("largoMaximo", largo);
+    // Installed last, so it sees a key before the number filter.
+    t->installEventFilter(new LargoMaximo(t, largo));
     return t;
 }
 
@@ -112,13 +109,13 @@ void FrmBTPantalla24::Crear_Marco_Datos(QWidget* c) {
 
     // A span is typed up to 999,99 m, so that one beyond 100 m is kept as
     // typed and refused by the check, never cut to two digits.
-    Text1_ = Caja_Tecleo(QStringLiteral("Text1"), 6, Frame1);
-    Text2_ = Caja_Tecleo(QStringLiteral("Text2"), 6, Frame1);
+    Text1_ = Typing_Limited_Box(QStringLiteral("Text1"), 6, 3, QStringLiteral("##0.00"), Frame1);
+    Text2_ = Typing_Limited_Box(QStringLiteral("Text2"), 6, 3, QStringLiteral("##0.00"), Frame1);
     Combo1_ = Lista(QStringLiteral("Combo1"), Frame1);
     Combo2_ = Lista(QStringLiteral("Combo2"), Frame1);
     Combo3_ = Lista(QStringLiteral("Combo3"), Frame1);
     Combo4_ = Lista(QStringLiteral("Combo4"), Frame1);
-    Text3_ = Caja_Tecleo(QStringLiteral("Text3"), 4, Frame1);
+    Text3_ = Typing_Limited_Box(QStringLiteral("Text3"), 4, 2, QStringLiteral("#0.00"), Frame1);
     auto* imgMapa = new BotonImagen(QStringLiteral("MAPA"), QStringLiteral("btnMapa.png"), Frame1);
     imgMapa->setObjectName(QStringLiteral("imgMapa"));
     connect(imgMapa, &BotonImagen::clicked, this, &FrmBTPantalla24::imgMapa_Click);
@@ -193,11 +190,8 @@ void FrmBTPantalla24::Crear_Botones(QWidget* c) {
     }
 }
 
-// The boxes' number filters and the inputs' tab order.
+// The inputs' tab order.
 void FrmBTPantalla24::Preparar_Campos() {
-    Campo(Text1_, 3, QStringLiteral("##0.00"));
-    Campo(Text2_, 3, QStringLiteral("##0.00"));
-    Campo(Text3_, 2, QStringLiteral("#0.00"));
     setTabOrder(Text1_, Text2_);
     setTabOrder(Text2_, Combo1_);
     setTabOrder(Combo1_, Combo2_);

@@ -61,8 +61,20 @@ PantallaAlimentacion::PantallaAlimentacion(Ficha ficha, Perfil perfil)
     Frame2_ = Crear_Neutro(c);
     QGroupBox* Frame3 = Crear_Proteccion(c);
     QGroupBox* Frame4 = Crear_Nominal_Y_Capacidad(c);
-    Frame5_ = Crear_Trifasica(c);
-    Frame6_ = Crear_Monofasica(c);
+    const ShortCircuitNames trifasica{.frame = QStringLiteral("Frame5"),
+                                      .title = QStringLiteral("Corriente de cortocircuito trifásico de la red"),
+                                      .options = QStringLiteral("Option4"),
+                                      .list = QStringLiteral("Combo2"),
+                                      .unit = QStringLiteral("Label7"),
+                                      .help = 2};
+    const ShortCircuitNames monofasica{.frame = QStringLiteral("Frame6"),
+                                       .title = QStringLiteral("Corriente de cortocircuito monofásico de la red"),
+                                       .options = QStringLiteral("Option5"),
+                                       .list = QStringLiteral("Combo3"),
+                                       .unit = QStringLiteral("Label8"),
+                                       .help = 3};
+    Frame5_ = Build_Short_Circuit(c, trifasica, Combo2_, Label7_);
+    Frame6_ = Build_Short_Circuit(c, monofasica, Combo3_, Label8_);
     QGroupBox* Frame7 = Crear_Tiempo(c);
     for (QGroupBox* f : {Frame1, Frame2_, Frame3, Frame4, Frame5_, Frame6_, Frame7}) Disposicion()->addWidget(f);
     Disposicion()->addStretch(1);
@@ -127,34 +139,19 @@ QGroupBox* PantallaAlimentacion::Crear_Nominal_Y_Capacidad(QWidget* c) {
     return Frame4;
 }
 
-QGroupBox* PantallaAlimentacion::Crear_Trifasica(QWidget* c) {
-    auto* Frame5 =
-        Named_Frame(QStringLiteral("Frame5"), QStringLiteral("Corriente de cortocircuito trifásico de la red"), c);
-    auto* h5 = new QHBoxLayout(Frame5);
-    h5->setContentsMargins(8, 2, 8, 4);
-    Crear_Opciones(QStringLiteral("Option4"), {QStringLiteral("Desconocido"), QStringLiteral("Valor")}, Frame5, h5);
-    Combo2_ = Lista_Editable(QStringLiteral("Combo2"), Frame5);
-    Label7_ = Named_Label(QStringLiteral("Label7"), QStringLiteral("kA"), Frame5);
-    h5->addWidget(Combo2_);
-    h5->addWidget(Label7_);
-    h5->addStretch(1);
-    h5->addWidget(Crear_ImgHelp(kGrupoAyuda, 2, Frame5));
-    return Frame5;
-}
-
-QGroupBox* PantallaAlimentacion::Crear_Monofasica(QWidget* c) {
-    auto* Frame6 =
-        Named_Frame(QStringLiteral("Frame6"), QStringLiteral("Corriente de cortocircuito monofásico de la red"), c);
-    auto* h6 = new QHBoxLayout(Frame6);
-    h6->setContentsMargins(8, 2, 8, 4);
-    Crear_Opciones(QStringLiteral("Option5"), {QStringLiteral("Desconocido"), QStringLiteral("Valor")}, Frame6, h6);
-    Combo3_ = Lista_Editable(QStringLiteral("Combo3"), Frame6);
-    Label8_ = Named_Label(QStringLiteral("Label8"), QStringLiteral("kA"), Frame6);
-    h6->addWidget(Combo3_);
-    h6->addWidget(Label8_);
-    h6->addStretch(1);
-    h6->addWidget(Crear_ImgHelp(kGrupoAyuda, 3, Frame6));
-    return Frame6;
+QGroupBox* PantallaAlimentacion::Build_Short_Circuit(QWidget* c, const ShortCircuitNames& nombres, QComboBox*& lista,
+                                                     QLabel*& unidad) {
+    auto* marco = Named_Frame(nombres.frame, nombres.title, c);
+    auto* h = new QHBoxLayout(marco);
+    h->setContentsMargins(8, 2, 8, 4);
+    Crear_Opciones(nombres.options, {QStringLiteral("Desconocido"), QStringLiteral("Valor")}, marco, h);
+    lista = Lista_Editable(nombres.list, marco);
+    unidad = Named_Label(nombres.unit, QStringLiteral("kA"), marco);
+    h->addWidget(lista);
+    h->addWidget(unidad);
+    h->addStretch(1);
+    h->addWidget(Crear_ImgHelp(kGrupoAyuda, nombres.help, marco));
+    return marco;
 }
 
 QGroupBox* PantallaAlimentacion::Crear_Tiempo(QWidget* c) {

@@ -69,9 +69,19 @@ private:
     QGroupBox* Crear_Neutro(QWidget* c);
     QGroupBox* Crear_Proteccion(QWidget* c);
     QGroupBox* Crear_Nominal_Y_Capacidad(QWidget* c);
-    QGroupBox* Crear_Trifasica(QWidget* c);
-    QGroupBox* Crear_Monofasica(QWidget* c);
     QGroupBox* Crear_Tiempo(QWidget* c);
+    // The controls' names of a short-circuit current's frame.
+    struct ShortCircuitNames {
+        QString frame;
+        QString title;
+        QString options;  // the group Desconocido / Valor
+        QString list;     // the value's editable list
+        QString unit;     // its unit, kA
+        int help;         // the help topic's item
+    };
+    // A short-circuit current's frame: the options Desconocido and Valor,
+    // the value's list (`lista`) and its unit (`unidad`), and its help.
+    QGroupBox* Build_Short_Circuit(QWidget* c, const ShortCircuitNames& nombres, QComboBox*& lista, QLabel*& unidad);
     // The number filters of the six boxes.
     void Preparar_Campos_Numericos();
 

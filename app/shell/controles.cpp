@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "camposnumericos.h"
+
 namespace controls {
 
 QGroupBox* Named_Frame(const QString& nombre, const QString& titulo, QWidget* padre) {
@@ -26,6 +28,13 @@ QLineEdit* Number_Box(const QString& nombre, QWidget* padre, const QString& mues
     t->setAlignment(Qt::AlignRight);
     if (largo > 0) t->setMaxLength(largo);
     t->setFixedWidth(t->fontMetrics().horizontalAdvance(muestra) + holgura);
+    return t;
+}
+
+QLineEdit* Typed_Number_Box(const QString& nombre, QWidget* padre, const QString& muestra, int enteros,
+                            const QString& mascara, int largo) {
+    QLineEdit* t = Number_Box(nombre, padre, muestra, largo, /*holgura=*/12);
+    campos::Numero_Sin_Normalizar(t, enteros, mascara);
     return t;
 }
 

@@ -181,7 +181,9 @@ PriceLines::Read PriceLines::Fill(const std::optional<QString>& cable, bool sayE
     if (failed && (kept || !profile_.failedFirstReadIsEmpty)) {
         read = Read::Failed;
     } else if (failed || rs->eof()) {
-        if (sayEmpty)
+        // A failed first read leaves no line, as an empty list does, but the
+        // empty list is not said over the failure.
+        if (sayEmpty && !failed)
             msg::Mostrar(profile_.emptyText, msg::Icono::Critico, msg::kTituloAplicacion, msg::Botones::Aceptar);
         // A list read again that is empty now leaves no line to edit.
         cable_.clear();

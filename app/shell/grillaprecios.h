@@ -98,7 +98,7 @@ public:
         int widths[5];                // the columns' widths, twips
         QString emptyText;            // what an empty list says
         Columna currentColumn;        // the current cell's column on the line chosen
-        bool failedFirstReadIsEmpty;  // a first read that fails counts as an empty list
+        bool failedFirstReadIsEmpty;  // a first read that fails leaves no line, as an empty list
     };
     enum class Read { Failed, Empty, Lines };
 
@@ -109,7 +109,8 @@ public:
     // icon) when `sayEmpty` is set, and leaves no line chosen and the box
     // empty; the grid is the caller's to clear. A read that failed (its error
     // already shown) leaves the lines shown, except the first read of a grid
-    // whose failed read counts as an empty list.
+    // whose failed read counts as an empty list: that gives Empty, leaving no
+    // line chosen and the box empty, but says nothing more.
     Read Fill(const std::optional<QString>& cable, bool sayEmpty, const KeptChoice* kept);
     // Fill again, keeping the line chosen and a price typed in the box.
     Read Read_Again(const std::optional<QString>& cable, bool sayEmpty);

@@ -18,6 +18,8 @@
 #include <QPointer>
 #include <QTableWidget>
 #include <QTest>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -135,13 +137,13 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    // Opens the box's window with the box's cable and section chosen;
-    // returns the window.
-    QWidget* Abrir(const Caja& c) {
+    // Opens the box's window with the box's cable and section chosen (with
+    // `elegir`); returns the window.
+    QWidget* Abrir(const Caja& c, bool elegir = true) {
         if (c.ventana == Caja::Ventana::Lista) {
             mdi->Menu(QStringLiteral("mnuLista"))->trigger();
             QWidget* w = FrmPreciosCables::Instancia();
-            if (w) Elegir_Fila(w, c);
+            if (w && elegir) Elegir_Fila(w, c);
             return w;
         }
         const bool bt = c.nivel == Formularios::Nivel::BT;
@@ -158,7 +160,7 @@ protected:
         PantallaAsistente* p = asistente::Mostrar(QString::fromLatin1(c.pantalla));
         // The prices steps list every section of the cable: the user clicks
         // the one to price.
-        if (p && p->findChild<QTableWidget*>(QStringLiteral("mfgPreciosCables"))) Elegir_Fila(p, c);
+        if (p && elegir && p->findChild<QTableWidget*>(QStringLiteral("mfgPreciosCables"))) Elegir_Fila(p, c);
         return p;
     }
 
@@ -630,5 +632,94 @@ TEST_P(LecturaDelPaso, APriceTypedForASectionGoneIsNotCarriedToAnother) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPricesStep, LecturaDelPaso, ::testing::ValuesIn(Pasos_De_Precios()), Nombre_Caja);
+
+// A price list or prices step whose first read of the catalogue fails.
+class FailedFirstRead : public CajasDePrecio {
+protected:
+    void TearDown() override {
+        CajasDePrecio::TearDown();
+        testsupport::OlvidarBasesDanadas();
+        tdb::resetBusyWaits();
+    }
+};
+
+// The catalogue, sound when the program started, fails the first read of a
+// window's lines: the failure is said in one box with its own words, never
+// followed by the empty list's. The price list then does not open; a prices
+// step shows no line and leaves nothing to edit.
+TEST_P(FailedFirstRead, IsSaidOnceAndNeverAsAnEmptyList) {
+    using F = AccesoBD::Falla;
+    namespace fs = std::filesystem;
+    const Caja& c = GetParam();
+    const fs::path base = tmp.path() / "Cables.db";
+    const fs::path sano = tmp.path() / "sano.db";
+    ASSERT_TRUE(fs::copy_file(base, sano));
+    tdb::setBusyWait(std::chrono::milliseconds(50));
+    struct Fault {
+        const char* name;
+        F kind;
+        // Spoils the file; what it returns holds it spoilt while it lives.
+        std::function<std::shared_ptr<void>(const fs::path&)> spoil;
+    };
+    const Fault casos[] = {
+        {"a table gone", F::Otra,
+         [](const fs::path& f) {
+             tdb::Connection cn;
+             EXPECT_TRUE(cn.open(f, tdb::OpenMode::ReadWrite));
+             EXPECT_TRUE(cn.execute("ALTER TABLE CABLE_GRUPOS RENAME TO CABLE_GRUPOS_VIEJOS"));
+             return std::shared_ptr<void>();
+         }},
+        {"held by another program", F::Ocupada,
+         [](const fs::path& f) {
+             struct Lock {
+                 tdb::Connection cn;
+                 std::optional<tdb::Transaction> t;
+             };
+             auto b = std::make_shared<Lock>();
+             EXPECT_TRUE(b->cn.open(f, tdb::OpenMode::ReadWrite));
+             b->t.emplace(b->cn, tdb::Transaction::Kind::Exclusive);
+             EXPECT_TRUE(b->t->active());
+             return std::shared_ptr<void>(b);
+         }},
+        {"not a database", F::Danada,
+         [](const fs::path& f) {
+             std::fstream out(f, std::ios::binary | std::ios::in | std::ios::out);
+             out << "Esto no es una base de datos de cables.";
+             return std::shared_ptr<void>();
+         }},
+    };
+    for (const Fault& caso : casos) {
+        SCOPED_TRACE(caso.name);
+        testsupport::OlvidarBasesDanadas();
+        fs::copy_file(sano, base, fs::copy_options::overwrite_existing);
+        const std::shared_ptr<void> estropeada = caso.spoil(base);
+        g.mensajes.clear();
+        tdb::startUserAction();
+
+        QWidget* w = Abrir(c, /*elegir=*/false);
+        EXPECT_EQ(g.textos(), QStringList{AccesoBD::Texto_Falla(caso.kind, base)});
+        if (c.ventana == Caja::Ventana::Lista) {
+            EXPECT_EQ(w, nullptr);
+        } else {
+            Controles k;
+            ASSERT_NO_FATAL_FAILURE(Controles_De(w, k));
+            ASSERT_NE(k.grilla, nullptr);
+            EXPECT_EQ(k.grilla->rowCount(), 0);
+            EXPECT_TRUE(k.caja->text().isEmpty());
+            EXPECT_FALSE(k.caja->isEnabled());
+            EXPECT_FALSE(k.actualizar->isEnabled());
+        }
+        Cerrar();
+    }
+}
+
+// The prices steps, then the price list.
+std::vector<Caja> Price_Lists() {
+    std::vector<Caja> cajas = Pasos_De_Precios();
+    cajas.push_back(Todas_Las_Cajas().back());
+    return cajas;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPriceList, FailedFirstRead, ::testing::ValuesIn(Price_Lists()), Nombre_Caja);
 
 }  // namespace
