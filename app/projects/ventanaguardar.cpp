@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
@@ -13,6 +14,7 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -252,6 +254,10 @@ void VentanaGuardar::buildNameFrame(QVBoxLayout* raiz) {
     ln->addWidget(cmdAceptar_);
     ln->addWidget(cmdCancelar_);
     raiz->addWidget(frmNombre_);
+    // The controls that take the keyboard in the frame: Escape there is
+    // seen before any of them or any shortcut of the main window takes it.
+    for (QWidget* control : std::initializer_list<QWidget*>{txtNombre_, cmdAceptar_, cmdCancelar_})
+        control->installEventFilter(this);
 }
 
 // Below the separator: the logo, Guardar and Cerrar.
@@ -503,6 +509,19 @@ void VentanaGuardar::cmdAceptar_Click() {
 
 void VentanaGuardar::cmdCancelar_Click() {
     Deshabilitar_Nombre();
+}
+
+bool VentanaGuardar::eventFilter(QObject* objeto, QEvent* evento) {
+    // Escape is claimed as the shortcut phase asks (ShortcutOverride), so no
+    // shortcut elsewhere takes it, and cancels when it is pressed.
+    const QEvent::Type tipo = evento->type();
+    if ((tipo == QEvent::ShortcutOverride || tipo == QEvent::KeyPress) && frmNombre_->isEnabled() &&
+        static_cast<QKeyEvent*>(evento)->matches(QKeySequence::Cancel)) {
+        evento->accept();
+        if (tipo == QEvent::KeyPress) cmdCancelar_Click();
+        return true;
+    }
+    return QWidget::eventFilter(objeto, evento);
 }
 
 void VentanaGuardar::imgCerrar_Click() {
