@@ -1,8 +1,10 @@
 // The save windows' name frame as the keyboard reaches it inside the main
-// window: Escape gives the name up as Cancelar does.
+// window: Escape gives the name up as Cancelar does, and a name typed or
+// pasted is one line.
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -53,6 +55,7 @@ class NameBox : public pt::Almacen {
 protected:
     void SetUp() override {
         pt::Almacen::SetUp();
+        clipboard_ = QGuiApplication::clipboard()->text();
         mdi_ = std::make_unique<MdiMoltrenTarvix2>();
         mdi_->show();
         foco::Activar(mdi_.get());
@@ -62,6 +65,7 @@ protected:
         CerrarVentanas();
         mdi_.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QGuiApplication::clipboard()->setText(clipboard_);
         pt::Almacen::TearDown();
     }
 
@@ -179,9 +183,18 @@ protected:
         foco::Procesar();
     }
 
+    // Pastes `texto` with Ctrl+V through the clipboard.
+    void Paste(const QString& texto) {
+        QGuiApplication::clipboard()->setText(texto);
+        Key(Qt::Key_V, Qt::ControlModifier);
+    }
+
     std::unique_ptr<MdiMoltrenTarvix2> mdi_;
     int projectId_ = 0;      // "Obra Uno"
     int calculationId_ = 0;  // its "Ramal Uno"
+
+private:
+    QString clipboard_;
 };
 
 // --- Escape -----------------------------------------------------------------------------
@@ -315,6 +328,110 @@ TEST_F(NameBox, AShortcutOfTheMainWindowDoesNotTakeEscapeFromTheFrame) {
         }
     }
     EXPECT_EQ(Store(), antes);
+}
+
+// --- one line ------------------------------------------------------------------------------
+
+// A name pasted into the name box is one line: each tab and each line break
+// in it (a CR LF pair is one break) becomes a space as it is pasted, so the
+// box shows what is checked and stored; the blanks around it are dropped and
+// the name is checked as typed ones are. Names stored with a tab stay.
+TEST_F(NameBox, APastedNameIsOneLine) {
+    enum class Outcome { Stored, Empty, Repeated };
+    struct Case {
+        const char* title;
+        QString pasted;
+        QString shown;   // what the box shows once pasted
+        QString stored;  // the name stored when Outcome::Stored
+        Outcome outcome;
+    };
+    const QChar nel(0x85), linea(QChar::LineSeparator), parrafo(QChar::ParagraphSeparator);
+    const Case casos[] = {
+        {"a tab", QStringLiteral("Ramal\tSur"), QStringLiteral("Ramal Sur"), QStringLiteral("Ramal Sur"),
+         Outcome::Stored},
+        {"a tab before, a line feed after", QStringLiteral("\tRamal Sur\n"), QStringLiteral(" Ramal Sur "),
+         QStringLiteral("Ramal Sur"), Outcome::Stored},
+        {"CR LF, one break", QStringLiteral("Ramal\r\nSur"), QStringLiteral("Ramal Sur"), QStringLiteral("Ramal Sur"),
+         Outcome::Stored},
+        {"LF CR, two breaks", QStringLiteral("Ramal\n\rSur"), QStringLiteral("Ramal  Sur"),
+         QStringLiteral("Ramal  Sur"), Outcome::Stored},
+        {"three tabs, three spaces", QStringLiteral("Ramal\t\t\tSur"), QStringLiteral("Ramal   Sur"),
+         QStringLiteral("Ramal   Sur"), Outcome::Stored},
+        {"lone CRs", QStringLiteral("\rRamal\rSur\r"), QStringLiteral(" Ramal Sur "), QStringLiteral("Ramal Sur"),
+         Outcome::Stored},
+        {"vertical tab and form feed", QStringLiteral("Ramal\vSur\fEste"), QStringLiteral("Ramal Sur Este"),
+         QStringLiteral("Ramal Sur Este"), Outcome::Stored},
+        {"line and paragraph separators", QStringLiteral("Ramal") + linea + QStringLiteral("Sur") + parrafo,
+         QStringLiteral("Ramal Sur "), QStringLiteral("Ramal Sur"), Outcome::Stored},
+        {"next line", QStringLiteral("Ramal") + nel + QStringLiteral("Sur"), QStringLiteral("Ramal Sur"),
+         QStringLiteral("Ramal Sur"), Outcome::Stored},
+        {"only breaks", QStringLiteral("\r\n\t") + parrafo, QStringLiteral("   "), QString(), Outcome::Empty},
+        {"a taken name with a tab", QStringLiteral("Ramal\tNorte"), QStringLiteral("Ramal Norte"), QString(),
+         Outcome::Repeated},
+        {"a taken name across two lines", QStringLiteral("RAMAL\r\nnorte\n"), QStringLiteral("RAMAL norte "), QString(),
+         Outcome::Repeated},
+    };
+    for (Nivel nivel : {Nivel::BT, Nivel::MT}) {
+        for (const Operation& op : kOperations) {
+            for (const Case& c : casos) {
+                SCOPED_TRACE(std::string(LevelName(nivel)) + ", " + op.key + ", " + c.title);
+                CreateStore();
+                const QStringList antes = Store();
+                g.mensajes.clear();
+                proy::VentanaGuardar* w = OpenNameFrame(nivel, op);
+                ASSERT_NE(w, nullptr);
+                Paste(c.pasted);
+                EXPECT_EQ(Box(w)->text(), c.shown);
+                w->findChild<QPushButton*>(QStringLiteral("cmdAceptar"))->click();
+                switch (c.outcome) {
+                    case Outcome::Stored:
+                        EXPECT_EQ(Textos(), QStringList());
+                        EXPECT_EQ(Store(), StoreAfter(antes, op, nivel, c.stored));
+                        break;
+                    case Outcome::Empty:
+                        EXPECT_EQ(Textos(), QStringList{QString::fromUtf8(op.empty)});
+                        EXPECT_EQ(Store(), antes);
+                        break;
+                    case Outcome::Repeated:
+                        EXPECT_EQ(Textos(), QStringList{QString::fromUtf8(op.repeated)});
+                        EXPECT_EQ(Store(), antes);
+                        break;
+                }
+                CerrarVentanas();
+            }
+        }
+    }
+}
+
+// However a name reaches the box (pasted into typed text, set whole or
+// inserted at the caret by a program) it is one line, and the caret stays
+// just after what was put in.
+TEST_F(NameBox, EveryWayIntoTheBoxGivesOneLine) {
+    CreateStore();
+    for (Nivel nivel : {Nivel::BT, Nivel::MT}) {
+        SCOPED_TRACE(LevelName(nivel));
+        proy::VentanaGuardar* w = OpenNameFrame(nivel, kOperations[2]);
+        ASSERT_NE(w, nullptr);
+        QLineEdit* caja = Box(w);
+        // Pasted between typed letters: "AC", the caret between them.
+        Type(QStringLiteral("AC"));
+        Key(Qt::Key_Left);
+        Paste(QStringLiteral("\r\nB\t"));
+        EXPECT_EQ(caja->text(), QStringLiteral("A B C"));
+        EXPECT_EQ(caja->cursorPosition(), 4);
+        Type(QStringLiteral("D"));
+        EXPECT_EQ(caja->text(), QStringLiteral("A B DC"));
+        // Set whole, as a program's paste sets it.
+        caja->setText(QStringLiteral("Tablero\r\nGeneral\t2"));
+        EXPECT_EQ(caja->text(), QStringLiteral("Tablero General 2"));
+        // Inserted at the caret, as a drop or an input method inserts.
+        caja->setCursorPosition(7);
+        caja->insert(QStringLiteral("\n\n"));
+        EXPECT_EQ(caja->text(), QStringLiteral("Tablero   General 2"));
+        EXPECT_EQ(caja->cursorPosition(), 9);
+        w->findChild<QPushButton*>(QStringLiteral("cmdCancelar"))->click();
+        CerrarVentanas();
+    }
 }
 
 }  // namespace
