@@ -3,6 +3,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
@@ -13,6 +14,9 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
+#include <QValidator>
+#include <algorithm>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -135,6 +139,52 @@ std::optional<VentanaGuardar::Outcome> refusedCalculationName(int proyectoId, co
         nombre, vacio, [&](bool* fallo) { return Existe_Calculo(proyectoId, nombre, fallo); }, repetido);
 }
 
+// Whether a letter ends a line or jumps to a tab stop: tab, line feed,
+// vertical tab, form feed, carriage return, next line, and the line and
+// paragraph separators.
+bool breaksTheLine(QChar c) {
+    switch (c.unicode()) {
+        case u'\t':
+        case u'\n':
+        case u'\v':
+        case u'\f':
+        case u'\r':
+        case 0x85:
+        case QChar::LineSeparator:
+        case QChar::ParagraphSeparator:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// A name is one line: as it is typed or pasted into the name box, each tab
+// and each line break in it becomes a space (a CR LF pair, one break, one
+// space), so that the box shows the name the checks and the store get.
+class OneLineName : public QValidator {
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& texto, int& cursor) const override {
+        if (std::none_of(texto.cbegin(), texto.cend(), breaksTheLine)) return Acceptable;
+        QString linea;
+        linea.reserve(texto.size());
+        int nuevoCursor = -1;
+        for (qsizetype i = 0; i < texto.size(); ++i) {
+            if (i == cursor) nuevoCursor = static_cast<int>(linea.size());
+            const QChar c = texto.at(i);
+            if (c == u'\r' && i + 1 < texto.size() && texto.at(i + 1) == u'\n') {
+                ++i;  // the caret between the two goes after their space
+                if (i == cursor) nuevoCursor = static_cast<int>(linea.size()) + 1;
+            }
+            linea += breaksTheLine(c) ? QChar(u' ') : c;
+        }
+        cursor = nuevoCursor < 0 ? static_cast<int>(linea.size()) : nuevoCursor;
+        texto = linea;
+        return Acceptable;
+    }
+};
+
 QFrame* separatorLine(const char* nombre, QWidget* padre) {
     auto* l = new QFrame(padre);
     l->setObjectName(QLatin1String(nombre));
@@ -244,6 +294,7 @@ void VentanaGuardar::buildNameFrame(QVBoxLayout* raiz) {
     auto* ln = new QHBoxLayout(frmNombre_);
     txtNombre_ = new QLineEdit(frmNombre_);
     txtNombre_->setObjectName(QStringLiteral("txtNombre"));
+    txtNombre_->setValidator(new OneLineName(txtNombre_));
     cmdAceptar_ = new QPushButton(QStringLiteral("Aceptar"), frmNombre_);
     cmdAceptar_->setObjectName(QStringLiteral("cmdAceptar"));
     cmdCancelar_ = new QPushButton(QStringLiteral("Cancelar"), frmNombre_);
@@ -252,6 +303,10 @@ void VentanaGuardar::buildNameFrame(QVBoxLayout* raiz) {
     ln->addWidget(cmdAceptar_);
     ln->addWidget(cmdCancelar_);
     raiz->addWidget(frmNombre_);
+    // The controls that take the keyboard in the frame: Escape there is
+    // seen before any of them or any shortcut of the main window takes it.
+    for (QWidget* control : std::initializer_list<QWidget*>{txtNombre_, cmdAceptar_, cmdCancelar_})
+        control->installEventFilter(this);
 }
 
 // Below the separator: the logo, Guardar and Cerrar.
@@ -503,6 +558,19 @@ void VentanaGuardar::cmdAceptar_Click() {
 
 void VentanaGuardar::cmdCancelar_Click() {
     Deshabilitar_Nombre();
+}
+
+bool VentanaGuardar::eventFilter(QObject* objeto, QEvent* evento) {
+    // Escape is claimed as the shortcut phase asks (ShortcutOverride), so no
+    // shortcut elsewhere takes it, and cancels when it is pressed.
+    const QEvent::Type tipo = evento->type();
+    if ((tipo == QEvent::ShortcutOverride || tipo == QEvent::KeyPress) && frmNombre_->isEnabled() &&
+        static_cast<QKeyEvent*>(evento)->matches(QKeySequence::Cancel)) {
+        evento->accept();
+        if (tipo == QEvent::KeyPress) cmdCancelar_Click();
+        return true;
+    }
+    return QWidget::eventFilter(objeto, evento);
 }
 
 void VentanaGuardar::imgCerrar_Click() {

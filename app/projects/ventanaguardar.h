@@ -78,6 +78,11 @@ public slots:
     void imgGuardar_Click();
     void imgCerrar_Click();
 
+protected:
+    // Escape in the open name frame, wherever the keyboard is in it, is
+    // Cancelar.
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
 private:
     // The window's controls, top to bottom, added to its root layout.
     void buildToolbar(QVBoxLayout* raiz);

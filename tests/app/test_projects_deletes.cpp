@@ -284,8 +284,7 @@ TEST_F(StoreDeletes, ADeleteRefusedHalfWayDeletesNothing) {
             g.respuestas = {Respuesta::Si, Respuesta::Si};
             Menu(w, k.key);
             // Told once, in the program's words naming the file.
-            EXPECT_EQ(Textos(), QStringList(k.questions)
-                                    << AccesoBD::Texto_Falla(AccesoBD::Falla::Otra, Base()));
+            EXPECT_EQ(Textos(), QStringList(k.questions) << AccesoBD::Texto_Falla(AccesoBD::Falla::Otra, Base()));
             EXPECT_EQ(WholeStore(), antes);
             EXPECT_EQ(Filas(ramal1), valoresRamal1);
             EXPECT_EQ(Filas(ramal2), valoresRamal2);
