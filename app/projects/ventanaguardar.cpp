@@ -625,6 +625,11 @@ VentanaGuardar::Outcome VentanaGuardar::Eliminar_Proyecto() {
 }
 
 VentanaGuardar::Outcome VentanaGuardar::Crear_Calculo() {
+    // A project removed elsewhere is said gone before its name is checked,
+    // and the lists are read again.
+    if (intProyectoId_ > 0) {
+        if (const auto fin = projectMissing(intProyectoId_)) return *fin;
+    }
     const QString nombre = typedName();
     if (const auto fin = refusedCalculationName(intProyectoId_, nombre,
                                                 QStringLiteral("Ingrese el nombre del cálculo que desea crear."),

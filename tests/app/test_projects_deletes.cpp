@@ -219,7 +219,16 @@ TEST_F(StoreDeletes, NoCalculationIsMadeInAProjectRemovedElsewhere) {
                          "(SELECT ProyectoId FROM Proyectos)"),
                   0);
         EXPECT_FALSE(NameFrameOpen(w));
+        // The window reads its lists again: the project is gone from them.
+        EXPECT_EQ(Textos_Filas(Lista_Proyectos(w)), QStringList{"Obra Sur"});
         CerrarVentanas();
+
+        // The store itself makes no calculation of no project, whoever asks.
+        g.mensajes.clear();
+        EXPECT_FALSE(
+            proy::Insertar_Calculo(norte, QStringLiteral("Tablero"), QStringLiteral(" "), QStringLiteral("baja")));
+        EXPECT_EQ(Textos(), QStringList{kProjectGone});
+        EXPECT_EQ(WholeStore(), antes);
     }
 }
 
