@@ -352,9 +352,9 @@ bool sameName(std::string_view a, std::string_view b) {
 }
 
 // A name between double quotes, as an identifier in a statement.
-std::string identificador(const std::string& nombre) {
+std::string quotedName(const std::string& name) {
     std::string out = "\"";
-    for (char c : nombre) {
+    for (char c : name) {
         if (c == '"') out += '"';
         out += c;
     }
@@ -410,8 +410,8 @@ std::optional<std::vector<Tabla>> Tablas_Esquema(const std::string& sql) {
 }
 
 std::optional<Falla> Revisar_Base(const std::filesystem::path& archivo, const std::vector<Tabla>& tablas,
-                                  const char* tablaConFilas, bool conFiguras, std::span<const CifraObligada> obligadas,
-                                  std::span<const FigureBound> bounds, std::span<const FilaInvalida> invalidas) {
+                                  const char* tablaConFilas, bool conFiguras, std::span<const RequiredFigure> required,
+                                  std::span<const FigureBound> bounds, std::span<const RowRelation> relations) {
     // Only what is wrong with the file itself is judged; a file another
     // program holds cannot be checked now.
     auto juzgar = [](const tdb::Error& e) -> std::optional<Falla> {
@@ -456,17 +456,17 @@ std::optional<Falla> Revisar_Base(const std::filesystem::path& archivo, const st
                 FigureBound limite{nullptr, nullptr, LowerBound::Magnitude};
                 for (const FigureBound& b : bounds)
                     if (sameName(b.table, tabla.nombre) && sameName(b.column, columna)) limite = b;
-                o(outOfBounds("+" + identificador(columna), limite.lower, limite.upper, limite.least));
+                o(outOfBounds("+" + quotedName(columna), limite.lower, limite.upper, limite.least));
             }
-            for (const CifraObligada& cifra : obligadas) {
-                if (!sameName(cifra.tabla, tabla.nombre)) continue;
-                const std::string vacia = identificador(cifra.columna) + " IS NULL";
-                o(cifra.filas ? "(" + vacia + " AND (" + cifra.filas + "))" : vacia);
+            for (const RequiredFigure& figure : required) {
+                if (!sameName(figure.table, tabla.nombre)) continue;
+                const std::string vacia = quotedName(figure.column) + " IS NULL";
+                o(figure.rows ? "(" + vacia + " AND (" + figure.rows + "))" : vacia);
             }
-            for (const FilaInvalida& f : invalidas)
-                if (sameName(f.table, tabla.nombre)) o("(" + std::string(f.condicion) + ")");
+            for (const RowRelation& relation : relations)
+                if (sameName(relation.table, tabla.nombre)) o("(" + std::string(relation.condition) + ")");
             if (donde.empty()) continue;
-            if (!c.query("SELECT 1 FROM " + identificador(tabla.nombre) + " WHERE " + donde + " LIMIT 1", rs, &e))
+            if (!c.query("SELECT 1 FROM " + quotedName(tabla.nombre) + " WHERE " + donde + " LIMIT 1", rs, &e))
                 return juzgar(e);
             if (rs.recordCount() > 0) return Falla::Danada;
         }

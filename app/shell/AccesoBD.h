@@ -165,13 +165,13 @@ struct Tabla {
 std::optional<std::vector<Tabla>> Tablas_Esquema(const std::string& sql);
 
 // A figure whose readers take it as it is stored, with no value for an
-// empty one: a Null there stops them. Column `columna` of table `tabla`, on
-// the rows where the condition `filas` holds (an expression of the program
+// empty one: a Null there stops them. Column `column` of table `table`, on
+// the rows where the condition `rows` holds (an expression of the program
 // on the table's columns), or on every row when it is null.
-struct CifraObligada {
-    const char* tabla;
-    const char* columna;
-    const char* filas = nullptr;
+struct RequiredFigure {
+    const char* table;
+    const char* column;
+    const char* rows = nullptr;
 };
 
 // The largest magnitude a figure may have: far above any figure of a cable,
@@ -216,11 +216,11 @@ struct FigureBound {
 };
 
 // Rows of table `table` that break a relation between its rows no sound file
-// breaks: `condicion` (an expression of the program on the table's columns,
+// breaks: `condition` (an expression of the program on the table's columns,
 // subqueries allowed) holds on such a row.
-struct FilaInvalida {
+struct RowRelation {
     const char* table;
-    const char* condicion;
+    const char* condition;
 };
 
 // Checks an existing database file without writing it: it opens, its pages
@@ -232,8 +232,8 @@ struct FilaInvalida {
 // magnitude (a text or bytes where a figure belongs is a damage: its readers
 // fail, or compare it as text; so is an infinite figure, on which every
 // formula overflows; SQLite keeps no NaN, it reads as Null), and no figure
-// of `obligadas` is Null; and no row of a table meets a condition of
-// `invalidas` on it.
+// of `required` is Null; and no row of a table meets a condition of
+// `relations` on it.
 // Returns what is wrong: NoEncontrada, NoEsArchivo or Danada (an empty file,
 // one without a table or column of the schema, or without the rows it must
 // hold, or with a figure of the wrong type, out of range or missing, or no
@@ -241,9 +241,9 @@ struct FilaInvalida {
 // holds locked cannot be checked now and is not judged.
 std::optional<Falla> Revisar_Base(const std::filesystem::path& archivo, const std::vector<Tabla>& tablas,
                                   const char* tablaConFilas = nullptr, bool conFiguras = false,
-                                  std::span<const CifraObligada> obligadas = {},
+                                  std::span<const RequiredFigure> required = {},
                                   std::span<const FigureBound> bounds = {},
-                                  std::span<const FilaInvalida> invalidas = {});
+                                  std::span<const RowRelation> relations = {});
 
 // --- conversions between database values and program texts ---------------------
 

@@ -28,7 +28,7 @@ const std::vector<AccesoBD::Tabla>& tablasEsperadas() {
 // none); an empty key keeps its row from every lookup (the zones' state
 // number only orders their rows); the grouping questions' radio flag reads
 // as no radio.
-constexpr AccesoBD::CifraObligada kLeidasTalCual[] = {
+constexpr AccesoBD::RequiredFigure kReadAsStored[] = {
     // The cable: the supply voltage must not exceed its rating; its cores
     // decide the neutral and the resistivity factor.
     {"CABLES", "Cable_Tension"},
@@ -141,7 +141,7 @@ constexpr FigureColumn kFigureColumns[] = {
 // Rows of one number may come in either order: a row may take any place
 // from `desde` (its rank) to `hasta` (the rows up to its last peer), and is
 // held to what each of them asks.
-const std::string& estadosInvalidos() {
+const std::string& unsolvableZoneStates() {
     static const std::string condicion =
         "EXISTS (WITH f AS (SELECT Zona_Id AS z, +Temperatura AS t, +Velocidad_Viento AS v, RANK() OVER w AS desde, "
         "COUNT(*) OVER w AS hasta, COUNT(*) OVER (PARTITION BY Zona_Id) AS n FROM ZONAS WHERE Zona_Id IS NOT NULL "
@@ -219,9 +219,9 @@ bool Verificar_Base_Cables(QString* motivo) {
     // overflow it; a resistance of 0 or a negative one gives drops of 0 or
     // below, plainly wrong, with no word.
     // The zones' states must be ones the mechanics can solve.
-    static const AccesoBD::FilaInvalida invalidas[] = {{"ZONAS", estadosInvalidos().c_str()}};
+    static const AccesoBD::RowRelation relations[] = {{"ZONAS", unsolvableZoneStates().c_str()}};
     const std::optional<AccesoBD::Falla> falla =
-        AccesoBD::Revisar_Base(ruta, tablasEsperadas(), "CABLES", true, kLeidasTalCual, figureBounds(), invalidas);
+        AccesoBD::Revisar_Base(ruta, tablasEsperadas(), "CABLES", true, kReadAsStored, figureBounds(), relations);
     if (!falla) return true;
     if (motivo) *motivo = AccesoBD::Texto_Falla(*falla, ruta);
     return false;
