@@ -16,6 +16,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <ostream>
 #include <set>
 #include <string>
 #include <utility>
@@ -1220,5 +1221,260 @@ TEST_F(Catalogo, ACatalogueDamagedDuringTheRunIsSaidOncePerAction) {
         // Never written, never created.
         EXPECT_EQ(fs::exists(Base()), caso.falla != F::NoEncontrada);
         EXPECT_EQ(Bytes(Base()), antes);
+    }
+}
+
+namespace {
+
+// One row of a zone: its state number as SQL ("NULL" for none), its
+// temperature (degC), wind (km/h) and ice (mm).
+struct ZoneRow {
+    const char* state;
+    double temperature, wind, ice;
+};
+
+// Zone A made of `rows`, inserted in that order, in a ZONAS built again
+// without its constraints (two rows may share a number, as in a catalogue
+// made by hand).
+std::string ZoneA(const std::vector<ZoneRow>& rows) {
+    std::string sql =
+        "CREATE TABLE copia AS SELECT * FROM ZONAS WHERE Zona_Id <> 'A'; DROP TABLE ZONAS; ALTER TABLE copia RENAME "
+        "TO ZONAS; INSERT INTO ZONAS (Zona_Id, Estado, Temperatura, Velocidad_Viento, Espesor_Manguito) VALUES ";
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        sql += std::string(i ? ", " : "") + "('A', " + rows[i].state + ", " + std::to_string(rows[i].temperature) +
+               ", " + std::to_string(rows[i].wind) + ", " + std::to_string(rows[i].ice) + ")";
+    return sql + ";";
+}
+
+// What the mechanics give: the error's code and text, every row's pull and
+// sags, and the messages shown.
+struct Mechanics {
+    std::int32_t code = 0;
+    std::string description;
+    std::vector<float> rows;
+    QStringList messages;
+    bool operator==(const Mechanics&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const Mechanics& m) {
+    os << m.code << " \"" << m.description << "\" [";
+    for (float f : m.rows) os << f << " ";
+    return os << "] " << m.messages.join(" | ").toStdString();
+}
+
+}  // namespace
+
+// A zone's climatic states are its rows in ascending state number, the n-th
+// as state n, as the mechanics read them: the check holds the same rows to
+// state 3's wind and to state 2's temperature, whatever their numbers, and
+// leaves a zone of more or fewer than five rows to the calculation that
+// chooses it. For each layout of zone A (the shipped rows are 1: 50 degC, 2:
+// -5 degC without wind, 3: 10 degC with 100 km/h, 4: -5 degC with 50 km/h,
+// 5: 20 degC), the check's verdict and its sentence, and the mechanics on
+// it (a 40 m level span of the 25 mm2 bundle without lighting cores, 475 kg,
+// 30 degrees): a zone of five rows gives what the same rows numbered 1 to 5
+// in the order the case says give (either order of two rows of one number),
+// and a zone the check accepts never ends in an unexpected error.
+TEST_F(Catalogo, TheCheckHoldsTheRowsTheMechanicsReadAsStates2And3) {
+    enum class Engine { Solves, Unexpected, NoFiveStates };
+    struct Layout {
+        const char* name;
+        std::vector<ZoneRow> rows;
+        // The rows the mechanics take as states 1 to 5 (indices into
+        // `rows`), and the other order of rows of one number; none for a
+        // zone of more or fewer rows.
+        std::vector<int> order;
+        std::vector<int> otherOrder;
+        bool accepted;
+        const char* sentence;  // the box's sentence when refused
+        Engine engine;
+    };
+    const Layout layouts[] = {
+        // Numbered from 1 without a 2: the rows numbered 3 and 4 are states 2
+        // and 3 (a check by number would take the row numbered 3, without
+        // wind, for state 3).
+        {"1, 3, 4, 5, 6",
+         {{"1", 50, 0, 0}, {"3", -5, 0, 0}, {"4", 10, 100, 0}, {"5", -5, 50, 0}, {"6", 20, 0, 0}},
+         {0, 1, 2, 3, 4},
+         {},
+         true,
+         nullptr,
+         Engine::Solves},
+        {"1, 3, 4, 5, 6, el 4 más frío que el 3",
+         {{"1", 50, 0, 0}, {"3", 10, 0, 0}, {"4", -5, 100, 0}, {"5", -5, 50, 0}, {"6", 20, 0, 0}},
+         {0, 1, 2, 3, 4},
+         {},
+         false,
+         "En la tabla ZONAS, la temperatura del estado 4 de la zona A (-5) es menor que la del estado 3 (10), y el "
+         "cálculo los toma como estados 3 y 2 por el orden de la columna Estado.",
+         Engine::Unexpected},
+        // From 0: states 2 and 3 are the rows numbered 1 and 2 (by number,
+        // the row numbered 3, at -5 degC, would be colder than the one
+        // numbered 2).
+        {"0 a 4",
+         {{"0", 50, 0, 0}, {"1", -5, 0, 0}, {"2", 10, 100, 0}, {"3", -5, 50, 0}, {"4", 20, 0, 0}},
+         {0, 1, 2, 3, 4},
+         {},
+         true,
+         nullptr,
+         Engine::Solves},
+        // From 0, the row numbered 2 (state 3) without wind; by number, the
+        // row numbered 3 has wind and is warmer than the one numbered 2.
+        {"0 a 4, el 2 sin viento",
+         {{"0", 50, 0, 0}, {"1", -5, 0, 0}, {"2", 10, 0, 0}, {"3", 20, 100, 0}, {"4", -5, 50, 0}},
+         {0, 1, 2, 3, 4},
+         {},
+         false,
+         "En la tabla ZONAS, el estado 2 de la zona A no tiene viento: su Velocidad_Viento vale 0, y el cálculo lo "
+         "toma "
+         "como estado 3, el del viento, por el orden de la columna Estado.",
+         Engine::Solves},
+        {"10, 20, 30, 40, 50",
+         {{"10", 50, 0, 0}, {"20", -5, 0, 0}, {"30", 10, 100, 0}, {"40", -5, 50, 0}, {"50", 20, 0, 0}},
+         {0, 1, 2, 3, 4},
+         {},
+         true,
+         nullptr,
+         Engine::Solves},
+        // No row numbered 2 or 3: by number nothing would be checked.
+        {"10, 20, 30, 40, 50, el 30 más frío que el 20",
+         {{"10", 50, 0, 0}, {"20", 10, 0, 0}, {"30", -5, 100, 0}, {"40", -5, 50, 0}, {"50", 20, 0, 0}},
+         {0, 1, 2, 3, 4},
+         {},
+         false,
+         "En la tabla ZONAS, la temperatura del estado 30 de la zona A (-5) es menor que la del estado 20 (10), y el "
+         "cálculo los toma como estados 3 y 2 por el orden de la columna Estado.",
+         Engine::Unexpected},
+        // Written from the last state to the first: the order is the
+        // numbers', not the rows' (by the rows' order, or by number
+        // descending, state 2 would be the row numbered 4, at -6 degC, no
+        // warmer than the one numbered 3).
+        {"5 a 1, escritos al revés, el 3 más frío que el 2",
+         {{"5", 20, 0, 0}, {"4", -6, 50, 0}, {"3", -5.5, 100, 0}, {"2", -5, 0, 0}, {"1", 50, 0, 0}},
+         {4, 3, 2, 1, 0},
+         {},
+         false,
+         "En la tabla ZONAS, la temperatura del estado 3 de la zona A (-5,5) es menor que la del estado 2 (-5).",
+         Engine::Unexpected},
+        // A row without a number comes first.
+        {"sin número, 1 a 4",
+         {{"1", -5, 0, 0}, {"NULL", 50, 0, 0}, {"2", 10, 100, 0}, {"3", -5, 50, 0}, {"4", 20, 0, 0}},
+         {1, 0, 2, 3, 4},
+         {},
+         true,
+         nullptr,
+         Engine::Solves},
+        // Two rows numbered 2 come in either order: the one without wind may
+        // be state 3 (by their place in the file it would be state 2).
+        {"1, 2, 2, 3, 4",
+         {{"1", 50, 0, 0}, {"2", -5, 0, 0}, {"2", 10, 100, 0}, {"3", -5, 50, 0}, {"4", 20, 0, 0}},
+         {0, 1, 2, 3, 4},
+         {0, 2, 1, 3, 4},
+         false,
+         "En la tabla ZONAS, el estado 2 de la zona A no tiene viento: su Velocidad_Viento vale 0, y el cálculo puede "
+         "tomarlo como estado 3, el del viento, por el orden de la columna Estado.",
+         Engine::Solves},
+        // Six rows, or four: the calculation says the zone lacks its five
+        // states; its second and third rows are not held to anything.
+        {"1 a 6, el 3 más frío que el 2",
+         {{"1", 50, 0, 0}, {"2", 10, 0, 0}, {"3", -5, 100, 0}, {"4", -5, 50, 0}, {"5", 20, 0, 0}, {"6", 30, 0, 0}},
+         {},
+         {},
+         true,
+         nullptr,
+         Engine::NoFiveStates},
+        {"1 a 4, el 3 sin viento",
+         {{"1", 50, 0, 0}, {"2", -5, 0, 0}, {"3", 10, 0, 0}, {"4", 20, 0, 0}},
+         {},
+         {},
+         true,
+         nullptr,
+         Engine::NoFiveStates},
+    };
+    // The mechanics on the zone A of the program folder's catalogue.
+    const auto solve = [this] {
+        Mechanics m;
+        g.mensajes.clear();
+        if (!General::Nuevo_Motor_BT()) {
+            ADD_FAILURE() << "no engine";
+            return m;
+        }
+        _Cls_Calc* c = Calculos::objCalculoBT.get();
+        c->put_VANO(40);
+        c->put_HSQP(0);
+        c->put_SEN_CM(25);
+        c->put_ALUM(0);
+        c->put_ZONA(1);
+        c->put_TIRO(475);
+        c->put_ALFA(30);
+        c->CaculoMecanico();
+        m.code = c->get_CodError();
+        m.description = c->get_DescripError();
+        for (std::int16_t n = 1; n <= c->get_LengthCollectionCalculoMecanico(); ++n)
+            for (std::int32_t item : {IT_TIRO, IT_FLECHA, IT_FLECHA_TENDIDO})
+                m.rows.push_back(c->get_ItemCollectionCalculoMecanico(n, item));
+        m.messages = g.textos();
+        g.mensajes.clear();
+        Calculos::objCalculoBT.reset();
+        return m;
+    };
+    // The rows in the order `order`, numbered 1 to 5.
+    const auto numbered = [](const Layout& layout, const std::vector<int>& order) {
+        static const char* const kNumeros[] = {"1", "2", "3", "4", "5"};
+        std::vector<ZoneRow> rows;
+        for (std::size_t n = 0; n < order.size(); ++n) {
+            rows.push_back(layout.rows[static_cast<std::size_t>(order[n])]);
+            rows.back().state = kNumeros[n];
+        }
+        return rows;
+    };
+    const std::string kInesperado = "Ha ocurrido un error inesperado durante el cálculo: ";
+    for (const Layout& layout : layouts) {
+        SCOPED_TRACE(layout.name);
+        testsupport::CatalogoEditable catalogo;
+        const fs::path archivo = catalogo.path() / "Cables.db";
+        ASSERT_TRUE(catalogo.Sql(ZoneA(layout.rows)));
+        Olvidar();
+        QString motivo;
+        EXPECT_EQ(cables::Verificar_Base_Cables(&motivo), layout.accepted);
+        if (!layout.accepted) {
+            EXPECT_EQ(Sentence(motivo, archivo), QString::fromUtf8(layout.sentence));
+        }
+
+        const Mechanics dada = solve();
+        switch (layout.engine) {
+            case Engine::Solves:
+                EXPECT_EQ(dada.code, 0) << dada;
+                EXPECT_EQ(dada.rows.size(), 24u) << dada;
+                EXPECT_TRUE(dada.messages.isEmpty()) << dada;
+                break;
+            case Engine::Unexpected:
+                EXPECT_EQ(dada.code, kErrorInesperado) << dada;
+                EXPECT_EQ(dada.description.rfind(kInesperado, 0), 0u) << dada;
+                break;
+            case Engine::NoFiveStates:
+                EXPECT_EQ(dada.description,
+                          "No existen los cinco estados climáticos de la zona indicada en la base de datos.")
+                    << dada;
+                EXPECT_EQ(dada.rows.size(), 0u) << dada;
+                EXPECT_TRUE(dada.messages.isEmpty()) << dada;
+                break;
+        }
+        if (layout.order.empty()) continue;
+        // The same rows numbered 1 to 5 in the case's order (in each order
+        // of rows of one number): the mechanics give what they give in one
+        // of them, and the check accepts the zone when it accepts it in
+        // every one.
+        std::vector<Mechanics> numerada;
+        bool todas = true;
+        for (const std::vector<int>* orden : {&layout.order, &layout.otherOrder}) {
+            if (orden->empty()) continue;
+            ASSERT_TRUE(catalogo.Sql(ZoneA(numbered(layout, *orden))));
+            Olvidar();
+            todas = cables::Verificar_Base_Cables() && todas;
+            numerada.push_back(solve());
+        }
+        EXPECT_EQ(todas, layout.accepted);
+        EXPECT_TRUE(std::find(numerada.begin(), numerada.end(), dada) != numerada.end())
+            << "dada: " << dada << "; numerada: " << numerada.front();
     }
 }
