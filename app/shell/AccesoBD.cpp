@@ -229,7 +229,7 @@ constexpr TextoFalla kTextosFalla[] = {
     {Falla::Ocupada,
      "{la} está siendo usada por otro programa y no se pudo acceder a ella: {archivo}. Inténtelo nuevamente en unos "
      "instantes."},
-    {Falla::Danada, "{la} está dañada: {archivo}. {reponer} El archivo no fue modificado."},
+    {Falla::Danada, "{la} está dañada: {archivo}. {causa}{reponer} El archivo no fue modificado."},
     {Falla::NoEsArchivo,
      "{la} está dañada: {archivo}. Ese nombre lo tiene una carpeta, no un archivo: quite la carpeta o cámbiele el "
      "nombre y vuelva a iniciar el programa. {reponer}"},
@@ -261,7 +261,8 @@ QString rellenar(const char* plantilla, const QHash<QString, QString>& valores) 
 
 }  // namespace
 
-QString Texto_Falla(Falla falla, const std::filesystem::path& ruta, const std::string& descripcion) {
+QString Texto_Falla(Falla falla, const std::filesystem::path& ruta, const std::string& descripcion,
+                    const QString& cause) {
     const Base base = baseDe(ruta);
     const TextosBase& de = base == Base::Proyectos ? kProyectos : base == Base::Cables ? kCables : kOtraBase;
     std::error_code ec;
@@ -272,6 +273,7 @@ QString Texto_Falla(Falla falla, const std::filesystem::path& ruta, const std::s
         {QStringLiteral("destino"), destino},
         {QStringLiteral("diario"), QString::fromStdString(Diario(ruta).filename().string())},
         {QStringLiteral("reponer"), QString::fromUtf8(de.reponer)},
+        {QStringLiteral("causa"), cause.isEmpty() ? QString() : cause + QLatin1Char(' ')},
     };
     const QString la = QString::fromUtf8(de.la);
     valores.insert(QStringLiteral("la"), la);
@@ -352,9 +354,9 @@ bool sameName(std::string_view a, std::string_view b) {
 }
 
 // A name between double quotes, as an identifier in a statement.
-std::string identificador(const std::string& nombre) {
+std::string quotedName(const std::string& name) {
     std::string out = "\"";
-    for (char c : nombre) {
+    for (char c : name) {
         if (c == '"') out += '"';
         out += c;
     }
@@ -379,7 +381,142 @@ std::string outOfBounds(const std::string& col, LowerBound lower, double upper, 
     return col + above + " OR " + col + (lower == LowerBound::AtLeast ? " < " + sqlNumber(least) : below);
 }
 
+// A check made on each row of a table: `condition` holds on a row it
+// refuses, for the figure of column `column`, which is either beyond its
+// bounds or no number, or, when `required`, empty.
+struct RowCheck {
+    std::string condition;
+    std::string column;
+    bool required;
+};
+
+// The bounds of a column of a table (the magnitude alone when `rules` gives
+// none).
+FigureBound boundOf(const std::string& table, const std::string& column, const FigureRules& rules) {
+    FigureBound bound{nullptr, nullptr, LowerBound::Magnitude};
+    for (const FigureBound& b : rules.bounds)
+        if (sameName(b.table, table) && sameName(b.column, column)) bound = b;
+    return bound;
+}
+
+// The checks on each row of a table: each figure within its bounds, in the
+// table's order, then each figure that must be there. SQLite turns every
+// number written as text into a number in a column of figures: what stays
+// text there (or bytes) is none. The unary + keeps the column's affinity out
+// of the comparison: in a column the file declares TEXT, the bounds would be
+// compared as texts.
+std::vector<RowCheck> rowChecks(const Tabla& table, const FigureRules& rules) {
+    std::vector<RowCheck> checks;
+    for (const std::string& column : table.figuras) {
+        const FigureBound bound = boundOf(table.nombre, column, rules);
+        checks.push_back({outOfBounds("+" + quotedName(column), bound.lower, bound.upper, bound.least), column, false});
+    }
+    for (const RequiredFigure& figure : rules.required) {
+        if (!sameName(figure.table, table.nombre)) continue;
+        const std::string empty = quotedName(figure.column) + " IS NULL";
+        checks.push_back({figure.rows ? "(" + empty + " AND (" + figure.rows + "))" : empty, figure.column, true});
+    }
+    return checks;
+}
+
+// The condition that holds on a row that breaks any of `checks`.
+std::string anyOf(const std::vector<RowCheck>& checks) {
+    std::string where;
+    for (const RowCheck& check : checks) where += (where.empty() ? "(" : " OR (") + check.condition + ")";
+    return where;
+}
+
+// A column's value as the file stores it, as two result columns: its
+// storage class and the value (bytes as their hexadecimal text).
+std::string storedColumns(const std::string& column) {
+    const std::string c = quotedName(column);
+    return "typeof(" + c + "), CASE typeof(" + c + ") WHEN 'blob' THEN hex(" + c + ") ELSE " + c + " END";
+}
+
+StoredValue storedAt(const tdb::Recordset& rs, int column) {
+    const tdb::Value* type = rs.field(column);
+    const tdb::Value* value = rs.field(column + 1);
+    return {type ? type->toString() : std::string(), value ? *value : tdb::Value()};
+}
+
+// A finding of a kind, in a table and a column.
+CheckFinding findingOf(CheckFinding::Kind kind, std::string table = {}, std::string column = {}) {
+    CheckFinding f;
+    f.kind = kind;
+    f.table = std::move(table);
+    f.column = std::move(column);
+    return f;
+}
+
+// What is wrong first in a table the scan found damaged: the first row that
+// breaks a check of its own, at its first such check; else the first case
+// of the first relation of the table that is broken. Unknown when neither
+// can be read.
+CheckFinding firstBreak(tdb::Connection& c, const Tabla& table, const std::vector<RowCheck>& checks,
+                        const FigureRules& rules) {
+    using Kind = CheckFinding::Kind;
+    tdb::Recordset rs;
+    if (!checks.empty()) {
+        std::vector<std::string> key;
+        for (const RowKey& k : rules.keys)
+            if (sameName(k.table, table.nombre))
+                for (const char* column : k.columns)
+                    if (column) key.emplace_back(column);
+        std::string columns;
+        for (const std::string& column : key) columns += (columns.empty() ? "" : ", ") + storedColumns(column);
+        for (const RowCheck& check : checks)
+            columns += (columns.empty() ? "" : ", ") + ("coalesce(" + check.condition + ", 0), ") +
+                       storedColumns(check.column);
+        if (c.query("SELECT " + columns + " FROM " + quotedName(table.nombre) + " WHERE " + anyOf(checks) + " LIMIT 1",
+                    rs) &&
+            rs.recordCount() > 0) {
+            rs.moveFirst();
+            CheckFinding finding = findingOf(Kind::Unknown, table.nombre);
+            for (std::size_t i = 0; i < key.size(); ++i)
+                finding.key.emplace_back(key[i], storedAt(rs, static_cast<int>(2 * i)));
+            for (std::size_t i = 0; i < checks.size(); ++i) {
+                const int at = static_cast<int>(2 * key.size() + 3 * i);
+                if (rs.field(at)->toInt64() == 0) continue;
+                finding.kind = checks[i].required ? Kind::MissingFigure : Kind::BadFigure;
+                finding.column = checks[i].column;
+                finding.value = storedAt(rs, at + 1);
+                finding.bound = boundOf(table.nombre, checks[i].column, rules);
+                return finding;
+            }
+        }
+    }
+    for (std::size_t i = 0; i < rules.relations.size(); ++i) {
+        const RowRelation& relation = rules.relations[i];
+        if (!sameName(relation.table, table.nombre)) continue;
+        if (c.query(std::string("SELECT * FROM (") + relation.breaches + ") ORDER BY " + relation.order + " LIMIT 1",
+                    rs) &&
+            rs.recordCount() > 0) {
+            CheckFinding finding = findingOf(Kind::BrokenRelation, table.nombre);
+            finding.relation = i;
+            finding.breach = std::move(rs);
+            finding.breach.moveFirst();
+            return finding;
+        }
+    }
+    return findingOf(Kind::Unknown, table.nombre);
+}
+
 }  // namespace
+
+double lowestFigure(const FigureBound& bound) {
+    switch (bound.lower) {
+        case LowerBound::Magnitude:
+            return -kMaxFigure;
+        case LowerBound::NotNegative:
+        case LowerBound::Positive:
+            return 0;
+        case LowerBound::AtLeastOne:
+            return 1;
+        case LowerBound::AtLeast:
+            break;
+    }
+    return bound.least;
+}
 
 std::string sqlNumber(double v) {
     char buf[32];
@@ -410,65 +547,62 @@ std::optional<std::vector<Tabla>> Tablas_Esquema(const std::string& sql) {
 }
 
 std::optional<Falla> Revisar_Base(const std::filesystem::path& archivo, const std::vector<Tabla>& tablas,
-                                  const char* tablaConFilas, bool conFiguras, std::span<const CifraObligada> obligadas,
-                                  std::span<const FigureBound> bounds, std::span<const FilaInvalida> invalidas) {
+                                  const char* tableWithRows, const FigureRules* figures, CheckFinding* finding) {
+    using Kind = CheckFinding::Kind;
+    const auto damaged = [finding](CheckFinding what) {
+        if (finding) *finding = std::move(what);
+        return Falla::Danada;
+    };
     // Only what is wrong with the file itself is judged; a file another
     // program holds cannot be checked now.
-    auto juzgar = [](const tdb::Error& e) -> std::optional<Falla> {
+    const auto judge = [&damaged](const tdb::Error& e) -> std::optional<Falla> {
         const Falla f = Clase_Error(e);
-        if (f == Falla::Danada || f == Falla::NoEsArchivo || f == Falla::NoEncontrada) return f;
+        if (f == Falla::Danada) return damaged(findingOf(Kind::Unreadable));
+        if (f == Falla::NoEsArchivo || f == Falla::NoEncontrada) return f;
         return std::nullopt;
     };
     tdb::Connection c;
     tdb::Error e;
-    if (!c.open(archivo, tdb::OpenMode::ReadOnly, &e)) return juzgar(e);
+    if (!c.open(archivo, tdb::OpenMode::ReadOnly, &e)) return judge(e);
     tdb::Recordset rs;
-    if (!c.query("PRAGMA quick_check", rs, &e)) return juzgar(e);
+    if (!c.query("PRAGMA quick_check", rs, &e)) return judge(e);
     rs.moveFirst();
-    if (rs.eof() || rs.field(0) == nullptr || rs.field(0)->toString() != "ok") return Falla::Danada;
-    for (const Tabla& tabla : tablas) {
-        if (!c.query("SELECT name FROM pragma_table_info(?)", {tabla.nombre}, rs, &e)) return juzgar(e);
-        for (const std::string& columna : tabla.columnas) {
-            bool hallada = false;
-            for (rs.moveFirst(); !rs.eof() && !hallada; rs.moveNext())
-                hallada = QString::fromStdString(rs.get("name").toString())
-                              .compare(QString::fromStdString(columna), Qt::CaseInsensitive) == 0;
-            if (!hallada) return Falla::Danada;
+    if (rs.eof() || rs.field(0) == nullptr || rs.field(0)->toString() != "ok")
+        return damaged(findingOf(Kind::Unreadable));
+    for (const Tabla& table : tablas) {
+        if (!c.query("SELECT name FROM pragma_table_info(?)", {table.nombre}, rs, &e)) return judge(e);
+        if (rs.recordCount() == 0) {
+            // A file without any table (an empty one) is said as such.
+            const bool none = finding && c.query("SELECT 1 FROM sqlite_master WHERE type = 'table' LIMIT 1", rs) &&
+                              rs.recordCount() == 0;
+            return damaged(findingOf(none ? Kind::NoTables : Kind::MissingTable, table.nombre));
+        }
+        for (const std::string& column : table.columnas) {
+            bool found = false;
+            for (rs.moveFirst(); !rs.eof() && !found; rs.moveNext())
+                found = QString::fromStdString(rs.get("name").toString())
+                            .compare(QString::fromStdString(column), Qt::CaseInsensitive) == 0;
+            if (!found) return damaged(findingOf(Kind::MissingColumn, table.nombre, column));
         }
     }
-    if (tablaConFilas) {
-        if (!c.query(std::string("SELECT 1 FROM \"") + tablaConFilas + "\" LIMIT 1", rs, &e)) return juzgar(e);
-        if (rs.recordCount() == 0) return Falla::Danada;
+    if (tableWithRows) {
+        if (!c.query(std::string("SELECT 1 FROM \"") + tableWithRows + "\" LIMIT 1", rs, &e)) return judge(e);
+        if (rs.recordCount() == 0) return damaged(findingOf(Kind::NoRows, tableWithRows));
     }
-    if (conFiguras)
-        for (const Tabla& tabla : tablas) {
-            // One scan of each table finds any figure that is not one.
-            std::string donde;
-            const auto o = [&donde](const std::string& condicion) {
-                donde += (donde.empty() ? "" : " OR ") + condicion;
-            };
-            // SQLite turns every number written as text into a number in a
-            // column of figures: what stays text there (or bytes) is none.
-            // The unary + keeps the column's affinity out of the comparison:
-            // in a column the file declares TEXT, the bounds would be
-            // compared as texts.
-            for (const std::string& columna : tabla.figuras) {
-                FigureBound limite{nullptr, nullptr, LowerBound::Magnitude};
-                for (const FigureBound& b : bounds)
-                    if (sameName(b.table, tabla.nombre) && sameName(b.column, columna)) limite = b;
-                o(outOfBounds("+" + identificador(columna), limite.lower, limite.upper, limite.least));
-            }
-            for (const CifraObligada& cifra : obligadas) {
-                if (!sameName(cifra.tabla, tabla.nombre)) continue;
-                const std::string vacia = identificador(cifra.columna) + " IS NULL";
-                o(cifra.filas ? "(" + vacia + " AND (" + cifra.filas + "))" : vacia);
-            }
-            for (const FilaInvalida& f : invalidas)
-                if (sameName(f.table, tabla.nombre)) o("(" + std::string(f.condicion) + ")");
-            if (donde.empty()) continue;
-            if (!c.query("SELECT 1 FROM " + identificador(tabla.nombre) + " WHERE " + donde + " LIMIT 1", rs, &e))
-                return juzgar(e);
-            if (rs.recordCount() > 0) return Falla::Danada;
+    if (figures)
+        for (const Tabla& table : tablas) {
+            // One scan of each table finds any figure that is not one, and
+            // any broken relation.
+            const std::vector<RowCheck> checks = rowChecks(table, *figures);
+            std::string where = anyOf(checks);
+            for (const RowRelation& relation : figures->relations)
+                if (sameName(relation.table, table.nombre))
+                    where += (where.empty() ? "EXISTS (" : " OR EXISTS (") + std::string(relation.breaches) + ")";
+            if (where.empty()) continue;
+            if (!c.query("SELECT 1 FROM " + quotedName(table.nombre) + " WHERE " + where + " LIMIT 1", rs, &e))
+                return judge(e);
+            if (rs.recordCount() > 0)
+                return damaged(finding ? firstBreak(c, table, checks, *figures) : findingOf(Kind::Unknown));
         }
     return std::nullopt;
 }

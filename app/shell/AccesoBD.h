@@ -25,6 +25,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 #include <filesystem>
 #include <limits>
 #include <memory>
@@ -109,8 +110,10 @@ std::filesystem::path Diario(const std::filesystem::path& archivo);
 // file named, and what the user can do. A failure of another kind (Otra) of
 // the two databases is said in Spanish as well (for the cable catalogue, as a
 // file that may be damaged or incomplete); for any other file it is the
-// database's own description.
-QString Texto_Falla(Falla falla, const std::filesystem::path& archivo, const std::string& descripcion = {});
+// database's own description. `cause`, a sentence saying what in the file
+// is damaged, follows the first sentence of a damaged file's text (Danada).
+QString Texto_Falla(Falla falla, const std::filesystem::path& archivo, const std::string& descripcion = {},
+                    const QString& cause = {});
 // Texto_Falla for an error the database layer returned.
 QString Descripcion_Error(const tdb::Error& error);
 // What a write of `archivo` that could not be finished (GrabacionSinTerminar)
@@ -165,13 +168,13 @@ struct Tabla {
 std::optional<std::vector<Tabla>> Tablas_Esquema(const std::string& sql);
 
 // A figure whose readers take it as it is stored, with no value for an
-// empty one: a Null there stops them. Column `columna` of table `tabla`, on
-// the rows where the condition `filas` holds (an expression of the program
+// empty one: a Null there stops them. Column `column` of table `table`, on
+// the rows where the condition `rows` holds (an expression of the program
 // on the table's columns), or on every row when it is null.
-struct CifraObligada {
-    const char* tabla;
-    const char* columna;
-    const char* filas = nullptr;
+struct RequiredFigure {
+    const char* table;
+    const char* column;
+    const char* rows = nullptr;
 };
 
 // The largest magnitude a figure may have: far above any figure of a cable,
@@ -214,36 +217,96 @@ struct FigureBound {
     double upper = kMaxFigure;
     double least = 0;  // the smallest figure accepted, with AtLeast
 };
+// The smallest figure a bound accepts (Positive: 0, which it does not).
+double lowestFigure(const FigureBound& bound);
 
-// Rows of table `table` that break a relation between its rows no sound file
-// breaks: `condicion` (an expression of the program on the table's columns,
-// subqueries allowed) holds on such a row.
-struct FilaInvalida {
+// A relation between the rows of table `table` that no sound file breaks.
+// `breaches` is a query of the program (on the file's tables) that lists the
+// cases that break it, one row each, with the columns that word the case;
+// `order` orders them (an ORDER BY list on those columns), the first first.
+struct RowRelation {
     const char* table;
-    const char* condicion;
+    const char* breaches;
+    const char* order;
+};
+
+// The columns that name a row of table `table` for the user: its key (the
+// columns its lookups find it by), in order; the unused places are null.
+struct RowKey {
+    const char* table;
+    std::array<const char*, 6> columns;
+};
+
+// What a database's figures are checked against: the bounds of its columns
+// of figures, the figures that must be there, the relations between rows,
+// and the keys that name a row where something is wrong.
+struct FigureRules {
+    std::span<const FigureBound> bounds;
+    std::span<const RequiredFigure> required;
+    std::span<const RowRelation> relations;
+    std::span<const RowKey> keys;
+};
+
+// A value as the file stores it: its storage class as SQLite's typeof()
+// names it ("null", "integer", "real", "text" or "blob") and the value,
+// bytes as their hexadecimal text.
+struct StoredValue {
+    std::string type;
+    tdb::Value value;
+};
+
+// What a check of a database file found wrong first.
+struct CheckFinding {
+    enum class Kind {
+        Unknown,         // a damage that could not be named
+        Unreadable,      // the file itself: no database, or pages that cannot be read
+        NoTables,        // the file holds no table at all
+        MissingTable,    // table `table` is not there
+        MissingColumn,   // column `column` of table `table` is not there
+        NoRows,          // table `table` holds no row
+        BadFigure,       // `value`, in column `column` of a row of `table`, is no
+                         // number or lies beyond `bound`
+        MissingFigure,   // column `column` of a row of `table` is empty where a
+                         // figure must be (`bound` says what it admits)
+        BrokenRelation,  // relation number `relation` of the rules is broken:
+                         // `breach` holds its first case (one row, current)
+    };
+    Kind kind = Kind::Unknown;
+    std::string table;
+    std::string column;
+    // The row's key columns with their values (BadFigure, MissingFigure).
+    std::vector<std::pair<std::string, StoredValue>> key;
+    StoredValue value;
+    FigureBound bound{nullptr, nullptr, LowerBound::Magnitude};
+    std::size_t relation = 0;
+    tdb::Recordset breach;
 };
 
 // Checks an existing database file without writing it: it opens, its pages
 // pass PRAGMA quick_check, it holds `tablas` with their columns (names
-// compared without regard to case) and, when `tablaConFilas` is given, that
-// table holds at least one row. With `conFiguras`, every value of a column
+// compared without regard to case) and, when `tableWithRows` is given, that
+// table holds at least one row. With `figures`, every value of a column
 // that holds figures is stored as a number or Null within its column's
-// bounds in `bounds`, a column named there by none held to kMaxFigure in
-// magnitude (a text or bytes where a figure belongs is a damage: its readers
-// fail, or compare it as text; so is an infinite figure, on which every
-// formula overflows; SQLite keeps no NaN, it reads as Null), and no figure
-// of `obligadas` is Null; and no row of a table meets a condition of
-// `invalidas` on it.
+// bounds, a column named there by none held to kMaxFigure in magnitude (a
+// text or bytes where a figure belongs is a damage: its readers fail, or
+// compare it as text; so is an infinite figure, on which every formula
+// overflows; SQLite keeps no NaN, it reads as Null), no required figure is
+// Null and no relation is broken.
 // Returns what is wrong: NoEncontrada, NoEsArchivo or Danada (an empty file,
 // one without a table or column of the schema, or without the rows it must
 // hold, or with a figure of the wrong type, out of range or missing, or no
 // database at all); nothing when the file is sound. A file another program
 // holds locked cannot be checked now and is not judged.
+// On Danada, `finding` (when given) receives the first thing found wrong, in
+// the order of the checks above: tables in the order of `tablas`; in a
+// table, the first row in the file's order that breaks a check of its own,
+// at its first figure in the table's order that is beyond its bounds or no
+// number, else at its first empty figure that must be there; only in a
+// table with none of those, the first case of a broken relation. Finding it costs a query of its own,
+// made only once the damage is known.
 std::optional<Falla> Revisar_Base(const std::filesystem::path& archivo, const std::vector<Tabla>& tablas,
-                                  const char* tablaConFilas = nullptr, bool conFiguras = false,
-                                  std::span<const CifraObligada> obligadas = {},
-                                  std::span<const FigureBound> bounds = {},
-                                  std::span<const FilaInvalida> invalidas = {});
+                                  const char* tableWithRows = nullptr, const FigureRules* figures = nullptr,
+                                  CheckFinding* finding = nullptr);
 
 // --- conversions between database values and program texts ---------------------
 

@@ -1,9 +1,12 @@
 #include "BaseCables.h"
 
 #include <QFile>
+#include <QLocale>
+#include <cmath>
 
 #include "AccesoBD.h"
 #include "Mensajes.h"
+#include "Utilidades.h"
 
 namespace cables {
 
@@ -28,7 +31,7 @@ const std::vector<AccesoBD::Tabla>& tablasEsperadas() {
 // none); an empty key keeps its row from every lookup (the zones' state
 // number only orders their rows); the grouping questions' radio flag reads
 // as no radio.
-constexpr AccesoBD::CifraObligada kLeidasTalCual[] = {
+constexpr AccesoBD::RequiredFigure kReadAsStored[] = {
     // The cable: the supply voltage must not exceed its rating; its cores
     // decide the neutral and the resistivity factor.
     {"CABLES", "Cable_Tension"},
@@ -139,17 +142,23 @@ constexpr FigureColumn kFigureColumns[] = {
 // engine reads a zone only when it has five rows, the n-th in ascending
 // state number as state n; a zone of more or fewer is said when chosen.
 // Rows of one number may come in either order: a row may take any place
-// from `desde` (its rank) to `hasta` (the rows up to its last peer), and is
-// held to what each of them asks.
-const std::string& estadosInvalidos() {
-    static const std::string condicion =
-        "EXISTS (WITH f AS (SELECT Zona_Id AS z, +Temperatura AS t, +Velocidad_Viento AS v, RANK() OVER w AS desde, "
-        "COUNT(*) OVER w AS hasta, COUNT(*) OVER (PARTITION BY Zona_Id) AS n FROM ZONAS WHERE Zona_Id IS NOT NULL "
-        "WINDOW w AS (PARTITION BY Zona_Id ORDER BY Estado)) "
-        "SELECT 1 FROM f AS e WHERE e.n = 5 AND e.desde <= 3 AND e.hasta >= 3 AND (e.v <= " +
+// from `rank_from` (its rank) to `rank_to` (the rows up to its last peer),
+// and is held to what each of them asks. One row per row that may be state
+// 3 and breaks it: `calm` when it has no wind, else with a warmer row that
+// may be state 2.
+const std::string& unsolvableZoneStates() {
+    static const std::string breaches =
+        "WITH f AS (SELECT Zona_Id AS z, Estado AS s, +Temperatura AS t, +Velocidad_Viento AS v, RANK() OVER w AS "
+        "rank_from, COUNT(*) OVER w AS rank_to, COUNT(*) OVER (PARTITION BY Zona_Id) AS n FROM ZONAS WHERE Zona_Id "
+        "IS NOT NULL WINDOW w AS (PARTITION BY Zona_Id ORDER BY Estado)) "
+        "SELECT e.z AS zone, e.s AS state, e.t AS temperature, e.v AS wind, e.v <= " +
         AccesoBD::sqlNumber(AccesoBD::kZeroInSingle) +
-        " OR EXISTS (SELECT 1 FROM f AS d WHERE d.z = e.z AND d.desde <= 2 AND d.hasta >= 2 AND e.t < d.t)))";
-    return condicion;
+        " AS calm, e.rank_from AS rank_from, e.rank_to AS rank_to, d.s AS warmer_state, d.t AS warmer_temperature, "
+        "d.rank_from AS warmer_rank_from, d.rank_to AS warmer_rank_to FROM f AS e LEFT JOIN f AS d ON d.z = e.z AND "
+        "d.rank_from <= 2 AND d.rank_to >= 2 AND e.t < d.t WHERE e.n = 5 AND e.rank_from <= 3 AND e.rank_to >= 3 AND "
+        "(e.v <= " +
+        AccesoBD::sqlNumber(AccesoBD::kZeroInSingle) + " OR d.z IS NOT NULL)";
+    return breaches;
 }
 
 // The bounds of a figure column by its kind.
@@ -203,10 +212,217 @@ const std::vector<AccesoBD::FigureBound>& figureBounds() {
     return bounds;
 }
 
+// The columns that name a row of each table holding figures, as its lookups
+// find it (its key in the schema).
+constexpr AccesoBD::RowKey kRowKeys[] = {
+    {"CABLES", {"Cable_Id"}},
+    {"CORRIENTES_ADMISIBLES_NEW",
+     {"IdCable", "IdInstalacion", "IdAlimentacion", "IdUtilizacion", "IdFormaAgr", "IdSeccion"}},
+    {"cable_secciones", {"cable_id", "seccion_id"}},
+    {"Calculos_NEW", {"IDCalculo"}},
+    {"AgrupamientosXCalculo", {"IDCalculo", "IDAgrupamiento"}},
+    {"PreguntasXAgrupamiento", {"IDPregunta"}},
+    {"OpcionesXPregunta", {"IDOpcion"}},
+    {"CORRECCION_POR_TEMPERATURA", {"Instalacion_Id", "Aislacion", "Temperatura"}},
+    {"CORRECCION_POR_TEMPERATURA_TERRENO", {"Aislacion", "Temperatura"}},
+    {"CORRECCION_POR_AGRUPAMIENTO_NEW_1", {"Agr_Id", "Agr_Circuitos"}},
+    {"CORRECCION_POR_AGRUPAMIENTO_NEW_2",
+     {"Agr_Id", "Agr_TipoCable", "Agr_CañosCircuitos", "Agr_Modo", "Agr_Separacion"}},
+    {"CORRECCION_POR_AGRUPAMIENTO_NEW_3", {"Agr_Id", "Agr_Bandejas", "Agr_CablesTernas"}},
+    {"CORRECCION_POR_RESISTIVIDAD", {"Resistividad_Termica", "Unipolar_Tripolar"}},
+    {"CORRECCION_POR_PROFUNDIDAD", {"Profundidad", "CapacidadKV"}},
+    {"CORRECCION_POR_RADIACION_SOLAR", {"ValorH", "TipoCable"}},
+    {"FACTOR_CORTO_CIRCUITO", {"Conductor_Id", "Aislacion_Id"}},
+    {"CORRIENTE_CORTO_CIRCUITO", {"TipoCorriente", "TipoAlimentacion", "CapacidadProteccion"}},
+    {"DISPOSICIONES", {"IdDisposicion"}},
+    {"ZONAS", {"Zona_Id", "Estado"}},
+    {"TABLAS 51_52_53_CM", {"Seccion", "Cant_Cond_Alumbrado"}},
+};
+
+// What the catalogue is checked against.
+const AccesoBD::FigureRules& figureRules() {
+    // The zones' states must be ones the mechanics can solve, in order of
+    // zone and of state.
+    static const AccesoBD::RowRelation relations[] = {
+        {"ZONAS", unsolvableZoneStates().c_str(), "zone, rank_from, state, calm DESC, warmer_rank_from"}};
+    static const AccesoBD::FigureRules rules{figureBounds(), kReadAsStored, relations, kRowKeys};
+    return rules;
+}
+
+// --- the words of what is found wrong ---------------------------------------------
+
+// A number as the program shows numbers (the locale's decimal sign, no
+// group separators) with every digit it needs to read back as the number
+// stored: 49.99999999999999 is not shown as 50. Very large and very small
+// magnitudes with an exponent.
+QString numberWords(double v) {
+    if (std::isinf(v)) return v > 0 ? QStringLiteral("infinito") : QStringLiteral("menos infinito");
+    const double magnitude = std::fabs(v);
+    const bool plain = magnitude == 0 || (magnitude >= 1e-4 && magnitude < 1e15);
+    return General::Configuracion_Regional().toString(v, plain ? 'f' : 'e', QLocale::FloatingPointShortest);
+}
+
+// A number stored as a whole number or as a real.
+QString numberWords(const tdb::Value& v) {
+    if (v.isInteger()) return General::Configuracion_Regional().toString(static_cast<qlonglong>(v.toInt64()));
+    return numberWords(v.toDouble());
+}
+
+// Bytes, from their hexadecimal text: the first 16, in pairs.
+QString bytesWords(const tdb::Value& hex) {
+    const QString all = QString::fromStdString(hex.toString());
+    QStringList pairs;
+    for (qsizetype i = 0; i + 1 < all.size() && pairs.size() < 16; i += 2) pairs << all.mid(i, 2);
+    return pairs.join(QLatin1Char(' ')) + (all.size() > 32 ? QStringLiteral(" …") : QString());
+}
+
+// A value as stored, as a row's key shows it: a text between quotes, a
+// number, bytes, or empty.
+QString valueWords(const AccesoBD::StoredValue& v) {
+    if (v.type == "text") return QLatin1Char('"') + QString::fromStdString(v.value.toString()) + QLatin1Char('"');
+    if (v.type == "blob") return QStringLiteral("los bytes ") + bytesWords(v.value);
+    if (v.type == "null" || v.value.isNull()) return QStringLiteral("vacío");
+    return numberWords(v.value);
+}
+
+// "y" before a word, "e" before one that starts with the sound i.
+QString andBefore(const QString& word) {
+    const bool i = word.startsWith(QLatin1Char('I'), Qt::CaseInsensitive) ||
+                   (word.startsWith(QLatin1String("hi"), Qt::CaseInsensitive) &&
+                    !word.startsWith(QLatin1String("hie"), Qt::CaseInsensitive));
+    return i ? QStringLiteral(" e ") : QStringLiteral(" y ");
+}
+
+// The row named by its key: "la fila de Zona_Id "A" y Estado 3".
+QString rowWords(const std::vector<std::pair<std::string, AccesoBD::StoredValue>>& key) {
+    if (key.empty()) return QStringLiteral("una fila");
+    QString out = QStringLiteral("la fila de ");
+    for (std::size_t i = 0; i < key.size(); ++i) {
+        const QString column = QString::fromStdString(key[i].first);
+        if (i > 0) out += i + 1 == key.size() ? andBefore(column) : QStringLiteral(", ");
+        out += column + QLatin1Char(' ') + valueWords(key[i].second);
+    }
+    return out;
+}
+
+// What a column admits: "admite de 50 a 15000".
+QString rangeWords(const AccesoBD::FigureBound& b) {
+    const QString upper = numberWords(b.upper);
+    if (b.lower == AccesoBD::LowerBound::Positive) return QStringLiteral("admite más de 0 y hasta ") + upper;
+    return QStringLiteral("admite de ") + numberWords(AccesoBD::lowestFigure(b)) + QStringLiteral(" a ") + upper;
+}
+
+// A figure the engine's single precision holds as 0 although it is not.
+bool zeroInSingle(const tdb::Value& v) {
+    const double x = v.toDouble();
+    return x != 0 && std::fabs(x) <= AccesoBD::kZeroInSingle;
+}
+
+// What a refused figure holds: "vale -2,2", "tiene el texto "abc", que no es
+// un número" ... A figure held to be above 0 that the engine's single
+// precision holds as 0 says so.
+QString figureWords(const AccesoBD::StoredValue& v, const AccesoBD::FigureBound& bound) {
+    const bool empty = v.value.toString().empty();
+    if (v.type == "text")
+        return (empty ? QStringLiteral("tiene un texto vacío") : QStringLiteral("tiene el texto ") + valueWords(v)) +
+               QStringLiteral(", que no es un número");
+    if (v.type == "blob")
+        return empty ? QStringLiteral("tiene un valor binario vacío, que no es un número")
+                     : QStringLiteral("tiene los bytes ") + bytesWords(v.value) +
+                           QStringLiteral(", que no son un número");
+    return QStringLiteral("vale ") + numberWords(v.value) +
+           (bound.lower == AccesoBD::LowerBound::Positive && zeroInSingle(v.value)
+                ? QStringLiteral(", que para el cálculo es 0")
+                : QString());
+}
+
+// A zone's state by its number, "sin número" when it has none.
+QString stateWords(const tdb::Value& state) {
+    return state.isNull() ? QStringLiteral("sin número") : numberWords(state);
+}
+
+// The first zone the mechanics cannot solve, from its case (see
+// unsolvableZoneStates()). Where the rows' numbers are not their places
+// (a zone numbered 1, 3, 4, 5, 6, or two rows of one number), the sentence
+// says which places the calculation gives them.
+QString zoneWords(const tdb::Recordset& breach) {
+    const auto at = [&breach](const char* column) { return breach.get(column); };
+    const auto placed = [&at](const char* state, const char* from, const char* to, double place) {
+        return at(state).toDouble(-1) == place && at(from).toDouble() == place && at(to).toDouble() == place;
+    };
+    const bool calm = at("calm").toInt64() != 0;
+    const bool asNumbered = placed("state", "rank_from", "rank_to", 3) &&
+                            (calm || placed("warmer_state", "warmer_rank_from", "warmer_rank_to", 2));
+    const bool maybe = at("rank_from") != at("rank_to") || (!calm && at("warmer_rank_from") != at("warmer_rank_to"));
+    const QString zone =
+        QStringLiteral("de la zona ") +
+        (at("zone").isText() ? QString::fromStdString(at("zone").toString()) : numberWords(at("zone")));
+    const QString state = stateWords(at("state"));
+    QString out = QStringLiteral("En la tabla ZONAS, ");
+    if (calm) {
+        out += QStringLiteral("el estado ") + state + QLatin1Char(' ') + zone +
+               (asNumbered ? QStringLiteral(", el del viento,") : QString()) +
+               QStringLiteral(" no tiene viento: su Velocidad_Viento vale ") + numberWords(at("wind")) +
+               (zeroInSingle(at("wind")) ? QStringLiteral(", que para el cálculo es 0") : QString());
+        if (!asNumbered)
+            out += maybe ? QStringLiteral(", y el cálculo puede tomarlo como estado 3, el del viento,")
+                         : QStringLiteral(", y el cálculo lo toma como estado 3, el del viento,");
+    } else {
+        const QString warmer = stateWords(at("warmer_state"));
+        out += QStringLiteral("la temperatura del estado ") + state + QLatin1Char(' ') + zone + QStringLiteral(" (") +
+               numberWords(at("temperature")) + QStringLiteral(") es menor que la ") +
+               (at("warmer_state") == at("state") ? QStringLiteral("de otro estado ") : QStringLiteral("del estado ")) +
+               warmer + QStringLiteral(" (") + numberWords(at("warmer_temperature")) + QLatin1Char(')');
+        if (!asNumbered)
+            out += maybe ? QStringLiteral(", y el cálculo puede tomarlos como estados 3 y 2")
+                         : QStringLiteral(", y el cálculo los toma como estados 3 y 2");
+    }
+    if (!asNumbered) out += QStringLiteral(" por el orden de la columna Estado");
+    return out + QLatin1Char('.');
+}
+
+// The sentence that names what the check found wrong first; empty when it
+// cannot be named.
+QString findingSentence(const AccesoBD::CheckFinding& f) {
+    using Kind = AccesoBD::CheckFinding::Kind;
+    const QString table = QString::fromStdString(f.table);
+    const QString column = QString::fromStdString(f.column);
+    switch (f.kind) {
+        case Kind::Unknown:
+            break;
+        case Kind::Unreadable:
+            return QStringLiteral(
+                "El archivo mismo está dañado o no es una base de datos: no se pudo leer ninguna cifra.");
+        case Kind::NoTables:
+            return QStringLiteral("El archivo no tiene ninguna tabla.");
+        case Kind::MissingTable:
+            return QStringLiteral("Falta la tabla ") + table + QLatin1Char('.');
+        case Kind::MissingColumn:
+            return QStringLiteral("Falta la columna ") + column + QStringLiteral(" en la tabla ") + table +
+                   QLatin1Char('.');
+        case Kind::NoRows:
+            return QStringLiteral("La tabla ") + table + QStringLiteral(" no tiene ningún cable.");
+        case Kind::BadFigure:
+        case Kind::MissingFigure:
+            return QStringLiteral("En la tabla ") + table + QStringLiteral(", la columna ") + column +
+                   QStringLiteral(" de ") + rowWords(f.key) + QLatin1Char(' ') +
+                   (f.kind == Kind::MissingFigure ? QStringLiteral("está vacía y debe tener una cifra")
+                                                  : figureWords(f.value, f.bound)) +
+                   QStringLiteral("; ") + rangeWords(f.bound) + QLatin1Char('.');
+        case Kind::BrokenRelation:
+            return zoneWords(f.breach);
+    }
+    return {};
+}
+
 }  // namespace
 
 std::span<const FigureColumn> Figure_Columns() {
     return kFigureColumns;
+}
+
+std::span<const AccesoBD::RowKey> Row_Keys() {
+    return kRowKeys;
 }
 
 bool Verificar_Base_Cables(QString* motivo) {
@@ -218,12 +434,13 @@ bool Verificar_Base_Cables(QString* motivo) {
     // would stop every calculation that reads it; a figure of 1e38 would
     // overflow it; a resistance of 0 or a negative one gives drops of 0 or
     // below, plainly wrong, with no word.
-    // The zones' states must be ones the mechanics can solve.
-    static const AccesoBD::FilaInvalida invalidas[] = {{"ZONAS", estadosInvalidos().c_str()}};
+    AccesoBD::CheckFinding finding;
     const std::optional<AccesoBD::Falla> falla =
-        AccesoBD::Revisar_Base(ruta, tablasEsperadas(), "CABLES", true, kLeidasTalCual, figureBounds(), invalidas);
+        AccesoBD::Revisar_Base(ruta, tablasEsperadas(), "CABLES", &figureRules(), motivo ? &finding : nullptr);
     if (!falla) return true;
-    if (motivo) *motivo = AccesoBD::Texto_Falla(*falla, ruta);
+    if (motivo)
+        *motivo = AccesoBD::Texto_Falla(*falla, ruta, {},
+                                        *falla == AccesoBD::Falla::Danada ? findingSentence(finding) : QString());
     return false;
 }
 

@@ -6,6 +6,8 @@
 #include <QString>
 #include <span>
 
+#include "AccesoBD.h"
+
 namespace cables {
 
 // What a figure of the catalogue is, which decides the values a cable can
@@ -45,6 +47,9 @@ struct FigureColumn {
     FigureKind kind;
 };
 std::span<const FigureColumn> Figure_Columns();
+// The columns that name a row of each table holding figures (its key), as
+// the message of a damaged catalogue names the row.
+std::span<const AccesoBD::RowKey> Row_Keys();
 
 // Checks Cables.db without writing it: it opens, its pages pass a quick
 // check, it holds the tables of the schema the program was built with, with
@@ -55,7 +60,12 @@ std::span<const FigureColumn> Figure_Columns();
 // checked and is not judged. False when it is missing, damaged (a figure of
 // the wrong type, out of range or missing included) or empty, or a folder
 // has its name; `motivo` then receives the message for the user (naming the
-// file and saying to put back the one installed with the program).
+// file and saying to put back the one installed with the program). The
+// message of a damaged one names, in one sentence after the first, what was
+// found wrong first: a missing table or column, no cable, or a figure (its
+// table, its row by its key, its column, its value as stored and what the
+// column admits), or the zone whose states break the mechanics; or says that
+// the file itself cannot be read.
 bool Verificar_Base_Cables(QString* motivo = nullptr);
 
 // The program's start: checks the catalogue. A missing, damaged or empty one

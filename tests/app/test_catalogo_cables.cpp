@@ -8,12 +8,15 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QLocale>
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <ostream>
 #include <set>
 #include <string>
 #include <utility>
@@ -131,18 +134,24 @@ Columnas Columnas_Con_Cifras() {
 }
 
 // A catalogue with one figure changed, and whether the start must find it
-// damaged; `tipo`, when given, is how SQLite must have stored the figure.
+// damaged; `tipo`, when given, is how SQLite must have stored the figure;
+// `sentence`, when given, the sentence by which the box names what it refuses
+// (numbers as es_AR writes them).
 struct CasoCifra {
     const char* nombre;
     Cifra cifra;
     bool danada;
     const char* tipo = nullptr;
+    const char* sentence = nullptr;
 };
 
 class Catalogo : public ::testing::Test {
 protected:
     void SetUp() override {
         Olvidar();
+        // The box writes numbers as the program shows them, with the
+        // decimal sign of its locale.
+        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Argentina));
         mdi = new MdiMoltrenTarvix2;
     }
     void TearDown() override {
@@ -156,6 +165,7 @@ protected:
         General::Finalizar_Calculo_MT();
         General::BT() = General::EstadoBT{};
         General::MT() = General::EstadoMT{};
+        QLocale::setDefault(previousLocale);
         Olvidar();
     }
     // What the program keeps about its databases for a run.
@@ -165,6 +175,19 @@ protected:
     }
 
     fs::path Base() const { return tmp.path() / "Cables.db"; }
+
+    // The sentence that the box of a damaged catalogue `archivo` adds to the
+    // words that name the file: null when the box is not those words with
+    // one.
+    QString Sentence(const QString& caja, const fs::path& archivo) const {
+        const QString marca = QStringLiteral("\x01");
+        const QString molde = AccesoBD::Texto_Falla(AccesoBD::Falla::Danada, archivo, {}, marca);
+        const QString antes = molde.left(molde.indexOf(marca));
+        const QString despues = molde.mid(molde.indexOf(marca) + marca.size());  // " " and the rest
+        if (caja.size() <= antes.size() + despues.size() || !caja.startsWith(antes) || !caja.endsWith(despues))
+            return {};
+        return caja.mid(antes.size(), caja.size() - antes.size() - despues.size());
+    }
 
     // No wizard screen of either level and no price list is open.
     static bool Nada_Abierto() {
@@ -201,8 +224,11 @@ protected:
     // The start on a copy of the shipped catalogue with the case's figure
     // changed: a damaged one is said in one box, and the windows that read
     // it refuse with the same words; a sound one starts without a word. The
-    // file keeps every byte either way.
-    void Revisar(const CasoCifra& caso) {
+    // file keeps every byte either way. The box of a damaged one adds to the
+    // words that name the file one sentence naming the figure refused: the
+    // case's own when it gives one, else one that names the changed figure's
+    // table and column; `dicha` receives it.
+    void Revisar(const CasoCifra& caso, QString* dicha = nullptr) {
         SCOPED_TRACE(caso.nombre);
         Olvidar();
         fs::remove_all(Base());
@@ -218,8 +244,19 @@ protected:
 
         EXPECT_EQ(cables::Preparar_Base_Cables(), !caso.danada);
         if (caso.danada) {
-            const QString texto = AccesoBD::Texto_Falla(AccesoBD::Falla::Danada, Base());
-            ASSERT_EQ(g.textos(), QStringList{texto});
+            ASSERT_EQ(g.mensajes.size(), 1u) << g.textos().join(" | ").toStdString();
+            const QString texto = g.mensajes[0].texto;
+            const QString frase = Sentence(texto, Base());
+            ASSERT_FALSE(frase.isEmpty()) << texto.toStdString();
+            if (caso.sentence) {
+                EXPECT_EQ(frase, QString::fromUtf8(caso.sentence));
+            } else {
+                const QString tabla = QString::fromUtf8(caso.cifra.tabla);
+                EXPECT_TRUE(frase.startsWith(QStringLiteral("En la tabla ") + tabla + QStringLiteral(", la columna ") +
+                                             QString::fromUtf8(caso.cifra.columna) + QStringLiteral(" de ")))
+                    << frase.toStdString();
+            }
+            if (dicha) *dicha = frase;
             EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Critico);
             Ventanas_Rehusan(texto);
         } else {
@@ -232,6 +269,7 @@ protected:
     testsupport::CarpetaTemporal tmp{"Cables.db"};
     msg::Grabador g;
     MdiMoltrenTarvix2* mdi = nullptr;
+    const QLocale previousLocale;
 };
 
 }  // namespace
@@ -252,50 +290,76 @@ TEST_F(Catalogo, ASoundCatalogueStartsSilentlyAndTheWindowsOpen) {
 // refuses to open with those same words, once, and nothing else is said.
 TEST_F(Catalogo, AMissingDamagedOrEmptyCatalogueIsSaidOnceAtStartAndTheWindowsRefuse) {
     using F = AccesoBD::Falla;
+    // A damaged catalogue's box names what it refuses first, in one sentence
+    // after the words that name the file (`sentence`, numbers as es_AR writes
+    // them); a file SQLite cannot read has no figure to name.
+    constexpr const char* kIlegible =
+        "El archivo mismo está dañado o no es una base de datos: no se pudo leer ninguna cifra.";
     struct Caso {
         const char* nombre;
         F falla;
         std::function<void(const fs::path&)> danar;
+        const char* sentence = nullptr;
     };
     const Caso casos[] = {
         {"falta el archivo", F::NoEncontrada, [](const fs::path& f) { fs::remove(f); }},
-        {"cortado por la mitad", F::Danada, [](const fs::path& f) { fs::resize_file(f, fs::file_size(f) / 2); }},
-        {"bytes al azar", F::Danada, [](const fs::path& f) { Garabatear(f, 0); }},
-        {"vacío (0 bytes)", F::Danada, [](const fs::path& f) { fs::resize_file(f, 0); }},
+        {"cortado por la mitad", F::Danada, [](const fs::path& f) { fs::resize_file(f, fs::file_size(f) / 2); },
+         kIlegible},
+        {"bytes al azar", F::Danada, [](const fs::path& f) { Garabatear(f, 0); }, kIlegible},
+        {"vacío (0 bytes)", F::Danada, [](const fs::path& f) { fs::resize_file(f, 0); },
+         "El archivo no tiene ninguna tabla."},
         {"una carpeta con su nombre", F::NoEsArchivo,
          [](const fs::path& f) {
              fs::remove(f);
              fs::create_directories(f);
          }},
-        {"sin una de sus tablas", F::Danada, [](const fs::path& f) { Sql(f, "DROP TABLE ZONAS;"); }},
-        {"sin cables", F::Danada, [](const fs::path& f) { Sql(f, "DELETE FROM CABLES;"); }},
+        {"sin una de sus tablas", F::Danada, [](const fs::path& f) { Sql(f, "DROP TABLE ZONAS;"); },
+         "Falta la tabla ZONAS."},
+        {"sin una de sus columnas", F::Danada,
+         [](const fs::path& f) { Sql(f, "ALTER TABLE ZONAS DROP COLUMN Velocidad_Viento;"); },
+         "Falta la columna Velocidad_Viento en la tabla ZONAS."},
+        {"sin cables", F::Danada, [](const fs::path& f) { Sql(f, "DELETE FROM CABLES;"); },
+         "La tabla CABLES no tiene ningún cable."},
         // A text where a figure belongs: every calculation that reads it
-        // would stop on a type it cannot read.
+        // would stop on a type it cannot read. The first row of the table
+        // (the 1.5 mm2 single-core cable in a building's conduit, on two
+        // conductors) names the row.
         {"una corriente admisible que es un texto", F::Danada,
          [](const fs::path& f) {
              Sql(f,
                  "UPDATE CORRIENTES_ADMISIBLES_NEW SET CorrienteAdm = 'abc' "
                  "WHERE rowid = (SELECT min(rowid) FROM CORRIENTES_ADMISIBLES_NEW);");
-         }},
+         },
+         "En la tabla CORRIENTES_ADMISIBLES_NEW, la columna CorrienteAdm de la fila de IdCable \"KLDQ1C\", "
+         "IdInstalacion \"II\", IdAlimentacion \"CA2C\", IdUtilizacion \"B-A\", IdFormaAgr 0 e IdSeccion 1,5 tiene el "
+         "texto \"abc\", que no es un número; admite de 0 a 1000000000."},
+        // Zone E's state 5, the last row.
         {"una cifra con coma decimal, escrita como texto", F::Danada,
          [](const fs::path& f) {
              Sql(f, "UPDATE ZONAS SET Temperatura = '-5,5' WHERE rowid = (SELECT max(rowid) FROM ZONAS);");
-         }},
+         },
+         "En la tabla ZONAS, la columna Temperatura de la fila de Zona_Id \"E\" y Estado 5 tiene el texto \"-5,5\", "
+         "que no es un número; admite de -60 a 60."},
         {"bytes donde va una cifra, en una tabla de nombre con espacios", F::Danada,
          [](const fs::path& f) {
              Sql(f,
                  "UPDATE [TABLAS 51_52_53_CM] SET Peso = x'00ff' "
                  "WHERE rowid = (SELECT min(rowid) FROM [TABLAS 51_52_53_CM]);");
-         }},
+         },
+         "En la tabla TABLAS 51_52_53_CM, la columna Peso de la fila de Seccion 25 y Cant_Cond_Alumbrado 0 tiene los "
+         "bytes 00 FF, que no son un número; admite de 50 a 15000."},
         // Texts compare as texts in a column the file declares TEXT: the
-        // figures, all written as texts there, are none.
+        // figures, all written as texts there, are none. The first is zone
+        // A's state 1, without wind.
         {"velocidades del viento en una columna declarada de texto", F::Danada,
          [](const fs::path& f) {
              Sql(f,
                  "CREATE TABLE copia AS SELECT Zona_Id, Estado, Temperatura, CAST(Velocidad_Viento AS TEXT) AS "
                  "Velocidad_Viento, Espesor_Manguito FROM ZONAS; DROP TABLE ZONAS; ALTER TABLE copia RENAME TO "
                  "ZONAS;");
-         }},
+         },
+         "En la tabla ZONAS, la columna Velocidad_Viento de la fila de Zona_Id \"A\" y Estado 1 tiene el texto "
+         "\"0.0\", que no es un número; admite de 0 a 250."},
         // Compared as texts, these would all lie within a factor's bounds
         // ('0.9' is above '0', '1.376' below '1000000000'): they are texts
         // all the same.
@@ -305,13 +369,50 @@ TEST_F(Catalogo, AMissingDamagedOrEmptyCatalogueIsSaidOnceAtStartAndTheWindowsRe
                  "CREATE TABLE copia AS SELECT Resistividad_Termica, Unipolar_Tripolar, CAST(Factor_Crt AS TEXT) AS "
                  "Factor_Crt FROM CORRECCION_POR_RESISTIVIDAD; DROP TABLE CORRECCION_POR_RESISTIVIDAD; ALTER TABLE "
                  "copia RENAME TO CORRECCION_POR_RESISTIVIDAD;");
-         }},
+         },
+         "En la tabla CORRECCION_POR_RESISTIVIDAD, la columna Factor_Crt de la fila de Resistividad_Termica 80 y "
+         "Unipolar_Tripolar \"U\" tiene el texto \"1.376\", que no es un número; admite de 0 a 1000000000."},
+        // The column is one of the row's key: the key shows the text too.
         {"un texto en una columna de nombre con eñe", F::Danada,
          [](const fs::path& f) {
              Sql(f,
                  "UPDATE CORRECCION_POR_AGRUPAMIENTO_NEW_2 SET \"Agr_CañosCircuitos\" = 'dos' "
                  "WHERE rowid = (SELECT min(rowid) FROM CORRECCION_POR_AGRUPAMIENTO_NEW_2);");
-         }},
+         },
+         "En la tabla CORRECCION_POR_AGRUPAMIENTO_NEW_2, la columna Agr_CañosCircuitos de la fila de Agr_Id \"AE01\", "
+         "Agr_TipoCable \"I\", Agr_CañosCircuitos \"dos\", Agr_Modo 1 y Agr_Separacion 0 tiene el texto \"dos\", que "
+         "no es un número; admite de -1000000000 a 1000000000."},
+        // Several figures refused: the first table in name order (TABLAS
+        // 51_52_53_CM before ZONAS), its first row (the second, 25 mm2 with
+        // one lighting core, before the third), the first of its columns
+        // (Peso before Diametro).
+        {"cifras rechazadas en dos tablas y dos filas", F::Danada,
+         [](const fs::path& f) {
+             Sql(f,
+                 "UPDATE ZONAS SET Temperatura = 99 WHERE rowid = 1; UPDATE [TABLAS 51_52_53_CM] SET Peso = 1e7 "
+                 "WHERE rowid = 3; UPDATE [TABLAS 51_52_53_CM] SET Diametro = 0, Peso = 0 WHERE rowid = 2;");
+         },
+         "En la tabla TABLAS 51_52_53_CM, la columna Peso de la fila de Seccion 25 y Cant_Cond_Alumbrado 1 vale 0; "
+         "admite de 50 a 15000."},
+        // A figure refused is named before a zone the mechanics cannot
+        // solve; the rows in the file's order, whatever is wrong with them.
+        {"una cifra fuera de rango y un estado 3 sin viento", F::Danada,
+         [](const fs::path& f) {
+             Sql(f,
+                 "UPDATE ZONAS SET Velocidad_Viento = 0 WHERE rowid = 3; UPDATE ZONAS SET Espesor_Manguito = 101 "
+                 "WHERE rowid = 25;");
+         },
+         "En la tabla ZONAS, la columna Espesor_Manguito de la fila de Zona_Id \"E\" y Estado 5 vale 101; admite de 0 "
+         "a 100."},
+        {"una cifra vacía y, en una fila posterior, una fuera de rango", F::Danada,
+         [](const fs::path& f) {
+             Sql(f,
+                 "CREATE TABLE copia AS SELECT * FROM ZONAS; DROP TABLE ZONAS; ALTER TABLE copia RENAME TO ZONAS; "
+                 "UPDATE ZONAS SET Temperatura = NULL WHERE rowid = 2; UPDATE ZONAS SET Temperatura = 61 WHERE rowid "
+                 "= 7;");
+         },
+         "En la tabla ZONAS, la columna Temperatura de la fila de Zona_Id \"A\" y Estado 2 está vacía y debe tener "
+         "una cifra; admite de -60 a 60."},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
@@ -325,7 +426,8 @@ TEST_F(Catalogo, AMissingDamagedOrEmptyCatalogueIsSaidOnceAtStartAndTheWindowsRe
         g.mensajes.clear();
 
         EXPECT_FALSE(cables::Preparar_Base_Cables());
-        const QString texto = AccesoBD::Texto_Falla(caso.falla, Base());
+        const QString texto =
+            AccesoBD::Texto_Falla(caso.falla, Base(), {}, caso.sentence ? QString::fromUtf8(caso.sentence) : QString());
         ASSERT_EQ(g.textos(), QStringList{texto});
         EXPECT_TRUE(texto.contains(QStringLiteral("base de datos de cables")));
         EXPECT_TRUE(texto.contains(QString::fromStdString(Base().string())));
@@ -364,11 +466,27 @@ TEST_F(Catalogo, AMissingOrInfiniteFigureIsADamageWhereAnEmptyOneHasNoMeaning) {
     const CasoCifra casos[] = {
         // Read as stored: an empty one stops the calculation.
         {"sin sección", {"CORRIENTES_ADMISIBLES_NEW", "IdSeccion", "NULL"}, true},
-        {"sin resistencia (baja tensión)", {"CORRIENTES_ADMISIBLES_NEW", "Resistencia", "NULL", kFilasBT}, true},
-        {"sin resistencia (media tensión)", {"CORRIENTES_ADMISIBLES_NEW", "Resistencia", "NULL", kFilasMT}, true},
+        {"sin resistencia (baja tensión)",
+         {"CORRIENTES_ADMISIBLES_NEW", "Resistencia", "NULL", kFilasBT},
+         true,
+         nullptr,
+         "En la tabla CORRIENTES_ADMISIBLES_NEW, la columna Resistencia de la fila de IdCable \"KLDQ1C\", "
+         "IdInstalacion \"II\", IdAlimentacion \"CA2C\", IdUtilizacion \"B-A\", IdFormaAgr 0 e IdSeccion 1,5 está "
+         "vacía y debe tener una cifra; admite más de 0 y hasta 1000000000."},
+        {"sin resistencia (media tensión)",
+         {"CORRIENTES_ADMISIBLES_NEW", "Resistencia", "NULL", kFilasMT},
+         true,
+         nullptr,
+         "En la tabla CORRIENTES_ADMISIBLES_NEW, la columna Resistencia de la fila de IdCable \"ZF6CI\", IdInstalacion "
+         "\"IA\", IdAlimentacion \"CA3C\", IdUtilizacion \"M-A\", IdFormaAgr 0 e IdSeccion 16 está vacía y debe tener "
+         "una cifra; admite más de 0 y hasta 1000000000."},
         {"sin el neutro de un tetrapolar con neutro (4.6, CA4C)",
          {"CORRIENTES_ADMISIBLES_NEW", "Neutro", "NULL", kTetrapolarCA4C},
-         true},
+         true,
+         nullptr,
+         "En la tabla CORRIENTES_ADMISIBLES_NEW, la columna Neutro de la fila de IdCable \"KLDQ4C\", IdInstalacion "
+         "\"II\", IdAlimentacion \"CA4C\", IdUtilizacion \"B-A\", IdFormaAgr 0 e IdSeccion 1,5 está vacía y debe tener "
+         "una cifra; admite de 0 a 1000000000."},
         {"sin tensión nominal", {"CABLES", "Cable_Tension", "NULL"}, true},
         {"sin cantidad de conductores", {"CABLES", "Cable_Polos", "NULL"}, true},
         {"sin factor de temperatura ambiente", {"CORRECCION_POR_TEMPERATURA", "Factor_Ct", "NULL"}, true},
@@ -392,20 +510,49 @@ TEST_F(Catalogo, AMissingOrInfiniteFigureIsADamageWhereAnEmptyOneHasNoMeaning) {
          true},
         // Infinite, wherever it is: every formula on it overflows, and a key
         // of infinity is no key.
-        {"resistencia infinita", {"CORRIENTES_ADMISIBLES_NEW", "Resistencia", "1e999"}, true},
+        {"resistencia infinita",
+         {"CORRIENTES_ADMISIBLES_NEW", "Resistencia", "1e999"},
+         true,
+         nullptr,
+         "En la tabla CORRIENTES_ADMISIBLES_NEW, la columna Resistencia de la fila de IdCable \"KLDQ1C\", "
+         "IdInstalacion \"II\", IdAlimentacion \"CA2C\", IdUtilizacion \"B-A\", IdFormaAgr 0 e IdSeccion 1,5 vale "
+         "infinito; admite más de 0 y hasta 1000000000."},
         {"corriente admisible infinita", {"CORRIENTES_ADMISIBLES_NEW", "CorrienteAdm", "1e999"}, true},
         {"precio infinito", {"CORRIENTES_ADMISIBLES_NEW", "PrXM", "1e999"}, true},
-        {"tensión nominal infinita negativa", {"CABLES", "Cable_Tension", "-1e999"}, true},
+        {"tensión nominal infinita negativa",
+         {"CABLES", "Cable_Tension", "-1e999"},
+         true,
+         nullptr,
+         "En la tabla CABLES, la columna Cable_Tension de la fila de Cable_Id \"KLDQ1C\" vale menos infinito; admite "
+         "de "
+         "-1000000000 a 1000000000."},
         {"temperatura infinita en una clave", {"CORRECCION_POR_TEMPERATURA", "Temperatura", "1e999"}, true},
         {"diámetro infinito", {"TABLAS 51_52_53_CM", "Diametro", "1e999"}, true},
         {"cantidad de conductores infinita (columna entera)", {"CABLES", "Cable_Polos", "1e999"}, true},
         // A text or bytes in a column of figures of any kind, even where the
         // figure may be empty: an empty text is no empty figure.
-        {"un texto en una columna entera", {"CABLES", "Cable_Polos", "'cuatro'"}, true},
+        {"un texto en una columna entera",
+         {"CABLES", "Cable_Polos", "'cuatro'"},
+         true,
+         "text",
+         "En la tabla CABLES, la columna Cable_Polos de la fila de Cable_Id \"KLDQ1C\" tiene el texto \"cuatro\", que "
+         "no "
+         "es un número; admite de -1000000000 a 1000000000."},
         {"un texto en una columna numérica", {"FACTOR_CORTO_CIRCUITO", "Factor_K", "'k'"}, true},
-        {"un texto vacío como precio", {"CORRIENTES_ADMISIBLES_NEW", "PrXM", "''"}, true},
+        {"un texto vacío como precio",
+         {"CORRIENTES_ADMISIBLES_NEW", "PrXM", "''"},
+         true,
+         "text",
+         "En la tabla CORRIENTES_ADMISIBLES_NEW, la columna PrXM de la fila de IdCable \"KLDQ1C\", IdInstalacion "
+         "\"II\", IdAlimentacion \"CA2C\", IdUtilizacion \"B-A\", IdFormaAgr 0 e IdSeccion 1,5 tiene un texto vacío, "
+         "que no es un número; admite de 0 a 1000000000."},
         {"bytes en una columna entera", {"CORRECCION_POR_TEMPERATURA", "Temperatura", "x'01'"}, true},
-        {"bytes vacíos en una columna numérica", {"CABLES", "Cable_Tension", "x''"}, true},
+        {"bytes vacíos en una columna numérica",
+         {"CABLES", "Cable_Tension", "x''"},
+         true,
+         "blob",
+         "En la tabla CABLES, la columna Cable_Tension de la fila de Cable_Id \"KLDQ1C\" tiene un valor binario vacío, "
+         "que no es un número; admite de -1000000000 a 1000000000."},
         {"tensión nominal NaN (columna numérica)", {"CABLES", "Cable_Tension", "1e999 - 1e999"}, true},
         // Empty where the readers give it a meaning: accepted.
         {"sin corriente admisible (0)", {"CORRIENTES_ADMISIBLES_NEW", "CorrienteAdm", "NULL", kFilasBT}, false},
@@ -474,7 +621,12 @@ TEST_F(Catalogo, AFigureNoCableCanHaveIsADamage) {
          true,
          "real"},
         {"tensión nominal de 1000000000 (numérica)", {"CABLES", "Cable_Tension", "1000000000"}, false, "integer"},
-        {"tensión nominal de 1000000001 (numérica)", {"CABLES", "Cable_Tension", "1000000001"}, true, "integer"},
+        {"tensión nominal de 1000000001 (numérica)",
+         {"CABLES", "Cable_Tension", "1000000001"},
+         true,
+         "integer",
+         "En la tabla CABLES, la columna Cable_Tension de la fila de Cable_Id \"KLDQ1C\" vale 1000000001; admite de "
+         "-1000000000 a 1000000000."},
         {"tensión nominal apenas mayor que 1e9, no entera (numérica)",
          {"CABLES", "Cable_Tension", "1000000000.0000001"},
          true,
@@ -500,7 +652,13 @@ TEST_F(Catalogo, AFigureNoCableCanHaveIsADamage) {
         {"cantidad de conductores de -1000000001 (entera)", {"CABLES", "Cable_Polos", "-1000000001"}, true, "integer"},
         // 0 or more: -5e-324 is the negative double nearest 0.
         {"corriente admisible de 0", {"CORRIENTES_ADMISIBLES_NEW", "CorrienteAdm", "0"}, false, "real"},
-        {"corriente admisible de -5e-324", {"CORRIENTES_ADMISIBLES_NEW", "CorrienteAdm", "-5e-324"}, true, "real"},
+        {"corriente admisible de -5e-324",
+         {"CORRIENTES_ADMISIBLES_NEW", "CorrienteAdm", "-5e-324"},
+         true,
+         "real",
+         "En la tabla CORRIENTES_ADMISIBLES_NEW, la columna CorrienteAdm de la fila de IdCable \"KLDQ1C\", "
+         "IdInstalacion \"II\", IdAlimentacion \"CA2C\", IdUtilizacion \"B-A\", IdFormaAgr 0 e IdSeccion 1,5 vale "
+         "-5E-324; admite de 0 a 1000000000."},
         // The engine reads the short circuit's figures as 16-bit whole
         // numbers, and divides by the constant k: k from 1 to 32767, the
         // network's current and the clearing time from 0 to 32767
@@ -547,14 +705,22 @@ TEST_F(Catalogo, AFigureNoCableCanHaveIsADamage) {
         {"peso del preensamblado apenas menor que 50",
          {"TABLAS 51_52_53_CM", "Peso", "49.99999999999999"},
          true,
-         "real"},
+         "real",
+         "En la tabla TABLAS 51_52_53_CM, la columna Peso de la fila de Seccion 25 y Cant_Cond_Alumbrado 0 vale "
+         "49,99999999999999; admite de 50 a 15000."},
         {"peso del preensamblado de 15000", {"TABLAS 51_52_53_CM", "Peso", "15000"}, false, "real"},
         {"peso del preensamblado apenas mayor que 15000",
          {"TABLAS 51_52_53_CM", "Peso", "15000.000000000002"},
          true,
          "real"},
         {"peso del preensamblado de 1e-20", {"TABLAS 51_52_53_CM", "Peso", "1e-20"}, true, "real"},
-        {"peso del preensamblado de 1e7", {"TABLAS 51_52_53_CM", "Peso", "1e7"}, true, "real"},
+        {"peso del preensamblado de 1e7",
+         {"TABLAS 51_52_53_CM", "Peso", "1e7"},
+         true,
+         "real",
+         "En la tabla TABLAS 51_52_53_CM, la columna Peso de la fila de Seccion 25 y Cant_Cond_Alumbrado 0 vale "
+         "10000000; "
+         "admite de 50 a 15000."},
         {"diámetro del preensamblado de 3", {"TABLAS 51_52_53_CM", "Diametro", "3"}, false, "real"},
         {"diámetro del preensamblado apenas menor que 3",
          {"TABLAS 51_52_53_CM", "Diametro", "2.9999999999999996"},
@@ -591,13 +757,23 @@ TEST_F(Catalogo, AFigureNoCableCanHaveIsADamage) {
         // than its state 2 (zone A: state 2 at -5 degC without wind, state 3
         // at 10 degC with 100 km/h); a wind that single precision holds as 0
         // is none.
-        {"estado 3 más frío que el 2", {"ZONAS", "Temperatura", "-5.5", "Zona_Id = 'A' AND Estado = 3"}, true, "real"},
+        {"estado 3 más frío que el 2",
+         {"ZONAS", "Temperatura", "-5.5", "Zona_Id = 'A' AND Estado = 3"},
+         true,
+         "real",
+         "En la tabla ZONAS, la temperatura del estado 3 de la zona A (-5,5) es menor que la del estado 2 (-5)."},
         {"estado 3 tan frío como el 2", {"ZONAS", "Temperatura", "-5", "Zona_Id = 'A' AND Estado = 3"}, false},
-        {"estado 3 sin viento", {"ZONAS", "Velocidad_Viento", "0", "Zona_Id = 'A' AND Estado = 3"}, true},
+        {"estado 3 sin viento",
+         {"ZONAS", "Velocidad_Viento", "0", "Zona_Id = 'A' AND Estado = 3"},
+         true,
+         nullptr,
+         "En la tabla ZONAS, el estado 3 de la zona A, el del viento, no tiene viento: su Velocidad_Viento vale 0."},
         {"estado 3 con un viento de 2^-150, 0 en simple precisión",
          {"ZONAS", "Velocidad_Viento", "7.006492321624085e-46", "Zona_Id = 'A' AND Estado = 3"},
          true,
-         "real"},
+         "real",
+         "En la tabla ZONAS, el estado 3 de la zona A, el del viento, no tiene viento: su Velocidad_Viento vale "
+         "7,006492321624085E-46, que para el cálculo es 0."},
         {"estado 3 con un viento apenas mayor que 2^-150",
          {"ZONAS", "Velocidad_Viento", "7.006492321624087e-46", "Zona_Id = 'A' AND Estado = 3"},
          false,
@@ -613,8 +789,18 @@ TEST_F(Catalogo, AFigureNoCableCanHaveIsADamage) {
         // colder. Two rows numbered 3 may come in either order: the one
         // without wind may be state 3.
         {"zona A de cuatro estados, sin el 2", {"ZONAS", "Zona_Id", "'Z'", "Estado = 2 AND Temperatura = -5"}, false},
-        {"zona A numerada 1, 3, 4, 5, 6", {"ZONAS", "Estado", "6", kEstado2DeA}, true},
-        {"zona A con dos estados 3", {"ZONAS", "Estado", "3", kEstado2DeA}, true},
+        {"zona A numerada 1, 3, 4, 5, 6",
+         {"ZONAS", "Estado", "6", kEstado2DeA},
+         true,
+         nullptr,
+         "En la tabla ZONAS, la temperatura del estado 4 de la zona A (-5) es menor que la del estado 3 (10), y el "
+         "cálculo los toma como estados 3 y 2 por el orden de la columna Estado."},
+        {"zona A con dos estados 3",
+         {"ZONAS", "Estado", "3", kEstado2DeA},
+         true,
+         nullptr,
+         "En la tabla ZONAS, el estado 3 de la zona A no tiene viento: su Velocidad_Viento vale 0, y el cálculo puede "
+         "tomarlo como estado 3, el del viento, por el orden de la columna Estado."},
         {"reactancia de 0", {"CORRIENTES_ADMISIBLES_NEW", "Reactancia", "0"}, false, "real"},
         {"reactancia negativa", {"CORRIENTES_ADMISIBLES_NEW", "Reactancia", "-0.08"}, true, "real"},
         {"caída de tensión tabulada negativa", {"CORRIENTES_ADMISIBLES_NEW", "CaidaTension", "-0.2"}, true, "real"},
@@ -640,7 +826,10 @@ TEST_F(Catalogo, AFigureNoCableCanHaveIsADamage) {
         {"resistencia de 2^-150, 0 en simple precisión",
          {"CORRIENTES_ADMISIBLES_NEW", "Resistencia", "7.006492321624085e-46"},
          true,
-         "real"},
+         "real",
+         "En la tabla CORRIENTES_ADMISIBLES_NEW, la columna Resistencia de la fila de IdCable \"KLDQ1C\", "
+         "IdInstalacion \"II\", IdAlimentacion \"CA2C\", IdUtilizacion \"B-A\", IdFormaAgr 0 e IdSeccion 1,5 vale "
+         "7,006492321624085E-46, que para el cálculo es 0; admite más de 0 y hasta 1000000000."},
         {"resistencia apenas mayor que 2^-150",
          {"CORRIENTES_ADMISIBLES_NEW", "Resistencia", "7.006492321624087e-46"},
          false,
@@ -677,7 +866,13 @@ TEST_F(Catalogo, AFigureNoCableCanHaveIsADamage) {
          "real"},
         {"precio de 2e9", {"CORRIENTES_ADMISIBLES_NEW", "PrXM", "2e9"}, true, "real"},
         {"resistencia de 3.5e38", {"CORRIENTES_ADMISIBLES_NEW", "Resistencia", "3.5e38"}, true, "real"},
-        {"resistencia de 1e300", {"CORRIENTES_ADMISIBLES_NEW", "Resistencia", "1e300"}, true, "real"},
+        {"resistencia de 1e300",
+         {"CORRIENTES_ADMISIBLES_NEW", "Resistencia", "1e300"},
+         true,
+         "real",
+         "En la tabla CORRIENTES_ADMISIBLES_NEW, la columna Resistencia de la fila de IdCable \"KLDQ1C\", "
+         "IdInstalacion \"II\", IdAlimentacion \"CA2C\", IdUtilizacion \"B-A\", IdFormaAgr 0 e IdSeccion 1,5 vale "
+         "1E+300; admite más de 0 y hasta 1000000000."},
         {"reactancia de 1e300, que puede faltar", {"CORRIENTES_ADMISIBLES_NEW", "Reactancia", "1e300"}, true, "real"},
         {"el mayor real finito", {"CORRIENTES_ADMISIBLES_NEW", "CorrienteAdm", "1.7976931348623157e308"}, true, "real"},
         {"el menor real finito", {"ZONAS", "Temperatura", "-1.7976931348623157e308"}, true, "real"},
@@ -693,7 +888,13 @@ TEST_F(Catalogo, AFigureNoCableCanHaveIsADamage) {
         {"tensión nominal de 3.5e38 (numérica)", {"CABLES", "Cable_Tension", "3.5e38"}, true, "real"},
         {"cantidad de conductores de 3.5e38 (entera)", {"CABLES", "Cable_Polos", "3.5e38"}, true, "real"},
         {"cantidad de conductores de -1e300 (entera)", {"CABLES", "Cable_Polos", "-1e300"}, true, "real"},
-        {"el mayor entero (columna entera)", {"CABLES", "Cable_Polos", "9223372036854775807"}, true, "integer"},
+        {"el mayor entero (columna entera)",
+         {"CABLES", "Cable_Polos", "9223372036854775807"},
+         true,
+         "integer",
+         "En la tabla CABLES, la columna Cable_Polos de la fila de Cable_Id \"KLDQ1C\" vale 9223372036854775807; "
+         "admite "
+         "de -1000000000 a 1000000000."},
         {"el menor entero (columna entera)", {"CABLES", "Cable_Polos", "-9223372036854775808"}, true, "integer"},
         // Figures written as texts: SQLite stores a number written with
         // blanks around it as the number; what it keeps as a text is none.
@@ -736,17 +937,19 @@ TEST_F(Catalogo, AFigureNoCableCanHaveIsADamage) {
 //    climatic state lies between -60 and 60 degC, with a wind of 0 to 250
 //    km/h and ice of 0 to 100 mm.
 TEST_F(Catalogo, EachFigureColumnIsHeldToWhatItMeasures) {
-    // A bound: the figure just beyond it and the one just inside.
+    // A bound: the figure just beyond it and the one just inside, and the
+    // bound as the box says it (none for "más de 0").
     struct Borde {
         const char* fuera;
         const char* dentro;
+        const char* said;
     };
-    constexpr Borde kDesdeMenos1e9{"-1000000000.0000001", "-1e9"};
-    constexpr Borde kDesde0{"-5e-324", "0"};
-    constexpr Borde kMayorQue0{"7.006492321624085e-46", "7.006492321624087e-46"};
-    constexpr Borde kHasta1e9{"1000000000.0000001", "1e9"};
-    constexpr Borde kDesde1{"0.9999999999999999", "1"};
-    constexpr Borde kHasta32767{"32767.000000000004", "32767"};
+    constexpr Borde kDesdeMenos1e9{"-1000000000.0000001", "-1e9", "-1000000000"};
+    constexpr Borde kDesde0{"-5e-324", "0", "0"};
+    constexpr Borde kMayorQue0{"7.006492321624085e-46", "7.006492321624087e-46", nullptr};
+    constexpr Borde kHasta1e9{"1000000000.0000001", "1e9", "1000000000"};
+    constexpr Borde kDesde1{"0.9999999999999999", "1", "1"};
+    constexpr Borde kHasta32767{"32767.000000000004", "32767", "32767"};
     // A column, its bounds from below and from above, and the rows where
     // each is tried.
     struct Columna {
@@ -820,15 +1023,15 @@ TEST_F(Catalogo, EachFigureColumnIsHeldToWhatItMeasures) {
         // its last (20 degC) stays last at 1e9.
         {"ZONAS", "Estado", kDesdeMenos1e9, kHasta1e9, "Zona_Id = 'A' AND Temperatura = 50",
          "Zona_Id = 'A' AND Temperatura = 20"},
-        {"ZONAS", "Temperatura", {"-60.00000000000001", "-60"}, {"60.00000000000001", "60"}},
-        {"ZONAS", "Velocidad_Viento", kDesde0, {"250.00000000000003", "250"}},
-        {"ZONAS", "Espesor_Manguito", kDesde0, {"100.00000000000001", "100"}},
+        {"ZONAS", "Temperatura", {"-60.00000000000001", "-60", "-60"}, {"60.00000000000001", "60", "60"}},
+        {"ZONAS", "Velocidad_Viento", kDesde0, {"250.00000000000003", "250", "250"}},
+        {"ZONAS", "Espesor_Manguito", kDesde0, {"100.00000000000001", "100", "100"}},
         // A bundle: its section in mm2 and its lighting cores find its row;
         // its weight in kg/km and its diameter in mm.
         {kBundle, "Seccion", kMayorQue0, kHasta1e9},
         {kBundle, "Cant_Cond_Alumbrado", kDesdeMenos1e9, kHasta1e9},
-        {kBundle, "Peso", {"49.99999999999999", "50"}, {"15000.000000000002", "15000"}},
-        {kBundle, "Diametro", {"2.9999999999999996", "3"}, {"400.00000000000006", "400"}},
+        {kBundle, "Peso", {"49.99999999999999", "50", "50"}, {"15000.000000000002", "15000", "15000"}},
+        {kBundle, "Diametro", {"2.9999999999999996", "3", "3"}, {"400.00000000000006", "400", "400"}},
     };
 
     // The table covers every column of the schema that holds figures.
@@ -836,11 +1039,22 @@ TEST_F(Catalogo, EachFigureColumnIsHeldToWhatItMeasures) {
     for (const Columna& c : columnas) probadas.emplace(c.tabla, c.columna);
     EXPECT_EQ(probadas, Columnas_Con_Cifras());
 
+    // The box names the figure refused: its table and column, the value as
+    // typed (each is the shortest decimal of the number stored), with the
+    // decimal comma and the capital E of es_AR, and what the column admits.
     for (const Columna& c : columnas) {
         const std::string nombre = std::string(c.tabla) + "." + c.columna;
+        const QString admite = c.abajo.said ? QStringLiteral("; admite de %1 a %2.").arg(c.abajo.said, c.arriba.said)
+                                            : QStringLiteral("; admite más de 0 y hasta %1.").arg(c.arriba.said);
         const auto caso = [&](const char* lado, const char* valor, const char* filas, bool danada) {
             const std::string n = nombre + " " + lado + " " + valor;
-            Revisar({n.c_str(), {c.tabla, c.columna, valor, filas}, danada});
+            QString frase;
+            Revisar({n.c_str(), {c.tabla, c.columna, valor, filas}, danada}, &frase);
+            if (!danada) return;
+            EXPECT_TRUE(frase.contains(QStringLiteral(" vale ") +
+                                       QString::fromLatin1(valor).replace('.', ',').replace('e', 'E')))
+                << n << ": " << frase.toStdString();
+            EXPECT_TRUE(frase.endsWith(admite)) << n << ": " << frase.toStdString();
         };
         caso("por debajo", c.abajo.fuera, c.filasAbajo, true);
         caso("en su mínimo", c.abajo.dentro, c.filasAbajo, false);
@@ -857,6 +1071,91 @@ TEST_F(Catalogo, EveryFigureColumnHasItsKind) {
     for (const cables::FigureColumn& f : cables::Figure_Columns()) clasificadas.emplace(f.table, f.column);
     EXPECT_GT(figuras.size(), 40u);
     EXPECT_EQ(clasificadas, figuras);
+}
+
+// The box writes the figure it names as the program shows numbers: with the
+// decimal sign of the running locale (the exponent's letter as the locale
+// writes it), every digit the stored number needs, no group separator.
+TEST_F(Catalogo, TheSentenceWritesNumbersAsTheLocaleDoes) {
+    struct LocaleCase {
+        const char* name;
+        QLocale locale;
+        Cifra figure;
+        const char* sentence;
+    };
+    const Cifra kPeso{"TABLAS 51_52_53_CM", "Peso", "49.99999999999999"};
+    const Cifra kResistencia{"CORRIENTES_ADMISIBLES_NEW", "Resistencia", "7.006492321624085e-46"};
+    const char* const kFila =
+        "la fila de IdCable \"KLDQ1C\", IdInstalacion \"II\", IdAlimentacion \"CA2C\", IdUtilizacion \"B-A\", "
+        "IdFormaAgr 0 e IdSeccion ";
+    const std::string kResistenciaC = std::string("En la tabla CORRIENTES_ADMISIBLES_NEW, la columna Resistencia de ") +
+                                      kFila +
+                                      "1.5 vale 7.006492321624085e-46, que para el cálculo es 0; admite más de 0 y "
+                                      "hasta 1000000000.";
+    const std::string kResistenciaES =
+        std::string("En la tabla CORRIENTES_ADMISIBLES_NEW, la columna Resistencia de ") + kFila +
+        "1,5 vale 7,006492321624085E-46, que para el cálculo es 0; admite más de 0 y "
+        "hasta 1000000000.";
+    const LocaleCase cases[] = {
+        {"C", QLocale::c(), kPeso,
+         "En la tabla TABLAS 51_52_53_CM, la columna Peso de la fila de Seccion 25 y Cant_Cond_Alumbrado 0 vale "
+         "49.99999999999999; admite de 50 a 15000."},
+        {"en_US", QLocale(QLocale::English, QLocale::UnitedStates), kPeso,
+         "En la tabla TABLAS 51_52_53_CM, la columna Peso de la fila de Seccion 25 y Cant_Cond_Alumbrado 0 vale "
+         "49.99999999999999; admite de 50 a 15000."},
+        {"es_AR", QLocale(QLocale::Spanish, QLocale::Argentina), kPeso,
+         "En la tabla TABLAS 51_52_53_CM, la columna Peso de la fila de Seccion 25 y Cant_Cond_Alumbrado 0 vale "
+         "49,99999999999999; admite de 50 a 15000."},
+        {"de_DE", QLocale(QLocale::German, QLocale::Germany), kPeso,
+         "En la tabla TABLAS 51_52_53_CM, la columna Peso de la fila de Seccion 25 y Cant_Cond_Alumbrado 0 vale "
+         "49,99999999999999; admite de 50 a 15000."},
+        {"C, con exponente", QLocale::c(), kResistencia, kResistenciaC.c_str()},
+        {"es_AR, con exponente", QLocale(QLocale::Spanish, QLocale::Argentina), kResistencia, kResistenciaES.c_str()},
+    };
+    for (const LocaleCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QLocale::setDefault(c.locale);
+        Revisar({c.name, c.figure, true, "real", c.sentence});
+    }
+}
+
+// The row a box names is named by its key: every table that holds figures
+// has one, made of its own columns, and in the shipped catalogue the key
+// of every row names that row alone.
+TEST_F(Catalogo, EveryTableOfFiguresNamesItsRowsByAKeyOfItsOwn) {
+    QFile esquema(QStringLiteral(":/esquemas/Cables.sql"));
+    ASSERT_TRUE(esquema.open(QIODevice::ReadOnly));
+    const auto tablas = AccesoBD::Tablas_Esquema(esquema.readAll().toStdString());
+    ASSERT_TRUE(tablas.has_value());
+    std::set<std::string> conCifras, conClave;
+    for (const auto& [tabla, columna] : Columnas_Con_Cifras()) conCifras.insert(tabla);
+    tdb::Connection cn;
+    ASSERT_TRUE(cn.open(fs::path(TARVIX_PROGRAM_DIR) / "Cables.db", tdb::OpenMode::ReadOnly));
+    for (const AccesoBD::RowKey& key : cables::Row_Keys()) {
+        SCOPED_TRACE(key.table);
+        EXPECT_TRUE(conClave.insert(key.table).second);
+        const auto tabla = std::find_if(tablas->begin(), tablas->end(),
+                                        [&key](const AccesoBD::Tabla& t) { return t.nombre == key.table; });
+        ASSERT_NE(tabla, tablas->end());
+        std::string columnas;
+        for (const char* columna : key.columns) {
+            if (!columna) continue;
+            EXPECT_NE(std::find(tabla->columnas.begin(), tabla->columnas.end(), columna), tabla->columnas.end())
+                << columna;
+            columnas += (columnas.empty() ? "\"" : ", \"") + std::string(columna) + "\"";
+        }
+        ASSERT_FALSE(columnas.empty());
+        tdb::Recordset rs;
+        ASSERT_TRUE(cn.query("SELECT (SELECT count(*) FROM \"" + tabla->nombre +
+                                 "\") AS filas, (SELECT count(*) FROM "
+                                 "(SELECT DISTINCT " +
+                                 columnas + " FROM \"" + tabla->nombre + "\")) AS claves",
+                             rs));
+        rs.moveFirst();
+        EXPECT_GT(rs.get("filas").toInt64(), 0);
+        EXPECT_EQ(rs.get("claves").toInt64(), rs.get("filas").toInt64());
+    }
+    EXPECT_EQ(conClave, conCifras);
 }
 
 // A catalogue held by another program at start cannot be checked: it is not
@@ -922,5 +1221,260 @@ TEST_F(Catalogo, ACatalogueDamagedDuringTheRunIsSaidOncePerAction) {
         // Never written, never created.
         EXPECT_EQ(fs::exists(Base()), caso.falla != F::NoEncontrada);
         EXPECT_EQ(Bytes(Base()), antes);
+    }
+}
+
+namespace {
+
+// One row of a zone: its state number as SQL ("NULL" for none), its
+// temperature (degC), wind (km/h) and ice (mm).
+struct ZoneRow {
+    const char* state;
+    double temperature, wind, ice;
+};
+
+// Zone A made of `rows`, inserted in that order, in a ZONAS built again
+// without its constraints (two rows may share a number, as in a catalogue
+// made by hand).
+std::string ZoneA(const std::vector<ZoneRow>& rows) {
+    std::string sql =
+        "CREATE TABLE copia AS SELECT * FROM ZONAS WHERE Zona_Id <> 'A'; DROP TABLE ZONAS; ALTER TABLE copia RENAME "
+        "TO ZONAS; INSERT INTO ZONAS (Zona_Id, Estado, Temperatura, Velocidad_Viento, Espesor_Manguito) VALUES ";
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        sql += std::string(i ? ", " : "") + "('A', " + rows[i].state + ", " + std::to_string(rows[i].temperature) +
+               ", " + std::to_string(rows[i].wind) + ", " + std::to_string(rows[i].ice) + ")";
+    return sql + ";";
+}
+
+// What the mechanics give: the error's code and text, every row's pull and
+// sags, and the messages shown.
+struct Mechanics {
+    std::int32_t code = 0;
+    std::string description;
+    std::vector<float> rows;
+    QStringList messages;
+    bool operator==(const Mechanics&) const = default;
+};
+std::ostream& operator<<(std::ostream& os, const Mechanics& m) {
+    os << m.code << " \"" << m.description << "\" [";
+    for (float f : m.rows) os << f << " ";
+    return os << "] " << m.messages.join(" | ").toStdString();
+}
+
+}  // namespace
+
+// A zone's climatic states are its rows in ascending state number, the n-th
+// as state n, as the mechanics read them: the check holds the same rows to
+// state 3's wind and to state 2's temperature, whatever their numbers, and
+// leaves a zone of more or fewer than five rows to the calculation that
+// chooses it. For each layout of zone A (the shipped rows are 1: 50 degC, 2:
+// -5 degC without wind, 3: 10 degC with 100 km/h, 4: -5 degC with 50 km/h,
+// 5: 20 degC), the check's verdict and its sentence, and the mechanics on
+// it (a 40 m level span of the 25 mm2 bundle without lighting cores, 475 kg,
+// 30 degrees): a zone of five rows gives what the same rows numbered 1 to 5
+// in the order the case says give (either order of two rows of one number),
+// and a zone the check accepts never ends in an unexpected error.
+TEST_F(Catalogo, TheCheckHoldsTheRowsTheMechanicsReadAsStates2And3) {
+    enum class Engine { Solves, Unexpected, NoFiveStates };
+    struct Layout {
+        const char* name;
+        std::vector<ZoneRow> rows;
+        // The rows the mechanics take as states 1 to 5 (indices into
+        // `rows`), and the other order of rows of one number; none for a
+        // zone of more or fewer rows.
+        std::vector<int> order;
+        std::vector<int> otherOrder;
+        bool accepted;
+        const char* sentence;  // the box's sentence when refused
+        Engine engine;
+    };
+    const Layout layouts[] = {
+        // Numbered from 1 without a 2: the rows numbered 3 and 4 are states 2
+        // and 3 (a check by number would take the row numbered 3, without
+        // wind, for state 3).
+        {"1, 3, 4, 5, 6",
+         {{"1", 50, 0, 0}, {"3", -5, 0, 0}, {"4", 10, 100, 0}, {"5", -5, 50, 0}, {"6", 20, 0, 0}},
+         {0, 1, 2, 3, 4},
+         {},
+         true,
+         nullptr,
+         Engine::Solves},
+        {"1, 3, 4, 5, 6, el 4 más frío que el 3",
+         {{"1", 50, 0, 0}, {"3", 10, 0, 0}, {"4", -5, 100, 0}, {"5", -5, 50, 0}, {"6", 20, 0, 0}},
+         {0, 1, 2, 3, 4},
+         {},
+         false,
+         "En la tabla ZONAS, la temperatura del estado 4 de la zona A (-5) es menor que la del estado 3 (10), y el "
+         "cálculo los toma como estados 3 y 2 por el orden de la columna Estado.",
+         Engine::Unexpected},
+        // From 0: states 2 and 3 are the rows numbered 1 and 2 (by number,
+        // the row numbered 3, at -5 degC, would be colder than the one
+        // numbered 2).
+        {"0 a 4",
+         {{"0", 50, 0, 0}, {"1", -5, 0, 0}, {"2", 10, 100, 0}, {"3", -5, 50, 0}, {"4", 20, 0, 0}},
+         {0, 1, 2, 3, 4},
+         {},
+         true,
+         nullptr,
+         Engine::Solves},
+        // From 0, the row numbered 2 (state 3) without wind; by number, the
+        // row numbered 3 has wind and is warmer than the one numbered 2.
+        {"0 a 4, el 2 sin viento",
+         {{"0", 50, 0, 0}, {"1", -5, 0, 0}, {"2", 10, 0, 0}, {"3", 20, 100, 0}, {"4", -5, 50, 0}},
+         {0, 1, 2, 3, 4},
+         {},
+         false,
+         "En la tabla ZONAS, el estado 2 de la zona A no tiene viento: su Velocidad_Viento vale 0, y el cálculo lo "
+         "toma "
+         "como estado 3, el del viento, por el orden de la columna Estado.",
+         Engine::Solves},
+        {"10, 20, 30, 40, 50",
+         {{"10", 50, 0, 0}, {"20", -5, 0, 0}, {"30", 10, 100, 0}, {"40", -5, 50, 0}, {"50", 20, 0, 0}},
+         {0, 1, 2, 3, 4},
+         {},
+         true,
+         nullptr,
+         Engine::Solves},
+        // No row numbered 2 or 3: by number nothing would be checked.
+        {"10, 20, 30, 40, 50, el 30 más frío que el 20",
+         {{"10", 50, 0, 0}, {"20", 10, 0, 0}, {"30", -5, 100, 0}, {"40", -5, 50, 0}, {"50", 20, 0, 0}},
+         {0, 1, 2, 3, 4},
+         {},
+         false,
+         "En la tabla ZONAS, la temperatura del estado 30 de la zona A (-5) es menor que la del estado 20 (10), y el "
+         "cálculo los toma como estados 3 y 2 por el orden de la columna Estado.",
+         Engine::Unexpected},
+        // Written from the last state to the first: the order is the
+        // numbers', not the rows' (by the rows' order, or by number
+        // descending, state 2 would be the row numbered 4, at -6 degC, no
+        // warmer than the one numbered 3).
+        {"5 a 1, escritos al revés, el 3 más frío que el 2",
+         {{"5", 20, 0, 0}, {"4", -6, 50, 0}, {"3", -5.5, 100, 0}, {"2", -5, 0, 0}, {"1", 50, 0, 0}},
+         {4, 3, 2, 1, 0},
+         {},
+         false,
+         "En la tabla ZONAS, la temperatura del estado 3 de la zona A (-5,5) es menor que la del estado 2 (-5).",
+         Engine::Unexpected},
+        // A row without a number comes first.
+        {"sin número, 1 a 4",
+         {{"1", -5, 0, 0}, {"NULL", 50, 0, 0}, {"2", 10, 100, 0}, {"3", -5, 50, 0}, {"4", 20, 0, 0}},
+         {1, 0, 2, 3, 4},
+         {},
+         true,
+         nullptr,
+         Engine::Solves},
+        // Two rows numbered 2 come in either order: the one without wind may
+        // be state 3 (by their place in the file it would be state 2).
+        {"1, 2, 2, 3, 4",
+         {{"1", 50, 0, 0}, {"2", -5, 0, 0}, {"2", 10, 100, 0}, {"3", -5, 50, 0}, {"4", 20, 0, 0}},
+         {0, 1, 2, 3, 4},
+         {0, 2, 1, 3, 4},
+         false,
+         "En la tabla ZONAS, el estado 2 de la zona A no tiene viento: su Velocidad_Viento vale 0, y el cálculo puede "
+         "tomarlo como estado 3, el del viento, por el orden de la columna Estado.",
+         Engine::Solves},
+        // Six rows, or four: the calculation says the zone lacks its five
+        // states; its second and third rows are not held to anything.
+        {"1 a 6, el 3 más frío que el 2",
+         {{"1", 50, 0, 0}, {"2", 10, 0, 0}, {"3", -5, 100, 0}, {"4", -5, 50, 0}, {"5", 20, 0, 0}, {"6", 30, 0, 0}},
+         {},
+         {},
+         true,
+         nullptr,
+         Engine::NoFiveStates},
+        {"1 a 4, el 3 sin viento",
+         {{"1", 50, 0, 0}, {"2", -5, 0, 0}, {"3", 10, 0, 0}, {"4", 20, 0, 0}},
+         {},
+         {},
+         true,
+         nullptr,
+         Engine::NoFiveStates},
+    };
+    // The mechanics on the zone A of the program folder's catalogue.
+    const auto solve = [this] {
+        Mechanics m;
+        g.mensajes.clear();
+        if (!General::Nuevo_Motor_BT()) {
+            ADD_FAILURE() << "no engine";
+            return m;
+        }
+        _Cls_Calc* c = Calculos::objCalculoBT.get();
+        c->put_VANO(40);
+        c->put_HSQP(0);
+        c->put_SEN_CM(25);
+        c->put_ALUM(0);
+        c->put_ZONA(1);
+        c->put_TIRO(475);
+        c->put_ALFA(30);
+        c->CaculoMecanico();
+        m.code = c->get_CodError();
+        m.description = c->get_DescripError();
+        for (std::int16_t n = 1; n <= c->get_LengthCollectionCalculoMecanico(); ++n)
+            for (std::int32_t item : {IT_TIRO, IT_FLECHA, IT_FLECHA_TENDIDO})
+                m.rows.push_back(c->get_ItemCollectionCalculoMecanico(n, item));
+        m.messages = g.textos();
+        g.mensajes.clear();
+        Calculos::objCalculoBT.reset();
+        return m;
+    };
+    // The rows in the order `order`, numbered 1 to 5.
+    const auto numbered = [](const Layout& layout, const std::vector<int>& order) {
+        static const char* const kNumeros[] = {"1", "2", "3", "4", "5"};
+        std::vector<ZoneRow> rows;
+        for (std::size_t n = 0; n < order.size(); ++n) {
+            rows.push_back(layout.rows[static_cast<std::size_t>(order[n])]);
+            rows.back().state = kNumeros[n];
+        }
+        return rows;
+    };
+    const std::string kInesperado = "Ha ocurrido un error inesperado durante el cálculo: ";
+    for (const Layout& layout : layouts) {
+        SCOPED_TRACE(layout.name);
+        testsupport::CatalogoEditable catalogo;
+        const fs::path archivo = catalogo.path() / "Cables.db";
+        ASSERT_TRUE(catalogo.Sql(ZoneA(layout.rows)));
+        Olvidar();
+        QString motivo;
+        EXPECT_EQ(cables::Verificar_Base_Cables(&motivo), layout.accepted);
+        if (!layout.accepted) {
+            EXPECT_EQ(Sentence(motivo, archivo), QString::fromUtf8(layout.sentence));
+        }
+
+        const Mechanics dada = solve();
+        switch (layout.engine) {
+            case Engine::Solves:
+                EXPECT_EQ(dada.code, 0) << dada;
+                EXPECT_EQ(dada.rows.size(), 24u) << dada;
+                EXPECT_TRUE(dada.messages.isEmpty()) << dada;
+                break;
+            case Engine::Unexpected:
+                EXPECT_EQ(dada.code, kErrorInesperado) << dada;
+                EXPECT_EQ(dada.description.rfind(kInesperado, 0), 0u) << dada;
+                break;
+            case Engine::NoFiveStates:
+                EXPECT_EQ(dada.description,
+                          "No existen los cinco estados climáticos de la zona indicada en la base de datos.")
+                    << dada;
+                EXPECT_EQ(dada.rows.size(), 0u) << dada;
+                EXPECT_TRUE(dada.messages.isEmpty()) << dada;
+                break;
+        }
+        if (layout.order.empty()) continue;
+        // The same rows numbered 1 to 5 in the case's order (in each order
+        // of rows of one number): the mechanics give what they give in one
+        // of them, and the check accepts the zone when it accepts it in
+        // every one.
+        std::vector<Mechanics> numerada;
+        bool todas = true;
+        for (const std::vector<int>* orden : {&layout.order, &layout.otherOrder}) {
+            if (orden->empty()) continue;
+            ASSERT_TRUE(catalogo.Sql(ZoneA(numbered(layout, *orden))));
+            Olvidar();
+            todas = cables::Verificar_Base_Cables() && todas;
+            numerada.push_back(solve());
+        }
+        EXPECT_EQ(todas, layout.accepted);
+        EXPECT_TRUE(std::find(numerada.begin(), numerada.end(), dada) != numerada.end())
+            << "dada: " << dada << "; numerada: " << numerada.front();
     }
 }
