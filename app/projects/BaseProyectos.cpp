@@ -1048,6 +1048,10 @@ bool Borrar_Proyecto(int proyectoId) {
     }));
 }
 
+QString Project_Gone_Text() {
+    return QStringLiteral("No se encuentra el proyecto seleccionado en la base de datos.");
+}
+
 bool Insertar_Calculo(int proyectoId, const QString& nombre, const QString& tipo, const QString& tension) {
     Conexion cx;
     // Made only while its project is there, in the one statement: a
@@ -1060,8 +1064,7 @@ bool Insertar_Calculo(int proyectoId, const QString& nombre, const QString& tipo
             {proyectoId, utf8(nombre.trimmed()), utf8(tipo), utf8(tension), utf8(Fecha_Hoy())}, &cambios))
         return false;
     if (cambios == 0) {
-        msg::Mostrar(QStringLiteral("No se encuentra el proyecto seleccionado en la base de datos."),
-                     msg::Icono::Critico, msg::kTitulo, msg::Botones::Aceptar);
+        msg::Mostrar(Project_Gone_Text(), msg::Icono::Critico, msg::kTitulo, msg::Botones::Aceptar);
         return false;
     }
     return announced(true);

@@ -168,9 +168,11 @@ bool Insertar_Proyecto(const QString& nombre);
 bool Cambiar_Nombre_Proyecto(int proyectoId, const QString& nombre);
 // Deletes the project, its calculations and their saved values at once.
 bool Borrar_Proyecto(int proyectoId);
+// The words for a project the store no longer holds (another program
+// removed it).
+QString Project_Gone_Text();
 // A calculation is made only in a project that is in the store: when the
-// project has gone (another program removed it), nothing is written and that
-// is said ("No se encuentra el proyecto seleccionado en la base de datos.",
+// project has gone, nothing is written and that is said (Project_Gone_Text,
 // critical icon); false as when the statement fails.
 bool Insertar_Calculo(int proyectoId, const QString& nombre, const QString& tipo, const QString& tension);
 // The calculation of that identifier, whatever it is called now: renamed

@@ -31,7 +31,6 @@ namespace proy {
 namespace {
 
 const QString kNoSeEncuentra = QStringLiteral("No se encuentra el cálculo seleccionado en la base de datos.");
-const QString kNoSeEncuentraProyecto = QStringLiteral("No se encuentra el proyecto seleccionado en la base de datos.");
 
 msg::Respuesta ask(const QString& texto, const QString& titulo = msg::kTitulo,
                    msg::Respuesta predeterminada = msg::Respuesta::Si) {
@@ -675,7 +674,7 @@ VentanaGuardar::Outcome VentanaGuardar::Eliminar_Calculo() {
 std::optional<VentanaGuardar::Outcome> VentanaGuardar::projectMissing(int proyectoId) {
     bool fallo = false;
     const bool hallado = Project_By_Id(proyectoId, &fallo).has_value();
-    return missing(hallado, fallo, kNoSeEncuentraProyecto);
+    return missing(hallado, fallo, Project_Gone_Text());
 }
 
 std::optional<VentanaGuardar::Outcome> VentanaGuardar::calculationMissing(int calculoId) {
