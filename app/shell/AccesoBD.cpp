@@ -485,14 +485,12 @@ CheckFinding firstBreak(tdb::Connection& c, const Tabla& table, const std::vecto
             }
         }
     }
-    for (std::size_t i = 0; i < rules.relations.size(); ++i) {
-        const RowRelation& relation = rules.relations[i];
+    for (const RowRelation& relation : rules.relations) {
         if (!sameName(relation.table, table.nombre)) continue;
         if (c.query(std::string("SELECT * FROM (") + relation.breaches + ") ORDER BY " + relation.order + " LIMIT 1",
                     rs) &&
             rs.recordCount() > 0) {
             CheckFinding finding = findingOf(Kind::BrokenRelation, table.nombre);
-            finding.relation = i;
             finding.breach = std::move(rs);
             finding.breach.moveFirst();
             return finding;

@@ -268,7 +268,7 @@ struct CheckFinding {
                          // number or lies beyond `bound`
         MissingFigure,   // column `column` of a row of `table` is empty where a
                          // figure must be (`bound` says what it admits)
-        BrokenRelation,  // relation number `relation` of the rules is broken:
+        BrokenRelation,  // a relation of the rules on `table` is broken:
                          // `breach` holds its first case (one row, current)
     };
     Kind kind = Kind::Unknown;
@@ -278,7 +278,6 @@ struct CheckFinding {
     std::vector<std::pair<std::string, StoredValue>> key;
     StoredValue value;
     FigureBound bound{nullptr, nullptr, LowerBound::Magnitude};
-    std::size_t relation = 0;
     tdb::Recordset breach;
 };
 
