@@ -528,6 +528,34 @@ QString Palabra(const QString& s) {
     return s.trimmed().toLower();
 }
 
+bool Breaks_The_Line(QChar c) {
+    switch (c.unicode()) {
+        case u'\t':
+        case u'\n':
+        case u'\v':
+        case u'\f':
+        case u'\r':
+        case 0x85:
+        case QChar::LineSeparator:
+        case QChar::ParagraphSeparator:
+            return true;
+        default:
+            return false;
+    }
+}
+
+QString One_Line(const QString& nombre) {
+    if (std::none_of(nombre.cbegin(), nombre.cend(), Breaks_The_Line)) return nombre;
+    QString line;
+    line.reserve(nombre.size());
+    for (qsizetype i = 0; i < nombre.size(); ++i) {
+        const QChar c = nombre.at(i);
+        if (c == u'\r' && i + 1 < nombre.size() && nombre.at(i + 1) == u'\n') ++i;
+        line += Breaks_The_Line(c) ? QChar(u' ') : c;
+    }
+    return line;
+}
+
 namespace {
 
 const QStringList& titulosCalculos() {

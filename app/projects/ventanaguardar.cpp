@@ -138,25 +138,6 @@ std::optional<VentanaGuardar::Outcome> refusedCalculationName(int proyectoId, co
         nombre, vacio, [&](bool* fallo) { return Existe_Calculo(proyectoId, nombre, fallo); }, repetido);
 }
 
-// Whether a letter ends a line or jumps to a tab stop: tab, line feed,
-// vertical tab, form feed, carriage return, next line, and the line and
-// paragraph separators.
-bool breaksTheLine(QChar c) {
-    switch (c.unicode()) {
-        case u'\t':
-        case u'\n':
-        case u'\v':
-        case u'\f':
-        case u'\r':
-        case 0x85:
-        case QChar::LineSeparator:
-        case QChar::ParagraphSeparator:
-            return true;
-        default:
-            return false;
-    }
-}
-
 // A name is one line: as it is typed or pasted into the name box, each tab
 // and each line break in it becomes a space (a CR LF pair, one break, one
 // space), so that the box shows the name the checks and the store get.
@@ -165,21 +146,11 @@ public:
     using QValidator::QValidator;
 
     State validate(QString& texto, int& cursor) const override {
-        if (std::none_of(texto.cbegin(), texto.cend(), breaksTheLine)) return Acceptable;
-        QString linea;
-        linea.reserve(texto.size());
-        int nuevoCursor = -1;
-        for (qsizetype i = 0; i < texto.size(); ++i) {
-            if (i == cursor) nuevoCursor = static_cast<int>(linea.size());
-            const QChar c = texto.at(i);
-            if (c == u'\r' && i + 1 < texto.size() && texto.at(i + 1) == u'\n') {
-                ++i;  // the caret between the two goes after their space
-                if (i == cursor) nuevoCursor = static_cast<int>(linea.size()) + 1;
-            }
-            linea += breaksTheLine(c) ? QChar(u' ') : c;
-        }
-        cursor = nuevoCursor < 0 ? static_cast<int>(linea.size()) : nuevoCursor;
-        texto = linea;
+        if (std::none_of(texto.cbegin(), texto.cend(), Breaks_The_Line)) return Acceptable;
+        // The caret keeps its place among the letters; one between a CR and
+        // its LF goes after their space.
+        cursor = static_cast<int>(One_Line(texto.left(cursor)).size());
+        texto = One_Line(texto);
         return Acceptable;
     }
 };
