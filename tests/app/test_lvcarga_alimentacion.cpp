@@ -87,6 +87,51 @@ TEST_F(AlimentacionBT, TheTextsShowWhole) {
     EXPECT_GT(Revisar_Textos(w), 60);
 }
 
+// Each current the user gives has its unit written right after its box, on
+// its line and in its frame: amperes for the rated current, kiloamperes for
+// the breaking capacity and for both short-circuit currents of the network.
+TEST_F(AlimentacionBT, EachCurrentBoxHasItsUnitRightAfterIt) {
+    Con_Ventana_Principal();
+    Abrir();
+    ASSERT_NE(w, nullptr);
+    struct Unidad {
+        const char* marco;
+        const char* caja;
+        const char* etiqueta;
+        const char* texto;
+    };
+    const Unidad unidades[] = {
+        {"Frame4", "Text2", "Label9", "A"},
+        {"Frame4", "Combo1", "Label6", "kA"},
+        {"Frame5", "Combo2", "Label7", "kA"},
+        {"Frame6", "Combo3", "Label8", "kA"},
+    };
+    for (const Unidad& u : unidades) {
+        SCOPED_TRACE(u.etiqueta);
+        QGroupBox* marco = Marco(w, u.marco);
+        auto* caja = w->findChild<QWidget*>(QString::fromLatin1(u.caja));
+        auto* etiqueta = w->findChild<QLabel*>(QString::fromLatin1(u.etiqueta));
+        ASSERT_NE(marco, nullptr);
+        ASSERT_NE(caja, nullptr);
+        ASSERT_NE(etiqueta, nullptr);
+        EXPECT_EQ(etiqueta->text(), QString::fromLatin1(u.texto));
+        EXPECT_TRUE(etiqueta->isVisible());
+        ASSERT_EQ(caja->parentWidget(), marco);
+        ASSERT_EQ(etiqueta->parentWidget(), marco);
+        // On the box's line, after the box, with nothing of the frame between.
+        const QRect r = caja->geometry();
+        const QRect l = etiqueta->geometry();
+        EXPECT_TRUE(l.top() <= r.center().y() && r.center().y() <= l.bottom());
+        EXPECT_GT(l.left(), r.right());
+        for (QWidget* otro : marco->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const QRect o = otro->geometry();
+            const bool entre = otro->isVisible() && o.left() > r.right() && o.right() < l.left() &&
+                               o.top() <= r.center().y() && r.center().y() <= o.bottom();
+            EXPECT_FALSE(entre) << otro->objectName().toStdString();
+        }
+    }
+}
+
 TEST_F(AlimentacionBT, EachHelpIconOpensItsTopic) {
     Abrir();
     const char* temas[] = {"Corriente Nominal de la Protección",

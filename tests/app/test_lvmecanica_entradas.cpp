@@ -1,9 +1,15 @@
 // The overhead-line mechanical inputs screen: its lists, checks, keeping,
 // hand-over to the engine, routes, the bottom row's Siguiente, Guardar and the map.
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPixmap>
 
 #include "AppTestSupport.h"
@@ -439,6 +445,70 @@ TEST_F(Entradas, TheSpanBoxKeepsThreeIntegerDigitsForTheCheckToJudge) {
         }
         Otra_Vez();
     }
+}
+
+// Puts `texto` on the clipboard and chooses Paste in the context menu the
+// box shows on a right click. False when no menu or no Paste entry came up.
+bool Pegar_Con_Menu(QLineEdit* caja, const QString& texto) {
+    QGuiApplication::clipboard()->setText(texto);
+    const QPoint punto = caja->rect().center();
+    QContextMenuEvent clic(QContextMenuEvent::Mouse, punto, caja->mapToGlobal(punto));
+    QCoreApplication::sendEvent(caja, &clic);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return false;
+    const QString atajo = QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    QAction* pegar = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->text().endsWith(atajo)) pegar = a;
+    menu->close();
+    if (pegar) pegar->trigger();
+    Procesar_Borrados();
+    return pegar != nullptr;
+}
+
+// Each box takes at most its length from the keyboard: six characters for
+// the span and the height difference, four for the stay's angle. A key
+// beyond it is dropped even where the number would take it (a leading zero,
+// the second decimal) and the box keeps what was typed before; a key over
+// the whole text, selected, replaces it. A paste is held to the same length:
+// what the keys stop at is taken, one character more is not.
+TEST_F(Entradas, TypingStopsAtEachBoxsLength) {
+    struct Caso {
+        const char* caja;
+        const char* teclas;
+        const char* texto;  // the box after the keys
+    };
+    const Caso casos[] = {
+        {"Text1", "0100,25", "0100,2"},
+        {"Text2", "0012,55", "0012,5"},
+        {"Text3", "12,34", "12,3"},
+        {"Text3", "00045", "0004"},
+    };
+    Abrir();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.caja) + " " + c.teclas);
+        QLineEdit* caja = Caja(c.caja);
+        ASSERT_NE(caja, nullptr);
+        const QString teclas = QString::fromLatin1(c.teclas);
+        const QString texto = QString::fromLatin1(c.texto);
+        caja->clear();
+        foco::Dar_Foco(caja, foco::Via::Clic);
+        ASSERT_TRUE(caja->hasFocus());
+        QTest::keyClicks(caja, teclas);
+        EXPECT_EQ(caja->text(), texto);
+        // Typed over the whole text.
+        caja->selectAll();
+        QTest::keyClicks(caja, QStringLiteral("7"));
+        EXPECT_EQ(caja->text(), QStringLiteral("7"));
+
+        caja->selectAll();
+        ASSERT_TRUE(Pegar_Con_Menu(caja, teclas));
+        EXPECT_EQ(caja->text(), QStringLiteral("7"));
+        caja->selectAll();
+        ASSERT_TRUE(Pegar_Con_Menu(caja, texto));
+        EXPECT_EQ(caja->text(), texto);
+    }
+    EXPECT_TRUE(g.mensajes.empty()) << g.mensajes[0].texto.toStdString();
 }
 
 // The Siguiente of the bottom row, where every other step has its Siguiente,

@@ -631,6 +631,40 @@ TEST_P(LecturaDelPaso, APriceTypedForASectionGoneIsNotCarriedToAnother) {
     EXPECT_TRUE(g.mensajes.empty()) << g.mensajes[0].texto.toStdString();
 }
 
+// Every line of the step's cable is gone from the catalogue when a price of
+// another cable is written elsewhere: the step reads its list again and is
+// left with no line and nothing to edit, without a word, however often it
+// reads again; the user is at the other window. Shown again, the step reads
+// its list as every load does and says once that it is empty.
+TEST_P(LecturaDelPaso, AListEmptiedIsSaidOnlyWhenTheStepIsShownAgain) {
+    const Caja& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(Abrir_Paso());
+    ASSERT_GT(k.grilla->rowCount(), 0);
+    ASSERT_FALSE(k.caja->text().isEmpty());
+    // The other prices step's cable, whose price is written elsewhere.
+    std::optional<Caja> otra;
+    for (const Caja& p : Pasos_De_Precios())
+        if (std::string(p.cable) != c.cable) otra = p;
+    ASSERT_TRUE(otra.has_value());
+    Ejecutar("DELETE FROM CORRIENTES_ADMISIBLES_NEW WHERE IdCable = ?", {tdb::Value(std::string(c.cable))});
+
+    for (const double precio : {22.0, 23.0}) {
+        SCOPED_TRACE(precio);
+        ASSERT_TRUE(precios::Write_Price(QString::fromLatin1(otra->cable), double(otra->seccion), precio));
+        EXPECT_EQ(g.textos(), QStringList());
+        EXPECT_EQ(k.grilla->rowCount(), 0);
+        EXPECT_TRUE(k.caja->text().isEmpty());
+        EXPECT_FALSE(k.caja->isEnabled());
+        EXPECT_FALSE(k.actualizar->isEnabled());
+    }
+
+    Cerrar();
+    ASSERT_NO_FATAL_FAILURE(Controles_De(Abrir(c, /*elegir=*/false), k));
+    EXPECT_EQ(g.textos(), QStringList{QStringLiteral("No hay cables disponibles para la combinacion seleccionada.")});
+    EXPECT_EQ(k.grilla->rowCount(), 0);
+    EXPECT_FALSE(k.caja->isEnabled());
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryPricesStep, LecturaDelPaso, ::testing::ValuesIn(Pasos_De_Precios()), Nombre_Caja);
 
 // A price list or prices step whose first read of the catalogue fails.
