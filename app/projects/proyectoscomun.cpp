@@ -215,13 +215,19 @@ private:
     }
 };
 
-// The rows of the calculation lists: each text's size read from what
-// TextSizes keeps (measured there the first time), with room for the
-// accents of capitals; a text longer than TextSizes::kLaidOutWhole drawn as
-// the prefix measured.
+// The rows of the calculation lists: each text on one line, a stored tab or
+// line break drawn as a space (as the name box takes them), its size read
+// from what TextSizes keeps (measured there the first time), with room for
+// the accents of capitals; a text longer than TextSizes::kLaidOutWhole drawn
+// as the prefix measured.
 class CalculationRow : public FilaConAcentos {
 public:
     using FilaConAcentos::FilaConAcentos;
+
+    QString displayText(const QVariant& value, const QLocale& locale) const override {
+        return value.typeId() == QMetaType::QString ? One_Line(value.toString())
+                                                    : QStyledItemDelegate::displayText(value, locale);
+    }
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QStyleOptionViewItem row = option;
@@ -333,8 +339,11 @@ QString Palabra(const QString& s) {
     return s.trimmed().toLower();
 }
 
-bool Breaks_The_Line(QChar c) {
-    switch (c.unicode()) {
+namespace {
+
+// Breaks_The_Line, seen inline where each letter of a text is asked.
+constexpr bool breaksLine(char16_t c) {
+    switch (c) {
         case u'\t':
         case u'\n':
         case u'\v':
@@ -349,14 +358,20 @@ bool Breaks_The_Line(QChar c) {
     }
 }
 
+}  // namespace
+
+bool Breaks_The_Line(QChar c) {
+    return breaksLine(c.unicode());
+}
+
 QString One_Line(const QString& nombre) {
-    if (std::none_of(nombre.cbegin(), nombre.cend(), Breaks_The_Line)) return nombre;
+    if (std::none_of(nombre.cbegin(), nombre.cend(), [](QChar c) { return breaksLine(c.unicode()); })) return nombre;
     QString line;
     line.reserve(nombre.size());
     for (qsizetype i = 0; i < nombre.size(); ++i) {
         const QChar c = nombre.at(i);
         if (c == u'\r' && i + 1 < nombre.size() && nombre.at(i + 1) == u'\n') ++i;
-        line += Breaks_The_Line(c) ? QChar(u' ') : c;
+        line += breaksLine(c.unicode()) ? QChar(u' ') : c;
     }
     return line;
 }

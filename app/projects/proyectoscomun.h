@@ -93,9 +93,10 @@ private:
 // fit whole beside it, and otherwise narrows down to its own texts; the name
 // takes what is left (the header's resize modes, apart from "Tensión"). A
 // name's cell shows the whole name as its tip; rows are tall enough for the
-// accents of capitals. Each column is as wide as its widest text as the row
-// draws it, whatever its letters (kerning, tabs, line breaks, dashes, any
-// script, bold or plain): each
+// accents of capitals. Each row is one line: a stored tab or line break is
+// drawn as a space (the rows, their names and the name's tip stay as
+// stored). Each column is as wide as its widest text as the row draws it,
+// whatever its letters (kerning, dashes, any script, bold or plain): each
 // distinct text is laid out once per font while the program runs, its size
 // kept for every calculation list (the browser and both save windows share
 // it; a list filled again lays out only texts no list has shown before),

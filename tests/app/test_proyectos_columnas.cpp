@@ -76,8 +76,7 @@ QImage Draw_Cell(const QTreeView* lista, const QModelIndex& celda, int ancho) {
 
 // Whether a row's text is shown whole in a column: the column is as wide as
 // the row's delegate asks for it, and the cell drawn at the column's width
-// shows what it shows with all the room it could want (a name of several
-// lines shows its first line in a row of one line, in both).
+// shows what it shows with all the room it could want.
 ::testing::AssertionResult Shown_Whole(const QTreeView* lista, int fila, int columna) {
     const QModelIndex celda = lista->model()->index(fila, columna);
     const QString texto = celda.data().toString();
@@ -169,13 +168,13 @@ struct Name {
 
 // Two names of one project, the wider drawn wider than the list's share
 // leaves the name column, although the letters' advances, added up, say
-// otherwise or say nothing: kerning narrows a line of capitals, a tab goes
-// on to the next tab stop, a stored line break makes two lines, and the
-// letters past the Latin ones (dashes, curly quotes, other scripts) have
-// advances and pairs of their own, each such name a few pixels wider than
-// the Latin name beside it; and names whose letters are shaped with their
-// neighbours (a combining accent, an emoji, a soft hyphen, Arabic) beside a
-// wider plain name.
+// otherwise or say nothing: kerning narrows a line of capitals, a stored tab
+// or line break is drawn as a space, and the letters past the Latin ones
+// (dashes, curly quotes, other scripts) have advances and pairs of their
+// own, each such name a few pixels wider than the Latin name beside it; and
+// names whose letters are shaped with their neighbours (a combining accent,
+// an emoji, a soft hyphen, Arabic) or that hold a line break beside a wider
+// plain name.
 struct NamePair {
     const char* label;
     Name first;
@@ -191,8 +190,8 @@ const std::vector<NamePair>& Name_Pairs() {
         {"bold kerned capitals beside plain wide ones", {avav, true}, {QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWWWWÑ")}},
         {"tabs", {QStringLiteral("Alimentador principal TS1")}, {QStringLiteral("Ramal\t\t\tNorte")}},
         {"line breaks",
-         {QStringLiteral("Tablero principal\nde la nave de bombeo\nNorte, sector B, planta baja")},
-         {QStringLiteral("Alimentador principal TS1 sur, sótano")}},
+         {QStringLiteral("Tablero B\nnave de bombeo\r\nNorte")},
+         {QStringLiteral("Alimentador principal TS1")}},
         {"tabs and a line break, bold",
          {QStringLiteral("Nave\t\t\tNorte\nsector B"), true},
          {QStringLiteral("Tomacorrientes planta baja del sector B")}},
@@ -226,6 +225,9 @@ const std::vector<NamePair>& Name_Pairs() {
         {"Arabic beside a wider plain name",
          {QStringLiteral("مضخة المياه الرئيسية")},
          {QStringLiteral("Alimentador principal del tablero TS1")}},
+        {"a line break beside a wider plain name",
+         {QStringLiteral("Tablero\nsector B")},
+         {QStringLiteral("Alimentador principal del sector Norte")}},
     };
     return pares;
 }
@@ -608,6 +610,50 @@ TEST_F(Columnas, EachTextIsLaidOutOnceForEveryList) {
     EXPECT_EQ(Count(wider.laidOut), Shown(browserList));
     for (int row = 0; row < testsupport::Cantidad_Filas(browserList); ++row)
         for (int c = 0; c < 4; ++c) EXPECT_TRUE(Shown_Whole(browserList, row, c)) << "column " << c;
+}
+
+// A stored tab or line break (in any column) is drawn as one space, each row
+// one line, and the column fits the text so drawn; the rows, their names and
+// the name's tip stay as stored.
+TEST_F(Columnas, AStoredTabOrLineBreakIsShownAsASpace) {
+    // Each stored row beside its texts written by hand on one line: each
+    // tab or break one space, a CR LF pair one.
+    const std::vector<std::pair<proy::CalculoFila, proy::CalculoFila>> cases = {
+        {{QStringLiteral("Ramal\t\tNorte"), "Completo\n", "Baja\t", "14/12/2026\r\n", 1, 1},
+         {QStringLiteral("Ramal  Norte"), "Completo ", "Baja ", "14/12/2026 ", 1, 2}},
+        {{QStringLiteral("Tablero\r\nGeneral 2"), " ", "baja", "15/12/2026", 0, 3},
+         {QStringLiteral("Tablero General 2"), " ", "baja", "15/12/2026", 0, 4}},
+        {{QStringLiteral("Nave\nNorte\u2028sector\u2029B"), " ", "media", "16/12/2026", 0, 5},
+         {QStringLiteral("Nave Norte sector B"), " ", "media", "16/12/2026", 0, 6}},
+        {{QStringLiteral("\tBomba\vpozo\f3\n\r"), " ", "media", "16/12/2026", 0, 7},
+         {QStringLiteral(" Bomba pozo 3  "), " ", "media", "16/12/2026", 0, 8}},
+    };
+    std::vector<proy::CalculoFila> rows;
+    for (const auto& [stored, oneLine] : cases) rows.insert(rows.end(), {stored, oneLine});
+    QTreeView list;
+    proy::Preparar_Lista_Calculos(&list);
+    proy::Llenar_Lista_Calculos(&list, rows);
+    list.resize(900, 300);
+    list.show();
+    QCoreApplication::processEvents();
+    const QAbstractItemModel* m = list.model();
+    for (int i = 0; i < static_cast<int>(cases.size()); ++i) {
+        const QString& name = cases[static_cast<size_t>(i)].first.nombre;
+        SCOPED_TRACE(name.toStdString());
+        const int stored = 2 * i;
+        for (int c = 0; c < 4; ++c) {
+            SCOPED_TRACE(c);
+            const QModelIndex cell = m->index(stored, c);
+            const QModelIndex oneLine = m->index(stored + 1, c);
+            EXPECT_EQ(list.sizeHintForIndex(cell), list.sizeHintForIndex(oneLine));
+            EXPECT_EQ(Draw_Cell(&list, cell, list.columnWidth(c)), Draw_Cell(&list, oneLine, list.columnWidth(c)));
+            EXPECT_TRUE(Shown_Whole(&list, stored, c));
+        }
+        EXPECT_EQ(m->index(stored, 0).data().toString(), name);
+        EXPECT_EQ(m->index(stored, 0).data(Qt::ToolTipRole).toString(), name);
+        EXPECT_EQ(proy::Name_Of_Row(&list, stored), name);
+        EXPECT_EQ(proy::Row_Named(&list, name), stored);
+    }
 }
 
 // A name wider than the list is cut, the other columns whole and in view,
