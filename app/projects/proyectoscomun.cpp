@@ -292,7 +292,9 @@ private:
     // The width the widest text of a column takes in its row, as the row's
     // delegate gives it: the width kept for each row's text, as the
     // delegate shows it, in the row's font (plain or bold); the delegate
-    // asked for a text not kept.
+    // asked for a text not kept. Once a text is wider than any column can
+    // be, no other can make the column wider: the texts left are not laid
+    // out for it.
     int widestText(const CalculationListModel& m, int column) const {
         const TextSizes::Texts* known[2] = {&TextSizes::texts(list_->font(), list_->style()),
                                             &TextSizes::texts(boldFont(), list_->style())};
@@ -301,7 +303,7 @@ private:
         const int widest = TextSizes::widestColumn(list_);
         const std::vector<CalculoFila>& rows = m.rows();
         int width = 0;
-        for (size_t i = 0; i < rows.size(); ++i) {
+        for (size_t i = 0; i < rows.size() && width <= widest; ++i) {
             const int kept = row ? TextSizes::widthKept(*known[rows[i].grabado > 0 ? 1 : 0],
                                                         row->displayText(columnText(rows[i], column), locale), widest)
                                  : -1;
