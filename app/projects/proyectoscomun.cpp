@@ -69,6 +69,14 @@ QFont negrita() {
 class FilaConAcentos : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    // A row is one line: a stored tab or line break is drawn as a space, as
+    // the name box takes them.
+    QString displayText(const QVariant& value, const QLocale& locale) const override {
+        return value.typeId() == QMetaType::QString ? One_Line(value.toString())
+                                                    : QStyledItemDelegate::displayText(value, locale);
+    }
+
     QSize sizeHint(const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override {
         QSize tamano = QStyledItemDelegate::sizeHint(opcion, indice);
         tamano.rheight() += roomForAccents(opcion.font);
@@ -223,11 +231,6 @@ private:
 class CalculationRow : public FilaConAcentos {
 public:
     using FilaConAcentos::FilaConAcentos;
-
-    QString displayText(const QVariant& value, const QLocale& locale) const override {
-        return value.typeId() == QMetaType::QString ? One_Line(value.toString())
-                                                    : QStyledItemDelegate::displayText(value, locale);
-    }
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         QStyleOptionViewItem row = option;

@@ -56,7 +56,7 @@ void Columnas_Enteras(const QTreeView* lista) {
 // A row's cell of a column as the list draws it, `ancho` pixels wide: the
 // cell's delegate paints it as the list paints its rows (the row's font,
 // the list's eliding, no selection or focus), left to right from x = 0.
-QImage Draw_Cell(const QTreeView* lista, const QModelIndex& celda, int ancho) {
+QImage Draw_Cell(const QAbstractItemView* lista, const QModelIndex& celda, int ancho) {
     const int alto = lista->sizeHintForIndex(celda).height();
     QImage imagen(ancho, alto, QImage::Format_ARGB32_Premultiplied);
     imagen.fill(Qt::white);
@@ -654,6 +654,18 @@ TEST_F(Columnas, AStoredTabOrLineBreakIsShownAsASpace) {
         EXPECT_EQ(proy::Name_Of_Row(&list, stored), name);
         EXPECT_EQ(proy::Row_Named(&list, name), stored);
     }
+
+    // The list of projects draws its names on one line too.
+    QListView projects;
+    proy::Preparar_Lista_Proyectos(&projects);
+    const QString storedProject = QStringLiteral("Obra\r\nNorte\tB\n");
+    proy::Llenar_Lista_Proyectos(&projects, {{1, storedProject}, {2, QStringLiteral("Obra Norte B ")}});
+    const QModelIndex project = projects.model()->index(0, 0);
+    const QModelIndex oneLineProject = projects.model()->index(1, 0);
+    EXPECT_EQ(projects.sizeHintForIndex(project), projects.sizeHintForIndex(oneLineProject));
+    EXPECT_EQ(Draw_Cell(&projects, project, 300), Draw_Cell(&projects, oneLineProject, 300));
+    EXPECT_EQ(project.data(Qt::ToolTipRole).toString(), storedProject);
+    EXPECT_EQ(proy::Name_Of_Row(&projects, 0), storedProject);
 }
 
 // A name wider than the list is cut, the other columns whole and in view,
