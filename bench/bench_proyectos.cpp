@@ -461,8 +461,9 @@ void registerNameSets() {
 }  // namespace bench_proyectos
 
 int main(int argc, char** argv) {
-    // The windows are drawn off screen, as in the tests.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The windows are drawn off screen, as in the tests, unless another
+    // platform is named (offscreen:configfile=... gives other screens).
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     bench_proyectos::registerNameSets();
     benchmark::Initialize(&argc, argv);
