@@ -9,18 +9,24 @@
 //                             picked, Guardar answered Sí, Sí) while the
 //                             browser, with a project picked, and the
 //                             medium-voltage save window are open
-//   CalculationsListed/<c>    on a store of 20 001 projects, one of which
-//                             holds c calculations: the browser's pick of
-//                             that project, its list of calculations read
-//                             and laid out
-//   SaveWithWindowsOpenLargeProject/<c>
+//   CalculationsListed<Set>/<c>
+//                             on a store of 20 001 projects, one of which
+//                             holds c calculations named as <Set> says: the
+//                             browser's pick of that project, its list of
+//                             calculations read and laid out
+//   SaveWithWindowsOpenLargeProject<Set>/<c>
 //                             as SaveWithWindowsOpen on 20 001 projects, the
-//                             project picked holding c calculations
-//   CalculationsListedEnDash/<c>, SaveWithWindowsOpenLargeProjectEnDash/<c>
-//                             the same with every calculation of that
-//                             project named "Tablero TS1 – circuito N"
-//                             (N = 1..c): a letter past the Latin ones in
-//                             every name
+//                             project picked holding c calculations named as
+//                             <Set> says
+//   CalculationsListedFirst<Set>/<c>, SaveWithWindowsOpenLargeProjectFirst<Set>/<c>
+//                             the same in a program that has measured no
+//                             text of the lists before the iteration
+//
+// The sets of names (<Set>): none, the plain names of various lengths below;
+// EnDash, "Tablero TS1 – circuito N" (N = 1..c); CombiningAccent,
+// "Iluminacio" + a combining acute accent + "n sector N", as pasted from a
+// PDF; Arabic, "إنارة القطاع الشمالي N"; Chinese, ten Chinese letters, other
+// ones in each name; LongLatin, 200 Latin letters starting with N.
 //
 // Every list of the open windows is laid out before an iteration ends, so a
 // layout left for later is counted in it. Each benchmark does what it
@@ -38,9 +44,13 @@
 #include <QApplication>
 #include <QItemSelectionModel>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "BaseProyectos.h"
 #include "Database.h"
@@ -67,13 +77,8 @@ constexpr long kProyectos = 20001;
 
 // The names kObra's calculations are given: five fixed ones and the rest of
 // various lengths, some in capitals with accents (Mixed), or every one
-// "Tablero TS1 – circuito N" (EnDash).
-enum class Names { Mixed, EnDash };
-
-// The calculation of kObra that has saved values, which the saves write over.
-QString savedCalculation(Names nombres) {
-    return nombres == Names::Mixed ? kCalculo : QStringLiteral("Tablero TS1 – circuito 1");
-}
+// numbered as one of the sets the file's heading names.
+enum class Names { Mixed, EnDash, CombiningAccent, Arabic, Chinese, LongLatin };
 
 // `cuantos` calculations of kObra numbered i = 1.., named by the SQL
 // expression `nombre` of i: every kind and level with their words as stored;
@@ -89,33 +94,62 @@ std::string numberedCalculations(long cuantos, const std::string& nombre) {
            "printf('%02d/%02d/2023', 1 + i % 28, 1 + i % 12) AS fecha FROM n;"
            "INSERT INTO CalculosPorProyecto (ProyectoId, cal_Nombre, cal_NombreClave, cal_Tipo, cal_Tension, "
            "cal_Fecha) SELECT (SELECT ProyectoId FROM Proyectos WHERE pro_Nombre = 'Obra central'), nombre, "
-           "fold(nombre), tipo, tension, fecha FROM mas;"
+           "fold(nombre), tipo, tension, fecha FROM mas ORDER BY i;"
            "INSERT INTO DatosPorCalculo (CalculoId, FormularioId, DatoId, Valor) "
            "SELECT cpp.CalculoId, 'frmBTPantalla03', 'Option1', '1' FROM CalculosPorProyecto cpp "
            "JOIN mas ON cpp.cal_Nombre = mas.nombre WHERE mas.i % 10 = 0;"
            "DROP TABLE mas;";
 }
 
-// The saved values of the calculation of kObra named `nombre`.
-std::string savedValues(const QString& nombre) {
-    return "INSERT INTO DatosPorCalculo (CalculoId, FormularioId, DatoId, Valor) "
-           "SELECT CalculoId, 'frmBTPantalla03', 'Option1', '1' FROM CalculosPorProyecto "
-           "WHERE cal_Nombre = '" +
-           nombre.toStdString() + "';";
+// The SQL expression of i that names the i-th calculation of a numbered set.
+std::string numberedName(Names names) {
+    switch (names) {
+        case Names::EnDash:
+            return "'Tablero TS1 – circuito ' || i";
+        case Names::CombiningAccent:
+            return "'Iluminacio' || char(769) || 'n sector ' || i";
+        case Names::Arabic:
+            return "'إنارة القطاع الشمالي ' || i";
+        case Names::Chinese: {
+            // Letters of the block U+4E00.. U+9E1F, each used once over the
+            // 2 000 names (37 is prime to 20 000).
+            std::string letters = "char(";
+            for (int k = 0; k < 10; ++k)
+                letters += (k ? ", " : "") + std::string("19968 + ((i * 10 + ") + std::to_string(k) + ") * 37) % 20000";
+            return letters + ")";
+        }
+        case Names::LongLatin:
+            return "substr(i || ' Circuito de alumbrado exterior del sector norte de la planta de bombeo, "
+                   "tomacorrientes de la sala de tableros y fuerza motriz de las bombas principales y de reserva, "
+                   "con su alimentador desde el tablero general TS1 y el ramal de la nave', 1, 200)";
+        case Names::Mixed:
+            break;
+    }
+    return {};
+}
+
+// Which of kObra's calculations has saved values (and is saved over): with
+// Mixed, "Alimentador TS1"; otherwise the first one.
+const char* const kObraId = "(SELECT ProyectoId FROM Proyectos WHERE pro_Nombre = 'Obra central')";
+
+std::string savedCalculationId(Names names) {
+    if (names == Names::Mixed)
+        return "(SELECT CalculoId FROM CalculosPorProyecto WHERE cal_Nombre = 'Alimentador TS1')";
+    return std::string("(SELECT MIN(CalculoId) FROM CalculosPorProyecto WHERE ProyectoId = ") + kObraId + ")";
 }
 
 // The `calculos` calculations of kObra, named as `nombres` says (at least
-// five of them with Mixed), savedCalculation with saved values.
+// five of them with Mixed), savedCalculationId with saved values.
 std::string projectCalculations(long calculos, Names nombres) {
-    if (nombres == Names::EnDash)
-        return numberedCalculations(calculos, "'Tablero TS1 – circuito ' || i") +
-               savedValues(savedCalculation(nombres));
+    const std::string saved = "INSERT INTO DatosPorCalculo (CalculoId, FormularioId, DatoId, Valor) VALUES (" +
+                              savedCalculationId(nombres) + ", 'frmBTPantalla03', 'Option1', '1');";
+    if (nombres != Names::Mixed) return numberedCalculations(calculos, numberedName(nombres)) + saved;
     return "INSERT INTO CalculosPorProyecto (ProyectoId, cal_Nombre, cal_NombreClave, cal_Tipo, "
            "cal_Tension, cal_Fecha) SELECT (SELECT ProyectoId FROM Proyectos WHERE pro_Nombre = 'Obra "
            "central'), nombre, fold(nombre), 'Completo', "
            "'Baja', '01/02/2023' FROM (SELECT 'Acometida' AS nombre UNION ALL SELECT 'Alimentador TS1' "
            "UNION ALL SELECT 'Alumbrado' UNION ALL SELECT 'Bomba 37 kW' UNION ALL SELECT 'Tablero B');" +
-           savedValues(savedCalculation(nombres)) +
+           saved +
            numberedCalculations(calculos - 5,
                                 "CASE i % 4 WHEN 0 THEN 'Circuito ' || i WHEN 1 THEN 'Tomacorrientes planta baja ' "
                                 "|| i WHEN 2 THEN 'ÁREA ÑANDÚ MOTOR ' || i ELSE 'Alumbrado exterior sector ' || i "
@@ -125,7 +159,7 @@ std::string projectCalculations(long calculos, Names nombres) {
 // A program folder of its own for the run, with a store of `n` projects
 // whose names mix letter case, accents and digits, one of them (kObra) with
 // `calculos` calculations named as `nombres` says, one of which
-// (savedCalculation) has saved values.
+// (SavedName()) has saved values.
 class Almacen {
 public:
     explicit Almacen(long n, long calculos = 5, Names nombres = Names::Mixed) {
@@ -145,13 +179,25 @@ public:
                      "INSERT INTO Proyectos (pro_Nombre, pro_NombreClave, pro_Fecha) "
                      "VALUES ('Obra central', fold('Obra central'), '01/02/2023');" +
                      projectCalculations(calculos, nombres) + "COMMIT;");
+        tdb::Recordset rs;
+        if (listo_ &&
+            c.query("SELECT cal_Nombre FROM CalculosPorProyecto WHERE CalculoId = " + savedCalculationId(nombres),
+                    rs) &&
+            rs.recordCount() == 1) {
+            rs.moveFirst();
+            savedName_ = QString::fromStdString(rs.field(0)->toString());
+        }
+        listo_ = listo_ && !savedName_.isEmpty();
     }
     ~Almacen() { tdb::setProgramFolder({}); }
     bool Listo() const { return listo_; }
+    // The name of the calculation of kObra with saved values.
+    const QString& SavedName() const { return savedName_; }
 
 private:
     QTemporaryDir dir_;
     bool listo_ = false;
+    QString savedName_;
 };
 
 // Lays out every list of the open windows that waits for a layout, as
@@ -215,6 +261,31 @@ void save(QWidget* guardar) {
     layOutLists();
 }
 
+// Whether an iteration starts in a program that has measured no text of the
+// calculation lists (First), or after the same iteration (Again).
+enum class Start { Again, First };
+
+// Leaves the calculation lists of the open windows as in a program that has
+// measured none of their texts: each list, emptied, is given another style
+// and then the application's again (which drops what the lists keep of
+// their texts' measures, and measures no row), then given its rows back
+// unmeasured, with the row it had selected.
+void forgetMeasures() {
+    QProxyStyle other;
+    for (QWidget* w : QApplication::allWidgets()) {
+        auto* list = qobject_cast<QTreeView*>(w);
+        auto* model = list ? qobject_cast<proy::CalculationListModel*>(list->model()) : nullptr;
+        if (!model) continue;
+        const int picked = proy::Selected_Row(list);
+        std::vector<proy::CalculoFila> rows = model->rows();
+        model->setRows({});
+        list->setStyle(&other);
+        list->setStyle(nullptr);
+        model->setRows(std::move(rows));
+        if (picked >= 0) selectRow(list, picked);
+    }
+}
+
 // One iteration of each benchmark: the functions callgrind is told to
 // collect in. The warm-up calls the functions above directly, so that it is
 // not collected.
@@ -236,9 +307,9 @@ __attribute__((noinline, noipa)) void saveOnce(QWidget* guardar) {
 }
 
 // What the benchmarks run in: a store of `proyectos` projects, kObra with
-// `calculos` calculations named as `nombres` says, the boxes recorded, and the main window shown at
-// a usual screen size. Listo() is false (the benchmark skipped) when the
-// store could not be made.
+// `calculos` calculations named as `nombres` says, the boxes recorded, and
+// the main window shown at a usual screen size. Listo() is false (the
+// benchmark skipped) when the store could not be made.
 class Escena {
 public:
     Escena(benchmark::State& state, long proyectos, long calculos = 5, Names nombres = Names::Mixed)
@@ -249,6 +320,7 @@ public:
     }
     ~Escena() { closeWindows(); }
     bool Listo() const { return almacen_.Listo(); }
+    const QString& SavedName() const { return almacen_.SavedName(); }
     msg::Grabador grabador;
 
 private:
@@ -276,10 +348,11 @@ BENCHMARK(ProjectsBrowserOpen)->Arg(20001)->Unit(benchmark::kMillisecond);
 // window, with the browser on kObra and the medium-voltage save window open,
 // in a scene of `proyectos` projects, kObra holding `calculos` calculations
 // named as `nombres` says.
-void saveWithWindowsOpen(benchmark::State& state, long proyectos, long calculos, Names nombres = Names::Mixed) {
+void saveWithWindowsOpen(benchmark::State& state, long proyectos, long calculos, Names nombres = Names::Mixed,
+                         Start start = Start::Again) {
     Escena escena(state, proyectos, calculos, nombres);
-    const QString calculo = savedCalculation(nombres);
     if (!escena.Listo()) return;
+    const QString calculo = escena.SavedName();
     General::Finalizar_Calculo_BT();
     for (Formularios::EstadoPantalla* e : Formularios::Pantallas(Formularios::Nivel::BT)) e->bolVisitado = true;
     QPointer<FrmProyectosCalculos> navegador = FrmProyectosCalculos::Mostrar();
@@ -306,6 +379,7 @@ void saveWithWindowsOpen(benchmark::State& state, long proyectos, long calculos,
     for (auto _ : state) {
         state.PauseTiming();
         escena.grabador.mensajes.clear();
+        if (start == Start::First) forgetMeasures();
         state.ResumeTiming();
         saveOnce(baja);
     }
@@ -324,7 +398,7 @@ BENCHMARK(SaveWithWindowsOpen)->Arg(20001)->Unit(benchmark::kMillisecond);
 
 // The browser's pick of kObra, holding `cuantos` calculations named as
 // `nombres` says, on kProyectos projects.
-void calculationsListed(benchmark::State& state, long cuantos, Names nombres) {
+void calculationsListed(benchmark::State& state, long cuantos, Names nombres, Start start) {
     Escena escena(state, kProyectos, cuantos, nombres);
     if (!escena.Listo()) return;
     FrmProyectosCalculos* navegador = openBrowser();
@@ -346,6 +420,7 @@ void calculationsListed(benchmark::State& state, long cuantos, Names nombres) {
         state.PauseTiming();
         selectRow(proyectos, vacio);
         layOutLists();
+        if (start == Start::First) forgetMeasures();
         state.ResumeTiming();
         listCalculationsOnce(proyectos, obra);
     }
@@ -355,32 +430,42 @@ void calculationsListed(benchmark::State& state, long cuantos, Names nombres) {
         state.SkipWithError(escena.grabador.mensajes.front().texto.toStdString().c_str());
 }
 
-void CalculationsListed(benchmark::State& state) {
-    calculationsListed(state, state.range(0), Names::Mixed);
+// The sets of names of the benchmarks on kObra's 2 000 calculations, each
+// measured after the same iteration and in a program that has measured
+// nothing: CalculationsListed<Set>, CalculationsListedFirst<Set>,
+// SaveWithWindowsOpenLargeProject<Set> and
+// SaveWithWindowsOpenLargeProjectFirst<Set>.
+void registerNameSets() {
+    const std::pair<const char*, Names> sets[] = {
+        {"", Names::Mixed},        {"EnDash", Names::EnDash},   {"CombiningAccent", Names::CombiningAccent},
+        {"Arabic", Names::Arabic}, {"Chinese", Names::Chinese}, {"LongLatin", Names::LongLatin}};
+    for (const auto& [suffix, names] : sets) {
+        for (const Start start : {Start::Again, Start::First}) {
+            const std::string first = start == Start::First ? "First" : "";
+            benchmark::RegisterBenchmark(("CalculationsListed" + first + suffix).c_str(),
+                                         [names = names, start](benchmark::State& state) {
+                                             calculationsListed(state, state.range(0), names, start);
+                                         })
+                ->Arg(2000)
+                ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(("SaveWithWindowsOpenLargeProject" + first + suffix).c_str(),
+                                         [names = names, start](benchmark::State& state) {
+                                             saveWithWindowsOpen(state, kProyectos, state.range(0), names, start);
+                                         })
+                ->Arg(2000)
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
 }
-BENCHMARK(CalculationsListed)->Arg(2000)->Unit(benchmark::kMillisecond);
-
-void CalculationsListedEnDash(benchmark::State& state) {
-    calculationsListed(state, state.range(0), Names::EnDash);
-}
-BENCHMARK(CalculationsListedEnDash)->Arg(2000)->Unit(benchmark::kMillisecond);
-
-void SaveWithWindowsOpenLargeProject(benchmark::State& state) {
-    saveWithWindowsOpen(state, kProyectos, state.range(0));
-}
-BENCHMARK(SaveWithWindowsOpenLargeProject)->Arg(2000)->Unit(benchmark::kMillisecond);
-
-void SaveWithWindowsOpenLargeProjectEnDash(benchmark::State& state) {
-    saveWithWindowsOpen(state, kProyectos, state.range(0), Names::EnDash);
-}
-BENCHMARK(SaveWithWindowsOpenLargeProjectEnDash)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 }  // namespace bench_proyectos
 
 int main(int argc, char** argv) {
-    // The windows are drawn off screen, as in the tests.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The windows are drawn off screen, as in the tests, unless another
+    // platform is named (offscreen:configfile=... gives other screens).
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    bench_proyectos::registerNameSets();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -1,5 +1,6 @@
 #include "TextFold.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace tdb {
@@ -134,6 +135,13 @@ std::string transform(std::string_view s, Map map) {
     std::string out;
     out.reserve(s.size());
     for (size_t i = 0; i < s.size();) {
+        // Both folds take an ASCII letter to its small form and keep the
+        // rest of ASCII: no decoding needed.
+        if (const char c = s[i]; static_cast<unsigned char>(c) < 0x80) {
+            out += between(static_cast<char32_t>(c), 'A', 'Z') ? static_cast<char>(c + 32) : c;
+            ++i;
+            continue;
+        }
         size_t len = 0;
         const char32_t cp = decode(s, i, len);
         if (len == 0) {
@@ -164,6 +172,11 @@ std::string foldAccents(std::string_view s) {
 }
 
 FoldedOrderKey foldedOrderKey(std::string_view s) {
+    // An ASCII name has no accent to drop: both texts are its small letters.
+    if (std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        std::string folded = foldText(s);
+        return {folded, folded};
+    }
     return {foldAccents(s), foldText(s)};
 }
 

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QGlyphRun>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHash>
@@ -11,18 +10,17 @@
 #include <QLabel>
 #include <QListView>
 #include <QMdiSubWindow>
+#include <QScreen>
 #include <QSet>
 #include <QStyle>
 #include <QStyledItemDelegate>
-#include <QTextLayout>
+#include <QTextBoundaryFinder>
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
-#include <cmath>
-#include <limits>
+#include <initializer_list>
 #include <memory>
-#include <optional>
 #include <utility>
 #include <vector>
 
@@ -71,13 +69,21 @@ QFont negrita() {
 class FilaConAcentos : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    // A row is one line: a stored tab or line break is drawn as a space, as
+    // the name box takes them.
+    QString displayText(const QVariant& value, const QLocale& locale) const override {
+        return value.typeId() == QMetaType::QString ? One_Line(value.toString())
+                                                    : QStyledItemDelegate::displayText(value, locale);
+    }
+
     QSize sizeHint(const QStyleOptionViewItem& opcion, const QModelIndex& indice) const override {
         QSize tamano = QStyledItemDelegate::sizeHint(opcion, indice);
         tamano.rheight() += roomForAccents(opcion.font);
         return tamano;
     }
 
-private:
+protected:
     int roomForAccents(const QFont& fuente) const {
         auto it = holguras_.constFind(fuente);
         if (it == holguras_.constEnd()) {
@@ -88,337 +94,167 @@ private:
         return *it;
     }
 
+private:
     mutable QHash<QFont, int> holguras_;
 };
 
-// An upper bound of the width a row of a list gives a text in one font, as
-// the item view lays it out: the row's text is one QTextLayout of the text
-// (a line break of the text, which the delegate shows as a line separator,
-// starts a new line; the row is as wide as its widest line), shaped run by
-// run with the font's kerning and ligatures, a tab taking the pen to the
-// layout's next tab stop, and a line's last glyph adding the ink it has past
-// its advance. The parts, each laid out once and kept:
-//  - a piece: a letter, or letters that the font joins into a ligature
-//    (each pair of them shaped into fewer glyphs than letters), shaped in
-//    the script of the run it stands in (a digit, a space or a dash takes
-//    the script of the letters about it): its advance and its ink;
-//  - two adjacent pieces of one run, shaped together: what the second
-//    changes in the advances of the two (kerning).
-// A run, and with it the kerning, ends at a tab, at a line break and where
-// the script changes. So a line is as wide as the advances of its pieces,
-// the changes of adjacent pieces of a run and the ink of its last piece; a
-// tab ends at the next stop after the pen, which is not beyond the next
-// stop after the bound of the pen. Letters shaped by a wider context than
-// their neighbours (combining marks, format and control characters,
-// surrogate pairs, right-to-left text, the scripts whose letters change
-// with their context), and pieces shaped otherwise together than apart,
-// give no bound: a text that holds one is measured as laid out.
-class TextWidthBound {
+// The sizes the calculation lists' rows give their texts, kept for every
+// calculation list of the program while it runs: each distinct text a row
+// shows is laid out once per font (plain and bold rows are two fonts) and
+// style, in the first list that shows it, as its row draws it (the style's
+// item size, as the item delegate asks for it), and every list then reads
+// its size here. When a list's font or style changes, only what was
+// measured in its fonts and style now is kept (an application font or style
+// change sends the change to every list).
+//
+// A text longer than kLaidOutWhole letters (a name of a megabyte stored by
+// SQL, say) is laid out only as far as shows that it is wider than any
+// column can be: growing prefixes of it, cut where a letter ends, each twice
+// as long as the one before, until one is wider than the widest column (the
+// widest of the screens' desktops, or the list where it is wider still) or
+// the text ends. Such a text is drawn as that prefix, which shows what the
+// whole text shows in any column narrower than the prefix: the part that
+// fits, elided.
+class TextSizes {
 public:
-    explicit TextWidthBound(const QFont& font) : font_(font) {}
+    struct Size {
+        QSize size;             // as the style gives an item showing the text laid out
+        qsizetype letters = 0;  // how much of the text was laid out: all of it, or a prefix
+    };
+    using Texts = QHash<QString, Size>;
 
-    const QFont& font() const { return font_; }
-
-    // The bound of the widest line of `text`, in pixels; infinity where its
-    // letters give none.
-    qreal upperBound(const QString& text) {
-        if (!boundable() || text.size() >= kLongestRun) return kNone;
-        Walk w(text);
-        // A letter common to scripts at the start takes the script of the
-        // first letter that has one.
-        for (const QChar c : text)
-            if (c.script() > QChar::Script_Common) {
-                w.run = c.script();
-                noteSample(c);
-                break;
-            }
-        for (qsizetype i = 0; i < text.size(); ++i) {
-            const QChar c = text[i];
-            if (c == QLatin1Char('\n') || c == QChar::LineSeparator || c == QLatin1Char('\t')) {
-                if (!endPiece(w)) return kNone;
-                w.previous = {};
-                if (c == QLatin1Char('\t')) {
-                    w.pen = nextTabStop(w.pen);
-                } else {
-                    w.widest = std::max(w.widest, w.pen + w.ink);
-                    w.pen = w.ink = 0;
-                }
-                continue;
-            }
-            if (c.script() > QChar::Script_Common && c.script() != w.run) {
-                if (!endPiece(w)) return kNone;
-                w.previous = {};
-                w.run = c.script();
-                noteSample(c);
-            }
-            if (!letter(c, w.run).simple) return kNone;
-            if (w.piece.length == 0) {
-                w.piece = {i, 1};
-                continue;
-            }
-            const Pair p = pair(text[i - 1], c, w.run);
-            if (p.joins) {
-                ++w.piece.length;
-                continue;
-            }
-            if (std::isnan(p.change) || !endPiece(w)) return kNone;
-            w.lastChange = p.change;
-            w.piece = {i, 1};
+    // The size of the text `option` shows, in its font and its widget's
+    // style, measured as above where it has not been yet.
+    static Size of(const QStyleOptionViewItem& option) {
+        const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
+        Texts& known = texts(option.font, style);
+        const int widest = widestColumn(option.widget);
+        if (const auto it = known.constFind(option.text); it != known.constEnd() && serves(*it, option.text, widest))
+            return *it;
+        QStyleOptionViewItem part = option;
+        Size s;
+        for (qsizetype letters = kLaidOutWhole;; letters *= 2) {
+            s.letters = letters >= option.text.size() ? option.text.size() : letterEnd(option.text, letters);
+            part.text = option.text.left(s.letters);
+            s.size = style->sizeFromContents(QStyle::CT_ItemViewItem, &part, QSize(), option.widget);
+            if (s.letters == option.text.size() || s.size.width() > widest) break;
         }
-        if (!endPiece(w)) return kNone;
-        return std::max(w.widest, w.pen + w.ink);
+        known.insert(option.text, s);
+        return s;
     }
+
+    // The texts measured in a font and a style. They stay where they are
+    // until keepOnly() drops them, or the style goes.
+    static Texts& texts(const QFont& font, const QStyle* style) {
+        for (Kept& k : kept())
+            if (k.style == style && k.font == font) return *k.texts;
+        watch(style);
+        return *kept().emplace_back(Kept{font, style, std::make_unique<Texts>()}).texts;
+    }
+
+    // The width kept in `known` for `text` where columns can be `widest`
+    // pixels wide; -1 when it has to be measured.
+    static int widthKept(const Texts& known, const QString& text, int widest) {
+        const auto it = known.constFind(text);
+        return it != known.constEnd() && serves(*it, text, widest) ? it->size.width() : -1;
+    }
+
+    // Drops what was measured in other fonts or styles than `fonts` in
+    // `style`.
+    static void keepOnly(std::initializer_list<QFont> fonts, const QStyle* style) {
+        std::erase_if(kept(), [&](const Kept& k) {
+            return k.style != style || std::find(fonts.begin(), fonts.end(), k.font) == fonts.end();
+        });
+    }
+
+    // The widest a column can be: the widest desktop of the screens, or the
+    // list `list` where it is wider.
+    static int widestColumn(const QWidget* list) {
+        int widest = list ? list->width() : 0;
+        for (const QScreen* s : QGuiApplication::screens()) widest = std::max(widest, s->virtualSize().width());
+        return widest;
+    }
+
+    // Texts this long or shorter are laid out whole.
+    static constexpr qsizetype kLaidOutWhole = 256;
 
 private:
-    static constexpr qreal kNone = std::numeric_limits<qreal>::infinity();
-    // The layout splits a run this long.
-    static constexpr int kLongestRun = 4096;
-
-    struct Span {
-        qsizetype start = 0;
-        qsizetype length = 0;
+    // The texts of a font and a style.
+    struct Kept {
+        QFont font;
+        const QStyle* style;
+        std::unique_ptr<Texts> texts;
     };
 
-    // A text being bounded: the run it is in, the piece being read and the
-    // one before it in the run (none at the run's start), the change the
-    // last two letters read give when both pieces are of one letter, the
-    // pen, the ink of the last piece and the widest line ended.
-    struct Walk {
-        explicit Walk(const QString& t) : text(t) {}
-        const QString& text;
-        int run = QChar::Script_Common;
-        Span piece;
-        Span previous;
-        qreal lastChange = 0;
-        qreal pen = 0;
-        qreal ink = 0;
-        qreal widest = 0;
-    };
-
-    struct Measure {
-        bool simple = false;
-        qreal advance = 0;
-        qreal ink = 0;
-    };
-
-    struct Pair {
-        qreal change = 0;    // NaN: shaped otherwise together than apart
-        bool joins = false;  // into fewer glyphs (a ligature)
-    };
-
-    // Adds the piece read to the line: false when it gives no bound.
-    bool endPiece(Walk& w) {
-        if (w.piece.length == 0) return true;
-        const QStringView piece = QStringView(w.text).mid(w.piece.start, w.piece.length);
-        const Measure m = w.piece.length == 1 ? letter(piece[0], w.run) : measure(piece, w.run);
-        if (!m.simple) return false;
-        if (w.previous.length > 0) {
-            const qreal change =
-                w.previous.length == 1 && w.piece.length == 1
-                    ? w.lastChange
-                    : piecesChange(QStringView(w.text).mid(w.previous.start, w.previous.length), piece, w.run);
-            if (std::isnan(change)) return false;
-            w.pen += change;
-        }
-        w.pen += m.advance;
-        if (!piece.back().isSpace()) w.ink = m.ink;
-        w.previous = w.piece;
-        w.piece = {};
-        return true;
+    // Every font and style met (few: a list's font and its bold one).
+    static std::vector<Kept>& kept() {
+        static std::vector<Kept> k;
+        return k;
     }
 
-    // One line of `text` laid out as the item view lays out a row's text:
-    // the pen's position before each of its characters and after the last,
-    // the line's width and the number of glyphs it was shaped into.
-    struct Line {
-        std::vector<qreal> pen;
-        qreal width = 0;
-        qsizetype glyphs = 0;
-    };
-
-    Line layOut(const QString& text) const {
-        QTextLayout layout(text, font_);
-        QTextOption opcion;
-        opcion.setWrapMode(QTextOption::WordWrap);
-        layout.setTextOption(opcion);
-        layout.beginLayout();
-        QTextLine linea = layout.createLine();
-        linea.setLineWidth(std::numeric_limits<int>::max() / 256);
-        layout.endLayout();
-        Line l;
-        l.width = linea.naturalTextWidth();
-        for (int i = 0; i <= text.size(); ++i) l.pen.push_back(linea.cursorToX(i));
-        for (const QGlyphRun& r : layout.glyphRuns()) l.glyphs += r.glyphIndexes().size();
-        return l;
+    // Has what was measured in a style dropped when the style goes, so that
+    // a style made later at its address starts with nothing kept.
+    static void watch(const QStyle* style) {
+        static QSet<const QStyle*> watched;
+        if (watched.contains(style)) return;
+        watched.insert(style);
+        QObject::connect(style, &QObject::destroyed, [style] {
+            watched.remove(style);
+            std::erase_if(kept(), [style](const Kept& k) { return k.style == style; });
+        });
     }
 
-    // Whether the font's and the program's settings leave the bound sound:
-    // no spacing added to letters or words, no change of case, text that
-    // runs left to right.
-    bool boundable() const {
-        return font_.letterSpacing() == 0 && font_.wordSpacing() == 0 && font_.capitalization() == QFont::MixedCase &&
-               QGuiApplication::layoutDirection() == Qt::LeftToRight;
+    // Whether what is kept of a text gives its width where columns can be
+    // `widest` pixels wide: it was laid out whole, or as far as passes them.
+    static bool serves(const Size& s, const QString& text, int widest) {
+        return s.letters == text.size() || s.size.width() > widest;
     }
 
-    // Whether a letter is shaped by itself and its neighbours in the run
-    // alone, as far as its kind tells.
-    static bool shapedSimply(QChar c) {
-        // Marks, controls and format characters, and what is not a letter.
-        static constexpr std::array kApart = {
-            QChar::Mark_NonSpacing, QChar::Mark_SpacingCombining, QChar::Mark_Enclosing,   QChar::Other_Control,
-            QChar::Other_Format,    QChar::Other_Surrogate,       QChar::Other_PrivateUse, QChar::Other_NotAssigned,
-            QChar::Separator_Line,  QChar::Separator_Paragraph};
-        // Right-to-left letters and the marks that set a direction.
-        static constexpr std::array kReordered = {
-            QChar::DirR,   QChar::DirAL,  QChar::DirAN,  QChar::DirNSM, QChar::DirLRE, QChar::DirLRO, QChar::DirRLE,
-            QChar::DirRLO, QChar::DirPDF, QChar::DirLRI, QChar::DirRLI, QChar::DirFSI, QChar::DirPDI};
-        // Scripts whose letters keep their shapes whatever stands beside them.
-        static constexpr std::array kPlainScripts = {
-            QChar::Script_Common,   QChar::Script_Latin,    QChar::Script_Greek, QChar::Script_Cyrillic,
-            QChar::Script_Armenian, QChar::Script_Georgian, QChar::Script_Han,   QChar::Script_Hiragana,
-            QChar::Script_Katakana, QChar::Script_Bopomofo};
-        const auto among = [](auto valor, const auto& conjunto) {
-            return std::find(conjunto.begin(), conjunto.end(), valor) != conjunto.end();
-        };
-        return !c.isSurrogate() && c != QChar::ObjectReplacementCharacter && !among(c.category(), kApart) &&
-               !among(c.direction(), kReordered) && among(c.script(), kPlainScripts);
+    // Where the letter that holds the `n`th character of `text` ends (0 <
+    // n < its size): n, or the end of the letter before when n falls inside
+    // one (a base and its accents, a pair of surrogates). A letter that long
+    // (thousands of marks on one base) is cut at n.
+    static qsizetype letterEnd(const QString& text, qsizetype n) {
+        QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, QStringView(text).left(n + 1));
+        letters.setPosition(n);
+        if (letters.isAtBoundary()) return n;
+        const qsizetype before = letters.toPreviousBoundary();
+        return before > 0 ? before : n;
+    }
+};
+
+// The rows of the calculation lists: each text on one line, a stored tab or
+// line break drawn as a space (as the name box takes them), its size read
+// from what TextSizes keeps (measured there the first time), with room for
+// the accents of capitals; a text longer than TextSizes::kLaidOutWhole drawn
+// as the prefix measured.
+class CalculationRow : public FilaConAcentos {
+public:
+    using FilaConAcentos::FilaConAcentos;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem row = option;
+        QStyledItemDelegate::initStyleOption(&row, index);
+        QSize size = TextSizes::of(row).size;
+        size.rheight() += roomForAccents(row.font);
+        return size;
     }
 
-    // A letter of its script, for the letters common to scripts to be
-    // shaped in that script.
-    void noteSample(QChar c) {
-        if (shapedSimply(c) && !samples_.contains(c.script())) samples_.insert(c.script(), c);
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (option->text.size() > TextSizes::kLaidOutWhole) option->text.truncate(TextSizes::of(*option).letters);
     }
-
-    // What letters common to scripts need before them to be shaped in the
-    // script `run`: a letter of that script (nothing when one of the letters
-    // has a script of its own, or the run has none); none while no letter of
-    // that script is known.
-    std::optional<QString> contextFor(QStringView letras, int run) const {
-        if (run <= QChar::Script_Common) return QString();
-        for (const QChar c : letras)
-            if (c.script() > QChar::Script_Common) return QString();
-        const auto muestra = samples_.constFind(run);
-        if (muestra == samples_.constEnd()) return std::nullopt;
-        return QString(*muestra);
-    }
-
-    // Lays out `letras` in the script `run` (none when that cannot be done
-    // yet): its line, and where the letters start in it.
-    std::optional<std::pair<Line, qsizetype>> layOutIn(QStringView letras, int run) const {
-        const std::optional<QString> antes = contextFor(letras, run);
-        if (!antes) return std::nullopt;
-        QString texto = *antes;
-        texto.append(letras);
-        return std::pair{layOut(texto), antes->size()};
-    }
-
-    // The advance and ink of the letters of a piece shaped together, and
-    // how many glyphs they are shaped into (-1 when they cannot be shaped).
-    std::pair<Measure, qsizetype> shapeTogether(QStringView letras, int run) const {
-        const auto l = layOutIn(letras, run);
-        if (!l) return {Measure{}, -1};
-        const auto& [linea, n] = *l;
-        const qreal fin = linea.pen[static_cast<size_t>(n + letras.size())];
-        return {Measure{true, fin - linea.pen[static_cast<size_t>(n)], std::max<qreal>(0, linea.width - fin)},
-                linea.glyphs - n};
-    }
-
-    Measure letter(QChar c, int run) {
-        const quint32 clave = (quint32(run) << 16) | c.unicode();
-        auto it = letters_.constFind(clave);
-        if (it != letters_.constEnd()) return *it;
-        if (!shapedSimply(c)) return *letters_.insert(clave, Measure{});
-        auto [m, glifos] = shapeTogether(QStringView(&c, 1), run);
-        if (glifos < 0) return Measure{};  // measured once a letter of the run is known
-        m.simple = glifos == 1;
-        letters_.insert(clave, m);
-        return m;
-    }
-
-    // A piece of several letters.
-    Measure measure(QStringView piece, int run) {
-        QString clave{QChar(run)};
-        clave.append(piece);
-        auto it = pieces_.constFind(clave);
-        if (it != pieces_.constEnd()) return *it;
-        const auto [m, glifos] = shapeTogether(piece, run);
-        if (glifos < 0) return Measure{};
-        pieces_.insert(clave, m);
-        return m;
-    }
-
-    // Two adjacent letters of one run. The font's kerning moves the second
-    // letter: it changes the first one's advance, and a pair that changes
-    // the second one's as well (which keeps that letter from a pair with the
-    // next one) gives no bound.
-    Pair pair(QChar a, QChar b, int run) {
-        const quint64 clave = (quint64(run) << 32) | (quint64(a.unicode()) << 16) | b.unicode();
-        auto it = pairs_.constFind(clave);
-        if (it != pairs_.constEnd()) return *it;
-        const QChar letras[2] = {a, b};
-        const auto l = layOutIn(QStringView(letras, 2), run);
-        if (!l) return Pair{std::numeric_limits<qreal>::quiet_NaN(), false};
-        const auto& [linea, n] = *l;
-        const auto x = [&linea = linea, n = n](qsizetype i) { return linea.pen[static_cast<size_t>(n + i)]; };
-        Pair p;
-        p.joins = linea.glyphs - n == 1;
-        p.change = linea.glyphs - n == 2 && x(2) - x(1) == letter(b, run).advance
-                       ? x(1) - x(0) - letter(a, run).advance
-                       : std::numeric_limits<qreal>::quiet_NaN();
-        pairs_.insert(clave, p);
-        return p;
-    }
-
-    // Two adjacent pieces of one run, one of them of several letters:
-    // NaN when they are shaped into other glyphs together than apart.
-    qreal piecesChange(QStringView a, QStringView b, int run) {
-        QString clave{QChar(run)};
-        clave.append(a).append(QChar::Null).append(b);
-        auto it = piecePairs_.constFind(clave);
-        if (it != piecePairs_.constEnd()) return *it;
-        const QString ambas = a.toString().append(b);
-        const auto [juntas, glifos] = shapeTogether(ambas, run);
-        const auto [primera, glifosA] = shapeTogether(a, run);
-        const auto [segunda, glifosB] = shapeTogether(b, run);
-        if (glifos < 0 || glifosA < 0 || glifosB < 0) return std::numeric_limits<qreal>::quiet_NaN();
-        const qreal cambio = glifos == glifosA + glifosB ? juntas.advance - primera.advance - segunda.advance
-                                                         : std::numeric_limits<qreal>::quiet_NaN();
-        piecePairs_.insert(clave, cambio);
-        return cambio;
-    }
-
-    // The pen's position after a tab at `pen`: the next tab stop of the
-    // layout (Qt's default distance, scaled as the layout scales it), found
-    // as the layout finds it, in 64ths of a pixel: the pen's distance in tab
-    // stops is rounded to the nearest 64th before its whole stops are
-    // counted, so a pen less than 1/128 of a stop short of one goes on to
-    // the next. A later pen never gives an earlier stop.
-    qreal nextTabStop(qreal pen) {
-        if (tabStop_ <= 0) tabStop_ = std::llround(layOut(QStringLiteral("\tx")).pen[1] * 64);
-        const qint64 x = static_cast<qint64>(std::ceil(pen * 64));
-        const qint64 paradas = ((x << 6) + (tabStop_ >> 1)) / tabStop_ >> 6;
-        return static_cast<qreal>((paradas + 1) * tabStop_) / 64;
-    }
-
-    QFont font_;
-    QHash<quint32, Measure> letters_;
-    QHash<quint64, Pair> pairs_;
-    QHash<QString, Measure> pieces_;
-    QHash<QString, qreal> piecePairs_;
-    QHash<int, QChar> samples_;  // a letter of each script met
-    qint64 tabStop_ = 0;         // in 64ths of a pixel
 };
 
 // The widths that show each column's heading and the texts of every row
-// whole, as the list's rows draw them, measured once per filling of the list
-// (and again when its font or style changes) rather than row by row whenever
-// the list is laid out: a text repeated in a column ("Completo", "Baja", a
-// date) is counted once in each font it is shown in, and only the texts
-// whose bound (TextWidthBound) could pass the widest one measured are laid
-// out. "Tipo" and "Fecha" are given their widths here; "Tensión" is sized
-// again by Ajustar_Columnas whenever the list's visible part changes size
-// (the list resized, or a scroll bar shown or hidden).
+// whole, as the list's rows draw them, found at each filling of the list
+// (and again when its font or style changes) from the sizes TextSizes keeps:
+// only a text no calculation list has shown before in its font and style is
+// laid out.
+// "Tipo" and "Fecha" are given their widths here; "Tensión" is sized again
+// by Ajustar_Columnas whenever the list's visible part changes size (the
+// list resized, or a scroll bar shown or hidden).
 class ColumnWidths : public QObject {
 public:
     explicit ColumnWidths(QTreeView* lista) : QObject(lista), list_(lista) {
@@ -443,7 +279,7 @@ public:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (o == list_) {
             if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) {
-                bounds_.clear();
+                TextSizes::keepOnly({list_->font(), boldFont()}, list_->style());
                 measure();
                 Ajustar_Columnas(list_);
             }
@@ -457,54 +293,34 @@ private:
     static constexpr int kColumns = 4;
 
     // The width the widest text of a column takes in its row, as the row's
-    // delegate gives it. Laying a text out is what costs, so the distinct
-    // texts of each font (plain and bold) are taken in the order of their
-    // bounds, widest first, and laid out until the next bound is no wider
-    // than the widest text found: no text left out can be wider.
-    int widestText(const CalculationListModel& m, int columna) {
-        struct Candidate {
-            int bound;  // of the row's width, as the delegate gives it
-            int row;
-        };
-        std::vector<Candidate> candidates;
-        QSet<QString> vistos[2];
-        TextWidthBound* cotas[2] = {&boundFor(list_->font()), &boundFor(negrita().resolve(list_->font()))};
-        // The item's text, however wide, has the focus frame's margin on
-        // either side (QCommonStyle's item size).
-        const int margenes = 2 * (list_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list_) + 1);
-        const std::vector<CalculoFila>& filas = m.rows();
-        for (size_t i = 0; i < filas.size(); ++i) {
-            const QString& texto = columnText(filas[i], columna);
-            const int fuente = filas[i].grabado > 0 ? 1 : 0;
-            if (vistos[fuente].contains(texto)) continue;
-            vistos[fuente].insert(texto);
-            const qreal cota = cotas[fuente]->upperBound(texto);
-            candidates.push_back(
-                {cota < kWidest ? static_cast<int>(std::ceil(cota)) + margenes : kUnbounded, static_cast<int>(i)});
+    // delegate gives it: the width kept for each row's text, as the
+    // delegate shows it, in the row's font (plain or bold); the delegate
+    // asked for a text not kept. Once a text is wider than any column can
+    // be, no other can make the column wider: the texts left are not laid
+    // out for it.
+    int widestText(const CalculationListModel& m, int column) const {
+        const TextSizes::Texts* known[2] = {&TextSizes::texts(list_->font(), list_->style()),
+                                            &TextSizes::texts(boldFont(), list_->style())};
+        const auto* row = qobject_cast<const QStyledItemDelegate*>(list_->itemDelegate());
+        const QLocale locale = list_->locale();
+        const int widest = TextSizes::widestColumn(list_);
+        const std::vector<CalculoFila>& rows = m.rows();
+        int width = 0;
+        for (size_t i = 0; i < rows.size() && width <= widest; ++i) {
+            const int kept = row ? TextSizes::widthKept(*known[rows[i].grabado > 0 ? 1 : 0],
+                                                        row->displayText(columnText(rows[i], column), locale), widest)
+                                 : -1;
+            width = std::max(width,
+                             kept >= 0 ? kept : list_->sizeHintForIndex(m.index(static_cast<int>(i), column)).width());
         }
-        std::sort(candidates.begin(), candidates.end(),
-                  [](const Candidate& a, const Candidate& b) { return a.bound > b.bound; });
-        int ancho = 0;
-        for (const Candidate& c : candidates) {
-            if (c.bound <= ancho) break;
-            ancho = std::max(ancho, list_->sizeHintForIndex(m.index(c.row, columna)).width());
-        }
-        return ancho;
+        return width;
     }
 
-    TextWidthBound& boundFor(const QFont& fuente) {
-        for (const auto& b : bounds_)
-            if (b->font() == fuente) return *b;
-        return *bounds_.emplace_back(std::make_unique<TextWidthBound>(fuente));
-    }
-
-    // Bounds above this many pixels are taken as none.
-    static constexpr qreal kWidest = 1e6;
-    static constexpr int kUnbounded = std::numeric_limits<int>::max();
+    // The font of a row with saved values.
+    QFont boldFont() const { return negrita().resolve(list_->font()); }
 
     QTreeView* list_;
     std::array<int, kColumns> content_{};
-    std::vector<std::unique_ptr<TextWidthBound>> bounds_;
 };
 
 ColumnWidths* columnWidthsOf(const QTreeView* lista) {
@@ -528,8 +344,11 @@ QString Palabra(const QString& s) {
     return s.trimmed().toLower();
 }
 
-bool Breaks_The_Line(QChar c) {
-    switch (c.unicode()) {
+namespace {
+
+// Breaks_The_Line, seen inline where each letter of a text is asked.
+constexpr bool breaksLine(char16_t c) {
+    switch (c) {
         case u'\t':
         case u'\n':
         case u'\v':
@@ -544,14 +363,20 @@ bool Breaks_The_Line(QChar c) {
     }
 }
 
+}  // namespace
+
+bool Breaks_The_Line(QChar c) {
+    return breaksLine(c.unicode());
+}
+
 QString One_Line(const QString& nombre) {
-    if (std::none_of(nombre.cbegin(), nombre.cend(), Breaks_The_Line)) return nombre;
+    if (std::none_of(nombre.cbegin(), nombre.cend(), [](QChar c) { return breaksLine(c.unicode()); })) return nombre;
     QString line;
     line.reserve(nombre.size());
     for (qsizetype i = 0; i < nombre.size(); ++i) {
         const QChar c = nombre.at(i);
         if (c == u'\r' && i + 1 < nombre.size() && nombre.at(i + 1) == u'\n') ++i;
-        line += Breaks_The_Line(c) ? QChar(u' ') : c;
+        line += breaksLine(c.unicode()) ? QChar(u' ') : c;
     }
     return line;
 }
@@ -571,7 +396,7 @@ void Preparar_Lista_Calculos(QTreeView* lista) {
     lista->setRootIsDecorated(false);
     lista->setItemsExpandable(false);
     lista->setUniformRowHeights(true);
-    lista->setItemDelegate(new FilaConAcentos(lista));
+    lista->setItemDelegate(new CalculationRow(lista));
     lista->setSelectionMode(QAbstractItemView::SingleSelection);
     lista->setSelectionBehavior(QAbstractItemView::SelectRows);
     lista->setAllColumnsShowFocus(true);

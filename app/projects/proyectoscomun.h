@@ -93,12 +93,15 @@ private:
 // fit whole beside it, and otherwise narrows down to its own texts; the name
 // takes what is left (the header's resize modes, apart from "Tensión"). A
 // name's cell shows the whole name as its tip; rows are tall enough for the
-// accents of capitals. Each column is as wide as its widest text as the row
-// draws it, whatever its letters (kerning, tabs, line breaks, dashes, any
-// script, bold or plain): the texts are sized once per filling of the list,
-// each distinct text bounded from measures of its letters kept per font and
-// only those whose bound could pass the widest laid out, not row by row at
-// every layout.
+// accents of capitals. Each row is one line: a stored tab or line break is
+// drawn as a space (the rows, their names and the name's tip stay as
+// stored). Each column is as wide as its widest text as the row draws it,
+// whatever its letters (kerning, dashes, any script, bold or plain): each
+// distinct text is laid out once per font while the program runs, its size
+// kept for every calculation list (the browser and both save windows share
+// it; a list filled again lays out only texts no list has shown before),
+// and dropped when a list's font or style changes. A text too long for any
+// column is laid out, and drawn, only as far as shows that.
 // Ajustar_Columnas sizes "Tensión" again, which the list does by itself
 // whenever its visible part changes size; the row filler below measures
 // the texts and calls it whenever the rows change. Single selection of whole

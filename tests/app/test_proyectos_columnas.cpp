@@ -3,14 +3,21 @@
 // nothing is left to scroll sideways; where the list is short of room the
 // level column gives way first, then the name, never the date.
 #include <QAbstractItemDelegate>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QImage>
 #include <QListView>
 #include <QPainter>
 #include <QPointer>
+#include <QProxyStyle>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyleOptionViewItem>
 #include <QTreeView>
+#include <algorithm>
+#include <map>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "botonimagen.h"
@@ -49,7 +56,7 @@ void Columnas_Enteras(const QTreeView* lista) {
 // A row's cell of a column as the list draws it, `ancho` pixels wide: the
 // cell's delegate paints it as the list paints its rows (the row's font,
 // the list's eliding, no selection or focus), left to right from x = 0.
-QImage Draw_Cell(const QTreeView* lista, const QModelIndex& celda, int ancho) {
+QImage Draw_Cell(const QAbstractItemView* lista, const QModelIndex& celda, int ancho) {
     const int alto = lista->sizeHintForIndex(celda).height();
     QImage imagen(ancho, alto, QImage::Format_ARGB32_Premultiplied);
     imagen.fill(Qt::white);
@@ -69,8 +76,7 @@ QImage Draw_Cell(const QTreeView* lista, const QModelIndex& celda, int ancho) {
 
 // Whether a row's text is shown whole in a column: the column is as wide as
 // the row's delegate asks for it, and the cell drawn at the column's width
-// shows what it shows with all the room it could want (a name of several
-// lines shows its first line in a row of one line, in both).
+// shows what it shows with all the room it could want.
 ::testing::AssertionResult Shown_Whole(const QTreeView* lista, int fila, int columna) {
     const QModelIndex celda = lista->model()->index(fila, columna);
     const QString texto = celda.data().toString();
@@ -87,6 +93,73 @@ QImage Draw_Cell(const QTreeView* lista, const QModelIndex& celda, int ancho) {
     return ::testing::AssertionSuccess();
 }
 
+// A style that records each text it lays out to give an item's size (with
+// whether its font is bold) and the text of each item it draws, and that
+// can widen the margin on either side of an item's text.
+class RecordingStyle : public QProxyStyle {
+public:
+    explicit RecordingStyle(int extraMargin = 0) : extraMargin_(extraMargin) {}
+
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                           const QWidget* widget) const override {
+        const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option);
+        if (item && type == CT_ItemViewItem) laidOut.emplace_back(item->text, item->font.bold());
+        return QProxyStyle::sizeFromContents(type, option, size, widget);
+    }
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const auto* item = qstyleoption_cast<const QStyleOptionViewItem*>(option);
+        if (item && element == CE_ItemViewItem) drawn << item->text;
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        return QProxyStyle::pixelMetric(metric, option, widget) + (metric == PM_FocusFrameHMargin ? extraMargin_ : 0);
+    }
+
+    mutable std::vector<std::pair<QString, bool>> laidOut;
+    mutable QStringList drawn;
+
+private:
+    int extraMargin_;
+};
+
+// Gives a list a style while it lasts; the list then takes the
+// application's style again.
+class StyleFor {
+public:
+    StyleFor(QWidget* list, QStyle* style) : list_(list) { list->setStyle(style); }
+    ~StyleFor() {
+        if (list_) list_->setStyle(nullptr);
+    }
+    StyleFor(const StyleFor&) = delete;
+    StyleFor& operator=(const StyleFor&) = delete;
+
+private:
+    QPointer<QWidget> list_;
+};
+
+// How many times each text (and whether bold) was laid out.
+using TextCount = std::map<std::pair<QString, bool>, int>;
+
+TextCount Count(const std::vector<std::pair<QString, bool>>& texts) {
+    TextCount n;
+    for (const auto& t : texts) ++n[t];
+    return n;
+}
+
+// Every text a list shows in its cells, each once, with whether its row is
+// bold.
+TextCount Shown(const QTreeView* list) {
+    TextCount n;
+    const QAbstractItemModel* m = list->model();
+    for (int row = 0; row < m->rowCount(); ++row)
+        for (int c = 0; c < m->columnCount(); ++c) {
+            const QModelIndex cell = m->index(row, c);
+            n[{cell.data().toString(), cell.data(Qt::FontRole).value<QFont>().bold()}] = 1;
+        }
+    return n;
+}
+
 // A calculation name, and whether it has saved values (its row bold).
 struct Name {
     QString text;
@@ -95,11 +168,13 @@ struct Name {
 
 // Two names of one project, the wider drawn wider than the list's share
 // leaves the name column, although the letters' advances, added up, say
-// otherwise or say nothing: kerning narrows a line of capitals, a tab goes
-// on to the next tab stop, a stored line break makes two lines, and the
-// letters past the Latin ones (dashes, curly quotes, other scripts) have
-// advances and pairs of their own, each such name a few pixels wider than
-// the Latin name beside it.
+// otherwise or say nothing: kerning narrows a line of capitals, a stored tab
+// or line break is drawn as a space, and the letters past the Latin ones
+// (dashes, curly quotes, other scripts) have advances and pairs of their
+// own, each such name a few pixels wider than the Latin name beside it; and
+// names whose letters are shaped with their neighbours (a combining accent,
+// an emoji, a soft hyphen, Arabic) or that hold a line break beside a wider
+// plain name.
 struct NamePair {
     const char* label;
     Name first;
@@ -115,8 +190,8 @@ const std::vector<NamePair>& Name_Pairs() {
         {"bold kerned capitals beside plain wide ones", {avav, true}, {QStringLiteral("WWWWWWWWWWWWWWWWWWWWWWWWWÑ")}},
         {"tabs", {QStringLiteral("Alimentador principal TS1")}, {QStringLiteral("Ramal\t\t\tNorte")}},
         {"line breaks",
-         {QStringLiteral("Tablero principal\nde la nave de bombeo\nNorte, sector B, planta baja")},
-         {QStringLiteral("Alimentador principal TS1 sur, sótano")}},
+         {QStringLiteral("Tablero B\nnave de bombeo\r\nNorte")},
+         {QStringLiteral("Alimentador principal TS1")}},
         {"tabs and a line break, bold",
          {QStringLiteral("Nave\t\t\tNorte\nsector B"), true},
          {QStringLiteral("Tomacorrientes planta baja del sector B")}},
@@ -138,6 +213,21 @@ const std::vector<NamePair>& Name_Pairs() {
         {"Chinese",
          {QStringLiteral("第二工場照明回路配電盤北側二階非常用照明設")},
          {QStringLiteral("Circuito de alumbrado exterior del sector")}},
+        {"a combining accent beside a wider plain name",
+         {QStringLiteral("Iluminacio\u0301n del sector B")},
+         {QStringLiteral("Alimentador principal del sector Norte")}},
+        {"an emoji beside a wider plain name",
+         {QStringLiteral("Bomba de agua \U0001F4A7 sector B")},
+         {QStringLiteral("Tomacorrientes planta baja del sector B")}},
+        {"a soft hyphen beside a wider plain name",
+         {QStringLiteral("Ilumi\u00ADnación exterior sector B"), true},
+         {QStringLiteral("Tomacorrientes planta baja del sector B"), true}},
+        {"Arabic beside a wider plain name",
+         {QStringLiteral("مضخة المياه الرئيسية")},
+         {QStringLiteral("Alimentador principal del tablero TS1")}},
+        {"a line break beside a wider plain name",
+         {QStringLiteral("Tablero\nsector B")},
+         {QStringLiteral("Alimentador principal del sector Norte")}},
     };
     return pares;
 }
@@ -450,6 +540,173 @@ TEST_F(Columnas, TheListsShowTheRowsAsStored) {
     EXPECT_EQ(proy::Row_With_Id(&proyectos, 0), -1);
     EXPECT_EQ(proy::Row_Named(&proyectos, QStringLiteral("Obra")), 1);
     EXPECT_TRUE(proyectos.uniformItemSizes());
+}
+
+// Each text a calculation list shows is laid out once while the program
+// runs: a list filled again, or another list (the browser after a save
+// window) filled with texts met before, lays out none of them. A change of a
+// list's font or style drops what was kept, and the columns then fit the
+// texts as the new style draws them.
+TEST_F(Columnas, EachTextIsLaidOutOnceForEveryList) {
+    Proyecto_Planta("baja");
+    const QString plant = QStringLiteral("Planta de bombeo Norte");
+    const QString south = QStringLiteral("Obra Sur");
+    NuevoCalculo(NuevoProyecto(south.toStdString()), "Tablero seccional Sur", "Simplificado", "baja");
+    pt::Llenar_Estado_BT();
+    QPointer<proy::VentanaGuardar> save = FrmBTProyectosCalculos::Mostrar();
+    QPointer<FrmProyectosCalculos> browser = FrmProyectosCalculos::Mostrar();
+    ASSERT_FALSE(save.isNull());
+    ASSERT_FALSE(browser.isNull());
+    QTreeView* saveList = Lista(save);
+    QTreeView* browserList = Lista(browser);
+    ASSERT_NE(saveList, nullptr);
+    ASSERT_NE(browserList, nullptr);
+    RecordingStyle style;
+    RecordingStyle wider(4);
+    // Given the style, each list drops what was measured in another; the
+    // save window has measured its rows (the first project's) in it.
+    const StyleFor saveStyle(saveList, &style);
+    const StyleFor browserStyle(browserList, &style);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(testsupport::Elegida(testsupport::Lista_Proyectos(save)), south);
+
+    TextCount met = Shown(saveList);
+    // The texts of the list shown that were not met before, each laid out once.
+    auto pick = [&](QWidget* window, QTreeView* list, const QString& project) {
+        SCOPED_TRACE(project.toStdString());
+        style.laidOut.clear();
+        ASSERT_TRUE(testsupport::Elegir(testsupport::Lista_Proyectos(window), project));
+        QCoreApplication::processEvents();
+        ASSERT_GT(testsupport::Cantidad_Filas(list), 0);
+        TextCount unmet;
+        for (const auto& [text, times] : Shown(list))
+            if (!met.count(text)) unmet[text] = met[text] = 1;
+        EXPECT_EQ(Count(style.laidOut), unmet);
+    };
+    pick(save, saveList, plant);
+    pick(save, saveList, south);
+    pick(save, saveList, plant);
+    pick(browser, browserList, plant);
+
+    // Another font, then the list's own again: each text laid out again in
+    // each, and shown whole.
+    const QFont font = browserList->font();
+    QFont smaller = font;
+    smaller.setPointSizeF(font.pointSizeF() * 0.8);
+    for (const QFont& f : {smaller, font}) {
+        SCOPED_TRACE(f.pointSizeF());
+        style.laidOut.clear();
+        browserList->setFont(f);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Count(style.laidOut), Shown(browserList));
+        for (int row = 0; row < testsupport::Cantidad_Filas(browserList); ++row)
+            for (int c = 0; c < 4; ++c) EXPECT_TRUE(Shown_Whole(browserList, row, c)) << "column " << c;
+    }
+
+    // Wider margins about each text: every text is laid out again, and
+    // shown whole.
+    const StyleFor widerStyle(browserList, &wider);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Count(wider.laidOut), Shown(browserList));
+    for (int row = 0; row < testsupport::Cantidad_Filas(browserList); ++row)
+        for (int c = 0; c < 4; ++c) EXPECT_TRUE(Shown_Whole(browserList, row, c)) << "column " << c;
+}
+
+// A stored tab or line break (in any column) is drawn as one space, each row
+// one line, and the column fits the text so drawn; the rows, their names and
+// the name's tip stay as stored.
+TEST_F(Columnas, AStoredTabOrLineBreakIsShownAsASpace) {
+    // Each stored row beside its texts written by hand on one line: each
+    // tab or break one space, a CR LF pair one.
+    const std::vector<std::pair<proy::CalculoFila, proy::CalculoFila>> cases = {
+        {{QStringLiteral("Ramal\t\tNorte"), "Completo\n", "Baja\t", "14/12/2026\r\n", 1, 1},
+         {QStringLiteral("Ramal  Norte"), "Completo ", "Baja ", "14/12/2026 ", 1, 2}},
+        {{QStringLiteral("Tablero\r\nGeneral 2"), " ", "baja", "15/12/2026", 0, 3},
+         {QStringLiteral("Tablero General 2"), " ", "baja", "15/12/2026", 0, 4}},
+        {{QStringLiteral("Nave\nNorte\u2028sector\u2029B"), " ", "media", "16/12/2026", 0, 5},
+         {QStringLiteral("Nave Norte sector B"), " ", "media", "16/12/2026", 0, 6}},
+        {{QStringLiteral("\tBomba\vpozo\f3\n\r"), " ", "media", "16/12/2026", 0, 7},
+         {QStringLiteral(" Bomba pozo 3  "), " ", "media", "16/12/2026", 0, 8}},
+    };
+    std::vector<proy::CalculoFila> rows;
+    for (const auto& [stored, oneLine] : cases) rows.insert(rows.end(), {stored, oneLine});
+    QTreeView list;
+    proy::Preparar_Lista_Calculos(&list);
+    proy::Llenar_Lista_Calculos(&list, rows);
+    list.resize(900, 300);
+    list.show();
+    QCoreApplication::processEvents();
+    const QAbstractItemModel* m = list.model();
+    for (int i = 0; i < static_cast<int>(cases.size()); ++i) {
+        const QString& name = cases[static_cast<size_t>(i)].first.nombre;
+        SCOPED_TRACE(name.toStdString());
+        const int stored = 2 * i;
+        for (int c = 0; c < 4; ++c) {
+            SCOPED_TRACE(c);
+            const QModelIndex cell = m->index(stored, c);
+            const QModelIndex oneLine = m->index(stored + 1, c);
+            EXPECT_EQ(list.sizeHintForIndex(cell), list.sizeHintForIndex(oneLine));
+            EXPECT_EQ(Draw_Cell(&list, cell, list.columnWidth(c)), Draw_Cell(&list, oneLine, list.columnWidth(c)));
+            EXPECT_TRUE(Shown_Whole(&list, stored, c));
+        }
+        EXPECT_EQ(m->index(stored, 0).data().toString(), name);
+        EXPECT_EQ(m->index(stored, 0).data(Qt::ToolTipRole).toString(), name);
+        EXPECT_EQ(proy::Name_Of_Row(&list, stored), name);
+        EXPECT_EQ(proy::Row_Named(&list, name), stored);
+    }
+
+    // The list of projects draws its names on one line too.
+    QListView projects;
+    proy::Preparar_Lista_Proyectos(&projects);
+    const QString storedProject = QStringLiteral("Obra\r\nNorte\tB\n");
+    proy::Llenar_Lista_Proyectos(&projects, {{1, storedProject}, {2, QStringLiteral("Obra Norte B ")}});
+    const QModelIndex project = projects.model()->index(0, 0);
+    const QModelIndex oneLineProject = projects.model()->index(1, 0);
+    EXPECT_EQ(projects.sizeHintForIndex(project), projects.sizeHintForIndex(oneLineProject));
+    EXPECT_EQ(Draw_Cell(&projects, project, 300), Draw_Cell(&projects, oneLineProject, 300));
+    EXPECT_EQ(project.data(Qt::ToolTipRole).toString(), storedProject);
+    EXPECT_EQ(proy::Name_Of_Row(&projects, 0), storedProject);
+}
+
+// A name wider than the list is cut, the other columns whole and in view,
+// and its tip gives the whole name. A name of a megabyte is laid out, and
+// drawn, only as far as shows that it is wider than any column can be:
+// never more letters than twice the pixels of the widest screen's desktop
+// (or of the list, when wider), since each of its letters is wider than a
+// pixel and a longer prefix is laid out only while a shorter one fits.
+TEST_F(Columnas, ANameWiderThanTheListIsCutWithItsTipWhole) {
+    std::string huge;
+    while (huge.size() < (1u << 20)) huge += "Tablero seccional ";
+    const QString names[] = {
+        QStringLiteral("Alimentador principal del tablero general de la nave de bombeo Norte hasta el tablero "
+                       "seccional del sector B, planta baja"),
+        QString::fromStdString(huge)};
+    const int project = NuevoProyecto("Obra larga");
+    NuevoCalculo(project, names[0].toStdString(), "Completo", "baja");
+    NuevoCalculo(project, huge, " ", "media");
+    QPointer<FrmProyectosCalculos> w = FrmProyectosCalculos::Mostrar();
+    ASSERT_FALSE(w.isNull());
+    QTreeView* list = Lista(w);
+    ASSERT_NE(list, nullptr);
+    RecordingStyle style;
+    const StyleFor withStyle(list, &style);
+    ASSERT_TRUE(testsupport::Elegir(testsupport::Lista_Proyectos(w), QStringLiteral("Obra larga")));
+    QCoreApplication::processEvents();
+    (void)list->grab();
+    ASSERT_EQ(testsupport::Cantidad_Filas(list), 2);
+    Columnas_Enteras(list);
+    for (const QString& name : names) {
+        const int row = proy::Row_Named(list, name);
+        ASSERT_GE(row, 0);
+        EXPECT_FALSE(Shown_Whole(list, row, 0)) << "a name wider than the list";
+        EXPECT_EQ(list->model()->index(row, 0).data(Qt::ToolTipRole).toString(), name);
+    }
+    int widest = list->width();
+    for (const QScreen* s : QGuiApplication::screens()) widest = std::max(widest, s->virtualSize().width());
+    ASSERT_FALSE(style.laidOut.empty());
+    ASSERT_FALSE(style.drawn.isEmpty());
+    for (const auto& [text, bold] : style.laidOut) EXPECT_LE(text.size(), 2 * widest) << "laid out";
+    for (const QString& text : style.drawn) EXPECT_LE(text.size(), 2 * widest) << "drawn";
 }
 
 }  // namespace
