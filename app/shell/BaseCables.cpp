@@ -143,21 +143,29 @@ constexpr FigureColumn kFigureColumns[] = {
 // state number as state n; a zone of more or fewer is said when chosen.
 // Rows of one number may come in either order: a row may take any place
 // from `rank_from` (its rank) to `rank_to` (the rows up to its last peer),
-// and is held to what each of them asks. One row per row that may be state
-// 3 and breaks it: `calm` when it has no wind, else with a warmer row that
-// may be state 2.
+// and is held to what each of them asks. The rows that may be state 2 are
+// one number's rows; a row that may be state 3 and breaks it comes once:
+// `calm` when it has no wind, and with the warmest row that may be state 2
+// when it is colder than that one. One ordered pass over the zones, whatever
+// their number.
 const std::string& unsolvableZoneStates() {
+    static const std::string calm = "v <= " + AccesoBD::sqlNumber(AccesoBD::kZeroInSingle);
+    static const std::string mayBe2 = "rank_from <= 2 AND rank_to >= 2";
     static const std::string breaches =
         "WITH f AS (SELECT Zona_Id AS z, Estado AS s, +Temperatura AS t, +Velocidad_Viento AS v, RANK() OVER w AS "
-        "rank_from, COUNT(*) OVER w AS rank_to, COUNT(*) OVER (PARTITION BY Zona_Id) AS n FROM ZONAS WHERE Zona_Id "
-        "IS NOT NULL WINDOW w AS (PARTITION BY Zona_Id ORDER BY Estado)) "
-        "SELECT e.z AS zone, e.s AS state, e.t AS temperature, e.v AS wind, e.v <= " +
-        AccesoBD::sqlNumber(AccesoBD::kZeroInSingle) +
-        " AS calm, e.rank_from AS rank_from, e.rank_to AS rank_to, d.s AS warmer_state, d.t AS warmer_temperature, "
-        "d.rank_from AS warmer_rank_from, d.rank_to AS warmer_rank_to FROM f AS e LEFT JOIN f AS d ON d.z = e.z AND "
-        "d.rank_from <= 2 AND d.rank_to >= 2 AND e.t < d.t WHERE e.n = 5 AND e.rank_from <= 3 AND e.rank_to >= 3 AND "
-        "(e.v <= " +
-        AccesoBD::sqlNumber(AccesoBD::kZeroInSingle) + " OR d.z IS NOT NULL)";
+        "rank_from, COUNT(*) OVER w AS rank_to, COUNT(*) OVER (w RANGE BETWEEN UNBOUNDED PRECEDING AND UNBOUNDED "
+        "FOLLOWING) AS n FROM ZONAS WHERE Zona_Id IS NOT NULL WINDOW w AS (PARTITION BY Zona_Id ORDER BY Estado)), "
+        "g AS (SELECT *, MAX(CASE WHEN " +
+        mayBe2 + " THEN t END) OVER y AS warmer_temperature, MAX(CASE WHEN " + mayBe2 +
+        " THEN s END) OVER y AS warmer_state, MIN(CASE WHEN " + mayBe2 +
+        " THEN rank_from END) OVER y AS warmer_rank_from, MIN(CASE WHEN " + mayBe2 +
+        " THEN rank_to END) OVER y AS warmer_rank_to FROM f WHERE n = 5 AND rank_from <= 3 AND rank_to >= 2 WINDOW "
+        "y AS (PARTITION BY z)) "
+        "SELECT z AS zone, s AS state, t AS temperature, v AS wind, " +
+        calm +
+        " AS calm, rank_from, rank_to, warmer_state, warmer_temperature, warmer_rank_from, warmer_rank_to FROM g "
+        "WHERE rank_from <= 3 AND rank_to >= 3 AND (" +
+        calm + " OR t < warmer_temperature)";
     return breaches;
 }
 
@@ -241,10 +249,12 @@ constexpr AccesoBD::RowKey kRowKeys[] = {
 
 // What the catalogue is checked against.
 const AccesoBD::FigureRules& figureRules() {
-    // The zones' states must be ones the mechanics can solve, in order of
-    // zone and of state.
+    // The zones' states must be ones the mechanics can solve. The first
+    // case named: in order of zone, a state 3 without wind before one
+    // colder than state 2; of two such rows of one number, the one with
+    // the least wind, or the colder.
     static const AccesoBD::RowRelation relations[] = {
-        {"ZONAS", unsolvableZoneStates().c_str(), "zone, rank_from, state, calm DESC, warmer_rank_from"}};
+        {"ZONAS", unsolvableZoneStates().c_str(), "zone, calm DESC, CASE WHEN calm THEN wind ELSE temperature END"}};
     static const AccesoBD::FigureRules rules{figureBounds(), kReadAsStored, relations, kRowKeys};
     return rules;
 }

@@ -413,6 +413,17 @@ TEST_F(Catalogo, AMissingDamagedOrEmptyCatalogueIsSaidOnceAtStartAndTheWindowsRe
          },
          "En la tabla ZONAS, la columna Temperatura de la fila de Zona_Id \"A\" y Estado 2 está vacía y debe tener "
          "una cifra; admite de -60 a 60."},
+        // 10 000 zones of zone A's states, the last in name order with its
+        // state 2 raised to 20 degC, above state 3's 10 degC.
+        {"10 000 zonas, la última con el estado 3 más frío que el 2", F::Danada,
+         [](const fs::path& f) {
+             Sql(f,
+                 "CREATE TEMP TABLE a AS SELECT * FROM ZONAS WHERE Zona_Id = 'A'; DELETE FROM ZONAS; WITH RECURSIVE "
+                 "n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000) INSERT INTO ZONAS SELECT "
+                 "printf('Z%05d', i), Estado, Temperatura, Velocidad_Viento, Espesor_Manguito FROM n, a; UPDATE ZONAS "
+                 "SET Temperatura = 20 WHERE Zona_Id = 'Z10000' AND Estado = 2;");
+         },
+         "En la tabla ZONAS, la temperatura del estado 3 de la zona Z10000 (10) es menor que la del estado 2 (20)."},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
