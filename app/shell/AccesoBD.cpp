@@ -426,19 +426,6 @@ std::string anyOf(const std::vector<RowCheck>& checks) {
     return where;
 }
 
-// A column's value as the file stores it, as two result columns: its
-// storage class and the value (bytes as their hexadecimal text).
-std::string storedColumns(const std::string& column) {
-    const std::string c = quotedName(column);
-    return "typeof(" + c + "), CASE typeof(" + c + ") WHEN 'blob' THEN hex(" + c + ") ELSE " + c + " END";
-}
-
-StoredValue storedAt(const tdb::Recordset& rs, int column) {
-    const tdb::Value* type = rs.field(column);
-    const tdb::Value* value = rs.field(column + 1);
-    return {type ? type->toString() : std::string(), value ? *value : tdb::Value()};
-}
-
 // A finding of a kind, in a table and a column.
 CheckFinding findingOf(CheckFinding::Kind kind, std::string table = {}, std::string column = {}) {
     CheckFinding f;
@@ -462,24 +449,28 @@ CheckFinding firstBreak(tdb::Connection& c, const Tabla& table, const std::vecto
             if (sameName(k.table, table.nombre))
                 for (const char* column : k.columns)
                     if (column) key.emplace_back(column);
+        // The key's columns as k0, k1 ...; each check's verdict as cN and
+        // its figure's value as vN.
         std::string columns;
-        for (const std::string& column : key) columns += (columns.empty() ? "" : ", ") + storedColumns(column);
-        for (const RowCheck& check : checks)
-            columns += (columns.empty() ? "" : ", ") + ("coalesce(" + check.condition + ", 0), ") +
-                       storedColumns(check.column);
+        const auto add = [&columns](const std::string& column) { columns += (columns.empty() ? "" : ", ") + column; };
+        for (std::size_t i = 0; i < key.size(); ++i)
+            add(storedValueColumns(quotedName(key[i]), "k" + std::to_string(i)));
+        for (std::size_t i = 0; i < checks.size(); ++i) {
+            add("coalesce(" + checks[i].condition + ", 0) AS c" + std::to_string(i));
+            add(storedValueColumns(quotedName(checks[i].column), "v" + std::to_string(i)));
+        }
         if (c.query("SELECT " + columns + " FROM " + quotedName(table.nombre) + " WHERE " + anyOf(checks) + " LIMIT 1",
                     rs) &&
             rs.recordCount() > 0) {
             rs.moveFirst();
             CheckFinding finding = findingOf(Kind::Unknown, table.nombre);
             for (std::size_t i = 0; i < key.size(); ++i)
-                finding.key.emplace_back(key[i], storedAt(rs, static_cast<int>(2 * i)));
+                finding.key.emplace_back(key[i], storedValue(rs, "k" + std::to_string(i)));
             for (std::size_t i = 0; i < checks.size(); ++i) {
-                const int at = static_cast<int>(2 * key.size() + 3 * i);
-                if (rs.field(at)->toInt64() == 0) continue;
+                if (rs.get("c" + std::to_string(i)).toInt64() == 0) continue;
                 finding.kind = checks[i].required ? Kind::MissingFigure : Kind::BadFigure;
                 finding.column = checks[i].column;
-                finding.value = storedAt(rs, at + 1);
+                finding.value = storedValue(rs, "v" + std::to_string(i));
                 finding.bound = boundOf(table.nombre, checks[i].column, rules);
                 return finding;
             }
@@ -487,7 +478,8 @@ CheckFinding firstBreak(tdb::Connection& c, const Tabla& table, const std::vecto
     }
     for (const RowRelation& relation : rules.relations) {
         if (!sameName(relation.table, table.nombre)) continue;
-        if (c.query(std::string("SELECT * FROM (") + relation.breaches + ") ORDER BY " + relation.order + " LIMIT 1",
+        if (c.query(std::string("SELECT ") + relation.columns + " FROM (" + relation.breaches + ") ORDER BY " +
+                        relation.order + " LIMIT 1",
                     rs) &&
             rs.recordCount() > 0) {
             CheckFinding finding = findingOf(Kind::BrokenRelation, table.nombre);
@@ -497,6 +489,19 @@ CheckFinding firstBreak(tdb::Connection& c, const Tabla& table, const std::vecto
         }
     }
     return findingOf(Kind::Unknown, table.nombre);
+}
+
+// The characters of a text's bytes as SQLite counts them in a text (a
+// UTF-8 lead byte and the continuation bytes after it are one), a NUL
+// included.
+std::int64_t charactersOf(std::string_view bytes) {
+    std::int64_t count = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++count) {
+        const auto lead = static_cast<unsigned char>(bytes[i++]);
+        if (lead >= 0xC0)
+            while (i < bytes.size() && (static_cast<unsigned char>(bytes[i]) & 0xC0) == 0x80) ++i;
+    }
+    return count;
 }
 
 }  // namespace
@@ -514,6 +519,26 @@ double lowestFigure(const FigureBound& bound) {
             break;
     }
     return bound.least;
+}
+
+std::string storedValueColumns(const std::string& expression, const std::string& name) {
+    const std::string& e = expression;
+    // SQLite's length() counts a text's characters up to its first NUL; the
+    // bytes from there on are read and counted here.
+    const std::string bytes = "CAST(" + e + " AS BLOB)";
+    const std::string firstNul = "instr(" + bytes + ", x'00')";
+    return "typeof(" + e + ") AS " + name + "_type, CASE typeof(" + e + ") WHEN 'text' THEN substr(" + bytes + ", 1, " +
+           std::to_string(4 * (kQuotedCharacters + 1)) + ") WHEN 'blob' THEN hex(substr(" + e + ", 1, " +
+           std::to_string(kQuotedBytes + 1) + ")) ELSE " + e + " END AS " + name + "_value, CASE WHEN typeof(" + e +
+           ") IN ('text', 'blob') THEN length(" + e + ") END AS " + name + "_length, CASE WHEN typeof(" + e +
+           ") = 'text' AND " + firstNul + " > 0 THEN substr(" + bytes + ", " + firstNul + ") END AS " + name + "_tail";
+}
+
+StoredValue storedValue(const tdb::Recordset& rs, const std::string& name) {
+    StoredValue v{rs.get(name + "_type").toString(), rs.get(name + "_value"), rs.get(name + "_length").toInt64()};
+    const tdb::Value tail = rs.get(name + "_tail");
+    if (!tail.isNull()) v.length += charactersOf(tail.toString());
+    return v;
 }
 
 std::string sqlNumber(double v) {

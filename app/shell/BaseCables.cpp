@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QLocale>
+#include <algorithm>
 #include <cmath>
 
 #include "AccesoBD.h"
@@ -161,13 +162,19 @@ const std::string& unsolvableZoneStates() {
         " THEN rank_from END) OVER y AS warmer_rank_from, MIN(CASE WHEN " + mayBe2 +
         " THEN rank_to END) OVER y AS warmer_rank_to FROM f WHERE n = 5 AND rank_from <= 3 AND rank_to >= 2 WINDOW "
         "y AS (PARTITION BY z)) "
-        "SELECT z AS zone, s AS state, t AS temperature, v AS wind, " +
-        calm +
+        "SELECT z AS zone, " +
+        AccesoBD::storedValueColumns("z", "zone") + ", s AS state, t AS temperature, v AS wind, " + calm +
         " AS calm, rank_from, rank_to, warmer_state, warmer_temperature, warmer_rank_from, warmer_rank_to FROM g "
         "WHERE rank_from <= 3 AND rank_to >= 3 AND (" +
         calm + " OR t < warmer_temperature)";
     return breaches;
 }
+
+// The columns of a case of unsolvableZoneStates() that word it: all but the
+// zone itself, which is read as storedValue() reads it.
+constexpr const char* kZoneWords =
+    "zone_type, zone_value, zone_length, zone_tail, state, temperature, wind, calm, rank_from, rank_to, "
+    "warmer_state, warmer_temperature, warmer_rank_from, warmer_rank_to";
 
 // The bounds of a figure column by its kind.
 constexpr AccesoBD::FigureBound boundOf(const FigureColumn& f) {
@@ -253,8 +260,9 @@ const AccesoBD::FigureRules& figureRules() {
     // case named: in order of zone, a state 3 without wind before one
     // colder than state 2; of two such rows of one number, the one with
     // the least wind, or the colder.
-    static const AccesoBD::RowRelation relations[] = {
-        {"ZONAS", unsolvableZoneStates().c_str(), "zone, calm DESC, CASE WHEN calm THEN wind ELSE temperature END"}};
+    static const AccesoBD::RowRelation relations[] = {{"ZONAS", unsolvableZoneStates().c_str(),
+                                                       "zone, calm DESC, CASE WHEN calm THEN wind ELSE temperature END",
+                                                       kZoneWords}};
     static const AccesoBD::FigureRules rules{figureBounds(), kReadAsStored, relations, kRowKeys};
     return rules;
 }
@@ -278,19 +286,67 @@ QString numberWords(const tdb::Value& v) {
     return numberWords(v.toDouble());
 }
 
-// Bytes, from their hexadecimal text: the first 16, in pairs.
-QString bytesWords(const tdb::Value& hex) {
-    const QString all = QString::fromStdString(hex.toString());
+// Bytes, from the hexadecimal text of the first ones: the first 16 in
+// pairs, then "…" when there are more.
+QString bytesWords(const AccesoBD::StoredValue& v) {
+    const QString hex = QString::fromStdString(v.value.toString());
     QStringList pairs;
-    for (qsizetype i = 0; i + 1 < all.size() && pairs.size() < 16; i += 2) pairs << all.mid(i, 2);
-    return pairs.join(QLatin1Char(' ')) + (all.size() > 32 ? QStringLiteral(" …") : QString());
+    for (qsizetype i = 0; i + 1 < hex.size() && pairs.size() < AccesoBD::kQuotedBytes; i += 2) pairs << hex.mid(i, 2);
+    return pairs.join(QLatin1Char(' ')) + (v.length > AccesoBD::kQuotedBytes ? QStringLiteral(" …") : QString());
+}
+
+// A character of a stored text as the box shows it: one that would act
+// rather than show (a control character, a line or paragraph separator, a
+// format character such as a direction mark, embedding, override or
+// isolate, or a zero-width one) is shown by a visible mark: a C0 control or
+// DEL by its control picture ("␀", "␊", "␡" ...), any other as its code
+// point, "<U+202E>".
+QString visibleCharacter(char32_t c) {
+    if (c < 0x20) return QChar(static_cast<char16_t>(0x2400 + c));
+    if (c == 0x7F) return QChar(static_cast<char16_t>(0x2421));
+    switch (QChar::category(c)) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            return QStringLiteral("<U+%1>").arg(static_cast<uint>(c), 4, 16, QLatin1Char('0')).toUpper();
+        default:
+            return QString::fromUcs4(&c, 1);
+    }
+}
+
+// A stored text as the box quotes it, between quotes when `quoted`: its
+// first 40 characters (code points: a surrogate pair is never cut), each
+// shown as visibleCharacter() shows it, fewer where their marks would make
+// the quote longer than 64 places, so that it fits a line of the box; when
+// it has more, "…" and how many it has: "abc…" (1048576 caracteres).
+QString textWords(const AccesoBD::StoredValue& v, bool quoted) {
+    constexpr qsizetype kPlaces = 64;
+    const std::string bytes = v.value.toString();
+    const QList<uint> characters = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())).toUcs4();
+    QString out;
+    qsizetype shown = 0;
+    qsizetype places = 0;
+    for (; shown < std::min<qsizetype>(characters.size(), AccesoBD::kQuotedCharacters); ++shown) {
+        const QString c = visibleCharacter(characters[shown]);
+        // A mark takes its length; a character shown as itself one place,
+        // also when it is a surrogate pair.
+        const qsizetype taken = c.size() > 2 ? c.size() : 1;
+        if (places + taken > kPlaces) break;
+        places += taken;
+        out += c;
+    }
+    const std::int64_t length = std::max<std::int64_t>(v.length, characters.size());
+    const QString quote = quoted ? QStringLiteral("\"") : QString();
+    if (length <= shown) return quote + out + quote;
+    return quote + out + QStringLiteral("…") + quote + QStringLiteral(" (%1 caracteres)").arg(length);
 }
 
 // A value as stored, as a row's key shows it: a text between quotes, a
 // number, bytes, or empty.
 QString valueWords(const AccesoBD::StoredValue& v) {
-    if (v.type == "text") return QLatin1Char('"') + QString::fromStdString(v.value.toString()) + QLatin1Char('"');
-    if (v.type == "blob") return QStringLiteral("los bytes ") + bytesWords(v.value);
+    if (v.type == "text") return textWords(v, true);
+    if (v.type == "blob") return QStringLiteral("los bytes ") + bytesWords(v);
     if (v.type == "null" || v.value.isNull()) return QStringLiteral("vacío");
     return numberWords(v.value);
 }
@@ -332,14 +388,13 @@ bool zeroInSingle(const tdb::Value& v) {
 // un número" ... A figure held to be above 0 that the engine's single
 // precision holds as 0 says so.
 QString figureWords(const AccesoBD::StoredValue& v, const AccesoBD::FigureBound& bound) {
-    const bool empty = v.value.toString().empty();
+    const bool empty = v.length == 0;
     if (v.type == "text")
         return (empty ? QStringLiteral("tiene un texto vacío") : QStringLiteral("tiene el texto ") + valueWords(v)) +
                QStringLiteral(", que no es un número");
     if (v.type == "blob")
         return empty ? QStringLiteral("tiene un valor binario vacío, que no es un número")
-                     : QStringLiteral("tiene los bytes ") + bytesWords(v.value) +
-                           QStringLiteral(", que no son un número");
+                     : QStringLiteral("tiene los bytes ") + bytesWords(v) + QStringLiteral(", que no son un número");
     return QStringLiteral("vale ") + numberWords(v.value) +
            (bound.lower == AccesoBD::LowerBound::Positive && zeroInSingle(v.value)
                 ? QStringLiteral(", que para el cálculo es 0")
@@ -364,9 +419,11 @@ QString zoneWords(const tdb::Recordset& breach) {
     const bool asNumbered = placed("state", "rank_from", "rank_to", 3) &&
                             (calm || placed("warmer_state", "warmer_rank_from", "warmer_rank_to", 2));
     const bool maybe = at("rank_from") != at("rank_to") || (!calm && at("warmer_rank_from") != at("warmer_rank_to"));
+    const AccesoBD::StoredValue zoneId = AccesoBD::storedValue(breach, "zone");
     const QString zone =
-        QStringLiteral("de la zona ") +
-        (at("zone").isText() ? QString::fromStdString(at("zone").toString()) : numberWords(at("zone")));
+        QStringLiteral("de la zona ") + (zoneId.type == "text"   ? textWords(zoneId, false)
+                                         : zoneId.type == "blob" ? QStringLiteral("con los bytes ") + bytesWords(zoneId)
+                                                                 : numberWords(zoneId.value));
     const QString state = stateWords(at("state"));
     QString out = QStringLiteral("En la tabla ZONAS, ");
     if (calm) {

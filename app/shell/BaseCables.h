@@ -65,7 +65,10 @@ std::span<const AccesoBD::RowKey> Row_Keys();
 // found wrong first: a missing table or column, no cable, or a figure (its
 // table, its row by its key, its column, its value as stored and what the
 // column admits), or the zone whose states break the mechanics; or says that
-// the file itself cannot be read.
+// the file itself cannot be read. A stored text is quoted by its first
+// characters and how many it has, each character that would act (a control,
+// a line break, a direction mark ...) shown by a visible mark, so the
+// message stays short whatever the file holds.
 bool Verificar_Base_Cables(QString* motivo = nullptr);
 
 // The program's start: checks the catalogue. A missing, damaged or empty one

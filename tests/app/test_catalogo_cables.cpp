@@ -8,7 +8,11 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QLabel>
 #include <QLocale>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -69,6 +73,13 @@ void Sql(const fs::path& f, const std::string& sql) {
     ASSERT_TRUE(c.open(f, tdb::OpenMode::ReadWrite));
     ASSERT_TRUE(testsupport::SinDurabilidad(c));
     ASSERT_TRUE(c.executeScript(sql));
+}
+
+// `text` `times` times over.
+std::string Repeated(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
 }
 
 // One figure of the catalogue changed as in the sqlite3 shell: `valor` (an
@@ -301,6 +312,34 @@ TEST_F(Catalogo, AMissingDamagedOrEmptyCatalogueIsSaidOnceAtStartAndTheWindowsRe
         std::function<void(const fs::path&)> danar;
         const char* sentence = nullptr;
     };
+    // A stored text is quoted by its first 40 characters (code points), then
+    // "…" and how many it has; a character that would act (a control, a
+    // line or paragraph separator, a direction mark, a NUL ...) is shown by a
+    // mark: a C0 control or DEL by its control picture, another as <U+XXXX>.
+    // Texts made in SQL: hex(zeroblob(n)) is n times "00".
+    const std::string kCablesRow = "En la tabla CABLES, la columna Cable_Tension de la fila de Cable_Id \"KLDQ1C\" ";
+    const std::string kAdmitsAny = "; admite de -1000000000 a 1000000000.";
+    const std::string kMegaInFigure = kCablesRow + "tiene el texto \"" + Repeated("ab", 20) +
+                                      "…\" (1048576 caracteres), que no es un número" + kAdmitsAny;
+    const std::string kMegaInKey = "En la tabla CABLES, la columna Cable_Tension de la fila de Cable_Id \"" +
+                                   Repeated("ñ", 40) + "…\" (1048576 caracteres) tiene el texto \"x\", que no es un " +
+                                   "número" + kAdmitsAny;
+    const std::string kMarks = kCablesRow +
+                               "tiene el texto \"ab<U+202E>cd␍␊e␀f<U+2028>␉<U+2066>g␡<U+0085><U+200F>h\", que no es "
+                               "un número" +
+                               kAdmitsAny;
+    // 8 marks of 8 places fill the 64 a quote takes.
+    const std::string kOverrides = kCablesRow + "tiene el texto \"" + Repeated("<U+202E>", 8) +
+                                   "…\" (40 caracteres), que no es un número" + kAdmitsAny;
+    const std::string kAfterNul = kCablesRow + "tiene el texto \"" + Repeated("x", 10) + "␀" + Repeated("y", 29) +
+                                  "…\" (61 caracteres), que no es un número" + kAdmitsAny;
+    const std::string kSurrogates =
+        kCablesRow + "tiene el texto \"" + Repeated("😀", 40) + "…\" (41 caracteres), que no es un número" + kAdmitsAny;
+    const std::string kLongZone = "En la tabla ZONAS, el estado 3 de la zona " + Repeated("Z", 40) +
+                                  "… (100001 caracteres), el del viento, no tiene viento: su Velocidad_Viento vale 0.";
+    const std::string kMarkedZone =
+        "En la tabla ZONAS, el estado 3 de la zona A<U+202E>␊B, el del viento, no tiene "
+        "viento: su Velocidad_Viento vale 0.";
     const Caso casos[] = {
         {"falta el archivo", F::NoEncontrada, [](const fs::path& f) { fs::remove(f); }},
         {"cortado por la mitad", F::Danada, [](const fs::path& f) { fs::resize_file(f, fs::file_size(f) / 2); },
@@ -413,6 +452,65 @@ TEST_F(Catalogo, AMissingDamagedOrEmptyCatalogueIsSaidOnceAtStartAndTheWindowsRe
          },
          "En la tabla ZONAS, la columna Temperatura de la fila de Zona_Id \"A\" y Estado 2 está vacía y debe tener "
          "una cifra; admite de -60 a 60."},
+        {"un texto de 1 MB en una cifra", F::Danada,
+         [](const fs::path& f) {
+             Sql(f,
+                 "UPDATE CABLES SET Cable_Tension = replace(hex(zeroblob(524288)), '00', 'ab') "
+                 "WHERE rowid = (SELECT min(rowid) FROM CABLES);");
+         },
+         kMegaInFigure.c_str()},
+        {"un texto de 1 MB en la clave de la fila", F::Danada,
+         [](const fs::path& f) {
+             Sql(f,
+                 "UPDATE CABLES SET Cable_Id = replace(hex(zeroblob(1048576)), '00', 'ñ'), Cable_Tension = 'x' "
+                 "WHERE rowid = (SELECT min(rowid) FROM CABLES);");
+         },
+         kMegaInKey.c_str()},
+        {"un texto con U+202E, saltos de línea, NUL y otros caracteres que actúan", F::Danada,
+         [](const fs::path& f) {
+             Sql(f,
+                 "UPDATE CABLES SET Cable_Tension = 'ab' || char(0x202E) || 'cd' || char(13, 10) || 'e' || char(0) || "
+                 "'f' || char(0x2028, 9, 0x2066) || 'g' || char(0x7F, 0x85, 0x200F) || 'h' "
+                 "WHERE rowid = (SELECT min(rowid) FROM CABLES);");
+         },
+         kMarks.c_str()},
+        {"un texto de 40 U+202E, más marcas de las que caben", F::Danada,
+         [](const fs::path& f) {
+             Sql(f,
+                 "UPDATE CABLES SET Cable_Tension = replace(hex(zeroblob(40)), '00', char(0x202E)) "
+                 "WHERE rowid = (SELECT min(rowid) FROM CABLES);");
+         },
+         kOverrides.c_str()},
+        {"un texto largo con un NUL entre sus primeros caracteres", F::Danada,
+         [](const fs::path& f) {
+             Sql(f,
+                 "UPDATE CABLES SET Cable_Tension = replace(hex(zeroblob(10)), '00', 'x') || char(0) || "
+                 "replace(hex(zeroblob(50)), '00', 'y') WHERE rowid = (SELECT min(rowid) FROM CABLES);");
+         },
+         kAfterNul.c_str()},
+        // Each of these characters is a surrogate pair in the box's text.
+        {"un texto de 41 caracteres fuera del plano básico", F::Danada,
+         [](const fs::path& f) {
+             Sql(f,
+                 "UPDATE CABLES SET Cable_Tension = replace(hex(zeroblob(41)), '00', char(0x1F600)) "
+                 "WHERE rowid = (SELECT min(rowid) FROM CABLES);");
+         },
+         kSurrogates.c_str()},
+        // The zone a sentence names is a stored text as well.
+        {"una zona de nombre largo, con el estado 3 sin viento", F::Danada,
+         [](const fs::path& f) {
+             Sql(f,
+                 "UPDATE ZONAS SET Zona_Id = replace(hex(zeroblob(100000)), '00', 'Z') || char(0x202E) "
+                 "WHERE Zona_Id = 'E'; UPDATE ZONAS SET Velocidad_Viento = 0 WHERE Estado = 3 AND Zona_Id LIKE 'Z%';");
+         },
+         kLongZone.c_str()},
+        {"una zona cuyo nombre tiene U+202E y un salto de línea, con el estado 3 sin viento", F::Danada,
+         [](const fs::path& f) {
+             Sql(f,
+                 "UPDATE ZONAS SET Zona_Id = 'A' || char(0x202E, 10) || 'B' WHERE Zona_Id = 'A'; UPDATE ZONAS SET "
+                 "Velocidad_Viento = 0 WHERE Estado = 3 AND Zona_Id LIKE 'A%';");
+         },
+         kMarkedZone.c_str()},
         // 10 000 zones of zone A's states, the last in name order with its
         // state 2 raised to 20 degC, above state 3's 10 degC.
         {"10 000 zonas, la última con el estado 3 más frío que el 2", F::Danada,
@@ -1488,4 +1586,35 @@ TEST_F(Catalogo, TheCheckHoldsTheRowsTheMechanicsReadAsStates2And3) {
         EXPECT_TRUE(std::find(numerada.begin(), numerada.end(), dada) != numerada.end())
             << "dada: " << dada << "; numerada: " << numerada.front();
     }
+}
+
+// Whatever the file holds, the box that says it fits its screen, its
+// Aceptar within reach, no word of it cut: here the row's six key columns
+// and its current each hold a text of a million direction overrides
+// (U+202E), each quoted by its first characters, each shown by its mark.
+TEST_F(Catalogo, TheBoxFitsItsScreenWhateverTheFileHolds) {
+    Sql(Base(),
+        "UPDATE CORRIENTES_ADMISIBLES_NEW SET IdCable = t, IdInstalacion = t, IdAlimentacion = t, IdUtilizacion = t, "
+        "IdFormaAgr = t, IdSeccion = t, CorrienteAdm = t FROM (SELECT replace(hex(zeroblob(1048576)), '00', "
+        "char(0x202E)) AS t) WHERE CORRIENTES_ADMISIBLES_NEW.rowid = (SELECT min(rowid) FROM "
+        "CORRIENTES_ADMISIBLES_NEW);");
+    EXPECT_FALSE(cables::Preparar_Base_Cables());
+    ASSERT_EQ(g.mensajes.size(), 1u);
+    EXPECT_EQ(g.mensajes[0].texto.count(QStringLiteral("…\" (1048576 caracteres)")), 7);
+    msg::Caja box(g.mensajes[0]);
+    box.show();
+    QCoreApplication::processEvents();
+    const QRect screen = box.screen()->availableGeometry();
+    EXPECT_LE(box.frameGeometry().width(), screen.width());
+    EXPECT_LE(box.frameGeometry().height(), screen.height());
+    ASSERT_NE(box.defaultButton(), nullptr);
+    EXPECT_TRUE(
+        box.rect().contains(QRect(box.defaultButton()->mapTo(&box, QPoint(0, 0)), box.defaultButton()->size())));
+    // The box breaks its lines between words only: no word of it is wider
+    // than its text, which would be cut.
+    const QLabel* label = box.Etiqueta();
+    ASSERT_NE(label, nullptr);
+    for (const QString& word : label->text().split(QRegularExpression(QStringLiteral("\\s+"))))
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(word), label->width()) << word.toStdString();
+    box.hide();
 }
