@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QLocale>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "AccesoBD.h"
@@ -269,20 +270,35 @@ const AccesoBD::FigureRules& figureRules() {
 
 // --- the words of what is found wrong ---------------------------------------------
 
-// A number as the program shows numbers (the locale's decimal sign, no
-// group separators) with every digit it needs to read back as the number
-// stored: 49.99999999999999 is not shown as 50. Very large and very small
-// magnitudes with an exponent.
+// A number as the program writes its numbers: digits 0-9, "-" and the
+// locale's decimal sign, whatever digits or minus sign the locale has of its
+// own, no group separators; with every digit it needs to read back as the
+// number stored (49.99999999999999 is not shown as 50). Magnitudes from
+// 1e-4 to below 1e15 in full, the others with an exponent: 1E+15, 5E-05.
 QString numberWords(double v) {
     if (std::isinf(v)) return v > 0 ? QStringLiteral("infinito") : QStringLiteral("menos infinito");
+    if (v == 0) return QStringLiteral("0");
     const double magnitude = std::fabs(v);
-    const bool plain = magnitude == 0 || (magnitude >= 1e-4 && magnitude < 1e15);
-    return General::Configuracion_Regional().toString(v, plain ? 'f' : 'e', QLocale::FloatingPointShortest);
+    const bool plain = magnitude >= 1e-4 && magnitude < 1e15;
+    char digits[64];
+    const char* end = std::to_chars(digits, digits + sizeof digits, v,
+                                    plain ? std::chars_format::fixed : std::chars_format::scientific)
+                          .ptr;
+    QString decimalSign = General::Configuracion_Regional().decimalPoint();
+    if (decimalSign.isEmpty()) decimalSign = QStringLiteral(".");
+    QString out;
+    for (const char* c = digits; c != end; ++c) {
+        if (*c == '.')
+            out += decimalSign;
+        else
+            out += QLatin1Char(*c == 'e' ? 'E' : *c);
+    }
+    return out;
 }
 
 // A number stored as a whole number or as a real.
 QString numberWords(const tdb::Value& v) {
-    if (v.isInteger()) return General::Configuracion_Regional().toString(static_cast<qlonglong>(v.toInt64()));
+    if (v.isInteger()) return QString::number(static_cast<qlonglong>(v.toInt64()));
     return numberWords(v.toDouble());
 }
 

@@ -1182,9 +1182,13 @@ TEST_F(Catalogo, EveryFigureColumnHasItsKind) {
     EXPECT_EQ(clasificadas, figuras);
 }
 
-// The box writes the figure it names as the program shows numbers: with the
-// decimal sign of the running locale (the exponent's letter as the locale
-// writes it), every digit the stored number needs, no group separator.
+// The box writes the figure it names as the program writes its numbers:
+// digits 0-9, "-" and the decimal sign of the running locale, also where
+// the locale has digits and a minus sign of its own (ar_EG and fa_IR write
+// their decimal sign U+066B, CLDR's), an exponent as "E" with a sign and at
+// least two digits; every digit the stored number needs, no group separator.
+// Magnitudes from 1e-4 to below 1e15 are written in full, the others with
+// an exponent.
 TEST_F(Catalogo, TheSentenceWritesNumbersAsTheLocaleDoes) {
     struct LocaleCase {
         const char* name;
@@ -1199,27 +1203,60 @@ TEST_F(Catalogo, TheSentenceWritesNumbersAsTheLocaleDoes) {
         "IdFormaAgr 0 e IdSeccion ";
     const std::string kResistenciaC = std::string("En la tabla CORRIENTES_ADMISIBLES_NEW, la columna Resistencia de ") +
                                       kFila +
-                                      "1.5 vale 7.006492321624085e-46, que para el cálculo es 0; admite más de 0 y "
+                                      "1.5 vale 7.006492321624085E-46, que para el cálculo es 0; admite más de 0 y "
                                       "hasta 1000000000.";
     const std::string kResistenciaES =
         std::string("En la tabla CORRIENTES_ADMISIBLES_NEW, la columna Resistencia de ") + kFila +
         "1,5 vale 7,006492321624085E-46, que para el cálculo es 0; admite más de 0 y "
         "hasta 1000000000.";
+    const std::string kResistenciaAR =
+        std::string("En la tabla CORRIENTES_ADMISIBLES_NEW, la columna Resistencia de ") + kFila +
+        "1٫5 vale 7٫006492321624085E-46, que para el cálculo es 0; admite más de 0 y "
+        "hasta 1000000000.";
+    const QLocale kEsAr(QLocale::Spanish, QLocale::Argentina);
+    const QLocale kArEg(QLocale::Arabic, QLocale::Egypt);
+    const QLocale kFaIr(QLocale::Persian, QLocale::Iran);
+    const char* const kPesoFila =
+        "En la tabla TABLAS 51_52_53_CM, la columna Peso de la fila de Seccion 25 y Cant_Cond_Alumbrado 0 vale ";
+    const std::string kPesoC = std::string(kPesoFila) + "49.99999999999999; admite de 50 a 15000.";
+    const std::string kPesoES = std::string(kPesoFila) + "49,99999999999999; admite de 50 a 15000.";
+    const std::string kPesoAR = std::string(kPesoFila) + "49٫99999999999999; admite de 50 a 15000.";
+    const std::string kPesoNegativoFA = std::string(kPesoFila) + "-49٫99999999999999; admite de 50 a 15000.";
+    const std::string kPesoMilesimas = std::string(kPesoFila) + "0,0005; admite de 50 a 15000.";
+    const std::string kPesoDiezmilesima = std::string(kPesoFila) + "0,0001; admite de 50 a 15000.";
+    const std::string kPesoMenorQueDiezmilesima =
+        std::string(kPesoFila) + "9,999999999999999E-05; admite de 50 a 15000.";
+    const std::string kPesoCienMilesimas = std::string(kPesoFila) + "5E-05; admite de 50 a 15000.";
+    const std::string kPesoBajo1e15 = std::string(kPesoFila) + "999999999999999,9; admite de 50 a 15000.";
+    const std::string kPeso1e15 = std::string(kPesoFila) + "1E+15; admite de 50 a 15000.";
+    // Zone A's state 1 (50 degC): its bounds are negative too.
+    const std::string kTemperaturaFA =
+        "En la tabla ZONAS, la columna Temperatura de la fila de Zona_Id \"A\" y Estado 1 vale -60٫00000000000001; "
+        "admite de -60 a 60.";
     const LocaleCase cases[] = {
-        {"C", QLocale::c(), kPeso,
-         "En la tabla TABLAS 51_52_53_CM, la columna Peso de la fila de Seccion 25 y Cant_Cond_Alumbrado 0 vale "
-         "49.99999999999999; admite de 50 a 15000."},
-        {"en_US", QLocale(QLocale::English, QLocale::UnitedStates), kPeso,
-         "En la tabla TABLAS 51_52_53_CM, la columna Peso de la fila de Seccion 25 y Cant_Cond_Alumbrado 0 vale "
-         "49.99999999999999; admite de 50 a 15000."},
-        {"es_AR", QLocale(QLocale::Spanish, QLocale::Argentina), kPeso,
-         "En la tabla TABLAS 51_52_53_CM, la columna Peso de la fila de Seccion 25 y Cant_Cond_Alumbrado 0 vale "
-         "49,99999999999999; admite de 50 a 15000."},
-        {"de_DE", QLocale(QLocale::German, QLocale::Germany), kPeso,
-         "En la tabla TABLAS 51_52_53_CM, la columna Peso de la fila de Seccion 25 y Cant_Cond_Alumbrado 0 vale "
-         "49,99999999999999; admite de 50 a 15000."},
+        {"C", QLocale::c(), kPeso, kPesoC.c_str()},
+        {"en_US", QLocale(QLocale::English, QLocale::UnitedStates), kPeso, kPesoC.c_str()},
+        {"es_AR", kEsAr, kPeso, kPesoES.c_str()},
+        {"de_DE", QLocale(QLocale::German, QLocale::Germany), kPeso, kPesoES.c_str()},
+        {"ar_EG", kArEg, kPeso, kPesoAR.c_str()},
+        {"fa_IR, negativo", kFaIr, {"TABLAS 51_52_53_CM", "Peso", "-49.99999999999999"}, kPesoNegativoFA.c_str()},
+        {"fa_IR, límites negativos",
+         kFaIr,
+         {"ZONAS", "Temperatura", "-60.00000000000001", "Zona_Id = 'A' AND Estado = 1"},
+         kTemperaturaFA.c_str()},
         {"C, con exponente", QLocale::c(), kResistencia, kResistenciaC.c_str()},
-        {"es_AR, con exponente", QLocale(QLocale::Spanish, QLocale::Argentina), kResistencia, kResistenciaES.c_str()},
+        {"es_AR, con exponente", kEsAr, kResistencia, kResistenciaES.c_str()},
+        {"ar_EG, con exponente", kArEg, kResistencia, kResistenciaAR.c_str()},
+        // Where the exponent begins.
+        {"0.0005", kEsAr, {"TABLAS 51_52_53_CM", "Peso", "0.0005"}, kPesoMilesimas.c_str()},
+        {"0.0001", kEsAr, {"TABLAS 51_52_53_CM", "Peso", "0.0001"}, kPesoDiezmilesima.c_str()},
+        {"apenas menos de 0.0001",
+         kEsAr,
+         {"TABLAS 51_52_53_CM", "Peso", "0.00009999999999999999"},
+         kPesoMenorQueDiezmilesima.c_str()},
+        {"0.00005", kEsAr, {"TABLAS 51_52_53_CM", "Peso", "0.00005"}, kPesoCienMilesimas.c_str()},
+        {"apenas menos de 1e15", kEsAr, {"TABLAS 51_52_53_CM", "Peso", "999999999999999.9"}, kPesoBajo1e15.c_str()},
+        {"1e15", kEsAr, {"TABLAS 51_52_53_CM", "Peso", "1e15"}, kPeso1e15.c_str()},
     };
     for (const LocaleCase& c : cases) {
         SCOPED_TRACE(c.name);
