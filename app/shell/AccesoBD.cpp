@@ -576,13 +576,24 @@ std::optional<Falla> Revisar_Base(const std::filesystem::path& archivo, const st
         if (finding) *finding = std::move(what);
         return Falla::Danada;
     };
-    // Only what is wrong with the file itself is judged; a file another
+    // Only what is wrong with the file itself is judged: no file of that
+    // name, or something else in its place (a folder, a device or a FIFO,
+    // a link to one of them, a link that leads nowhere or back to itself);
+    // none of these is opened, so nothing waits on a FIFO. A file another
     // program holds cannot be checked now.
     const auto judge = [&damaged](const tdb::Error& e) -> std::optional<Falla> {
-        const Falla f = Clase_Error(e);
-        if (f == Falla::Danada) return damaged(findingOf(Kind::Unreadable));
-        if (f == Falla::NoEsArchivo || f == Falla::NoEncontrada) return f;
-        return std::nullopt;
+        switch (const Falla f = Clase_Error(e)) {
+            case Falla::Danada:
+                return damaged(findingOf(Kind::Unreadable));
+            case Falla::NoEsArchivo:
+            case Falla::Especial:
+            case Falla::EnlaceRoto:
+            case Falla::EnlaceCircular:
+            case Falla::NoEncontrada:
+                return f;
+            default:
+                return std::nullopt;
+        }
     };
     tdb::Connection c;
     tdb::Error e;

@@ -310,10 +310,12 @@ struct CheckFinding {
 // compare it as text; so is an infinite figure, on which every formula
 // overflows; SQLite keeps no NaN, it reads as Null), no required figure is
 // Null and no relation is broken.
-// Returns what is wrong: NoEncontrada, NoEsArchivo or Danada (an empty file,
-// one without a table or column of the schema, or without the rows it must
-// hold, or with a figure of the wrong type, out of range or missing, or no
-// database at all); nothing when the file is sound. A file another program
+// Returns what is wrong: NoEncontrada, NoEsArchivo, Especial, EnlaceRoto or
+// EnlaceCircular (no regular file has the name; what has it, a FIFO say, is
+// never opened), or Danada (an empty file, one without a table or column of
+// the schema, or without the rows it must hold, or with a figure of the
+// wrong type, out of range or missing, or no database at all); nothing when
+// the file is sound. A file another program
 // holds locked cannot be checked now and is not judged.
 // On Danada, `finding` (when given) receives the first thing found wrong, in
 // the order of the checks above: tables in the order of `tablas`; in a

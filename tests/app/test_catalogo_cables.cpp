@@ -3,6 +3,7 @@
 // windows that read the catalogue then refuse to open with the same words; a
 // failure found later in the run is said once per action.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QCoreApplication>
@@ -352,6 +353,34 @@ TEST_F(Catalogo, AMissingDamagedOrEmptyCatalogueIsSaidOnceAtStartAndTheWindowsRe
              fs::remove(f);
              fs::create_directories(f);
          }},
+        // Anything but a file in its place is said as a missing file is,
+        // and never opened: a FIFO would keep the start waiting for a writer.
+        {"una tubería (FIFO) con su nombre", F::Especial,
+         [](const fs::path& f) {
+             fs::remove(f);
+             ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0);
+         }},
+        {"un enlace a /dev/null", F::Especial,
+         [](const fs::path& f) {
+             fs::remove(f);
+             fs::create_symlink("/dev/null", f);
+         }},
+        {"un enlace a /dev/zero", F::Especial,
+         [](const fs::path& f) {
+             fs::remove(f);
+             fs::create_symlink("/dev/zero", f);
+         }},
+        {"un enlace a un archivo que no existe", F::EnlaceRoto,
+         [](const fs::path& f) {
+             fs::remove(f);
+             fs::create_symlink(f.parent_path() / "falta" / "Cables.db", f);
+         }},
+        {"un enlace que lleva a sí mismo por otro", F::EnlaceCircular,
+         [](const fs::path& f) {
+             fs::remove(f);
+             fs::create_symlink(f.parent_path() / "otro.db", f);
+             fs::create_symlink(f, f.parent_path() / "otro.db");
+         }},
         {"sin una de sus tablas", F::Danada, [](const fs::path& f) { Sql(f, "DROP TABLE ZONAS;"); },
          "Falta la tabla ZONAS."},
         {"sin una de sus columnas", F::Danada,
@@ -528,8 +557,12 @@ TEST_F(Catalogo, AMissingDamagedOrEmptyCatalogueIsSaidOnceAtStartAndTheWindowsRe
         Olvidar();
         fs::remove_all(Base());
         fs::copy_file(fs::path(TARVIX_PROGRAM_DIR) / "Cables.db", Base());
+        fs::remove(tmp.path() / "otro.db");
         caso.danar(Base());
-        const bool archivo = fs::is_regular_file(Base());
+        const bool archivo = fs::is_regular_file(fs::symlink_status(Base()));
+        const fs::file_type tipo = fs::symlink_status(Base()).type();
+        std::error_code sinEnlace;
+        const fs::path destino = fs::read_symlink(Base(), sinEnlace);
         const std::string antes = archivo ? Bytes(Base()) : std::string();
         const auto fecha = archivo ? fs::last_write_time(Base()) : fs::file_time_type{};
         g.mensajes.clear();
@@ -551,8 +584,12 @@ TEST_F(Catalogo, AMissingDamagedOrEmptyCatalogueIsSaidOnceAtStartAndTheWindowsRe
         if (caso.falla == F::NoEncontrada) {
             EXPECT_FALSE(fs::exists(Base()));
         } else if (!archivo) {
-            EXPECT_TRUE(fs::is_directory(Base()));
-            EXPECT_TRUE(fs::is_empty(Base()));
+            EXPECT_EQ(fs::symlink_status(Base()).type(), tipo);
+            if (tipo == fs::file_type::directory) {
+                EXPECT_TRUE(fs::is_empty(Base()));
+            }
+            std::error_code sinEnlaceAhora;
+            EXPECT_EQ(fs::read_symlink(Base(), sinEnlaceAhora), destino);
         } else {
             EXPECT_EQ(Bytes(Base()), antes);
             EXPECT_EQ(fs::last_write_time(Base()), fecha);
