@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdio>
 #include <limits>
 #include <string_view>
 #include <system_error>
@@ -426,6 +427,28 @@ std::string anyOf(const std::vector<RowCheck>& checks) {
     return where;
 }
 
+// Texts as a JSON array, for json_each().
+std::string jsonArray(const std::vector<std::string>& texts) {
+    std::string out = "[";
+    for (const std::string& text : texts) {
+        out += out.size() > 1 ? ",\"" : "\"";
+        for (const char c : text) {
+            if (c == '"' || c == '\\') {
+                out += '\\';
+                out += c;
+            } else if (static_cast<unsigned char>(c) < 0x20) {
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+                out += escaped;
+            } else {
+                out += c;
+            }
+        }
+        out += '"';
+    }
+    return out + "]";
+}
+
 // A finding of a kind, in a table and a column.
 CheckFinding findingOf(CheckFinding::Kind kind, std::string table = {}, std::string column = {}) {
     CheckFinding f;
@@ -611,12 +634,17 @@ std::optional<Falla> Revisar_Base(const std::filesystem::path& archivo, const st
                               rs.recordCount() == 0;
             return damaged(findingOf(none ? Kind::NoTables : Kind::MissingTable, table.nombre));
         }
-        for (const std::string& column : table.columnas) {
-            bool found = false;
-            for (rs.moveFirst(); !rs.eof() && !found; rs.moveNext())
-                found = QString::fromStdString(rs.get("name").toString())
-                            .compare(QString::fromStdString(column), Qt::CaseInsensitive) == 0;
-            if (!found) return damaged(findingOf(Kind::MissingColumn, table.nombre, column));
+        // A column is there by SQLite's own comparison of names, the one its
+        // statements resolve them by: the case of A-Z alone is not told
+        // apart ("Agr_CAÑOSCircuitos" is not "Agr_CañosCircuitos").
+        if (table.columnas.empty()) continue;
+        if (!c.query("SELECT value FROM json_each(?) WHERE NOT EXISTS (SELECT 1 FROM pragma_table_info(?) WHERE name "
+                     "= value COLLATE NOCASE) ORDER BY key LIMIT 1",
+                     {jsonArray(table.columnas), table.nombre}, rs, &e))
+            return judge(e);
+        if (rs.recordCount() > 0) {
+            rs.moveFirst();
+            return damaged(findingOf(Kind::MissingColumn, table.nombre, rs.get("value").toString()));
         }
     }
     if (tableWithRows) {

@@ -296,6 +296,23 @@ TEST_F(Catalogo, ASoundCatalogueStartsSilentlyAndTheWindowsOpen) {
     EXPECT_TRUE(g.mensajes.empty()) << g.textos().join(" | ").toStdString();
 }
 
+// A column whose name differs from the schema's only in the case of A-Z is
+// the schema's, as SQLite finds it: the catalogue is sound.
+TEST_F(Catalogo, AColumnRenamedInTheCaseOfAToZAloneIsThere) {
+    for (const char* name : {"agr_cañoscircuitos", "AGR_CAñOSCIRCUITOS"}) {
+        SCOPED_TRACE(name);
+        Olvidar();
+        fs::remove_all(Base());
+        fs::copy_file(fs::path(TARVIX_PROGRAM_DIR) / "Cables.db", Base());
+        Sql(Base(), std::string("ALTER TABLE CORRECCION_POR_AGRUPAMIENTO_NEW_2 RENAME COLUMN \"Agr_CañosCircuitos\" "
+                                "TO \"") +
+                        name + "\";");
+        g.mensajes.clear();
+        EXPECT_TRUE(cables::Preparar_Base_Cables());
+        EXPECT_TRUE(g.mensajes.empty()) << g.textos().join(" | ").toStdString();
+    }
+}
+
 // Each fault is said once at start, in Spanish, naming the file and saying
 // to put back the one installed with the program; the file keeps every byte
 // (a missing one is not created). Every window that reads the catalogue then
@@ -386,6 +403,15 @@ TEST_F(Catalogo, AMissingDamagedOrEmptyCatalogueIsSaidOnceAtStartAndTheWindowsRe
         {"sin una de sus columnas", F::Danada,
          [](const fs::path& f) { Sql(f, "ALTER TABLE ZONAS DROP COLUMN Velocidad_Viento;"); },
          "Falta la columna Velocidad_Viento en la tabla ZONAS."},
+        // A column is there by SQLite's comparison of names, which folds
+        // the case of A-Z alone: Ñ is not ñ.
+        {"una columna renombrada con una Ñ mayúscula", F::Danada,
+         [](const fs::path& f) {
+             Sql(f,
+                 "ALTER TABLE CORRECCION_POR_AGRUPAMIENTO_NEW_2 RENAME COLUMN \"Agr_CañosCircuitos\" TO "
+                 "\"Agr_CAÑOSCircuitos\";");
+         },
+         "Falta la columna Agr_CañosCircuitos en la tabla CORRECCION_POR_AGRUPAMIENTO_NEW_2."},
         {"sin cables", F::Danada, [](const fs::path& f) { Sql(f, "DELETE FROM CABLES;"); },
          "La tabla CABLES no tiene ningún cable."},
         // A text where a figure belongs: every calculation that reads it
