@@ -358,6 +358,11 @@ TEST_F(Catalogo, AMissingDamagedOrEmptyCatalogueIsSaidOnceAtStartAndTheWindowsRe
     const std::string kMarkedZone =
         "En la tabla ZONAS, el estado 3 de la zona A<U+202E>␊B, el del viento, no tiene "
         "viento: su Velocidad_Viento vale 0.";
+    // Zone A made anew of the rows that follow, after the other zones, in a
+    // ZONAS without its constraints (two rows may share a number).
+    static const std::string kZoneA =
+        "CREATE TABLE copia AS SELECT * FROM ZONAS WHERE Zona_Id <> 'A'; DROP TABLE ZONAS; ALTER TABLE copia RENAME "
+        "TO ZONAS; INSERT INTO ZONAS VALUES ";
     const Caso casos[] = {
         {"falta el archivo", F::NoEncontrada, [](const fs::path& f) { fs::remove(f); }},
         {"cortado por la mitad", F::Danada, [](const fs::path& f) { fs::resize_file(f, fs::file_size(f) / 2); },
@@ -566,6 +571,78 @@ TEST_F(Catalogo, AMissingDamagedOrEmptyCatalogueIsSaidOnceAtStartAndTheWindowsRe
                  "Velocidad_Viento = 0 WHERE Estado = 3 AND Zona_Id LIKE 'A%';");
          },
          kMarkedZone.c_str()},
+        // In a row, a figure out of bounds or no number is named before an
+        // empty one, wherever their columns stand.
+        {"en una fila, una cifra vacía y, en una columna posterior, una fuera de rango", F::Danada,
+         [](const fs::path& f) {
+             Sql(f,
+                 "CREATE TABLE copia AS SELECT * FROM ZONAS; DROP TABLE ZONAS; ALTER TABLE copia RENAME TO ZONAS; "
+                 "UPDATE ZONAS SET Temperatura = NULL, Espesor_Manguito = 101 WHERE rowid = 1;");
+         },
+         "En la tabla ZONAS, la columna Espesor_Manguito de la fila de Zona_Id \"A\" y Estado 1 vale 101; admite de 0 "
+         "a 100."},
+        // Bytes are shown by their first 16, "…" after them when there are
+        // more.
+        {"16 bytes donde va una cifra", F::Danada,
+         [](const fs::path& f) {
+             Sql(f,
+                 "UPDATE CABLES SET Cable_Tension = x'000102030405060708090a0b0c0d0e0f' "
+                 "WHERE rowid = (SELECT min(rowid) FROM CABLES);");
+         },
+         "En la tabla CABLES, la columna Cable_Tension de la fila de Cable_Id \"KLDQ1C\" tiene los bytes 00 01 02 03 "
+         "04 "
+         "05 06 07 08 09 0A 0B 0C 0D 0E 0F, que no son un número; admite de -1000000000 a 1000000000."},
+        {"17 bytes donde va una cifra", F::Danada,
+         [](const fs::path& f) {
+             Sql(f,
+                 "UPDATE CABLES SET Cable_Tension = x'000102030405060708090a0b0c0d0e0f10' "
+                 "WHERE rowid = (SELECT min(rowid) FROM CABLES);");
+         },
+         "En la tabla CABLES, la columna Cable_Tension de la fila de Cable_Id \"KLDQ1C\" tiene los bytes 00 01 02 03 "
+         "04 "
+         "05 06 07 08 09 0A 0B 0C 0D 0E 0F …, que no son un número; admite de -1000000000 a 1000000000."},
+        // Of two zones whose states break the mechanics, the first in name
+        // order is named, whatever is wrong with each (B's state 3 colder
+        // than its state 2, D's without wind).
+        {"dos zonas rotas, la primera con el estado 3 más frío", F::Danada,
+         [](const fs::path& f) {
+             Sql(f,
+                 "UPDATE ZONAS SET Temperatura = -15 WHERE Zona_Id = 'B' AND Estado = 3; UPDATE ZONAS SET "
+                 "Velocidad_Viento = 0 WHERE Zona_Id = 'D' AND Estado = 3;");
+         },
+         "En la tabla ZONAS, la temperatura del estado 3 de la zona B (-15) es menor que la del estado 2 (-10)."},
+        // Zone A with two rows numbered 3, either of which may be state 3:
+        // one without wind and one colder than state 2 (written first). The
+        // one without wind is named.
+        {"dos filas que pueden ser el estado 3, una sin viento y otra más fría", F::Danada,
+         [](const fs::path& f) {
+             Sql(f, kZoneA +
+                        "('A', 1, 50, 0, 0), ('A', 2, -5, 0, 0), ('A', 3, -10, 100, 0), ('A', 3, 10, 0, 0), "
+                        "('A', 4, 20, 0, 0);");
+         },
+         "En la tabla ZONAS, el estado 3 de la zona A no tiene viento: su Velocidad_Viento vale 0, y el cálculo puede "
+         "tomarlo como estado 3, el del viento, por el orden de la columna Estado."},
+        // Both rows numbered 3 colder than state 2 (-5 degC): the coldest
+        // is named.
+        {"dos filas que pueden ser el estado 3, ambas más frías que el 2", F::Danada,
+         [](const fs::path& f) {
+             Sql(f, kZoneA +
+                        "('A', 1, 50, 0, 0), ('A', 2, -5, 0, 0), ('A', 3, -10, 100, 0), ('A', 3, -20, 100, 0), "
+                        "('A', 4, 20, 0, 0);");
+         },
+         "En la tabla ZONAS, la temperatura del estado 3 de la zona A (-20) es menor que la del estado 2 (-5), y el "
+         "cálculo puede tomarlos como estados 3 y 2 por el orden de la columna Estado."},
+        // Two rows numbered 1 (20 and 30 degC), either of which may be state
+        // 2, both warmer than state 3 (the row numbered 2, 10 degC): the
+        // warmest is named.
+        {"dos filas que pueden ser el estado 2, ambas más cálidas que el 3", F::Danada,
+         [](const fs::path& f) {
+             Sql(f, kZoneA +
+                        "('A', 1, 20, 0, 0), ('A', 1, 30, 0, 0), ('A', 2, 10, 100, 0), ('A', 3, -5, 50, 0), "
+                        "('A', 4, 20, 0, 0);");
+         },
+         "En la tabla ZONAS, la temperatura del estado 2 de la zona A (10) es menor que la del estado 1 (30), y el "
+         "cálculo puede tomarlos como estados 3 y 2 por el orden de la columna Estado."},
         // 10 000 zones of zone A's states, the last in name order with its
         // state 2 raised to 20 degC, above state 3's 10 degC.
         {"10 000 zonas, la última con el estado 3 más frío que el 2", F::Danada,
