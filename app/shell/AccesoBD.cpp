@@ -12,6 +12,7 @@
 #include <string_view>
 #include <system_error>
 #include <utility>
+#include <variant>
 
 #include "Mensajes.h"
 
@@ -472,29 +473,39 @@ CheckFinding firstBreak(tdb::Connection& c, const Tabla& table, const std::vecto
             if (sameName(k.table, table.nombre))
                 for (const char* column : k.columns)
                     if (column) key.emplace_back(column);
-        // The key's columns as k0, k1 ...; each check's verdict as cN and
-        // its figure's value as vN.
-        std::string columns;
-        const auto add = [&columns](const std::string& column) { columns += (columns.empty() ? "" : ", ") + column; };
-        for (std::size_t i = 0; i < key.size(); ++i)
-            add(storedValueColumns(quotedName(key[i]), "k" + std::to_string(i)));
-        for (std::size_t i = 0; i < checks.size(); ++i) {
-            add("coalesce(" + checks[i].condition + ", 0) AS c" + std::to_string(i));
-            add(storedValueColumns(quotedName(checks[i].column), "v" + std::to_string(i)));
+        // The first row that breaks a check: its key's columns as k0, k1
+        // ..., the first check it breaks as `broken`, and the value of each
+        // column a check is on as v0, v1 ... Each is read from the file as
+        // it is and cut short here: SQLite reads a long text anew, and
+        // copies it, wherever a statement mentions it.
+        std::vector<std::string> figureColumns;
+        std::vector<std::size_t> figureOf;
+        for (const RowCheck& check : checks) {
+            const auto at = std::find(figureColumns.begin(), figureColumns.end(), check.column);
+            figureOf.push_back(static_cast<std::size_t>(at - figureColumns.begin()));
+            if (at == figureColumns.end()) figureColumns.push_back(check.column);
         }
-        if (c.query("SELECT " + columns + " FROM " + quotedName(table.nombre) + " WHERE " + anyOf(checks) + " LIMIT 1",
+        std::string columns, broken;
+        for (std::size_t i = 0; i < key.size(); ++i)
+            columns += storedValueColumns(quotedName(key[i]), "k" + std::to_string(i)) + ", ";
+        for (std::size_t i = 0; i < figureColumns.size(); ++i)
+            columns += storedValueColumns(quotedName(figureColumns[i]), "v" + std::to_string(i)) + ", ";
+        for (std::size_t i = 0; i < checks.size(); ++i)
+            broken += " WHEN " + checks[i].condition + " THEN " + std::to_string(i);
+        if (c.query("SELECT " + columns + "CASE" + broken + " END AS broken FROM " + quotedName(table.nombre) +
+                        " WHERE " + anyOf(checks) + " LIMIT 1",
                     rs) &&
             rs.recordCount() > 0) {
             rs.moveFirst();
-            CheckFinding finding = findingOf(Kind::Unknown, table.nombre);
-            for (std::size_t i = 0; i < key.size(); ++i)
-                finding.key.emplace_back(key[i], storedValue(rs, "k" + std::to_string(i)));
-            for (std::size_t i = 0; i < checks.size(); ++i) {
-                if (rs.get("c" + std::to_string(i)).toInt64() == 0) continue;
-                finding.kind = checks[i].required ? Kind::MissingFigure : Kind::BadFigure;
-                finding.column = checks[i].column;
-                finding.value = storedValue(rs, "v" + std::to_string(i));
-                finding.bound = boundOf(table.nombre, checks[i].column, rules);
+            const std::int64_t i = rs.get("broken").toInt64(-1);
+            if (i >= 0 && i < static_cast<std::int64_t>(checks.size())) {
+                const RowCheck& check = checks[static_cast<std::size_t>(i)];
+                CheckFinding finding =
+                    findingOf(check.required ? Kind::MissingFigure : Kind::BadFigure, table.nombre, check.column);
+                for (std::size_t k = 0; k < key.size(); ++k)
+                    finding.key.emplace_back(key[k], storedValue(rs, "k" + std::to_string(k)));
+                finding.value = storedValue(rs, "v" + std::to_string(figureOf[static_cast<std::size_t>(i)]));
+                finding.bound = boundOf(table.nombre, check.column, rules);
                 return finding;
             }
         }
@@ -514,9 +525,8 @@ CheckFinding firstBreak(tdb::Connection& c, const Tabla& table, const std::vecto
     return findingOf(Kind::Unknown, table.nombre);
 }
 
-// The characters of a text's bytes as SQLite counts them in a text (a
-// UTF-8 lead byte and the continuation bytes after it are one), a NUL
-// included.
+// The characters of a text's bytes as SQLite counts them (a UTF-8 lead
+// byte and the continuation bytes after it are one), a NUL included.
 std::int64_t charactersOf(std::string_view bytes) {
     std::int64_t count = 0;
     for (std::size_t i = 0; i < bytes.size(); ++count) {
@@ -545,22 +555,32 @@ double lowestFigure(const FigureBound& bound) {
 }
 
 std::string storedValueColumns(const std::string& expression, const std::string& name) {
-    const std::string& e = expression;
-    // SQLite's length() counts a text's characters up to its first NUL; the
-    // bytes from there on are read and counted here.
-    const std::string bytes = "CAST(" + e + " AS BLOB)";
-    const std::string firstNul = "instr(" + bytes + ", x'00')";
-    return "typeof(" + e + ") AS " + name + "_type, CASE typeof(" + e + ") WHEN 'text' THEN substr(" + bytes + ", 1, " +
-           std::to_string(4 * (kQuotedCharacters + 1)) + ") WHEN 'blob' THEN hex(substr(" + e + ", 1, " +
-           std::to_string(kQuotedBytes + 1) + ")) ELSE " + e + " END AS " + name + "_value, CASE WHEN typeof(" + e +
-           ") IN ('text', 'blob') THEN length(" + e + ") END AS " + name + "_length, CASE WHEN typeof(" + e +
-           ") = 'text' AND " + firstNul + " > 0 THEN substr(" + bytes + ", " + firstNul + ") END AS " + name + "_tail";
+    return "typeof(" + expression + ") AS " + name + "_type, " + expression + " AS " + name + "_value";
 }
 
 StoredValue storedValue(const tdb::Recordset& rs, const std::string& name) {
-    StoredValue v{rs.get(name + "_type").toString(), rs.get(name + "_value"), rs.get(name + "_length").toInt64()};
-    const tdb::Value tail = rs.get(name + "_tail");
-    if (!tail.isNull()) v.length += charactersOf(tail.toString());
+    StoredValue v;
+    v.type = rs.get(name + "_type").toString();
+    const tdb::Value* value = rs.field(name + "_value");
+    if (!value) return v;
+    // A text or bytes as the database layer holds them, not copied.
+    const std::string* stored = std::get_if<std::string>(&value->storage());
+    if (v.type == "text" && stored) {
+        v.length = charactersOf(*stored);
+        v.value = stored->substr(0, 4 * (kQuotedCharacters + 1));
+    } else if (v.type == "blob" && stored) {
+        v.length = static_cast<std::int64_t>(stored->size());
+        constexpr char kDigits[] = "0123456789ABCDEF";
+        std::string hex;
+        for (std::size_t i = 0; i < stored->size() && i <= static_cast<std::size_t>(kQuotedBytes); ++i) {
+            const auto byte = static_cast<unsigned char>((*stored)[i]);
+            hex += kDigits[byte >> 4];
+            hex += kDigits[byte & 0xF];
+        }
+        v.value = std::move(hex);
+    } else {
+        v.value = *value;
+    }
     return v;
 }
 

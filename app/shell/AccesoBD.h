@@ -256,12 +256,12 @@ inline constexpr int kQuotedCharacters = 40;
 inline constexpr int kQuotedBytes = 16;
 
 // A value as the file stores it: its storage class as SQLite's typeof()
-// names it ("null", "integer", "real", "text" or "blob") and the value. Of
-// a text or bytes only the start is read, whatever their size: a text's
-// first 4 * (kQuotedCharacters + 1) bytes (UTF-8, enough for that many
-// characters and one more), the first kQuotedBytes + 1 bytes as their
-// hexadecimal text; `length` is how many characters the whole text has (a
-// NUL is one), or how many bytes.
+// names it ("null", "integer", "real", "text" or "blob") and the value, of
+// a text or bytes only their start, whatever their size: a text's first
+// 4 * (kQuotedCharacters + 1) bytes (UTF-8, enough for that many characters
+// and one more), the first kQuotedBytes + 1 bytes as their hexadecimal text;
+// `length` is how many characters the whole text has (as SQLite counts
+// them, a NUL being one), or how many bytes.
 struct StoredValue {
     std::string type;
     tdb::Value value;
@@ -269,8 +269,7 @@ struct StoredValue {
 };
 
 // The result columns that give the value of `expression` (on the columns of
-// a query) as storedValue() reads it back under `name`; they hold no more of
-// a long text or of many bytes than StoredValue says.
+// a query) to storedValue() under `name`, which cuts it short.
 std::string storedValueColumns(const std::string& expression, const std::string& name);
 StoredValue storedValue(const tdb::Recordset& rs, const std::string& name);
 

@@ -174,7 +174,7 @@ const std::string& unsolvableZoneStates() {
 // The columns of a case of unsolvableZoneStates() that word it: all but the
 // zone itself, which is read as storedValue() reads it.
 constexpr const char* kZoneWords =
-    "zone_type, zone_value, zone_length, zone_tail, state, temperature, wind, calm, rank_from, rank_to, "
+    "zone_type, zone_value, state, temperature, wind, calm, rank_from, rank_to, "
     "warmer_state, warmer_temperature, warmer_rank_from, warmer_rank_to";
 
 // The bounds of a figure column by its kind.
