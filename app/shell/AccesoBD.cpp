@@ -647,25 +647,25 @@ std::optional<Falla> Revisar_Base(const std::filesystem::path& archivo, const st
     if (rs.eof() || rs.field(0) == nullptr || rs.field(0)->toString() != "ok")
         return damaged(findingOf(Kind::Unreadable));
     for (const Tabla& table : tablas) {
-        if (!c.query("SELECT name FROM pragma_table_info(?)", {table.nombre}, rs, &e)) return judge(e);
-        if (rs.recordCount() == 0) {
+        // A column is there by SQLite's own comparison of names, the one its
+        // statements resolve them by: the case of A-Z alone is not told
+        // apart ("Agr_CAÑOSCircuitos" is not "Agr_CañosCircuitos"). One
+        // query tells how many columns the table has (none: no table) and
+        // the first of the schema's it lacks.
+        if (!c.query("WITH present AS MATERIALIZED (SELECT name FROM pragma_table_info(?2)) SELECT (SELECT count(*) "
+                     "FROM present) AS columns, (SELECT value FROM json_each(?1) WHERE NOT EXISTS (SELECT 1 FROM "
+                     "present WHERE name = value COLLATE NOCASE) ORDER BY key LIMIT 1) AS missing",
+                     {jsonArray(table.columnas), table.nombre}, rs, &e))
+            return judge(e);
+        rs.moveFirst();
+        if (rs.get("columns").toInt64() == 0) {
             // A file without any table (an empty one) is said as such.
             const bool none = finding && c.query("SELECT 1 FROM sqlite_master WHERE type = 'table' LIMIT 1", rs) &&
                               rs.recordCount() == 0;
             return damaged(findingOf(none ? Kind::NoTables : Kind::MissingTable, table.nombre));
         }
-        // A column is there by SQLite's own comparison of names, the one its
-        // statements resolve them by: the case of A-Z alone is not told
-        // apart ("Agr_CAÑOSCircuitos" is not "Agr_CañosCircuitos").
-        if (table.columnas.empty()) continue;
-        if (!c.query("SELECT value FROM json_each(?) WHERE NOT EXISTS (SELECT 1 FROM pragma_table_info(?) WHERE name "
-                     "= value COLLATE NOCASE) ORDER BY key LIMIT 1",
-                     {jsonArray(table.columnas), table.nombre}, rs, &e))
-            return judge(e);
-        if (rs.recordCount() > 0) {
-            rs.moveFirst();
-            return damaged(findingOf(Kind::MissingColumn, table.nombre, rs.get("value").toString()));
-        }
+        if (!rs.get("missing").isNull())
+            return damaged(findingOf(Kind::MissingColumn, table.nombre, rs.get("missing").toString()));
     }
     if (tableWithRows) {
         if (!c.query(std::string("SELECT 1 FROM \"") + tableWithRows + "\" LIMIT 1", rs, &e)) return judge(e);
