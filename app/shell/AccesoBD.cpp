@@ -7,10 +7,12 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cstdio>
 #include <limits>
 #include <string_view>
 #include <system_error>
 #include <utility>
+#include <variant>
 
 #include "Mensajes.h"
 
@@ -426,17 +428,26 @@ std::string anyOf(const std::vector<RowCheck>& checks) {
     return where;
 }
 
-// A column's value as the file stores it, as two result columns: its
-// storage class and the value (bytes as their hexadecimal text).
-std::string storedColumns(const std::string& column) {
-    const std::string c = quotedName(column);
-    return "typeof(" + c + "), CASE typeof(" + c + ") WHEN 'blob' THEN hex(" + c + ") ELSE " + c + " END";
-}
-
-StoredValue storedAt(const tdb::Recordset& rs, int column) {
-    const tdb::Value* type = rs.field(column);
-    const tdb::Value* value = rs.field(column + 1);
-    return {type ? type->toString() : std::string(), value ? *value : tdb::Value()};
+// Texts as a JSON array, for json_each().
+std::string jsonArray(const std::vector<std::string>& texts) {
+    std::string out = "[";
+    for (const std::string& text : texts) {
+        out += out.size() > 1 ? ",\"" : "\"";
+        for (const char c : text) {
+            if (c == '"' || c == '\\') {
+                out += '\\';
+                out += c;
+            } else if (static_cast<unsigned char>(c) < 0x20) {
+                char escaped[8];
+                std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
+                out += escaped;
+            } else {
+                out += c;
+            }
+        }
+        out += '"';
+    }
+    return out + "]";
 }
 
 // A finding of a kind, in a table and a column.
@@ -462,32 +473,47 @@ CheckFinding firstBreak(tdb::Connection& c, const Tabla& table, const std::vecto
             if (sameName(k.table, table.nombre))
                 for (const char* column : k.columns)
                     if (column) key.emplace_back(column);
-        std::string columns;
-        for (const std::string& column : key) columns += (columns.empty() ? "" : ", ") + storedColumns(column);
-        for (const RowCheck& check : checks)
-            columns += (columns.empty() ? "" : ", ") + ("coalesce(" + check.condition + ", 0), ") +
-                       storedColumns(check.column);
-        if (c.query("SELECT " + columns + " FROM " + quotedName(table.nombre) + " WHERE " + anyOf(checks) + " LIMIT 1",
+        // The first row that breaks a check: its key's columns as k0, k1
+        // ..., the first check it breaks as `broken`, and the value of each
+        // column a check is on as v0, v1 ... Each is read from the file as
+        // it is and cut short here: SQLite reads a long text anew, and
+        // copies it, wherever a statement mentions it.
+        std::vector<std::string> figureColumns;
+        std::vector<std::size_t> figureOf;
+        for (const RowCheck& check : checks) {
+            const auto at = std::find(figureColumns.begin(), figureColumns.end(), check.column);
+            figureOf.push_back(static_cast<std::size_t>(at - figureColumns.begin()));
+            if (at == figureColumns.end()) figureColumns.push_back(check.column);
+        }
+        std::string columns, broken;
+        for (std::size_t i = 0; i < key.size(); ++i)
+            columns += storedValueColumns(quotedName(key[i]), "k" + std::to_string(i)) + ", ";
+        for (std::size_t i = 0; i < figureColumns.size(); ++i)
+            columns += storedValueColumns(quotedName(figureColumns[i]), "v" + std::to_string(i)) + ", ";
+        for (std::size_t i = 0; i < checks.size(); ++i)
+            broken += " WHEN " + checks[i].condition + " THEN " + std::to_string(i);
+        if (c.query("SELECT " + columns + "CASE" + broken + " END AS broken FROM " + quotedName(table.nombre) +
+                        " WHERE " + anyOf(checks) + " LIMIT 1",
                     rs) &&
             rs.recordCount() > 0) {
             rs.moveFirst();
-            CheckFinding finding = findingOf(Kind::Unknown, table.nombre);
-            for (std::size_t i = 0; i < key.size(); ++i)
-                finding.key.emplace_back(key[i], storedAt(rs, static_cast<int>(2 * i)));
-            for (std::size_t i = 0; i < checks.size(); ++i) {
-                const int at = static_cast<int>(2 * key.size() + 3 * i);
-                if (rs.field(at)->toInt64() == 0) continue;
-                finding.kind = checks[i].required ? Kind::MissingFigure : Kind::BadFigure;
-                finding.column = checks[i].column;
-                finding.value = storedAt(rs, at + 1);
-                finding.bound = boundOf(table.nombre, checks[i].column, rules);
+            const std::int64_t i = rs.get("broken").toInt64(-1);
+            if (i >= 0 && i < static_cast<std::int64_t>(checks.size())) {
+                const RowCheck& check = checks[static_cast<std::size_t>(i)];
+                CheckFinding finding =
+                    findingOf(check.required ? Kind::MissingFigure : Kind::BadFigure, table.nombre, check.column);
+                for (std::size_t k = 0; k < key.size(); ++k)
+                    finding.key.emplace_back(key[k], storedValue(rs, "k" + std::to_string(k)));
+                finding.value = storedValue(rs, "v" + std::to_string(figureOf[static_cast<std::size_t>(i)]));
+                finding.bound = boundOf(table.nombre, check.column, rules);
                 return finding;
             }
         }
     }
     for (const RowRelation& relation : rules.relations) {
         if (!sameName(relation.table, table.nombre)) continue;
-        if (c.query(std::string("SELECT * FROM (") + relation.breaches + ") ORDER BY " + relation.order + " LIMIT 1",
+        if (c.query(std::string("SELECT ") + relation.columns + " FROM (" + relation.breaches + ") ORDER BY " +
+                        relation.order + " LIMIT 1",
                     rs) &&
             rs.recordCount() > 0) {
             CheckFinding finding = findingOf(Kind::BrokenRelation, table.nombre);
@@ -497,6 +523,18 @@ CheckFinding firstBreak(tdb::Connection& c, const Tabla& table, const std::vecto
         }
     }
     return findingOf(Kind::Unknown, table.nombre);
+}
+
+// The characters of a text's bytes as SQLite counts them (a UTF-8 lead
+// byte and the continuation bytes after it are one), a NUL included.
+std::int64_t charactersOf(std::string_view bytes) {
+    std::int64_t count = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++count) {
+        const auto lead = static_cast<unsigned char>(bytes[i++]);
+        if (lead >= 0xC0)
+            while (i < bytes.size() && (static_cast<unsigned char>(bytes[i]) & 0xC0) == 0x80) ++i;
+    }
+    return count;
 }
 
 }  // namespace
@@ -514,6 +552,36 @@ double lowestFigure(const FigureBound& bound) {
             break;
     }
     return bound.least;
+}
+
+std::string storedValueColumns(const std::string& expression, const std::string& name) {
+    return "typeof(" + expression + ") AS " + name + "_type, " + expression + " AS " + name + "_value";
+}
+
+StoredValue storedValue(const tdb::Recordset& rs, const std::string& name) {
+    StoredValue v;
+    v.type = rs.get(name + "_type").toString();
+    const tdb::Value* value = rs.field(name + "_value");
+    if (!value) return v;
+    // A text or bytes as the database layer holds them, not copied.
+    const std::string* stored = std::get_if<std::string>(&value->storage());
+    if (v.type == "text" && stored) {
+        v.length = charactersOf(*stored);
+        v.value = stored->substr(0, 4 * (kQuotedCharacters + 1));
+    } else if (v.type == "blob" && stored) {
+        v.length = static_cast<std::int64_t>(stored->size());
+        constexpr char kDigits[] = "0123456789ABCDEF";
+        std::string hex;
+        for (std::size_t i = 0; i < stored->size() && i <= static_cast<std::size_t>(kQuotedBytes); ++i) {
+            const auto byte = static_cast<unsigned char>((*stored)[i]);
+            hex += kDigits[byte >> 4];
+            hex += kDigits[byte & 0xF];
+        }
+        v.value = std::move(hex);
+    } else {
+        v.value = *value;
+    }
+    return v;
 }
 
 std::string sqlNumber(double v) {
@@ -551,13 +619,24 @@ std::optional<Falla> Revisar_Base(const std::filesystem::path& archivo, const st
         if (finding) *finding = std::move(what);
         return Falla::Danada;
     };
-    // Only what is wrong with the file itself is judged; a file another
+    // Only what is wrong with the file itself is judged: no file of that
+    // name, or something else in its place (a folder, a device or a FIFO,
+    // a link to one of them, a link that leads nowhere or back to itself);
+    // none of these is opened, so nothing waits on a FIFO. A file another
     // program holds cannot be checked now.
     const auto judge = [&damaged](const tdb::Error& e) -> std::optional<Falla> {
-        const Falla f = Clase_Error(e);
-        if (f == Falla::Danada) return damaged(findingOf(Kind::Unreadable));
-        if (f == Falla::NoEsArchivo || f == Falla::NoEncontrada) return f;
-        return std::nullopt;
+        switch (const Falla f = Clase_Error(e)) {
+            case Falla::Danada:
+                return damaged(findingOf(Kind::Unreadable));
+            case Falla::NoEsArchivo:
+            case Falla::Especial:
+            case Falla::EnlaceRoto:
+            case Falla::EnlaceCircular:
+            case Falla::NoEncontrada:
+                return f;
+            default:
+                return std::nullopt;
+        }
     };
     tdb::Connection c;
     tdb::Error e;
@@ -568,20 +647,25 @@ std::optional<Falla> Revisar_Base(const std::filesystem::path& archivo, const st
     if (rs.eof() || rs.field(0) == nullptr || rs.field(0)->toString() != "ok")
         return damaged(findingOf(Kind::Unreadable));
     for (const Tabla& table : tablas) {
-        if (!c.query("SELECT name FROM pragma_table_info(?)", {table.nombre}, rs, &e)) return judge(e);
-        if (rs.recordCount() == 0) {
+        // A column is there by SQLite's own comparison of names, the one its
+        // statements resolve them by: the case of A-Z alone is not told
+        // apart ("Agr_CAÑOSCircuitos" is not "Agr_CañosCircuitos"). One
+        // query tells how many columns the table has (none: no table) and
+        // the first of the schema's it lacks.
+        if (!c.query("WITH present AS MATERIALIZED (SELECT name FROM pragma_table_info(?2)) SELECT (SELECT count(*) "
+                     "FROM present) AS columns, (SELECT value FROM json_each(?1) WHERE NOT EXISTS (SELECT 1 FROM "
+                     "present WHERE name = value COLLATE NOCASE) ORDER BY key LIMIT 1) AS missing",
+                     {jsonArray(table.columnas), table.nombre}, rs, &e))
+            return judge(e);
+        rs.moveFirst();
+        if (rs.get("columns").toInt64() == 0) {
             // A file without any table (an empty one) is said as such.
             const bool none = finding && c.query("SELECT 1 FROM sqlite_master WHERE type = 'table' LIMIT 1", rs) &&
                               rs.recordCount() == 0;
             return damaged(findingOf(none ? Kind::NoTables : Kind::MissingTable, table.nombre));
         }
-        for (const std::string& column : table.columnas) {
-            bool found = false;
-            for (rs.moveFirst(); !rs.eof() && !found; rs.moveNext())
-                found = QString::fromStdString(rs.get("name").toString())
-                            .compare(QString::fromStdString(column), Qt::CaseInsensitive) == 0;
-            if (!found) return damaged(findingOf(Kind::MissingColumn, table.nombre, column));
-        }
+        if (!rs.get("missing").isNull())
+            return damaged(findingOf(Kind::MissingColumn, table.nombre, rs.get("missing").toString()));
     }
     if (tableWithRows) {
         if (!c.query(std::string("SELECT 1 FROM \"") + tableWithRows + "\" LIMIT 1", rs, &e)) return judge(e);

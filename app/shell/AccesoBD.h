@@ -222,12 +222,14 @@ double lowestFigure(const FigureBound& bound);
 
 // A relation between the rows of table `table` that no sound file breaks.
 // `breaches` is a query of the program (on the file's tables) that lists the
-// cases that break it, one row each, with the columns that word the case;
-// `order` orders them (an ORDER BY list on those columns), the first first.
+// cases that break it, one row each; `order` orders them (an ORDER BY list on
+// its columns), the first first; `columns` are the columns that word the
+// case (a SELECT list on its columns), the only ones read.
 struct RowRelation {
     const char* table;
     const char* breaches;
     const char* order;
+    const char* columns = "*";
 };
 
 // The columns that name a row of table `table` for the user: its key (the
@@ -247,13 +249,29 @@ struct FigureRules {
     std::span<const RowKey> keys;
 };
 
+// How much of a stored text or of stored bytes is read to name it: a
+// text's first kQuotedCharacters characters (Unicode code points) and
+// whether more follow, the first kQuotedBytes bytes and whether more follow.
+inline constexpr int kQuotedCharacters = 40;
+inline constexpr int kQuotedBytes = 16;
+
 // A value as the file stores it: its storage class as SQLite's typeof()
-// names it ("null", "integer", "real", "text" or "blob") and the value,
-// bytes as their hexadecimal text.
+// names it ("null", "integer", "real", "text" or "blob") and the value, of
+// a text or bytes only their start, whatever their size: a text's first
+// 4 * (kQuotedCharacters + 1) bytes (UTF-8, enough for that many characters
+// and one more), the first kQuotedBytes + 1 bytes as their hexadecimal text;
+// `length` is how many characters the whole text has (as SQLite counts
+// them, a NUL being one), or how many bytes.
 struct StoredValue {
     std::string type;
     tdb::Value value;
+    std::int64_t length = 0;
 };
+
+// The result columns that give the value of `expression` (on the columns of
+// a query) to storedValue() under `name`, which cuts it short.
+std::string storedValueColumns(const std::string& expression, const std::string& name);
+StoredValue storedValue(const tdb::Recordset& rs, const std::string& name);
 
 // What a check of a database file found wrong first.
 struct CheckFinding {
@@ -291,10 +309,12 @@ struct CheckFinding {
 // compare it as text; so is an infinite figure, on which every formula
 // overflows; SQLite keeps no NaN, it reads as Null), no required figure is
 // Null and no relation is broken.
-// Returns what is wrong: NoEncontrada, NoEsArchivo or Danada (an empty file,
-// one without a table or column of the schema, or without the rows it must
-// hold, or with a figure of the wrong type, out of range or missing, or no
-// database at all); nothing when the file is sound. A file another program
+// Returns what is wrong: NoEncontrada, NoEsArchivo, Especial, EnlaceRoto or
+// EnlaceCircular (no regular file has the name; what has it, a FIFO say, is
+// never opened), or Danada (an empty file, one without a table or column of
+// the schema, or without the rows it must hold, or with a figure of the
+// wrong type, out of range or missing, or no database at all); nothing when
+// the file is sound. A file another program
 // holds locked cannot be checked now and is not judged.
 // On Danada, `finding` (when given) receives the first thing found wrong, in
 // the order of the checks above: tables in the order of `tablas`; in a

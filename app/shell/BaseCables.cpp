@@ -2,6 +2,8 @@
 
 #include <QFile>
 #include <QLocale>
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "AccesoBD.h"
@@ -143,23 +145,37 @@ constexpr FigureColumn kFigureColumns[] = {
 // state number as state n; a zone of more or fewer is said when chosen.
 // Rows of one number may come in either order: a row may take any place
 // from `rank_from` (its rank) to `rank_to` (the rows up to its last peer),
-// and is held to what each of them asks. One row per row that may be state
-// 3 and breaks it: `calm` when it has no wind, else with a warmer row that
-// may be state 2.
+// and is held to what each of them asks. The rows that may be state 2 are
+// one number's rows; a row that may be state 3 and breaks it comes once:
+// `calm` when it has no wind, and with the warmest row that may be state 2
+// when it is colder than that one. One ordered pass over the zones, whatever
+// their number.
 const std::string& unsolvableZoneStates() {
+    static const std::string calm = "v <= " + AccesoBD::sqlNumber(AccesoBD::kZeroInSingle);
+    static const std::string mayBe2 = "rank_from <= 2 AND rank_to >= 2";
     static const std::string breaches =
         "WITH f AS (SELECT Zona_Id AS z, Estado AS s, +Temperatura AS t, +Velocidad_Viento AS v, RANK() OVER w AS "
-        "rank_from, COUNT(*) OVER w AS rank_to, COUNT(*) OVER (PARTITION BY Zona_Id) AS n FROM ZONAS WHERE Zona_Id "
-        "IS NOT NULL WINDOW w AS (PARTITION BY Zona_Id ORDER BY Estado)) "
-        "SELECT e.z AS zone, e.s AS state, e.t AS temperature, e.v AS wind, e.v <= " +
-        AccesoBD::sqlNumber(AccesoBD::kZeroInSingle) +
-        " AS calm, e.rank_from AS rank_from, e.rank_to AS rank_to, d.s AS warmer_state, d.t AS warmer_temperature, "
-        "d.rank_from AS warmer_rank_from, d.rank_to AS warmer_rank_to FROM f AS e LEFT JOIN f AS d ON d.z = e.z AND "
-        "d.rank_from <= 2 AND d.rank_to >= 2 AND e.t < d.t WHERE e.n = 5 AND e.rank_from <= 3 AND e.rank_to >= 3 AND "
-        "(e.v <= " +
-        AccesoBD::sqlNumber(AccesoBD::kZeroInSingle) + " OR d.z IS NOT NULL)";
+        "rank_from, COUNT(*) OVER w AS rank_to, COUNT(*) OVER (w RANGE BETWEEN UNBOUNDED PRECEDING AND UNBOUNDED "
+        "FOLLOWING) AS n FROM ZONAS WHERE Zona_Id IS NOT NULL WINDOW w AS (PARTITION BY Zona_Id ORDER BY Estado)), "
+        "g AS (SELECT *, MAX(CASE WHEN " +
+        mayBe2 + " THEN t END) OVER y AS warmer_temperature, MAX(CASE WHEN " + mayBe2 +
+        " THEN s END) OVER y AS warmer_state, MIN(CASE WHEN " + mayBe2 +
+        " THEN rank_from END) OVER y AS warmer_rank_from, MIN(CASE WHEN " + mayBe2 +
+        " THEN rank_to END) OVER y AS warmer_rank_to FROM f WHERE n = 5 AND rank_from <= 3 AND rank_to >= 2 WINDOW "
+        "y AS (PARTITION BY z)) "
+        "SELECT z AS zone, " +
+        AccesoBD::storedValueColumns("z", "zone") + ", s AS state, t AS temperature, v AS wind, " + calm +
+        " AS calm, rank_from, rank_to, warmer_state, warmer_temperature, warmer_rank_from, warmer_rank_to FROM g "
+        "WHERE rank_from <= 3 AND rank_to >= 3 AND (" +
+        calm + " OR t < warmer_temperature)";
     return breaches;
 }
+
+// The columns of a case of unsolvableZoneStates() that word it: all but the
+// zone itself, which is read as storedValue() reads it.
+constexpr const char* kZoneWords =
+    "zone_type, zone_value, state, temperature, wind, calm, rank_from, rank_to, "
+    "warmer_state, warmer_temperature, warmer_rank_from, warmer_rank_to";
 
 // The bounds of a figure column by its kind.
 constexpr AccesoBD::FigureBound boundOf(const FigureColumn& f) {
@@ -241,46 +257,112 @@ constexpr AccesoBD::RowKey kRowKeys[] = {
 
 // What the catalogue is checked against.
 const AccesoBD::FigureRules& figureRules() {
-    // The zones' states must be ones the mechanics can solve, in order of
-    // zone and of state.
-    static const AccesoBD::RowRelation relations[] = {
-        {"ZONAS", unsolvableZoneStates().c_str(), "zone, rank_from, state, calm DESC, warmer_rank_from"}};
+    // The zones' states must be ones the mechanics can solve. The first
+    // case named: in order of zone, a state 3 without wind before one
+    // colder than state 2; of two such rows of one number, the one with
+    // the least wind, or the colder.
+    static const AccesoBD::RowRelation relations[] = {{"ZONAS", unsolvableZoneStates().c_str(),
+                                                       "zone, calm DESC, CASE WHEN calm THEN wind ELSE temperature END",
+                                                       kZoneWords}};
     static const AccesoBD::FigureRules rules{figureBounds(), kReadAsStored, relations, kRowKeys};
     return rules;
 }
 
 // --- the words of what is found wrong ---------------------------------------------
 
-// A number as the program shows numbers (the locale's decimal sign, no
-// group separators) with every digit it needs to read back as the number
-// stored: 49.99999999999999 is not shown as 50. Very large and very small
-// magnitudes with an exponent.
+// A number as the program writes its numbers: digits 0-9, "-" and the
+// locale's decimal sign, whatever digits or minus sign the locale has of its
+// own, no group separators; with every digit it needs to read back as the
+// number stored (49.99999999999999 is not shown as 50). Magnitudes from
+// 1e-4 to below 1e15 in full, the others with an exponent: 1E+15, 5E-05.
 QString numberWords(double v) {
     if (std::isinf(v)) return v > 0 ? QStringLiteral("infinito") : QStringLiteral("menos infinito");
+    if (v == 0) return QStringLiteral("0");
     const double magnitude = std::fabs(v);
-    const bool plain = magnitude == 0 || (magnitude >= 1e-4 && magnitude < 1e15);
-    return General::Configuracion_Regional().toString(v, plain ? 'f' : 'e', QLocale::FloatingPointShortest);
+    const bool plain = magnitude >= 1e-4 && magnitude < 1e15;
+    char digits[64];
+    const char* end = std::to_chars(digits, digits + sizeof digits, v,
+                                    plain ? std::chars_format::fixed : std::chars_format::scientific)
+                          .ptr;
+    QString decimalSign = General::Configuracion_Regional().decimalPoint();
+    if (decimalSign.isEmpty()) decimalSign = QStringLiteral(".");
+    QString out;
+    for (const char* c = digits; c != end; ++c) {
+        if (*c == '.')
+            out += decimalSign;
+        else
+            out += QLatin1Char(*c == 'e' ? 'E' : *c);
+    }
+    return out;
 }
 
 // A number stored as a whole number or as a real.
 QString numberWords(const tdb::Value& v) {
-    if (v.isInteger()) return General::Configuracion_Regional().toString(static_cast<qlonglong>(v.toInt64()));
+    if (v.isInteger()) return QString::number(static_cast<qlonglong>(v.toInt64()));
     return numberWords(v.toDouble());
 }
 
-// Bytes, from their hexadecimal text: the first 16, in pairs.
-QString bytesWords(const tdb::Value& hex) {
-    const QString all = QString::fromStdString(hex.toString());
+// Bytes, from the hexadecimal text of the first ones: the first 16 in
+// pairs, then "…" when there are more.
+QString bytesWords(const AccesoBD::StoredValue& v) {
+    const QString hex = QString::fromStdString(v.value.toString());
     QStringList pairs;
-    for (qsizetype i = 0; i + 1 < all.size() && pairs.size() < 16; i += 2) pairs << all.mid(i, 2);
-    return pairs.join(QLatin1Char(' ')) + (all.size() > 32 ? QStringLiteral(" …") : QString());
+    for (qsizetype i = 0; i + 1 < hex.size() && pairs.size() < AccesoBD::kQuotedBytes; i += 2) pairs << hex.mid(i, 2);
+    return pairs.join(QLatin1Char(' ')) + (v.length > AccesoBD::kQuotedBytes ? QStringLiteral(" …") : QString());
+}
+
+// A character of a stored text as the box shows it: one that would act
+// rather than show (a control character, a line or paragraph separator, a
+// format character such as a direction mark, embedding, override or
+// isolate, or a zero-width one) is shown by a visible mark: a C0 control or
+// DEL by its control picture ("␀", "␊", "␡" ...), any other as its code
+// point, "<U+202E>".
+QString visibleCharacter(char32_t c) {
+    if (c < 0x20) return QChar(static_cast<char16_t>(0x2400 + c));
+    if (c == 0x7F) return QChar(static_cast<char16_t>(0x2421));
+    switch (QChar::category(c)) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph:
+            return QStringLiteral("<U+%1>").arg(static_cast<uint>(c), 4, 16, QLatin1Char('0')).toUpper();
+        default:
+            return QString::fromUcs4(&c, 1);
+    }
+}
+
+// A stored text as the box quotes it, between quotes when `quoted`: its
+// first 40 characters (code points: a surrogate pair is never cut), each
+// shown as visibleCharacter() shows it, fewer where their marks would make
+// the quote longer than 64 places, so that it fits a line of the box; when
+// it has more, "…" and how many it has: "abc…" (1048576 caracteres).
+QString textWords(const AccesoBD::StoredValue& v, bool quoted) {
+    constexpr qsizetype kPlaces = 64;
+    const std::string bytes = v.value.toString();
+    const QList<uint> characters = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())).toUcs4();
+    QString out;
+    qsizetype shown = 0;
+    qsizetype places = 0;
+    for (; shown < std::min<qsizetype>(characters.size(), AccesoBD::kQuotedCharacters); ++shown) {
+        const QString c = visibleCharacter(characters[shown]);
+        // A mark takes its length; a character shown as itself one place,
+        // also when it is a surrogate pair.
+        const qsizetype taken = c.size() > 2 ? c.size() : 1;
+        if (places + taken > kPlaces) break;
+        places += taken;
+        out += c;
+    }
+    const std::int64_t length = std::max<std::int64_t>(v.length, characters.size());
+    const QString quote = quoted ? QStringLiteral("\"") : QString();
+    if (length <= shown) return quote + out + quote;
+    return quote + out + QStringLiteral("…") + quote + QStringLiteral(" (%1 caracteres)").arg(length);
 }
 
 // A value as stored, as a row's key shows it: a text between quotes, a
 // number, bytes, or empty.
 QString valueWords(const AccesoBD::StoredValue& v) {
-    if (v.type == "text") return QLatin1Char('"') + QString::fromStdString(v.value.toString()) + QLatin1Char('"');
-    if (v.type == "blob") return QStringLiteral("los bytes ") + bytesWords(v.value);
+    if (v.type == "text") return textWords(v, true);
+    if (v.type == "blob") return QStringLiteral("los bytes ") + bytesWords(v);
     if (v.type == "null" || v.value.isNull()) return QStringLiteral("vacío");
     return numberWords(v.value);
 }
@@ -322,14 +404,13 @@ bool zeroInSingle(const tdb::Value& v) {
 // un número" ... A figure held to be above 0 that the engine's single
 // precision holds as 0 says so.
 QString figureWords(const AccesoBD::StoredValue& v, const AccesoBD::FigureBound& bound) {
-    const bool empty = v.value.toString().empty();
+    const bool empty = v.length == 0;
     if (v.type == "text")
         return (empty ? QStringLiteral("tiene un texto vacío") : QStringLiteral("tiene el texto ") + valueWords(v)) +
                QStringLiteral(", que no es un número");
     if (v.type == "blob")
         return empty ? QStringLiteral("tiene un valor binario vacío, que no es un número")
-                     : QStringLiteral("tiene los bytes ") + bytesWords(v.value) +
-                           QStringLiteral(", que no son un número");
+                     : QStringLiteral("tiene los bytes ") + bytesWords(v) + QStringLiteral(", que no son un número");
     return QStringLiteral("vale ") + numberWords(v.value) +
            (bound.lower == AccesoBD::LowerBound::Positive && zeroInSingle(v.value)
                 ? QStringLiteral(", que para el cálculo es 0")
@@ -354,9 +435,11 @@ QString zoneWords(const tdb::Recordset& breach) {
     const bool asNumbered = placed("state", "rank_from", "rank_to", 3) &&
                             (calm || placed("warmer_state", "warmer_rank_from", "warmer_rank_to", 2));
     const bool maybe = at("rank_from") != at("rank_to") || (!calm && at("warmer_rank_from") != at("warmer_rank_to"));
+    const AccesoBD::StoredValue zoneId = AccesoBD::storedValue(breach, "zone");
     const QString zone =
-        QStringLiteral("de la zona ") +
-        (at("zone").isText() ? QString::fromStdString(at("zone").toString()) : numberWords(at("zone")));
+        QStringLiteral("de la zona ") + (zoneId.type == "text"   ? textWords(zoneId, false)
+                                         : zoneId.type == "blob" ? QStringLiteral("con los bytes ") + bytesWords(zoneId)
+                                                                 : numberWords(zoneId.value));
     const QString state = stateWords(at("state"));
     QString out = QStringLiteral("En la tabla ZONAS, ");
     if (calm) {

@@ -58,14 +58,18 @@ std::span<const AccesoBD::RowKey> Row_Keys();
 // climatic states has wind in state 3 and state 3 no colder than state 2,
 // and it lists at least one cable. A file that another program holds locked cannot be
 // checked and is not judged. False when it is missing, damaged (a figure of
-// the wrong type, out of range or missing included) or empty, or a folder
-// has its name; `motivo` then receives the message for the user (naming the
+// the wrong type, out of range or missing included) or empty, or anything
+// but a file has its name (a folder, a device, a FIFO, a link to one of
+// them, a link that leads nowhere or back to itself); `motivo` then receives the message for the user (naming the
 // file and saying to put back the one installed with the program). The
 // message of a damaged one names, in one sentence after the first, what was
 // found wrong first: a missing table or column, no cable, or a figure (its
 // table, its row by its key, its column, its value as stored and what the
 // column admits), or the zone whose states break the mechanics; or says that
-// the file itself cannot be read.
+// the file itself cannot be read. A stored text is quoted by its first
+// characters and how many it has, each character that would act (a control,
+// a line break, a direction mark ...) shown by a visible mark, so the
+// message stays short whatever the file holds.
 bool Verificar_Base_Cables(QString* motivo = nullptr);
 
 // The program's start: checks the catalogue. A missing, damaged or empty one

@@ -3,12 +3,17 @@
 // windows that read the catalogue then refuse to open with the same words; a
 // failure found later in the run is said once per action.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
+#include <QLabel>
 #include <QLocale>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
@@ -69,6 +74,13 @@ void Sql(const fs::path& f, const std::string& sql) {
     ASSERT_TRUE(c.open(f, tdb::OpenMode::ReadWrite));
     ASSERT_TRUE(testsupport::SinDurabilidad(c));
     ASSERT_TRUE(c.executeScript(sql));
+}
+
+// `text` `times` times over.
+std::string Repeated(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
 }
 
 // One figure of the catalogue changed as in the sqlite3 shell: `valor` (an
@@ -284,6 +296,23 @@ TEST_F(Catalogo, ASoundCatalogueStartsSilentlyAndTheWindowsOpen) {
     EXPECT_TRUE(g.mensajes.empty()) << g.textos().join(" | ").toStdString();
 }
 
+// A column whose name differs from the schema's only in the case of A-Z is
+// the schema's, as SQLite finds it: the catalogue is sound.
+TEST_F(Catalogo, AColumnRenamedInTheCaseOfAToZAloneIsThere) {
+    for (const char* name : {"agr_cañoscircuitos", "AGR_CAñOSCIRCUITOS"}) {
+        SCOPED_TRACE(name);
+        Olvidar();
+        fs::remove_all(Base());
+        fs::copy_file(fs::path(TARVIX_PROGRAM_DIR) / "Cables.db", Base());
+        Sql(Base(), std::string("ALTER TABLE CORRECCION_POR_AGRUPAMIENTO_NEW_2 RENAME COLUMN \"Agr_CañosCircuitos\" "
+                                "TO \"") +
+                        name + "\";");
+        g.mensajes.clear();
+        EXPECT_TRUE(cables::Preparar_Base_Cables());
+        EXPECT_TRUE(g.mensajes.empty()) << g.textos().join(" | ").toStdString();
+    }
+}
+
 // Each fault is said once at start, in Spanish, naming the file and saying
 // to put back the one installed with the program; the file keeps every byte
 // (a missing one is not created). Every window that reads the catalogue then
@@ -301,6 +330,39 @@ TEST_F(Catalogo, AMissingDamagedOrEmptyCatalogueIsSaidOnceAtStartAndTheWindowsRe
         std::function<void(const fs::path&)> danar;
         const char* sentence = nullptr;
     };
+    // A stored text is quoted by its first 40 characters (code points), then
+    // "…" and how many it has; a character that would act (a control, a
+    // line or paragraph separator, a direction mark, a NUL ...) is shown by a
+    // mark: a C0 control or DEL by its control picture, another as <U+XXXX>.
+    // Texts made in SQL: hex(zeroblob(n)) is n times "00".
+    const std::string kCablesRow = "En la tabla CABLES, la columna Cable_Tension de la fila de Cable_Id \"KLDQ1C\" ";
+    const std::string kAdmitsAny = "; admite de -1000000000 a 1000000000.";
+    const std::string kMegaInFigure = kCablesRow + "tiene el texto \"" + Repeated("ab", 20) +
+                                      "…\" (1048576 caracteres), que no es un número" + kAdmitsAny;
+    const std::string kMegaInKey = "En la tabla CABLES, la columna Cable_Tension de la fila de Cable_Id \"" +
+                                   Repeated("ñ", 40) + "…\" (1048576 caracteres) tiene el texto \"x\", que no es un " +
+                                   "número" + kAdmitsAny;
+    const std::string kMarks = kCablesRow +
+                               "tiene el texto \"ab<U+202E>cd␍␊e␀f<U+2028>␉<U+2066>g␡<U+0085><U+200F>h\", que no es "
+                               "un número" +
+                               kAdmitsAny;
+    // 8 marks of 8 places fill the 64 a quote takes.
+    const std::string kOverrides = kCablesRow + "tiene el texto \"" + Repeated("<U+202E>", 8) +
+                                   "…\" (40 caracteres), que no es un número" + kAdmitsAny;
+    const std::string kAfterNul = kCablesRow + "tiene el texto \"" + Repeated("x", 10) + "␀" + Repeated("y", 29) +
+                                  "…\" (61 caracteres), que no es un número" + kAdmitsAny;
+    const std::string kSurrogates =
+        kCablesRow + "tiene el texto \"" + Repeated("😀", 40) + "…\" (41 caracteres), que no es un número" + kAdmitsAny;
+    const std::string kLongZone = "En la tabla ZONAS, el estado 3 de la zona " + Repeated("Z", 40) +
+                                  "… (100001 caracteres), el del viento, no tiene viento: su Velocidad_Viento vale 0.";
+    const std::string kMarkedZone =
+        "En la tabla ZONAS, el estado 3 de la zona A<U+202E>␊B, el del viento, no tiene "
+        "viento: su Velocidad_Viento vale 0.";
+    // Zone A made anew of the rows that follow, after the other zones, in a
+    // ZONAS without its constraints (two rows may share a number).
+    static const std::string kZoneA =
+        "CREATE TABLE copia AS SELECT * FROM ZONAS WHERE Zona_Id <> 'A'; DROP TABLE ZONAS; ALTER TABLE copia RENAME "
+        "TO ZONAS; INSERT INTO ZONAS VALUES ";
     const Caso casos[] = {
         {"falta el archivo", F::NoEncontrada, [](const fs::path& f) { fs::remove(f); }},
         {"cortado por la mitad", F::Danada, [](const fs::path& f) { fs::resize_file(f, fs::file_size(f) / 2); },
@@ -313,11 +375,48 @@ TEST_F(Catalogo, AMissingDamagedOrEmptyCatalogueIsSaidOnceAtStartAndTheWindowsRe
              fs::remove(f);
              fs::create_directories(f);
          }},
+        // Anything but a file in its place is said as a missing file is,
+        // and never opened: a FIFO would keep the start waiting for a writer.
+        {"una tubería (FIFO) con su nombre", F::Especial,
+         [](const fs::path& f) {
+             fs::remove(f);
+             ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0);
+         }},
+        {"un enlace a /dev/null", F::Especial,
+         [](const fs::path& f) {
+             fs::remove(f);
+             fs::create_symlink("/dev/null", f);
+         }},
+        {"un enlace a /dev/zero", F::Especial,
+         [](const fs::path& f) {
+             fs::remove(f);
+             fs::create_symlink("/dev/zero", f);
+         }},
+        {"un enlace a un archivo que no existe", F::EnlaceRoto,
+         [](const fs::path& f) {
+             fs::remove(f);
+             fs::create_symlink(f.parent_path() / "falta" / "Cables.db", f);
+         }},
+        {"un enlace que lleva a sí mismo por otro", F::EnlaceCircular,
+         [](const fs::path& f) {
+             fs::remove(f);
+             fs::create_symlink(f.parent_path() / "otro.db", f);
+             fs::create_symlink(f, f.parent_path() / "otro.db");
+         }},
         {"sin una de sus tablas", F::Danada, [](const fs::path& f) { Sql(f, "DROP TABLE ZONAS;"); },
          "Falta la tabla ZONAS."},
         {"sin una de sus columnas", F::Danada,
          [](const fs::path& f) { Sql(f, "ALTER TABLE ZONAS DROP COLUMN Velocidad_Viento;"); },
          "Falta la columna Velocidad_Viento en la tabla ZONAS."},
+        // A column is there by SQLite's comparison of names, which folds
+        // the case of A-Z alone: Ñ is not ñ.
+        {"una columna renombrada con una Ñ mayúscula", F::Danada,
+         [](const fs::path& f) {
+             Sql(f,
+                 "ALTER TABLE CORRECCION_POR_AGRUPAMIENTO_NEW_2 RENAME COLUMN \"Agr_CañosCircuitos\" TO "
+                 "\"Agr_CAÑOSCircuitos\";");
+         },
+         "Falta la columna Agr_CañosCircuitos en la tabla CORRECCION_POR_AGRUPAMIENTO_NEW_2."},
         {"sin cables", F::Danada, [](const fs::path& f) { Sql(f, "DELETE FROM CABLES;"); },
          "La tabla CABLES no tiene ningún cable."},
         // A text where a figure belongs: every calculation that reads it
@@ -413,14 +512,160 @@ TEST_F(Catalogo, AMissingDamagedOrEmptyCatalogueIsSaidOnceAtStartAndTheWindowsRe
          },
          "En la tabla ZONAS, la columna Temperatura de la fila de Zona_Id \"A\" y Estado 2 está vacía y debe tener "
          "una cifra; admite de -60 a 60."},
+        {"un texto de 1 MB en una cifra", F::Danada,
+         [](const fs::path& f) {
+             Sql(f,
+                 "UPDATE CABLES SET Cable_Tension = replace(hex(zeroblob(524288)), '00', 'ab') "
+                 "WHERE rowid = (SELECT min(rowid) FROM CABLES);");
+         },
+         kMegaInFigure.c_str()},
+        {"un texto de 1 MB en la clave de la fila", F::Danada,
+         [](const fs::path& f) {
+             Sql(f,
+                 "UPDATE CABLES SET Cable_Id = replace(hex(zeroblob(1048576)), '00', 'ñ'), Cable_Tension = 'x' "
+                 "WHERE rowid = (SELECT min(rowid) FROM CABLES);");
+         },
+         kMegaInKey.c_str()},
+        {"un texto con U+202E, saltos de línea, NUL y otros caracteres que actúan", F::Danada,
+         [](const fs::path& f) {
+             Sql(f,
+                 "UPDATE CABLES SET Cable_Tension = 'ab' || char(0x202E) || 'cd' || char(13, 10) || 'e' || char(0) || "
+                 "'f' || char(0x2028, 9, 0x2066) || 'g' || char(0x7F, 0x85, 0x200F) || 'h' "
+                 "WHERE rowid = (SELECT min(rowid) FROM CABLES);");
+         },
+         kMarks.c_str()},
+        {"un texto de 40 U+202E, más marcas de las que caben", F::Danada,
+         [](const fs::path& f) {
+             Sql(f,
+                 "UPDATE CABLES SET Cable_Tension = replace(hex(zeroblob(40)), '00', char(0x202E)) "
+                 "WHERE rowid = (SELECT min(rowid) FROM CABLES);");
+         },
+         kOverrides.c_str()},
+        {"un texto largo con un NUL entre sus primeros caracteres", F::Danada,
+         [](const fs::path& f) {
+             Sql(f,
+                 "UPDATE CABLES SET Cable_Tension = replace(hex(zeroblob(10)), '00', 'x') || char(0) || "
+                 "replace(hex(zeroblob(50)), '00', 'y') WHERE rowid = (SELECT min(rowid) FROM CABLES);");
+         },
+         kAfterNul.c_str()},
+        // Each of these characters is a surrogate pair in the box's text.
+        {"un texto de 41 caracteres fuera del plano básico", F::Danada,
+         [](const fs::path& f) {
+             Sql(f,
+                 "UPDATE CABLES SET Cable_Tension = replace(hex(zeroblob(41)), '00', char(0x1F600)) "
+                 "WHERE rowid = (SELECT min(rowid) FROM CABLES);");
+         },
+         kSurrogates.c_str()},
+        // The zone a sentence names is a stored text as well.
+        {"una zona de nombre largo, con el estado 3 sin viento", F::Danada,
+         [](const fs::path& f) {
+             Sql(f,
+                 "UPDATE ZONAS SET Zona_Id = replace(hex(zeroblob(100000)), '00', 'Z') || char(0x202E) "
+                 "WHERE Zona_Id = 'E'; UPDATE ZONAS SET Velocidad_Viento = 0 WHERE Estado = 3 AND Zona_Id LIKE 'Z%';");
+         },
+         kLongZone.c_str()},
+        {"una zona cuyo nombre tiene U+202E y un salto de línea, con el estado 3 sin viento", F::Danada,
+         [](const fs::path& f) {
+             Sql(f,
+                 "UPDATE ZONAS SET Zona_Id = 'A' || char(0x202E, 10) || 'B' WHERE Zona_Id = 'A'; UPDATE ZONAS SET "
+                 "Velocidad_Viento = 0 WHERE Estado = 3 AND Zona_Id LIKE 'A%';");
+         },
+         kMarkedZone.c_str()},
+        // In a row, a figure out of bounds or no number is named before an
+        // empty one, wherever their columns stand.
+        {"en una fila, una cifra vacía y, en una columna posterior, una fuera de rango", F::Danada,
+         [](const fs::path& f) {
+             Sql(f,
+                 "CREATE TABLE copia AS SELECT * FROM ZONAS; DROP TABLE ZONAS; ALTER TABLE copia RENAME TO ZONAS; "
+                 "UPDATE ZONAS SET Temperatura = NULL, Espesor_Manguito = 101 WHERE rowid = 1;");
+         },
+         "En la tabla ZONAS, la columna Espesor_Manguito de la fila de Zona_Id \"A\" y Estado 1 vale 101; admite de 0 "
+         "a 100."},
+        // Bytes are shown by their first 16, "…" after them when there are
+        // more.
+        {"16 bytes donde va una cifra", F::Danada,
+         [](const fs::path& f) {
+             Sql(f,
+                 "UPDATE CABLES SET Cable_Tension = x'000102030405060708090a0b0c0d0e0f' "
+                 "WHERE rowid = (SELECT min(rowid) FROM CABLES);");
+         },
+         "En la tabla CABLES, la columna Cable_Tension de la fila de Cable_Id \"KLDQ1C\" tiene los bytes 00 01 02 03 "
+         "04 "
+         "05 06 07 08 09 0A 0B 0C 0D 0E 0F, que no son un número; admite de -1000000000 a 1000000000."},
+        {"17 bytes donde va una cifra", F::Danada,
+         [](const fs::path& f) {
+             Sql(f,
+                 "UPDATE CABLES SET Cable_Tension = x'000102030405060708090a0b0c0d0e0f10' "
+                 "WHERE rowid = (SELECT min(rowid) FROM CABLES);");
+         },
+         "En la tabla CABLES, la columna Cable_Tension de la fila de Cable_Id \"KLDQ1C\" tiene los bytes 00 01 02 03 "
+         "04 "
+         "05 06 07 08 09 0A 0B 0C 0D 0E 0F …, que no son un número; admite de -1000000000 a 1000000000."},
+        // Of two zones whose states break the mechanics, the first in name
+        // order is named, whatever is wrong with each (B's state 3 colder
+        // than its state 2, D's without wind).
+        {"dos zonas rotas, la primera con el estado 3 más frío", F::Danada,
+         [](const fs::path& f) {
+             Sql(f,
+                 "UPDATE ZONAS SET Temperatura = -15 WHERE Zona_Id = 'B' AND Estado = 3; UPDATE ZONAS SET "
+                 "Velocidad_Viento = 0 WHERE Zona_Id = 'D' AND Estado = 3;");
+         },
+         "En la tabla ZONAS, la temperatura del estado 3 de la zona B (-15) es menor que la del estado 2 (-10)."},
+        // Zone A with two rows numbered 3, either of which may be state 3:
+        // one without wind and one colder than state 2 (written first). The
+        // one without wind is named.
+        {"dos filas que pueden ser el estado 3, una sin viento y otra más fría", F::Danada,
+         [](const fs::path& f) {
+             Sql(f, kZoneA +
+                        "('A', 1, 50, 0, 0), ('A', 2, -5, 0, 0), ('A', 3, -10, 100, 0), ('A', 3, 10, 0, 0), "
+                        "('A', 4, 20, 0, 0);");
+         },
+         "En la tabla ZONAS, el estado 3 de la zona A no tiene viento: su Velocidad_Viento vale 0, y el cálculo puede "
+         "tomarlo como estado 3, el del viento, por el orden de la columna Estado."},
+        // Both rows numbered 3 colder than state 2 (-5 degC): the coldest
+        // is named.
+        {"dos filas que pueden ser el estado 3, ambas más frías que el 2", F::Danada,
+         [](const fs::path& f) {
+             Sql(f, kZoneA +
+                        "('A', 1, 50, 0, 0), ('A', 2, -5, 0, 0), ('A', 3, -10, 100, 0), ('A', 3, -20, 100, 0), "
+                        "('A', 4, 20, 0, 0);");
+         },
+         "En la tabla ZONAS, la temperatura del estado 3 de la zona A (-20) es menor que la del estado 2 (-5), y el "
+         "cálculo puede tomarlos como estados 3 y 2 por el orden de la columna Estado."},
+        // Two rows numbered 1 (20 and 30 degC), either of which may be state
+        // 2, both warmer than state 3 (the row numbered 2, 10 degC): the
+        // warmest is named.
+        {"dos filas que pueden ser el estado 2, ambas más cálidas que el 3", F::Danada,
+         [](const fs::path& f) {
+             Sql(f, kZoneA +
+                        "('A', 1, 20, 0, 0), ('A', 1, 30, 0, 0), ('A', 2, 10, 100, 0), ('A', 3, -5, 50, 0), "
+                        "('A', 4, 20, 0, 0);");
+         },
+         "En la tabla ZONAS, la temperatura del estado 2 de la zona A (10) es menor que la del estado 1 (30), y el "
+         "cálculo puede tomarlos como estados 3 y 2 por el orden de la columna Estado."},
+        // 10 000 zones of zone A's states, the last in name order with its
+        // state 2 raised to 20 degC, above state 3's 10 degC.
+        {"10 000 zonas, la última con el estado 3 más frío que el 2", F::Danada,
+         [](const fs::path& f) {
+             Sql(f,
+                 "CREATE TEMP TABLE a AS SELECT * FROM ZONAS WHERE Zona_Id = 'A'; DELETE FROM ZONAS; WITH RECURSIVE "
+                 "n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10000) INSERT INTO ZONAS SELECT "
+                 "printf('Z%05d', i), Estado, Temperatura, Velocidad_Viento, Espesor_Manguito FROM n, a; UPDATE ZONAS "
+                 "SET Temperatura = 20 WHERE Zona_Id = 'Z10000' AND Estado = 2;");
+         },
+         "En la tabla ZONAS, la temperatura del estado 3 de la zona Z10000 (10) es menor que la del estado 2 (20)."},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
         Olvidar();
         fs::remove_all(Base());
         fs::copy_file(fs::path(TARVIX_PROGRAM_DIR) / "Cables.db", Base());
+        fs::remove(tmp.path() / "otro.db");
         caso.danar(Base());
-        const bool archivo = fs::is_regular_file(Base());
+        const bool archivo = fs::is_regular_file(fs::symlink_status(Base()));
+        const fs::file_type tipo = fs::symlink_status(Base()).type();
+        std::error_code sinEnlace;
+        const fs::path destino = fs::read_symlink(Base(), sinEnlace);
         const std::string antes = archivo ? Bytes(Base()) : std::string();
         const auto fecha = archivo ? fs::last_write_time(Base()) : fs::file_time_type{};
         g.mensajes.clear();
@@ -442,8 +687,12 @@ TEST_F(Catalogo, AMissingDamagedOrEmptyCatalogueIsSaidOnceAtStartAndTheWindowsRe
         if (caso.falla == F::NoEncontrada) {
             EXPECT_FALSE(fs::exists(Base()));
         } else if (!archivo) {
-            EXPECT_TRUE(fs::is_directory(Base()));
-            EXPECT_TRUE(fs::is_empty(Base()));
+            EXPECT_EQ(fs::symlink_status(Base()).type(), tipo);
+            if (tipo == fs::file_type::directory) {
+                EXPECT_TRUE(fs::is_empty(Base()));
+            }
+            std::error_code sinEnlaceAhora;
+            EXPECT_EQ(fs::read_symlink(Base(), sinEnlaceAhora), destino);
         } else {
             EXPECT_EQ(Bytes(Base()), antes);
             EXPECT_EQ(fs::last_write_time(Base()), fecha);
@@ -1073,9 +1322,13 @@ TEST_F(Catalogo, EveryFigureColumnHasItsKind) {
     EXPECT_EQ(clasificadas, figuras);
 }
 
-// The box writes the figure it names as the program shows numbers: with the
-// decimal sign of the running locale (the exponent's letter as the locale
-// writes it), every digit the stored number needs, no group separator.
+// The box writes the figure it names as the program writes its numbers:
+// digits 0-9, "-" and the decimal sign of the running locale, also where
+// the locale has digits and a minus sign of its own (ar_EG and fa_IR write
+// their decimal sign U+066B, CLDR's), an exponent as "E" with a sign and at
+// least two digits; every digit the stored number needs, no group separator.
+// Magnitudes from 1e-4 to below 1e15 are written in full, the others with
+// an exponent.
 TEST_F(Catalogo, TheSentenceWritesNumbersAsTheLocaleDoes) {
     struct LocaleCase {
         const char* name;
@@ -1090,27 +1343,60 @@ TEST_F(Catalogo, TheSentenceWritesNumbersAsTheLocaleDoes) {
         "IdFormaAgr 0 e IdSeccion ";
     const std::string kResistenciaC = std::string("En la tabla CORRIENTES_ADMISIBLES_NEW, la columna Resistencia de ") +
                                       kFila +
-                                      "1.5 vale 7.006492321624085e-46, que para el cálculo es 0; admite más de 0 y "
+                                      "1.5 vale 7.006492321624085E-46, que para el cálculo es 0; admite más de 0 y "
                                       "hasta 1000000000.";
     const std::string kResistenciaES =
         std::string("En la tabla CORRIENTES_ADMISIBLES_NEW, la columna Resistencia de ") + kFila +
         "1,5 vale 7,006492321624085E-46, que para el cálculo es 0; admite más de 0 y "
         "hasta 1000000000.";
+    const std::string kResistenciaAR =
+        std::string("En la tabla CORRIENTES_ADMISIBLES_NEW, la columna Resistencia de ") + kFila +
+        "1٫5 vale 7٫006492321624085E-46, que para el cálculo es 0; admite más de 0 y "
+        "hasta 1000000000.";
+    const QLocale kEsAr(QLocale::Spanish, QLocale::Argentina);
+    const QLocale kArEg(QLocale::Arabic, QLocale::Egypt);
+    const QLocale kFaIr(QLocale::Persian, QLocale::Iran);
+    const char* const kPesoFila =
+        "En la tabla TABLAS 51_52_53_CM, la columna Peso de la fila de Seccion 25 y Cant_Cond_Alumbrado 0 vale ";
+    const std::string kPesoC = std::string(kPesoFila) + "49.99999999999999; admite de 50 a 15000.";
+    const std::string kPesoES = std::string(kPesoFila) + "49,99999999999999; admite de 50 a 15000.";
+    const std::string kPesoAR = std::string(kPesoFila) + "49٫99999999999999; admite de 50 a 15000.";
+    const std::string kPesoNegativoFA = std::string(kPesoFila) + "-49٫99999999999999; admite de 50 a 15000.";
+    const std::string kPesoMilesimas = std::string(kPesoFila) + "0,0005; admite de 50 a 15000.";
+    const std::string kPesoDiezmilesima = std::string(kPesoFila) + "0,0001; admite de 50 a 15000.";
+    const std::string kPesoMenorQueDiezmilesima =
+        std::string(kPesoFila) + "9,999999999999999E-05; admite de 50 a 15000.";
+    const std::string kPesoCienMilesimas = std::string(kPesoFila) + "5E-05; admite de 50 a 15000.";
+    const std::string kPesoBajo1e15 = std::string(kPesoFila) + "999999999999999,9; admite de 50 a 15000.";
+    const std::string kPeso1e15 = std::string(kPesoFila) + "1E+15; admite de 50 a 15000.";
+    // Zone A's state 1 (50 degC): its bounds are negative too.
+    const std::string kTemperaturaFA =
+        "En la tabla ZONAS, la columna Temperatura de la fila de Zona_Id \"A\" y Estado 1 vale -60٫00000000000001; "
+        "admite de -60 a 60.";
     const LocaleCase cases[] = {
-        {"C", QLocale::c(), kPeso,
-         "En la tabla TABLAS 51_52_53_CM, la columna Peso de la fila de Seccion 25 y Cant_Cond_Alumbrado 0 vale "
-         "49.99999999999999; admite de 50 a 15000."},
-        {"en_US", QLocale(QLocale::English, QLocale::UnitedStates), kPeso,
-         "En la tabla TABLAS 51_52_53_CM, la columna Peso de la fila de Seccion 25 y Cant_Cond_Alumbrado 0 vale "
-         "49.99999999999999; admite de 50 a 15000."},
-        {"es_AR", QLocale(QLocale::Spanish, QLocale::Argentina), kPeso,
-         "En la tabla TABLAS 51_52_53_CM, la columna Peso de la fila de Seccion 25 y Cant_Cond_Alumbrado 0 vale "
-         "49,99999999999999; admite de 50 a 15000."},
-        {"de_DE", QLocale(QLocale::German, QLocale::Germany), kPeso,
-         "En la tabla TABLAS 51_52_53_CM, la columna Peso de la fila de Seccion 25 y Cant_Cond_Alumbrado 0 vale "
-         "49,99999999999999; admite de 50 a 15000."},
+        {"C", QLocale::c(), kPeso, kPesoC.c_str()},
+        {"en_US", QLocale(QLocale::English, QLocale::UnitedStates), kPeso, kPesoC.c_str()},
+        {"es_AR", kEsAr, kPeso, kPesoES.c_str()},
+        {"de_DE", QLocale(QLocale::German, QLocale::Germany), kPeso, kPesoES.c_str()},
+        {"ar_EG", kArEg, kPeso, kPesoAR.c_str()},
+        {"fa_IR, negativo", kFaIr, {"TABLAS 51_52_53_CM", "Peso", "-49.99999999999999"}, kPesoNegativoFA.c_str()},
+        {"fa_IR, límites negativos",
+         kFaIr,
+         {"ZONAS", "Temperatura", "-60.00000000000001", "Zona_Id = 'A' AND Estado = 1"},
+         kTemperaturaFA.c_str()},
         {"C, con exponente", QLocale::c(), kResistencia, kResistenciaC.c_str()},
-        {"es_AR, con exponente", QLocale(QLocale::Spanish, QLocale::Argentina), kResistencia, kResistenciaES.c_str()},
+        {"es_AR, con exponente", kEsAr, kResistencia, kResistenciaES.c_str()},
+        {"ar_EG, con exponente", kArEg, kResistencia, kResistenciaAR.c_str()},
+        // Where the exponent begins.
+        {"0.0005", kEsAr, {"TABLAS 51_52_53_CM", "Peso", "0.0005"}, kPesoMilesimas.c_str()},
+        {"0.0001", kEsAr, {"TABLAS 51_52_53_CM", "Peso", "0.0001"}, kPesoDiezmilesima.c_str()},
+        {"apenas menos de 0.0001",
+         kEsAr,
+         {"TABLAS 51_52_53_CM", "Peso", "0.00009999999999999999"},
+         kPesoMenorQueDiezmilesima.c_str()},
+        {"0.00005", kEsAr, {"TABLAS 51_52_53_CM", "Peso", "0.00005"}, kPesoCienMilesimas.c_str()},
+        {"apenas menos de 1e15", kEsAr, {"TABLAS 51_52_53_CM", "Peso", "999999999999999.9"}, kPesoBajo1e15.c_str()},
+        {"1e15", kEsAr, {"TABLAS 51_52_53_CM", "Peso", "1e15"}, kPeso1e15.c_str()},
     };
     for (const LocaleCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -1477,4 +1763,35 @@ TEST_F(Catalogo, TheCheckHoldsTheRowsTheMechanicsReadAsStates2And3) {
         EXPECT_TRUE(std::find(numerada.begin(), numerada.end(), dada) != numerada.end())
             << "dada: " << dada << "; numerada: " << numerada.front();
     }
+}
+
+// Whatever the file holds, the box that says it fits its screen, its
+// Aceptar within reach, no word of it cut: here the row's six key columns
+// and its current each hold a text of a million direction overrides
+// (U+202E), each quoted by its first characters, each shown by its mark.
+TEST_F(Catalogo, TheBoxFitsItsScreenWhateverTheFileHolds) {
+    Sql(Base(),
+        "UPDATE CORRIENTES_ADMISIBLES_NEW SET IdCable = t, IdInstalacion = t, IdAlimentacion = t, IdUtilizacion = t, "
+        "IdFormaAgr = t, IdSeccion = t, CorrienteAdm = t FROM (SELECT replace(hex(zeroblob(1048576)), '00', "
+        "char(0x202E)) AS t) WHERE CORRIENTES_ADMISIBLES_NEW.rowid = (SELECT min(rowid) FROM "
+        "CORRIENTES_ADMISIBLES_NEW);");
+    EXPECT_FALSE(cables::Preparar_Base_Cables());
+    ASSERT_EQ(g.mensajes.size(), 1u);
+    EXPECT_EQ(g.mensajes[0].texto.count(QStringLiteral("…\" (1048576 caracteres)")), 7);
+    msg::Caja box(g.mensajes[0]);
+    box.show();
+    QCoreApplication::processEvents();
+    const QRect screen = box.screen()->availableGeometry();
+    EXPECT_LE(box.frameGeometry().width(), screen.width());
+    EXPECT_LE(box.frameGeometry().height(), screen.height());
+    ASSERT_NE(box.defaultButton(), nullptr);
+    EXPECT_TRUE(
+        box.rect().contains(QRect(box.defaultButton()->mapTo(&box, QPoint(0, 0)), box.defaultButton()->size())));
+    // The box breaks its lines between words only: no word of it is wider
+    // than its text, which would be cut.
+    const QLabel* label = box.Etiqueta();
+    ASSERT_NE(label, nullptr);
+    for (const QString& word : label->text().split(QRegularExpression(QStringLiteral("\\s+"))))
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(word), label->width()) << word.toStdString();
+    box.hide();
 }
