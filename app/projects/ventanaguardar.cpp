@@ -269,6 +269,10 @@ void VentanaGuardar::buildNameFrame(QVBoxLayout* raiz) {
     cmdAceptar_->setObjectName(QStringLiteral("cmdAceptar"));
     cmdCancelar_ = new QPushButton(QStringLiteral("Cancelar"), frmNombre_);
     cmdCancelar_->setObjectName(QStringLiteral("cmdCancelar"));
+    // Return and Enter press the button that has the keyboard, as Space
+    // does. The window is no dialog: no button of it is the default one,
+    // and Return in the name box stays Aceptar (its returnPressed).
+    for (QPushButton* button : {cmdAceptar_, cmdCancelar_}) button->setAutoDefault(true);
     ln->addWidget(txtNombre_, 1);
     ln->addWidget(cmdAceptar_);
     ln->addWidget(cmdCancelar_);

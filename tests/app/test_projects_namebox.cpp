@@ -1,6 +1,6 @@
 // The save windows' name frame as the keyboard reaches it inside the main
-// window: Escape gives the name up as Cancelar does, and a name typed or
-// pasted is one line.
+// window: Escape gives the name up as Cancelar does, Return presses the
+// button that has the keyboard, and a name typed or pasted is one line.
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
@@ -328,6 +328,56 @@ TEST_F(NameBox, AShortcutOfTheMainWindowDoesNotTakeEscapeFromTheFrame) {
         }
     }
     EXPECT_EQ(Store(), antes);
+}
+
+// --- Return on a button ------------------------------------------------------------------
+
+// Return, and the keypad's Enter, on Aceptar or Cancelar reached with Tab
+// from the name box does what a click on that button does, at both levels
+// and for every choice that opens the frame: Aceptar gives the typed name
+// (the project or calculation it names is then the one chosen), Cancelar
+// drops it and writes nothing. Nothing is said.
+TEST_F(NameBox, ReturnOnAButtonReachedWithTabPressesIt) {
+    struct Press {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* name;
+    };
+    const Press presses[] = {{Qt::Key_Return, Qt::NoModifier, "Return"},
+                             {Qt::Key_Enter, Qt::KeypadModifier, "keypad Enter"}};
+    for (Nivel level : {Nivel::BT, Nivel::MT}) {
+        for (const Operation& op : kOperations) {
+            for (Focus focus : {Focus::Aceptar, Focus::Cancelar}) {
+                for (const Press& press : presses) {
+                    SCOPED_TRACE(std::string(LevelName(level)) + ", " + op.key + ", " + press.name + " " +
+                                 FocusName(focus));
+                    CreateStore();
+                    const QStringList before = Store();
+                    g.mensajes.clear();
+                    proy::VentanaGuardar* w = OpenNameFrame(level, op);
+                    ASSERT_NE(w, nullptr);
+                    Type(QStringLiteral("Ramal Dos"));
+                    Key(Qt::Key_Tab);
+                    if (focus == Focus::Cancelar) Key(Qt::Key_Tab);
+                    const bool accept = focus == Focus::Aceptar;
+                    ASSERT_EQ(QApplication::focusWidget(),
+                              w->findChild<QPushButton*>(QLatin1String(accept ? "cmdAceptar" : "cmdCancelar")));
+                    Key(press.key, press.modifiers);
+                    EXPECT_FALSE(Frame(w)->isEnabled());
+                    EXPECT_EQ(Box(w)->text(), QString());
+                    EXPECT_EQ(Textos(), QStringList());
+                    EXPECT_EQ(Store(), accept ? StoreAfter(before, op, level, QStringLiteral("Ramal Dos")) : before);
+                    const QString project = QString::fromLatin1(accept && op.project ? "Ramal Dos" : "Obra Uno");
+                    EXPECT_EQ(testsupport::Elegida(testsupport::Lista_Proyectos(w)), project);
+                    if (!op.project) {
+                        EXPECT_EQ(testsupport::Elegida(testsupport::Lista_Calculos(w)),
+                                  QString::fromLatin1(accept ? "Ramal Dos" : "Ramal Uno"));
+                    }
+                    CerrarVentanas();
+                }
+            }
+        }
+    }
 }
 
 // --- one line ------------------------------------------------------------------------------
