@@ -33,6 +33,50 @@ QString texto(const tdb::Value* v) {
     return v ? texto(*v) : QString();
 }
 
+// A name in its composed form (Unicode NFC: "o" followed by a combining
+// acute accent is "ó"), as the store looks names up and keeps them, so that
+// two names that read the same are one name whichever form each was typed,
+// pasted or stored in.
+std::string composedName(const QString& name) {
+    return utf8(name.normalized(QString::NormalizationForm_C));
+}
+
+// The same without the blanks around it.
+std::string boundName(const QString& name) {
+    return composedName(name.trimmed());
+}
+
+// A stored name in its composed form, or nothing when it is composed as it
+// stands. A name whose letters all lie below U+0300 (ASCII, the Latin-1 and
+// the Latin Extended letters) is: only a combining mark, or a letter beyond
+// those, changes in the composition, and all of those begin with a byte of
+// 0xCC or above. Such a name costs one look at its bytes. Bytes that are not
+// UTF-8 are not text to compose: the name stays as it is.
+std::optional<std::string> composedIfChanged(std::string_view name) {
+    if (std::none_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) >= 0xCC; }))
+        return std::nullopt;
+    const QString read = QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    const QString composed = read.normalized(QString::NormalizationForm_C);
+    if (composed == read || read.toUtf8() != QByteArrayView(name.data(), static_cast<qsizetype>(name.size())))
+        return std::nullopt;
+    return composed.toStdString();
+}
+
+// The search key of a stored name: its composed form folded, as the SQL
+// function fold() folds the composed names the program binds.
+std::string searchKey(std::string_view name) {
+    const std::optional<std::string> composed = composedIfChanged(name);
+    return tdb::foldText(composed ? std::string_view(*composed) : name);
+}
+
+// Two stored names that read the same: equal once composed.
+bool readTheSame(std::string_view a, std::string_view b) {
+    if (a == b) return true;
+    const std::optional<std::string> ca = composedIfChanged(a);
+    const std::optional<std::string> cb = composedIfChanged(b);
+    return (ca ? std::string_view(*ca) : a) == (cb ? std::string_view(*cb) : b);
+}
+
 // Shows a database failure the way every database step of the program does
 // (a damaged file is not opened again).
 void reportar(const tdb::Error& e) {
@@ -281,7 +325,8 @@ struct NombreCambiado {
     QString proyecto;  // for a calculation, the name of its project
     QString antes;
     QString despues;
-    bool igual = false;  // `antes` was the very name that kept it
+    bool igual = false;    // `antes` read the very same as the name that kept it
+    bool outside = false;  // changed outside the program: its key was another name's
 };
 
 // The two tables of names. Names are unique within a group: projects among
@@ -317,19 +362,39 @@ struct NombreLeido {
     std::int64_t id = 0;
     std::int64_t grupo = 0;
     std::string nombre;
+    std::string key;  // by which it counts: searchKey(nombre), the key it must have, or its folded form
     // The name stands as it is, whatever the rows before it are called: the
     // program already knows it under its search key.
     bool fijo = false;
+    bool keyUpToDate = false;  // the stored key is `key`
 };
 
-// The rows of a table of names; with `conClave`, a row whose key is its
-// folded name is fixed.
-std::vector<NombreLeido> leerNombres(tdb::Recordset& rs, bool conClave) {
+// How the names of a table count as one: folded as they stand (as the
+// collation FOLD of layout 1's indexes compares them), or composed and
+// folded (the search key of the current layout).
+enum class Comparison { Folded, Composed };
+
+// The rows of a table of names, each with the key by which its name counts
+// (`comparison`); with `conClave`, the stored keys are read too. A row is
+// fixed whose stored key is its name's: the composed name folded, or, for a
+// name stored decomposed, the name folded as it stands, the key the program
+// gave such a name before it composed names.
+std::vector<NombreLeido> leerNombres(tdb::Recordset& rs, bool conClave, Comparison comparison = Comparison::Composed) {
     std::vector<NombreLeido> filas;
     filas.reserve(static_cast<std::size_t>(rs.recordCount()));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        NombreLeido f{rs.get("id").toInt64(), rs.get("grupo").toInt64(), rs.get("nombre").toString(), false};
-        f.fijo = conClave && rs.get("clave").toString() == tdb::foldText(f.nombre);
+        NombreLeido f;
+        f.id = rs.get("id").toInt64();
+        f.grupo = rs.get("grupo").toInt64();
+        f.nombre = rs.get("nombre").toString();
+        const std::optional<std::string> composed =
+            comparison == Comparison::Composed ? composedIfChanged(f.nombre) : std::nullopt;
+        f.key = tdb::foldText(composed ? std::string_view(*composed) : std::string_view(f.nombre));
+        if (conClave) {
+            const std::string stored = rs.get("clave").toString();
+            f.keyUpToDate = stored == f.key;
+            f.fijo = f.keyUpToDate || (composed && stored == tdb::foldText(f.nombre));
+        }
         filas.push_back(std::move(f));
     }
     return filas;
@@ -343,20 +408,20 @@ struct NombreAsignado {
     std::size_t titular = 0;
 };
 
-// Tells apart the names of a table that count as one (tdb::foldText), the
+// Tells apart the names of a table that count as one (their search keys), the
 // same way for the conversion of an earlier layout and for the names changed
-// outside the program. A fixed name stays; of the others, the first of each
-// name (the one created first: the rows come in the order of their
+// outside the program. A fixed name stays, unless a fixed name created
+// before it reads the same (the two forms of one accented name, which the
+// program told apart before it composed names); of the others, the first of
+// each name (the one created first: the rows come in the order of their
 // identifiers) keeps it unless a fixed name holds it, and each later one gets
 // " (2)", " (3)" ..., the first number that no name kept or given before has.
 // One pass: the numbers of each name go on from where they stopped, so 5 001
 // equal names try 5 001 numbers, not 12 million (Nombres_Numerados_Probados).
 long long g_numerosProbados = 0;
-std::vector<NombreAsignado> numerarRepetidos(const std::vector<NombreLeido>& filas) {
+std::vector<NombreAsignado> numerarRepetidos(const std::vector<NombreLeido>& filas,
+                                             Comparison comparison = Comparison::Composed) {
     using Clave = std::pair<std::int64_t, std::string>;  // group, folded name
-    std::vector<std::string> plegados;
-    plegados.reserve(filas.size());
-    for (const NombreLeido& f : filas) plegados.push_back(tdb::foldText(f.nombre));
     // Every name taken, with the row that holds it. The fixed names first,
     // then the first of each other name, before any number is given: a name
     // that is unique keeps it, even when it looks like a number given to
@@ -366,18 +431,19 @@ std::vector<NombreAsignado> numerarRepetidos(const std::vector<NombreLeido>& fil
     for (const bool fijos : {true, false})
         for (std::size_t i = 0; i < filas.size(); ++i) {
             if (filas[i].fijo != fijos) continue;
-            const auto [titular, libre] = tomados.emplace(Clave{filas[i].grupo, plegados[i]}, i);
+            const auto [titular, libre] = tomados.emplace(Clave{filas[i].grupo, filas[i].key}, i);
             out[i].titular = titular->second;
             if (libre) out[i].nombre = filas[i].nombre;
         }
     std::map<Clave, int> siguiente;
     for (std::size_t i = 0; i < filas.size(); ++i) {
         if (out[i].titular == i) continue;
-        int& n = siguiente.try_emplace(Clave{filas[i].grupo, plegados[i]}, 2).first->second;
+        int& n = siguiente.try_emplace(Clave{filas[i].grupo, filas[i].key}, 2).first->second;
         for (;; ++n) {
             ++g_numerosProbados;
             std::string candidato = filas[i].nombre + " (" + std::to_string(n) + ")";
-            if (tomados.emplace(Clave{filas[i].grupo, tdb::foldText(candidato)}, i).second) {
+            std::string key = comparison == Comparison::Composed ? searchKey(candidato) : tdb::foldText(candidato);
+            if (tomados.emplace(Clave{filas[i].grupo, std::move(key)}, i).second) {
                 out[i].nombre = std::move(candidato);
                 ++n;
                 break;
@@ -387,16 +453,17 @@ std::vector<NombreAsignado> numerarRepetidos(const std::vector<NombreLeido>& fil
     return out;
 }
 
-// Names that the file's earlier layout kept apart and the program's folding
-// counts as one are told apart (numerarRepetidos); `cambiados` receives
-// each change. Run with the name indexes dropped.
-bool distinguirNombresIguales(tdb::Connection& c, std::vector<NombreCambiado>& cambiados, tdb::Error* e) {
+// Names that the file's earlier layout kept apart and the layout a step
+// builds counts as one (`comparison`) are told apart (numerarRepetidos);
+// `cambiados` receives each change. Run with the name indexes dropped.
+bool distinguirNombresIguales(tdb::Connection& c, std::vector<NombreCambiado>& cambiados, tdb::Error* e,
+                              Comparison comparison) {
     std::map<std::int64_t, QString> proyectos;  // each project's name as it is now
     for (const TablaNombres& tabla : kTablasNombres) {
         tdb::Recordset rs;
         if (!c.query(tabla.filasAnteriores, rs, e)) return false;
-        const std::vector<NombreLeido> filas = leerNombres(rs, false);
-        const std::vector<NombreAsignado> nombres = numerarRepetidos(filas);
+        const std::vector<NombreLeido> filas = leerNombres(rs, false, comparison);
+        const std::vector<NombreAsignado> nombres = numerarRepetidos(filas, comparison);
         for (std::size_t i = 0; i < filas.size(); ++i) {
             const NombreLeido& f = filas[i];
             const std::string& nombre = nombres[i].nombre;
@@ -405,7 +472,7 @@ bool distinguirNombresIguales(tdb::Connection& c, std::vector<NombreCambiado>& c
             if (!c.execute(tabla.cambioAnterior, {nombre, f.id}, e)) return false;
             cambiados.push_back({tabla.calculo, tabla.calculo ? proyectos[f.grupo] : QString(),
                                  QString::fromStdString(f.nombre), QString::fromStdString(nombre),
-                                 f.nombre == filas[nombres[i].titular].nombre});
+                                 readTheSame(f.nombre, filas[nombres[i].titular].nombre)});
         }
     }
     return true;
@@ -416,12 +483,25 @@ DROP INDEX IF EXISTS ix_Calculos_Nombre;
 DROP INDEX IF EXISTS ix_Calculos_Nombre_Todos;
 )sql";
 
+// The search key of every name stored decomposed, which fold() in SQL folds
+// as it stands: its composed form folded (searchKey). Run with the key
+// indexes dropped.
+bool composeKeys(tdb::Connection& c, tdb::Error* e) {
+    for (const TablaNombres& tabla : kTablasNombres) {
+        tdb::Recordset rs;
+        if (!c.query(tabla.filas, rs, e)) return false;
+        for (const NombreLeido& f : leerNombres(rs, true))
+            if (!f.keyUpToDate && !c.execute(tabla.cambio, {f.nombre, f.key, f.id}, e)) return false;
+    }
+    return true;
+}
+
 // 0 -> 1: FOLD now folds letter case only, so names the first layout told
 // apart by an accent outside Latin-1 or a letter of another script may now be
 // one name: they are told apart, and the indexes are built again under the
 // new folding.
 bool aVersion1(tdb::Connection& c, std::vector<NombreCambiado>& cambiados, tdb::Error* e) {
-    return c.executeScript(kSinIndicesDeNombres, e) && distinguirNombresIguales(c, cambiados, e) &&
+    return c.executeScript(kSinIndicesDeNombres, e) && distinguirNombresIguales(c, cambiados, e, Comparison::Folded) &&
            c.executeScript(R"sql(
 CREATE UNIQUE INDEX ix_Proyectos_Nombre ON Proyectos (pro_Nombre COLLATE FOLD);
 CREATE UNIQUE INDEX ix_Calculos_Nombre ON CalculosPorProyecto (ProyectoId, cal_Nombre COLLATE FOLD);
@@ -430,16 +510,19 @@ CREATE INDEX ix_Calculos_Nombre_Todos ON CalculosPorProyecto (cal_Nombre COLLATE
                            e);
 }
 
-// 1 -> 2: the two tables of names are built anew with the folded name in a
+// 1 -> 2: the two tables of names are built anew with the search key in a
 // column of its own, every row under its identifier, and the AUTOINCREMENT
 // counters keep their values, so that no identifier is given again. Names
-// that fold alike (a file whose indexes were not rebuilt may hold them) are
-// told apart first. The tables are written out here as layout 2 has them,
-// not taken from the current schema: each step builds its own layout, which
+// that have one key (that fold alike, as a file whose indexes were not
+// rebuilt may hold, or read the same, one stored composed and one
+// decomposed) are told apart first, and the unique indexes are built on the
+// keys once each is the name's. The tables are written out here as layout 2
+// has them, not taken from the current schema: each step builds its own layout, which
 // the later steps then convert, so a later layout changes the schema and
 // adds a step but never edits this one.
 bool aVersion2(tdb::Connection& c, std::vector<NombreCambiado>& cambiados, tdb::Error* e) {
-    return c.executeScript(kSinIndicesDeNombres, e) && distinguirNombresIguales(c, cambiados, e) &&
+    return c.executeScript(kSinIndicesDeNombres, e) &&
+           distinguirNombresIguales(c, cambiados, e, Comparison::Composed) &&
            c.executeScript(R"sql(
 ALTER TABLE Proyectos RENAME TO Proyectos_Anterior;
 ALTER TABLE CalculosPorProyecto RENAME TO CalculosPorProyecto_Anterior;
@@ -449,7 +532,6 @@ CREATE TABLE Proyectos (
     pro_Fecha       TEXT,
     pro_NombreClave TEXT NOT NULL
 );
-CREATE UNIQUE INDEX ix_Proyectos_Nombre ON Proyectos (pro_NombreClave);
 CREATE TABLE CalculosPorProyecto (
     CalculoId       INTEGER PRIMARY KEY AUTOINCREMENT,
     ProyectoId      INTEGER NOT NULL,
@@ -459,8 +541,6 @@ CREATE TABLE CalculosPorProyecto (
     cal_Fecha       TEXT,
     cal_NombreClave TEXT NOT NULL
 );
-CREATE UNIQUE INDEX ix_Calculos_Nombre ON CalculosPorProyecto (ProyectoId, cal_NombreClave);
-CREATE INDEX ix_Calculos_Nombre_Todos ON CalculosPorProyecto (cal_NombreClave);
 INSERT INTO Proyectos (ProyectoId, pro_Nombre, pro_Fecha, pro_NombreClave)
     SELECT ProyectoId, pro_Nombre, pro_Fecha, fold(pro_Nombre) FROM Proyectos_Anterior ORDER BY ProyectoId;
 INSERT INTO CalculosPorProyecto (CalculoId, ProyectoId, cal_Nombre, cal_Tipo, cal_Tension, cal_Fecha, cal_NombreClave)
@@ -476,6 +556,13 @@ INSERT INTO sqlite_sequence (name, seq)
                ifnull((SELECT max(CalculoId) FROM CalculosPorProyecto), 0));
 DROP TABLE Proyectos_Anterior;
 DROP TABLE CalculosPorProyecto_Anterior;
+)sql",
+                           e) &&
+           composeKeys(c, e) &&
+           c.executeScript(R"sql(
+CREATE UNIQUE INDEX ix_Proyectos_Nombre ON Proyectos (pro_NombreClave);
+CREATE UNIQUE INDEX ix_Calculos_Nombre ON CalculosPorProyecto (ProyectoId, cal_NombreClave);
+CREATE INDEX ix_Calculos_Nombre_Todos ON CalculosPorProyecto (cal_NombreClave);
 )sql",
                            e);
 }
@@ -625,7 +712,13 @@ void avisarNombresCambiados(const std::filesystem::path& ruta, const std::vector
 
 // A name changed outside the program (in the standard sqlite3 shell, say)
 // keeps the search key of its old name: listed under the new name, it would
-// not be found by it.
+// not be found by it. A name that an earlier version of the program stored
+// with its accents written apart from their letters (decomposed) has the key
+// of that form, not of the composed one the program now looks up.
+
+// How names stored decomposed by an earlier version are said at start,
+// after "algunos nombres de proyectos o cálculos".
+const QString kAccentsApart = QStringLiteral("se guardaron con los acentos escritos aparte de sus letras");
 
 // A row whose key is not its name's, with the name it keeps or gets.
 struct ClaveVieja {
@@ -633,10 +726,11 @@ struct ClaveVieja {
     std::int64_t grupo = 0;
     std::string nombre;
     std::string nuevo;
-    bool igual = false;  // the name that kept it is the very same
+    bool igual = false;    // the name that kept it reads the very same
+    bool outside = false;  // changed outside the program: its key is no form of its name's
 };
 
-// The rows of a table of names whose key is not the folded name, and those
+// The rows of a table of names whose key is not the search key, and those
 // whose name must change to stay unique. A name the program knows under its
 // key stays; the others keep theirs unless it is taken, and then get " (2)",
 // " (3)" ... (numerarRepetidos).
@@ -648,9 +742,9 @@ std::optional<std::vector<ClaveVieja>> clavesONombresACambiar(tdb::Connection& c
     const std::vector<NombreAsignado> nombres = numerarRepetidos(filas);
     std::vector<ClaveVieja> viejas;
     for (std::size_t i = 0; i < filas.size(); ++i)
-        if (!filas[i].fijo || nombres[i].nombre != filas[i].nombre)
+        if (!filas[i].keyUpToDate || nombres[i].nombre != filas[i].nombre)
             viejas.push_back({filas[i].id, filas[i].grupo, filas[i].nombre, nombres[i].nombre,
-                              filas[i].nombre == filas[nombres[i].titular].nombre});
+                              readTheSame(filas[i].nombre, filas[nombres[i].titular].nombre), !filas[i].fijo});
     return viejas;
 }
 
@@ -661,6 +755,7 @@ std::optional<std::vector<ClaveVieja>> clavesONombresACambiar(tdb::Connection& c
 // used in this run, and the next start tries again.
 std::optional<QString> ponerClavesAlDia(const std::filesystem::path& ruta, std::vector<NombreCambiado>& repetidos) {
     tdb::Error e;
+    bool outside = false;  // a name was changed outside the program, not only stored decomposed
     if (tdb::Connection c; c.open(ruta, tdb::OpenMode::ReadWrite, &e)) {
         // Looked at first without the write lock: a sound file is only read.
         bool leido = true;
@@ -669,8 +764,13 @@ std::optional<QString> ponerClavesAlDia(const std::filesystem::path& ruta, std::
             const auto viejas = clavesONombresACambiar(c, tabla, &e);
             leido = leido && viejas.has_value();
             alDia = alDia && leido && viejas->empty();
+            if (leido)
+                outside = outside ||
+                          std::any_of(viejas->begin(), viejas->end(), [](const ClaveVieja& f) { return f.outside; });
         }
         if (alDia) return std::nullopt;
+        // What could not be read is said as a change made outside.
+        if (!leido) outside = true;
         tdb::Transaction t(c, tdb::Transaction::Kind::Immediate, &e);
         bool sinFalla = leido && t.active();
         for (const TablaNombres& tabla : kTablasNombres) {
@@ -685,7 +785,7 @@ std::optional<QString> ponerClavesAlDia(const std::filesystem::path& ruta, std::
             for (const ClaveVieja& f : *viejas)
                 sinFalla = sinFalla && c.execute(tabla.cambio, {f.nombre, "\x01" + std::to_string(f.id), f.id}, &e);
             for (const ClaveVieja& f : *viejas) {
-                sinFalla = sinFalla && c.execute(tabla.cambio, {f.nuevo, tdb::foldText(f.nuevo), f.id}, &e);
+                sinFalla = sinFalla && c.execute(tabla.cambio, {f.nuevo, searchKey(f.nuevo), f.id}, &e);
                 if (!sinFalla || f.nuevo == f.nombre) continue;
                 // A calculation is listed with its project's name as it is now.
                 QString proyecto;
@@ -696,32 +796,40 @@ std::optional<QString> ponerClavesAlDia(const std::filesystem::path& ruta, std::
                     if (sinFalla && !rs.eof()) proyecto = texto(rs.field("pro_Nombre"));
                 }
                 repetidos.push_back({tabla.calculo, proyecto, QString::fromStdString(f.nombre),
-                                     QString::fromStdString(f.nuevo), f.igual});
+                                     QString::fromStdString(f.nuevo), f.igual, f.outside});
             }
         }
         if (sinFalla && t.commit(&e)) return std::nullopt;
     }
     repetidos.clear();
-    const QString fuera = QStringLiteral("Fuera del programa se cambió el nombre de algunos proyectos o cálculos, y ");
-    return mensajeSinGrabar(
-        ruta, e,
-        {.accion = QStringLiteral("poner al día la base de datos de proyectos"),
-         .sinTerminar = fuera + QStringLiteral("el registro de los nombres nuevos para buscarlos por ellos no se pudo "
-                                               "terminar de grabar."),
-         .sinHacer = fuera + QStringLiteral("el programa no pudo registrar los nombres nuevos para buscarlos por "
-                                            "ellos. "),
-         .otraVez = QStringLiteral("se registrarán"),
-         .hastaQue = QStringLiteral("se pueda")});
+    const QString cause =
+        outside ? QStringLiteral("Fuera del programa se cambió el nombre de algunos proyectos o cálculos, y ")
+                : QStringLiteral("Algunos nombres de proyectos o cálculos ") + kAccentsApart + QStringLiteral(", y ");
+    const QString names = outside ? QStringLiteral("los nombres nuevos") : QStringLiteral("esos nombres");
+    return mensajeSinGrabar(ruta, e,
+                            {.accion = QStringLiteral("poner al día la base de datos de proyectos"),
+                             .sinTerminar = cause + QStringLiteral("el registro de ") + names +
+                                            QStringLiteral(" para buscarlos por ellos no se pudo terminar de grabar."),
+                             .sinHacer = cause + QStringLiteral("el programa no pudo registrar ") + names +
+                                         QStringLiteral(" para buscarlos por ellos. "),
+                             .otraVez = QStringLiteral("se registrarán"),
+                             .hastaQue = QStringLiteral("se pueda")});
 }
 
-// The box after names changed outside the program had to be told apart
-// from others: why, and each one, old and new, in a list.
+// The box after names changed outside the program, or stored decomposed,
+// had to be told apart from others: how they came to be, why, and each one,
+// old and new, in a list.
 void avisarNombresRepetidos(const std::filesystem::path& ruta, const std::vector<NombreCambiado>& repetidos) {
+    const bool outside =
+        std::any_of(repetidos.begin(), repetidos.end(), [](const NombreCambiado& n) { return n.outside; });
+    const QString how = outside
+                            ? QStringLiteral("se cambió fuera del programa el nombre de algunos proyectos o cálculos.")
+                            : QStringLiteral("algunos nombres de proyectos o cálculos ") + kAccentsApart + u'.';
     arranque::Mostrar_Lista(
-        QStringLiteral("En la base de datos de proyectos %1 se cambió fuera del programa el nombre de algunos "
-                       "proyectos o cálculos.\n\n%2\nPara que no se pierda ningún proyecto ni cálculo, se agregó un "
-                       "número a los siguientes. Los datos guardados de los cálculos no cambiaron.")
-            .arg(texto(ruta), porqueCambiaron(repetidos)),
+        QStringLiteral("En la base de datos de proyectos %1 %2\n\n%3\nPara que no se pierda ningún proyecto ni "
+                       "cálculo, se agregó un número a los siguientes. Los datos guardados de los cálculos no "
+                       "cambiaron.")
+            .arg(texto(ruta), how, porqueCambiaron(repetidos)),
         lineasCambiados(repetidos));
 }
 
@@ -919,13 +1027,12 @@ std::optional<std::vector<CalculoFila>> Leer_Calculos(int proyectoId) {
 // --- presence tests and lookups ------------------------------------------------
 
 bool Existe_Proyecto(const QString& nombre, bool* fallo) {
-    return hayFilas("SELECT ProyectoId FROM Proyectos WHERE pro_NombreClave = fold(?);", {utf8(nombre.trimmed())},
-                    fallo);
+    return hayFilas("SELECT ProyectoId FROM Proyectos WHERE pro_NombreClave = fold(?);", {boundName(nombre)}, fallo);
 }
 
 bool Existe_Calculo(int proyectoId, const QString& nombre, bool* fallo) {
     return hayFilas("SELECT CalculoId FROM CalculosPorProyecto WHERE ProyectoId = ? AND cal_NombreClave = fold(?);",
-                    {proyectoId, utf8(nombre.trimmed())}, fallo);
+                    {proyectoId, boundName(nombre)}, fallo);
 }
 
 bool Proyecto_Tiene_Calculos(int proyectoId, bool* fallo) {
@@ -937,7 +1044,7 @@ int Obtener_Calculo_Id(int proyectoId, const QString& nombre, bool* fallo) {
     tdb::Recordset rs;
     const bool ok =
         cx.consultar("SELECT CalculoId FROM CalculosPorProyecto WHERE ProyectoId = ? AND cal_NombreClave = fold(?);",
-                     {proyectoId, utf8(nombre.trimmed())}, rs);
+                     {proyectoId, boundName(nombre)}, rs);
     if (fallo) *fallo = !ok;
     if (!ok) return 0;
     if (rs.recordCount() == 0) return 0;
@@ -953,7 +1060,7 @@ std::optional<CalculoEncontrado> Buscar_Calculo(const QString& proyecto, const Q
         "FROM Proyectos pro, CalculosPorProyecto cxp "
         "WHERE pro.ProyectoId = cxp.ProyectoId AND pro.pro_NombreClave = fold(?) "
         "AND cxp.cal_NombreClave = fold(?);",
-        {utf8(proyecto), utf8(calculo)}, rs);
+        {composedName(proyecto), composedName(calculo)}, rs);
     if (fallo) *fallo = !ok;
     if (!ok) return std::nullopt;
     if (rs.recordCount() == 0) return std::nullopt;
@@ -1025,7 +1132,7 @@ bool Insertar_Proyecto(const QString& nombre) {
     Conexion cx;
     return announced(
         cx.ejecutar("INSERT INTO Proyectos (pro_Nombre, pro_NombreClave, pro_Fecha) VALUES (?1, fold(?1), ?2);",
-                    {utf8(nombre.trimmed()), utf8(Fecha_Hoy())}));
+                    {boundName(nombre), utf8(Fecha_Hoy())}));
 }
 
 bool Cambiar_Nombre_Proyecto(int proyectoId, const QString& nombre) {
@@ -1033,7 +1140,7 @@ bool Cambiar_Nombre_Proyecto(int proyectoId, const QString& nombre) {
     return announced(
         cx.ejecutar("UPDATE Proyectos pro SET pro.pro_Nombre = ?1, pro.pro_NombreClave = fold(?1) "
                     "WHERE pro.ProyectoId = ?2;",
-                    {utf8(nombre.trimmed()), proyectoId}));
+                    {boundName(nombre), proyectoId}));
 }
 
 bool Borrar_Proyecto(int proyectoId) {
@@ -1061,7 +1168,7 @@ bool Insertar_Calculo(int proyectoId, const QString& nombre, const QString& tipo
             "INSERT INTO CalculosPorProyecto "
             "(ProyectoId, cal_Nombre, cal_NombreClave, cal_Tipo, cal_Tension, cal_Fecha) "
             "SELECT ?1, ?2, fold(?2), ?3, ?4, ?5 WHERE EXISTS (SELECT 1 FROM Proyectos WHERE ProyectoId = ?1);",
-            {proyectoId, utf8(nombre.trimmed()), utf8(tipo), utf8(tension), utf8(Fecha_Hoy())}, &cambios))
+            {proyectoId, boundName(nombre), utf8(tipo), utf8(tension), utf8(Fecha_Hoy())}, &cambios))
         return false;
     if (cambios == 0) {
         msg::Mostrar(Project_Gone_Text(), msg::Icono::Critico, msg::kTitulo, msg::Botones::Aceptar);
@@ -1074,7 +1181,7 @@ bool Cambiar_Nombre_Calculo(int calculoId, const QString& nombreNuevo) {
     Conexion cx;
     return announced(
         cx.ejecutar("UPDATE CalculosPorProyecto SET cal_Nombre = ?1, cal_NombreClave = fold(?1) WHERE CalculoId = ?2;",
-                    {utf8(nombreNuevo.trimmed()), calculoId}));
+                    {boundName(nombreNuevo), calculoId}));
 }
 
 bool Borrar_Calculo(int calculoId) {

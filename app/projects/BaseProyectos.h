@@ -7,6 +7,12 @@
 // tells the caller it failed; the callers decide what a failure counts as
 // (a presence test that cannot run counts as true). Names typed by the user
 // and every other text value reach SQL only as bound parameters.
+//
+// Names are compared without regard to letter case, and in their composed
+// form (Unicode NFC): "Tensión" typed with one letter ó and pasted as "o"
+// followed by a combining accent is one name. Each name's search key is its
+// composed form folded; the names given to the functions below are trimmed
+// and composed before they are looked up or stored.
 #pragma once
 
 #include <QString>
@@ -55,7 +61,10 @@ bool Asegurar_Base_Proyectos_Con_Aviso();
 // the program (in the sqlite3 shell, say) gets the search key of its new name,
 // all such names in one transaction; one that now equals another name of its
 // group is told apart the same way and listed in one box (a name the program
-// already knows under its key keeps it). Only the projects database's own
+// already knows under its key keeps it). So does a name an earlier version
+// stored decomposed: it keeps its letters as stored and gets the key of its
+// composed form, and where it now reads the same as another name of its
+// group the one created later is told apart. Only the projects database's own
 // mark of a damaged file is forgotten here. Returns whether projects are
 // available.
 bool Preparar_Base_Proyectos();
@@ -121,7 +130,7 @@ std::optional<std::vector<ProyectoFila>> Leer_Proyectos();
 // the count of saved values. nullopt when the query failed.
 std::optional<std::vector<CalculoFila>> Leer_Calculos(int proyectoId);
 
-// --- presence tests and lookups (names are trimmed here) --------------------
+// --- presence tests and lookups (names are trimmed and composed here) -------
 
 // Each test and lookup sets `*fallo` (when given) to whether its query
 // failed: the failure has been shown and is never to be read as "not found".
@@ -135,8 +144,9 @@ bool Proyecto_Tiene_Calculos(int proyectoId, bool* fallo = nullptr);
 
 // CalculoId of the project's calculation of that name; 0 when none or failed.
 int Obtener_Calculo_Id(int proyectoId, const QString& nombre, bool* fallo = nullptr);
-// The calculation found by project name and calculation name. nullopt when
-// there is none or the query failed.
+// The calculation found by project name and calculation name, each
+// composed but looked up with its blanks, as listed. nullopt when there is
+// none or the query failed.
 std::optional<CalculoEncontrado> Buscar_Calculo(const QString& proyecto, const QString& calculo, bool* fallo = nullptr);
 // The project of that identifier, with its name as stored. nullopt when
 // there is none or the query failed.

@@ -138,19 +138,27 @@ std::optional<VentanaGuardar::Outcome> refusedCalculationName(int proyectoId, co
         nombre, vacio, [&](bool* fallo) { return Existe_Calculo(proyectoId, nombre, fallo); }, repetido);
 }
 
-// A name is one line: as it is typed or pasted into the name box, each tab
-// and each line break in it becomes a space (a CR LF pair, one break, one
-// space), so that the box shows the name the checks and the store get.
+// A name is one line, in its composed form: as it is typed or pasted into
+// the name box, each tab and each line break in it becomes a space (a CR LF
+// pair, one break, one space), and a letter followed by a combining accent
+// becomes the accented letter (Unicode NFC: "o" and U+0301 are "ó"), so that
+// the box shows the name the checks and the store get.
 class OneLineName : public QValidator {
 public:
     using QValidator::QValidator;
 
     State validate(QString& texto, int& cursor) const override {
-        if (std::none_of(texto.cbegin(), texto.cend(), Breaks_The_Line)) return Acceptable;
+        const auto asTaken = [](const QString& text) {
+            const bool oneLine = std::none_of(text.cbegin(), text.cend(), Breaks_The_Line);
+            return (oneLine ? text : One_Line(text)).normalized(QString::NormalizationForm_C);
+        };
+        QString taken = asTaken(texto);
+        if (taken == texto) return Acceptable;
         // The caret keeps its place among the letters; one between a CR and
-        // its LF goes after their space.
-        cursor = static_cast<int>(One_Line(texto.left(cursor)).size());
-        texto = One_Line(texto);
+        // its LF goes after their space, one between a letter and its accent
+        // after the accented letter.
+        cursor = static_cast<int>(std::min(asTaken(texto.left(cursor)).size(), taken.size()));
+        texto = std::move(taken);
         return Acceptable;
     }
 };
@@ -269,6 +277,10 @@ void VentanaGuardar::buildNameFrame(QVBoxLayout* raiz) {
     cmdAceptar_->setObjectName(QStringLiteral("cmdAceptar"));
     cmdCancelar_ = new QPushButton(QStringLiteral("Cancelar"), frmNombre_);
     cmdCancelar_->setObjectName(QStringLiteral("cmdCancelar"));
+    // Return and Enter press the button that has the keyboard, as Space
+    // does. The window is no dialog: no button of it is the default one,
+    // and Return in the name box stays Aceptar (its returnPressed).
+    for (QPushButton* button : {cmdAceptar_, cmdCancelar_}) button->setAutoDefault(true);
     ln->addWidget(txtNombre_, 1);
     ln->addWidget(cmdAceptar_);
     ln->addWidget(cmdCancelar_);

@@ -961,6 +961,249 @@ TEST_F(Capas, RepeatedNamesAreNumberedAlikeByTheConversionAndByTheStart) {
     }
 }
 
+// Names that read the same are one name, however their accents are written:
+// with the accented letter (composed) or with the letter followed by a
+// combining accent (decomposed), as an earlier version stored a name pasted
+// so. At start, in a file of an earlier layout or in one of the current
+// layout whose keys an earlier version made from each name as it stood, the
+// names of one group that read the same are numbered as names that fold
+// alike are: the one created first keeps its name, whichever its form, the
+// later one gets " (2)" or the first number free, and one box lists them.
+// Every name is then found by either form, and by its search key, its
+// composed form folded. Nothing else changes: a decomposed name that reads
+// as no other keeps its letters as stored, and every row, date, saved value
+// and counter stays.
+TEST_F(Capas, NamesThatReadTheSameAreOneNameAfterTheStart) {
+    // P1 "Tensión Sur" and P2 the same decomposed, which finds " (2)" taken
+    // by P6; P3 "CAÑADA" decomposed and P4 "cañada" composed, made after it;
+    // P5 "Ñandú" decomposed, alone. Two calculations of P1 read "Línea 1"; P3
+    // has one of that name too, which is no clash.
+    struct Row {
+        int id;
+        int project;  // for a calculation
+        const char* name;
+        const char* words;  // the date of a project; the type, level and date of a calculation
+    };
+    const Row projects[] = {
+        {1, 0, "Tensi\u00f3n Sur", "'01/02/2023'"},  {2, 0, "Tensio\u0301n Sur", "'02/02/2023'"},
+        {3, 0, "CAN\u0303ADA", "'03/02/2023'"},      {4, 0, "ca\u00f1ada", "'04/02/2023'"},
+        {5, 0, "N\u0303andu\u0301", "'05/02/2023'"}, {6, 0, "tensi\u00f3n sur (2)", "'06/02/2023'"}};
+    const Row calculations[] = {{1, 1, "L\u00ednea 1", "'Completo', 'Baja', '01/03/2023'"},
+                                {2, 1, "Li\u0301nea 1", "'Completo', 'Media', '02/03/2023'"},
+                                {3, 3, "Li\u0301nea 1", "'Simplificado', 'Baja', '03/03/2023'"}};
+    const std::string others =
+        "INSERT INTO DatosPorCalculo VALUES (1, 'frmBTPantalla03', 'Option1', '2'), "
+        "(2, 'frmMTPantalla01', 'Option1', '1'), (3, 'frmBTPantalla16', 'Text1', '400');"
+        "INSERT INTO Configuracion VALUES ('Cooperativa Ñandú', NULL, NULL);";
+    // The store after the start, by hand: each key the composed name folded.
+    const QStringList projectRows = {
+        "1|Tensi\u00f3n Sur|01/02/2023|tensi\u00f3n sur", "2|Tensio\u0301n Sur (3)|02/02/2023|tensi\u00f3n sur (3)",
+        "3|CAN\u0303ADA|03/02/2023|ca\u00f1ada",          "4|ca\u00f1ada (2)|04/02/2023|ca\u00f1ada (2)",
+        "5|N\u0303andu\u0301|05/02/2023|\u00f1and\u00fa", "6|tensi\u00f3n sur (2)|06/02/2023|tensi\u00f3n sur (2)"};
+    const QStringList calculationRows = {"1|1|L\u00ednea 1|Completo|Baja|01/03/2023|l\u00ednea 1",
+                                         "2|1|Li\u0301nea 1 (2)|Completo|Media|02/03/2023|l\u00ednea 1 (2)",
+                                         "3|3|Li\u0301nea 1|Simplificado|Baja|03/03/2023|l\u00ednea 1"};
+    const QStringList savedRows = {"1|frmBTPantalla03|Option1|2", "2|frmMTPantalla01|Option1|1",
+                                   "3|frmBTPantalla16|Text1|400"};
+    // P2 and C2 read the very same as the names that kept theirs; P4 differs
+    // from P3 in letter case as well.
+    const char* why =
+        "Algunos nombres de proyectos o de cálculos eran iguales, y otros se distinguían sólo por mayúsculas y "
+        "minúsculas o por variantes de una misma letra, y ahora cuentan como un mismo nombre.";
+    const QStringList lines = {"Proyecto \"Tensio\u0301n Sur\" → \"Tensio\u0301n Sur (3)\"",
+                               "Proyecto \"ca\u00f1ada\" → \"ca\u00f1ada (2)\"",
+                               "Cálculo \"Li\u0301nea 1\" del proyecto \"Tensi\u00f3n Sur\" → \"Li\u0301nea 1 (2)\""};
+    enum class Via { Layout0, Layout1, EarlierKeys };
+    for (const Via via : {Via::Layout0, Via::Layout1, Via::EarlierKeys}) {
+        SCOPED_TRACE(via == Via::EarlierKeys ? "claves de una versión anterior"
+                     : via == Via::Layout0   ? "conversión desde la forma 0"
+                                             : "conversión desde la forma 1");
+        OlvidarEstadoDeLaBase();
+        if (via == Via::EarlierKeys) {
+            // Written by bound statements, with the keys an earlier version
+            // made: each name folded as it stood.
+            ASSERT_TRUE(NuevaBaseActual());
+            for (const Row& p : projects)
+                ASSERT_TRUE(
+                    Sql("INSERT INTO Proyectos (ProyectoId, pro_Nombre, pro_NombreClave, pro_Fecha) "
+                        "VALUES (?1, ?2, fold(?2), " +
+                            std::string(p.words) + ")",
+                        {p.id, p.name}));
+            for (const Row& c : calculations)
+                ASSERT_TRUE(
+                    Sql("INSERT INTO CalculosPorProyecto (CalculoId, ProyectoId, cal_Nombre, cal_NombreClave, "
+                        "cal_Tipo, cal_Tension, cal_Fecha) VALUES (?1, ?2, ?3, fold(?3), " +
+                            std::string(c.words) + ")",
+                        {c.id, c.project, c.name}));
+            tdb::Connection c;
+            ASSERT_TRUE(c.open(Base(), tdb::OpenMode::ReadWrite) && c.executeScript(others));
+        } else {
+            std::string script;
+            for (const Row& p : projects)
+                script += "INSERT INTO Proyectos VALUES (" + std::to_string(p.id) + ", " + tdb::sqlQuote(p.name) +
+                          ", " + p.words + ");";
+            for (const Row& c : calculations)
+                script += "INSERT INTO CalculosPorProyecto VALUES (" + std::to_string(c.id) + ", " +
+                          std::to_string(c.project) + ", " + tdb::sqlQuote(c.name) + ", " + c.words + ");";
+            Anterior(via == Via::Layout0 ? 0 : 1, (script + others).c_str());
+        }
+        g.mensajes.clear();
+
+        EXPECT_TRUE(proy::Preparar_Base_Proyectos());
+        const QString said =
+            via == Via::EarlierKeys
+                ? QStringLiteral("En la base de datos de proyectos ") + QString::fromStdString(Base().string()) +
+                      QStringLiteral(
+                          " algunos nombres de proyectos o cálculos se guardaron con los acentos escritos "
+                          "aparte de sus letras.\n\n") +
+                      QString::fromUtf8(why) +
+                      QStringLiteral(
+                          "\nPara que no se pierda ningún proyecto ni cálculo, se agregó un número a los "
+                          "siguientes. Los datos guardados de los cálculos no cambiaron.\n\n") +
+                      lines.join('\n')
+                : AvisoRenombrados(Base(), why, lines);
+        ASSERT_EQ(Textos(), QStringList{said});
+        EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Exclamacion);
+        EXPECT_EQ(Filas("SELECT ProyectoId, pro_Nombre, pro_Fecha, pro_NombreClave FROM Proyectos ORDER BY 1"),
+                  projectRows);
+        EXPECT_EQ(Filas("SELECT CalculoId, ProyectoId, cal_Nombre, cal_Tipo, cal_Tension, cal_Fecha, cal_NombreClave "
+                        "FROM CalculosPorProyecto ORDER BY 1"),
+                  calculationRows);
+        EXPECT_EQ(Filas("SELECT CalculoId, FormularioId, DatoId, Valor FROM DatosPorCalculo ORDER BY rowid"),
+                  savedRows);
+        EXPECT_EQ(Filas("SELECT ifnull(con_Nombre, '-'), ifnull(con_DirectorioLogo, '-'), "
+                        "ifnull(con_ArchivoLogo, '-') FROM Configuracion"),
+                  QStringList{"Cooperativa Ñandú|-|-"});
+        EXPECT_EQ(Filas("SELECT name, seq FROM sqlite_sequence ORDER BY name"),
+                  (QStringList{"CalculosPorProyecto|3", "Proyectos|6"}));
+        EXPECT_EQ(Forma(Base()), nueva_);
+
+        // Each is found by either form of its name, whatever the letter case.
+        g.mensajes.clear();
+        struct Lookup {
+            QString project;
+            QString calculation;
+            int id;
+        };
+        for (const Lookup& c :
+             {Lookup{"TENSIO\u0301N SUR", "l\u00ednea 1", 1}, Lookup{"tensio\u0301n sur (3)", "LI\u0301NEA 1", 0},
+              Lookup{"Ca\u00f1ada", "Li\u0301nea 1", 3}, Lookup{"CAN\u0303ADA", "L\u00cdNEA 1", 3}}) {
+            const auto found = proy::Buscar_Calculo(c.project, c.calculation);
+            EXPECT_EQ(found ? found->id : 0, c.id) << c.project.toStdString() << " / " << c.calculation.toStdString();
+        }
+        EXPECT_EQ(proy::Obtener_Calculo_Id(1, QStringLiteral("L\u00ednea 1 (2)")), 2);
+        EXPECT_TRUE(proy::Existe_Proyecto(QStringLiteral("\u00d1and\u00fa")));
+        EXPECT_TRUE(proy::Existe_Proyecto(QStringLiteral("N\u0303andu\u0301")));
+        EXPECT_TRUE(proy::Existe_Calculo(3, QStringLiteral("l\u00ednea 1")));
+        EXPECT_TRUE(Textos().isEmpty()) << Textos().join(" | ").toStdString();
+
+        // The next start finds nothing to do and says nothing.
+        const std::string upToDate = Bytes(Base());
+        EXPECT_TRUE(proy::Preparar_Base_Proyectos());
+        EXPECT_TRUE(Textos().isEmpty());
+        EXPECT_TRUE(Bytes(Base()) == upToDate);
+    }
+}
+
+// Keys of names stored decomposed that cannot be put right now (another
+// program holds the file) leave the file as it was: one box says why, in
+// the words of those names (none was changed outside the program), and the
+// next start puts them right.
+TEST_F(Capas, KeysOfDecomposedNamesThatCannotBePutRightAreSaidSo) {
+    // Its key the name folded as it stands: "can" U+0303 "ada".
+    const int project = NuevoProyecto("Can\u0303ada");
+    const std::string before = Bytes(Base());
+    Bloquear();
+    tdb::startUserAction();
+    g.mensajes.clear();
+    EXPECT_FALSE(proy::Preparar_Base_Proyectos());
+    Liberar();
+    const QString text =
+        QStringLiteral("No se pudo poner al día la base de datos de proyectos: ") +
+        QString::fromStdString(Base().string()) +
+        QStringLiteral(
+            ". Algunos nombres de proyectos o cálculos se guardaron con los acentos escritos aparte de sus letras, y "
+            "el programa no pudo registrar esos nombres para buscarlos por ellos. Otro programa está usando el "
+            "archivo; ciérrelo. El archivo no fue modificado. Los proyectos y cálculos guardados no estarán "
+            "disponibles hasta que se pueda; se intentará de nuevo al volver a iniciar el programa.");
+    ASSERT_EQ(Textos(), QStringList{text});
+    EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Critico);
+    EXPECT_TRUE(Bytes(Base()) == before);
+
+    g.mensajes.clear();
+    EXPECT_TRUE(proy::Preparar_Base_Proyectos());
+    EXPECT_TRUE(Textos().isEmpty());
+    EXPECT_EQ(Filas("SELECT ProyectoId, pro_Nombre, pro_NombreClave FROM Proyectos"),
+              QStringList{QStringLiteral("%1|Can\u0303ada|ca\u00f1ada").arg(project)});
+}
+
+// Names that fold alike as they stand but read apart once composed never
+// stop a conversion. "Α" and "α", each followed by a combining psili, fold
+// alike as they stand, which the second layout's index (its collation FOLD)
+// forbids; composed they are two letters the folding keeps apart ("Ἀ" and
+// "ἀ"), as the current layout's keys do. Converted from the first layout,
+// the later of the two is numbered on the way, as the second layout needs;
+// from a file of the second layout whose indexes were lost, both keep their
+// names. Either way the conversion ends and every name is found by itself.
+TEST_F(Capas, NamesThatFoldAlikeButReadApartNeverStopTheConversion) {
+    const std::string rows =
+        "INSERT INTO Proyectos VALUES (1, '\u0391\u0313\u03b8\u03b7\u03bd\u03b1', ''), "
+        "(2, '\u03b1\u0313\u03b8\u03b7\u03bd\u03b1', '');";
+    struct Case {
+        int layout;
+        QStringList projects;  // id, name and key
+        QStringList said;
+    };
+    const Case cases[] = {
+        {0,
+         {"1|\u0391\u0313\u03b8\u03b7\u03bd\u03b1|\u1f08\u03b8\u03b7\u03bd\u03b1",
+          "2|\u03b1\u0313\u03b8\u03b7\u03bd\u03b1 (2)|\u1f00\u03b8\u03b7\u03bd\u03b1 (2)"},
+         {AvisoRenombrados(
+             Base(), kSeDistinguian,
+             {"Proyecto \"\u03b1\u0313\u03b8\u03b7\u03bd\u03b1\" → \"\u03b1\u0313\u03b8\u03b7\u03bd\u03b1 "
+              "(2)\""})}},
+        {1,
+         {"1|\u0391\u0313\u03b8\u03b7\u03bd\u03b1|\u1f08\u03b8\u03b7\u03bd\u03b1",
+          "2|\u03b1\u0313\u03b8\u03b7\u03bd\u03b1|\u1f00\u03b8\u03b7\u03bd\u03b1"},
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.layout);
+        OlvidarEstadoDeLaBase();
+        Anterior(c.layout, (c.layout == 0 ? rows : "DROP INDEX ix_Proyectos_Nombre;" + rows).c_str());
+        g.mensajes.clear();
+        EXPECT_TRUE(proy::Preparar_Base_Proyectos());
+        EXPECT_EQ(Textos(), c.said);
+        EXPECT_EQ(Contar("PRAGMA user_version"), 2);
+        EXPECT_EQ(Filas("SELECT ProyectoId, pro_Nombre, pro_NombreClave FROM Proyectos ORDER BY 1"), c.projects);
+        for (int id : {1, 2}) {
+            const QString name = QString::fromStdString(
+                Consulta("SELECT pro_Nombre FROM Proyectos WHERE ProyectoId = ?", {id}).rows().at(0).at(0).toString());
+            bool failed = true;
+            EXPECT_TRUE(proy::Existe_Proyecto(name, &failed)) << id;
+            EXPECT_FALSE(failed);
+        }
+    }
+}
+
+// A name holding bytes that are not UTF-8 (written in the sqlite3 shell) is
+// no text to compose: it keeps the key of its bytes folded, so two such
+// names that differ in those bytes stay two names, and a start changes
+// nothing and says nothing.
+TEST_F(Capas, NamesThatAreNotTextKeepTheirKeys) {
+    for (const char* name : {"Obra \xff"
+                             "e\u0301",
+                             "Obra \xfe"
+                             "e\u0301"})
+        ASSERT_TRUE(
+            Sql("INSERT INTO Proyectos (pro_Nombre, pro_NombreClave, pro_Fecha) VALUES (?1, fold(?1), '')", {name}));
+    const std::string before = Bytes(Base());
+    g.mensajes.clear();
+    EXPECT_TRUE(proy::Preparar_Base_Proyectos());
+    EXPECT_TRUE(Textos().isEmpty()) << Textos().join(" | ").toStdString();
+    EXPECT_TRUE(Bytes(Base()) == before);
+}
+
 // Many equal names are numbered in one pass: each name's numbers go on from
 // where they stopped, so that the 400th "Obra" tries " (400)" alone, not
 // " (2)" .. " (400)" again. 400 names then try about 400 numbers, not 80 000.

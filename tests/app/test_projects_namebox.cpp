@@ -1,6 +1,7 @@
 // The save windows' name frame as the keyboard reaches it inside the main
-// window: Escape gives the name up as Cancelar does, and a name typed or
-// pasted is one line.
+// window: Escape gives the name up as Cancelar does, Return presses the
+// button that has the keyboard, and a name typed or pasted is one line, in
+// its composed form.
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
@@ -92,6 +93,22 @@ protected:
                                        {"frmBTPantalla17", "Text3", "25000"}});
         NuevoCalculo(projectId_, "Ramal Norte");
         NuevoCalculo(vieja, "Tablero\tA");
+    }
+
+    // Adds accented names to the store: the project "Tensión Sur" and the
+    // calculation of that name in "Obra Uno", with the accented letter
+    // (composed); the project "Cañada" and the calculation of that name in
+    // "Obra Uno" as an earlier version stored them when they were pasted
+    // with the accent after its letter (decomposed: "n" and U+0303), their
+    // search keys brought up to date by the program's start.
+    void AddAccentedNames() {
+        NuevoProyecto("Tensi\u00f3n Sur");
+        NuevoCalculo(projectId_, "Tensi\u00f3n Sur");
+        NuevoProyecto("Can\u0303ada");
+        NuevoCalculo(projectId_, "Can\u0303ada");
+        g.mensajes.clear();
+        ASSERT_TRUE(proy::Preparar_Base_Proyectos());
+        ASSERT_EQ(Textos(), QStringList());
     }
 
     // Every row of the store, by identifier: projects, calculations with
@@ -330,6 +347,56 @@ TEST_F(NameBox, AShortcutOfTheMainWindowDoesNotTakeEscapeFromTheFrame) {
     EXPECT_EQ(Store(), antes);
 }
 
+// --- Return on a button ------------------------------------------------------------------
+
+// Return, and the keypad's Enter, on Aceptar or Cancelar reached with Tab
+// from the name box does what a click on that button does, at both levels
+// and for every choice that opens the frame: Aceptar gives the typed name
+// (the project or calculation it names is then the one chosen), Cancelar
+// drops it and writes nothing. Nothing is said.
+TEST_F(NameBox, ReturnOnAButtonReachedWithTabPressesIt) {
+    struct Press {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        const char* name;
+    };
+    const Press presses[] = {{Qt::Key_Return, Qt::NoModifier, "Return"},
+                             {Qt::Key_Enter, Qt::KeypadModifier, "keypad Enter"}};
+    for (Nivel level : {Nivel::BT, Nivel::MT}) {
+        for (const Operation& op : kOperations) {
+            for (Focus focus : {Focus::Aceptar, Focus::Cancelar}) {
+                for (const Press& press : presses) {
+                    SCOPED_TRACE(std::string(LevelName(level)) + ", " + op.key + ", " + press.name + " " +
+                                 FocusName(focus));
+                    CreateStore();
+                    const QStringList before = Store();
+                    g.mensajes.clear();
+                    proy::VentanaGuardar* w = OpenNameFrame(level, op);
+                    ASSERT_NE(w, nullptr);
+                    Type(QStringLiteral("Ramal Dos"));
+                    Key(Qt::Key_Tab);
+                    if (focus == Focus::Cancelar) Key(Qt::Key_Tab);
+                    const bool accept = focus == Focus::Aceptar;
+                    ASSERT_EQ(QApplication::focusWidget(),
+                              w->findChild<QPushButton*>(QLatin1String(accept ? "cmdAceptar" : "cmdCancelar")));
+                    Key(press.key, press.modifiers);
+                    EXPECT_FALSE(Frame(w)->isEnabled());
+                    EXPECT_EQ(Box(w)->text(), QString());
+                    EXPECT_EQ(Textos(), QStringList());
+                    EXPECT_EQ(Store(), accept ? StoreAfter(before, op, level, QStringLiteral("Ramal Dos")) : before);
+                    const QString project = QString::fromLatin1(accept && op.project ? "Ramal Dos" : "Obra Uno");
+                    EXPECT_EQ(testsupport::Elegida(testsupport::Lista_Proyectos(w)), project);
+                    if (!op.project) {
+                        EXPECT_EQ(testsupport::Elegida(testsupport::Lista_Calculos(w)),
+                                  QString::fromLatin1(accept ? "Ramal Dos" : "Ramal Uno"));
+                    }
+                    CerrarVentanas();
+                }
+            }
+        }
+    }
+}
+
 // --- one line ------------------------------------------------------------------------------
 
 // A name pasted into the name box is one line: each tab and each line break
@@ -429,6 +496,98 @@ TEST_F(NameBox, EveryWayIntoTheBoxGivesOneLine) {
         caja->insert(QStringLiteral("\n\n"));
         EXPECT_EQ(caja->text(), QStringLiteral("Tablero   General 2"));
         EXPECT_EQ(caja->cursorPosition(), 9);
+        w->findChild<QPushButton*>(QStringLiteral("cmdCancelar"))->click();
+        CerrarVentanas();
+    }
+}
+
+// --- one name however its accents are written ----------------------------------------------
+
+// A letter with an accent can be written as one letter (composed: "ó") or as
+// the letter followed by a combining accent (decomposed: "o" and U+0301, as
+// pasted from some documents); the two read the same and are one name. A name
+// pasted decomposed shows composed in the box and is stored so; one that
+// reads as a name taken is refused with the words of a repeated name,
+// whatever the letter case, at both levels and for every choice, whichever
+// form the name taken was stored in.
+TEST_F(NameBox, TwoNamesThatReadTheSameAreOneName) {
+    const QString acute(QChar(0x301)), tilde(QChar(0x303));
+    struct Case {
+        const char* title;
+        QString pasted;
+        QString shown;  // what the box shows once pasted
+        bool stored;    // else refused as taken
+    };
+    const Case cases[] = {
+        {"decomposed, a free name", QStringLiteral("Tensio") + acute + QStringLiteral("n Este"),
+         QStringLiteral("Tensi\u00f3n Este"), true},
+        {"decomposed, beside the name stored composed", QStringLiteral("TENSIO") + acute + QStringLiteral("N sur"),
+         QStringLiteral("TENSI\u00d3N sur"), false},
+        {"composed, beside the name stored decomposed", QStringLiteral("Ca\u00f1ada"), QStringLiteral("Ca\u00f1ada"),
+         false},
+        {"decomposed, beside the name stored decomposed", QStringLiteral("CAN") + tilde + QStringLiteral("ADA"),
+         QStringLiteral("CA\u00d1ADA"), false},
+    };
+    for (Nivel level : {Nivel::BT, Nivel::MT}) {
+        for (const Operation& op : kOperations) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(std::string(LevelName(level)) + ", " + op.key + ", " + c.title);
+                CreateStore();
+                AddAccentedNames();
+                const QStringList before = Store();
+                g.mensajes.clear();
+                proy::VentanaGuardar* w = OpenNameFrame(level, op);
+                ASSERT_NE(w, nullptr);
+                Paste(c.pasted);
+                EXPECT_EQ(Box(w)->text(), c.shown);
+                w->findChild<QPushButton*>(QStringLiteral("cmdAceptar"))->click();
+                if (c.stored) {
+                    EXPECT_EQ(Textos(), QStringList());
+                    EXPECT_EQ(Store(), StoreAfter(before, op, level, c.shown));
+                } else {
+                    EXPECT_EQ(Textos(), QStringList{QString::fromUtf8(op.repeated)});
+                    EXPECT_EQ(Store(), before);
+                }
+                CerrarVentanas();
+            }
+        }
+    }
+}
+
+// However a decomposed accent reaches the box (pasted into typed text, after
+// its letter typed before, set whole or inserted at the caret by a program)
+// the box holds the composed letter, and the caret stays just after what was
+// put in: an accent that joins the letter before the caret leaves the caret
+// after that letter.
+TEST_F(NameBox, EveryWayIntoTheBoxGivesTheComposedName) {
+    CreateStore();
+    const QString acute(QChar(0x301)), grave(QChar(0x300)), tilde(QChar(0x303));
+    for (Nivel level : {Nivel::BT, Nivel::MT}) {
+        SCOPED_TRACE(LevelName(level));
+        proy::VentanaGuardar* w = OpenNameFrame(level, kOperations[2]);
+        ASSERT_NE(w, nullptr);
+        QLineEdit* box = Box(w);
+        // Pasted between typed letters: "AC", the caret between them.
+        Type(QStringLiteral("AC"));
+        Key(Qt::Key_Left);
+        Paste(QStringLiteral("e") + acute);
+        EXPECT_EQ(box->text(), QStringLiteral("A\u00e9C"));
+        EXPECT_EQ(box->cursorPosition(), 2);
+        // An accent alone, pasted after a letter typed: the letter takes it.
+        Type(QStringLiteral("o"));
+        Paste(acute);
+        EXPECT_EQ(box->text(), QStringLiteral("A\u00e9\u00f3C"));
+        EXPECT_EQ(box->cursorPosition(), 3);
+        Type(QStringLiteral("D"));
+        EXPECT_EQ(box->text(), QStringLiteral("A\u00e9\u00f3DC"));
+        // Set whole, with a break as well.
+        box->setText(QStringLiteral("N") + tilde + QStringLiteral("andu") + acute + QStringLiteral("\tSur"));
+        EXPECT_EQ(box->text(), QStringLiteral("\u00d1and\u00fa Sur"));
+        // Inserted at the caret.
+        box->setCursorPosition(0);
+        box->insert(QStringLiteral("E") + grave + QStringLiteral(" "));
+        EXPECT_EQ(box->text(), QStringLiteral("\u00c8 \u00d1and\u00fa Sur"));
+        EXPECT_EQ(box->cursorPosition(), 2);
         w->findChild<QPushButton*>(QStringLiteral("cmdCancelar"))->click();
         CerrarVentanas();
     }
