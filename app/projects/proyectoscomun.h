@@ -117,9 +117,9 @@ void Llenar_Lista_Calculos(QTreeView* lista, std::vector<CalculoFila> filas);
 bool Fila_Resaltada(const QModelIndex& fila);
 
 // A list of projects over a ProjectListModel, which it is given here: rows
-// tall enough for the accents of capitals, as the calculation list's, of
-// uniform item sizes (the list is laid out without measuring every name),
-// single selection.
+// of one line (a stored tab or line break drawn as a space) tall enough for
+// the accents of capitals, as the calculation list's, of uniform item sizes
+// (the list is laid out without measuring every name), single selection.
 void Preparar_Lista_Proyectos(QListView* lista);
 // Replaces the rows of a view prepared above: one reset of its model.
 void Llenar_Lista_Proyectos(QListView* lista, std::vector<ProyectoFila> filas);
