@@ -314,12 +314,10 @@ QString bytesWords(const AccesoBD::StoredValue& v) {
 // A character of a stored text as the box shows it: one that would act
 // rather than show (a control character, a line or paragraph separator, a
 // format character such as a direction mark, embedding, override or
-// isolate, or a zero-width one) is shown by a visible mark: a C0 control or
-// DEL by its control picture ("␀", "␊", "␡" ...), any other as its code
-// point, "<U+202E>".
+// isolate, or a zero-width one) is shown by a visible mark, its code point:
+// "<U+000A>", "<U+202E>". (The control pictures, "␊", are in none of the
+// fonts a desktop is sure to have.)
 QString visibleCharacter(char32_t c) {
-    if (c < 0x20) return QChar(static_cast<char16_t>(0x2400 + c));
-    if (c == 0x7F) return QChar(static_cast<char16_t>(0x2421));
     switch (QChar::category(c)) {
         case QChar::Other_Control:
         case QChar::Other_Format:

@@ -333,7 +333,7 @@ TEST_F(Catalogo, AMissingDamagedOrEmptyCatalogueIsSaidOnceAtStartAndTheWindowsRe
     // A stored text is quoted by its first 40 characters (code points), then
     // "…" and how many it has; a character that would act (a control, a
     // line or paragraph separator, a direction mark, a NUL ...) is shown by a
-    // mark: a C0 control or DEL by its control picture, another as <U+XXXX>.
+    // mark, its code point as <U+XXXX>; a quote takes 64 places at most.
     // Texts made in SQL: hex(zeroblob(n)) is n times "00".
     const std::string kCablesRow = "En la tabla CABLES, la columna Cable_Tension de la fila de Cable_Id \"KLDQ1C\" ";
     const std::string kAdmitsAny = "; admite de -1000000000 a 1000000000.";
@@ -343,20 +343,22 @@ TEST_F(Catalogo, AMissingDamagedOrEmptyCatalogueIsSaidOnceAtStartAndTheWindowsRe
                                    Repeated("ñ", 40) + "…\" (1048576 caracteres) tiene el texto \"x\", que no es un " +
                                    "número" + kAdmitsAny;
     const std::string kMarks = kCablesRow +
-                               "tiene el texto \"ab<U+202E>cd␍␊e␀f<U+2028>␉<U+2066>g␡<U+0085><U+200F>h\", que no es "
-                               "un número" +
+                               "tiene el texto \"ab<U+202E>cd<U+000D><U+000A>e<U+0000>f<U+2028><U+0009><U+2066>g…\" "
+                               "(18 caracteres), que no es un número" +
                                kAdmitsAny;
+    const std::string kMoreMarks =
+        kCablesRow + "tiene el texto \"x<U+007F><U+0085><U+200F>y\", que no es un número" + kAdmitsAny;
     // 8 marks of 8 places fill the 64 a quote takes.
     const std::string kOverrides = kCablesRow + "tiene el texto \"" + Repeated("<U+202E>", 8) +
                                    "…\" (40 caracteres), que no es un número" + kAdmitsAny;
-    const std::string kAfterNul = kCablesRow + "tiene el texto \"" + Repeated("x", 10) + "␀" + Repeated("y", 29) +
-                                  "…\" (61 caracteres), que no es un número" + kAdmitsAny;
+    const std::string kAfterNul = kCablesRow + "tiene el texto \"" + Repeated("x", 10) + "<U+0000>" +
+                                  Repeated("y", 29) + "…\" (61 caracteres), que no es un número" + kAdmitsAny;
     const std::string kSurrogates =
         kCablesRow + "tiene el texto \"" + Repeated("😀", 40) + "…\" (41 caracteres), que no es un número" + kAdmitsAny;
     const std::string kLongZone = "En la tabla ZONAS, el estado 3 de la zona " + Repeated("Z", 40) +
                                   "… (100001 caracteres), el del viento, no tiene viento: su Velocidad_Viento vale 0.";
     const std::string kMarkedZone =
-        "En la tabla ZONAS, el estado 3 de la zona A<U+202E>␊B, el del viento, no tiene "
+        "En la tabla ZONAS, el estado 3 de la zona A<U+202E><U+000A>B, el del viento, no tiene "
         "viento: su Velocidad_Viento vale 0.";
     // Zone A made anew of the rows that follow, after the other zones, in a
     // ZONAS without its constraints (two rows may share a number).
@@ -534,6 +536,13 @@ TEST_F(Catalogo, AMissingDamagedOrEmptyCatalogueIsSaidOnceAtStartAndTheWindowsRe
                  "WHERE rowid = (SELECT min(rowid) FROM CABLES);");
          },
          kMarks.c_str()},
+        {"un texto con DEL, NEL y U+200F", F::Danada,
+         [](const fs::path& f) {
+             Sql(f,
+                 "UPDATE CABLES SET Cable_Tension = 'x' || char(0x7F, 0x85, 0x200F) || 'y' "
+                 "WHERE rowid = (SELECT min(rowid) FROM CABLES);");
+         },
+         kMoreMarks.c_str()},
         {"un texto de 40 U+202E, más marcas de las que caben", F::Danada,
          [](const fs::path& f) {
              Sql(f,
