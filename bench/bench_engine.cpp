@@ -231,6 +231,13 @@ void FullCalculationNewObject(benchmark::State& state) {
 }
 BENCHMARK(FullCalculationNewObject)->Unit(benchmark::kMicrosecond);
 
+// One grouping-only run: the function callgrind is told to count
+// (--toggle-collect='*groupingOnce*'), one iteration after the run the
+// benchmark makes before its loop.
+__attribute__((noinline, noipa)) void groupingOnce(_Cls_Calc& e) {
+    e.CalcularSecciones(true);
+}
+
 void GroupingOnly(benchmark::State& state) {
     Engine e = crear();
     if (!e) {
@@ -241,7 +248,7 @@ void GroupingOnly(benchmark::State& state) {
     e->CalcularSecciones(true);
     state.SetLabel("factor " + std::to_string(e->get_CorreccionPorAgrupamiento()).substr(0, 4));
     for (auto _ : state) {
-        e->CalcularSecciones(true);
+        groupingOnce(*e);
         benchmark::DoNotOptimize(e->get_CorreccionPorAgrupamiento());
     }
 }
