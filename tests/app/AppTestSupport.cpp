@@ -7,6 +7,13 @@
 #include <unistd.h>
 
 #include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QMenu>
 
 #include "AccesoBD.h"
 #include "BaseProyectos.h"
@@ -240,6 +247,24 @@ bool DejarEscrituraInterrumpida(const std::filesystem::path& archivo, const std:
     if (ec) return false;
     fs::rename(copiaDiario, diario, ec);
     return !ec;
+}
+
+bool Pegar_Con_Menu(QLineEdit* caja, const QString& texto) {
+    QGuiApplication::clipboard()->setText(texto);
+    const QPoint punto = caja->rect().center();
+    QContextMenuEvent clic(QContextMenuEvent::Mouse, punto, caja->mapToGlobal(punto));
+    QCoreApplication::sendEvent(caja, &clic);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return false;
+    // The entry that carries the paste shortcut, in any language.
+    const QString atajo = QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    QAction* pegar = nullptr;
+    for (QAction* a : menu->actions())
+        if (a->text().endsWith(atajo)) pegar = a;
+    menu->close();
+    if (pegar) pegar->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return pegar != nullptr;
 }
 
 }  // namespace testsupport

@@ -18,6 +18,8 @@
 
 class QAbstractItemView;
 
+class QLineEdit;
+
 namespace testsupport {
 
 // --- the lists of the project windows, whatever view shows them ---------------------
@@ -168,5 +170,9 @@ public:
 private:
     std::filesystem::path componentes_;
 };
+
+// Puts `texto` on the clipboard and chooses Paste in the context menu the
+// box shows on a right click. False when no menu or no Paste entry came up.
+bool Pegar_Con_Menu(QLineEdit* caja, const QString& texto);
 
 }  // namespace testsupport

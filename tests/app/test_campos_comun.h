@@ -131,25 +131,7 @@ inline const Ventana kVentanas[] = {
     {nullptr, Formularios::Nivel::BT, "Text1"},
 };
 
-// Puts `texto` on the clipboard and chooses Paste in the context menu the
-// box shows on a right click. False when no menu or no Paste entry came up.
-inline bool Pegar_Con_Menu(QLineEdit* caja, const QString& texto) {
-    QGuiApplication::clipboard()->setText(texto);
-    const QPoint punto = caja->rect().center();
-    QContextMenuEvent clic(QContextMenuEvent::Mouse, punto, caja->mapToGlobal(punto));
-    QCoreApplication::sendEvent(caja, &clic);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (!menu) return false;
-    // The entry that carries the paste shortcut, in any language.
-    const QString atajo = QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
-    QAction* pegar = nullptr;
-    for (QAction* a : menu->actions())
-        if (a->text().endsWith(atajo)) pegar = a;
-    menu->close();
-    if (pegar) pegar->trigger();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return pegar != nullptr;
-}
+using testsupport::Pegar_Con_Menu;
 
 // Drags `texto` in from another program and drops it at the box's right
 // edge, where its right-aligned text ends.

@@ -447,25 +447,6 @@ TEST_F(Entradas, TheSpanBoxKeepsThreeIntegerDigitsForTheCheckToJudge) {
     }
 }
 
-// Puts `texto` on the clipboard and chooses Paste in the context menu the
-// box shows on a right click. False when no menu or no Paste entry came up.
-bool Pegar_Con_Menu(QLineEdit* caja, const QString& texto) {
-    QGuiApplication::clipboard()->setText(texto);
-    const QPoint punto = caja->rect().center();
-    QContextMenuEvent clic(QContextMenuEvent::Mouse, punto, caja->mapToGlobal(punto));
-    QCoreApplication::sendEvent(caja, &clic);
-    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    if (!menu) return false;
-    const QString atajo = QLatin1Char('\t') + QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
-    QAction* pegar = nullptr;
-    for (QAction* a : menu->actions())
-        if (a->text().endsWith(atajo)) pegar = a;
-    menu->close();
-    if (pegar) pegar->trigger();
-    Procesar_Borrados();
-    return pegar != nullptr;
-}
-
 // Each box takes at most its length from the keyboard: six characters for
 // the span and the height difference, four for the stay's angle. A key
 // beyond it is dropped even where the number would take it (a leading zero,
@@ -502,10 +483,10 @@ TEST_F(Entradas, TypingStopsAtEachBoxsLength) {
         EXPECT_EQ(caja->text(), QStringLiteral("7"));
 
         caja->selectAll();
-        ASSERT_TRUE(Pegar_Con_Menu(caja, teclas));
+        ASSERT_TRUE(testsupport::Pegar_Con_Menu(caja, teclas));
         EXPECT_EQ(caja->text(), QStringLiteral("7"));
         caja->selectAll();
-        ASSERT_TRUE(Pegar_Con_Menu(caja, texto));
+        ASSERT_TRUE(testsupport::Pegar_Con_Menu(caja, texto));
         EXPECT_EQ(caja->text(), texto);
     }
     EXPECT_TRUE(g.mensajes.empty()) << g.mensajes[0].texto.toStdString();
