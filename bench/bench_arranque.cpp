@@ -145,20 +145,15 @@ void VerificacionCatalogo(benchmark::State& state) {
 }
 BENCHMARK(VerificacionCatalogo)->Unit(benchmark::kMillisecond);
 
-void DamagedCatalogueZones(benchmark::State& state) {
+// The start check of a copy of the shipped catalogue damaged by `damage`
+// (SQL), each iteration naming what it finds; the benchmark fails unless
+// the one box it says holds `named`.
+void checkDamaged(benchmark::State& state, const std::string& damage, const QString& named) {
     QTemporaryDir folder;
     tdb::setProgramFolder(fs::path(folder.path().toStdString()));
     const fs::path file = tdb::databasePath(tdb::kCablesDatabase);
-    const long zones = state.range(0);
-    // Zones Z00001 .. Zn of zone A's five states; in the last one, state 3
-    // (10 degC) is colder than state 2 (raised to 20 degC).
     fs::copy_file(fs::path(TARVIX_PROGRAM_DIR) / "Cables.db", file);
-    if (!Sql(file, "BEGIN; CREATE TEMP TABLE a AS SELECT * FROM ZONAS WHERE Zona_Id = 'A'; DELETE FROM ZONAS;" +
-                       Filas(zones) +
-                       "INSERT INTO ZONAS (Zona_Id, Estado, Temperatura, Velocidad_Viento, Espesor_Manguito) "
-                       "SELECT printf('Z%05d', i), Estado, Temperatura, Velocidad_Viento, Espesor_Manguito FROM n, a;"
-                       "UPDATE ZONAS SET Temperatura = 20 WHERE Zona_Id = printf('Z%05d', " +
-                       std::to_string(zones) + ") AND Estado = 2; COMMIT;")) {
+    if (!Sql(file, damage)) {
         state.SkipWithError("could not make the file");
         tdb::setProgramFolder({});
         return;
@@ -168,34 +163,32 @@ void DamagedCatalogueZones(benchmark::State& state) {
         grabador.mensajes.clear();
         if (cables::Preparar_Base_Cables()) state.SkipWithError("the damaged catalogue was taken");
     }
-    const QString last = QStringLiteral("zona Z%1").arg(zones, 5, 10, QLatin1Char('0'));
-    if (grabador.mensajes.size() != 1 || !grabador.mensajes[0].texto.contains(last))
-        state.SkipWithError("the box did not name the last zone");
+    if (grabador.mensajes.size() != 1 || !grabador.mensajes[0].texto.contains(named))
+        state.SkipWithError("the box did not name the damage");
     tdb::setProgramFolder({});
+}
+
+void DamagedCatalogueZones(benchmark::State& state) {
+    const long zones = state.range(0);
+    // Zones Z00001 .. Zn of zone A's five states; in the last one, state 3
+    // (10 degC) is colder than state 2 (raised to 20 degC).
+    checkDamaged(state,
+                 "BEGIN; CREATE TEMP TABLE a AS SELECT * FROM ZONAS WHERE Zona_Id = 'A'; DELETE FROM ZONAS;" +
+                     Filas(zones) +
+                     "INSERT INTO ZONAS (Zona_Id, Estado, Temperatura, Velocidad_Viento, Espesor_Manguito) "
+                     "SELECT printf('Z%05d', i), Estado, Temperatura, Velocidad_Viento, Espesor_Manguito FROM n, a;"
+                     "UPDATE ZONAS SET Temperatura = 20 WHERE Zona_Id = printf('Z%05d', " +
+                     std::to_string(zones) + ") AND Estado = 2; COMMIT;",
+                 QStringLiteral("zona Z%1").arg(zones, 5, 10, QLatin1Char('0')));
 }
 BENCHMARK(DamagedCatalogueZones)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void DamagedCatalogueLongText(benchmark::State& state) {
-    QTemporaryDir folder;
-    tdb::setProgramFolder(fs::path(folder.path().toStdString()));
-    const fs::path file = tdb::databasePath(tdb::kCablesDatabase);
     const long characters = state.range(0) * 1024 * 1024;
-    fs::copy_file(fs::path(TARVIX_PROGRAM_DIR) / "Cables.db", file);
-    if (!Sql(file, "UPDATE CABLES SET Cable_Tension = replace(hex(zeroblob(" + std::to_string(characters / 2) +
-                       ")), '00', 'ab') WHERE rowid = (SELECT min(rowid) FROM CABLES);")) {
-        state.SkipWithError("could not make the file");
-        tdb::setProgramFolder({});
-        return;
-    }
-    msg::Grabador grabador;
-    for (auto _ : state) {
-        grabador.mensajes.clear();
-        if (cables::Preparar_Base_Cables()) state.SkipWithError("the damaged catalogue was taken");
-    }
-    const QString count = QStringLiteral("(%1 caracteres)").arg(characters);
-    if (grabador.mensajes.size() != 1 || !grabador.mensajes[0].texto.contains(count))
-        state.SkipWithError("the box did not quote the text");
-    tdb::setProgramFolder({});
+    checkDamaged(state,
+                 "UPDATE CABLES SET Cable_Tension = replace(hex(zeroblob(" + std::to_string(characters / 2) +
+                     ")), '00', 'ab') WHERE rowid = (SELECT min(rowid) FROM CABLES);",
+                 QStringLiteral("(%1 caracteres)").arg(characters));
 }
 BENCHMARK(DamagedCatalogueLongText)->Arg(1)->Arg(50)->Unit(benchmark::kMillisecond);
 
