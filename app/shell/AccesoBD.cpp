@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <cstdio>
 #include <limits>
 #include <string_view>
 #include <system_error>
@@ -348,9 +347,10 @@ bool afinidadNumerica(std::string tipo) {
 }
 
 // Whether two names of a table or column are one, as SQLite compares them:
-// without regard to the case of ASCII letters.
+// without regard to the case of A-Z alone, whatever the locale ("Ñ" and "ñ"
+// are two letters).
 bool sameName(std::string_view a, std::string_view b) {
-    const auto lower = [](char c) { return std::tolower(static_cast<unsigned char>(c)); };
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
                       [&lower](char x, char y) { return lower(x) == lower(y); });
 }
@@ -426,28 +426,6 @@ std::string anyOf(const std::vector<RowCheck>& checks) {
     std::string where;
     for (const RowCheck& check : checks) where += (where.empty() ? "(" : " OR (") + check.condition + ")";
     return where;
-}
-
-// Texts as a JSON array, for json_each().
-std::string jsonArray(const std::vector<std::string>& texts) {
-    std::string out = "[";
-    for (const std::string& text : texts) {
-        out += out.size() > 1 ? ",\"" : "\"";
-        for (const char c : text) {
-            if (c == '"' || c == '\\') {
-                out += '\\';
-                out += c;
-            } else if (static_cast<unsigned char>(c) < 0x20) {
-                char escaped[8];
-                std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(c));
-                out += escaped;
-            } else {
-                out += c;
-            }
-        }
-        out += '"';
-    }
-    return out + "]";
 }
 
 // A finding of a kind, in a table and a column.
@@ -647,25 +625,22 @@ std::optional<Falla> Revisar_Base(const std::filesystem::path& archivo, const st
     if (rs.eof() || rs.field(0) == nullptr || rs.field(0)->toString() != "ok")
         return damaged(findingOf(Kind::Unreadable));
     for (const Tabla& table : tablas) {
-        // A column is there by SQLite's own comparison of names, the one its
-        // statements resolve them by: the case of A-Z alone is not told
-        // apart ("Agr_CAÑOSCircuitos" is not "Agr_CañosCircuitos"). One
-        // query tells how many columns the table has (none: no table) and
-        // the first of the schema's it lacks.
-        if (!c.query("WITH present AS MATERIALIZED (SELECT name FROM pragma_table_info(?2)) SELECT (SELECT count(*) "
-                     "FROM present) AS columns, (SELECT value FROM json_each(?1) WHERE NOT EXISTS (SELECT 1 FROM "
-                     "present WHERE name = value COLLATE NOCASE) ORDER BY key LIMIT 1) AS missing",
-                     {jsonArray(table.columnas), table.nombre}, rs, &e))
-            return judge(e);
-        rs.moveFirst();
-        if (rs.get("columns").toInt64() == 0) {
+        if (!c.query("SELECT name FROM pragma_table_info(?)", {table.nombre}, rs, &e)) return judge(e);
+        if (rs.recordCount() == 0) {
             // A file without any table (an empty one) is said as such.
             const bool none = finding && c.query("SELECT 1 FROM sqlite_master WHERE type = 'table' LIMIT 1", rs) &&
                               rs.recordCount() == 0;
             return damaged(findingOf(none ? Kind::NoTables : Kind::MissingTable, table.nombre));
         }
-        if (!rs.get("missing").isNull())
-            return damaged(findingOf(Kind::MissingColumn, table.nombre, rs.get("missing").toString()));
+        // A column is there by SQLite's own comparison of names, the one its
+        // statements resolve them by (sameName): "Agr_CAÑOSCircuitos" is not
+        // "Agr_CañosCircuitos".
+        for (const std::string& column : table.columnas) {
+            bool found = false;
+            for (rs.moveFirst(); !rs.eof() && !found; rs.moveNext())
+                found = sameName(rs.get("name").toString(), column);
+            if (!found) return damaged(findingOf(Kind::MissingColumn, table.nombre, column));
+        }
     }
     if (tableWithRows) {
         if (!c.query(std::string("SELECT 1 FROM \"") + tableWithRows + "\" LIMIT 1", rs, &e)) return judge(e);
