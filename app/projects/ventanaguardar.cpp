@@ -149,8 +149,7 @@ public:
 
     State validate(QString& texto, int& cursor) const override {
         const auto asTaken = [](const QString& text) {
-            const bool oneLine = std::none_of(text.cbegin(), text.cend(), Breaks_The_Line);
-            return (oneLine ? text : One_Line(text)).normalized(QString::NormalizationForm_C);
+            return One_Line(text).normalized(QString::NormalizationForm_C);
         };
         QString taken = asTaken(texto);
         if (taken == texto) return Acceptable;
