@@ -342,6 +342,9 @@ TEST_F(Catalogo, AMissingDamagedOrEmptyCatalogueIsSaidOnceAtStartAndTheWindowsRe
     const std::string kMegaInKey = "En la tabla CABLES, la columna Cable_Tension de la fila de Cable_Id \"" +
                                    Repeated("ñ", 40) + "…\" (1048576 caracteres) tiene el texto \"x\", que no es un " +
                                    "número" + kAdmitsAny;
+    // 18 characters: a, b, c, d, e, f, g and h take a place each, the ten
+    // marks 8 each; up to g they take 63 places, and DEL's mark would pass
+    // 64, so the quote stops there.
     const std::string kMarks = kCablesRow +
                                "tiene el texto \"ab<U+202E>cd<U+000D><U+000A>e<U+0000>f<U+2028><U+0009><U+2066>g…\" "
                                "(18 caracteres), que no es un número" +
