@@ -228,7 +228,7 @@ private:
 // from what TextSizes keeps (measured there the first time), with room for
 // the accents of capitals; a text longer than TextSizes::kLaidOutWhole drawn
 // as the prefix measured.
-class CalculationRow : public FilaConAcentos {
+class CalculationDelegate : public FilaConAcentos {
 public:
     using FilaConAcentos::FilaConAcentos;
 
@@ -346,7 +346,9 @@ QString Palabra(const QString& s) {
 
 namespace {
 
-// Breaks_The_Line, seen inline where each letter of a text is asked.
+// Whether a character ends a line or jumps to a tab stop: tab, line feed,
+// vertical tab, form feed, carriage return, next line, and the line and
+// paragraph separators.
 constexpr bool breaksLine(char16_t c) {
     switch (c) {
         case u'\t':
@@ -365,17 +367,13 @@ constexpr bool breaksLine(char16_t c) {
 
 }  // namespace
 
-bool Breaks_The_Line(QChar c) {
-    return breaksLine(c.unicode());
-}
-
-QString One_Line(const QString& nombre) {
-    if (std::none_of(nombre.cbegin(), nombre.cend(), [](QChar c) { return breaksLine(c.unicode()); })) return nombre;
+QString One_Line(const QString& text) {
+    if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return breaksLine(c.unicode()); })) return text;
     QString line;
-    line.reserve(nombre.size());
-    for (qsizetype i = 0; i < nombre.size(); ++i) {
-        const QChar c = nombre.at(i);
-        if (c == u'\r' && i + 1 < nombre.size() && nombre.at(i + 1) == u'\n') ++i;
+    line.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') ++i;
         line += breaksLine(c.unicode()) ? QChar(u' ') : c;
     }
     return line;
@@ -396,7 +394,7 @@ void Preparar_Lista_Calculos(QTreeView* lista) {
     lista->setRootIsDecorated(false);
     lista->setItemsExpandable(false);
     lista->setUniformRowHeights(true);
-    lista->setItemDelegate(new CalculationRow(lista));
+    lista->setItemDelegate(new CalculationDelegate(lista));
     lista->setSelectionMode(QAbstractItemView::SingleSelection);
     lista->setSelectionBehavior(QAbstractItemView::SelectRows);
     lista->setAllColumnsShowFocus(true);

@@ -32,13 +32,11 @@ QString Titulo_Aplicacion();
 // The text the store compares a level or mode word by: trimmed, lower case.
 QString Palabra(const QString& s);
 
-// Whether a letter ends a line or jumps to a tab stop: tab, line feed,
-// vertical tab, form feed, carriage return, next line, and the line and
-// paragraph separators.
-bool Breaks_The_Line(QChar c);
-// A name as one line: each tab and line break a space, a CR LF pair one
-// break (one space). What the name box takes from what is typed or pasted.
-QString One_Line(const QString& nombre);
+// A text as one line: each tab and line break (line feed, vertical tab,
+// form feed, carriage return, next line, the line and paragraph
+// separators) a space, a CR LF pair one break (one space). What the name
+// box takes from what is typed or pasted.
+QString One_Line(const QString& text);
 
 // The role that holds a row's identifier (ProyectoId, CalculoId) in the
 // lists of projects and calculations.
