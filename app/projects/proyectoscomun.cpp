@@ -10,11 +10,8 @@
 #include <QLabel>
 #include <QListView>
 #include <QMdiSubWindow>
-#include <QScreen>
-#include <QSet>
 #include <QStyle>
 #include <QStyledItemDelegate>
-#include <QTextBoundaryFinder>
 #include <QTreeView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -100,126 +97,81 @@ private:
 
 // The sizes the calculation lists' rows give their texts, kept for every
 // calculation list of the program while it runs: each distinct text a row
-// shows is laid out once per font (plain and bold rows are two fonts) and
-// style, in the first list that shows it, as its row draws it (the style's
-// item size, as the item delegate asks for it), and every list then reads
-// its size here. When a list's font or style changes, only what was
-// measured in its fonts and style now is kept (an application font or style
-// change sends the change to every list).
+// shows is laid out once per font (plain and bold rows are two fonts), in
+// the first list that shows it, as its row draws it (the style's item size,
+// as the item delegate asks for it), and every list then reads its size
+// here. A change of a list's font keeps only the sizes in its fonts now; a
+// change of its style drops every size (an application font or style change
+// sends the change to every list).
 //
-// A text longer than kLaidOutWhole letters (a name of a megabyte stored by
-// SQL, say) is laid out only as far as shows that it is wider than any
-// column can be: growing prefixes of it, cut where a letter ends, each twice
-// as long as the one before, until one is wider than the widest column (the
-// widest of the screens' desktops, or the list where it is wider still) or
-// the text ends. Such a text is drawn as that prefix, which shows what the
+// A text longer than kLaidOutWhole UTF-16 code units (a name of a megabyte
+// stored by SQL, say) is laid out only as far as shows that it is wider than
+// its list, which no column of the list is wider than: growing prefixes of
+// it, each twice as long as the one before, until one is wider than the list
+// or the text ends. Such a text is drawn as that prefix, which shows what the
 // whole text shows in any column narrower than the prefix: the part that
-// fits, elided.
+// fits, elided. Where the list is made wider than the prefix, the text is
+// laid out again.
 class TextSizes {
 public:
     struct Size {
-        QSize size;             // as the style gives an item showing the text laid out
-        qsizetype letters = 0;  // how much of the text was laid out: all of it, or a prefix
+        QSize size;               // as the style gives an item showing the text laid out
+        qsizetype codeUnits = 0;  // how much of the text was laid out (UTF-16 code units): all of it, or a prefix
     };
+
     using Texts = QHash<QString, Size>;
 
-    // The size of the text `option` shows, in its font and its widget's
-    // style, measured as above where it has not been yet.
+    // The sizes kept in `font`. They stay where they are until keepOnly() or
+    // forget() drops them.
+    static Texts& in(const QFont& font) {
+        for (auto& [f, texts] : fonts())
+            if (f == font) return *texts;
+        return *fonts().emplace_back(font, std::make_unique<Texts>()).second;
+    }
+
+    // The size kept in `known` of `text` that gives its width in a list
+    // `listWidth` pixels wide; null when it has to be measured.
+    static const Size* kept(const Texts& known, const QString& text, int listWidth) {
+        const auto it = known.constFind(text);
+        return it != known.constEnd() && (it->codeUnits == text.size() || it->size.width() > listWidth) ? &*it
+                                                                                                        : nullptr;
+    }
+
+    // The size of the text `option` shows in its font and its list, measured
+    // as above where it has not been yet.
     static Size of(const QStyleOptionViewItem& option) {
+        Texts& known = in(option.font);
+        const int listWidth = option.widget ? option.widget->width() : 0;
+        if (const Size* s = kept(known, option.text, listWidth)) return *s;
         const QStyle* style = option.widget ? option.widget->style() : QApplication::style();
-        Texts& known = texts(option.font, style);
-        const int widest = widestColumn(option.widget);
-        if (const auto it = known.constFind(option.text); it != known.constEnd() && serves(*it, option.text, widest))
-            return *it;
         QStyleOptionViewItem part = option;
         Size s;
-        for (qsizetype letters = kLaidOutWhole;; letters *= 2) {
-            s.letters = letters >= option.text.size() ? option.text.size() : letterEnd(option.text, letters);
-            part.text = option.text.left(s.letters);
+        for (qsizetype n = kLaidOutWhole;; n *= 2) {
+            s.codeUnits = std::min(n, option.text.size());
+            part.text = option.text.left(s.codeUnits);
             s.size = style->sizeFromContents(QStyle::CT_ItemViewItem, &part, QSize(), option.widget);
-            if (s.letters == option.text.size() || s.size.width() > widest) break;
+            if (s.codeUnits == option.text.size() || s.size.width() > listWidth) break;
         }
         known.insert(option.text, s);
         return s;
     }
 
-    // The texts measured in a font and a style. They stay where they are
-    // until keepOnly() drops them, or the style goes.
-    static Texts& texts(const QFont& font, const QStyle* style) {
-        for (Kept& k : kept())
-            if (k.style == style && k.font == font) return *k.texts;
-        watch(style);
-        return *kept().emplace_back(Kept{font, style, std::make_unique<Texts>()}).texts;
+    // Drops the sizes kept in other fonts than `keep`.
+    static void keepOnly(std::initializer_list<QFont> keep) {
+        std::erase_if(fonts(),
+                      [&](const auto& f) { return std::find(keep.begin(), keep.end(), f.first) == keep.end(); });
     }
+    // Drops every size kept.
+    static void forget() { fonts().clear(); }
 
-    // The width kept in `known` for `text` where columns can be `widest`
-    // pixels wide; -1 when it has to be measured.
-    static int widthKept(const Texts& known, const QString& text, int widest) {
-        const auto it = known.constFind(text);
-        return it != known.constEnd() && serves(*it, text, widest) ? it->size.width() : -1;
-    }
-
-    // Drops what was measured in other fonts or styles than `fonts` in
-    // `style`.
-    static void keepOnly(std::initializer_list<QFont> fonts, const QStyle* style) {
-        std::erase_if(kept(), [&](const Kept& k) {
-            return k.style != style || std::find(fonts.begin(), fonts.end(), k.font) == fonts.end();
-        });
-    }
-
-    // The widest a column can be: the widest desktop of the screens, or the
-    // list `list` where it is wider.
-    static int widestColumn(const QWidget* list) {
-        int widest = list ? list->width() : 0;
-        for (const QScreen* s : QGuiApplication::screens()) widest = std::max(widest, s->virtualSize().width());
-        return widest;
-    }
-
-    // Texts this long or shorter are laid out whole.
+    // Texts of this many UTF-16 code units or fewer are laid out whole.
     static constexpr qsizetype kLaidOutWhole = 256;
 
 private:
-    // The texts of a font and a style.
-    struct Kept {
-        QFont font;
-        const QStyle* style;
-        std::unique_ptr<Texts> texts;
-    };
-
-    // Every font and style met (few: a list's font and its bold one).
-    static std::vector<Kept>& kept() {
-        static std::vector<Kept> k;
-        return k;
-    }
-
-    // Has what was measured in a style dropped when the style goes, so that
-    // a style made later at its address starts with nothing kept.
-    static void watch(const QStyle* style) {
-        static QSet<const QStyle*> watched;
-        if (watched.contains(style)) return;
-        watched.insert(style);
-        QObject::connect(style, &QObject::destroyed, [style] {
-            watched.remove(style);
-            std::erase_if(kept(), [style](const Kept& k) { return k.style == style; });
-        });
-    }
-
-    // Whether what is kept of a text gives its width where columns can be
-    // `widest` pixels wide: it was laid out whole, or as far as passes them.
-    static bool serves(const Size& s, const QString& text, int widest) {
-        return s.letters == text.size() || s.size.width() > widest;
-    }
-
-    // Where the letter that holds the `n`th character of `text` ends (0 <
-    // n < its size): n, or the end of the letter before when n falls inside
-    // one (a base and its accents, a pair of surrogates). A letter that long
-    // (thousands of marks on one base) is cut at n.
-    static qsizetype letterEnd(const QString& text, qsizetype n) {
-        QTextBoundaryFinder letters(QTextBoundaryFinder::Grapheme, QStringView(text).left(n + 1));
-        letters.setPosition(n);
-        if (letters.isAtBoundary()) return n;
-        const qsizetype before = letters.toPreviousBoundary();
-        return before > 0 ? before : n;
+    // The sizes kept in each font met (few: a list's font and its bold one).
+    static std::vector<std::pair<QFont, std::unique_ptr<Texts>>>& fonts() {
+        static std::vector<std::pair<QFont, std::unique_ptr<Texts>>> f;
+        return f;
     }
 };
 
@@ -243,15 +195,15 @@ public:
 protected:
     void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
         QStyledItemDelegate::initStyleOption(option, index);
-        if (option->text.size() > TextSizes::kLaidOutWhole) option->text.truncate(TextSizes::of(*option).letters);
+        if (option->text.size() > TextSizes::kLaidOutWhole) option->text.truncate(TextSizes::of(*option).codeUnits);
     }
 };
 
 // The widths that show each column's heading and the texts of every row
 // whole, as the list's rows draw them, found at each filling of the list
-// (and again when its font or style changes) from the sizes TextSizes keeps:
-// only a text no calculation list has shown before in its font and style is
-// laid out.
+// (again when its font or style changes, and when it is made wider than a
+// text that ended the measuring) from the sizes TextSizes keeps: only a text
+// no calculation list has shown before in its font is laid out.
 // "Tipo" and "Fecha" are given their widths here; "Tensión" is sized again
 // by Ajustar_Columnas whenever the list's visible part changes size (the
 // list resized, or a scroll bar shown or hidden).
@@ -266,6 +218,7 @@ public:
 
     void measure() {
         list_->ensurePolished();
+        measuredIn_ = list_->width();
         const auto* m = qobject_cast<const CalculationListModel*>(list_->model());
         QHeaderView* cabecera = list_->header();
         for (int c = 0; c < kColumns; ++c) {
@@ -278,8 +231,10 @@ public:
 
     bool eventFilter(QObject* o, QEvent* e) override {
         if (o == list_) {
-            if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange) {
-                TextSizes::keepOnly({list_->font(), boldFont()}, list_->style());
+            if (e->type() == QEvent::FontChange) TextSizes::keepOnly({list_->font(), boldFont()});
+            if (e->type() == QEvent::StyleChange) TextSizes::forget();
+            if (e->type() == QEvent::FontChange || e->type() == QEvent::StyleChange ||
+                (e->type() == QEvent::Resize && roomForTextsUnmeasured())) {
                 measure();
                 Ajustar_Columnas(list_);
             }
@@ -295,25 +250,31 @@ private:
     // The width the widest text of a column takes in its row, as the row's
     // delegate gives it: the width kept for each row's text, as the
     // delegate shows it, in the row's font (plain or bold); the delegate
-    // asked for a text not kept. Once a text is wider than any column can
-    // be, no other can make the column wider: the texts left are not laid
-    // out for it.
+    // asked for a text not kept. Once a text is wider than the list, which
+    // no column is wider than, the texts left are not laid out for it.
     int widestText(const CalculationListModel& m, int column) const {
-        const TextSizes::Texts* known[2] = {&TextSizes::texts(list_->font(), list_->style()),
-                                            &TextSizes::texts(boldFont(), list_->style())};
+        const TextSizes::Texts* known[2] = {&TextSizes::in(list_->font()), &TextSizes::in(boldFont())};
         const auto* row = qobject_cast<const QStyledItemDelegate*>(list_->itemDelegate());
         const QLocale locale = list_->locale();
-        const int widest = TextSizes::widestColumn(list_);
         const std::vector<CalculoFila>& rows = m.rows();
         int width = 0;
-        for (size_t i = 0; i < rows.size() && width <= widest; ++i) {
-            const int kept = row ? TextSizes::widthKept(*known[rows[i].grabado > 0 ? 1 : 0],
-                                                        row->displayText(columnText(rows[i], column), locale), widest)
-                                 : -1;
-            width = std::max(width,
-                             kept >= 0 ? kept : list_->sizeHintForIndex(m.index(static_cast<int>(i), column)).width());
+        for (size_t i = 0; i < rows.size() && width <= measuredIn_; ++i) {
+            const CalculoFila& r = rows[i];
+            const TextSizes::Size* kept =
+                row ? TextSizes::kept(*known[r.grabado > 0 ? 1 : 0], row->displayText(columnText(r, column), locale),
+                                      measuredIn_)
+                    : nullptr;
+            width = std::max(width, kept ? kept->size.width()
+                                         : list_->sizeHintForIndex(m.index(static_cast<int>(i), column)).width());
         }
         return width;
+    }
+
+    // Whether the list is now wider than a text that ended the measuring
+    // of a column: other texts, or the rest of that one, may then show.
+    bool roomForTextsUnmeasured() const {
+        return std::any_of(content_.begin(), content_.end(),
+                           [this](int width) { return width > measuredIn_ && width <= list_->width(); });
     }
 
     // The font of a row with saved values.
@@ -321,6 +282,8 @@ private:
 
     QTreeView* list_;
     std::array<int, kColumns> content_{};
+    // The list's width when its columns were measured.
+    int measuredIn_ = 0;
 };
 
 ColumnWidths* columnWidthsOf(const QTreeView* lista) {

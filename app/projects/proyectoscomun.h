@@ -97,9 +97,13 @@ private:
 // whatever its letters (kerning, dashes, any script, bold or plain): each
 // distinct text is laid out once per font while the program runs, its size
 // kept for every calculation list (the browser and both save windows share
-// it; a list filled again lays out only texts no list has shown before),
-// and dropped when a list's font or style changes. A text too long for any
-// column is laid out, and drawn, only as far as shows that.
+// it; a list filled again lays out only texts no list has shown before).
+// When a list's font changes, the sizes in other fonts than its own (plain
+// and bold) are dropped; when its style changes, every size. No column is
+// wider than its list: once a text of a column is wider than the list, the
+// column's other texts are not laid out, and a text of more than 256 UTF-16
+// code units is laid out, and drawn, only as far as shows that it is wider
+// (all are measured again where the list is made wider).
 // Ajustar_Columnas sizes "Tensión" again, which the list does by itself
 // whenever its visible part changes size; the row filler below measures
 // the texts and calls it whenever the rows change. Single selection of whole

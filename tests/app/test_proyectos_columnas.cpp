@@ -3,14 +3,13 @@
 // nothing is left to scroll sideways; where the list is short of room the
 // level column gives way first, then the name, never the date.
 #include <QAbstractItemDelegate>
-#include <QGuiApplication>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QImage>
 #include <QListView>
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
-#include <QScreen>
 #include <QScrollBar>
 #include <QStyleOptionViewItem>
 #include <QTreeView>
@@ -86,7 +85,7 @@ QImage Draw_Cell(const QAbstractItemView* lista, const QModelIndex& celda, int a
         return ::testing::AssertionFailure()
                << '"' << texto.toStdString() << "\" in a column " << ancho << " pixels wide; its row asks for " << pide;
     const QImage holgada =
-        Draw_Cell(lista, celda, pide + 400).copy(0, 0, ancho, lista->sizeHintForIndex(celda).height());
+        Draw_Cell(lista, celda, std::max(ancho, pide) + 400).copy(0, 0, ancho, lista->sizeHintForIndex(celda).height());
     if (Draw_Cell(lista, celda, ancho) != holgada)
         return ::testing::AssertionFailure()
                << '"' << texto.toStdString() << "\" drawn otherwise at " << ancho << " pixels than with room to spare";
@@ -545,8 +544,9 @@ TEST_F(Columnas, TheListsShowTheRowsAsStored) {
 // Each text a calculation list shows is laid out once while the program
 // runs: a list filled again, or another list (the browser after a save
 // window) filled with texts met before, lays out none of them. A change of a
-// list's font or style drops what was kept, and the columns then fit the
-// texts as the new style draws them.
+// list's font drops what was kept in other fonts, a change of its style
+// every size kept, and the columns then fit the texts as the list now draws
+// them.
 TEST_F(Columnas, EachTextIsLaidOutOnceForEveryList) {
     Proyecto_Planta("baja");
     const QString plant = QStringLiteral("Planta de bombeo Norte");
@@ -563,14 +563,17 @@ TEST_F(Columnas, EachTextIsLaidOutOnceForEveryList) {
     ASSERT_NE(browserList, nullptr);
     RecordingStyle style;
     RecordingStyle wider(4);
-    // Given the style, each list drops what was measured in another; the
-    // save window has measured its rows (the first project's) in it.
+    // Given the style, each list drops every size kept; what is kept then is
+    // what the lists measure after the last of them (the browser, showing no
+    // rows) was given it.
     const StyleFor saveStyle(saveList, &style);
     const StyleFor browserStyle(browserList, &style);
+    style.laidOut.clear();
     QCoreApplication::processEvents();
     ASSERT_EQ(testsupport::Elegida(testsupport::Lista_Proyectos(save)), south);
 
-    TextCount met = Shown(saveList);
+    TextCount met;
+    for (const auto& text : style.laidOut) met[text] = 1;
     // The texts of the list shown that were not met before, each laid out once.
     auto pick = [&](QWidget* window, QTreeView* list, const QString& project) {
         SCOPED_TRACE(project.toStdString());
@@ -670,10 +673,10 @@ TEST_F(Columnas, AStoredTabOrLineBreakIsShownAsASpace) {
 
 // A name wider than the list is cut, the other columns whole and in view,
 // and its tip gives the whole name. A name of a megabyte is laid out, and
-// drawn, only as far as shows that it is wider than any column can be:
-// never more letters than twice the pixels of the widest screen's desktop
-// (or of the list, when wider), since each of its letters is wider than a
-// pixel and a longer prefix is laid out only while a shorter one fits.
+// drawn, only as far as shows that it is wider than the list, which no
+// column is wider than: never more UTF-16 code units than twice the list's
+// pixels, since each of its letters is wider than a pixel and a longer
+// prefix is laid out only while a shorter one fits.
 TEST_F(Columnas, ANameWiderThanTheListIsCutWithItsTipWhole) {
     std::string huge;
     while (huge.size() < (1u << 20)) huge += "Tablero seccional ";
@@ -701,12 +704,34 @@ TEST_F(Columnas, ANameWiderThanTheListIsCutWithItsTipWhole) {
         EXPECT_FALSE(Shown_Whole(list, row, 0)) << "a name wider than the list";
         EXPECT_EQ(list->model()->index(row, 0).data(Qt::ToolTipRole).toString(), name);
     }
-    int widest = list->width();
-    for (const QScreen* s : QGuiApplication::screens()) widest = std::max(widest, s->virtualSize().width());
     ASSERT_FALSE(style.laidOut.empty());
     ASSERT_FALSE(style.drawn.isEmpty());
-    for (const auto& [text, bold] : style.laidOut) EXPECT_LE(text.size(), 2 * widest) << "laid out";
-    for (const QString& text : style.drawn) EXPECT_LE(text.size(), 2 * widest) << "drawn";
+    for (const auto& [text, bold] : style.laidOut) EXPECT_LE(text.size(), 2 * list->width()) << "laid out";
+    for (const QString& text : style.drawn) EXPECT_LE(text.size(), 2 * list->width()) << "drawn";
+}
+
+// A list made wider than the name that ended the measuring of its names
+// measures them again: a name of 100 letters and one of 300, filled into a
+// list narrower than either, are whole once the list is made wide enough for
+// both.
+TEST_F(Columnas, AListMadeWiderShowsTheNamesItNowHasRoomFor) {
+    QString text;
+    while (text.size() < 300) text += QStringLiteral("Alimentador principal del tablero general de la nave Norte, ");
+    const QString names[] = {text.left(100), text.left(300)};
+    QTreeView list;
+    proy::Preparar_Lista_Calculos(&list);
+    list.setMinimumWidth(0);
+    list.resize(400, 200);
+    list.show();
+    QCoreApplication::processEvents();
+    proy::Llenar_Lista_Calculos(
+        &list, {{names[0], "Completo", "Baja", "14/12/2026", 0, 1}, {names[1], " ", "baja", "15/12/2026", 0, 2}});
+    QCoreApplication::processEvents();
+    for (int row : {0, 1}) EXPECT_FALSE(Shown_Whole(&list, row, 0)) << "row " << row << " at 400 pixels";
+    list.resize(QFontMetrics(list.font()).horizontalAdvance(names[1]) + 600, 200);
+    QCoreApplication::processEvents();
+    Columnas_Enteras(&list);
+    for (int row : {0, 1}) EXPECT_TRUE(Shown_Whole(&list, row, 0)) << "row " << row << " at " << list.width();
 }
 
 }  // namespace
