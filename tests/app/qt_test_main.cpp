@@ -1,5 +1,7 @@
 // Test entry point for the program's modules: one QApplication, offscreen,
-// with the program folder of the build.
+// with the program folder of the build. The offscreen screen is Qt's own
+// (800 x 800) unless a configuration file names others:
+// QT_QPA_PLATFORM=offscreen:configfile=<file>.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,7 +10,8 @@
 #include "AppTestSupport.h"
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!qEnvironmentVariable("QT_QPA_PLATFORM").startsWith(QLatin1String("offscreen")))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     // Qt converts large pictures (the main window's background) in its global
     // thread pool, whose idle threads live on until the pool is destroyed at

@@ -3,15 +3,21 @@
 // nothing is left to scroll sideways; where the list is short of room the
 // level column gives way first, then the name, never the date.
 #include <QAbstractItemDelegate>
+#include <QFile>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QImage>
 #include <QListView>
 #include <QPainter>
 #include <QPointer>
+#include <QProcess>
 #include <QProxyStyle>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyleOptionViewItem>
+#include <QStyledItemDelegate>
+#include <QTemporaryDir>
 #include <QTreeView>
 #include <algorithm>
 #include <map>
@@ -53,9 +59,11 @@ void Columnas_Enteras(const QTreeView* lista) {
 }
 
 // A row's cell of a column as the list draws it, `ancho` pixels wide: the
-// cell's delegate paints it as the list paints its rows (the row's font,
-// the list's eliding, no selection or focus), left to right from x = 0.
-QImage Draw_Cell(const QAbstractItemView* lista, const QModelIndex& celda, int ancho) {
+// cell's delegate (or `delegate`) paints it as the list paints its rows (the
+// row's font, the list's eliding, no selection or focus), left to right from
+// x = 0.
+QImage Draw_Cell(const QAbstractItemView* lista, const QModelIndex& celda, int ancho,
+                 const QAbstractItemDelegate* delegate = nullptr) {
     const int alto = lista->sizeHintForIndex(celda).height();
     QImage imagen(ancho, alto, QImage::Format_ARGB32_Premultiplied);
     imagen.fill(Qt::white);
@@ -69,7 +77,7 @@ QImage Draw_Cell(const QAbstractItemView* lista, const QModelIndex& celda, int a
     opcion.rect = QRect(0, 0, ancho, alto);
     opcion.widget = lista;
     QPainter pintor(&imagen);
-    lista->itemDelegateForIndex(celda)->paint(&pintor, opcion, celda);
+    (delegate ? delegate : lista->itemDelegateForIndex(celda))->paint(&pintor, opcion, celda);
     return imagen;
 }
 
@@ -732,6 +740,79 @@ TEST_F(Columnas, AListMadeWiderShowsTheNamesItNowHasRoomFor) {
     QCoreApplication::processEvents();
     Columnas_Enteras(&list);
     for (int row : {0, 1}) EXPECT_TRUE(Shown_Whole(&list, row, 0)) << "row " << row << " at " << list.width();
+}
+
+// Set in the program Run_On_A_Wide_Screen starts.
+constexpr char kOnAWideScreen[] = "TARVIX_TEST_ON_A_WIDE_SCREEN";
+
+// Runs the test `test` of this program in a program of its own on one
+// screen of 1920 x 1080 (Qt's offscreen platform given a configuration
+// file), with kOnAWideScreen set, and expects it to pass.
+void Run_On_A_Wide_Screen(const QString& test) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile screen(dir.filePath(QStringLiteral("screen.json")));
+    ASSERT_TRUE(screen.open(QIODevice::WriteOnly));
+    screen.write(R"({"screens": [{"width": 1920, "height": 1080}]})");
+    screen.close();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + screen.fileName());
+    environment.insert(QLatin1String(kOnAWideScreen), QStringLiteral("1"));
+    environment.remove(QStringLiteral("GTEST_OUTPUT"));
+    QProcess run;
+    run.setProcessEnvironment(environment);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=") + test});
+    ASSERT_TRUE(run.waitForFinished(600000)) << "the test did not end";
+    const QString output = QString::fromLocal8Bit(run.readAll());
+    EXPECT_TRUE(run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0 &&
+                output.contains(QStringLiteral("[  PASSED  ] 1 test.")))
+        << output.toStdString();
+}
+
+// On a screen of 1920 px, wider than a name of 300 letters, the browser's
+// list (as wide as its window makes it) shows the name cut with "…" just as
+// the whole name is cut, and its tip gives the whole name. The name is laid
+// out, and drawn, only as its first 256 UTF-16 code units, wider than the
+// list already. Run in a program of its own on such a screen.
+TEST_F(Columnas, OnAWideScreenALongNameIsCutWithItsTipWhole) {
+    if (!qEnvironmentVariableIsSet(kOnAWideScreen)) {
+        Run_On_A_Wide_Screen(QStringLiteral("Columnas.OnAWideScreenALongNameIsCutWithItsTipWhole"));
+        return;
+    }
+    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry().width(), 1920) << "the screen given is not used";
+    QString name;
+    while (name.size() < 300) name += QStringLiteral("Circuito de alumbrado exterior del sector norte, ");
+    name.truncate(300);
+    const int project = NuevoProyecto("Obra larga");
+    NuevoCalculo(project, name.toStdString(), "Completo", "baja");
+    NuevoCalculo(project, "Alimentador TS1", " ", "baja");
+    QPointer<FrmProyectosCalculos> w = FrmProyectosCalculos::Mostrar();
+    ASSERT_FALSE(w.isNull());
+    QTreeView* list = Lista(w);
+    ASSERT_NE(list, nullptr);
+    ASSERT_LT(QFontMetrics(list->font()).horizontalAdvance(name), 1920) << "a name the screen has room for";
+    RecordingStyle style;
+    const StyleFor withStyle(list, &style);
+    ASSERT_TRUE(testsupport::Elegir(testsupport::Lista_Proyectos(w), QStringLiteral("Obra larga")));
+    QCoreApplication::processEvents();
+    (void)list->grab();
+    ASSERT_EQ(testsupport::Cantidad_Filas(list), 2);
+    Columnas_Enteras(list);
+    const int row = proy::Row_Named(list, name);
+    ASSERT_GE(row, 0);
+    const QModelIndex cell = list->model()->index(row, 0);
+    std::vector<QString> laidOut;
+    for (const auto& [text, bold] : style.laidOut)
+        if (text.startsWith(name.left(20))) laidOut.push_back(text);
+    EXPECT_EQ(laidOut, std::vector<QString>{name.left(256)});
+    ASSERT_FALSE(style.drawn.isEmpty());
+    for (const QString& text : style.drawn) EXPECT_LE(text.size(), 256) << "drawn";
+    EXPECT_FALSE(Shown_Whole(list, row, 0));
+    const QStyledItemDelegate whole;
+    EXPECT_EQ(Draw_Cell(list, cell, list->columnWidth(0)), Draw_Cell(list, cell, list->columnWidth(0), &whole))
+        << "drawn otherwise than the whole name cut";
+    EXPECT_EQ(cell.data(Qt::ToolTipRole).toString(), name);
 }
 
 }  // namespace
