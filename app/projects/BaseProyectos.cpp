@@ -949,13 +949,14 @@ QString Fecha_Hoy() {
 
 namespace {
 
-// The rows of a reading in the order of the store's collation (FOLD) of
-// their name column, each name folded once here: an ORDER BY folds both
-// names again at every comparison, and no index of the file holds that
+// The rows of a reading in the order the lists show their names: each name
+// as it is drawn, on one line (a stored tab or line break a space), in the
+// order of the store's collation (FOLD), folded once here: an ORDER BY folds
+// both names again at every comparison, and no index of the file holds that
 // order. Sorted by reference, the keys staying where they are: moving their
 // texts at every swap would cost more than comparing them. Names that fold
-// alike (one changed outside the program since the start) stand in the
-// order of their identifiers, the order they were made.
+// alike so (drawn the same, or one changed outside the program since the
+// start) stand in the order of their identifiers, the order they were made.
 std::vector<const std::vector<tdb::Value>*> inNameOrder(const tdb::Recordset& rs, const char* nombre, const char* id) {
     const int columnaId = rs.columnIndex(id);
     const int columnaNombre = rs.columnIndex(nombre);
