@@ -755,9 +755,10 @@ std::optional<std::vector<StaleKey>> clavesONombresACambiar(tdb::Connection& c, 
 std::optional<QString> ponerClavesAlDia(const std::filesystem::path& ruta, std::vector<ChangedName>& repetidos) {
     tdb::Error e;
     bool outside = false;  // a name was changed outside the program, not only stored decomposed
+    bool leido = false;    // every table of names was read
     if (tdb::Connection c; c.open(ruta, tdb::OpenMode::ReadWrite, &e)) {
         // Looked at first without the write lock: a sound file is only read.
-        bool leido = true;
+        leido = true;
         bool alDia = true;
         for (const TablaNombres& tabla : kTablasNombres) {
             const auto viejas = clavesONombresACambiar(c, tabla, &e);
@@ -768,8 +769,6 @@ std::optional<QString> ponerClavesAlDia(const std::filesystem::path& ruta, std::
                     outside || std::any_of(viejas->begin(), viejas->end(), [](const StaleKey& f) { return f.outside; });
         }
         if (alDia) return std::nullopt;
-        // What could not be read is said as a change made outside.
-        if (!leido) outside = true;
         tdb::Transaction t(c, tdb::Transaction::Kind::Immediate, &e);
         bool sinFalla = leido && t.active();
         for (const TablaNombres& tabla : kTablasNombres) {
@@ -801,6 +800,9 @@ std::optional<QString> ponerClavesAlDia(const std::filesystem::path& ruta, std::
         if (sinFalla && t.commit(&e)) return std::nullopt;
     }
     repetidos.clear();
+    // What could not be read, or not even opened, is said as a change made
+    // outside.
+    if (!leido) outside = true;
     const QString cause =
         outside ? QStringLiteral("Fuera del programa se cambió el nombre de algunos proyectos o cálculos, y ")
                 : QStringLiteral("Algunos nombres de proyectos o cálculos ") + kAccentsApart + QStringLiteral(", y ");
