@@ -1243,6 +1243,31 @@ TEST_F(Capas, NamesThatAreNotTextKeepTheirKeys) {
     EXPECT_TRUE(Bytes(Base()) == before);
 }
 
+// Composing a name joins an accent written apart to its letter and nothing
+// else: the ordinal sign, a superscript, a fraction and the micro sign stay
+// what they are ("Nº 3 – 2,5 mm² ½ µF" is not "No 3 – 2,5 mm2 1⁄2 μF"). A
+// start leaves such names and their keys as they are, says nothing, and each
+// is found by its name.
+TEST_F(Capas, SignsThatLookLikeLettersKeepTheNamesKey) {
+    const std::string name = "N\u00ba 3 \u2013 2,5 mm\u00b2 \u00bd \u00b5F";
+    const int project = NuevoProyecto(name);
+    NuevoCalculo(project, name);
+    const std::string before = Bytes(Base());
+    g.mensajes.clear();
+    EXPECT_TRUE(proy::Preparar_Base_Proyectos());
+    EXPECT_TRUE(Textos().isEmpty()) << Textos().join(" | ").toStdString();
+    EXPECT_TRUE(Bytes(Base()) == before);
+    // The key by hand: the name with its letters small, the micro sign as
+    // the Greek mu.
+    const QString key = QStringLiteral("n\u00ba 3 \u2013 2,5 mm\u00b2 \u00bd \u03bcf");
+    EXPECT_EQ(Filas("SELECT pro_NombreClave FROM Proyectos"), QStringList{key});
+    EXPECT_EQ(Filas("SELECT cal_NombreClave FROM CalculosPorProyecto"), QStringList{key});
+    EXPECT_TRUE(proy::Existe_Proyecto(QString::fromStdString(name)));
+    EXPECT_TRUE(proy::Existe_Calculo(project, QString::fromStdString(name)));
+    EXPECT_FALSE(proy::Existe_Proyecto(QStringLiteral("No 3 \u2013 2,5 mm2 1\u20442 \u03bcF")));
+    EXPECT_FALSE(proy::Existe_Calculo(project, QStringLiteral("No 3 \u2013 2,5 mm2 1\u20442 \u03bcF")));
+}
+
 // Many equal names are numbered in one pass: each name's numbers go on from
 // where they stopped, so that the 400th "Obra" tries " (400)" alone, not
 // " (2)" .. " (400)" again. 400 names then try about 400 numbers, not 80 000.
