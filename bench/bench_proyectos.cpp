@@ -21,6 +21,9 @@
 //   CalculationsListedFirst<Set>/<c>, SaveWithWindowsOpenLargeProjectFirst<Set>/<c>
 //                             the same in a program that has measured no
 //                             text of the lists before the iteration
+//   CalculationsListedVeryLongLatin/<c>
+//                             as CalculationsListed with names of 1 000
+//                             Latin letters starting with N
 //
 // The sets of names (<Set>): none, the plain names of various lengths below;
 // EnDash, "Tablero TS1 – circuito N" (N = 1..c); CombiningAccent,
@@ -78,7 +81,7 @@ constexpr long kProyectos = 20001;
 // The names kObra's calculations are given: five fixed ones and the rest of
 // various lengths, some in capitals with accents (Mixed), or every one
 // numbered as one of the sets the file's heading names.
-enum class Names { Mixed, EnDash, CombiningAccent, Arabic, Chinese, LongLatin };
+enum class Names { Mixed, EnDash, CombiningAccent, Arabic, Chinese, LongLatin, VeryLongLatin };
 
 // `cuantos` calculations of kObra numbered i = 1.., named by the SQL
 // expression `nombre` of i: every kind and level with their words as stored;
@@ -101,6 +104,12 @@ std::string numberedCalculations(long cuantos, const std::string& nombre) {
            "DROP TABLE mas;";
 }
 
+// The words of the long Latin names after their number.
+const std::string kLatinWords =
+    " Circuito de alumbrado exterior del sector norte de la planta de bombeo, tomacorrientes de la sala de tableros "
+    "y fuerza motriz de las bombas principales y de reserva, con su alimentador desde el tablero general TS1 y el "
+    "ramal de la nave";
+
 // The SQL expression of i that names the i-th calculation of a numbered set.
 std::string numberedName(Names names) {
     switch (names) {
@@ -119,9 +128,12 @@ std::string numberedName(Names names) {
             return letters + ")";
         }
         case Names::LongLatin:
-            return "substr(i || ' Circuito de alumbrado exterior del sector norte de la planta de bombeo, "
-                   "tomacorrientes de la sala de tableros y fuerza motriz de las bombas principales y de reserva, "
-                   "con su alimentador desde el tablero general TS1 y el ramal de la nave', 1, 200)";
+            return "substr(i || '" + kLatinWords + "', 1, 200)";
+        case Names::VeryLongLatin: {
+            std::string words;
+            while (words.size() < 1000) words += kLatinWords;
+            return "substr(i || '" + words + "', 1, 1000)";
+        }
         case Names::Mixed:
             break;
     }
@@ -429,6 +441,11 @@ void calculationsListed(benchmark::State& state, long cuantos, Names nombres, St
     if (!escena.grabador.mensajes.empty())
         state.SkipWithError(escena.grabador.mensajes.front().texto.toStdString().c_str());
 }
+
+void CalculationsListedVeryLongLatin(benchmark::State& state) {
+    calculationsListed(state, state.range(0), Names::VeryLongLatin, Start::Again);
+}
+BENCHMARK(CalculationsListedVeryLongLatin)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 // The sets of names of the benchmarks on kObra's 2 000 calculations, each
 // measured after the same iteration and in a program that has measured

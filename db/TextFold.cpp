@@ -1,7 +1,9 @@
 #include "TextFold.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
+#include <utility>
 
 namespace tdb {
 
@@ -130,54 +132,128 @@ char accentBase(char32_t c) {
     return 0;
 }
 
+// What a fold does with a tab or a line break: keeps it, or makes it one
+// space as the lists draw a name on one line (tab, line feed, vertical tab,
+// form feed, carriage return, next line, the line and paragraph separators;
+// a CR LF pair is one break).
+enum class Breaks { Kept, AsSpace };
+
+bool breaksLine(char32_t c) {
+    return between(c, '\t', '\r') || c == 0x85 || c == 0x2028 || c == 0x2029;
+}
+
+// Texts are folded a block of bytes at a time where a block is plain: ASCII
+// with no tab or line break, which no fold changes but for the capitals A-Z.
+// The blocks have a fixed length so that the compiler handles each one with
+// a few vector instructions rather than byte by byte.
+constexpr size_t kBlock = 16;
+
+bool plainBlock(const char* p) {
+    // Each byte's marks, gathered without a branch.
+    unsigned char marks = 0;
+    for (size_t k = 0; k < kBlock; ++k) {
+        const auto c = static_cast<unsigned char>(p[k]);
+        const bool breaks = static_cast<unsigned char>(c - '\t') <= '\r' - '\t';
+        marks |= static_cast<unsigned char>((c & 0x80) | (breaks ? 1 : 0));
+    }
+    return marks == 0;
+}
+
+void smallLettersOfBlock(char* p) {
+    for (size_t k = 0; k < kBlock; ++k) {
+        const auto c = static_cast<unsigned char>(p[k]);
+        p[k] = static_cast<char>(static_cast<unsigned char>(c - 'A') < 26 ? c + 32 : c);
+    }
+}
+
+// The character at s[i] folded onto `out` by `map` (an ASCII letter is only
+// made small, which both folds do); returns where the next one begins.
 template <typename Map>
-std::string transform(std::string_view s, Map map) {
+size_t foldCharacter(std::string_view s, size_t i, Map& map, Breaks breaks, std::string& out) {
+    size_t len = 1;
+    char32_t cp = static_cast<unsigned char>(s[i]);
+    if (cp >= 0x80) {
+        cp = decode(s, i, len);
+        if (len == 0) {  // not UTF-8: the byte stays
+            out += s[i];
+            return i + 1;
+        }
+    }
+    if (breaks == Breaks::AsSpace && breaksLine(cp)) {
+        out += ' ';
+        if (cp == '\r' && i + 1 < s.size() && s[i + 1] == '\n') ++len;
+    } else if (cp < 0x80) {
+        out += static_cast<char>(between(cp, 'A', 'Z') ? cp + 32 : cp);
+    } else {
+        map(cp, out);
+    }
+    return i + len;
+}
+
+template <typename Map>
+std::string transform(std::string_view s, Map map, Breaks breaks = Breaks::Kept) {
     std::string out;
     out.reserve(s.size());
     for (size_t i = 0; i < s.size();) {
-        // Both folds take an ASCII letter to its small form and keep the
-        // rest of ASCII: no decoding needed.
-        if (const char c = s[i]; static_cast<unsigned char>(c) < 0x80) {
-            out += between(static_cast<char32_t>(c), 'A', 'Z') ? static_cast<char>(c + 32) : c;
-            ++i;
+        // A run of plain blocks is copied at once and its capitals made small.
+        size_t end = i;
+        while (end + kBlock <= s.size() && plainBlock(s.data() + end)) end += kBlock;
+        if (end > i) {
+            const size_t at = out.size();
+            out.append(s.substr(i, end - i));
+            for (size_t k = at; k < out.size(); k += kBlock) smallLettersOfBlock(out.data() + k);
+            i = end;
             continue;
         }
-        size_t len = 0;
-        const char32_t cp = decode(s, i, len);
-        if (len == 0) {
-            out += s[i++];
-            continue;
-        }
-        map(cp, out);
-        i += len;
+        // Otherwise a block's worth of bytes one character at a time.
+        for (const size_t stop = std::min(s.size(), i + kBlock); i < stop;) i = foldCharacter(s, i, map, breaks, out);
     }
     return out;
+}
+
+// What the folds do with a character beyond ASCII (lambdas, so that each
+// transform has its own inlined): its letter case folded; its accent
+// dropped from a folded letter; both.
+constexpr auto foldCaseOnto = [](char32_t cp, std::string& out) { encode(foldCase(cp), out); };
+
+constexpr auto dropAccentOnto = [](char32_t folded, std::string& out) {
+    if (between(folded, 0x300, 0x36F)) return;  // a combining accent
+    if (char base = accentBase(folded))
+        out += base;
+    else
+        encode(folded, out);
+};
+
+constexpr auto foldAccentsOnto = [](char32_t cp, std::string& out) { dropAccentOnto(foldCase(cp), out); };
+
+bool isAscii(std::string_view s) {
+    size_t i = 0;
+    for (; i + kBlock <= s.size(); i += kBlock) {
+        unsigned char bits = 0;
+        for (size_t k = 0; k < kBlock; ++k) bits |= static_cast<unsigned char>(s[i + k]);
+        if (bits >= 0x80) return false;
+    }
+    return std::all_of(s.begin() + static_cast<std::ptrdiff_t>(i), s.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 }  // namespace
 
 std::string foldText(std::string_view s) {
-    return transform(s, [](char32_t cp, std::string& out) { encode(foldCase(cp), out); });
+    return transform(s, foldCaseOnto);
 }
 
 std::string foldAccents(std::string_view s) {
-    return transform(s, [](char32_t cp, std::string& out) {
-        const char32_t f = foldCase(cp);
-        if (between(f, 0x300, 0x36F)) return;  // a combining accent
-        if (char base = accentBase(f))
-            out += base;
-        else
-            encode(f, out);
-    });
+    return transform(s, foldAccentsOnto);
 }
 
 FoldedOrderKey foldedOrderKey(std::string_view s) {
-    // An ASCII name has no accent to drop: both texts are its small letters.
-    if (std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-        std::string folded = foldText(s);
-        return {folded, folded};
-    }
-    return {foldAccents(s), foldText(s)};
+    std::string folded = transform(s, foldCaseOnto, Breaks::AsSpace);
+    // No accent to drop from a text that is all ASCII once folded; from
+    // another, the accents are dropped from its folded letters, which fold
+    // no further.
+    if (isAscii(folded)) return {folded, std::move(folded)};
+    return {transform(folded, dropAccentOnto), std::move(folded)};
 }
 
 int compareFolded(std::string_view a, std::string_view b) {

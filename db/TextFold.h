@@ -27,9 +27,12 @@ std::string foldAccents(std::string_view utf8);
 // when foldText(a) == foldText(b).
 TARVIX_DB_EXPORT int compareFolded(std::string_view a, std::string_view b);
 
-// The two texts compareFolded compares, made once for a name. Names sorted
-// by their keys stand in the order compareFolded gives them, each name
-// folded once instead of twice at every comparison.
+// The key by which the lists order a name: the two texts compareFolded
+// compares, made once for the name as the lists draw it, on one line (each
+// tab or line break a space, a CR LF pair one). Names sorted by their keys
+// stand in the order compareFolded gives their one-line forms, each name
+// folded once instead of twice at every comparison. Only an order, never
+// whether two names are one: that is foldText of the names as stored.
 struct FoldedOrderKey {
     std::string accentFree;  // foldAccents
     std::string folded;      // foldText

@@ -320,12 +320,12 @@ std::optional<int> versionDe(const std::filesystem::path& ruta, tdb::Error* e) {
 }
 
 // A name of a project or a calculation that the start had to change.
-struct NombreCambiado {
-    bool calculo = false;
-    QString proyecto;  // for a calculation, the name of its project
-    QString antes;
-    QString despues;
-    bool igual = false;    // `antes` read the very same as the name that kept it
+struct ChangedName {
+    bool calculation = false;
+    QString project;  // for a calculation, the name of its project
+    QString before;
+    QString after;
+    bool same = false;     // `before` read the very same as the name that kept it
     bool outside = false;  // changed outside the program: its key was another name's
 };
 
@@ -358,14 +358,14 @@ constexpr TablaNombres kTablasNombres[] = {
 };
 
 // A name as read from its table.
-struct NombreLeido {
+struct StoredName {
     std::int64_t id = 0;
-    std::int64_t grupo = 0;
-    std::string nombre;
-    std::string key;  // by which it counts: searchKey(nombre), the key it must have, or its folded form
+    std::int64_t group = 0;
+    std::string name;
+    std::string key;  // by which it counts: searchKey(name), the key it must have, or its folded form
     // The name stands as it is, whatever the rows before it are called: the
     // program already knows it under its search key.
-    bool fijo = false;
+    bool fixed = false;
     bool keyUpToDate = false;  // the stored key is `key`
 };
 
@@ -379,21 +379,21 @@ enum class Comparison { Folded, Composed };
 // fixed whose stored key is its name's: the composed name folded, or, for a
 // name stored decomposed, the name folded as it stands, the key the program
 // gave such a name before it composed names.
-std::vector<NombreLeido> leerNombres(tdb::Recordset& rs, bool conClave, Comparison comparison = Comparison::Composed) {
-    std::vector<NombreLeido> filas;
+std::vector<StoredName> leerNombres(tdb::Recordset& rs, bool conClave, Comparison comparison = Comparison::Composed) {
+    std::vector<StoredName> filas;
     filas.reserve(static_cast<std::size_t>(rs.recordCount()));
     for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
-        NombreLeido f;
+        StoredName f;
         f.id = rs.get("id").toInt64();
-        f.grupo = rs.get("grupo").toInt64();
-        f.nombre = rs.get("nombre").toString();
+        f.group = rs.get("grupo").toInt64();
+        f.name = rs.get("nombre").toString();
         const std::optional<std::string> composed =
-            comparison == Comparison::Composed ? composedIfChanged(f.nombre) : std::nullopt;
-        f.key = tdb::foldText(composed ? std::string_view(*composed) : std::string_view(f.nombre));
+            comparison == Comparison::Composed ? composedIfChanged(f.name) : std::nullopt;
+        f.key = tdb::foldText(composed ? std::string_view(*composed) : std::string_view(f.name));
         if (conClave) {
             const std::string stored = rs.get("clave").toString();
             f.keyUpToDate = stored == f.key;
-            f.fijo = f.keyUpToDate || (composed && stored == tdb::foldText(f.nombre));
+            f.fixed = f.keyUpToDate || (composed && stored == tdb::foldText(f.name));
         }
         filas.push_back(std::move(f));
     }
@@ -419,7 +419,7 @@ struct NombreAsignado {
 // One pass: the numbers of each name go on from where they stopped, so 5 001
 // equal names try 5 001 numbers, not 12 million (Nombres_Numerados_Probados).
 long long g_numerosProbados = 0;
-std::vector<NombreAsignado> numerarRepetidos(const std::vector<NombreLeido>& filas,
+std::vector<NombreAsignado> numerarRepetidos(const std::vector<StoredName>& filas,
                                              Comparison comparison = Comparison::Composed) {
     using Clave = std::pair<std::int64_t, std::string>;  // group, folded name
     // Every name taken, with the row that holds it. The fixed names first,
@@ -430,20 +430,20 @@ std::vector<NombreAsignado> numerarRepetidos(const std::vector<NombreLeido>& fil
     std::vector<NombreAsignado> out(filas.size());
     for (const bool fijos : {true, false})
         for (std::size_t i = 0; i < filas.size(); ++i) {
-            if (filas[i].fijo != fijos) continue;
-            const auto [titular, libre] = tomados.emplace(Clave{filas[i].grupo, filas[i].key}, i);
+            if (filas[i].fixed != fijos) continue;
+            const auto [titular, libre] = tomados.emplace(Clave{filas[i].group, filas[i].key}, i);
             out[i].titular = titular->second;
-            if (libre) out[i].nombre = filas[i].nombre;
+            if (libre) out[i].nombre = filas[i].name;
         }
     std::map<Clave, int> siguiente;
     for (std::size_t i = 0; i < filas.size(); ++i) {
         if (out[i].titular == i) continue;
-        int& n = siguiente.try_emplace(Clave{filas[i].grupo, filas[i].key}, 2).first->second;
+        int& n = siguiente.try_emplace(Clave{filas[i].group, filas[i].key}, 2).first->second;
         for (;; ++n) {
             ++g_numerosProbados;
-            std::string candidato = filas[i].nombre + " (" + std::to_string(n) + ")";
+            std::string candidato = filas[i].name + " (" + std::to_string(n) + ")";
             std::string key = comparison == Comparison::Composed ? searchKey(candidato) : tdb::foldText(candidato);
-            if (tomados.emplace(Clave{filas[i].grupo, std::move(key)}, i).second) {
+            if (tomados.emplace(Clave{filas[i].group, std::move(key)}, i).second) {
                 out[i].nombre = std::move(candidato);
                 ++n;
                 break;
@@ -456,23 +456,23 @@ std::vector<NombreAsignado> numerarRepetidos(const std::vector<NombreLeido>& fil
 // Names that the file's earlier layout kept apart and the layout a step
 // builds counts as one (`comparison`) are told apart (numerarRepetidos);
 // `cambiados` receives each change. Run with the name indexes dropped.
-bool distinguirNombresIguales(tdb::Connection& c, std::vector<NombreCambiado>& cambiados, tdb::Error* e,
+bool distinguirNombresIguales(tdb::Connection& c, std::vector<ChangedName>& cambiados, tdb::Error* e,
                               Comparison comparison) {
     std::map<std::int64_t, QString> proyectos;  // each project's name as it is now
     for (const TablaNombres& tabla : kTablasNombres) {
         tdb::Recordset rs;
         if (!c.query(tabla.filasAnteriores, rs, e)) return false;
-        const std::vector<NombreLeido> filas = leerNombres(rs, false, comparison);
+        const std::vector<StoredName> filas = leerNombres(rs, false, comparison);
         const std::vector<NombreAsignado> nombres = numerarRepetidos(filas, comparison);
         for (std::size_t i = 0; i < filas.size(); ++i) {
-            const NombreLeido& f = filas[i];
+            const StoredName& f = filas[i];
             const std::string& nombre = nombres[i].nombre;
             if (!tabla.calculo) proyectos[f.id] = QString::fromStdString(nombre);
-            if (nombre == f.nombre) continue;
+            if (nombre == f.name) continue;
             if (!c.execute(tabla.cambioAnterior, {nombre, f.id}, e)) return false;
-            cambiados.push_back({tabla.calculo, tabla.calculo ? proyectos[f.grupo] : QString(),
-                                 QString::fromStdString(f.nombre), QString::fromStdString(nombre),
-                                 readTheSame(f.nombre, filas[nombres[i].titular].nombre)});
+            cambiados.push_back({tabla.calculo, tabla.calculo ? proyectos[f.group] : QString(),
+                                 QString::fromStdString(f.name), QString::fromStdString(nombre),
+                                 readTheSame(f.name, filas[nombres[i].titular].name)});
         }
     }
     return true;
@@ -487,11 +487,11 @@ DROP INDEX IF EXISTS ix_Calculos_Nombre_Todos;
 // as it stands: its composed form folded (searchKey). Run with the key
 // indexes dropped.
 bool composeKeys(tdb::Connection& c, tdb::Error* e) {
-    for (const TablaNombres& tabla : kTablasNombres) {
+    for (const TablaNombres& table : kTablasNombres) {
         tdb::Recordset rs;
-        if (!c.query(tabla.filas, rs, e)) return false;
-        for (const NombreLeido& f : leerNombres(rs, true))
-            if (!f.keyUpToDate && !c.execute(tabla.cambio, {f.nombre, f.key, f.id}, e)) return false;
+        if (!c.query(table.filas, rs, e)) return false;
+        for (const StoredName& f : leerNombres(rs, true))
+            if (!f.keyUpToDate && !c.execute(table.cambio, {f.name, f.key, f.id}, e)) return false;
     }
     return true;
 }
@@ -500,7 +500,7 @@ bool composeKeys(tdb::Connection& c, tdb::Error* e) {
 // apart by an accent outside Latin-1 or a letter of another script may now be
 // one name: they are told apart, and the indexes are built again under the
 // new folding.
-bool aVersion1(tdb::Connection& c, std::vector<NombreCambiado>& cambiados, tdb::Error* e) {
+bool aVersion1(tdb::Connection& c, std::vector<ChangedName>& cambiados, tdb::Error* e) {
     return c.executeScript(kSinIndicesDeNombres, e) && distinguirNombresIguales(c, cambiados, e, Comparison::Folded) &&
            c.executeScript(R"sql(
 CREATE UNIQUE INDEX ix_Proyectos_Nombre ON Proyectos (pro_Nombre COLLATE FOLD);
@@ -520,7 +520,7 @@ CREATE INDEX ix_Calculos_Nombre_Todos ON CalculosPorProyecto (cal_Nombre COLLATE
 // has them, not taken from the current schema: each step builds its own layout, which
 // the later steps then convert, so a later layout changes the schema and
 // adds a step but never edits this one.
-bool aVersion2(tdb::Connection& c, std::vector<NombreCambiado>& cambiados, tdb::Error* e) {
+bool aVersion2(tdb::Connection& c, std::vector<ChangedName>& cambiados, tdb::Error* e) {
     return c.executeScript(kSinIndicesDeNombres, e) &&
            distinguirNombresIguales(c, cambiados, e, Comparison::Composed) &&
            c.executeScript(R"sql(
@@ -571,7 +571,7 @@ CREATE INDEX ix_Calculos_Nombre_Todos ON CalculosPorProyecto (cal_NombreClave);
 // hasta - 1. A new layout adds its step at the end.
 struct Paso {
     int hasta;
-    bool (*convertir)(tdb::Connection&, std::vector<NombreCambiado>&, tdb::Error*);
+    bool (*convertir)(tdb::Connection&, std::vector<ChangedName>&, tdb::Error*);
 };
 constexpr Paso kPasos[] = {{1, &aVersion1}, {2, &aVersion2}};
 static_assert(std::size(kPasos) == kVersionEsquema && kPasos[std::size(kPasos) - 1].hasta == kVersionEsquema);
@@ -629,7 +629,7 @@ QString mensajeSinGrabar(const std::filesystem::path& ruta, const tdb::Error& e,
 // leaves the file as it was and returns the message for the user: the store
 // cannot be used in this run, and the conversion is tried again at the next
 // start.
-std::optional<QString> convertir(const std::filesystem::path& ruta, std::vector<NombreCambiado>& cambiados) {
+std::optional<QString> convertir(const std::filesystem::path& ruta, std::vector<ChangedName>& cambiados) {
     tdb::Error e;
     {
         tdb::Connection c;
@@ -670,10 +670,10 @@ std::optional<QString> convertir(const std::filesystem::path& ruta, std::vector<
 // Why names had to change, for the boxes that list them: names that were
 // the very same, names that differed only in letter case or a variant of a
 // letter ("5 µF" and "5 μF"), or both.
-QString porqueCambiaron(const std::vector<NombreCambiado>& cambiados) {
+QString porqueCambiaron(const std::vector<ChangedName>& cambiados) {
     bool iguales = false;
     bool parecidos = false;
-    for (const NombreCambiado& n : cambiados) (n.igual ? iguales : parecidos) = true;
+    for (const ChangedName& n : cambiados) (n.same ? iguales : parecidos) = true;
     return !iguales
                ? QStringLiteral(
                      "Algunos nombres de proyectos o de cálculos se distinguían sólo por mayúsculas y minúsculas o "
@@ -687,19 +687,18 @@ QString porqueCambiaron(const std::vector<NombreCambiado>& cambiados) {
 }
 
 // Each changed name, old and new, as the boxes list them.
-QStringList lineasCambiados(const std::vector<NombreCambiado>& cambiados) {
+QStringList lineasCambiados(const std::vector<ChangedName>& cambiados) {
     QStringList lineas;
-    for (const NombreCambiado& n : cambiados)
-        lineas
-            << (n.calculo
-                    ? QStringLiteral("Cálculo \"%1\" del proyecto \"%2\" → \"%3\"").arg(n.antes, n.proyecto, n.despues)
-                    : QStringLiteral("Proyecto \"%1\" → \"%2\"").arg(n.antes, n.despues));
+    for (const ChangedName& n : cambiados)
+        lineas << (n.calculation
+                       ? QStringLiteral("Cálculo \"%1\" del proyecto \"%2\" → \"%3\"").arg(n.before, n.project, n.after)
+                       : QStringLiteral("Proyecto \"%1\" → \"%2\"").arg(n.before, n.after));
     return lineas;
 }
 
 // The box after a conversion that had to change names: why, and each one,
 // old and new, in a list.
-void avisarNombresCambiados(const std::filesystem::path& ruta, const std::vector<NombreCambiado>& cambiados) {
+void avisarNombresCambiados(const std::filesystem::path& ruta, const std::vector<ChangedName>& cambiados) {
     arranque::Mostrar_Lista(
         QStringLiteral("La base de datos de proyectos se convirtió a la forma que usa esta versión del programa: "
                        "%1.\n\n%2\nPara que no se pierda ningún proyecto ni cálculo, se cambió el nombre de los "
@@ -721,12 +720,12 @@ void avisarNombresCambiados(const std::filesystem::path& ruta, const std::vector
 const QString kAccentsApart = QStringLiteral("se guardaron con los acentos escritos aparte de sus letras");
 
 // A row whose key is not its name's, with the name it keeps or gets.
-struct ClaveVieja {
+struct StaleKey {
     std::int64_t id = 0;
-    std::int64_t grupo = 0;
-    std::string nombre;
-    std::string nuevo;
-    bool igual = false;    // the name that kept it reads the very same
+    std::int64_t group = 0;
+    std::string name;
+    std::string newName;
+    bool same = false;     // the name that kept it reads the very same
     bool outside = false;  // changed outside the program: its key is no form of its name's
 };
 
@@ -734,17 +733,17 @@ struct ClaveVieja {
 // whose name must change to stay unique. A name the program knows under its
 // key stays; the others keep theirs unless it is taken, and then get " (2)",
 // " (3)" ... (numerarRepetidos).
-std::optional<std::vector<ClaveVieja>> clavesONombresACambiar(tdb::Connection& c, const TablaNombres& tabla,
-                                                              tdb::Error* e) {
+std::optional<std::vector<StaleKey>> clavesONombresACambiar(tdb::Connection& c, const TablaNombres& tabla,
+                                                            tdb::Error* e) {
     tdb::Recordset rs;
     if (!c.query(tabla.filas, rs, e)) return std::nullopt;
-    const std::vector<NombreLeido> filas = leerNombres(rs, true);
+    const std::vector<StoredName> filas = leerNombres(rs, true);
     const std::vector<NombreAsignado> nombres = numerarRepetidos(filas);
-    std::vector<ClaveVieja> viejas;
+    std::vector<StaleKey> viejas;
     for (std::size_t i = 0; i < filas.size(); ++i)
-        if (!filas[i].keyUpToDate || nombres[i].nombre != filas[i].nombre)
-            viejas.push_back({filas[i].id, filas[i].grupo, filas[i].nombre, nombres[i].nombre,
-                              readTheSame(filas[i].nombre, filas[nombres[i].titular].nombre), !filas[i].fijo});
+        if (!filas[i].keyUpToDate || nombres[i].nombre != filas[i].name)
+            viejas.push_back({filas[i].id, filas[i].group, filas[i].name, nombres[i].nombre,
+                              readTheSame(filas[i].name, filas[nombres[i].titular].name), !filas[i].fixed});
     return viejas;
 }
 
@@ -753,24 +752,23 @@ std::optional<std::vector<ClaveVieja>> clavesONombresACambiar(tdb::Connection& c
 // unique. Nothing is written when every key is right. A failure leaves the
 // file as it was and returns the message for the user: the store cannot be
 // used in this run, and the next start tries again.
-std::optional<QString> ponerClavesAlDia(const std::filesystem::path& ruta, std::vector<NombreCambiado>& repetidos) {
+std::optional<QString> ponerClavesAlDia(const std::filesystem::path& ruta, std::vector<ChangedName>& repetidos) {
     tdb::Error e;
     bool outside = false;  // a name was changed outside the program, not only stored decomposed
+    bool leido = false;    // every table of names was read
     if (tdb::Connection c; c.open(ruta, tdb::OpenMode::ReadWrite, &e)) {
         // Looked at first without the write lock: a sound file is only read.
-        bool leido = true;
+        leido = true;
         bool alDia = true;
         for (const TablaNombres& tabla : kTablasNombres) {
             const auto viejas = clavesONombresACambiar(c, tabla, &e);
             leido = leido && viejas.has_value();
             alDia = alDia && leido && viejas->empty();
             if (leido)
-                outside = outside ||
-                          std::any_of(viejas->begin(), viejas->end(), [](const ClaveVieja& f) { return f.outside; });
+                outside =
+                    outside || std::any_of(viejas->begin(), viejas->end(), [](const StaleKey& f) { return f.outside; });
         }
         if (alDia) return std::nullopt;
-        // What could not be read is said as a change made outside.
-        if (!leido) outside = true;
         tdb::Transaction t(c, tdb::Transaction::Kind::Immediate, &e);
         bool sinFalla = leido && t.active();
         for (const TablaNombres& tabla : kTablasNombres) {
@@ -782,26 +780,29 @@ std::optional<QString> ponerClavesAlDia(const std::filesystem::path& ruta, std::
             }
             // The old keys go first, so that two names that took each
             // other's never meet on the way.
-            for (const ClaveVieja& f : *viejas)
-                sinFalla = sinFalla && c.execute(tabla.cambio, {f.nombre, "\x01" + std::to_string(f.id), f.id}, &e);
-            for (const ClaveVieja& f : *viejas) {
-                sinFalla = sinFalla && c.execute(tabla.cambio, {f.nuevo, searchKey(f.nuevo), f.id}, &e);
-                if (!sinFalla || f.nuevo == f.nombre) continue;
+            for (const StaleKey& f : *viejas)
+                sinFalla = sinFalla && c.execute(tabla.cambio, {f.name, "\x01" + std::to_string(f.id), f.id}, &e);
+            for (const StaleKey& f : *viejas) {
+                sinFalla = sinFalla && c.execute(tabla.cambio, {f.newName, searchKey(f.newName), f.id}, &e);
+                if (!sinFalla || f.newName == f.name) continue;
                 // A calculation is listed with its project's name as it is now.
                 QString proyecto;
                 if (tabla.calculo) {
                     tdb::Recordset rs;
-                    sinFalla = c.query("SELECT pro_Nombre FROM Proyectos WHERE ProyectoId = ?", {f.grupo}, rs, &e);
+                    sinFalla = c.query("SELECT pro_Nombre FROM Proyectos WHERE ProyectoId = ?", {f.group}, rs, &e);
                     rs.moveFirst();
                     if (sinFalla && !rs.eof()) proyecto = texto(rs.field("pro_Nombre"));
                 }
-                repetidos.push_back({tabla.calculo, proyecto, QString::fromStdString(f.nombre),
-                                     QString::fromStdString(f.nuevo), f.igual, f.outside});
+                repetidos.push_back({tabla.calculo, proyecto, QString::fromStdString(f.name),
+                                     QString::fromStdString(f.newName), f.same, f.outside});
             }
         }
         if (sinFalla && t.commit(&e)) return std::nullopt;
     }
     repetidos.clear();
+    // What could not be read, or not even opened, is said as a change made
+    // outside.
+    if (!leido) outside = true;
     const QString cause =
         outside ? QStringLiteral("Fuera del programa se cambió el nombre de algunos proyectos o cálculos, y ")
                 : QStringLiteral("Algunos nombres de proyectos o cálculos ") + kAccentsApart + QStringLiteral(", y ");
@@ -819,9 +820,9 @@ std::optional<QString> ponerClavesAlDia(const std::filesystem::path& ruta, std::
 // The box after names changed outside the program, or stored decomposed,
 // had to be told apart from others: how they came to be, why, and each one,
 // old and new, in a list.
-void avisarNombresRepetidos(const std::filesystem::path& ruta, const std::vector<NombreCambiado>& repetidos) {
+void avisarNombresRepetidos(const std::filesystem::path& ruta, const std::vector<ChangedName>& repetidos) {
     const bool outside =
-        std::any_of(repetidos.begin(), repetidos.end(), [](const NombreCambiado& n) { return n.outside; });
+        std::any_of(repetidos.begin(), repetidos.end(), [](const ChangedName& n) { return n.outside; });
     const QString how = outside
                             ? QStringLiteral("se cambió fuera del programa el nombre de algunos proyectos o cálculos.")
                             : QStringLiteral("algunos nombres de proyectos o cálculos ") + kAccentsApart + u'.';
@@ -916,11 +917,11 @@ bool Preparar_Base_Proyectos() {
     QString motivo;
     if (!verificar(ruta, *version, &motivo)) return cerrada(motivo);
     if (*version < kVersionEsquema) {
-        std::vector<NombreCambiado> cambiados;
+        std::vector<ChangedName> cambiados;
         if (const std::optional<QString> fallo = convertir(ruta, cambiados)) return cerrada(*fallo);
         if (!cambiados.empty()) avisarNombresCambiados(ruta, cambiados);
     }
-    std::vector<NombreCambiado> repetidos;
+    std::vector<ChangedName> repetidos;
     if (const std::optional<QString> fallo = ponerClavesAlDia(ruta, repetidos)) return cerrada(*fallo);
     if (!repetidos.empty()) avisarNombresRepetidos(ruta, repetidos);
     return true;
@@ -949,13 +950,14 @@ QString Fecha_Hoy() {
 
 namespace {
 
-// The rows of a reading in the order of the store's collation (FOLD) of
-// their name column, each name folded once here: an ORDER BY folds both
-// names again at every comparison, and no index of the file holds that
+// The rows of a reading in the order the lists show their names: each name
+// as it is drawn, on one line (a stored tab or line break a space), in the
+// order of the store's collation (FOLD), folded once here: an ORDER BY folds
+// both names again at every comparison, and no index of the file holds that
 // order. Sorted by reference, the keys staying where they are: moving their
 // texts at every swap would cost more than comparing them. Names that fold
-// alike (one changed outside the program since the start) stand in the
-// order of their identifiers, the order they were made.
+// alike so (drawn the same, or one changed outside the program since the
+// start) stand in the order of their identifiers, the order they were made.
 std::vector<const std::vector<tdb::Value>*> inNameOrder(const tdb::Recordset& rs, const char* nombre, const char* id) {
     const int columnaId = rs.columnIndex(id);
     const int columnaNombre = rs.columnIndex(nombre);

@@ -124,6 +124,11 @@ struct BloqueDatos {
 
 // --- lists ------------------------------------------------------------------
 
+// The lists' order of names: alphabetical, without regard to letter case,
+// an accented letter beside its base letter, each name as the lists draw
+// it, on one line (a tab or line break in it as a space, a CR LF pair as
+// one).
+
 // Every project ordered by name. nullopt when the query failed.
 std::optional<std::vector<ProyectoFila>> Leer_Proyectos();
 // The calculations of a project ordered by name, with their identifiers and

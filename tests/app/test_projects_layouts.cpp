@@ -882,6 +882,45 @@ TEST_F(Capas, KeysThatCannotBePutRightLeaveTheFileAsItWas) {
               QStringList{QStringLiteral("%1|planta").arg(obra)});
 }
 
+// Names the start cannot read to bring their keys up to date (another
+// program took the file while the conversion's box was shown) are said as
+// names changed outside the program, never as names stored with their
+// accents apart, which nothing read showed; the next start finds nothing to
+// do.
+TEST_F(Capas, NamesThatCannotBeReadAreSaidAsChangedOutside) {
+    Anterior(1, kFilasConChoques);
+    tdb::Connection other;
+    std::optional<tdb::Transaction> lock;
+    const msg::Presentador recorder = msg::InstalarPresentador({});
+    msg::InstalarPresentador([&](const msg::Mensaje& m) {
+        if (!lock) {
+            EXPECT_TRUE(other.open(Base(), tdb::OpenMode::ReadWrite));
+            lock.emplace(other, tdb::Transaction::Kind::Exclusive);
+            EXPECT_TRUE(lock->active());
+        }
+        return recorder(m);
+    });
+    const auto restore = qScopeGuard([&] { msg::InstalarPresentador(recorder); });
+    tdb::startUserAction();
+    g.mensajes.clear();
+    EXPECT_FALSE(proy::Preparar_Base_Proyectos());
+    const QString texto =
+        QStringLiteral("No se pudo poner al día la base de datos de proyectos: ") +
+        QString::fromStdString(Base().string()) +
+        QStringLiteral(
+            ". Fuera del programa se cambió el nombre de algunos proyectos o cálculos, y el programa no pudo "
+            "registrar los nombres nuevos para buscarlos por ellos. Otro programa está usando el archivo; ciérrelo. "
+            "El archivo no fue modificado. Los proyectos y cálculos guardados no estarán disponibles hasta que se "
+            "pueda; se intentará de nuevo al volver a iniciar el programa.");
+    EXPECT_EQ(Textos(), (QStringList{AvisoRenombrados(Base()), texto}));
+    lock.reset();
+    other.close();
+
+    g.mensajes.clear();
+    EXPECT_TRUE(proy::Preparar_Base_Proyectos());
+    EXPECT_TRUE(Textos().isEmpty()) << Textos().join(" | ").toStdString();
+}
+
 // Names that count as one are numbered by one rule, whether a conversion of
 // an earlier layout finds them or the start finds them changed outside the
 // program: the one created first (lowest identifier) keeps its name, each
@@ -1202,6 +1241,31 @@ TEST_F(Capas, NamesThatAreNotTextKeepTheirKeys) {
     EXPECT_TRUE(proy::Preparar_Base_Proyectos());
     EXPECT_TRUE(Textos().isEmpty()) << Textos().join(" | ").toStdString();
     EXPECT_TRUE(Bytes(Base()) == before);
+}
+
+// Composing a name joins an accent written apart to its letter and nothing
+// else: the ordinal sign, a superscript, a fraction and the micro sign stay
+// what they are ("Nº 3 – 2,5 mm² ½ µF" is not "No 3 – 2,5 mm2 1⁄2 μF"). A
+// start leaves such names and their keys as they are, says nothing, and each
+// is found by its name.
+TEST_F(Capas, SignsThatLookLikeLettersKeepTheNamesKey) {
+    const std::string name = "N\u00ba 3 \u2013 2,5 mm\u00b2 \u00bd \u00b5F";
+    const int project = NuevoProyecto(name);
+    NuevoCalculo(project, name);
+    const std::string before = Bytes(Base());
+    g.mensajes.clear();
+    EXPECT_TRUE(proy::Preparar_Base_Proyectos());
+    EXPECT_TRUE(Textos().isEmpty()) << Textos().join(" | ").toStdString();
+    EXPECT_TRUE(Bytes(Base()) == before);
+    // The key by hand: the name with its letters small, the micro sign as
+    // the Greek mu.
+    const QString key = QStringLiteral("n\u00ba 3 \u2013 2,5 mm\u00b2 \u00bd \u03bcf");
+    EXPECT_EQ(Filas("SELECT pro_NombreClave FROM Proyectos"), QStringList{key});
+    EXPECT_EQ(Filas("SELECT cal_NombreClave FROM CalculosPorProyecto"), QStringList{key});
+    EXPECT_TRUE(proy::Existe_Proyecto(QString::fromStdString(name)));
+    EXPECT_TRUE(proy::Existe_Calculo(project, QString::fromStdString(name)));
+    EXPECT_FALSE(proy::Existe_Proyecto(QStringLiteral("No 3 \u2013 2,5 mm2 1\u20442 \u03bcF")));
+    EXPECT_FALSE(proy::Existe_Calculo(project, QStringLiteral("No 3 \u2013 2,5 mm2 1\u20442 \u03bcF")));
 }
 
 // Many equal names are numbered in one pass: each name's numbers go on from

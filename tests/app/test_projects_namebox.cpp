@@ -509,9 +509,13 @@ TEST_F(NameBox, EveryWayIntoTheBoxGivesOneLine) {
 // pasted decomposed shows composed in the box and is stored so; one that
 // reads as a name taken is refused with the words of a repeated name,
 // whatever the letter case, at both levels and for every choice, whichever
-// form the name taken was stored in.
+// form the name taken was stored in. Only accents are joined to their
+// letters: signs that look like letters or digits stay as written.
 TEST_F(NameBox, TwoNamesThatReadTheSameAreOneName) {
     const QString acute(QChar(0x301)), tilde(QChar(0x303));
+    // Signs that look like letters or digits: the ordinal sign, an en dash, a
+    // superscript two, a half and the micro sign.
+    const QString signs = QStringLiteral("N\u00ba 3 \u2013 2,5 mm\u00b2 \u00bd \u00b5F");
     struct Case {
         const char* title;
         QString pasted;
@@ -527,6 +531,9 @@ TEST_F(NameBox, TwoNamesThatReadTheSameAreOneName) {
          false},
         {"decomposed, beside the name stored decomposed", QStringLiteral("CAN") + tilde + QStringLiteral("ADA"),
          QStringLiteral("CA\u00d1ADA"), false},
+        // Composing joins an accent to its letter and nothing else: the
+        // ordinal sign, a superscript, a fraction and the micro sign stay.
+        {"signs that only look like letters or digits, a free name", signs, signs, true},
     };
     for (Nivel level : {Nivel::BT, Nivel::MT}) {
         for (const Operation& op : kOperations) {
@@ -558,7 +565,7 @@ TEST_F(NameBox, TwoNamesThatReadTheSameAreOneName) {
 // its letter typed before, set whole or inserted at the caret by a program)
 // the box holds the composed letter, and the caret stays just after what was
 // put in: an accent that joins the letter before the caret leaves the caret
-// after that letter.
+// after that letter. Signs that look like letters or digits, typed, stay.
 TEST_F(NameBox, EveryWayIntoTheBoxGivesTheComposedName) {
     CreateStore();
     const QString acute(QChar(0x301)), grave(QChar(0x300)), tilde(QChar(0x303));
@@ -588,6 +595,11 @@ TEST_F(NameBox, EveryWayIntoTheBoxGivesTheComposedName) {
         box->insert(QStringLiteral("E") + grave + QStringLiteral(" "));
         EXPECT_EQ(box->text(), QStringLiteral("\u00c8 \u00d1and\u00fa Sur"));
         EXPECT_EQ(box->cursorPosition(), 2);
+        // Typed, the signs that look like letters or digits stay as typed.
+        box->clear();
+        const QString typed = QStringLiteral("N\u00ba 3, 2,5 mm\u00b2 \u00bd \u00b5F");
+        Type(typed);
+        EXPECT_EQ(box->text(), typed);
         w->findChild<QPushButton*>(QStringLiteral("cmdCancelar"))->click();
         CerrarVentanas();
     }

@@ -679,6 +679,47 @@ TEST_F(Columnas, AStoredTabOrLineBreakIsShownAsASpace) {
     EXPECT_EQ(proy::Name_Of_Row(&projects, 0), storedProject);
 }
 
+// The lists order names as they draw them: a stored tab or line break sorts
+// as the space shown for it (a CR LF pair as one), in the browser's lists of
+// projects and of calculations and in both save windows.
+TEST_F(Columnas, AStoredTabOrLineBreakSortsAsTheSpaceShown) {
+    const QString nextLine(QChar(0x85)), lineSeparator(QChar::LineSeparator);
+    // Stored in this order, as projects and as the calculations of "Obra
+    // normal".
+    const QStringList stored = {QStringLiteral("Obra") + lineSeparator + QStringLiteral("cinco"),
+                                QStringLiteral("Obra normal"),
+                                QStringLiteral("Obra\r\ntres"),
+                                QStringLiteral("Obra\tcuatro"),
+                                QStringLiteral("Obra\ndos"),
+                                QStringLiteral("Obra") + nextLine + QStringLiteral("seis"),
+                                QStringLiteral("Obra\f\u00c1lamo")};
+    // Shown as "Obra cinco", "Obra normal", "Obra tres", "Obra cuatro", "Obra
+    // dos", "Obra seis" and "Obra Álamo", and so listed: Álamo beside the A,
+    // cinco, cuatro, dos, normal, seis, tres.
+    const QStringList listed = {stored[6], stored[0], stored[3], stored[4], stored[1], stored[5], stored[2]};
+    int normal = 0;
+    for (const QString& name : stored) {
+        const int project = NuevoProyecto(name.toStdString());
+        if (name == QStringLiteral("Obra normal")) normal = project;
+    }
+    ASSERT_GT(normal, 0);
+    for (const QString& name : stored) NuevoCalculo(normal, name.toStdString());
+    pt::Llenar_Estado_BT();
+    pt::Llenar_Estado_MT();
+    const QPointer<QWidget> windows[] = {FrmProyectosCalculos::Mostrar(), FrmBTProyectosCalculos::Mostrar(),
+                                         FrmMTProyectosCalculos::Mostrar()};
+    for (const QPointer<QWidget>& w : windows) {
+        ASSERT_FALSE(w.isNull());
+        SCOPED_TRACE(w->objectName().toStdString());
+        QAbstractItemView* projects = testsupport::Lista_Proyectos(w);
+        ASSERT_NE(projects, nullptr);
+        EXPECT_EQ(testsupport::Textos_Filas(projects), listed);
+        ASSERT_TRUE(testsupport::Elegir(projects, QStringLiteral("Obra normal")));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(testsupport::Textos_Filas(Lista(w)), listed);
+    }
+}
+
 // A name wider than the list is cut, the other columns whole and in view,
 // and its tip gives the whole name. A name of a megabyte is laid out, and
 // drawn, only as far as shows that it is wider than the list, which no

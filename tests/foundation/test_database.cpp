@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "Database.h"
@@ -418,6 +421,75 @@ TEST(Fold, KeysMadeOnceSortAsTheNamesCompare) {
     // The micro sign and the Greek mu, capital or small, make one key.
     EXPECT_EQ(tdb::foldedOrderKey("5 µF"), tdb::foldedOrderKey("5 ΜF"));
     EXPECT_EQ(tdb::foldedOrderKey("5 µF"), tdb::foldedOrderKey("5 μf"));
+}
+
+// Texts longer than the few letters above, which the folds take a block of
+// bytes at a time where they can: every letter is folded wherever it falls,
+// a tab or line break is kept, and bytes that are no UTF-8 stay.
+TEST(Fold, LongTextsFoldLetterByLetter) {
+    struct Case {
+        std::string text;
+        std::string folded;          // foldText, by hand
+        std::string accentsDropped;  // the order key's first text, by hand
+    };
+    const Case cases[] = {
+        {"ABCDEFGHIJKLMNOPQRSTUVWXYZ 0123456789 @[`{ abcdefghijklmnopqrstuvwxyz",
+         "abcdefghijklmnopqrstuvwxyz 0123456789 @[`{ abcdefghijklmnopqrstuvwxyz",
+         "abcdefghijklmnopqrstuvwxyz 0123456789 @[`{ abcdefghijklmnopqrstuvwxyz"},
+        // An accent and a letter of another script after the first blocks.
+        {"CIRCUITO DE ALUMBRADO EXTERIOR ÑANDÚ Ω SECTOR NORTE", "circuito de alumbrado exterior ñandú ω sector norte",
+         "circuito de alumbrado exterior nandu ω sector norte"},
+        // A tab inside a block and a CR LF across two, kept by the fold.
+        {"Tablero\tGENERAL del sector B\r\nPlanta Baja", "tablero\tgeneral del sector b\r\nplanta baja",
+         "tablero general del sector b planta baja"},
+        // A byte that is no UTF-8 in the second block.
+        {"TABLERO GENERAL DEL\xff SECTOR NORTE", "tablero general del\xff sector norte",
+         "tablero general del\xff sector norte"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(tdb::foldText(c.text), c.folded) << c.text;
+        EXPECT_EQ(tdb::foldedOrderKey(c.text).accentFree, c.accentsDropped) << c.text;
+    }
+}
+
+// The lists order a name by the line they draw for it: each tab or line
+// break a space, a CR LF pair one space (LF CR two), so a stored break sorts
+// where the space shown for it does. Only the order: the folded text that
+// decides whether two names are one keeps the break, and a name with a break
+// and the same name with a space stay two names.
+TEST(Fold, ANameIsOrderedByTheLineTheListsShow) {
+    const std::string nel = "\u0085", lineSeparator = "\u2028", paragraphSeparator = "\u2029";
+    const std::pair<std::string, std::string> asShown[] = {
+        {"Obra\tcuatro", "Obra cuatro"},
+        {"Obra\ndos", "Obra dos"},
+        {"Obra\r\ntres", "Obra tres"},
+        {"Obra\n\rtres", "Obra  tres"},
+        {"Obra\r\rtres", "Obra  tres"},
+        {"Obra\vocho\f", "Obra ocho "},
+        {"Obra" + nel + "seis", "Obra seis"},
+        {"Obra" + lineSeparator + "cinco", "Obra cinco"},
+        {"OBRA" + paragraphSeparator + "\u00c1lamo", "obra \u00e1lamo"},
+        {"\r\nAlimentador principal del tablero\tgeneral", " alimentador principal del tablero general"},
+    };
+    for (const auto& [stored, shown] : asShown) {
+        EXPECT_EQ(tdb::foldedOrderKey(stored), tdb::foldedOrderKey(shown)) << stored;
+        EXPECT_NE(tdb::foldText(stored), tdb::foldText(shown)) << stored;
+        EXPECT_NE(tdb::compareFolded(stored, shown), 0) << stored;
+    }
+    // Sorted by their keys, as shown: "Obra Álamo", "Obra cinco", "Obra
+    // cuatro", "Obra dos", "Obra normal", "Obra seis", "Obra tres".
+    std::vector<std::string> names = {"Obra" + lineSeparator + "cinco",
+                                      "Obra normal",
+                                      "Obra\r\ntres",
+                                      "Obra\tcuatro",
+                                      "Obra\ndos",
+                                      "Obra" + nel + "seis",
+                                      "Obra\f\u00c1lamo"};
+    std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+        return tdb::foldedOrderKey(a) < tdb::foldedOrderKey(b);
+    });
+    EXPECT_EQ(names, (std::vector<std::string>{"Obra\f\u00c1lamo", "Obra" + lineSeparator + "cinco", "Obra\tcuatro",
+                                               "Obra\ndos", "Obra normal", "Obra" + nel + "seis", "Obra\r\ntres"}));
 }
 
 // --- a file locked by another connection ---------------------------------------
