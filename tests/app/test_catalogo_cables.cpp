@@ -1339,8 +1339,8 @@ TEST_F(Catalogo, EveryFigureColumnHasItsKind) {
 // the locale has digits and a minus sign of its own (ar_EG and fa_IR write
 // their decimal sign U+066B, CLDR's), an exponent as "E" with a sign and at
 // least two digits; every digit the stored number needs, no group separator.
-// Magnitudes from 1e-4 to below 1e15 are written in full, the others with
-// an exponent.
+// As every number of the program, one whose digits are from 1e-5 to below
+// 1e15 is written in full, any other with an exponent.
 TEST_F(Catalogo, TheSentenceWritesNumbersAsTheLocaleDoes) {
     struct LocaleCase {
         const char* name;
@@ -1377,8 +1377,13 @@ TEST_F(Catalogo, TheSentenceWritesNumbersAsTheLocaleDoes) {
     const std::string kPesoMilesimas = std::string(kPesoFila) + "0,0005; admite de 50 a 15000.";
     const std::string kPesoDiezmilesima = std::string(kPesoFila) + "0,0001; admite de 50 a 15000.";
     const std::string kPesoMenorQueDiezmilesima =
-        std::string(kPesoFila) + "9,999999999999999E-05; admite de 50 a 15000.";
-    const std::string kPesoCienMilesimas = std::string(kPesoFila) + "5E-05; admite de 50 a 15000.";
+        std::string(kPesoFila) + "0,00009999999999999999; admite de 50 a 15000.";
+    const std::string kPesoCienMilesimas = std::string(kPesoFila) + "0,00005; admite de 50 a 15000.";
+    const std::string kPesoCienMilesima = std::string(kPesoFila) + "0,00001; admite de 50 a 15000.";
+    // Its 16 digits are all 9: rounded to 15 it would be 0,00001.
+    const std::string kPesoMenorQueCienMilesima =
+        std::string(kPesoFila) + "9,999999999999999E-06; admite de 50 a 15000.";
+    const std::string kPesoMillonesimas = std::string(kPesoFila) + "5E-06; admite de 50 a 15000.";
     const std::string kPesoBajo1e15 = std::string(kPesoFila) + "999999999999999,9; admite de 50 a 15000.";
     const std::string kPeso1e15 = std::string(kPesoFila) + "1E+15; admite de 50 a 15000.";
     // Zone A's state 1 (50 degC): its bounds are negative too.
@@ -1407,6 +1412,12 @@ TEST_F(Catalogo, TheSentenceWritesNumbersAsTheLocaleDoes) {
          {"TABLAS 51_52_53_CM", "Peso", "0.00009999999999999999"},
          kPesoMenorQueDiezmilesima.c_str()},
         {"0.00005", kEsAr, {"TABLAS 51_52_53_CM", "Peso", "0.00005"}, kPesoCienMilesimas.c_str()},
+        {"0.00001", kEsAr, {"TABLAS 51_52_53_CM", "Peso", "0.00001"}, kPesoCienMilesima.c_str()},
+        {"apenas menos de 0.00001",
+         kEsAr,
+         {"TABLAS 51_52_53_CM", "Peso", "0.000009999999999999999"},
+         kPesoMenorQueCienMilesima.c_str()},
+        {"0.000005", kEsAr, {"TABLAS 51_52_53_CM", "Peso", "0.000005"}, kPesoMillonesimas.c_str()},
         {"apenas menos de 1e15", kEsAr, {"TABLAS 51_52_53_CM", "Peso", "999999999999999.9"}, kPesoBajo1e15.c_str()},
         {"1e15", kEsAr, {"TABLAS 51_52_53_CM", "Peso", "1e15"}, kPeso1e15.c_str()},
     };
