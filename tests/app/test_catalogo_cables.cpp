@@ -688,7 +688,10 @@ TEST_F(Catalogo, AMissingDamagedOrEmptyCatalogueIsSaidOnceAtStartAndTheWindowsRe
         ASSERT_EQ(g.textos(), QStringList{texto});
         EXPECT_TRUE(texto.contains(QStringLiteral("base de datos de cables")));
         EXPECT_TRUE(texto.contains(QString::fromStdString(Base().string())));
-        EXPECT_TRUE(texto.contains(QStringLiteral("Ponga en su lugar el archivo que se instala con el programa")));
+        EXPECT_EQ(texto.count(QStringLiteral("archivo que se instala con el programa")), 1) << texto.toStdString();
+        EXPECT_EQ(texto.count(QStringLiteral("hasta entonces no se pueden hacer cálculos ni ver la lista de precios")),
+                  1)
+            << texto.toStdString();
         for (const char* ingles : {"database", "disk", "table", "malformed"})
             EXPECT_FALSE(texto.contains(QLatin1String(ingles), Qt::CaseInsensitive)) << ingles;
         EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Critico);
@@ -709,6 +712,51 @@ TEST_F(Catalogo, AMissingDamagedOrEmptyCatalogueIsSaidOnceAtStartAndTheWindowsRe
             EXPECT_EQ(Bytes(Base()), antes);
             EXPECT_EQ(fs::last_write_time(Base()), fecha);
         }
+    }
+}
+
+// A link in place of the catalogue that leads to no file gets one
+// instruction, the one that fits it: a link to a name that does not exist,
+// to put the file the program installs there or mend the link; a link that
+// leads back to itself, to mend it.
+TEST_F(Catalogo, ALinkThatLeadsToNoFileGetsOneInstruction) {
+    const fs::path falta = tmp.path() / "falta" / "Cables.db";
+    const fs::path otro = tmp.path() / "otro.db";
+    const std::string abrir = "La base de datos de cables no se puede abrir: " + Base().string();
+    const std::string hastaEntonces = "; hasta entonces no se pueden hacer cálculos ni ver la lista de precios.";
+    struct Caso {
+        const char* nombre;
+        std::function<void()> enlazar;
+        std::string caja;
+    };
+    const Caso casos[] = {
+        {"un enlace a un archivo que no existe", [&] { fs::create_symlink(falta, Base()); },
+         abrir + " es un enlace a \"" + falta.string() +
+             "\", que no existe. Ponga en ese lugar el archivo que se instala con el programa, o corrija el enlace "
+             "para que lleve a él, y vuelva a iniciar el programa" +
+             hastaEntonces},
+        {"un enlace que lleva a sí mismo por otro",
+         [&] {
+             fs::create_symlink(otro, Base());
+             fs::create_symlink(Base(), otro);
+         },
+         abrir +
+             " es un enlace que, de enlace en enlace, lleva otra vez a sí mismo y no a un archivo. Corrija el enlace "
+             "para que lleve al archivo que se instala con el programa y vuelva a iniciar el programa" +
+             hastaEntonces},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        Olvidar();
+        fs::remove(Base());
+        fs::remove(otro);
+        caso.enlazar();
+        g.mensajes.clear();
+
+        EXPECT_FALSE(cables::Preparar_Base_Cables());
+        const QString caja = QString::fromStdString(caso.caja);
+        EXPECT_EQ(g.textos(), QStringList{caja});
+        Ventanas_Rehusan(caja);
     }
 }
 
