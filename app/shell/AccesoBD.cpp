@@ -140,7 +140,13 @@ struct TextosBase {
     // What to do when the file is not where its name is: put it back, or,
     // for the projects, start again with an empty store.
     const char* enSuLugar;
-    // Added after a link that leads nowhere.
+    // What to do when the file's name is a link that leads to no file: to a
+    // name that does not exist (`enlaceRoto`), or, from link to link, back to
+    // itself (`enlaceCircular`). "{corregirDestino}" and "{corregirCiclo}"
+    // stand for mending the link, "{sinArchivo}" for `sinArchivo`.
+    const char* enlaceRoto;
+    const char* enlaceCircular;
+    // Said after mending a link, for one who no longer has the file.
     const char* sinArchivo;
     // What to do when there is no file of that name.
     const char* noEncontrada;
@@ -154,6 +160,8 @@ constexpr TextosBase kProyectos = {
     "una copia de seguridad.",
     "Ponga en su lugar el archivo de proyectos o una copia de seguridad; si no tiene ninguno, al volver a iniciar "
     "el programa se creará una base de datos de proyectos vacía.",
+    "{corregirDestino}{sinArchivo}",
+    "{corregirCiclo}{sinArchivo}",
     " Si ya no tiene ese archivo, quite el enlace: al volver a iniciar el programa se creará una base de datos de "
     "proyectos vacía.",
     "Vuelva a iniciar el programa para crearla vacía, o ponga en su lugar una copia de seguridad.",
@@ -165,7 +173,12 @@ constexpr TextosBase kCables = {
     "Ponga en su lugar el archivo que se instala con el programa; hasta entonces no se pueden hacer cálculos ni ver "
     "la lista de precios.",
     "{reponer}",
-    " {reponer}",
+    // The file the program installs is always there to put back.
+    "Ponga en ese lugar el archivo que se instala con el programa, o corrija el enlace para que lleve a él, y vuelva "
+    "a iniciar el programa; hasta entonces no se pueden hacer cálculos ni ver la lista de precios.",
+    "Corrija el enlace para que lleve al archivo que se instala con el programa y vuelva a iniciar el programa; "
+    "hasta entonces no se pueden hacer cálculos ni ver la lista de precios.",
+    "",
     "{reponer}",
     "No se pudo leer la base de datos de cables: {archivo}. Puede que el archivo esté dañado o incompleto. "
     "{reponer}",
@@ -174,10 +187,19 @@ constexpr TextosBase kOtraBase = {
     "La base de datos",
     "Reemplace el archivo por una copia de seguridad.",
     "Ponga en su lugar el archivo de la base de datos.",
+    "{corregirDestino}",
+    "{corregirCiclo}",
     "",
     "{reponer}",
     kProyectos.otra,
 };
+
+// Mending a link that leads to no file: to a name that does not exist, or
+// back to itself.
+constexpr const char* kCorregirDestino =
+    "Ponga el archivo en ese lugar o corrija el enlace para que lleve a él, y vuelva a iniciar el programa.";
+constexpr const char* kCorregirCiclo =
+    "Corrija el enlace para que lleve al archivo de la base de datos y vuelva a iniciar el programa.";
 
 // The text of each kind of failure (Otra: the database's own, above).
 // `enlace`, when given, is said instead where the file's name is a symbolic
@@ -203,13 +225,10 @@ constexpr TextoFalla kTextosFalla[] = {
      "tubería o un conector). Quítelo o cámbiele el nombre. {enSuLugar}",
      "{la} no se puede abrir: {archivo} es un enlace a \"{destino}\", que no es un archivo ni una carpeta. Quite el "
      "enlace o cámbiele el nombre. {enSuLugar}"},
-    {Falla::EnlaceRoto,
-     "{la} no se puede abrir: {archivo} es un enlace a \"{destino}\", que no existe. Ponga el archivo en ese lugar o "
-     "corrija el enlace para que lleve a él, y vuelva a iniciar el programa.{sinArchivo}"},
+    {Falla::EnlaceRoto, "{la} no se puede abrir: {archivo} es un enlace a \"{destino}\", que no existe. {enlaceRoto}"},
     {Falla::EnlaceCircular,
      "{la} no se puede abrir: {archivo} es un enlace que, de enlace en enlace, lleva otra vez a sí mismo y no a un "
-     "archivo. Corrija el enlace para que lleve al archivo de la base de datos y vuelva a iniciar el "
-     "programa.{sinArchivo}"},
+     "archivo. {enlaceCircular}"},
     {Falla::DiarioProtegido,
      "{la} no se puede abrir: {archivo}. Una grabación quedó sin terminar (el programa se cerró mientras grababa); "
      "para deshacerla hay que quitar el archivo \"{diario}\", que está junto a ella, y su carpeta está protegida "
@@ -281,6 +300,8 @@ QString Texto_Falla(Falla falla, const std::filesystem::path& ruta, const std::s
     valores.insert(QStringLiteral("de"), QStringLiteral("l") + la.mid(1));  // "la base de datos ..." inside a sentence
     for (const auto& [nombre, texto] :
          {std::pair{"enSuLugar", de.enSuLugar}, std::pair{"sinArchivo", de.sinArchivo},
+          std::pair{"corregirDestino", kCorregirDestino}, std::pair{"corregirCiclo", kCorregirCiclo},
+          std::pair{"enlaceRoto", de.enlaceRoto}, std::pair{"enlaceCircular", de.enlaceCircular},
           std::pair{"noEncontrada", de.noEncontrada}, std::pair{"retenido", kDiarioRetenido}})
         valores.insert(QString::fromLatin1(nombre), rellenar(texto, valores));
 

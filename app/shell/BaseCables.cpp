@@ -1,9 +1,7 @@
 #include "BaseCables.h"
 
 #include <QFile>
-#include <QLocale>
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "AccesoBD.h"
@@ -270,30 +268,12 @@ const AccesoBD::FigureRules& figureRules() {
 
 // --- the words of what is found wrong ---------------------------------------------
 
-// A number as the program writes its numbers: digits 0-9, "-" and the
-// locale's decimal sign, whatever digits or minus sign the locale has of its
-// own, no group separators; with every digit it needs to read back as the
-// number stored (49.99999999999999 is not shown as 50). Magnitudes from
-// 1e-4 to below 1e15 in full, the others with an exponent: 1E+15, 5E-05.
+// A number as the program writes its numbers (General::Texto_Numero), with
+// every digit it needs to read back as the number stored; an infinity in
+// words.
 QString numberWords(double v) {
     if (std::isinf(v)) return v > 0 ? QStringLiteral("infinito") : QStringLiteral("menos infinito");
-    if (v == 0) return QStringLiteral("0");
-    const double magnitude = std::fabs(v);
-    const bool plain = magnitude >= 1e-4 && magnitude < 1e15;
-    char digits[64];
-    const char* end = std::to_chars(digits, digits + sizeof digits, v,
-                                    plain ? std::chars_format::fixed : std::chars_format::scientific)
-                          .ptr;
-    QString decimalSign = General::Configuracion_Regional().decimalPoint();
-    if (decimalSign.isEmpty()) decimalSign = QStringLiteral(".");
-    QString out;
-    for (const char* c = digits; c != end; ++c) {
-        if (*c == '.')
-            out += decimalSign;
-        else
-            out += QLatin1Char(*c == 'e' ? 'E' : *c);
-    }
-    return out;
+    return General::Texto_Numero(v, General::Digits::RoundTrip);
 }
 
 // A number stored as a whole number or as a real.

@@ -60,8 +60,9 @@ Decimal Decimal15(double v) {
     return DesdeCientifico(buf, r.ptr);
 }
 
-// The shortest digits that read back as the same float.
-Decimal DecimalCorto(float v) {
+// The shortest digits that read back as the same float or double.
+template <typename T>
+Decimal DecimalCorto(T v) {
     char buf[64];
     auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
     return DesdeCientifico(buf, r.ptr);
@@ -630,9 +631,9 @@ QString Formatear_Texto(const QString& texto, const QString& mascara) {
     return ok ? Formatear(v, mascara) : texto;
 }
 
-QString Texto_Numero(double valor) {
+QString Texto_Numero(double valor, Digits digits) {
     if (!std::isfinite(valor)) return QString();
-    return TextoGeneral(Decimal15(valor));
+    return TextoGeneral(digits == Digits::RoundTrip ? DecimalCorto(valor) : Decimal15(valor));
 }
 
 QString Texto_Numero(float valor) {

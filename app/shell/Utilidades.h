@@ -251,11 +251,19 @@ QString Formatear(double valor, const QString& mascara);
 // is formatted, any other text (an empty one too) is returned unchanged.
 QString Formatear_Texto(const QString& texto, const QString& mascara);
 
-// The general number text of the locale: up to 15 significant digits, the
-// locale's separator, no grouping, no separator for a whole value
+// How many significant digits a number text carries: at most 15, rounded
+// there, as the screens and the report show a number; or every digit the
+// number needs to read back as itself, the shortest such (49.99999999999999
+// stays so where 15 digits show 50), as a text that quotes a stored figure
+// needs.
+enum class Digits { Fifteen, RoundTrip };
+
+// The general number text of the locale: the digits `digits` gives, the
+// locale's separator, digits 0-9 and "-" whatever digits or minus sign the
+// locale has of its own, no grouping, no separator for a whole value
 // (2.5 -> "2,5" in a comma locale, 100 -> "100"); scientific form only for
 // values of 1E+15 and above or below 1E-05 ("1E+15", "1E-06").
-QString Texto_Numero(double valor);
+QString Texto_Numero(double valor, Digits digits = Digits::Fifteen);
 // A single-precision value in general form: the float's shortest text
 // (0.1f gives "0,1", not "0,100000001").
 QString Texto_Numero(float valor);

@@ -688,7 +688,10 @@ TEST_F(Catalogo, AMissingDamagedOrEmptyCatalogueIsSaidOnceAtStartAndTheWindowsRe
         ASSERT_EQ(g.textos(), QStringList{texto});
         EXPECT_TRUE(texto.contains(QStringLiteral("base de datos de cables")));
         EXPECT_TRUE(texto.contains(QString::fromStdString(Base().string())));
-        EXPECT_TRUE(texto.contains(QStringLiteral("Ponga en su lugar el archivo que se instala con el programa")));
+        EXPECT_EQ(texto.count(QStringLiteral("archivo que se instala con el programa")), 1) << texto.toStdString();
+        EXPECT_EQ(texto.count(QStringLiteral("hasta entonces no se pueden hacer cálculos ni ver la lista de precios")),
+                  1)
+            << texto.toStdString();
         for (const char* ingles : {"database", "disk", "table", "malformed"})
             EXPECT_FALSE(texto.contains(QLatin1String(ingles), Qt::CaseInsensitive)) << ingles;
         EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Critico);
@@ -709,6 +712,51 @@ TEST_F(Catalogo, AMissingDamagedOrEmptyCatalogueIsSaidOnceAtStartAndTheWindowsRe
             EXPECT_EQ(Bytes(Base()), antes);
             EXPECT_EQ(fs::last_write_time(Base()), fecha);
         }
+    }
+}
+
+// A link in place of the catalogue that leads to no file gets one
+// instruction, the one that fits it: a link to a name that does not exist,
+// to put the file the program installs there or mend the link; a link that
+// leads back to itself, to mend it.
+TEST_F(Catalogo, ALinkThatLeadsToNoFileGetsOneInstruction) {
+    const fs::path falta = tmp.path() / "falta" / "Cables.db";
+    const fs::path otro = tmp.path() / "otro.db";
+    const std::string abrir = "La base de datos de cables no se puede abrir: " + Base().string();
+    const std::string hastaEntonces = "; hasta entonces no se pueden hacer cálculos ni ver la lista de precios.";
+    struct Caso {
+        const char* nombre;
+        std::function<void()> enlazar;
+        std::string caja;
+    };
+    const Caso casos[] = {
+        {"un enlace a un archivo que no existe", [&] { fs::create_symlink(falta, Base()); },
+         abrir + " es un enlace a \"" + falta.string() +
+             "\", que no existe. Ponga en ese lugar el archivo que se instala con el programa, o corrija el enlace "
+             "para que lleve a él, y vuelva a iniciar el programa" +
+             hastaEntonces},
+        {"un enlace que lleva a sí mismo por otro",
+         [&] {
+             fs::create_symlink(otro, Base());
+             fs::create_symlink(Base(), otro);
+         },
+         abrir +
+             " es un enlace que, de enlace en enlace, lleva otra vez a sí mismo y no a un archivo. Corrija el enlace "
+             "para que lleve al archivo que se instala con el programa y vuelva a iniciar el programa" +
+             hastaEntonces},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        Olvidar();
+        fs::remove(Base());
+        fs::remove(otro);
+        caso.enlazar();
+        g.mensajes.clear();
+
+        EXPECT_FALSE(cables::Preparar_Base_Cables());
+        const QString caja = QString::fromStdString(caso.caja);
+        EXPECT_EQ(g.textos(), QStringList{caja});
+        Ventanas_Rehusan(caja);
     }
 }
 
@@ -1339,8 +1387,8 @@ TEST_F(Catalogo, EveryFigureColumnHasItsKind) {
 // the locale has digits and a minus sign of its own (ar_EG and fa_IR write
 // their decimal sign U+066B, CLDR's), an exponent as "E" with a sign and at
 // least two digits; every digit the stored number needs, no group separator.
-// Magnitudes from 1e-4 to below 1e15 are written in full, the others with
-// an exponent.
+// As every number of the program, one whose digits are from 1e-5 to below
+// 1e15 is written in full, any other with an exponent.
 TEST_F(Catalogo, TheSentenceWritesNumbersAsTheLocaleDoes) {
     struct LocaleCase {
         const char* name;
@@ -1377,8 +1425,13 @@ TEST_F(Catalogo, TheSentenceWritesNumbersAsTheLocaleDoes) {
     const std::string kPesoMilesimas = std::string(kPesoFila) + "0,0005; admite de 50 a 15000.";
     const std::string kPesoDiezmilesima = std::string(kPesoFila) + "0,0001; admite de 50 a 15000.";
     const std::string kPesoMenorQueDiezmilesima =
-        std::string(kPesoFila) + "9,999999999999999E-05; admite de 50 a 15000.";
-    const std::string kPesoCienMilesimas = std::string(kPesoFila) + "5E-05; admite de 50 a 15000.";
+        std::string(kPesoFila) + "0,00009999999999999999; admite de 50 a 15000.";
+    const std::string kPesoCienMilesimas = std::string(kPesoFila) + "0,00005; admite de 50 a 15000.";
+    const std::string kPesoCienMilesima = std::string(kPesoFila) + "0,00001; admite de 50 a 15000.";
+    // Its 16 digits are all 9: rounded to 15 it would be 0,00001.
+    const std::string kPesoMenorQueCienMilesima =
+        std::string(kPesoFila) + "9,999999999999999E-06; admite de 50 a 15000.";
+    const std::string kPesoMillonesimas = std::string(kPesoFila) + "5E-06; admite de 50 a 15000.";
     const std::string kPesoBajo1e15 = std::string(kPesoFila) + "999999999999999,9; admite de 50 a 15000.";
     const std::string kPeso1e15 = std::string(kPesoFila) + "1E+15; admite de 50 a 15000.";
     // Zone A's state 1 (50 degC): its bounds are negative too.
@@ -1407,6 +1460,12 @@ TEST_F(Catalogo, TheSentenceWritesNumbersAsTheLocaleDoes) {
          {"TABLAS 51_52_53_CM", "Peso", "0.00009999999999999999"},
          kPesoMenorQueDiezmilesima.c_str()},
         {"0.00005", kEsAr, {"TABLAS 51_52_53_CM", "Peso", "0.00005"}, kPesoCienMilesimas.c_str()},
+        {"0.00001", kEsAr, {"TABLAS 51_52_53_CM", "Peso", "0.00001"}, kPesoCienMilesima.c_str()},
+        {"apenas menos de 0.00001",
+         kEsAr,
+         {"TABLAS 51_52_53_CM", "Peso", "0.000009999999999999999"},
+         kPesoMenorQueCienMilesima.c_str()},
+        {"0.000005", kEsAr, {"TABLAS 51_52_53_CM", "Peso", "0.000005"}, kPesoMillonesimas.c_str()},
         {"apenas menos de 1e15", kEsAr, {"TABLAS 51_52_53_CM", "Peso", "999999999999999.9"}, kPesoBajo1e15.c_str()},
         {"1e15", kEsAr, {"TABLAS 51_52_53_CM", "Peso", "1e15"}, kPeso1e15.c_str()},
     };

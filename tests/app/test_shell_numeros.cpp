@@ -635,6 +635,53 @@ TEST(Numeros, GeneralNumberText) {
     EXPECT_EQ(General::Texto_Numero(0.7f), "0,7");
 }
 
+// With every digit a number needs to read back as itself, the general text
+// keeps its form: the shortest such digits (1/3 has 16), the exponent
+// where the digits written are below 1E-05 or from 1E+15 on, digits 0-9
+// and "-" whatever the locale's own, the locale's decimal sign (U+066B
+// under ar_EG and fa_IR).
+TEST(Numeros, GeneralNumberTextWithEveryDigit) {
+    struct Caso {
+        double valor;
+        const char* texto;
+    };
+    const Caso casos[] = {
+        {49.99999999999999, "49,99999999999999"},  // 15 digits show 50
+        {-49.99999999999999, "-49,99999999999999"},
+        {0.1, "0,1"},
+        {1.0 / 3.0, "0,3333333333333333"},
+        {100, "100"},
+        {0, "0"},
+        {-0.0, "0"},
+        {123456789012345.67, "123456789012345,67"},
+        {999999999999999.9, "999999999999999,9"},  // 15 digits show 1E+15
+        {1e15, "1E+15"},
+        {1.7976931348623157e308, "1,7976931348623157E+308"},
+        {0.00005, "0,00005"},
+        {0.00009999999999999999, "0,00009999999999999999"},
+        {0.00001, "0,00001"},
+        {0.000009999999999999999, "9,999999999999999E-06"},  // 15 digits show 0,00001
+        {0.000005, "5E-06"},
+        {-5e-324, "-5E-324"},
+    };
+    ConLocale l(Coma());
+    for (const Caso& c : casos)
+        EXPECT_EQ(General::Texto_Numero(c.valor, General::Digits::RoundTrip), QString::fromUtf8(c.texto)) << c.texto;
+
+    const std::pair<QLocale, const char*> locales[] = {
+        {Punto(), "-49.99999999999999 0.00005 1.5E-06"},
+        {QLocale(QLocale::Arabic, QLocale::Egypt), "-49٫99999999999999 0٫00005 1٫5E-06"},
+        {QLocale(QLocale::Persian, QLocale::Iran), "-49٫99999999999999 0٫00005 1٫5E-06"},
+    };
+    for (const auto& [locale, textos] : locales) {
+        ConLocale otro(locale);
+        QStringList escritos;
+        for (double v : {-49.99999999999999, 0.00005, 0.0000015})
+            escritos << General::Texto_Numero(v, General::Digits::RoundTrip);
+        EXPECT_EQ(escritos.join(QLatin1Char(' ')), QString::fromUtf8(textos)) << locale.name().toStdString();
+    }
+}
+
 TEST(Numeros, FileExists) {
     QTemporaryDir dir;
     const QString archivo = dir.filePath("Img1.bmp");
