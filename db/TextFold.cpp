@@ -138,10 +138,6 @@ char accentBase(char32_t c) {
 // a CR LF pair is one break).
 enum class Breaks { Kept, AsSpace };
 
-bool breaksLine(char32_t c) {
-    return between(c, '\t', '\r') || c == 0x85 || c == 0x2028 || c == 0x2029;
-}
-
 // Texts are folded a block of bytes at a time where a block is plain: ASCII
 // with no tab or line break, which no fold changes but for the capitals A-Z.
 // The blocks have a fixed length so that the compiler handles each one with

@@ -11,6 +11,13 @@
 
 namespace tdb {
 
+// Whether a character ends a line or jumps to a tab stop: tab, line feed,
+// vertical tab, form feed, carriage return, next line, and the line and
+// paragraph separators. A list draws each as a space, a name on one line.
+constexpr bool breaksLine(char32_t c) {
+    return (c >= U'\t' && c <= U'\r') || c == 0x85 || c == 0x2028 || c == 0x2029;
+}
+
 // Unicode simple case folding of a UTF-8 text (Latin, Greek, Cyrillic,
 // Armenian and the full-width Latin letters): "ÉXITO Ñandú" -> "éxito ñandú".
 // Bytes that are not valid UTF-8 are kept as they are.

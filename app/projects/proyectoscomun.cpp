@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "Mensajes.h"
+#include "TextFold.h"
 #include "mdimoltrentarvix2.h"
 #include "vistas.h"
 
@@ -307,37 +308,14 @@ QString Palabra(const QString& s) {
     return s.trimmed().toLower();
 }
 
-namespace {
-
-// Whether a character ends a line or jumps to a tab stop: tab, line feed,
-// vertical tab, form feed, carriage return, next line, and the line and
-// paragraph separators.
-constexpr bool breaksLine(char16_t c) {
-    switch (c) {
-        case u'\t':
-        case u'\n':
-        case u'\v':
-        case u'\f':
-        case u'\r':
-        case 0x85:
-        case QChar::LineSeparator:
-        case QChar::ParagraphSeparator:
-            return true;
-        default:
-            return false;
-    }
-}
-
-}  // namespace
-
 QString One_Line(const QString& text) {
-    if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return breaksLine(c.unicode()); })) return text;
+    if (std::none_of(text.cbegin(), text.cend(), [](QChar c) { return tdb::breaksLine(c.unicode()); })) return text;
     QString line;
     line.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text.at(i);
         if (c == u'\r' && i + 1 < text.size() && text.at(i + 1) == u'\n') ++i;
-        line += breaksLine(c.unicode()) ? QChar(u' ') : c;
+        line += tdb::breaksLine(c.unicode()) ? QChar(u' ') : c;
     }
     return line;
 }
