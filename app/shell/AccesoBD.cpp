@@ -642,9 +642,14 @@ std::optional<Falla> Revisar_Base(const std::filesystem::path& archivo, const st
             if (!found) return damaged(findingOf(Kind::MissingColumn, table.nombre, column));
         }
     }
-    if (tableWithRows) {
-        if (!c.query(std::string("SELECT 1 FROM \"") + tableWithRows + "\" LIMIT 1", rs, &e)) return judge(e);
-        if (rs.recordCount() == 0) return damaged(findingOf(Kind::NoRows, tableWithRows));
+    // The tables that must hold rows, in the order of `tablas`.
+    for (const Tabla& table : tablas) {
+        const auto named = [&table](const char* name) { return sameName(name, table.nombre); };
+        if (!(tableWithRows && named(tableWithRows)) &&
+            !(figures && std::any_of(figures->filled.begin(), figures->filled.end(), named)))
+            continue;
+        if (!c.query("SELECT 1 FROM " + quotedName(table.nombre) + " LIMIT 1", rs, &e)) return judge(e);
+        if (rs.recordCount() == 0) return damaged(findingOf(Kind::NoRows, table.nombre));
     }
     if (figures)
         for (const Tabla& table : tablas) {
@@ -661,6 +666,41 @@ std::optional<Falla> Revisar_Base(const std::filesystem::path& archivo, const st
             if (rs.recordCount() > 0)
                 return damaged(finding ? firstBreak(c, table, checks, *figures) : findingOf(Kind::Unknown));
         }
+    // The rows the readers look up, all asked in one statement (what they
+    // share is worked out once); the first missing one of the first table in
+    // the order of `tablas` that lacks one, in the order of its key.
+    if (figures && !figures->rows.empty()) {
+        constexpr std::size_t kKeys = std::tuple_size_v<decltype(RequiredRows::columns)>;
+        std::string all;
+        std::vector<const RequiredRows*> order;
+        for (const Tabla& table : tablas)
+            for (const RequiredRows& required : figures->rows) {
+                if (!sameName(required.table, table.nombre)) continue;
+                std::string columns = std::to_string(order.size()) + " AS required";
+                for (std::size_t i = 0; i < kKeys; ++i) {
+                    const std::string k = "k" + std::to_string(i);
+                    columns += ", " + (required.columns[i] ? storedValueColumns(quotedName(required.columns[i]), k)
+                                                           : "NULL AS " + k + "_type, NULL AS " + k + "_value");
+                }
+                all += (all.empty() ? "SELECT " : " UNION ALL SELECT ") + columns + " FROM (" + required.missing + ")";
+                order.push_back(&required);
+            }
+        std::string by = "1";
+        for (std::size_t i = 0; i < kKeys; ++i) by += ", " + std::to_string(3 + 2 * i);
+        const std::string with = figures->asked ? std::string("WITH ") + figures->asked + " " : std::string();
+        if (!c.query(with + all + " ORDER BY " + by + " LIMIT 1", rs, &e)) return judge(e);
+        if (rs.recordCount() > 0) {
+            rs.moveFirst();
+            const std::int64_t at = rs.get("required").toInt64(-1);
+            if (at < 0 || at >= static_cast<std::int64_t>(order.size())) return damaged(findingOf(Kind::Unknown));
+            const RequiredRows& required = *order[static_cast<std::size_t>(at)];
+            CheckFinding missing = findingOf(Kind::MissingRow, required.table);
+            for (std::size_t i = 0; i < kKeys; ++i)
+                if (required.columns[i])
+                    missing.key.emplace_back(required.columns[i], storedValue(rs, "k" + std::to_string(i)));
+            return damaged(std::move(missing));
+        }
+    }
     return std::nullopt;
 }
 
