@@ -693,6 +693,8 @@ std::optional<Falla> Revisar_Base(const std::filesystem::path& archivo, const st
         std::string by = "1";
         for (std::size_t i = 0; i < kKeys; ++i) by += ", " + std::to_string(3 + 2 * i);
         const std::string with = figures->asked ? std::string("WITH ") + figures->asked + " " : std::string();
+        // Their passing tables are kept in memory, never in files.
+        if (!c.query("PRAGMA temp_store = MEMORY", rs, &e)) return judge(e);
         std::optional<CheckFinding> first;
         std::int64_t firstAt = static_cast<std::int64_t>(order.size());
         for (const std::string& all : statements) {
