@@ -3,7 +3,8 @@
 //
 //   VerificacionCatalogo       the check of the shipped Cables.db
 //                              (Preparar_Base_Cables): pages, tables and
-//                              columns, and every figure stored as a number
+//                              columns, every figure stored as a number, and
+//                              every row a calculation looks up
 //   DamagedCatalogueZones/<n>  the same check of a catalogue whose ZONAS
 //                              holds n zones of five states, the last zone
 //                              with its state 3 colder than its state 2,
@@ -12,6 +13,10 @@
 //                              the same check of a catalogue whose first
 //                              cable's rated voltage is a text of n MiB,
 //                              and the sentence that quotes its start
+//   DamagedCatalogueMissingRow the same check of a catalogue without the
+//                              last row of its largest table (an admissible
+//                              current, CORRIENTES_ADMISIBLES_NEW), and the
+//                              sentence that names that row
 //
 // and of the projects store's start (Preparar_Base_Proyectos) on a file whose
 // names repeat:
@@ -191,6 +196,14 @@ void DamagedCatalogueLongText(benchmark::State& state) {
                  QStringLiteral("(%1 caracteres)").arg(characters));
 }
 BENCHMARK(DamagedCatalogueLongText)->Arg(1)->Arg(50)->Unit(benchmark::kMillisecond);
+
+void DamagedCatalogueMissingRow(benchmark::State& state) {
+    checkDamaged(state,
+                 "DELETE FROM CORRIENTES_ADMISIBLES_NEW WHERE rowid = (SELECT max(rowid) FROM "
+                 "CORRIENTES_ADMISIBLES_NEW);",
+                 QStringLiteral("falta la fila de IdCable OU33CI"));
+}
+BENCHMARK(DamagedCatalogueMissingRow)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -239,14 +239,34 @@ struct RowKey {
     std::array<const char*, 6> columns;
 };
 
+// Rows that table `table` must hold because a reader of the database looks
+// them up. `missing` is a query of the program (on the file's tables and the
+// common tables of FigureRules::asked) that lists the keys of the rows it
+// lacks, one row each, under the names of `columns` (the unused places are
+// null); the first in the order of those columns is the one named.
+struct RequiredRows {
+    const char* table;
+    std::array<const char*, 6> columns;
+    const char* missing;
+    // Asked in a statement of its own, not with the others (whose plans
+    // would slow its own).
+    bool alone = false;
+};
+
 // What a database's figures are checked against: the bounds of its columns
 // of figures, the figures that must be there, the relations between rows,
-// and the keys that name a row where something is wrong.
+// and the keys that name a row where something is wrong; the tables that
+// must hold rows, and the rows its readers look up, with what their queries
+// share (the definitions of a WITH clause: what the readers ask), all of
+// them asked in one statement but for those asked alone.
 struct FigureRules {
     std::span<const FigureBound> bounds;
     std::span<const RequiredFigure> required;
     std::span<const RowRelation> relations;
     std::span<const RowKey> keys;
+    std::span<const char* const> filled = {};
+    std::span<const RequiredRows> rows = {};
+    const char* asked = nullptr;
 };
 
 // How much of a stored text or of stored bytes is read to name it: a
@@ -288,11 +308,13 @@ struct CheckFinding {
                          // figure must be (`bound` says what it admits)
         BrokenRelation,  // a relation of the rules on `table` is broken:
                          // `breach` holds its first case (one row, current)
+        MissingRow,      // `table` lacks the row of `key` that a reader looks up
     };
     Kind kind = Kind::Unknown;
     std::string table;
     std::string column;
-    // The row's key columns with their values (BadFigure, MissingFigure).
+    // The row's key columns with their values (BadFigure, MissingFigure,
+    // MissingRow).
     std::vector<std::pair<std::string, StoredValue>> key;
     StoredValue value;
     FigureBound bound{nullptr, nullptr, LowerBound::Magnitude};
@@ -302,13 +324,14 @@ struct CheckFinding {
 // Checks an existing database file without writing it: it opens, its pages
 // pass PRAGMA quick_check, it holds `tablas` with their columns (names
 // compared without regard to case) and, when `tableWithRows` is given, that
-// table holds at least one row. With `figures`, every value of a column
+// table holds at least one row, as does every table `figures` names filled.
+// With `figures`, every value of a column
 // that holds figures is stored as a number or Null within its column's
 // bounds, a column named there by none held to kMaxFigure in magnitude (a
 // text or bytes where a figure belongs is a damage: its readers fail, or
 // compare it as text; so is an infinite figure, on which every formula
 // overflows; SQLite keeps no NaN, it reads as Null), no required figure is
-// Null and no relation is broken.
+// Null, no relation is broken and no row its readers look up is missing.
 // Returns what is wrong: NoEncontrada, NoEsArchivo, Especial, EnlaceRoto or
 // EnlaceCircular (no regular file has the name; what has it, a FIFO say, is
 // never opened), or Danada (an empty file, one without a table or column of
@@ -317,12 +340,15 @@ struct CheckFinding {
 // the file is sound. A file another program
 // holds locked cannot be checked now and is not judged.
 // On Danada, `finding` (when given) receives the first thing found wrong, in
-// the order of the checks above: tables in the order of `tablas`; in a
-// table, the first row in the file's order that breaks a check of its own,
-// at its first figure in the table's order that is beyond its bounds or no
-// number, else at its first empty figure that must be there; only in a
-// table with none of those, the first case of a broken relation. Finding it costs a query of its own,
-// made only once the damage is known.
+// the order of the checks above: tables in the order of `tablas` (a table
+// without rows among them); then, of the figures, in a table, the first row
+// in the file's order that breaks a check of its own, at its first figure in
+// the table's order that is beyond its bounds or no number, else at its
+// first empty figure that must be there; only in a table with none of those,
+// the first case of a broken relation; once every figure is sound, the first
+// missing row, of the first table in the order of `tablas` that lacks one,
+// in the order of its key. Finding a figure costs a query of its own, made
+// only once the damage is known.
 std::optional<Falla> Revisar_Base(const std::filesystem::path& archivo, const std::vector<Tabla>& tablas,
                                   const char* tableWithRows = nullptr, const FigureRules* figures = nullptr,
                                   CheckFinding* finding = nullptr);

@@ -7,6 +7,7 @@
 #include "AccesoBD.h"
 #include "Mensajes.h"
 #include "Utilidades.h"
+#include "filascondiciones.h"
 
 namespace cables {
 
@@ -253,6 +254,296 @@ constexpr AccesoBD::RowKey kRowKeys[] = {
     {"TABLAS 51_52_53_CM", {"Seccion", "Cant_Cond_Alumbrado"}},
 };
 
+// --- the rows the calculations look up ---------------------------------------------
+
+// The tables that a calculation, a screen's list, the grouping dialog or the
+// price list reads, none of which can do without rows. Two are read by
+// nothing the program reaches: cable_secciones, and DISPOSICIONES, read only
+// for an arrangement other than 0, which no circuit of the lists has.
+constexpr const char* kFilledTables[] = {
+    "AgrupamientosXCalculo",
+    "Agrupamientos_NEW",
+    "CABLES",
+    "CABLE_GRUPOS",
+    "CORRECCION_POR_AGRUPAMIENTO_NEW_1",
+    "CORRECCION_POR_AGRUPAMIENTO_NEW_2",
+    "CORRECCION_POR_AGRUPAMIENTO_NEW_3",
+    "CORRECCION_POR_PROFUNDIDAD",
+    "CORRECCION_POR_RADIACION_SOLAR",
+    "CORRECCION_POR_RESISTIVIDAD",
+    "CORRECCION_POR_TEMPERATURA",
+    "CORRECCION_POR_TEMPERATURA_TERRENO",
+    "CORRIENTES_ADMISIBLES_NEW",
+    "CORRIENTE_CORTO_CIRCUITO",
+    "Calculos_NEW",
+    "FACTOR_CORTO_CIRCUITO",
+    "OpcionesXPregunta",
+    "PreguntasXAgrupamiento",
+    "TABLAS 51_52_53_CM",
+    "ZONAS",
+    "alimentaciones_por_utilizaciones",
+    "cable_alimentacion",
+    "cable_utilizacion",
+    "capacidadpersonas",
+    "evacuacion",
+    "materialesconstruccion",
+    "naturalezamateriales",
+    "presenciaagua",
+    "proyectoedificios",
+};
+
+// A VALUES list of the numbers of a screen's list, each with `tag`, and
+// `add` added: "('A', 10), ('A', 15) ...".
+std::string valuesOf(const QStringList& entries, const char* tag, int add = 0) {
+    std::string out;
+    for (const QString& entry : entries)
+        out += (out.empty() ? "" : ", ") + std::string("('") + tag + "', " + std::to_string(entry.toInt() + add) + ")";
+    return out;
+}
+
+// What the lookups of the calculations the screens allow are asked, shared
+// by the queries of requiredRows() (the definitions of a WITH clause):
+//
+// routes: each use of a cable list (cable_utilizacion) with the installation
+// codes that reach it and the letter the engine is sent (a tray, "B-C", may
+// become "E" in the grouping dialog), and how its calculation corrects for
+// the temperature: the ambient's (A), the ambient's 15 degrees higher in
+// channels and galleries (A15), the ground's (G) or not at all (N).
+//
+// offered: the circuits the screens offer, with the cable's insulation and
+// cores: every cable of a family whose supply (cable_alimentacion) and use a
+// list shows, on each route of that use. A low-voltage list shows a cable for
+// the pair of supply and use (alimentaciones_por_utilizaciones), or, in the
+// complete calculation, where it has rows of the installation; one in a
+// hazardous place (IP) wherever it has rows of IP; a medium-voltage list on
+// the three-phase supplies (CA2C, CA3C) for the pair.
+//
+// temperatures: the ambient (A, A15) and ground (G) temperatures the screens
+// offer.
+//
+// answers: the grouping dialog's questions and answers for each calculation
+// and grouping it lists, each question at its place (0 the first, by
+// number), and the whole number an answer sends (none for a text that is no
+// whole number, which sends nothing new; "Mayor a 3", more than three cables
+// of arrangement AA_04_6, sends 4).
+const std::string& lookupsAsked() {
+    static const std::string with =
+        "routes(utilisation, installation, letter, temperature, mv) AS (VALUES "
+        "('B-K', 'IA', 'K', 'A', 0), ('B-M', 'IA', 'M', 'A', 0), ('B-I', 'IE', 'I', 'G', 0), "
+        "('B-I', 'II', 'I', 'G', 0), ('B-H', 'IE', 'H', 'G', 0), ('B-H', 'II', 'H', 'G', 0), "
+        "('B-A', 'II', 'A', 'A', 0), ('B-A', 'IO', 'A', 'A', 0), ('B-B', 'II', 'B', 'A', 0), "
+        "('B-B', 'IO', 'B', 'A', 0), ('B-B', 'IP', 'B', 'A', 0), ('B-C', 'II', 'C', 'A', 0), "
+        "('B-C', 'IO', 'C', 'A', 0), ('B-C', 'II', 'E', 'A', 0), ('B-C', 'IO', 'E', 'A', 0), "
+        "('B-J', 'IM', 'J', 'A', 0), ('M-A', 'IA', 'A', 'A15', 1), ('M-B', 'IA', 'B', 'A', 1), "
+        "('M-C', 'IA', 'C', 'A', 1), ('M-D', 'IA', 'D', 'N', 1), ('M-E', 'IE', 'E', 'G', 1), "
+        "('M-F', 'IE', 'F', 'G', 1)), "
+        "offered(cable, installation, supply, letter, temperature, mv, insulation, cores) AS MATERIALIZED ("
+        "SELECT c.Cable_Id, r.installation, a.alimentacion_id, r.letter, r.temperature, r.mv, g.Aislacion_Id, "
+        "c.Cable_Polos FROM cable_utilizacion u CROSS JOIN routes r CROSS JOIN CABLES c CROSS JOIN CABLE_GRUPOS g "
+        "CROSS JOIN cable_alimentacion a WHERE u.utilizacion_id = r.utilisation AND c.Cable_Id = u.cable_id AND "
+        "c.Grupo_Id = g.Grupo_Id AND a.cable_id = c.Cable_Id AND (r.mv = 0 OR a.alimentacion_id IN ('CA2C', "
+        "'CA3C')) AND (EXISTS (SELECT 1 FROM alimentaciones_por_utilizaciones p WHERE p.alimentacion_id = "
+        "a.alimentacion_id AND p.utilizacion_id = u.utilizacion_id) OR (r.mv = 0 AND EXISTS (SELECT 1 FROM "
+        "CORRIENTES_ADMISIBLES_NEW n WHERE n.IdCable = c.Cable_Id AND n.IdInstalacion = r.installation))) "
+        "UNION ALL SELECT c.Cable_Id, 'IP', a.alimentacion_id, 'B', 'A', 0, g.Aislacion_Id, c.Cable_Polos FROM "
+        "CABLES c CROSS JOIN CABLE_GRUPOS g CROSS JOIN cable_alimentacion a WHERE c.Grupo_Id = g.Grupo_Id AND "
+        "a.cable_id = c.Cable_Id AND EXISTS (SELECT 1 FROM CORRIENTES_ADMISIBLES_NEW n WHERE n.IdCable = c.Cable_Id "
+        "AND n.IdInstalacion = 'IP')), "
+        "temperatures(kind, t) AS (VALUES " +
+        valuesOf(condiciones::Temperaturas_Ambiente(), "A") + ", " +
+        valuesOf(condiciones::Temperaturas_Ambiente(), "A15", 15) + ", " +
+        valuesOf(condiciones::Temperaturas_Terreno(), "G") +
+        "), "
+        "questions(calc, code, question, radio, place) AS (SELECT cal.cal_Numero, axc.IDAgrupamiento, "
+        "pxa.IDPregunta, pxa.preg_Radio, ROW_NUMBER() OVER (PARTITION BY cal.cal_Numero, axc.IDAgrupamiento ORDER BY "
+        "pxa.IDPregunta) - 1 FROM (Calculos_NEW cal INNER JOIN AgrupamientosXCalculo axc ON cal.IDCalculo = "
+        "axc.IDCalculo) INNER JOIN PreguntasXAgrupamiento pxa ON axc.IDAgrupamiento = pxa.IDAgrupamiento), "
+        "answers(calc, code, place, radio, answer, whole) AS MATERIALIZED (SELECT q.calc, q.code, q.place, q.radio, "
+        "o.opc_Descripcion, CASE WHEN o.opc_Descripcion = 'Mayor a 3' AND q.code = 'AA_04_6' THEN 4 WHEN "
+        "o.opc_Descripcion <> '' AND o.opc_Descripcion NOT GLOB '*[^0-9]*' THEN CAST(o.opc_Descripcion AS INTEGER) "
+        "END FROM questions q INNER JOIN OpcionesXPregunta o ON o.IDPregunta = q.question)";
+    return with;
+}
+
+// The rows each lookup of a calculation the screens allow needs, by the
+// table that must hold them; each query (on the file's tables and those of
+// lookupsAsked()) lists those the file lacks. The lookups compare as the
+// engine's own statements do.
+std::span<const AccesoBD::RequiredRows> requiredRows() {
+    // Every cable's family.
+    static constexpr const char* families =
+        "SELECT DISTINCT c.Grupo_Id AS Grupo_Id FROM CABLES c WHERE NOT EXISTS (SELECT 1 FROM CABLE_GRUPOS g WHERE "
+        "g.Grupo_Id = c.Grupo_Id)";
+    // Every cable's k, by its conductor and its family's insulation.
+    static constexpr const char* constants =
+        "SELECT DISTINCT a.Conductor_Id AS Conductor_Id, b.Aislacion_Id AS Aislacion_Id FROM CABLES a INNER JOIN "
+        "CABLE_GRUPOS b ON a.Grupo_Id = b.Grupo_Id WHERE NOT EXISTS (SELECT 1 FROM FACTOR_CORTO_CIRCUITO c WHERE "
+        "a.Conductor_Id = c.Conductor_Id AND b.Aislacion_Id = c.Aislacion_Id)";
+    // The admissible current of each section an offered circuit walks:
+    // every circuit of a cable on one laying (a letter of low voltage: the
+    // tray's E starts where its tables do; every medium-voltage laying, which
+    // share one range) holds the sections the others of that laying hold, so
+    // that no row is skipped; a circuit of a laying with none, the cable's
+    // smallest section. The circuits' rows are counted first (one index
+    // search each): only a circuit with fewer than the most of its laying
+    // has its sections looked up one by one.
+    static constexpr const char* currents =
+        "WITH counted AS MATERIALIZED (SELECT o.cable, o.installation, o.supply, o.letter, o.mv, CASE WHEN o.mv THEN "
+        "'-' ELSE o.letter END AS laying, (SELECT count(*) FROM CORRIENTES_ADMISIBLES_NEW n WHERE n.IdCable = "
+        "o.cable AND n.IdInstalacion = o.installation AND n.IdAlimentacion = o.supply AND substr(n.IdUtilizacion, "
+        "-1) = o.letter AND n.IdFormaAgr = 0) AS sections FROM offered o), "
+        "layings AS MATERIALIZED (SELECT cable, laying, max(sections) AS sections FROM counted GROUP BY cable, "
+        "laying), "
+        "short AS (SELECT k.* FROM counted k INNER JOIN layings l ON l.cable = k.cable AND l.laying = k.laying "
+        "WHERE k.sections < l.sections OR k.sections = 0), "
+        "needed(cable, installation, supply, letter, mv, section) AS (SELECT DISTINCT d.cable, d.installation, "
+        "d.supply, d.letter, d.mv, n.IdSeccion FROM short d INNER JOIN counted k ON k.cable = d.cable AND k.laying "
+        "= d.laying INNER JOIN CORRIENTES_ADMISIBLES_NEW n ON n.IdCable = k.cable AND n.IdInstalacion = "
+        "k.installation AND n.IdAlimentacion = k.supply AND substr(n.IdUtilizacion, -1) = k.letter AND "
+        "n.IdFormaAgr = 0 UNION ALL SELECT d.cable, d.installation, d.supply, d.letter, d.mv, (SELECT "
+        "min(IdSeccion) FROM CORRIENTES_ADMISIBLES_NEW m WHERE m.IdCable = d.cable) FROM short d INNER JOIN layings "
+        "l ON l.cable = d.cable AND l.laying = d.laying WHERE l.sections = 0) "
+        "SELECT cable AS IdCable, installation AS IdInstalacion, supply AS IdAlimentacion, CASE WHEN mv THEN 'M-' "
+        "ELSE 'B-' END || letter AS IdUtilizacion, 0 AS IdFormaAgr, section AS IdSeccion FROM needed d WHERE NOT "
+        "EXISTS (SELECT 1 FROM CORRIENTES_ADMISIBLES_NEW n WHERE n.IdCable = d.cable AND n.IdInstalacion = "
+        "d.installation AND n.IdAlimentacion = d.supply AND substr(n.IdUtilizacion, -1) = d.letter AND n.IdFormaAgr "
+        "= 0 AND n.IdSeccion IS d.section)";
+    // The ambient temperatures the screens offer, for each installation and
+    // insulation of an offered circuit corrected by them (15 degrees higher
+    // in channels and galleries).
+    static constexpr const char* ambient =
+        "SELECT DISTINCT p.installation AS Instalacion_Id, p.insulation AS Aislacion, t.t AS Temperatura FROM "
+        "(SELECT DISTINCT installation, insulation, temperature FROM offered WHERE temperature IN ('A', 'A15')) p "
+        "INNER JOIN temperatures t ON t.kind = p.temperature WHERE NOT EXISTS (SELECT 1 FROM "
+        "CORRECCION_POR_TEMPERATURA a WHERE a.Aislacion = p.insulation AND a.Instalacion_Id = p.installation AND "
+        "a.Temperatura = t.t)";
+    // The ground temperatures the screens offer, for each insulation of a
+    // buried circuit.
+    static constexpr const char* ground =
+        "SELECT DISTINCT o.insulation AS Aislacion, t.t AS Temperatura FROM (SELECT DISTINCT insulation, temperature "
+        "FROM offered WHERE temperature = 'G') o INNER JOIN temperatures t ON t.kind = o.temperature WHERE NOT EXISTS "
+        "(SELECT 1 FROM CORRECCION_POR_TEMPERATURA_TERRENO a WHERE a.Aislacion = o.insulation AND a.Temperatura = "
+        "t.t)";
+    // The soil's resistivities the screens offer (K.m/W x 100: 1.0 to 3.0 in
+    // low voltage, 0.8 to 3.0 in medium), for a buried circuit of
+    // single-core (U) or multicore (T) cables.
+    static constexpr const char* resistivities =
+        "WITH resistivities(mv, r) AS (VALUES (0, 100), (0, 150), (0, 200), (0, 250), (0, 300), (1, 80), (1, 100), "
+        "(1, 120), (1, 150), (1, 200), (1, 250), (1, 300)), kinds AS (SELECT DISTINCT mv, CASE WHEN cores = 1 THEN "
+        "'U' ELSE 'T' END AS kind FROM offered WHERE temperature = 'G') SELECT DISTINCT r.r AS "
+        "Resistividad_Termica, k.kind AS Unipolar_Tripolar FROM kinds k INNER JOIN resistivities r ON r.mv = k.mv "
+        "WHERE NOT EXISTS (SELECT 1 FROM CORRECCION_POR_RESISTIVIDAD c WHERE c.Resistividad_Termica = r.r AND "
+        "c.Unipolar_Tripolar = k.kind)";
+    // The depths of medium-voltage cables buried directly (0.7 to 2.0 m), by
+    // the voltage class (3.3 or 6.6 kV).
+    static constexpr const char* depths =
+        "WITH depths(d, kv) AS (VALUES (0.7, 3.3), (1.0, 3.3), (1.2, 3.3), (1.5, 3.3), (2.0, 3.3), (0.7, 6.6), (1.0, "
+        "6.6), (1.2, 6.6), (1.5, 6.6), (2.0, 6.6)) SELECT d.d AS Profundidad, d.kv AS CapacidadKV FROM depths d "
+        "WHERE EXISTS (SELECT 1 FROM offered WHERE mv = 1 AND letter = 'E') AND NOT EXISTS (SELECT 1 FROM "
+        "CORRECCION_POR_PROFUNDIDAD c WHERE c.Profundidad = d.d AND c.CapacidadKV = d.kv)";
+    // The sun on overhead low-voltage lines (bundles, K; service drops, M):
+    // the values H offered, by the cable's kind on the supply (M on two
+    // conductors, O on three or four).
+    static constexpr const char* radiation =
+        "WITH h(h) AS (VALUES (500), (1000), (1500)), kinds AS (SELECT DISTINCT CASE WHEN supply IN ('CA2C', 'CC2C') "
+        "THEN 'M' ELSE 'O' END AS kind FROM offered WHERE mv = 0 AND letter IN ('K', 'M')) SELECT h.h AS ValorH, "
+        "k.kind AS TipoCable FROM kinds k, h WHERE NOT EXISTS (SELECT 1 FROM CORRECCION_POR_RADIACION_SOLAR c WHERE "
+        "c.ValorH = h.h AND c.TipoCable = k.kind)";
+    // The network's short circuit where the user does not know it: for
+    // each supply, the three-phase (T) and single-phase (M) current at a
+    // protection of up to 6300 A, the largest the screens take.
+    static constexpr const char* network =
+        "WITH kinds(kind) AS (VALUES ('T'), ('M')), supplies(supply) AS (VALUES ('CA2C'), ('CA3C'), ('CA4C'), "
+        "('CC2C')) SELECT k.kind AS TipoCorriente, s.supply AS TipoAlimentacion, 6300 AS CapacidadProteccion FROM "
+        "kinds k, supplies s WHERE NOT EXISTS (SELECT 1 FROM CORRIENTE_CORTO_CIRCUITO c WHERE c.TipoCorriente = "
+        "k.kind AND c.TipoAlimentacion = s.supply AND c.CapacidadProteccion >= 6300)";
+    // The calculations the grouping dialog serves, and the groupings they
+    // list.
+    static constexpr const char* calculations =
+        "WITH calcs(calc) AS (VALUES ('4.4'), ('4.5'), ('4.6'), ('4.7'), ('4.9'), ('21.1'), ('21.2'), ('21.5'), "
+        "('21.6')) SELECT calc AS cal_Numero FROM calcs c WHERE NOT EXISTS (SELECT 1 FROM Calculos_NEW n WHERE "
+        "n.cal_Numero = c.calc)";
+    static constexpr const char* groupings =
+        "SELECT DISTINCT x.IDAgrupamiento AS IDAgrupamiento FROM AgrupamientosXCalculo x WHERE NOT EXISTS (SELECT 1 "
+        "FROM Agrupamientos_NEW a WHERE x.IDAgrupamiento = a.IDAgrupamiento)";
+    // Circuits bunched (4.6) and conduits touching (4.7) take the row of
+    // their number or the next larger; trays (4.9) the row of their number,
+    // for method C (AI02) and E (AI03).
+    static constexpr const char* circuits =
+        "WITH codes(calc, id, at_least) AS (VALUES ('4.6', 'AI01', 1), ('4.7', 'AI01', 1), ('4.9', 'AI02', 0), "
+        "('4.9', 'AI03', 0)) SELECT DISTINCT c.id AS Agr_Id, a.whole AS Agr_Circuitos FROM codes c INNER JOIN "
+        "answers a ON a.calc = c.calc AND a.place = 0 WHERE a.whole IS NOT NULL AND NOT EXISTS (SELECT 1 FROM "
+        "CORRECCION_POR_AGRUPAMIENTO_NEW_1 t WHERE t.Agr_Id = c.id AND (t.Agr_Circuitos = a.whole OR (c.at_least AND "
+        "t.Agr_Circuitos > a.whole)))";
+    // Buried low-voltage circuits (4.4, AE01) and ducts (4.5, AE02): each
+    // number under each laying of a radio of the dialog (the last, the
+    // separation, with each separation offered; the others at 0);
+    // medium-voltage buried cables (21.5, AE03) and ducts (21.6, AE04), each
+    // number of cables under each laying (0 where none is chosen), which is
+    // all they match.
+    static constexpr const char* buried =
+        "WITH codes(calc, id, cable_kind, last_mode) AS (VALUES ('4.4', 'AE01', 'I', 3), ('4.5', 'AE02', 'T', 2)), "
+        "modes(calc, mode, separation) AS (SELECT q.calc, q.place, CASE WHEN q.place = c.last_mode THEN "
+        "CAST(replace(a.answer, ',', '.') AS REAL) ELSE 0 END FROM questions q INNER JOIN codes c ON c.calc = q.calc "
+        "LEFT JOIN answers a ON a.calc = q.calc AND a.code = q.code AND a.place = q.place AND q.place = c.last_mode "
+        "WHERE q.radio AND q.place BETWEEN 1 AND c.last_mode), "
+        "lv AS (SELECT DISTINCT c.id, c.cable_kind, n.whole, m.mode, m.separation FROM codes c INNER JOIN answers n "
+        "ON n.calc = c.calc AND n.place = 0 INNER JOIN modes m ON m.calc = c.calc WHERE n.whole IS NOT NULL AND "
+        "m.separation IS NOT NULL), "
+        "mv(calc, id) AS (VALUES ('21.5', 'AE03'), ('21.6', 'AE04')), laid(mode) AS (VALUES (0), (1), (2)), "
+        "mvneeded AS (SELECT DISTINCT c.id, n.whole, l.mode FROM mv c INNER JOIN answers n ON n.calc = c.calc AND "
+        "n.place = 0, laid l WHERE n.whole IS NOT NULL) "
+        "SELECT id AS Agr_Id, cable_kind AS Agr_TipoCable, whole AS \"Agr_CañosCircuitos\", mode AS Agr_Modo, "
+        "separation AS Agr_Separacion FROM lv l WHERE NOT EXISTS (SELECT 1 FROM CORRECCION_POR_AGRUPAMIENTO_NEW_2 t "
+        "WHERE t.Agr_Id = l.id AND t.Agr_TipoCable = l.cable_kind AND t.\"Agr_CañosCircuitos\" = l.whole AND "
+        "t.Agr_Modo = l.mode AND t.Agr_Separacion = l.separation) "
+        "UNION ALL SELECT id, NULL, whole, mode, NULL FROM mvneeded m WHERE NOT EXISTS (SELECT 1 FROM "
+        "CORRECCION_POR_AGRUPAMIENTO_NEW_2 t WHERE t.Agr_Id = m.id AND t.\"Agr_CañosCircuitos\" = m.whole AND "
+        "t.Agr_Modo = m.mode)";
+    // Medium-voltage cables in air (21.1, 21.2): each number of trays by
+    // each number of cables of arrangements AA_04_1, _2, _4 and _6, each
+    // number of cables of _3 and _5 (on no tray).
+    static constexpr const char* trays =
+        "WITH codes(code, id, by_trays) AS (VALUES ('AA_04_1', 'AA01', 1), ('AA_04_2', 'AA02', 1), ('AA_04_3', "
+        "'AA03', 0), ('AA_04_4', 'AA04', 1), ('AA_04_5', 'AA05', 0), ('AA_04_6', 'AA06', 1)), "
+        "needed AS (SELECT DISTINCT c.id, CASE WHEN c.by_trays THEN t.whole ELSE 0 END AS trays, n.whole AS cables "
+        "FROM codes c INNER JOIN answers n ON n.code = c.code AND n.calc IN ('21.1', '21.2') AND n.place = "
+        "c.by_trays LEFT JOIN answers t ON c.by_trays AND t.code = c.code AND t.calc = n.calc AND t.place = 0 WHERE "
+        "n.whole IS NOT NULL AND (NOT c.by_trays OR t.whole IS NOT NULL)) "
+        "SELECT id AS Agr_Id, trays AS Agr_Bandejas, cables AS Agr_CablesTernas FROM needed n WHERE NOT EXISTS "
+        "(SELECT 1 FROM CORRECCION_POR_AGRUPAMIENTO_NEW_3 t WHERE t.Agr_Id = n.id AND t.Agr_Bandejas = n.trays AND "
+        "t.Agr_CablesTernas = n.cables)";
+    // The overhead bundle's weight and diameter: each section (25 to 95
+    // mm2) with 0, 1 or 2 lighting cores the mechanics screen offers.
+    static constexpr const char* bundles =
+        "WITH s(s) AS (VALUES (25), (35), (50), (70), (95)), l(l) AS (VALUES (0), (1), (2)) SELECT s.s AS Seccion, "
+        "l.l AS Cant_Cond_Alumbrado FROM s, l WHERE NOT EXISTS (SELECT 1 FROM [TABLAS 51_52_53_CM] t WHERE "
+        "t.Seccion = s.s AND t.Cant_Cond_Alumbrado = l.l)";
+    static const AccesoBD::RequiredRows rows[] = {
+        {"CABLE_GRUPOS", {"Grupo_Id"}, families},
+        {"FACTOR_CORTO_CIRCUITO", {"Conductor_Id", "Aislacion_Id"}, constants},
+        {"CORRIENTES_ADMISIBLES_NEW",
+         {"IdCable", "IdInstalacion", "IdAlimentacion", "IdUtilizacion", "IdFormaAgr", "IdSeccion"},
+         currents,
+         true},
+        {"CORRECCION_POR_TEMPERATURA", {"Instalacion_Id", "Aislacion", "Temperatura"}, ambient},
+        {"CORRECCION_POR_TEMPERATURA_TERRENO", {"Aislacion", "Temperatura"}, ground},
+        {"CORRECCION_POR_RESISTIVIDAD", {"Resistividad_Termica", "Unipolar_Tripolar"}, resistivities},
+        {"CORRECCION_POR_PROFUNDIDAD", {"Profundidad", "CapacidadKV"}, depths},
+        {"CORRECCION_POR_RADIACION_SOLAR", {"ValorH", "TipoCable"}, radiation},
+        {"CORRIENTE_CORTO_CIRCUITO", {"TipoCorriente", "TipoAlimentacion", "CapacidadProteccion"}, network},
+        {"Calculos_NEW", {"cal_Numero"}, calculations},
+        {"Agrupamientos_NEW", {"IDAgrupamiento"}, groupings},
+        {"CORRECCION_POR_AGRUPAMIENTO_NEW_1", {"Agr_Id", "Agr_Circuitos"}, circuits},
+        {"CORRECCION_POR_AGRUPAMIENTO_NEW_2",
+         {"Agr_Id", "Agr_TipoCable", "Agr_CañosCircuitos", "Agr_Modo", "Agr_Separacion"},
+         buried},
+        {"CORRECCION_POR_AGRUPAMIENTO_NEW_3", {"Agr_Id", "Agr_Bandejas", "Agr_CablesTernas"}, trays},
+        {"TABLAS 51_52_53_CM", {"Seccion", "Cant_Cond_Alumbrado"}, bundles},
+    };
+    return rows;
+}
+
 // What the catalogue is checked against.
 const AccesoBD::FigureRules& figureRules() {
     // The zones' states must be ones the mechanics can solve. The first
@@ -262,7 +553,8 @@ const AccesoBD::FigureRules& figureRules() {
     static const AccesoBD::RowRelation relations[] = {{"ZONAS", unsolvableZoneStates().c_str(),
                                                        "zone, calm DESC, CASE WHEN calm THEN wind ELSE temperature END",
                                                        kZoneWords}};
-    static const AccesoBD::FigureRules rules{figureBounds(), kReadAsStored, relations, kRowKeys};
+    static const AccesoBD::FigureRules rules{figureBounds(), kReadAsStored,         relations, kRowKeys, kFilledTables,
+                                             requiredRows(), lookupsAsked().c_str()};
     return rules;
 }
 
@@ -336,10 +628,10 @@ QString textWords(const AccesoBD::StoredValue& v, bool quoted) {
     return quote + out + QStringLiteral("…") + quote + QStringLiteral(" (%1 caracteres)").arg(length);
 }
 
-// A value as stored, as a row's key shows it: a text between quotes, a
-// number, bytes, or empty.
-QString valueWords(const AccesoBD::StoredValue& v) {
-    if (v.type == "text") return textWords(v, true);
+// A value as stored, as a row's key shows it: a text (between quotes when
+// `quoted`), a number, bytes, or empty.
+QString valueWords(const AccesoBD::StoredValue& v, bool quoted = true) {
+    if (v.type == "text") return textWords(v, quoted);
     if (v.type == "blob") return QStringLiteral("los bytes ") + bytesWords(v);
     if (v.type == "null" || v.value.isNull()) return QStringLiteral("vacío");
     return numberWords(v.value);
@@ -353,14 +645,18 @@ QString andBefore(const QString& word) {
     return i ? QStringLiteral(" e ") : QStringLiteral(" y ");
 }
 
-// The row named by its key: "la fila de Zona_Id "A" y Estado 3".
-QString rowWords(const std::vector<std::pair<std::string, AccesoBD::StoredValue>>& key) {
+// The row named by its key: "la fila de Zona_Id "A" y Estado 3". A row
+// that is missing is named by the values a lookup asks for, its texts
+// unquoted ("la fila de Instalacion_Id IA, Aislacion XLPE y Temperatura
+// 40"), without the columns the lookup does not match (left empty).
+QString rowWords(std::vector<std::pair<std::string, AccesoBD::StoredValue>> key, bool missing = false) {
+    if (missing) std::erase_if(key, [](const auto& column) { return column.second.value.isNull(); });
     if (key.empty()) return QStringLiteral("una fila");
     QString out = QStringLiteral("la fila de ");
     for (std::size_t i = 0; i < key.size(); ++i) {
         const QString column = QString::fromStdString(key[i].first);
         if (i > 0) out += i + 1 == key.size() ? andBefore(column) : QStringLiteral(", ");
-        out += column + QLatin1Char(' ') + valueWords(key[i].second);
+        out += column + QLatin1Char(' ') + valueWords(key[i].second, !missing);
     }
     return out;
 }
@@ -462,7 +758,12 @@ QString findingSentence(const AccesoBD::CheckFinding& f) {
             return QStringLiteral("Falta la columna ") + column + QStringLiteral(" en la tabla ") + table +
                    QLatin1Char('.');
         case Kind::NoRows:
-            return QStringLiteral("La tabla ") + table + QStringLiteral(" no tiene ningún cable.");
+            return QStringLiteral("La tabla ") + table +
+                   (table == QLatin1String("CABLES") ? QStringLiteral(" no tiene ningún cable.")
+                                                     : QStringLiteral(" no tiene ninguna fila."));
+        case Kind::MissingRow:
+            return QStringLiteral("En la tabla ") + table + QStringLiteral(" falta ") + rowWords(f.key, true) +
+                   QLatin1Char('.');
         case Kind::BadFigure:
         case Kind::MissingFigure:
             return QStringLiteral("En la tabla ") + table + QStringLiteral(", la columna ") + column +

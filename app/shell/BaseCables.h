@@ -56,7 +56,12 @@ std::span<const AccesoBD::RowKey> Row_Keys();
 // their columns, every figure is stored as a number its kind allows (or
 // Null, where its readers give an empty one a meaning), every zone of five
 // climatic states has wind in state 3 and state 3 no colder than state 2,
-// and it lists at least one cable. A file that another program holds locked cannot be
+// and it lists at least one cable, holds rows in every table that a
+// calculation, a cable list, the grouping dialog or the price list reads,
+// and every row that a calculation the screens allow looks up (a cable's
+// family and k, an admissible current of each section of a circuit the
+// lists offer, a correction factor for each value the screens offer ...).
+// A file that another program holds locked cannot be
 // checked and is not judged. False when it is missing, damaged (a figure of
 // the wrong type, out of range or missing included) or empty, or anything
 // but a file has its name (a folder, a device, a FIFO, a link to one of
@@ -65,7 +70,9 @@ std::span<const AccesoBD::RowKey> Row_Keys();
 // message of a damaged one names, in one sentence after the first, what was
 // found wrong first: a missing table or column, no cable, or a figure (its
 // table, its row by its key, its column, its value as stored and what the
-// column admits), or the zone whose states break the mechanics; or says that
+// column admits), or the zone whose states break the mechanics, a table
+// without rows, or a missing row (its table, and the values its lookup asks
+// for); or says that
 // the file itself cannot be read. A stored text is quoted by its first
 // characters and how many it has, each character that would act (a control,
 // a line break, a direction mark ...) shown by a visible mark, so the

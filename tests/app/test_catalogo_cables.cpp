@@ -24,6 +24,7 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -93,14 +94,39 @@ struct Cifra {
     const char* filas = "1";
 };
 
+// Whether a column is one of those that name a row of its table (its key).
+bool Es_Clave(const Cifra& c) {
+    for (const AccesoBD::RowKey& k : cables::Row_Keys())
+        if (std::string_view(k.table) == c.tabla)
+            for (const char* columna : k.columns)
+                if (columna && std::string_view(columna) == c.columna) return true;
+    return false;
+}
+
 // The statements of that change. The table is first built again without its
 // constraints (NOT NULL, CHECK, UNIQUE), with the same columns and rows, as
-// a catalogue made by hand may be.
-std::string Cambio(const Cifra& c) {
+// a catalogue made by hand may be. With `keepRow`, a change of a key leaves
+// a copy of the row as it was at the end of the table: the row a lookup asks
+// for is still there, and only the changed figure is judged (not in ZONAS,
+// whose rows the mechanics counts by zone). A section that a circuit gains
+// so, every circuit of that cable and laying gains (a row of the section's
+// own at the end), as the calculations look up every section of a cable on
+// each circuit of a laying.
+std::string Cambio(const Cifra& c, bool keepRow = false) {
     const std::string t = std::string("\"") + c.tabla + "\"";
+    const std::string primera = "(SELECT min(rowid) FROM " + t + " WHERE " + c.filas + ")";
+    const std::string fila = " WHERE rowid = " + primera;
+    const bool copia = keepRow && Es_Clave(c) && std::string_view(c.tabla) != "ZONAS";
+    std::string antes;
+    if (copia && std::string_view(c.columna) == "IdSeccion")
+        antes = "INSERT INTO " + t + " SELECT IdCable, IdInstalacion, IdAlimentacion, IdUtilizacion, IdFormaAgr, " +
+                c.valor + ", CorrienteAdm, Resistencia, Reactancia, CaidaTension, Neutro, PrXM FROM " + t +
+                " o WHERE o.rowid <> " + primera + " AND EXISTS (SELECT 1 FROM " + t + " f WHERE f.rowid = " + primera +
+                " AND f.IdCable = o.IdCable AND substr(f.IdUtilizacion, -1) = substr(o.IdUtilizacion, -1) AND "
+                "f.IdSeccion = o.IdSeccion); ";
+    if (copia) antes += "INSERT INTO " + t + " SELECT * FROM " + t + fila + "; ";
     return "CREATE TABLE copia AS SELECT * FROM " + t + "; DROP TABLE " + t + "; ALTER TABLE copia RENAME TO " + t +
-           "; UPDATE " + t + " SET \"" + c.columna + "\" = " + c.valor + " WHERE rowid = (SELECT min(rowid) FROM " + t +
-           " WHERE " + c.filas + ");";
+           "; " + antes + "UPDATE " + t + " SET \"" + c.columna + "\" = " + c.valor + fila + ";";
 }
 
 // The rows of the file that hold the changed figure (IS: a Null is a Null).
@@ -234,7 +260,8 @@ protected:
     }
 
     // The start on a copy of the shipped catalogue with the case's figure
-    // changed: a damaged one is said in one box, and the windows that read
+    // changed (a key of a sound one beside the row as it was): a damaged
+    // one is said in one box, and the windows that read
     // it refuse with the same words; a sound one starts without a word. The
     // file keeps every byte either way. The box of a damaged one adds to the
     // words that name the file one sentence naming the figure refused: the
@@ -245,7 +272,7 @@ protected:
         Olvidar();
         fs::remove_all(Base());
         fs::copy_file(fs::path(TARVIX_PROGRAM_DIR) / "Cables.db", Base());
-        Sql(Base(), Cambio(caso.cifra));
+        Sql(Base(), Cambio(caso.cifra, !caso.danada));
         ASSERT_GE(Filas_Con(Base(), caso.cifra), 1);
         if (caso.tipo) {
             ASSERT_EQ(Tipo_Guardado(Base(), caso.cifra), caso.tipo);
@@ -757,6 +784,176 @@ TEST_F(Catalogo, ALinkThatLeadsToNoFileGetsOneInstruction) {
         const QString caja = QString::fromStdString(caso.caja);
         EXPECT_EQ(g.textos(), QStringList{caja});
         Ventanas_Rehusan(caja);
+    }
+}
+
+// A catalogue whose table holds no row, or lacks a row that a calculation
+// the screens allow looks up, is damaged: the box names the table, and the
+// row by the values the lookup asks for. The file keeps every byte, and the
+// windows refuse with the same words.
+namespace {
+class CatalogoIncompleto : public Catalogo {
+protected:
+    // The start on a copy of the shipped catalogue changed by `sql`: refused
+    // with `sentence` after the words that name the file, or, when it is
+    // null, accepted without a word.
+    void Revisar_Filas(const std::string& sql, const char* sentence) {
+        Olvidar();
+        fs::remove_all(Base());
+        fs::copy_file(fs::path(TARVIX_PROGRAM_DIR) / "Cables.db", Base());
+        Sql(Base(), sql);
+        const std::string antes = Bytes(Base());
+        const auto fecha = fs::last_write_time(Base());
+        g.mensajes.clear();
+        EXPECT_EQ(cables::Preparar_Base_Cables(), sentence == nullptr);
+        if (sentence) {
+            ASSERT_EQ(g.mensajes.size(), 1u) << g.textos().join(" | ").toStdString();
+            EXPECT_EQ(g.mensajes[0].texto,
+                      AccesoBD::Texto_Falla(AccesoBD::Falla::Danada, Base(), {}, QString::fromUtf8(sentence)));
+            EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Critico);
+            Ventanas_Rehusan(g.mensajes[0].texto);
+        } else {
+            EXPECT_TRUE(g.mensajes.empty()) << g.textos().join(" | ").toStdString();
+        }
+        EXPECT_EQ(Bytes(Base()), antes);
+        EXPECT_EQ(fs::last_write_time(Base()), fecha);
+    }
+};
+}  // namespace
+
+// Every table a calculation, a cable list, the grouping dialog or the price
+// list reads, emptied, is said by its name. Two tables are read by nothing
+// the program reaches: cable_secciones (the prices are those of the
+// circuits' rows) and DISPOSICIONES (read for an arrangement other than 0,
+// which no circuit row has); either may be empty.
+TEST_F(CatalogoIncompleto, AnEmptiedTableIsNamed) {
+    QFile esquema(QStringLiteral(":/esquemas/Cables.sql"));
+    ASSERT_TRUE(esquema.open(QIODevice::ReadOnly));
+    const auto tablas = AccesoBD::Tablas_Esquema(esquema.readAll().toStdString());
+    ASSERT_TRUE(tablas);
+    ASSERT_EQ(tablas->size(), 31u);
+    for (const AccesoBD::Tabla& t : *tablas) {
+        SCOPED_TRACE(t.nombre);
+        const bool leida = t.nombre != "cable_secciones" && t.nombre != "DISPOSICIONES";
+        const std::string frase =
+            "La tabla " + t.nombre + (t.nombre == "CABLES" ? " no tiene ningún cable." : " no tiene ninguna fila.");
+        Revisar_Filas("DELETE FROM \"" + t.nombre + "\";", leida ? frase.c_str() : nullptr);
+    }
+}
+
+// One row deleted, as in the sqlite3 shell, that a lookup of a calculation
+// the screens allow would ask for: named by its table and by the values the
+// lookup asks for (its texts as they are, numbers as es_AR writes them).
+TEST_F(CatalogoIncompleto, ARowALookupAsksForIsNamed) {
+    struct Caso {
+        const char* nombre;
+        std::string sql;
+        const char* sentence;
+    };
+    const Caso casos[] = {
+        // Every ambient row of 40 degC: the first asked for, in the order
+        // of the key, is that of overhead lines (IA) of XLPE.
+        {"las filas de 40 °C", "DELETE FROM CORRECCION_POR_TEMPERATURA WHERE Temperatura = 40;",
+         "En la tabla CORRECCION_POR_TEMPERATURA falta la fila de Instalacion_Id IA, Aislacion XLPE y Temperatura "
+         "40."},
+        // 95 degC is asked for only by channels and galleries (21.1), 80 degC
+        // + 15.
+        {"la fila de 95 °C de las líneas en el aire",
+         "DELETE FROM CORRECCION_POR_TEMPERATURA WHERE Instalacion_Id = 'IA' AND Temperatura = 95;",
+         "En la tabla CORRECCION_POR_TEMPERATURA falta la fila de Instalacion_Id IA, Aislacion XLPE y Temperatura "
+         "95."},
+        {"la fila de 25 °C de los móviles de PVC",
+         "DELETE FROM CORRECCION_POR_TEMPERATURA WHERE Instalacion_Id = 'IM' AND Aislacion = 'PVC' AND Temperatura "
+         "= 25;",
+         "En la tabla CORRECCION_POR_TEMPERATURA falta la fila de Instalacion_Id IM, Aislacion PVC y Temperatura "
+         "25."},
+        {"la k del cobre con XLPE",
+         "DELETE FROM FACTOR_CORTO_CIRCUITO WHERE Conductor_Id = 'Cu' AND Aislacion_Id = 'XLPE';",
+         "En la tabla FACTOR_CORTO_CIRCUITO falta la fila de Conductor_Id Cu y Aislacion_Id XLPE."},
+        {"la familia de los cordones livianos", "DELETE FROM CABLE_GRUPOS WHERE Grupo_Id = 'GMX';",
+         "En la tabla CABLE_GRUPOS falta la fila de Grupo_Id GMX."},
+        // The first row of the file, the last (deep in the table: the
+        // largest section of a medium-voltage cable in buried ducts, whose
+        // other layings hold it), one between them (a tray's largest
+        // section), and one of a tray laid as method E.
+        {"la primera corriente admisible",
+         "DELETE FROM CORRIENTES_ADMISIBLES_NEW WHERE rowid = (SELECT min(rowid) FROM CORRIENTES_ADMISIBLES_NEW);",
+         "En la tabla CORRIENTES_ADMISIBLES_NEW falta la fila de IdCable KLDQ1C, IdInstalacion II, IdAlimentacion "
+         "CA2C, IdUtilizacion B-A, IdFormaAgr 0 e IdSeccion 1,5."},
+        {"la última corriente admisible",
+         "DELETE FROM CORRIENTES_ADMISIBLES_NEW WHERE rowid = (SELECT max(rowid) FROM CORRIENTES_ADMISIBLES_NEW);",
+         "En la tabla CORRIENTES_ADMISIBLES_NEW falta la fila de IdCable OU33CI, IdInstalacion IE, IdAlimentacion "
+         "CA3C, IdUtilizacion M-F, IdFormaAgr 0 e IdSeccion 400."},
+        {"una corriente admisible de bandeja",
+         "DELETE FROM CORRIENTES_ADMISIBLES_NEW WHERE IdCable = 'ORQ4C' AND IdInstalacion = 'II' AND IdAlimentacion "
+         "= 'CA3C' AND IdUtilizacion = 'B-C' AND IdSeccion = 300;",
+         "En la tabla CORRIENTES_ADMISIBLES_NEW falta la fila de IdCable ORQ4C, IdInstalacion II, IdAlimentacion "
+         "CA3C, IdUtilizacion B-C, IdFormaAgr 0 e IdSeccion 300."},
+        {"una corriente admisible del método E, entre otras",
+         "DELETE FROM CORRIENTES_ADMISIBLES_NEW WHERE IdCable = 'KLDQ1C' AND IdInstalacion = 'IO' AND IdAlimentacion "
+         "= 'CC2C' AND IdUtilizacion = 'B-E' AND IdSeccion = 95;",
+         "En la tabla CORRIENTES_ADMISIBLES_NEW falta la fila de IdCable KLDQ1C, IdInstalacion IO, IdAlimentacion "
+         "CC2C, IdUtilizacion B-E, IdFormaAgr 0 e IdSeccion 95."},
+        {"la temperatura del terreno de 25 °C con XLPE",
+         "DELETE FROM CORRECCION_POR_TEMPERATURA_TERRENO WHERE Aislacion = 'XLPE' AND Temperatura = 25;",
+         "En la tabla CORRECCION_POR_TEMPERATURA_TERRENO falta la fila de Aislacion XLPE y Temperatura 25."},
+        // 1.2 K.m/W is offered by the medium-voltage screen alone.
+        {"la resistividad de 1,2 de los tripolares",
+         "DELETE FROM CORRECCION_POR_RESISTIVIDAD WHERE Resistividad_Termica = 120 AND Unipolar_Tripolar = 'T';",
+         "En la tabla CORRECCION_POR_RESISTIVIDAD falta la fila de Resistividad_Termica 120 y Unipolar_Tripolar T."},
+        {"una profundidad", "DELETE FROM CORRECCION_POR_PROFUNDIDAD WHERE Profundidad = 1.2 AND CapacidadKV = 6.6;",
+         "En la tabla CORRECCION_POR_PROFUNDIDAD falta la fila de Profundidad 1,2 y CapacidadKV 6,6."},
+        {"una radiación solar", "DELETE FROM CORRECCION_POR_RADIACION_SOLAR WHERE ValorH = 1000 AND TipoCable = 'O';",
+         "En la tabla CORRECCION_POR_RADIACION_SOLAR falta la fila de ValorH 1000 y TipoCable O."},
+        // Circuits on a tray, method C (AI02): the number is matched.
+        {"tres circuitos en bandeja",
+         "DELETE FROM CORRECCION_POR_AGRUPAMIENTO_NEW_1 WHERE Agr_Id = 'AI02' AND Agr_Circuitos = 3;",
+         "En la tabla CORRECCION_POR_AGRUPAMIENTO_NEW_1 falta la fila de Agr_Id AI02 y Agr_Circuitos 3."},
+        // Bunched circuits take the next larger row: without the row of 20,
+        // the 17 conduits the list offers (4.7) have none.
+        {"la última fila de los circuitos agrupados",
+         "DELETE FROM CORRECCION_POR_AGRUPAMIENTO_NEW_1 WHERE Agr_Id = 'AI01' AND Agr_Circuitos = 20;",
+         "En la tabla CORRECCION_POR_AGRUPAMIENTO_NEW_1 falta la fila de Agr_Id AI01 y Agr_Circuitos 17."},
+        {"dos circuitos enterrados separados 0,125 m",
+         "DELETE FROM CORRECCION_POR_AGRUPAMIENTO_NEW_2 WHERE Agr_Id = 'AE01' AND \"Agr_CañosCircuitos\" = 2 AND "
+         "Agr_Modo = 3 AND Agr_Separacion = 0.125;",
+         "En la tabla CORRECCION_POR_AGRUPAMIENTO_NEW_2 falta la fila de Agr_Id AE01, Agr_TipoCable I, "
+         "Agr_CañosCircuitos 2, Agr_Modo 3 y Agr_Separacion 0,125."},
+        // Medium-voltage buried cables match the number and the laying
+        // alone.
+        {"dos ternas enterradas sin forma de tendido",
+         "DELETE FROM CORRECCION_POR_AGRUPAMIENTO_NEW_2 WHERE Agr_Id = 'AE03' AND \"Agr_CañosCircuitos\" = 2 AND "
+         "Agr_Modo = 0;",
+         "En la tabla CORRECCION_POR_AGRUPAMIENTO_NEW_2 falta la fila de Agr_Id AE03, Agr_CañosCircuitos 2 y "
+         "Agr_Modo 0."},
+        {"dos bandejas de tres cables",
+         "DELETE FROM CORRECCION_POR_AGRUPAMIENTO_NEW_3 WHERE Agr_Id = 'AA06' AND Agr_Bandejas = 2 AND "
+         "Agr_CablesTernas = 3;",
+         "En la tabla CORRECCION_POR_AGRUPAMIENTO_NEW_3 falta la fila de Agr_Id AA06, Agr_Bandejas 2 y "
+         "Agr_CablesTernas 3."},
+        {"la corriente de la red a 6300 A",
+         "DELETE FROM CORRIENTE_CORTO_CIRCUITO WHERE TipoCorriente = 'T' AND TipoAlimentacion = 'CA3C' AND "
+         "CapacidadProteccion = 6300;",
+         "En la tabla CORRIENTE_CORTO_CIRCUITO falta la fila de TipoCorriente T, TipoAlimentacion CA3C y "
+         "CapacidadProteccion 6300."},
+        {"el cálculo 4.6 de los agrupamientos", "DELETE FROM Calculos_NEW WHERE cal_Numero = '4.6';",
+         "En la tabla Calculos_NEW falta la fila de cal_Numero 4.6."},
+        {"un agrupamiento listado", "DELETE FROM Agrupamientos_NEW WHERE IDAgrupamiento = 'AE_01';",
+         "En la tabla Agrupamientos_NEW falta la fila de IDAgrupamiento AE_01."},
+        {"un haz preensamblado", "DELETE FROM [TABLAS 51_52_53_CM] WHERE Seccion = 70 AND Cant_Cond_Alumbrado = 1;",
+         "En la tabla TABLAS 51_52_53_CM falta la fila de Seccion 70 y Cant_Cond_Alumbrado 1."},
+        // A stored text the lookup asks for is quoted as the box quotes
+        // every text: the service drops' insulation, 60 characters with a
+        // direction mark, has no ambient row (the first asked for: 10 degC).
+        {"una aislación de 60 caracteres con U+202E",
+         "UPDATE CABLE_GRUPOS SET Aislacion_Id = 'XLPE' || char(0x202E) || replace(hex(zeroblob(55)), '00', 'x') "
+         "WHERE Grupo_Id = 'OAH';",
+         "En la tabla CORRECCION_POR_TEMPERATURA falta la fila de Instalacion_Id IA, Aislacion "
+         "XLPE<U+202E>xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx… (60 caracteres) y Temperatura 10."},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nombre);
+        Revisar_Filas(caso.sql, caso.sentence);
     }
 }
 
