@@ -149,11 +149,21 @@ QStringList Conductores() {
     return {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4")};
 }
 
-QStringList Decimas(std::initializer_list<const char*> cifras) {
+QStringList Decimas(std::span<const char* const> cifras) {
     const QString separador = General::Separador_Decimal();
     QStringList d;
     for (const char* c : cifras) d << QChar::fromLatin1(c[0]) + separador + QChar::fromLatin1(c[1]);
     return d;
+}
+
+QStringList Decimas(std::initializer_list<const char*> cifras) {
+    return Decimas(std::span(cifras.begin(), cifras.size()));
+}
+
+QStringList Entradas(std::span<const char* const> textos) {
+    QStringList out;
+    for (const char* t : textos) out << QString::fromLatin1(t);
+    return out;
 }
 
 void Fila::Mostrar(bool visible) const {

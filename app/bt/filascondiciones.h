@@ -9,7 +9,9 @@
 #include <QString>
 #include <QStringList>
 #include <Qt>
+#include <array>
 #include <initializer_list>
+#include <span>
 
 class BotonImagen;
 class QBoxLayout;
@@ -75,7 +77,21 @@ QStringList Temperaturas_Terreno();
 QStringList Conductores();
 // Numbers in tenths, each given as its two digits and written with the
 // lists' separator: {"08", "15"} gives "0,8" and "1,5" in a comma locale.
+QStringList Decimas(std::span<const char* const> cifras);
 QStringList Decimas(std::initializer_list<const char*> cifras);
+// The entries of the lists whose values a calculation looks up in the
+// catalogue's correction tables (the start check of the catalogue asks for
+// a row of each): the soil's thermal resistivity in K·m/W, in tenths, on
+// the low- and the medium-voltage screens; the depth of a buried
+// medium-voltage cable in m, in tenths, and its voltage class in kV; the
+// sun's value H in W/m2 on an overhead low-voltage line.
+inline constexpr std::array<const char*, 5> kResistividadesBT{"10", "15", "20", "25", "30"};
+inline constexpr std::array<const char*, 7> kResistividadesMT{"08", "10", "12", "15", "20", "25", "30"};
+inline constexpr std::array<const char*, 5> kProfundidades{"07", "10", "12", "15", "20"};
+inline constexpr std::array<const char*, 2> kClasesKv{"3.3", "6.6"};
+inline constexpr std::array<const char*, 3> kValoresH{"500", "1000", "1500"};
+// A list's entries given as they are written: {"500", "1000"}.
+QStringList Entradas(std::span<const char* const> textos);
 
 // The widgets of one row, shown and hidden together.
 struct Fila {

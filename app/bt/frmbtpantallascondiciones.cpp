@@ -225,7 +225,7 @@ void FrmBTPantallaCondiciones::Cargar_Combo1() {
 
 void FrmBTPantallaCondiciones::Cargar_Combo_Resistividad() {
     // 1.0 to 3.0 K·m/W in the locale's form; no entry is selected here.
-    condiciones::Cargar_Lista(cmbResistividad_, condiciones::Decimas({"10", "15", "20", "25", "30"}), -1);
+    condiciones::Cargar_Lista(cmbResistividad_, condiciones::Decimas(condiciones::kResistividadesBT), -1);
 }
 
 void FrmBTPantallaCondiciones::Cargar_Combo_Viento() {
@@ -235,7 +235,7 @@ void FrmBTPantallaCondiciones::Cargar_Combo_Viento() {
 void FrmBTPantallaCondiciones::Cargar_Combo_FactorH() {
     condiciones::Cargar_Lista(cmbFactorH_,
                               tendido_ == Tendido::Aire
-                                  ? QStringList{QStringLiteral("500"), QStringLiteral("1000"), QStringLiteral("1500")}
+                                  ? condiciones::Entradas(condiciones::kValoresH)
                                   : QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("4")},
                               0);
 }

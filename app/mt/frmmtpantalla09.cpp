@@ -134,12 +134,12 @@ ClaveAgrupamiento FrmMTPantalla09::Clave_Agrupamiento() {
 void FrmMTPantalla09::Cargar_Listas() {
     condiciones::Cargar_Lista(Combo1_, condiciones::Temperaturas_Ambiente(), 0);
     condiciones::Cargar_Lista(Combo2_, condiciones::Temperaturas_Terreno(), 0);
-    condiciones::Cargar_Lista(Combo3_, condiciones::Decimas({"08", "10", "12", "15", "20", "25", "30"}), -1);
+    condiciones::Cargar_Lista(Combo3_, condiciones::Decimas(condiciones::kResistividadesMT), -1);
     condiciones::Cargar_Lista(Combo4_, condiciones::Conductores(), 0);
     condiciones::Cargar_Lista(Combo5_, condiciones::Conductores(), 0);
-    condiciones::Cargar_Lista(CmbProfundidadEnterrado_, condiciones::Decimas({"07", "10", "12", "15", "20"}), -1);
+    condiciones::Cargar_Lista(CmbProfundidadEnterrado_, condiciones::Decimas(condiciones::kProfundidades), -1);
     // The voltage classes (kV); their index is what the engine takes.
-    condiciones::Cargar_Lista(CmbKv_, {QStringLiteral("3.3"), QStringLiteral("6.6")}, -1);
+    condiciones::Cargar_Lista(CmbKv_, condiciones::Entradas(condiciones::kClasesKv), -1);
 }
 
 void FrmMTPantalla09::Preparar() {
