@@ -688,18 +688,16 @@ std::optional<Falla> Revisar_Base(const std::filesystem::path& archivo, const st
                 return damaged(finding ? firstBreak(c, table, checks, *figures) : findingOf(Kind::Unknown));
         }
     // The rows the readers look up, in one statement (what they share is
-    // worked out once), but for those asked in one of their own; the first
-    // missing one of the first table in the order of `tablas` that lacks one,
-    // in the order of its key.
+    // worked out once): the first missing one of the first table in the
+    // order of `tablas` that lacks one, in the order of its key.
     if (figures && !figures->rows.empty()) {
         constexpr std::size_t kKeys = std::tuple_size_v<decltype(RequiredRows::columns)>;
         std::vector<const RequiredRows*> order;
         for (const Tabla& table : tablas)
             for (const RequiredRows& required : figures->rows)
                 if (sameName(required.table, table.nombre)) order.push_back(&required);
-        // The statements: the shared one first, then one for each asked
-        // alone; each lists its missing rows by their place in `order`.
-        std::vector<std::string> statements(1);
+        // Each lists its missing rows by their place in `order`.
+        std::string all;
         for (std::size_t at = 0; at < order.size(); ++at) {
             std::string columns = std::to_string(at) + " AS required";
             for (std::size_t i = 0; i < kKeys; ++i) {
@@ -708,31 +706,28 @@ std::optional<Falla> Revisar_Base(const std::filesystem::path& archivo, const st
                 columns += ", " + (column ? storedValueColumns(quotedName(column), k)
                                           : "NULL AS " + k + "_type, NULL AS " + k + "_value");
             }
-            std::string& all = order[at]->alone ? statements.emplace_back() : statements.front();
             all += (all.empty() ? "SELECT " : " UNION ALL SELECT ") + columns + " FROM (" + order[at]->missing + ")";
         }
         std::string by = "1";
         for (std::size_t i = 0; i < kKeys; ++i) by += ", " + std::to_string(3 + 2 * i);
         const std::string with = figures->asked ? std::string("WITH ") + figures->asked + " " : std::string();
-        // Their passing tables are kept in memory, never in files.
+        // Its passing tables are kept in memory, never in files.
         if (!c.query("PRAGMA temp_store = MEMORY", rs, &e)) return judge(e);
-        std::optional<CheckFinding> first;
-        std::int64_t firstAt = static_cast<std::int64_t>(order.size());
-        for (const std::string& all : statements) {
-            if (all.empty()) continue;
+        if (!all.empty()) {
             if (!c.query(with + all + " ORDER BY " + by + " LIMIT 1", rs, &e)) return judge(e);
-            if (rs.recordCount() == 0) continue;
-            rs.moveFirst();
-            const std::int64_t at = rs.get("required").toInt64(-1);
-            if (at < 0 || at >= firstAt) continue;
-            const RequiredRows& required = *order[static_cast<std::size_t>(at)];
-            first = findingOf(Kind::MissingRow, required.table);
-            firstAt = at;
-            for (std::size_t i = 0; i < kKeys; ++i)
-                if (required.columns[i])
-                    first->key.emplace_back(required.columns[i], storedValue(rs, "k" + std::to_string(i)));
+            if (rs.recordCount() > 0) {
+                rs.moveFirst();
+                const std::int64_t at = rs.get("required").toInt64(-1);
+                if (at >= 0 && at < static_cast<std::int64_t>(order.size())) {
+                    const RequiredRows& required = *order[static_cast<std::size_t>(at)];
+                    CheckFinding first = findingOf(Kind::MissingRow, required.table);
+                    for (std::size_t i = 0; i < kKeys; ++i)
+                        if (required.columns[i])
+                            first.key.emplace_back(required.columns[i], storedValue(rs, "k" + std::to_string(i)));
+                    return damaged(std::move(first));
+                }
+            }
         }
-        if (first) return damaged(std::move(*first));
     }
     return std::nullopt;
 }

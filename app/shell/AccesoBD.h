@@ -248,9 +248,6 @@ struct RequiredRows {
     const char* table;
     std::array<const char*, 6> columns;
     const char* missing;
-    // Asked in a statement of its own, not with the others (whose plans
-    // would slow its own).
-    bool alone = false;
 };
 
 // What a database's figures are checked against: the bounds of its columns
@@ -258,7 +255,7 @@ struct RequiredRows {
 // and the keys that name a row where something is wrong; the tables that
 // must hold rows, and the rows its readers look up, with what their queries
 // share (the definitions of a WITH clause: what the readers ask), all of
-// them asked in one statement but for those asked alone.
+// them asked in one statement.
 struct FigureRules {
     std::span<const FigureBound> bounds;
     std::span<const RequiredFigure> required;

@@ -392,17 +392,14 @@ std::span<const AccesoBD::RequiredRows> requiredRows() {
         "'-' ELSE o.letter END AS laying, (SELECT count(*) FROM CORRIENTES_ADMISIBLES_NEW n WHERE n.IdCable = "
         "o.cable AND n.IdInstalacion = o.installation AND n.IdAlimentacion = o.supply AND substr(n.IdUtilizacion, "
         "-1) = o.letter AND n.IdFormaAgr = 0) AS sections FROM offered o), "
-        "layings AS MATERIALIZED (SELECT cable, laying, max(sections) AS sections FROM counted GROUP BY cable, "
-        "laying), "
-        "short AS (SELECT k.* FROM counted k INNER JOIN layings l ON l.cable = k.cable AND l.laying = k.laying "
-        "WHERE k.sections < l.sections OR k.sections = 0), "
+        "short AS MATERIALIZED (SELECT * FROM (SELECT k.*, max(k.sections) OVER (PARTITION BY k.cable, k.laying) AS "
+        "most FROM counted k) WHERE sections < most OR sections = 0), "
         "needed(cable, installation, supply, letter, mv, section) AS (SELECT DISTINCT d.cable, d.installation, "
         "d.supply, d.letter, d.mv, n.IdSeccion FROM short d INNER JOIN counted k ON k.cable = d.cable AND k.laying "
         "= d.laying INNER JOIN CORRIENTES_ADMISIBLES_NEW n ON n.IdCable = k.cable AND n.IdInstalacion = "
         "k.installation AND n.IdAlimentacion = k.supply AND substr(n.IdUtilizacion, -1) = k.letter AND "
         "n.IdFormaAgr = 0 UNION ALL SELECT d.cable, d.installation, d.supply, d.letter, d.mv, (SELECT "
-        "min(IdSeccion) FROM CORRIENTES_ADMISIBLES_NEW m WHERE m.IdCable = d.cable) FROM short d INNER JOIN layings "
-        "l ON l.cable = d.cable AND l.laying = d.laying WHERE l.sections = 0) "
+        "min(IdSeccion) FROM CORRIENTES_ADMISIBLES_NEW m WHERE m.IdCable = d.cable) FROM short d WHERE d.most = 0) "
         "SELECT cable AS IdCable, installation AS IdInstalacion, supply AS IdAlimentacion, CASE WHEN mv THEN 'M-' "
         "ELSE 'B-' END || letter AS IdUtilizacion, 0 AS IdFormaAgr, section AS IdSeccion FROM needed d WHERE NOT "
         "EXISTS (SELECT 1 FROM CORRIENTES_ADMISIBLES_NEW n WHERE n.IdCable = d.cable AND n.IdInstalacion = "
@@ -524,8 +521,7 @@ std::span<const AccesoBD::RequiredRows> requiredRows() {
         {"FACTOR_CORTO_CIRCUITO", {"Conductor_Id", "Aislacion_Id"}, constants},
         {"CORRIENTES_ADMISIBLES_NEW",
          {"IdCable", "IdInstalacion", "IdAlimentacion", "IdUtilizacion", "IdFormaAgr", "IdSeccion"},
-         currents,
-         true},
+         currents},
         {"CORRECCION_POR_TEMPERATURA", {"Instalacion_Id", "Aislacion", "Temperatura"}, ambient},
         {"CORRECCION_POR_TEMPERATURA_TERRENO", {"Aislacion", "Temperatura"}, ground},
         {"CORRECCION_POR_RESISTIVIDAD", {"Resistividad_Termica", "Unipolar_Tripolar"}, resistivities},
