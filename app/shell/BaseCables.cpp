@@ -3,6 +3,8 @@
 #include <QFile>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <span>
 
 #include "AccesoBD.h"
 #include "Mensajes.h"
@@ -301,6 +303,27 @@ std::string valuesOf(const QStringList& entries, const char* tag, int add = 0) {
     return out;
 }
 
+// A VALUES list of the entries of a screen's list, each written by `value`
+// and set after `prefix`: "(0, 100), (0, 150) ...".
+template <typename Value>
+std::string valuesOf(std::span<const char* const> entries, const char* prefix, Value value) {
+    std::string out;
+    for (const char* entry : entries) out += (out.empty() ? "" : ", ") + std::string(prefix) + value(entry) + ")";
+    return out;
+}
+
+// An entry given in tenths ("08") as hundredths ("80"), as the catalogue
+// keys the soil's resistivity; as the number ("0.8"); an entry as written.
+std::string hundredths(const char* tenths) {
+    return std::to_string(std::atoi(tenths) * 10);
+}
+std::string number(const char* tenths) {
+    return std::string{tenths[0], '.', tenths[1]};
+}
+std::string asWritten(const char* entry) {
+    return entry;
+}
+
 // What the lookups of the calculations the screens allow are asked, shared
 // by the queries of requiredRows() (the definitions of a WITH clause):
 //
@@ -424,25 +447,27 @@ std::span<const AccesoBD::RequiredRows> requiredRows() {
     // The soil's resistivities the screens offer (K.m/W x 100: 1.0 to 3.0 in
     // low voltage, 0.8 to 3.0 in medium), for a buried circuit of
     // single-core (U) or multicore (T) cables.
-    static constexpr const char* resistivities =
-        "WITH resistivities(mv, r) AS (VALUES (0, 100), (0, 150), (0, 200), (0, 250), (0, 300), (1, 80), (1, 100), "
-        "(1, 120), (1, 150), (1, 200), (1, 250), (1, 300)), kinds AS (SELECT DISTINCT mv, CASE WHEN cores = 1 THEN "
-        "'U' ELSE 'T' END AS kind FROM offered WHERE temperature = 'G') SELECT DISTINCT r.r AS "
-        "Resistividad_Termica, k.kind AS Unipolar_Tripolar FROM kinds k INNER JOIN resistivities r ON r.mv = k.mv "
-        "WHERE NOT EXISTS (SELECT 1 FROM CORRECCION_POR_RESISTIVIDAD c WHERE c.Resistividad_Termica = r.r AND "
-        "c.Unipolar_Tripolar = k.kind)";
+    static const std::string resistivities =
+        "WITH resistivities(mv, r) AS (VALUES " + valuesOf(condiciones::kResistividadesBT, "(0, ", hundredths) + ", " +
+        valuesOf(condiciones::kResistividadesMT, "(1, ", hundredths) +
+        "), kinds AS (SELECT DISTINCT mv, CASE WHEN cores = 1 THEN 'U' ELSE 'T' END AS kind FROM offered WHERE "
+        "temperature = 'G') SELECT DISTINCT r.r AS Resistividad_Termica, k.kind AS Unipolar_Tripolar FROM kinds k "
+        "INNER JOIN resistivities r ON r.mv = k.mv WHERE NOT EXISTS (SELECT 1 FROM CORRECCION_POR_RESISTIVIDAD c "
+        "WHERE c.Resistividad_Termica = r.r AND c.Unipolar_Tripolar = k.kind)";
     // The depths of medium-voltage cables buried directly (0.7 to 2.0 m), by
     // the voltage class (3.3 or 6.6 kV).
-    static constexpr const char* depths =
-        "WITH depths(d, kv) AS (VALUES (0.7, 3.3), (1.0, 3.3), (1.2, 3.3), (1.5, 3.3), (2.0, 3.3), (0.7, 6.6), (1.0, "
-        "6.6), (1.2, 6.6), (1.5, 6.6), (2.0, 6.6)) SELECT d.d AS Profundidad, d.kv AS CapacidadKV FROM depths d "
-        "WHERE EXISTS (SELECT 1 FROM offered WHERE mv = 1 AND letter = 'E') AND NOT EXISTS (SELECT 1 FROM "
-        "CORRECCION_POR_PROFUNDIDAD c WHERE c.Profundidad = d.d AND c.CapacidadKV = d.kv)";
+    static const std::string depths =
+        "WITH depths(d) AS (VALUES " + valuesOf(condiciones::kProfundidades, "(", number) +
+        "), classes(kv) AS (VALUES " + valuesOf(condiciones::kClasesKv, "(", asWritten) +
+        ") SELECT d.d AS Profundidad, c.kv AS CapacidadKV FROM classes c, depths d WHERE EXISTS (SELECT 1 FROM "
+        "offered WHERE mv = 1 AND letter = 'E') AND NOT EXISTS (SELECT 1 FROM CORRECCION_POR_PROFUNDIDAD t WHERE "
+        "t.Profundidad = d.d AND t.CapacidadKV = c.kv)";
     // The sun on overhead low-voltage lines (bundles, K; service drops, M):
     // the values H offered, by the cable's kind on the supply (M on two
     // conductors, O on three or four).
-    static constexpr const char* radiation =
-        "WITH h(h) AS (VALUES (500), (1000), (1500)), kinds AS (SELECT DISTINCT CASE WHEN supply IN ('CA2C', 'CC2C') "
+    static const std::string radiation =
+        "WITH h(h) AS (VALUES " + valuesOf(condiciones::kValoresH, "(", asWritten) +
+        "), kinds AS (SELECT DISTINCT CASE WHEN supply IN ('CA2C', 'CC2C') "
         "THEN 'M' ELSE 'O' END AS kind FROM offered WHERE mv = 0 AND letter IN ('K', 'M')) SELECT h.h AS ValorH, "
         "k.kind AS TipoCable FROM kinds k, h WHERE NOT EXISTS (SELECT 1 FROM CORRECCION_POR_RADIACION_SOLAR c WHERE "
         "c.ValorH = h.h AND c.TipoCable = k.kind)";
@@ -524,9 +549,9 @@ std::span<const AccesoBD::RequiredRows> requiredRows() {
          currents},
         {"CORRECCION_POR_TEMPERATURA", {"Instalacion_Id", "Aislacion", "Temperatura"}, ambient},
         {"CORRECCION_POR_TEMPERATURA_TERRENO", {"Aislacion", "Temperatura"}, ground},
-        {"CORRECCION_POR_RESISTIVIDAD", {"Resistividad_Termica", "Unipolar_Tripolar"}, resistivities},
-        {"CORRECCION_POR_PROFUNDIDAD", {"Profundidad", "CapacidadKV"}, depths},
-        {"CORRECCION_POR_RADIACION_SOLAR", {"ValorH", "TipoCable"}, radiation},
+        {"CORRECCION_POR_RESISTIVIDAD", {"Resistividad_Termica", "Unipolar_Tripolar"}, resistivities.c_str()},
+        {"CORRECCION_POR_PROFUNDIDAD", {"Profundidad", "CapacidadKV"}, depths.c_str()},
+        {"CORRECCION_POR_RADIACION_SOLAR", {"ValorH", "TipoCable"}, radiation.c_str()},
         {"CORRIENTE_CORTO_CIRCUITO", {"TipoCorriente", "TipoAlimentacion", "CapacidadProteccion"}, network},
         {"Calculos_NEW", {"cal_Numero"}, calculations},
         {"Agrupamientos_NEW", {"IDAgrupamiento"}, groupings},
