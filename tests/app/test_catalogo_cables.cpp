@@ -95,7 +95,7 @@ struct Cifra {
 };
 
 // Whether a column is one of those that name a row of its table (its key).
-bool Es_Clave(const Cifra& c) {
+bool IsKeyColumn(const Cifra& c) {
     for (const AccesoBD::RowKey& k : cables::Row_Keys())
         if (std::string_view(k.table) == c.tabla)
             for (const char* columna : k.columns)
@@ -116,7 +116,7 @@ std::string Cambio(const Cifra& c, bool keepRow = false) {
     const std::string t = std::string("\"") + c.tabla + "\"";
     const std::string primera = "(SELECT min(rowid) FROM " + t + " WHERE " + c.filas + ")";
     const std::string fila = " WHERE rowid = " + primera;
-    const bool copia = keepRow && Es_Clave(c) && std::string_view(c.tabla) != "ZONAS";
+    const bool copia = keepRow && IsKeyColumn(c) && std::string_view(c.tabla) != "ZONAS";
     std::string antes;
     if (copia && std::string_view(c.columna) == "IdSeccion")
         antes = "INSERT INTO " + t + " SELECT IdCable, IdInstalacion, IdAlimentacion, IdUtilizacion, IdFormaAgr, " +
@@ -797,7 +797,7 @@ protected:
     // The start on a copy of the shipped catalogue changed by `sql`: refused
     // with `sentence` after the words that name the file, or, when it is
     // null, accepted without a word.
-    void Revisar_Filas(const std::string& sql, const char* sentence) {
+    void CheckRows(const std::string& sql, const char* sentence) {
         Olvidar();
         fs::remove_all(Base());
         fs::copy_file(fs::path(TARVIX_PROGRAM_DIR) / "Cables.db", Base());
@@ -837,7 +837,7 @@ TEST_F(CatalogoIncompleto, AnEmptiedTableIsNamed) {
         const bool leida = t.nombre != "cable_secciones" && t.nombre != "DISPOSICIONES";
         const std::string frase =
             "La tabla " + t.nombre + (t.nombre == "CABLES" ? " no tiene ningún cable." : " no tiene ninguna fila.");
-        Revisar_Filas("DELETE FROM \"" + t.nombre + "\";", leida ? frase.c_str() : nullptr);
+        CheckRows("DELETE FROM \"" + t.nombre + "\";", leida ? frase.c_str() : nullptr);
     }
 }
 
@@ -953,7 +953,7 @@ TEST_F(CatalogoIncompleto, ARowALookupAsksForIsNamed) {
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
-        Revisar_Filas(caso.sql, caso.sentence);
+        CheckRows(caso.sql, caso.sentence);
     }
 }
 

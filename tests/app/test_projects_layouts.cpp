@@ -153,6 +153,18 @@ QString AvisoRepetidos(const fs::path& base, const char* porque, const QStringLi
            lineas.join('\n');
 }
 
+// The box of a start that found names changed outside the program and could
+// not record them: another program holds the file.
+QString LockedWhileRenamedOutside(const fs::path& base) {
+    return QStringLiteral("No se pudo poner al día la base de datos de proyectos: ") +
+           QString::fromStdString(base.string()) +
+           QStringLiteral(
+               ". Fuera del programa se cambió el nombre de algunos proyectos o cálculos, y el programa no pudo "
+               "registrar los nombres nuevos para buscarlos por ellos. Otro programa está usando el archivo; "
+               "ciérrelo. El archivo no fue modificado. Los proyectos y cálculos guardados no estarán disponibles "
+               "hasta que se pueda; se intentará de nuevo al volver a iniciar el programa.");
+}
+
 // The box after converting kFilasConChoques: the renamed names, by identifier.
 // None was the very name of another: each differs from the one that kept it
 // in letter case or in a variant of a letter (µ and μ).
@@ -862,14 +874,7 @@ TEST_F(Capas, KeysThatCannotBePutRightLeaveTheFileAsItWas) {
     g.mensajes.clear();
     EXPECT_FALSE(proy::Preparar_Base_Proyectos());
     Liberar();
-    const QString texto =
-        QStringLiteral("No se pudo poner al día la base de datos de proyectos: ") +
-        QString::fromStdString(Base().string()) +
-        QStringLiteral(
-            ". Fuera del programa se cambió el nombre de algunos proyectos o cálculos, y el programa no pudo "
-            "registrar los nombres nuevos para buscarlos por ellos. Otro programa está usando el archivo; ciérrelo. "
-            "El archivo no fue modificado. Los proyectos y cálculos guardados no estarán disponibles hasta que se "
-            "pueda; se intentará de nuevo al volver a iniciar el programa.");
+    const QString texto = LockedWhileRenamedOutside(Base());
     ASSERT_EQ(Textos(), QStringList{texto});
     EXPECT_EQ(g.mensajes[0].icono, msg::Icono::Critico);
     EXPECT_FALSE(proy::Base_Proyectos_Disponible());
@@ -904,14 +909,7 @@ TEST_F(Capas, NamesThatCannotBeReadAreSaidAsChangedOutside) {
     tdb::startUserAction();
     g.mensajes.clear();
     EXPECT_FALSE(proy::Preparar_Base_Proyectos());
-    const QString texto =
-        QStringLiteral("No se pudo poner al día la base de datos de proyectos: ") +
-        QString::fromStdString(Base().string()) +
-        QStringLiteral(
-            ". Fuera del programa se cambió el nombre de algunos proyectos o cálculos, y el programa no pudo "
-            "registrar los nombres nuevos para buscarlos por ellos. Otro programa está usando el archivo; ciérrelo. "
-            "El archivo no fue modificado. Los proyectos y cálculos guardados no estarán disponibles hasta que se "
-            "pueda; se intentará de nuevo al volver a iniciar el programa.");
+    const QString texto = LockedWhileRenamedOutside(Base());
     EXPECT_EQ(Textos(), (QStringList{AvisoRenombrados(Base()), texto}));
     lock.reset();
     other.close();
