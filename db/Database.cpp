@@ -413,7 +413,9 @@ bool Connection::open(const std::filesystem::path& file, OpenMode mode, Error* e
         return false;
     }
     try {
-        int flags = mode == OpenMode::ReadOnly ? SQLite::OPEN_READONLY : SQLite::OPEN_READWRITE;
+        const int flags = mode == OpenMode::ReadWrite           ? SQLite::OPEN_READWRITE
+                          : mode == OpenMode::ReadOnlyOneThread ? SQLite::OPEN_READONLY | SQLite::OPEN_NOMUTEX
+                                                                : SQLite::OPEN_READONLY;
         impl_->db = std::make_unique<SQLite::Database>(file.string(), flags);
         impl_->registerFunctions();
         // Touch the schema now so that a damaged file fails at open time.
@@ -439,6 +441,26 @@ bool Connection::create(const std::filesystem::path& file, Error* err) {
         return false;
     }
     path_ = file;
+    return true;
+}
+
+bool Connection::openImage(std::string_view image, Error* err) {
+    close();
+    try {
+        impl_->db = std::make_unique<SQLite::Database>(":memory:", SQLite::OPEN_READWRITE);
+        auto* bytes = reinterpret_cast<unsigned char*>(const_cast<char*>(image.data()));
+        const auto size = static_cast<sqlite3_int64>(image.size());
+        const int rc =
+            sqlite3_deserialize(impl_->db->getHandle(), "main", bytes, size, size, SQLITE_DESERIALIZE_READONLY);
+        if (rc != SQLITE_OK) throw SQLite::Exception(impl_->db->getHandle(), rc);
+        impl_->registerFunctions();
+        impl_->db->exec("SELECT count(*) FROM sqlite_master");
+    } catch (const SQLite::Exception& e) {
+        impl_->db.reset();
+        setError(err, codeOf(e), e.what());
+        return false;
+    }
+    path_ = ":memory:";
     return true;
 }
 
@@ -534,6 +556,68 @@ bool Connection::query(std::string_view sql, const Params& params, Recordset& ou
         setError(err, -1, e.what(), path_);
         return false;
     }
+}
+
+Field Row::field(int column) const {
+    Field f;
+    sqlite3_value* v = sqlite3_column_value(static_cast<sqlite3_stmt*>(statement_), column);
+    switch (sqlite3_value_type(v)) {
+        case SQLITE_INTEGER:
+            f.storageClass = StorageClass::Integer;
+            f.integer = sqlite3_value_int64(v);
+            break;
+        case SQLITE_FLOAT:
+            f.storageClass = StorageClass::Real;
+            f.real = sqlite3_value_double(v);
+            break;
+        case SQLITE_TEXT:
+            f.storageClass = StorageClass::Text;
+            f.bytes = {reinterpret_cast<const char*>(sqlite3_value_text(v)),
+                       static_cast<std::size_t>(sqlite3_value_bytes(v))};
+            break;
+        case SQLITE_BLOB: {
+            f.storageClass = StorageClass::Blob;
+            const void* data = sqlite3_value_blob(v);
+            if (data) f.bytes = {static_cast<const char*>(data), static_cast<std::size_t>(sqlite3_value_bytes(v))};
+            break;
+        }
+        default:
+            break;
+    }
+    return f;
+}
+
+bool Connection::scan(std::string_view sql, const Params& params, const std::function<bool(const Row&)>& each,
+                      Error* err) {
+    if (!isOpen()) {
+        setError(err, SQLITE_MISUSE, "La conexión con la base de datos no está abierta.", path_);
+        return false;
+    }
+    sqlite3* handle = impl_->db->getHandle();
+    sqlite3_stmt* raw = nullptr;
+    int rc = sqlite3_prepare_v2(handle, sql.data(), static_cast<int>(sql.size()), &raw, nullptr);
+    const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(raw, &sqlite3_finalize);
+    const int count = raw ? sqlite3_bind_parameter_count(raw) : 0;
+    for (int i = 0; rc == SQLITE_OK && i < count && i < static_cast<int>(params.size()); ++i) {
+        const auto& v = params[static_cast<std::size_t>(i)].storage();
+        if (const auto* whole = std::get_if<std::int64_t>(&v))
+            rc = sqlite3_bind_int64(raw, i + 1, *whole);
+        else if (const auto* real = std::get_if<double>(&v))
+            rc = sqlite3_bind_double(raw, i + 1, *real);
+        else if (const auto* text = std::get_if<std::string>(&v))
+            rc = sqlite3_bind_text(raw, i + 1, text->data(), static_cast<int>(text->size()), SQLITE_TRANSIENT);
+    }
+    if (rc == SQLITE_OK && raw) {
+        const Row row(raw);
+        while ((rc = sqlite3_step(raw)) == SQLITE_ROW)
+            if (!each(row)) {
+                rc = SQLITE_DONE;
+                break;
+            }
+    }
+    if (rc == SQLITE_DONE || (rc == SQLITE_OK && !raw)) return true;
+    setError(err, sqlite3_extended_errcode(handle), sqlite3_errmsg(handle), path_);
+    return false;
 }
 
 bool Connection::execute(std::string_view sql, const Params& params, Error* err, int* changes) {

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -154,7 +155,35 @@ private:
     std::vector<std::vector<Value>> rows_;
 };
 
-enum class OpenMode { ReadOnly, ReadWrite };
+// How SQLite stores a value.
+enum class StorageClass { Null, Integer, Real, Text, Blob };
+
+// A value of a row as it is stored, read in place: `bytes` (a text's UTF-8
+// bytes, or bytes) last only until the statement moves on.
+struct Field {
+    StorageClass storageClass = StorageClass::Null;
+    std::int64_t integer = 0;
+    double real = 0;
+    std::string_view bytes;
+};
+
+// The row a statement stands on while Connection::scan steps it.
+class TARVIX_DB_EXPORT Row {
+public:
+    explicit Row(void* statement) : statement_(statement) {}
+    Field field(int column) const;
+
+private:
+    void* statement_;
+};
+
+enum class OpenMode {
+    ReadOnly,
+    ReadWrite,
+    // Read only, by one thread alone, which spares SQLite its lock around
+    // every call (each value read among them).
+    ReadOnlyOneThread,
+};
 
 // A connection to one SQLite file. Opening a missing file is an error: a new,
 // empty database is never created by accident. A statement that finds the
@@ -174,6 +203,9 @@ public:
     // Creates the file when missing (used only where a database is built from
     // its schema on purpose).
     bool create(const std::filesystem::path& file, Error* err = nullptr);
+    // Opens, read only and in memory, the database file whose bytes are
+    // `image`; they must stay until the connection closes.
+    bool openImage(std::string_view image, Error* err = nullptr);
     bool isOpen() const;
     void close();
     const std::filesystem::path& path() const { return path_; }
@@ -185,6 +217,11 @@ public:
     // `out` closed). The text is rewritten from the Jet dialect first.
     bool query(std::string_view sql, const Params& params, Recordset& out, Error* err = nullptr);
     bool query(std::string_view sql, Recordset& out, Error* err = nullptr) { return query(sql, {}, out, err); }
+    // Steps a statement that returns rows, giving each to `each` in turn
+    // without holding them; `each` returns false to stop. The text is run as
+    // it is, not rewritten.
+    bool scan(std::string_view sql, const Params& params, const std::function<bool(const Row&)>& each,
+              Error* err = nullptr);
     // Runs a statement that returns no rows; `changes` receives the rows changed.
     bool execute(std::string_view sql, const Params& params = {}, Error* err = nullptr, int* changes = nullptr);
     // Runs several statements separated by ";" (schema scripts). No rewriting.

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
@@ -192,6 +193,77 @@ TEST(Connection, DamagedFileAndBadSqlReportTheDatabaseText) {
     EXPECT_FALSE(rs.isOpen());
     // Writing through a read-only connection fails instead of changing the file.
     EXPECT_FALSE(ok.execute("DELETE FROM CORRIENTES_ADMISIBLES_NEW", {}, &err));
+}
+
+// A scan hands each row as it is stored, in place, until told to stop; a
+// bad statement or bound value fails with the database's text.
+TEST(Connection, AScanReadsEachValueAsStoredAndStopsWhenTold) {
+    TempFolder tmp;
+    tdb::Connection c;
+    ASSERT_TRUE(c.open(makeDb(tmp.path(), kFixture), tdb::OpenMode::ReadOnlyOneThread));
+    struct Read {
+        tdb::StorageClass storageClass;
+        std::int64_t integer;
+        double real;
+        std::string bytes;
+    };
+    std::vector<Read> read;
+    const auto keep = [&read](const tdb::Row& row) {
+        for (int i = 0; i < 4; ++i) {
+            const tdb::Field f = row.field(i);
+            read.push_back({f.storageClass, f.integer, f.real, std::string(f.bytes)});
+        }
+        return true;
+    };
+    ASSERT_TRUE(c.scan("SELECT IdCable, CorrienteAdm, 7, x'00FF' FROM CORRIENTES_ADMISIBLES_NEW WHERE IdSeccion = ?",
+                       {16}, keep));
+    ASSERT_EQ(read.size(), 4u);
+    EXPECT_EQ(read[0].storageClass, tdb::StorageClass::Text);
+    EXPECT_EQ(read[0].bytes, "AL'X");
+    EXPECT_EQ(read[1].storageClass, tdb::StorageClass::Null);
+    EXPECT_EQ(read[2].storageClass, tdb::StorageClass::Integer);
+    EXPECT_EQ(read[2].integer, 7);
+    EXPECT_EQ(read[3].storageClass, tdb::StorageClass::Blob);
+    EXPECT_EQ(read[3].bytes, std::string("\x00\xFF", 2));
+
+    int rows = 0;
+    ASSERT_TRUE(
+        c.scan("SELECT IdSeccion FROM CORRIENTES_ADMISIBLES_NEW ORDER BY IdSeccion", {}, [&rows](const tdb::Row& row) {
+            EXPECT_EQ(row.field(0).storageClass, tdb::StorageClass::Real);
+            EXPECT_EQ(row.field(0).real, 1.5);
+            return ++rows < 1;
+        }));
+    EXPECT_EQ(rows, 1);
+
+    tdb::Error err;
+    EXPECT_FALSE(c.scan("SELECT Nada FROM NoSuchTable", {}, keep, &err));
+    EXPECT_NE(err.text.find("NoSuchTable"), std::string::npos) << err.text;
+    // The connection reads on after a failed statement.
+    rows = 0;
+    EXPECT_TRUE(c.scan("SELECT 1", {}, [&rows](const tdb::Row&) { return ++rows > 0; }));
+    EXPECT_EQ(rows, 1);
+}
+
+// The bytes of a database file open as that database, read only; bytes that
+// are no database do not open.
+TEST(Connection, AnImageOpensAsTheDatabaseItsBytesHold) {
+    TempFolder tmp;
+    const fs::path file = makeDb(tmp.path(), kFixture);
+    std::ifstream in(file, std::ios::binary);
+    const std::string image((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    tdb::Connection c;
+    tdb::Error err;
+    ASSERT_TRUE(c.openImage(image, &err)) << err.text;
+    tdb::Recordset rs;
+    ASSERT_TRUE(c.query("SELECT count(*) AS n FROM CORRIENTES_ADMISIBLES_NEW", rs));
+    rs.moveFirst();
+    EXPECT_EQ(rs.get("n").toInt64(), 4);
+    EXPECT_FALSE(c.execute("DELETE FROM CORRIENTES_ADMISIBLES_NEW", {}, &err));
+
+    const std::string text(8192, 'x');
+    tdb::Connection bad;
+    EXPECT_FALSE(bad.openImage(text, &err));
+    EXPECT_FALSE(bad.isOpen());
 }
 
 TEST(Connection, ReaderSeesWritesOfAnotherConnection) {
