@@ -589,26 +589,38 @@ std::string sqlNumber(double v) {
     return std::string(buf, r.ptr);
 }
 
-std::optional<std::vector<Tabla>> Tablas_Esquema(const std::string& sql) {
-    tdb::Connection c;
-    tdb::Recordset tablas;
-    if (!c.create(":memory:") || !c.executeScript(sql) ||
-        !c.query("SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite%' ORDER BY name",
-                 tablas))
+namespace {
+
+// The tables of a database with their columns, in the order of their
+// names, read in one statement.
+std::optional<std::vector<Tabla>> tablesOf(tdb::Connection& c) {
+    tdb::Recordset columns;
+    if (!c.query("SELECT m.name AS t, p.name AS name, p.type AS type FROM sqlite_master m, pragma_table_info(m.name) p "
+                 "WHERE m.type = 'table' AND m.name NOT LIKE 'sqlite%' ORDER BY m.name, p.cid",
+                 columns))
         return std::nullopt;
     std::vector<Tabla> out;
-    for (tablas.moveFirst(); !tablas.eof(); tablas.moveNext()) {
-        Tabla t;
-        t.nombre = tablas.get("name").toString();
-        tdb::Recordset columnas;
-        if (!c.query("SELECT name, type FROM pragma_table_info(?)", {t.nombre}, columnas)) return std::nullopt;
-        for (columnas.moveFirst(); !columnas.eof(); columnas.moveNext()) {
-            t.columnas.push_back(columnas.get("name").toString());
-            if (afinidadNumerica(columnas.get("type").toString())) t.figuras.push_back(t.columnas.back());
-        }
-        out.push_back(std::move(t));
+    for (const std::vector<tdb::Value>& row : columns.rows()) {
+        if (out.empty() || out.back().nombre != row[0].toString()) out.push_back(Tabla{row[0].toString(), {}, {}});
+        Tabla& t = out.back();
+        t.columnas.push_back(row[1].toString());
+        if (afinidadNumerica(row[2].toString())) t.figuras.push_back(t.columnas.back());
     }
     return out;
+}
+
+}  // namespace
+
+std::optional<std::vector<Tabla>> Tablas_Esquema(const std::string& sql) {
+    tdb::Connection c;
+    if (!c.create(":memory:") || !c.executeScript(sql)) return std::nullopt;
+    return tablesOf(c);
+}
+
+std::optional<std::vector<Tabla>> Tablas_Imagen(std::string_view image) {
+    tdb::Connection c;
+    if (!c.openImage(image)) return std::nullopt;
+    return tablesOf(c);
 }
 
 std::optional<Falla> Revisar_Base(const std::filesystem::path& archivo, const std::vector<Tabla>& tablas,

@@ -166,6 +166,9 @@ struct Tabla {
 // itself (built into a database in memory). nullopt when the script does not
 // run.
 std::optional<std::vector<Tabla>> Tablas_Esquema(const std::string& sql);
+// The same, of a database built from the script: the bytes of its file
+// (`image`), which are read in place, far faster than the script runs.
+std::optional<std::vector<Tabla>> Tablas_Imagen(std::string_view image);
 
 // A figure whose readers take it as it is stored, with no value for an
 // empty one: a Null there stops them. Column `column` of table `table`, on

@@ -16,12 +16,15 @@ namespace cables {
 namespace {
 
 // The tables the program reads, from the catalogue's schema built into the
-// program (the shipped file is made from the same script).
+// program as an empty database made from the script the shipped file is
+// made from.
 const std::vector<AccesoBD::Tabla>& tablasEsperadas() {
     static const std::vector<AccesoBD::Tabla> tablas = [] {
-        QFile f(QStringLiteral(":/esquemas/Cables.sql"));
+        QFile f(QStringLiteral(":/esquemas/Cables.db"));
         if (!f.open(QIODevice::ReadOnly)) return std::vector<AccesoBD::Tabla>{};
-        return AccesoBD::Tablas_Esquema(f.readAll().toStdString()).value_or(std::vector<AccesoBD::Tabla>{});
+        const QByteArray image = f.readAll();
+        return AccesoBD::Tablas_Imagen(std::string_view(image.constData(), static_cast<std::size_t>(image.size())))
+            .value_or(std::vector<AccesoBD::Tabla>{});
     }();
     return tablas;
 }

@@ -1673,6 +1673,28 @@ TEST_F(Catalogo, TheSentenceWritesNumbersAsTheLocaleDoes) {
     }
 }
 
+// The start check reads the tables it expects from the empty catalogue
+// built into the program; it holds what the schema's script makes, table by
+// table and column by column.
+TEST_F(Catalogo, TheBuiltInEmptyCatalogueHoldsTheSchemasTables) {
+    QFile script(QStringLiteral(":/esquemas/Cables.sql")), empty(QStringLiteral(":/esquemas/Cables.db"));
+    ASSERT_TRUE(script.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(empty.open(QIODevice::ReadOnly));
+    const auto fromScript = AccesoBD::Tablas_Esquema(script.readAll().toStdString());
+    const QByteArray bytes = empty.readAll();
+    const auto fromEmpty =
+        AccesoBD::Tablas_Imagen(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    ASSERT_TRUE(fromScript.has_value());
+    ASSERT_TRUE(fromEmpty.has_value());
+    ASSERT_EQ(fromEmpty->size(), fromScript->size());
+    for (std::size_t i = 0; i < fromScript->size(); ++i) {
+        SCOPED_TRACE((*fromScript)[i].nombre);
+        EXPECT_EQ((*fromEmpty)[i].nombre, (*fromScript)[i].nombre);
+        EXPECT_EQ((*fromEmpty)[i].columnas, (*fromScript)[i].columnas);
+        EXPECT_EQ((*fromEmpty)[i].figuras, (*fromScript)[i].figuras);
+    }
+}
+
 // The row a box names is named by its key: every table that holds figures
 // has one, made of its own columns, and in the shipped catalogue the key
 // of every row names that row alone.
