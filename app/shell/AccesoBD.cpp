@@ -404,6 +404,29 @@ std::string outOfBounds(const std::string& col, LowerBound lower, double upper, 
     return col + above + " OR " + col + (lower == LowerBound::AtLeast ? " < " + sqlNumber(least) : below);
 }
 
+// Whether a figure as stored lies beyond the bounds `outOfBounds` sets in
+// SQL, found as SQLite compares: a text or bytes always (they sort after
+// every number), a Null never, a number by its value (a whole one exactly).
+bool beyond(const tdb::Field& f, const FigureBound& bound) {
+    long double v = 0;
+    switch (f.storageClass) {
+        case tdb::StorageClass::Null:
+            return false;
+        case tdb::StorageClass::Text:
+        case tdb::StorageClass::Blob:
+            return true;
+        case tdb::StorageClass::Integer:
+            v = static_cast<long double>(f.integer);
+            break;
+        case tdb::StorageClass::Real:
+            v = f.real;
+            break;
+    }
+    if (v > static_cast<long double>(bound.upper)) return true;
+    return bound.lower == LowerBound::Positive ? v <= static_cast<long double>(kZeroInSingle)
+                                               : v < static_cast<long double>(lowestFigure(bound));
+}
+
 // A check made on each row of a table: `condition` holds on a row it
 // refuses, for the figure of column `column`, which is either beyond its
 // bounds or no number, or, when `required`, empty.
@@ -557,13 +580,11 @@ std::string storedValueColumns(const std::string& expression, const std::string&
     return "typeof(" + expression + ") AS " + name + "_type, " + expression + " AS " + name + "_value";
 }
 
-StoredValue storedValue(const tdb::Recordset& rs, const std::string& name) {
+StoredValue storedValueOf(std::string type, const tdb::Value& value) {
     StoredValue v;
-    v.type = rs.get(name + "_type").toString();
-    const tdb::Value* value = rs.field(name + "_value");
-    if (!value) return v;
+    v.type = std::move(type);
     // A text or bytes as the database layer holds them, not copied.
-    const std::string* stored = std::get_if<std::string>(&value->storage());
+    const std::string* stored = std::get_if<std::string>(&value.storage());
     if (v.type == "text" && stored) {
         v.length = charactersOf(*stored);
         v.value = stored->substr(0, 4 * (kQuotedCharacters + 1));
@@ -578,9 +599,14 @@ StoredValue storedValue(const tdb::Recordset& rs, const std::string& name) {
         }
         v.value = std::move(hex);
     } else {
-        v.value = *value;
+        v.value = value;
     }
     return v;
+}
+
+StoredValue storedValue(const tdb::Recordset& rs, const std::string& name) {
+    const tdb::Value* value = rs.field(name + "_value");
+    return storedValueOf(rs.get(name + "_type").toString(), value ? *value : tdb::Value());
 }
 
 std::string sqlNumber(double v) {
@@ -590,6 +616,43 @@ std::string sqlNumber(double v) {
 }
 
 namespace {
+
+// Reads the rows of a table the lookups ask for, handing each to them as it
+// goes, and judges its figures on the way (`broken` once one row breaks a
+// check or a relation is broken: the read stops there). Each figure is
+// judged here on its value as it is read, which costs less than comparing
+// in SQL; the figures that must be there and the relations, in SQL. False
+// when the file cannot be read (`e` says why).
+bool readRows(tdb::Connection& c, const Tabla& table, const std::vector<RowCheck>& checks, const std::string& relations,
+              const RowsLookedUp::Read& read, const FigureRules& rules, bool& broken, tdb::Error& e) {
+    std::vector<std::string> columns = read.columns;
+    const auto columnOf = [&columns](const std::string& name) {
+        const auto at = std::find_if(columns.begin(), columns.end(),
+                                     [&name](const std::string& column) { return sameName(column, name); });
+        if (at != columns.end()) return static_cast<int>(at - columns.begin());
+        columns.push_back(name);
+        return static_cast<int>(columns.size()) - 1;
+    };
+    std::vector<std::pair<int, FigureBound>> figures;
+    std::string others;
+    for (const RowCheck& check : checks)
+        if (check.required)
+            others += (others.empty() ? "(" : " OR (") + check.condition + ")";
+        else
+            figures.emplace_back(columnOf(check.column), boundOf(table.nombre, check.column, rules));
+    if (!relations.empty()) others += (others.empty() ? "" : " OR ") + relations;
+    std::string select;
+    for (const std::string& column : columns) select += quotedName(column) + ", ";
+    const int flag = static_cast<int>(columns.size());
+    select += others.empty() ? "NULL" : "CASE WHEN " + others + " THEN 1 END";
+    const auto each = [&](const tdb::Row& row) {
+        broken = row.field(flag).storageClass != tdb::StorageClass::Null;
+        for (const auto& [at, bound] : figures) broken = broken || beyond(row.field(at), bound);
+        if (!broken) read.take(row);
+        return !broken;
+    };
+    return c.scan("SELECT " + select + " FROM " + quotedName(table.nombre), {}, each, &e);
+}
 
 // The tables of a database with their columns, in the order of their
 // names, read in one statement.
@@ -651,15 +714,28 @@ std::optional<Falla> Revisar_Base(const std::filesystem::path& archivo, const st
     };
     tdb::Connection c;
     tdb::Error e;
-    if (!c.open(archivo, tdb::OpenMode::ReadOnly, &e)) return judge(e);
+    if (!c.open(archivo, tdb::OpenMode::ReadOnlyOneThread, &e)) return judge(e);
     tdb::Recordset rs;
     if (!c.query("PRAGMA quick_check", rs, &e)) return judge(e);
     rs.moveFirst();
     if (rs.eof() || rs.field(0) == nullptr || rs.field(0)->toString() != "ok")
         return damaged(findingOf(Kind::Unreadable));
+    // The columns of the file's tables, in one statement; a name the
+    // statement does not give (a view, or none) is looked up by itself.
+    if (!c.query("SELECT m.name AS t, p.name AS name FROM sqlite_master m, pragma_table_info(m.name) p WHERE m.type = "
+                 "'table'",
+                 rs, &e))
+        return judge(e);
+    const tdb::Recordset fileColumns = std::move(rs);
     for (const Tabla& table : tablas) {
-        if (!c.query("SELECT name FROM pragma_table_info(?)", {table.nombre}, rs, &e)) return judge(e);
-        if (rs.recordCount() == 0) {
+        std::vector<std::string> columns;
+        for (const std::vector<tdb::Value>& row : fileColumns.rows())
+            if (sameName(row[0].toString(), table.nombre)) columns.push_back(row[1].toString());
+        if (columns.empty()) {
+            if (!c.query("SELECT name FROM pragma_table_info(?)", {table.nombre}, rs, &e)) return judge(e);
+            for (rs.moveFirst(); !rs.eof(); rs.moveNext()) columns.push_back(rs.get("name").toString());
+        }
+        if (columns.empty()) {
             // A file without any table (an empty one) is said as such.
             const bool none = finding && c.query("SELECT 1 FROM sqlite_master WHERE type = 'table' LIMIT 1", rs) &&
                               rs.recordCount() == 0;
@@ -668,79 +744,59 @@ std::optional<Falla> Revisar_Base(const std::filesystem::path& archivo, const st
         // A column is there by SQLite's own comparison of names, the one its
         // statements resolve them by (sameName): "Agr_CAÑOSCircuitos" is not
         // "Agr_CañosCircuitos".
-        for (const std::string& column : table.columnas) {
-            bool found = false;
-            for (rs.moveFirst(); !rs.eof() && !found; rs.moveNext())
-                found = sameName(rs.get("name").toString(), column);
-            if (!found) return damaged(findingOf(Kind::MissingColumn, table.nombre, column));
-        }
+        for (const std::string& column : table.columnas)
+            if (std::none_of(columns.begin(), columns.end(),
+                             [&column](const std::string& c) { return sameName(c, column); }))
+                return damaged(findingOf(Kind::MissingColumn, table.nombre, column));
     }
-    // The tables that must hold rows, in the order of `tablas`.
+    // The tables that must hold rows, in the order of `tablas`, asked in one
+    // statement: the first without one.
+    std::vector<const Tabla*> filled;
+    std::string anyRow;
     for (const Tabla& table : tablas) {
         const auto named = [&table](const char* name) { return sameName(name, table.nombre); };
         if (!(tableWithRows && named(tableWithRows)) &&
             !(figures && std::any_of(figures->filled.begin(), figures->filled.end(), named)))
             continue;
-        if (!c.query("SELECT 1 FROM " + quotedName(table.nombre) + " LIMIT 1", rs, &e)) return judge(e);
-        if (rs.recordCount() == 0) return damaged(findingOf(Kind::NoRows, table.nombre));
+        filled.push_back(&table);
+        anyRow += (anyRow.empty() ? "SELECT " : ", ") + std::string("EXISTS (SELECT 1 FROM ") +
+                  quotedName(table.nombre) + ")";
     }
+    if (!filled.empty()) {
+        if (!c.query(anyRow, rs, &e)) return judge(e);
+        rs.moveFirst();
+        for (std::size_t i = 0; i < filled.size(); ++i)
+            if (!rs.eof() && rs.field(static_cast<int>(i)) && rs.field(static_cast<int>(i))->toInt64() == 0)
+                return damaged(findingOf(Kind::NoRows, filled[i]->nombre));
+    }
+    const std::unique_ptr<RowsLookedUp> lookups = figures && figures->lookedUp ? figures->lookedUp() : nullptr;
     if (figures)
         for (const Tabla& table : tablas) {
-            // One scan of each table finds any figure that is not one, and
-            // any broken relation.
+            // One read of each table finds any figure that is not one, any
+            // empty one that must be there, and any broken relation.
             const std::vector<RowCheck> checks = rowChecks(table, *figures);
-            std::string where = anyOf(checks);
+            std::string relations;
             for (const RowRelation& relation : figures->relations)
                 if (sameName(relation.table, table.nombre))
-                    where += (where.empty() ? "EXISTS (" : " OR EXISTS (") + std::string(relation.breaches) + ")";
-            if (where.empty()) continue;
-            if (!c.query("SELECT 1 FROM " + quotedName(table.nombre) + " WHERE " + where + " LIMIT 1", rs, &e))
+                    relations +=
+                        (relations.empty() ? "EXISTS (" : " OR EXISTS (") + std::string(relation.breaches) + ")";
+            const RowsLookedUp::Read read = lookups ? lookups->readOf(table.nombre) : RowsLookedUp::Read{};
+            bool broken = false;
+            if (read.columns.empty()) {
+                const std::string where =
+                    anyOf(checks) + (checks.empty() || relations.empty() ? "" : " OR ") + relations;
+                if (where.empty()) continue;
+                if (!c.query("SELECT 1 FROM " + quotedName(table.nombre) + " WHERE " + where + " LIMIT 1", rs, &e))
+                    return judge(e);
+                broken = rs.recordCount() > 0;
+            } else if (!readRows(c, table, checks, relations, read, *figures, broken, e)) {
                 return judge(e);
-            if (rs.recordCount() > 0)
-                return damaged(finding ? firstBreak(c, table, checks, *figures) : findingOf(Kind::Unknown));
-        }
-    // The rows the readers look up, in one statement (what they share is
-    // worked out once): the first missing one of the first table in the
-    // order of `tablas` that lacks one, in the order of its key.
-    if (figures && !figures->rows.empty()) {
-        constexpr std::size_t kKeys = std::tuple_size_v<decltype(RequiredRows::columns)>;
-        std::vector<const RequiredRows*> order;
-        for (const Tabla& table : tablas)
-            for (const RequiredRows& required : figures->rows)
-                if (sameName(required.table, table.nombre)) order.push_back(&required);
-        // Each lists its missing rows by their place in `order`.
-        std::string all;
-        for (std::size_t at = 0; at < order.size(); ++at) {
-            std::string columns = std::to_string(at) + " AS required";
-            for (std::size_t i = 0; i < kKeys; ++i) {
-                const std::string k = "k" + std::to_string(i);
-                const char* column = order[at]->columns[i];
-                columns += ", " + (column ? storedValueColumns(quotedName(column), k)
-                                          : "NULL AS " + k + "_type, NULL AS " + k + "_value");
             }
-            all += (all.empty() ? "SELECT " : " UNION ALL SELECT ") + columns + " FROM (" + order[at]->missing + ")";
+            if (broken) return damaged(finding ? firstBreak(c, table, checks, *figures) : findingOf(Kind::Unknown));
         }
-        std::string by = "1";
-        for (std::size_t i = 0; i < kKeys; ++i) by += ", " + std::to_string(3 + 2 * i);
-        const std::string with = figures->asked ? std::string("WITH ") + figures->asked + " " : std::string();
-        // Its passing tables are kept in memory, never in files.
-        if (!c.query("PRAGMA temp_store = MEMORY", rs, &e)) return judge(e);
-        if (!all.empty()) {
-            if (!c.query(with + all + " ORDER BY " + by + " LIMIT 1", rs, &e)) return judge(e);
-            if (rs.recordCount() > 0) {
-                rs.moveFirst();
-                const std::int64_t at = rs.get("required").toInt64(-1);
-                if (at >= 0 && at < static_cast<std::int64_t>(order.size())) {
-                    const RequiredRows& required = *order[static_cast<std::size_t>(at)];
-                    CheckFinding first = findingOf(Kind::MissingRow, required.table);
-                    for (std::size_t i = 0; i < kKeys; ++i)
-                        if (required.columns[i])
-                            first.key.emplace_back(required.columns[i], storedValue(rs, "k" + std::to_string(i)));
-                    return damaged(std::move(first));
-                }
-            }
-        }
-    }
+    // The rows the readers look up.
+    if (lookups)
+        if (std::optional<CheckFinding> missing = lookups->firstMissing(tablas)) return damaged(std::move(*missing));
     return std::nullopt;
 }
 

@@ -27,6 +27,7 @@
 #include <QString>
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -242,31 +243,20 @@ struct RowKey {
     std::array<const char*, 6> columns;
 };
 
-// Rows that table `table` must hold because a reader of the database looks
-// them up. `missing` is a query of the program (on the file's tables and the
-// common tables of FigureRules::asked) that lists the keys of the rows it
-// lacks, one row each, under the names of `columns` (the unused places are
-// null); the first in the order of those columns is the one named.
-struct RequiredRows {
-    const char* table;
-    std::array<const char*, 6> columns;
-    const char* missing;
-};
+class RowsLookedUp;
 
 // What a database's figures are checked against: the bounds of its columns
 // of figures, the figures that must be there, the relations between rows,
 // and the keys that name a row where something is wrong; the tables that
-// must hold rows, and the rows its readers look up, with what their queries
-// share (the definitions of a WITH clause: what the readers ask), all of
-// them asked in one statement.
+// must hold rows, and what works out the rows its readers look up (made
+// anew for each check).
 struct FigureRules {
     std::span<const FigureBound> bounds;
     std::span<const RequiredFigure> required;
     std::span<const RowRelation> relations;
     std::span<const RowKey> keys;
     std::span<const char* const> filled = {};
-    std::span<const RequiredRows> rows = {};
-    const char* asked = nullptr;
+    std::unique_ptr<RowsLookedUp> (*lookedUp)() = nullptr;
 };
 
 // How much of a stored text or of stored bytes is read to name it: a
@@ -321,6 +311,31 @@ struct CheckFinding {
     tdb::Recordset breach;
 };
 
+// A value as the file stores it, as storedValue() gives it: `type` as
+// typeof() names it, `value` the value (bytes as a text of those bytes).
+StoredValue storedValueOf(std::string type, const tdb::Value& value);
+
+// The rows that the readers of a database look up, which the file must
+// hold, worked out by the program on the file's own rows. The check reads
+// each table once: as it reads a table's figures, it hands over the columns
+// asked of that table, row by row; once every figure is sound, it asks for
+// the first row missing.
+class RowsLookedUp {
+public:
+    // The columns asked of a table, and what takes each of its rows (their
+    // values in the order of `columns`). No columns: the table is not read.
+    struct Read {
+        std::vector<std::string> columns;
+        std::function<void(const tdb::Row&)> take;
+    };
+    virtual ~RowsLookedUp() = default;
+    virtual Read readOf(const std::string& table) = 0;
+    // The first row missing: of the first table in the order of `tables`
+    // that lacks one, the first in the order of its key (as SQLite orders
+    // values, texts by their bytes); nothing when none is.
+    virtual std::optional<CheckFinding> firstMissing(const std::vector<Tabla>& tables) const = 0;
+};
+
 // Checks an existing database file without writing it: it opens, its pages
 // pass PRAGMA quick_check, it holds `tablas` with their columns (names
 // compared without regard to case) and, when `tableWithRows` is given, that
@@ -346,9 +361,10 @@ struct CheckFinding {
 // the table's order that is beyond its bounds or no number, else at its
 // first empty figure that must be there; only in a table with none of those,
 // the first case of a broken relation; once every figure is sound, the first
-// missing row, of the first table in the order of `tablas` that lacks one,
-// in the order of its key. Finding a figure costs a query of its own, made
-// only once the damage is known.
+// missing row that FigureRules::lookedUp names (of the first table in the
+// order of `tablas` that lacks one, in the order of its key). Each table is
+// read once; finding a figure costs a query of its own, made only once the
+// damage is known.
 std::optional<Falla> Revisar_Base(const std::filesystem::path& archivo, const std::vector<Tabla>& tablas,
                                   const char* tableWithRows = nullptr, const FigureRules* figures = nullptr,
                                   CheckFinding* finding = nullptr);
