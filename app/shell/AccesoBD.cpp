@@ -10,6 +10,7 @@
 #include <limits>
 #include <string_view>
 #include <system_error>
+#include <unordered_map>
 #include <utility>
 #include <variant>
 
@@ -367,15 +368,6 @@ bool afinidadNumerica(std::string tipo) {
     return !tipo.empty() && !tiene("BLOB");
 }
 
-// Whether two names of a table or column are one, as SQLite compares them:
-// without regard to the case of A-Z alone, whatever the locale ("Ñ" and "ñ"
-// are two letters).
-bool sameName(std::string_view a, std::string_view b) {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [&lower](char x, char y) { return lower(x) == lower(y); });
-}
-
 // A name between double quotes, as an identifier in a statement.
 std::string quotedName(const std::string& name) {
     std::string out = "\"";
@@ -609,6 +601,11 @@ StoredValue storedValue(const tdb::Recordset& rs, const std::string& name) {
     return storedValueOf(rs.get(name + "_type").toString(), value ? *value : tdb::Value());
 }
 
+bool sameName(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y) { return lowerAscii(x) == lowerAscii(y); });
+}
+
 std::string sqlNumber(double v) {
     char buf[32];
     const auto r = std::to_chars(buf, buf + sizeof buf, v);
@@ -680,7 +677,7 @@ std::optional<std::vector<Tabla>> Tablas_Esquema(const std::string& sql) {
     return tablesOf(c);
 }
 
-std::optional<std::vector<Tabla>> Tablas_Imagen(std::string_view image) {
+std::optional<std::vector<Tabla>> tablesOfImage(std::string_view image) {
     tdb::Connection c;
     if (!c.openImage(image)) return std::nullopt;
     return tablesOf(c);
@@ -726,11 +723,17 @@ std::optional<Falla> Revisar_Base(const std::filesystem::path& archivo, const st
                  "'table'",
                  rs, &e))
         return judge(e);
-    const tdb::Recordset fileColumns = std::move(rs);
+    // Each table's columns by its name with A-Z folded, as sameName() finds
+    // it.
+    const auto folded = [](std::string name) {
+        for (char& ch : name) ch = lowerAscii(ch);
+        return name;
+    };
+    std::unordered_map<std::string, std::vector<std::string>> fileColumns;
+    for (const std::vector<tdb::Value>& row : rs.rows())
+        fileColumns[folded(row[0].toString())].push_back(row[1].toString());
     for (const Tabla& table : tablas) {
-        std::vector<std::string> columns;
-        for (const std::vector<tdb::Value>& row : fileColumns.rows())
-            if (sameName(row[0].toString(), table.nombre)) columns.push_back(row[1].toString());
+        std::vector<std::string> columns = fileColumns[folded(table.nombre)];
         if (columns.empty()) {
             if (!c.query("SELECT name FROM pragma_table_info(?)", {table.nombre}, rs, &e)) return judge(e);
             for (rs.moveFirst(); !rs.eof(); rs.moveNext()) columns.push_back(rs.get("name").toString());

@@ -33,6 +33,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Database.h"
@@ -169,7 +170,7 @@ struct Tabla {
 std::optional<std::vector<Tabla>> Tablas_Esquema(const std::string& sql);
 // The same, of a database built from the script: the bytes of its file
 // (`image`), which are read in place, far faster than the script runs.
-std::optional<std::vector<Tabla>> Tablas_Imagen(std::string_view image);
+std::optional<std::vector<Tabla>> tablesOfImage(std::string_view image);
 
 // A figure whose readers take it as it is stored, with no value for an
 // empty one: a Null there stops them. Column `column` of table `table`, on
@@ -192,6 +193,17 @@ inline constexpr double kMaxWholeFigure = 32767;
 // The largest figure that single precision holds as 0: half the smallest
 // positive float (ties go to the even 0).
 inline constexpr double kZeroInSingle = static_cast<double>(std::numeric_limits<float>::denorm_min()) / 2;
+
+// A letter A-Z as its lower case, any other byte as it is: how SQLite folds
+// names and NOCASE texts.
+inline char lowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+}
+
+// Whether two names of a table or column are one, as SQLite compares them:
+// without regard to the case of A-Z alone, whatever the locale ("Ñ" and "ñ"
+// are two letters). So are the texts of a key in a NOCASE column.
+bool sameName(std::string_view a, std::string_view b);
 
 // A number as an SQL literal: the shortest decimal that reads back as the
 // same double.

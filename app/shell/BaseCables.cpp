@@ -23,7 +23,7 @@ const std::vector<AccesoBD::Tabla>& tablasEsperadas() {
         QFile f(QStringLiteral(":/esquemas/Cables.db"));
         if (!f.open(QIODevice::ReadOnly)) return std::vector<AccesoBD::Tabla>{};
         const QByteArray image = f.readAll();
-        return AccesoBD::Tablas_Imagen(std::string_view(image.constData(), static_cast<std::size_t>(image.size())))
+        return AccesoBD::tablesOfImage(std::string_view(image.constData(), static_cast<std::size_t>(image.size())))
             .value_or(std::vector<AccesoBD::Tabla>{});
     }();
     return tablas;

@@ -99,15 +99,6 @@ int compare(const Cell& a, const Cell& b) {
     return (c > 0) - (c < 0);
 }
 
-char lowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
-}
-
-bool sameLetters(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](char x, char y) { return lowerAscii(x) == lowerAscii(y); });
-}
-
 // Whether a lookup finds value `a` where it asks for `b`, as the engine's
 // statements compare a key of the catalogue: texts without regard to the
 // case of A-Z alone (every key column is NOCASE), numbers by their value,
@@ -117,7 +108,7 @@ bool same(const Cell& a, const Cell& b) {
     if (isNumber(a) && isNumber(b)) return compareNumbers(a, b) == 0;
     if (a.kind != b.kind) return false;
     if (a.kind == StorageClass::Blob) return bytesOf(a) == bytesOf(b);
-    return sameLetters(bytesOf(a), bytesOf(b));
+    return AccesoBD::sameName(bytesOf(a), bytesOf(b));
 }
 
 // Appends to `key` what two values share exactly when same() finds one
@@ -132,7 +123,7 @@ bool appendKey(std::string& key, const Cell& c) {
             key += bytes;
             return;
         }
-        for (char ch : bytes) key += lowerAscii(ch);
+        for (char ch : bytes) key += AccesoBD::lowerAscii(ch);
     };
     std::int64_t n = 0;
     switch (c.kind) {
@@ -250,28 +241,25 @@ std::vector<std::int64_t> wholesOf(const QStringList& entries, int add = 0) {
     return out;
 }
 
-// A grouping dialog's answer: its calculation, grouping code, place among
-// the code's questions (0 the first, by number), whether its question is a
-// radio, the text, and the whole number it sends (none: null).
-struct Answer {
-    const Cell* calc;
-    const Cell* code;
-    std::int64_t place;
-    const Cell* radio;
-    const Cell* answer;
-    Cell whole;
-    // keyOf(calc), keyOf(code)
-    const std::string* calcKey;
-    const std::string* codeKey;
-};
+// A question of the grouping dialog: the keys (keyOf) of its calculation and
+// grouping code, its grouping code, its number, whether it is a radio, and
+// its place among the code's questions (0 the first, by number).
 struct Question {
-    const Cell* calc;
-    const Cell* code;
     std::string calcKey;
     std::string codeKey;
+    const Cell* code;
     const Cell* question;
     const Cell* radio;
     std::int64_t place;
+};
+// An answer to a question: its question's keys and place, the text, and
+// the whole number it sends (none: null).
+struct Answer {
+    const std::string* calcKey;
+    const std::string* codeKey;
+    std::int64_t place;
+    const Cell* answer;
+    Cell whole;
 };
 
 // --- the tables read ----------------------------------------------------------------
@@ -723,8 +711,8 @@ std::optional<AccesoBD::CheckFinding> CatalogueRows::firstMissing(const std::vec
     for (const std::vector<Cell>& calculation : rows_[kCalculations])
         for (const std::vector<Cell>* listed : rowsOf(listedByCalculation, calculation[0]))
             for (const std::vector<Cell>* question : rowsOf(questionsByGrouping, (*listed)[1]))
-                questions.push_back({&calculation[1], &(*listed)[1], keyOf(calculation[1]), keyOf((*listed)[1]),
-                                     &(*question)[1], &(*question)[2], 0});
+                questions.push_back(
+                    {keyOf(calculation[1]), keyOf((*listed)[1]), &(*listed)[1], &(*question)[1], &(*question)[2], 0});
     // Each question's place among those of its calculation and grouping.
     std::sort(questions.begin(), questions.end(), [](const Question& a, const Question& b) {
         if (a.calcKey != b.calcKey) return a.calcKey < b.calcKey;
@@ -754,7 +742,7 @@ std::optional<AccesoBD::CheckFinding> CatalogueRows::firstMissing(const std::vec
             } else if (said.kind == StorageClass::Integer && integerOf(said) >= 0) {
                 number = said;
             }
-            answers.push_back({q.calc, q.code, q.place, q.radio, &said, number, &q.calcKey, &q.codeKey});
+            answers.push_back({&q.calcKey, &q.codeKey, q.place, &said, number});
         }
     // The answers of a question: by its calculation, grouping and place.
     const auto placeKey = [](const std::string& calc, const std::string& code, std::int64_t place) {

@@ -1683,7 +1683,7 @@ TEST_F(Catalogo, TheBuiltInEmptyCatalogueHoldsTheSchemasTables) {
     const auto fromScript = AccesoBD::Tablas_Esquema(script.readAll().toStdString());
     const QByteArray bytes = empty.readAll();
     const auto fromEmpty =
-        AccesoBD::Tablas_Imagen(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+        AccesoBD::tablesOfImage(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     ASSERT_TRUE(fromScript.has_value());
     ASSERT_TRUE(fromEmpty.has_value());
     ASSERT_EQ(fromEmpty->size(), fromScript->size());

@@ -215,6 +215,7 @@ TEST(Connection, AScanReadsEachValueAsStoredAndStopsWhenTold) {
         }
         return true;
     };
+    // The fixture's row of 16 mm2: ('AL''X', 'B-C', 16, NULL, 0.1, 1).
     ASSERT_TRUE(c.scan("SELECT IdCable, CorrienteAdm, 7, x'00FF' FROM CORRIENTES_ADMISIBLES_NEW WHERE IdSeccion = ?",
                        {16}, keep));
     ASSERT_EQ(read.size(), 4u);
@@ -226,6 +227,7 @@ TEST(Connection, AScanReadsEachValueAsStoredAndStopsWhenTold) {
     EXPECT_EQ(read[3].storageClass, tdb::StorageClass::Blob);
     EXPECT_EQ(read[3].bytes, std::string("\x00\xFF", 2));
 
+    // The fixture's smallest section is 1.5 mm2; the scan stops after it.
     int rows = 0;
     ASSERT_TRUE(
         c.scan("SELECT IdSeccion FROM CORRIENTES_ADMISIBLES_NEW ORDER BY IdSeccion", {}, [&rows](const tdb::Row& row) {
@@ -257,7 +259,7 @@ TEST(Connection, AnImageOpensAsTheDatabaseItsBytesHold) {
     tdb::Recordset rs;
     ASSERT_TRUE(c.query("SELECT count(*) AS n FROM CORRIENTES_ADMISIBLES_NEW", rs));
     rs.moveFirst();
-    EXPECT_EQ(rs.get("n").toInt64(), 4);
+    EXPECT_EQ(rs.get("n").toInt64(), 4);  // the fixture's four rows
     EXPECT_FALSE(c.execute("DELETE FROM CORRIENTES_ADMISIBLES_NEW", {}, &err));
 
     const std::string text(8192, 'x');
